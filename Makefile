@@ -1,0 +1,25 @@
+# make test     install what is missing, build, run every test
+# make example  install what is missing, build, run the program on examples/
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+export BUILD_DIR
+
+.PHONY: setup build test example bench clean
+
+setup:
+	@scripts/setup
+
+build: setup
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) </dev/null
+
+example: build
+	@scripts/run-example
+
+bench: build
+	$(BUILD_DIR)/bench/quelt-bench
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,2 @@
+#pragma once
+// Helpers shared by the tests: temporary folders, running the program, synthetic data sets.
