@@ -33,7 +33,7 @@ int NAMENIP(std::string_view text, int n, char c);
 // Length of the text before the leftmost occurrence of the first m characters of sub that
 // starts at position 2 or later and ends at position n or earlier; n when there is none
 // (always when n <= m). sub is blank-padded like text when m exceeds its size; m < 0 counts
-// as 0 (the empty piece, found right after position 1, gives 1 when n >= 1).
+// as 0 (the empty substring, found right after position 1, gives 1 when n >= 1).
 int NAMENPLUS(std::string_view text, int n, std::string_view sub, int m);
 
 }  // namespace quelt

@@ -104,7 +104,7 @@ TEST(TextPositions, SubstringSearch) {
       {"xxI5xx", 6, "I5zz", 2, 2},                             // only the first m characters of sub
       {"xxI5xx", 6, "I5", 3, 6},                               // sub read as "I5 "
       {"xxI5", 6, "I5", 3, 2},                                 // text read as "xxI5  "
-      {"abc", 3, "", 0, 1},                                    // the empty piece sits right after position 1
+      {"abc", 3, "", 0, 1},  // the empty substring sits right after position 1
       {"abc", 3, "zz", -1, 1},     {"abc", 0, "", 0, 0},
   };
   for (const Case& k : cases) {
