@@ -77,7 +77,8 @@ void setDefaults(RunParameters& run, OutputFolders& folders, CoefficientSets& co
   // A negative length can only come from a damaged restart file; it counts as no folder.
   setCurrentFolder(run.outputPath, run.outputPathLength);
   if (run.basePathLength <= 0) setCurrentFolder(run.basePath, run.basePathLength);
-  if (folders.outputFolder.length <= 0) setCurrentFolder(folders.outputFolder.text, folders.outputFolder.length);
+  if (folders.outputFolder.length <= 0)
+    setCurrentFolder(folders.outputFolder.text, folders.outputFolder.length);
   setCurrentFolder(folders.inputFolder.text, folders.inputFolder.length);
 
   // 3. Input file and run-time formats.

@@ -44,10 +44,10 @@ struct OutputFolders {
   FolderText pqFolder;           // "PQ\"
   FolderText disintFolder;       // "DISINT\"
   std::array<FolderText, 2> individualFolders;  // indexed by IndividualFolder
-  FolderText faultFolder;            // "FAULT\"
-  FolderText faultIndividualFolder;  // "FAULT\INDIVIDUAL\"
-  bool nomareOption = false;         // card NOMARE given
-  bool polyOption = false;           // card POLY given
+  FolderText faultFolder;                       // "FAULT\"
+  FolderText faultIndividualFolder;             // "FAULT\INDIVIDUAL\"
+  bool nomareOption = false;                    // card NOMARE given
+  bool polyOption = false;                      // card POLY given
 };
 
 }  // namespace quelt

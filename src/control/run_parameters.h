@@ -30,10 +30,10 @@
 
 namespace quelt {
 
-inline constexpr int kMagClassRows = 22;      // rows of the magnitude-coefficient table
-inline constexpr int kMaxSelectedEvents = 2500;  // FSELECTIONF and BTSTRP "sel" dates
-inline constexpr int kMethodCount = 7;        // location methods 0 to 6
-inline constexpr int kMapSwitchCount = 24;    // MAPINFO and GMT card switches
+inline constexpr int kMagClassRows = 22;             // rows of the magnitude-coefficient table
+inline constexpr int kMaxSelectedEvents = 2500;      // FSELECTIONF and BTSTRP "sel" dates
+inline constexpr int kMethodCount = 7;               // location methods 0 to 6
+inline constexpr int kMapSwitchCount = 24;           // MAPINFO and GMT card switches
 inline constexpr int kBootstrapMapSwitchCount = 16;  // BMAPINFO and BGMT card switches
 
 // Columns of magClassCoefficients: M = f(a, b, c) of a table row.
@@ -45,10 +45,10 @@ enum FaultStyleQuantity : int { kFaultLengthB = 0, kFaultLengthA = 1, kFaultWidt
 
 // Second index of faultStyleCoefficients: the fault-style set chosen by eventFaultStyle.
 enum FaultStyleSet : int {
-  kFaultStyleOther = 0,        // set 1: any other code (repeats the card defaults)
-  kFaultStyleNormal = 1,       // set 2: "NR"
-  kFaultStyleThrust = 2,       // set 3: "TH"
-  kFaultStyleStrikeSlip = 3,   // set 4: "SS"
+  kFaultStyleOther = 0,       // set 1: any other code (repeats the card defaults)
+  kFaultStyleNormal = 1,      // set 2: "NR"
+  kFaultStyleThrust = 2,      // set 3: "TH"
+  kFaultStyleStrikeSlip = 3,  // set 4: "SS"
 };
 
 // Positions in calibrationCounters (places 65 to 68).
@@ -115,6 +115,7 @@ struct EventDate {
 
 // The unit numbers of the run's files (places 206 to 335).
 //
+// clang-format off
 //   place     field                      file                                       value
 //   206       inputFile                  input file of earthquakes                  event processing (111)
 //   207       dataSetScratch             scratch file the data sets are read from   event processing
@@ -132,6 +133,7 @@ struct EventDate {
 //   248-279   eventMapinfo (32)          per-earthquake MapInfo MIF/MID files       export stage
 //   280-305   summaryGmt (26)            summary GMT files of a method              export stage
 //   306-335   eventGmt (30)              per-earthquake GMT files                   export stage
+// clang-format on
 struct UnitWords {
   int inputFile = 0;
   int dataSetScratch = 0;
@@ -170,10 +172,10 @@ struct RunParameters {
   std::array<double, kMagClassRows> magClassIntensity{};
   // 16: coefficients a, b, c of each row, [row - 1][MagClassCoefficient].
   std::array<std::array<double, 3>, kMagClassRows> magClassCoefficients{};
-  double cramCoefB = 0.0;   // 17: CRAMCOEF b
-  double cramCoefA = 0.0;   // 18: CRAMCOEF a
-  double mI0CoefB = 0.0;    // 19: magnitude from I0, M = mI0CoefA + mI0CoefB * I0
-  double mI0CoefA = 0.0;    // 20
+  double cramCoefB = 0.0;    // 17: CRAMCOEF b
+  double cramCoefA = 0.0;    // 18: CRAMCOEF a
+  double mI0CoefB = 0.0;     // 19: magnitude from I0, M = mI0CoefA + mI0CoefB * I0
+  double mI0CoefA = 0.0;     // 20
   double lengthCoefB = 0.0;  // 21: fault length, log10(L / km) = lengthCoefA + lengthCoefB * M
   double lengthCoefA = 0.0;  // 22
   double widthCoefB = 0.0;   // 23: fault width, log10(W / km) = widthCoefA + widthCoefB * M
@@ -187,17 +189,17 @@ struct RunParameters {
   FixedText<2> eventFaultStyle;    // 32: fault-style code: "NR", "TH", "SS", anything else set 1
 
   // --- Thresholds and output switches (places 34 to 49) ---
-  double boxMagnitudeMin = 0.0;     // 34: boxes only from this magnitude up (SELMAG)
-  double magnitudeThreshold = 0.0;  // 35: magnitude threshold of the earthquakes processed (THRMAG)
-  int minIntensityPoints = 0;       // 36: minimum number of intensity points (THRNINT)
-  int azimuthMinPoints = 0;         // 37: azimuth algorithm, minimum number of points
-  int azimuthMaxDecrements = 0;     // 38: azimuth algorithm, maximum number of decrements (<= 8)
-  int outputLevel = 0;              // 39: 0 none, 1 normal, 2 extended, >= 3 library messages too
-  bool useEventMagnitude = false;   // 40: the header magnitude is used when not 0 (USEMAG)
-  bool boxesAboveMagnitude = false;  // 41: boxes only from boxMagnitudeMin up (SELMAG)
-  bool outputFilesWanted = false;    // 42: folder-creation flag of the output and TEMP folders
-  bool outlookWanted = false;        // 43: outlook files wanted (OUTLOOK)
-  bool summaryWanted = false;        // 44: outsummary files wanted (OUTSUMM)
+  double boxMagnitudeMin = 0.0;       // 34: boxes only from this magnitude up (SELMAG)
+  double magnitudeThreshold = 0.0;    // 35: magnitude threshold of the earthquakes processed (THRMAG)
+  int minIntensityPoints = 0;         // 36: minimum number of intensity points (THRNINT)
+  int azimuthMinPoints = 0;           // 37: azimuth algorithm, minimum number of points
+  int azimuthMaxDecrements = 0;       // 38: azimuth algorithm, maximum number of decrements (<= 8)
+  int outputLevel = 0;                // 39: 0 none, 1 normal, 2 extended, >= 3 library messages too
+  bool useEventMagnitude = false;     // 40: the header magnitude is used when not 0 (USEMAG)
+  bool boxesAboveMagnitude = false;   // 41: boxes only from boxMagnitudeMin up (SELMAG)
+  bool outputFilesWanted = false;     // 42: folder-creation flag of the output and TEMP folders
+  bool outlookWanted = false;         // 43: outlook files wanted (OUTLOOK)
+  bool summaryWanted = false;         // 44: outsummary files wanted (OUTSUMM)
   bool bootstrapFilesWanted = false;  // 45: bootstrap result files wanted
   int outputFilesFormat = 0;          // 46: handed to the export stage
   int outlookFormat = 0;              // 47: 1 old-format file, 2 "_new" file only, 3 both
@@ -205,58 +207,58 @@ struct RunParameters {
   int bootstrapFilesFormat = 0;       // 49: format choice of the bootstrap files
 
   // --- Attenuation function and calibration (places 50 to 76) ---
-  bool attenuationLocation = false;   // 50: epicentre by the attenuation function (ATTLOC)
-  int attMagMinData = 0;              // 51: minimum number of data, attenuation magnitude
-  int attLocMinData = 0;              // 52: minimum number of data, attenuation location
-  bool attenuationMagnitude = false;  // 53: magnitude by the attenuation function (ATTMAG)
-  bool magTableFromCards = false;     // 54: the magnitude table came from MAGCOEF cards
-  double mIeCoefB = 0.0;              // 55: M = mIeCoefA + mIeCoefB * Ie
-  double mIeCoefA = 0.0;              // 56
-  double bilinearA0 = 0.0;            // 57: bilinear intensity decrement a0
-  double bilinearA1 = 0.0;            // 58: a1
-  double bilinearA2 = 0.0;            // 59: a2
+  bool attenuationLocation = false;                    // 50: epicentre by the attenuation function (ATTLOC)
+  int attMagMinData = 0;                               // 51: minimum number of data, attenuation magnitude
+  int attLocMinData = 0;                               // 52: minimum number of data, attenuation location
+  bool attenuationMagnitude = false;                   // 53: magnitude by the attenuation function (ATTMAG)
+  bool magTableFromCards = false;                      // 54: the magnitude table came from MAGCOEF cards
+  double mIeCoefB = 0.0;                               // 55: M = mIeCoefA + mIeCoefB * Ie
+  double mIeCoefA = 0.0;                               // 56
+  double bilinearA0 = 0.0;                             // 57: bilinear intensity decrement a0
+  double bilinearA1 = 0.0;                             // 58: a1
+  double bilinearA2 = 0.0;                             // 59: a2
   std::array<double, kMagClassRows> magClassStd{};     // 60: per-row standard deviation
   std::array<double, kMagClassRows> magClassWeight{};  // 61: per-row weight (second real of a row)
   std::array<int, kMagClassRows> magClassReg{};        // 62: per-row integer
-  bool computeMagCoefficients = false;  // 63: calibrate the magnitude coefficients (COMPCOEF)
-  bool computeAttCoefficients = false;  // 64: calibrate the attenuation coefficients (COMPCATT)
+  bool computeMagCoefficients = false;                 // 63: calibrate the magnitude coefficients (COMPCOEF)
+  bool computeAttCoefficients = false;       // 64: calibrate the attenuation coefficients (COMPCATT)
   std::array<int, 4> calibrationCounters{};  // 65 to 68: indexed by CalibrationCounter
   std::array<double, 4> geoExtent{};         // 69 to 72: map extent, degrees, by GeoExtentIndex
-  double attenuationDepthCopy = 0.0;  // 73: copy of LocationData's reference depth, km
-  int calibrationMinCount = 0;        // 74: minimum count of the calibrations
-  int distanceWeightIntervals = 0;    // 75: number of distance-weight intervals (WGTDIS)
-  bool version4 = false;              // 76: release-4 behaviour; VERS3 clears it
+  double attenuationDepthCopy = 0.0;         // 73: copy of LocationData's reference depth, km
+  int calibrationMinCount = 0;               // 74: minimum count of the calibrations
+  int distanceWeightIntervals = 0;           // 75: number of distance-weight intervals (WGTDIS)
+  bool version4 = false;                     // 76: release-4 behaviour; VERS3 clears it
 
   // --- Single-earthquake selection and bootstrap (places 77 to 99) ---
   int singleEventCount = 0;  // 77: number of earthquakes selected (FSELECTIONF)
   std::array<EventDate, kMaxSelectedEvents> singleEventDates{};  // 78 to 82: row i is [i - 1]
-  bool bootstrapEnabled = false;      // 83: bootstrap resampling on (BTSTRP)
-  int bootstrapSamples = 0;           // 84: number of bootstrap samples
-  double bootstrapParameter = 0.0;    // 85: value of the all/sel form
-  FixedText<3> bootstrapOptionText;   // 86: text of the all/sel form
-  double bootstrapDataFactor = 0.0;   // 88: samples added per data point
-  int bootstrapMinData = 0;           // 89: minimum number of data for bootstrap
-  FixedText<3> bootstrapSelection;    // 90: "all" or "sel"
-  int bootstrapEventCount = 0;        // 92: number of earthquakes selected for bootstrap
+  bool bootstrapEnabled = false;                                 // 83: bootstrap resampling on (BTSTRP)
+  int bootstrapSamples = 0;                                      // 84: number of bootstrap samples
+  double bootstrapParameter = 0.0;                               // 85: value of the all/sel form
+  FixedText<3> bootstrapOptionText;                              // 86: text of the all/sel form
+  double bootstrapDataFactor = 0.0;                              // 88: samples added per data point
+  int bootstrapMinData = 0;                                      // 89: minimum number of data for bootstrap
+  FixedText<3> bootstrapSelection;                               // 90: "all" or "sel"
+  int bootstrapEventCount = 0;  // 92: number of earthquakes selected for bootstrap
   std::array<EventDate, kMaxSelectedEvents> bootstrapEventDates{};  // 93 to 97: row i is [i - 1]
-  bool bootstrapActive = false;       // 98: the bootstrap samples of the current earthquake run
-  bool secondaryBootstrap = false;    // 99: bootstrap output files and plot pages (SECBTSTRP)
+  bool bootstrapActive = false;     // 98: the bootstrap samples of the current earthquake run
+  bool secondaryBootstrap = false;  // 99: bootstrap output files and plot pages (SECBTSTRP)
 
   // --- Plot set-up and paths (places 100 to 124) ---
-  FixedText<11> percentPaletteRange;  // 100: "lll/hhh/sss" of the percentage palette; blank: built-in
-  FixedText<11> anglePaletteRange;    // 102: the same for the angle palette
-  bool ghostscriptGiven = false;      // 104: Ghostscript conversion wanted (SETGS)
-  FixedText<200> ghostscriptCommand;  // 105: Ghostscript command
-  bool gmtEnvGiven = false;           // 107: GMT environment batch given (SETGMT)
-  FixedText<200> gmtEnvBatch;         // 108: GMT environment batch file
-  FixedText<200> demPath;             // 110: path of the elevation model (PATHDEM)
-  FixedText<200> basePath;            // 112: base of all output paths (PATHCD)
-  FixedText<200> outputPath;          // 114: basePath joined with the output folder, ends in '\'
-  int gmtEnvBatchLength = 0;          // 116: trimmed length of gmtEnvBatch
-  int demPathLength = 0;              // 117: trimmed length of demPath
-  int basePathLength = 0;             // 118: trimmed length of basePath
-  int outputPathLength = 0;           // 119: trimmed length of outputPath
-  bool postscriptOutput = false;      // 120: PostScript output; set by the main program
+  FixedText<11> percentPaletteRange;         // 100: "lll/hhh/sss" of the percentage palette; blank: built-in
+  FixedText<11> anglePaletteRange;           // 102: the same for the angle palette
+  bool ghostscriptGiven = false;             // 104: Ghostscript conversion wanted (SETGS)
+  FixedText<200> ghostscriptCommand;         // 105: Ghostscript command
+  bool gmtEnvGiven = false;                  // 107: GMT environment batch given (SETGMT)
+  FixedText<200> gmtEnvBatch;                // 108: GMT environment batch file
+  FixedText<200> demPath;                    // 110: path of the elevation model (PATHDEM)
+  FixedText<200> basePath;                   // 112: base of all output paths (PATHCD)
+  FixedText<200> outputPath;                 // 114: basePath joined with the output folder, ends in '\'
+  int gmtEnvBatchLength = 0;                 // 116: trimmed length of gmtEnvBatch
+  int demPathLength = 0;                     // 117: trimmed length of demPath
+  int basePathLength = 0;                    // 118: trimmed length of basePath
+  int outputPathLength = 0;                  // 119: trimmed length of outputPath
+  bool postscriptOutput = false;             // 120: PostScript output; set by the main program
   std::array<bool, 4> ghostscriptFormats{};  // 121 to 124: by GhostscriptFormat (GSEPS..GSPDF)
 
   // --- Map export switches (places 125 to 205) ---
@@ -270,15 +272,15 @@ struct RunParameters {
   UnitWords unitWords;
 
   // --- Methods, options and coefficients (places 336 to 400) ---
-  int methodCount = 0;  // 336: number of enabled location methods among 1 to 6
-  int lastMethod = 0;   // 337: highest enabled method number
+  int methodCount = 0;                             // 336: number of enabled location methods among 1 to 6
+  int lastMethod = 0;                              // 337: highest enabled method number
   std::array<bool, kMethodCount> methodEnabled{};  // 338: indexed by method number 0 to 6
-  std::array<bool, 4> resumeSwitches{};  // 339 to 342: by ResumeSwitch (RESUMEF, C, G, M)
-  bool tempRead = false;                 // 343: intensity codes are read and converted (TEMPREAD)
-  FixedText<1> tempReadOption;           // 344: option letter of TEMPREAD, case kept
-  bool bewMethod = false;                // 346: BeW grid search for each earthquake (BEW, B&W)
-  bool meepOption = false;               // 347: MEEP card given
-  bool xlsOutput = false;                // 348: the ".xls" summary table; set by the main program
+  std::array<bool, 4> resumeSwitches{};            // 339 to 342: by ResumeSwitch (RESUMEF, C, G, M)
+  bool tempRead = false;                           // 343: intensity codes are read and converted (TEMPREAD)
+  FixedText<1> tempReadOption;                     // 344: option letter of TEMPREAD, case kept
+  bool bewMethod = false;                          // 346: BeW grid search for each earthquake (BEW, B&W)
+  bool meepOption = false;                         // 347: MEEP card given
+  bool xlsOutput = false;                          // 348: the ".xls" summary table; set by the main program
   double ellipseConfidence = 0.0;  // 349: < 1 a probability, >= 1 a multiple of the errors; <= 5
   int regressionMethod = 0;        // 350: 1 class-probability likelihood, 0 weighted least squares
   int Ierrmod = 0;                 // 351: run error code: 0 none, 1 cards or "inpparm.dat", 2 input record
@@ -288,32 +290,32 @@ struct RunParameters {
   double mussonCoef1 = 0.0;        // 355: first coefficient of the Musson depth relation
   double mussonCoef2 = 0.0;        // 356: second coefficient
   bool attLetterGiven = false;     // 357: the COMPCATT card carries a law letter
-  std::array<double, 3> attLocParameters{};  // 358 to 360: by AttLocParameter (deg, deg, km)
-  bool statRead = false;                     // 361: intensity statistics (STATREAD)
-  bool intensityRounding = false;            // 362: intensities are rounded (ARROT)
-  double intensityRoundingStep = 0.0;        // 363: rounding step, intensity degrees
-  FixedText<1> intensityRoundingDirection;   // 364: '-' or blank lower, '+' higher
-  std::array<bool, 3> catalogueOptions{};    // 366 to 368: by CatalogueOption (CPTI, HYPO, HEAD)
-  bool azimuthVariant = false;               // 369: azimuth variant on (AZVAR)
-  double azimuthVariantValue = 0.0;          // 370: AZVAR threshold, km
-  bool noPause = false;                      // 371: no waiting prompts; TRUE for the whole run
-  bool excludeVolcanic = false;              // 372: volcanic earthquakes are excluded (EXCLVOLC)
-  std::array<double, 2> intensityRange{};    // 373, 374: lowest and highest intensity kept
-  double depthThreshold = 0.0;               // 375: depth threshold, km (THRDEP)
-  std::array<FixedText<9>, 3> thresholdTags;  // 376, 378, 380: by ThresholdTag (NImn, MWmn, DPmx)
+  std::array<double, 3> attLocParameters{};    // 358 to 360: by AttLocParameter (deg, deg, km)
+  bool statRead = false;                       // 361: intensity statistics (STATREAD)
+  bool intensityRounding = false;              // 362: intensities are rounded (ARROT)
+  double intensityRoundingStep = 0.0;          // 363: rounding step, intensity degrees
+  FixedText<1> intensityRoundingDirection;     // 364: '-' or blank lower, '+' higher
+  std::array<bool, 3> catalogueOptions{};      // 366 to 368: by CatalogueOption (CPTI, HYPO, HEAD)
+  bool azimuthVariant = false;                 // 369: azimuth variant on (AZVAR)
+  double azimuthVariantValue = 0.0;            // 370: AZVAR threshold, km
+  bool noPause = false;                        // 371: no waiting prompts; TRUE for the whole run
+  bool excludeVolcanic = false;                // 372: volcanic earthquakes are excluded (EXCLVOLC)
+  std::array<double, 2> intensityRange{};      // 373, 374: lowest and highest intensity kept
+  double depthThreshold = 0.0;                 // 375: depth threshold, km (THRDEP)
+  std::array<FixedText<9>, 3> thresholdTags;   // 376, 378, 380: by ThresholdTag (NImn, MWmn, DPmx)
   std::array<FixedText<1>, 2> cardLawLetters;  // 382: by CardLawLetter (ATTLCOE, PARREGR)
-  int minPointsI0 = 0;                       // 384: minimum number of points for I0 (NMINXEPIM0)
-  bool pqOption = false;                     // 385: intensity-point files and the PQ folder (PQMDPS)
-  bool relDep = false;                       // 386: RELDEP card given
-  double relDepMinDistance = 0.0;            // 387: lower distance bound, km
-  double relDepMaxDistance = 0.0;            // 388: upper distance bound, km
-  int relDepMinPoints = 0;                   // 389: minimum data points of the window regression
-  double relDepRingWidth = 0.0;              // 390: ring width, km
-  double relDepRingStep = 0.0;               // 391: ring step parameter
-  int relDepRingMinPoints = 0;               // 392: minimum data points per ring
-  std::array<int, 6> relDepUnits{};          // 393 to 398: by RelDepUnit
-  bool mondrianOption = false;               // 399: FAULT folder, ROSE and MONDRIAN files
-  bool noI0 = false;                         // 400: NOI0 card given
+  int minPointsI0 = 0;                         // 384: minimum number of points for I0 (NMINXEPIM0)
+  bool pqOption = false;                       // 385: intensity-point files and the PQ folder (PQMDPS)
+  bool relDep = false;                         // 386: RELDEP card given
+  double relDepMinDistance = 0.0;              // 387: lower distance bound, km
+  double relDepMaxDistance = 0.0;              // 388: upper distance bound, km
+  int relDepMinPoints = 0;                     // 389: minimum data points of the window regression
+  double relDepRingWidth = 0.0;                // 390: ring width, km
+  double relDepRingStep = 0.0;                 // 391: ring step parameter
+  int relDepRingMinPoints = 0;                 // 392: minimum data points per ring
+  std::array<int, 6> relDepUnits{};            // 393 to 398: by RelDepUnit
+  bool mondrianOption = false;                 // 399: FAULT folder, ROSE and MONDRIAN files
+  bool noI0 = false;                           // 400: NOI0 card given
 };
 
 }  // namespace quelt
