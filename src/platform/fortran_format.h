@@ -19,7 +19,8 @@
 //   - F/E/D/G: a field without a decimal point has d implied decimals (F10.3: "2768" is 2.768); an
 //     explicit point wins; an exponent (E, D, Q, or a sign after the digits) is accepted; kP scales
 //     a field without exponent by 10**(-k); "Inf", "Infinity" and "NaN" are accepted;
-//   - a comma inside a numeric or logical field ends the field early (the next field starts after it);
+//   - a numeric field holding anything else (a comma, letters, a second point) is an error; an
+//     exponent beyond 9999 after the implied decimals is an error; a sign without digits reads 0;
 //   - a record shorter than the format is read as if padded with blanks;
 //   - A[w] into a text of length len: w >= len takes the rightmost len characters of the field,
 //     w < len fills the left part and pads with blanks; A without w takes len characters;

@@ -159,18 +159,13 @@ struct ReadHandler {
     return std::string_view(pad, w);
   }
 
-  // A numeric or logical field of w columns: a comma inside it ends the field early.
+  // A numeric or logical field of w columns (the missing columns are blanks, which these fields
+  // ignore).
   std::string_view takeNumeric(std::size_t w) {
     const std::size_t start = std::min(pos, rec.size());
     const std::size_t avail = std::min(w, rec.size() - start);
-    std::string_view field = rec.substr(start, avail);
-    const std::size_t comma = field.find(',');
-    if (comma != std::string_view::npos) {
-      pos = start + comma + 1;
-      return field.substr(0, comma);
-    }
     pos += w;
-    return field;  // the missing columns are blanks, which numeric fields ignore
+    return rec.substr(start, avail);
   }
 };
 
@@ -235,9 +230,11 @@ bool parseReal(std::string_view field, int d, int scale, bool blank_zero, double
   std::size_t nd = 0;
   int frac_digits = 0;
   bool point = false;
+  bool any_digit = false;
   for (; i < n; ++i) {
     const char c = buf[i];
     if (c >= '0' && c <= '9') {
+      any_digit = true;
       if (nd == 0 && c == '0') {
         if (point) ++frac_digits;
         continue;
@@ -273,8 +270,11 @@ bool parseReal(std::string_view field, int d, int scale, bool blank_zero, double
     if (exp_negative) exp = -exp;
     has_exp = true;
   }
+  // As gfortran: an exponent beyond 9999 after the implied decimals is an error.
+  const long scaled_exp = exp - (point ? 0 : d);
+  if (has_exp && (scaled_exp > 9999 || scaled_exp < -9999)) return false;
   if (nd == 0) {
-    out = negative ? -0.0 : 0.0;
+    out = (negative && (any_digit || n > 1)) ? -0.0 : 0.0;  // a lone sign reads +0
     return true;
   }
   long exp10 = exp - (point ? frac_digits : d) - (has_exp ? 0 : scale);
