@@ -1,10 +1,7 @@
 // Byte-for-byte comparison of formatted output (and internal reads of numbers) with gfortran.
 // The test compiles a small Fortran program in a temporary folder, feeds it a table of cases and
 // compares its output lines with ours. Skipped when gfortran is not on PATH.
-#include "platform/fortran_format.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/fortran_format.h"
 
 namespace quelt {
 namespace {
@@ -107,16 +106,23 @@ std::string ourLine(const Case& c) {
     double x = -7.25;
     const ReadStatus s = readRecord(Format(c.format), c.text, x);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%2d %20" PRId64, s == ReadStatus::ok ? 0 : s == ReadStatus::error ? 1 : -1,
+    std::snprintf(buf, sizeof buf, "%2d %20" PRId64,
+                  s == ReadStatus::ok      ? 0
+                  : s == ReadStatus::error ? 1
+                                           : -1,
                   std::bit_cast<std::int64_t>(x));
     return buf;
   }
   const Format f("(\"[\"," + c.format + ",\"]\")");
   switch (c.kind) {
-    case 'R': return writeText(f, c.x);
-    case 'I': return writeText(f, c.i);
-    case 'L': return writeText(f, c.b);
-    default: return writeText(f, c.text);
+    case 'R':
+      return writeText(f, c.x);
+    case 'I':
+      return writeText(f, c.i);
+    case 'L':
+      return writeText(f, c.b);
+    default:
+      return writeText(f, c.text);
   }
 }
 
@@ -147,8 +153,9 @@ std::vector<std::string> runGfortran(const std::vector<Case>& cases) {
     std::ofstream in(dir.path() / "cases.txt");
     for (const Case& c : cases) in << inputLine(c) << '\n';
   }
-  const std::string cmd = "cd '" + dir.path().string() +
-                          "' && gfortran -O0 -o ref ref.f90 > build.log 2>&1 && ./ref < cases.txt > out.txt 2> err.txt";
+  const std::string cmd =
+      "cd '" + dir.path().string() +
+      "' && gfortran -O0 -o ref ref.f90 > build.log 2>&1 && ./ref < cases.txt > out.txt 2> err.txt";
   if (std::system(cmd.c_str()) != 0) {
     std::ifstream log(dir.path() / "build.log"), err(dir.path() / "err.txt");
     std::stringstream ss;
@@ -170,8 +177,8 @@ void compare(const std::vector<Case>& cases) {
     const std::string ours = ourLine(cases[k]);
     if (ours != ref[k]) {
       ++failures;
-      ADD_FAILURE() << "case " << inputLine(cases[k]) << "\n  gfortran: '" << ref[k] << "'\n  ours:     '" << ours
-                    << "'";
+      ADD_FAILURE() << "case " << inputLine(cases[k]) << "\n  gfortran: '" << ref[k] << "'\n  ours:     '"
+                    << ours << "'";
     }
   }
 }
@@ -181,13 +188,42 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
   if (!haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
-  const double reals[] = {0.0,  0.5,  -0.5,  0.125,  -0.125, 1e8,  1e-5, 4.599999904632568, 999.0, -999.0,
-                          0.0085, 123456.789, 0.05, 0.95, 9.9999, kNaN, kInf, -kInf, -0.0, 0.1, 0.01, 1e15,
-                          999999999999999.4, 1e100, -1e-100, 1e300, 5e-324, 2.5, 99.5, 0.09996, 0.0999};
-  const char* real_formats[] = {"F5.1",   "F7.2",      "F9.4",      "F10.3",  "E10.3",    "E12.4",   "D12.4",
-                                "G10.4",  "G12.5",     "G24.15",    "G24.15E3", "F4.2",   "F3.1",    "F0.3",
-                                "E10.3E3", "G10.3E1",  "1PE12.4",   "-1PE12.4", "2PF10.3", "-2PF10.1", "1PG12.4",
-                                "SP,F8.2", "SP,E11.3", "F2.0",      "E8.3",     "G6.1",    "F1.0",    "F25.20"};
+  const double reals[] = {0.0,
+                          0.5,
+                          -0.5,
+                          0.125,
+                          -0.125,
+                          1e8,
+                          1e-5,
+                          4.599999904632568,
+                          999.0,
+                          -999.0,
+                          0.0085,
+                          123456.789,
+                          0.05,
+                          0.95,
+                          9.9999,
+                          kNaN,
+                          kInf,
+                          -kInf,
+                          -0.0,
+                          0.1,
+                          0.01,
+                          1e15,
+                          999999999999999.4,
+                          1e100,
+                          -1e-100,
+                          1e300,
+                          5e-324,
+                          2.5,
+                          99.5,
+                          0.09996,
+                          0.0999};
+  const char* real_formats[] = {"F5.1",    "F7.2",     "F9.4",    "F10.3",   "E10.3",    "E12.4",
+                                "D12.4",   "G10.4",    "G12.5",   "G24.15",  "G24.15E3", "F4.2",
+                                "F3.1",    "F0.3",     "E10.3E3", "G10.3E1", "1PE12.4",  "-1PE12.4",
+                                "2PF10.3", "-2PF10.1", "1PG12.4", "SP,F8.2", "SP,E11.3", "F2.0",
+                                "E8.3",    "G6.1",     "F1.0",    "F25.20"};
   const int ints[] = {0, 3, -3, 999, -999, 12345, -12345, 123456, 2147483647, -2147483647};
   const char* int_formats[] = {"I5", "I5.5", "I7", "I0", "I7.3", "I3.0", "SP,I4", "I1"};
   const char* texts[] = {"", "abc", "abcdefg", "x y  "};
@@ -228,7 +264,8 @@ TEST(FortranFormatGfortran, RandomRealEditing) {
       case 2: {  // edges of the G form
         const int d = uni(1, 15);
         const double base = std::pow(10.0, uni(-6, 16));
-        const double factors[] = {1.0, 1.0 - 0.5 * std::pow(10.0, -d), 0.1 * (1.0 - 0.5 * std::pow(10.0, -d))};
+        const double factors[] = {1.0, 1.0 - 0.5 * std::pow(10.0, -d),
+                                  0.1 * (1.0 - 0.5 * std::pow(10.0, -d))};
         return base * factors[uni(0, 2)] * (uni(0, 1) ? 1 : -1);
       }
       default: {
@@ -257,12 +294,38 @@ TEST(FortranFormatGfortran, RandomRealEditing) {
 // Internal reads of numbers: implied decimals, exponents, blanks, scale factors, errors.
 TEST(FortranFormatGfortran, ReadsOfNumbers) {
   if (!haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
-  const char* fields[] = {"2768", "  2768  ", "27.68", "-460", "2768e1", "1.5d2", "1.5+2", "1.5-2", "1 2 . 5",
-                          "", " ", ".", "-", "-0", "+.5", "Inf", "-Infinity", "NaN", "1e400", "1e-400",
-                          "abc", "1.2.3", "1.5e", "12,34", "0.1000000000000000055511151231257827", "7",
-                          "123456789012345678901234567890", "1e9999", "1e10000", "  -.5e-3"};
-  const char* formats[] = {"(F10.3)", "(F10.0)", "(E12.4)", "(D12.2)", "(G12.5)", "(2PF10.3)", "(-1PF10.3)",
-                           "(F5.1)", "(F40.2)"};
+  const char* fields[] = {"2768",
+                          "  2768  ",
+                          "27.68",
+                          "-460",
+                          "2768e1",
+                          "1.5d2",
+                          "1.5+2",
+                          "1.5-2",
+                          "1 2 . 5",
+                          "",
+                          " ",
+                          ".",
+                          "-",
+                          "-0",
+                          "+.5",
+                          "Inf",
+                          "-Infinity",
+                          "NaN",
+                          "1e400",
+                          "1e-400",
+                          "abc",
+                          "1.2.3",
+                          "1.5e",
+                          "12,34",
+                          "0.1000000000000000055511151231257827",
+                          "7",
+                          "123456789012345678901234567890",
+                          "1e9999",
+                          "1e10000",
+                          "  -.5e-3"};
+  const char* formats[] = {"(F10.3)",   "(F10.0)",    "(E12.4)", "(D12.2)", "(G12.5)",
+                           "(2PF10.3)", "(-1PF10.3)", "(F5.1)",  "(F40.2)"};
   std::vector<Case> cases;
   for (const char* f : formats) {
     for (const char* t : fields) cases.push_back(Case{'X', f, 0.0, 0, false, t});
