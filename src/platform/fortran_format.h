@@ -205,6 +205,27 @@ inline OutItem toOutItem(long v) {
   o.wide = true;
   return o;
 }
+// Unsigned counts (values beyond the 64-bit signed range are written as its largest value).
+inline OutItem toOutItem(unsigned long long v) {
+  OutItem o;
+  o.kind = OutKind::Int;
+  o.i = v > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(v);
+  o.wide = true;
+  return o;
+}
+inline OutItem toOutItem(unsigned long v) { return toOutItem(static_cast<unsigned long long>(v)); }
+inline OutItem toOutItem(unsigned int v) {
+  OutItem o = toOutItem(static_cast<unsigned long long>(v));
+  o.wide = false;
+  return o;
+}
+// A single character is a text of length 1 (it refers to the caller's character).
+inline OutItem toOutItem(const char& c) {
+  OutItem o;
+  o.kind = OutKind::Text;
+  o.s = std::string_view(&c, 1);
+  return o;
+}
 inline OutItem toOutItem(long long v) {
   OutItem o;
   o.kind = OutKind::Int;
@@ -351,7 +372,8 @@ ReadStatus readRecords(const Format& f, RecordSource& src, T&&... items) {
 
 // Formatted write. Items: int, long, long long, double, float, bool, const char*, std::string,
 // std::string_view, std::span<const double>, std::span<const int> (and std::vector / std::array
-// of double or int, which convert to spans). Returns the records produced; a '/' starts a new
+// of double or int, which convert to spans); also unsigned integers and a single char (a text of
+// length 1). Returns the records produced; a '/' starts a new
 // record (so "(/,1X,A)" gives an empty record, then the text).
 template <class... T>
 std::vector<std::string> writeRecords(const Format& f, const T&... items) {

@@ -192,6 +192,8 @@ TEST(FortranFormatWrite, MixedItemKinds) {
   EXPECT_EQ(writeText(Format("(A5,A5,A2)"), 6.5, 7, 123.25), "  6.5    7**");
   EXPECT_EQ(writeText(Format("(G5.1,G3.1,G6.1)"), 42, true, "ab"), "   42  T    ab");
   EXPECT_EQ(writeText(Format("(E10.3)"), 1.5f), " 0.150E+01");
+  EXPECT_EQ(writeText(Format("(I3,I3,A2,A)"), std::size_t{12}, 7u, 'x', 'y'), " 12  7 xy");
+  EXPECT_EQ(listDirected(std::size_t{12}, 'c'), "           12c");
   EXPECT_THROW(writeText(Format("(I5)"), "text"), FormatError);
   EXPECT_THROW(writeText(Format("(L1)"), 1), FormatError);
   EXPECT_THROW(writeText(Format("(F5.1)"), true), FormatError);
