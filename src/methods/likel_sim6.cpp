@@ -99,3 +99,11 @@ double LIKEL_SIMI(LocationData& data, int n, std::span<const double> x) {
 }
 
 }  // namespace quelt
+
+namespace quelt {
+
+double locationObjective(LocationData& data, int method, int n, std::span<const double> x) {
+  return method >= 3 ? LIKEL_SIM6(data, n, x) : LIKEL_SIMI(data, n, x);
+}
+
+}  // namespace quelt
