@@ -1,13 +1,14 @@
 #include "methods/errors.h"
 
-#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "methods/likel_sim6.h"
+#include "platform/fd_hessian.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/linalg.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -15,7 +16,6 @@ namespace quelt {
 namespace {
 constexpr double kKmPerDegree = 111.195;
 constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kHessianStep = 6.0554544523933395e-06;  // cube root of the double epsilon
 
 const char* const kColumnLabels[7] = {"        Lat", "        Lon", "         Ie", "        Dep",
                                       "          a", "          b", "        sig"};
@@ -37,37 +37,14 @@ void writeRow(FileUnits& units, int unit, const char* label, std::span<const dou
 }  // namespace
 
 void locationHessian(LocationData& data, int m, int nv, std::span<const double> x, double fx, Matrix7& h) {
-  std::array<double, 7> base{};
-  std::array<double, 7> step{};
-  std::array<double, 7> fStep{};
-  for (int i = 0; i < nv; ++i) {
-    base[i] = x[i];
-    step[i] = kHessianStep * std::max(std::fabs(x[i]), 1.0) * (x[i] < 0.0 ? -1.0 : 1.0);
-    // The step actually taken in floating point.
-    const double moved = base[i] + step[i];
-    step[i] = moved - base[i];
-  }
-  std::array<double, 7> trial = base;
-  for (int i = 0; i < nv; ++i) {
-    trial[i] = base[i] + step[i];
-    fStep[i] = locationObjective(data, m, nv, std::span<const double>(trial.data(), nv));
-    trial[i] = base[i];
-  }
-  for (int i = 0; i < nv; ++i) {
-    for (int j = 0; j <= i; ++j) {
-      trial[i] = base[i] + step[i];
-      trial[j] = (i == j ? base[i] + 2.0 * step[i] : base[j] + step[j]);
-      const double fij = locationObjective(data, m, nv, std::span<const double>(trial.data(), nv));
-      if (i == j)
-        h[i][i] = ((fij - fStep[i]) - (fStep[i] - fx)) / (step[i] * step[i]);
-      else
-        h[i][j] = ((fij - fStep[i]) - (fStep[j] - fx)) / (step[i] * step[j]);
-      trial[i] = base[i];
-      trial[j] = base[j];
-    }
-  }
+  ParameterVector xv(nv);
+  for (int i = 0; i < nv; ++i) xv[i] = x[i];
+  auto objective = [&data, m, nv](Eigen::Ref<const Eigen::VectorXd> p) {
+    return locationObjective(data, m, nv, std::span<const double>(p.data(), nv));
+  };
+  const ParameterMatrix hm = finiteDifferenceHessian(objective, xv, fx);
   for (int i = 0; i < nv; ++i)
-    for (int j = i + 1; j < nv; ++j) h[i][j] = h[j][i];
+    for (int j = 0; j < nv; ++j) h[i][j] = hm(i, j);
 }
 
 void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units, int unit,
@@ -77,10 +54,11 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
   const double fx = locationObjective(data, m, nv, x.first(nv));
   locationHessian(data, m, nv, x, fx, h);
 
-  Eigen::MatrixXd hm(nv, nv);
+  ParameterMatrix hm(nv, nv);
   for (int i = 0; i < nv; ++i)
     for (int j = 0; j < nv; ++j) hm(i, j) = h[i][j];
-  const Eigen::MatrixXd inverse = hm.partialPivLu().inverse();
+  // A singular Hessian gives NaN variances, which become missing errors below.
+  const ParameterMatrix inverse = invertGeneral(hm);
   for (int i = 0; i < nv; ++i)
     for (int j = 0; j < nv; ++j) C[i][j] = inverse(i, j);
 
@@ -161,26 +139,17 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
   }
 
   // Eigenvalues in decreasing order of magnitude with unit eigenvectors (north, east, depth).
-  Eigen::Matrix3d vm = Eigen::Matrix3d::Zero();
+  ParameterMatrix vm(ne, ne);
   for (int i = 0; i < ne; ++i)
     for (int j = 0; j < ne; ++j) vm(i, j) = v[i][j];
+  const SymmetricEigen eigen = symmetricEigen(vm);
   double lambda[3] = {0.0, 0.0, 0.0};
   double vec[3][3] = {};
-  if (ne == 2) {
-    Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> es(vm.topLeftCorner<2, 2>());
-    for (int j = 0; j < 2; ++j) {
-      lambda[j] = es.eigenvalues()(j);
-      for (int i = 0; i < 2; ++i) vec[j][i] = es.eigenvectors()(i, j);
-    }
-  } else {
-    Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> es(vm);
-    for (int j = 0; j < 3; ++j) {
-      lambda[j] = es.eigenvalues()(j);
-      for (int i = 0; i < 3; ++i) vec[j][i] = es.eigenvectors()(i, j);
-    }
+  for (int j = 0; j < ne; ++j) {
+    lambda[j] = eigen.values[j];
+    for (int i = 0; i < ne; ++i) vec[j][i] = eigen.vectors(i, j);
   }
-  int order[3] = {0, 1, 2};
-  std::stable_sort(order, order + ne, [&](int a, int b) { return std::fabs(lambda[a]) > std::fabs(lambda[b]); });
+  const int order[3] = {0, 1, 2};
 
   auto axisOf = [&](int j, int slot) {
     const double l = lambda[order[j]];

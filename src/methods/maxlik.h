@@ -32,8 +32,9 @@ struct MaxlikResult {
 
 // Variables and bounds: latitude and longitude within their half-ranges of the start; Ie in
 // [-1, 14]; depth in [1, maxDepth]; a in [1e-5, 0.15]; b in [0.25, 4]; sigma from 1.0 in
-// [0.1, 4] when data.likelihoodFlag is 1. A bounded quasi-Newton minimisation with a finite-
-// difference gradient, at most 100 iterations, 800 function and 800 gradient evaluations.
+// [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical
+// services (finite-difference gradient) with at most 100 iterations, 800 function and 800
+// gradient evaluations; its other settings are its defaults.
 // Never fails: x is the best point found within the bounds (a limit ends the fit like
 // convergence). The objective writes trial depths into data.currentDepth.
 MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start);
