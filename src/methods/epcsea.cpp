@@ -1,5 +1,6 @@
 #include "methods/epcsea.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -52,6 +53,9 @@ void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sort
 void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaResult& out, FileUnits& units,
             int unit) {
   const int m = in.method;
+  assert(m >= 1 && m <= 6);
+  assert(static_cast<int>(in.latitude.size()) >= in.count && static_cast<int>(in.longitude.size()) >= in.count &&
+         static_cast<int>(in.intensity.size()) >= in.count);
   data.bilinearCoeffs = in.bilinear;
   data.likelihoodFlag = in.likelihood;
   out.status = 0;
@@ -60,7 +64,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   data.mdpCount = 0;
 
   units.write(unit, kTextRecord, " Attenuation function location method ");
-  units.write(unit, kTextRecord, kMethodLines[(m >= 1 && m <= 6 ? m : 1) - 1]);
+  units.write(unit, kTextRecord, kMethodLines[m - 1]);
   units.writeLine(unit, "");
 
   // Selection: whole and half degrees; with the S law only points where the bilinear law still

@@ -22,7 +22,7 @@ const char* const kColumnLabels[7] = {"        Lat", "        Lon", "         Ie
 const char* const kRowLabels[7] = {"Lat  ", "Lon  ", "Ie   ", "Dep  ", "a    ", "b    ", "sig  "};
 
 const Format kTextRecord("(A)");
-const Format kLabelRecord("(7A11)");
+const Format kEllipseHeader("(6A11)");
 const Format kMatrixRow("(A5,7(1X,G10.4))");
 
 // Square root of a variance times a factor, or -1 for a variance that is not >= 0.
@@ -126,9 +126,9 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
     units.write(unit, kTextRecord, " Ellipse Variance/covariance matrix");
     const int index[3] = {0, 1, d};
     if (ne == 3)
-      units.write(unit, kLabelRecord, kColumnLabels[0], kColumnLabels[1], kColumnLabels[3]);
+      units.write(unit, kEllipseHeader, kColumnLabels[0], kColumnLabels[1], kColumnLabels[3]);
     else
-      units.write(unit, kLabelRecord, kColumnLabels[0], kColumnLabels[1]);
+      units.write(unit, kEllipseHeader, kColumnLabels[0], kColumnLabels[1]);
     const char* rowLabels[3] = {kRowLabels[0], kRowLabels[1], kRowLabels[3]};
     for (int i = 0; i < ne; ++i) {
       double row[3];
