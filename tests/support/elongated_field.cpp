@@ -8,6 +8,7 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "platform/paths.h"
 
 namespace quelt::testing {
 
@@ -67,7 +68,7 @@ UnitsFolder::~UnitsFolder() {
 std::vector<std::string> UnitsFolder::linesOf(int unit) {
   const std::string name = units_->name(unit);
   units_->close(unit);
-  return fileLines(name.empty() ? "fort." + std::to_string(unit) : name);
+  return fileLines(name.empty() ? fs::path("fort." + std::to_string(unit)) : hostPath(name));
 }
 
 std::vector<std::string> UnitsFolder::fileLines(const fs::path& relative) const {
