@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include "platform/bounded_min.h"
 #include "platform/fd_hessian.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/linalg.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -91,7 +92,7 @@ void ERRDEPT(const DepthData& data, double h, double& variance, double& uncertai
   x << h;
   const double f0 = objective(x);
   const ParameterMatrix hessian = finiteDifferenceHessian(objective, x, f0);
-  variance = 1.0 / hessian(0, 0);
+  variance = invertGeneral(hessian)(0, 0);
   uncertainty = uncertaintyOf(variance);
 }
 
@@ -125,8 +126,7 @@ void MINDEPS(const DepthData& data, double& depth, double& depthUncertainty, dou
   // Covariance: inverse of the forward-difference Hessian (symmetric by construction).
   const Eigen::Vector2d x(depth, ie);
   const ParameterMatrix hessian = finiteDifferenceHessian(objective, x, objective(x));
-  const Eigen::Matrix2d h2 = hessian.topLeftCorner<2, 2>();
-  const Eigen::Matrix2d covariance = h2.fullPivLu().inverse();
+  const ParameterMatrix covariance = invertGeneral(hessian);
   depthUncertainty = uncertaintyOf(covariance(0, 0));
   ieUncertainty = uncertaintyOf(covariance(1, 1));
 }
