@@ -40,7 +40,10 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
                           const MagnitudeClassData& data, std::span<double> classMagnitude,
                           std::span<double> classSpread, MagnitudeResult& result,
                           int outputLevel, FileUnits& units, int unit) {
-  const int n = std::clamp(table.count, 0, kMaxRows);
+  std::size_t rows = std::min({data.radius.size(), data.pointCount.size(), classMagnitude.size(),
+                               classSpread.size(), table.coefficients.size()});
+  if (variant == Variant::magni1) rows = std::min({rows, table.classStd.size(), table.classWeight.size()});
+  const int n = std::clamp(table.count, 0, std::min(kMaxRows, static_cast<int>(rows)));
   const double ie = data.epicentralIntensity;
 
   // Class magnitudes and spreads of the evaluated rows.
@@ -149,7 +152,9 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
   for (int k = 0; k < ncl; ++k) {
     const int i = usedRow[k];
     const double r = data.radius[i];
-    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, table.classIntensity[i], r,
+    const double intensity =
+        i < static_cast<int>(table.classIntensity.size()) ? table.classIntensity[i] : 0.0;
+    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, intensity, r,
                 kPi * r * r, data.pointCount[i], classMagnitude[i], usedWeight[k]);
   }
   if (ncl >= 2) {

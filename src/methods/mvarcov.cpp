@@ -55,7 +55,10 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
   const int d = in.dimensions == 3 ? 3 : 2;
 
   double s11 = 0.0, s22 = 0.0, s12 = 0.0, s33 = 0.0, s13 = 0.0, s23 = 0.0;
-  for (int i = 0; i < in.n; ++i) {
+  std::size_t available = std::min(in.latitudes.size(), in.longitudes.size());
+  if (d == 3) available = std::min(available, in.depths.size());
+  const int n = std::clamp(in.n, 0, static_cast<int>(available));
+  for (int i = 0; i < n; ++i) {
     const double dLat = in.latitudes[i] - in.centreLatitude;
     const double dLon = in.longitudes[i] - in.centreLongitude;
     s11 += dLat * dLat;
@@ -68,7 +71,7 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
       s23 += dDep * dLon;
     }
   }
-  const double divisor = in.n == 1 ? 1.0 : in.n - 1.0;
+  const double divisor = n == 1 ? 1.0 : n - 1.0;
   const double v11 = s11 / divisor, v22 = s22 / divisor, v12 = s12 / divisor;
   const double v33 = s33 / divisor, v13 = s13 / divisor, v23 = s23 / divisor;
 

@@ -62,7 +62,9 @@ double folded(double azimuth) { return azimuth < 0.0 ? azimuth + 180.0 : azimuth
 
 void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUnits& units,
             int unit) {
-  const int n = std::max(0, in.n);
+  const int n = std::clamp(in.n, 0,
+                           static_cast<int>(std::min({in.distances.size(), in.azimuths.size(),
+                                                      in.intensities.size()})));
   const int steps = std::min(in.maxDecrements, kMaxSteps);
 
   // Point decrements and weights; the weighted sine and cosine of the doubled azimuth.

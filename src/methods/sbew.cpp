@@ -1,5 +1,6 @@
 #include "methods/sbew.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,7 +82,9 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   const double d = in.step / kKmPerDegree;
   out.stepDegrees = d;
 
-  const int n = std::max(0, in.n);
+  const int n = std::clamp(in.n, 0,
+                           static_cast<int>(std::min({in.latitudes.size(), in.longitudes.size(),
+                                                      in.intensities.size()})));
   const std::size_t nodes = static_cast<std::size_t>(side) * side;
   if (state.nodeSpread.size() < nodes) {
     state.nodeLatitude.resize(nodes);
