@@ -95,6 +95,7 @@ class ProjectedBfgs {
   const ParameterVector& upper_;
   ParameterVector typical_;
   ParameterVector probe_;
+  ParameterVector extended_;
   ParameterMatrix hessian_;  // BFGS estimate of the Hessian
   bool hessianScaled_ = false;
   double firstStep_ = 1.0;
@@ -106,6 +107,7 @@ void ProjectedBfgs::resetHessian(const ParameterVector& x, double fx, const Para
   const Eigen::Index n = g.size();
   if (options_.initialHessian == InitialHessian::FiniteDifference) {
     HessianOptions hessianOptions;
+    hessianOptions.rule = HessianRule::Forward;  // probes inside the box; a rough start is enough
     hessianOptions.relativeNoise = options_.relativeNoise;
     hessianOptions.typicalSize = typical_;
     hessianOptions.lower = lower_;
@@ -281,6 +283,20 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
     if (limitHit) {
       result_.status = MinimizerStatus::FunctionEvaluationLimit;
       break;
+    }
+    if (accepted && alpha == 1.0 && options_.extrapolate) {
+      // A full step that decreased f: try longer steps along the same path while they keep
+      // decreasing it (curved valleys make quasi-Newton steps short).
+      for (int k = 0; k < 4 && result_.functionEvaluations < options_.limits.maxFunctionEvaluations; ++k) {
+        extended_ = (x + 2.0 * alpha * d).cwiseMax(lower_).cwiseMin(upper_);
+        if (extended_ == trial) break;
+        const double fExtended = evaluate(extended_);
+        if (!(fExtended < fTrial)) break;
+        alpha *= 2.0;
+        trial = extended_;
+        fTrial = fExtended;
+        s = trial - x;
+      }
     }
     if (!accepted) {
       // No decrease: first trust a central-difference gradient, then a fresh Hessian estimate.
