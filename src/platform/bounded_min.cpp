@@ -389,9 +389,10 @@ MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> s
       invalid.x = x0;
       return invalid;
     }
-    // A start outside the box (or NaN) is moved onto the nearest bound.
-    if (!(x0[i] >= lo[i])) x0[i] = lo[i];
-    if (x0[i] > hi[i]) x0[i] = hi[i];
+    // A start outside the box is moved onto the nearest bound; a NaN start onto a finite bound
+    // (the lower one first), or 0 when both are infinite.
+    if (std::isnan(x0[i])) x0[i] = std::isfinite(lo[i]) ? lo[i] : (std::isfinite(hi[i]) ? hi[i] : 0.0);
+    x0[i] = std::clamp(x0[i], lo[i], hi[i]);
   }
   ProjectedBfgs solver(f, options, lo, hi);
   return solver.run(x0);
