@@ -35,3 +35,10 @@ double FEPC_METI(LocationData& data, int n, std::span<const double> x);
 double classProbability(double c, double predicted, double sigma);
 
 }  // namespace quelt
+
+namespace quelt {
+
+// The objective of location method m (1 to 6): LIKEL_SIM6 for m >= 3, LIKEL_SIMI otherwise.
+double locationObjective(LocationData& data, int method, int n, std::span<const double> x);
+
+}  // namespace quelt

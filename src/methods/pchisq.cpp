@@ -1,27 +1,19 @@
 #include "methods/pchisq.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/quadrature/gauss_kronrod.hpp>
-#include <boost/math/tools/minima.hpp>
 #include <cmath>
-#include <cstdint>
+
+#include "platform/distributions.h"
+#include "platform/quadrature.h"
+#include "platform/univariate_min.h"
 
 namespace quelt {
 
 namespace {
-double factorial(int k) {
-  double f = 1.0;
-  for (int i = 2; i <= k; ++i) f *= i;
-  return f;
-}
-
-// Integral of the density from 0 to x to a relative accuracy of 1e-6 (adaptive Gauss-Kronrod,
-// which never evaluates the end points, so the singularity of nu = 1 at 0 is harmless).
+// Integral of the density from 0 to x (adaptive quadrature with extrapolation, which never
+// evaluates the end points, so the singularity of nu = 1 at 0 is harmless); absolute error bound
+// 0, relative 1e-6. The error estimate is not used.
 double integrateDensity(const ChiSquareData& data, double x) {
-  if (std::isnan(x)) return x;
-  if (!(x > 0.0)) return 0.0;
-  auto f = [&data](double t) { return CCHISQ(data, t); };
-  return boost::math::quadrature::gauss_kronrod<double, 21>::integrate(f, 0.0, x, 30, 1.0e-6);
+  return integrateAdaptive([&data](double t) { return CCHISQ(data, t); }, 0.0, x, 0.0, 1.0e-6).value;
 }
 
 template <class Cdf>
@@ -39,7 +31,7 @@ double newtonQuantile(ChiSquareData& data, double p, int nu, Cdf cdf) {
 
 double CCHISQ(const ChiSquareData& data, double x) {
   const double nu = data.chiDegrees;
-  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) / (std::tgamma(nu / 2.0) * std::pow(2.0, nu / 2.0));
+  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) / (gammaFunction(nu / 2.0) * std::pow(2.0, nu / 2.0));
 }
 
 double PCHISQ(ChiSquareData& data, double x, int nu) {
@@ -57,12 +49,7 @@ double XCHISQ(ChiSquareData& data, double p, int nu) {
 }
 
 double XCHISQ1(ChiSquareData& data, double p, int nu) {
-  return newtonQuantile(data, p, nu, [nu](double x) {
-    if (!(x > 0.0)) return 0.0;
-    if (std::isinf(x)) return 1.0;
-    if (std::isnan(x)) return x;
-    return boost::math::cdf(boost::math::chi_squared_distribution<double>(nu), x);
-  });
+  return newtonQuantile(data, p, nu, [nu](double x) { return chiSquareCdf(x, nu); });
 }
 
 double CCHISQX(ChiSquareData& data, double y) {
@@ -73,11 +60,8 @@ double CCHISQX(ChiSquareData& data, double y) {
 double CHISQX(ChiSquareData& data, double p, int nu) {
   data.quantileTarget = p;
   data.quantileDegrees = nu;
-  // Start 0.5, change from the start at most 0.5, accuracy 1e-6, at most 5000 evaluations.
-  std::uintmax_t maxIter = 5000;
-  auto f = [&data](double y) { return CCHISQX(data, y); };
-  const auto best = boost::math::tools::brent_find_minima(f, 0.0, 1.0, 20, maxIter);
-  return best.first;
+  // Start 0.5, step 0.01, change from the start at most 0.5, accuracy 1e-6, 5000 evaluations.
+  return minimizeUnivariate([&data](double y) { return CCHISQX(data, y); }, 0.5, 0.01, 0.5, 1.0e-6, 5000).x;
 }
 
 }  // namespace quelt

@@ -17,10 +17,24 @@ namespace quelt {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::size_t kWriteChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+constexpr std::size_t kWriteChunk = std::size_t{64} * 1024;
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A process started with a standard stream closed would hand that descriptor to the next file
+// opened, and console input or output would then go to a data file. Such a stream is connected
+// to the null device instead: input meets its end at once, output vanishes.
+void connectClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0 && null != fd) {
+      ::dup2(null, fd);
+      ::close(null);
+    }
+  }
+}
 
 }  // namespace
 
@@ -29,14 +43,14 @@ std::string errnoText(int error) { return std::error_code(error, std::generic_ca
 // [pendingStart, pendingStart + pending.size()) and is not yet in the file.
 struct FileUnits::Unit {
   int fd = -1;
-  std::string name;                // as given to open, trimmed; "" for private scratch and sinks
-  std::filesystem::path host;      // the file on this platform ("" when it has no name)
-  bool discard = false;            // openDiscard: no file at all
-  bool removeAtClose = false;      // named scratch file
+  std::string name;            // as given to open, trimmed; "" for private scratch and sinks
+  std::filesystem::path host;  // the file on this platform ("" when it has no name)
+  bool discard = false;        // openDiscard: no file at all
+  bool removeAtClose = false;  // named scratch file
   bool writable = true;
   bool syncEveryWrite = false;
-  bool writing = false;            // the last transfer was a write: the file ends at pos
-  bool afterEnd = false;           // a read met the end of the file
+  bool writing = false;   // the last transfer was a write: the file ends at pos
+  bool afterEnd = false;  // a read met the end of the file
   off_t pos = 0;
   std::vector<char> buf;
   off_t bufStart = 0;
@@ -53,11 +67,11 @@ struct FileUnits::Unit {
   void writeOut() {
     std::size_t done = 0;
     while (done < pending.size()) {
-      const ssize_t n = ::pwrite(fd, pending.data() + done, pending.size() - done,
-                                 pendingStart + static_cast<off_t>(done));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int error = errno;
+      const ssize_t n =
+          ::pwrite(fd, pending.data() + done, pending.size() - done, pendingStart + static_cast<off_t>(done));
+      if (n <= 0) {
+        if (n < 0 && errno == EINTR) continue;
+        const int error = n < 0 ? errno : EIO;
         pending.clear();  // already reported; a later close must not report it again
         fail("write", error);
       }
@@ -157,6 +171,12 @@ struct FileUnits::Unit {
     return 0;
   }
 
+  // The byte at offset - 1 (offset > 0), or '\n' when it cannot be read.
+  char byteBefore(off_t offset) {
+    if (!buffered(offset - 1)) loadBackward(offset);
+    return buffered(offset - 1) ? buf[static_cast<std::size_t>(offset - 1 - bufStart)] : '\n';
+  }
+
   void backspace() {
     stopWriting();
     if (afterEnd) {  // step back over the end of the file only
@@ -164,10 +184,8 @@ struct FileUnits::Unit {
       return;
     }
     if (pos <= 0) return;
-    if (!buffered(pos - 1)) loadBackward(pos);
-    off_t recordEnd = pos;
     // The record before pos ends with '\n', except a last line without a line end.
-    if (buffered(pos - 1) && buf[static_cast<std::size_t>(pos - 1 - bufStart)] == '\n') recordEnd = pos - 1;
+    const off_t recordEnd = byteBefore(pos) == '\n' ? pos - 1 : pos;
     pos = lineStartBefore(recordEnd);
   }
 
@@ -177,8 +195,14 @@ struct FileUnits::Unit {
       // Sequential files end at the first record written after a positioning or a read.
       writeOut();
       if (::ftruncate(fd, pos) != 0 && errno != EINVAL) fail("write", errno);
+      const bool lineEndMissing = pos > 0 && byteBefore(pos) != '\n';
       bufLen = 0;
       writing = true;
+      if (lineEndMissing) {  // a last line without a line end gets one before the new record
+        pendingStart = pos;
+        pending.push_back('\n');
+        ++pos;
+      }
     }
     afterEnd = false;
     if (pending.empty()) pendingStart = pos;
@@ -192,13 +216,26 @@ struct FileUnits::Unit {
     if (fd >= 0) ::close(fd);
     fd = -1;
   }
+
+  Unit() = default;
+  Unit(const Unit&) = delete;
+  Unit& operator=(const Unit&) = delete;
+  ~Unit() { closeFile(); }
 };
 
 FileUnits::FileUnits(std::filesystem::path workingFolder, std::filesystem::path scratchFolder)
-    : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {}
+    : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {
+  connectClosedStandardStreams();
+}
 
 FileUnits::~FileUnits() {
-  while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, false);
+  while (!units_.empty()) {
+    try {
+      closeUnit(units_.begin()->first, CloseStatus::Keep, false);  // removes the unit first
+    } catch (...) {
+      // Nothing can be reported from here; closeAll() is the call that reports.
+    }
+  }
 }
 
 FileUnits::Unit* FileUnits::find(int unit) {
@@ -224,11 +261,18 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
                         OpenAccess access) {
   int flags = O_RDWR | O_CLOEXEC;
   switch (status) {
-    case OpenStatus::Old: break;
-    case OpenStatus::New: flags |= O_CREAT | O_EXCL; break;
-    case OpenStatus::Unknown: flags |= O_CREAT; break;
+    case OpenStatus::Old:
+      break;
+    case OpenStatus::New:
+      flags |= O_CREAT | O_EXCL;
+      break;
+    case OpenStatus::Unknown:
+      flags |= O_CREAT;
+      break;
     case OpenStatus::Replace:
-    case OpenStatus::Scratch: flags |= O_CREAT | O_TRUNC; break;
+    case OpenStatus::Scratch:
+      flags |= O_CREAT | O_TRUNC;
+      break;
   }
   bool writable = true;
   int fd = ::open(host.c_str(), flags, 0666);
@@ -263,7 +307,8 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
 int FileUnits::openScratch(int unit) {
   close(unit);
   std::error_code ec;
-  std::filesystem::path folder = scratchFolder_.empty() ? std::filesystem::temp_directory_path(ec) : scratchFolder_;
+  std::filesystem::path folder =
+      scratchFolder_.empty() ? std::filesystem::temp_directory_path(ec) : scratchFolder_;
   if (ec) folder = "/tmp";
   std::string pattern = (folder / "quelt-scratch-XXXXXX").string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -52,7 +52,9 @@ class FileUnitError : public std::runtime_error {
 class FileUnits {
  public:
   // Relative paths are taken relative to `workingFolder`. Private scratch files go to
-  // `scratchFolder`, or to the system's temporary folder when it is empty.
+  // `scratchFolder`, or to the system's temporary folder when it is empty. A standard stream
+  // that the process was started without is connected to the null device here, so that no file
+  // opened later takes its descriptor (console text would otherwise land in that file).
   explicit FileUnits(std::filesystem::path workingFolder = std::filesystem::current_path(),
                      std::filesystem::path scratchFolder = {});
   ~FileUnits();  // closes everything (output written out, errors ignored); scratch files removed

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,7 +46,8 @@ class FileUnitsTest : public ::testing::Test {
   }
   bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
   std::size_t scratchEntries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_ / "scratch"), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_ / "scratch"), fs::directory_iterator()));
   }
   std::string next(int unit) {
     std::string line;
@@ -161,6 +163,13 @@ TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
   units().writeLine(7, "000003 x");
   units().close(7);
   EXPECT_EQ(slurp("sum.dat"), "000001 a\n000002 again\n000003 x\n");
+
+  // A last line without a line end stays a record of its own.
+  put("edited.dat", "typed by hand");
+  ASSERT_EQ(units().open(8, "edited.dat", OpenStatus::Old, OpenAccess::Append), 0);
+  units().writeLine(8, "appended");
+  units().close(8);
+  EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
 }
 
 TEST_F(FileUnitsTest, RewritesTheCountersLineInPlace) {
@@ -366,6 +375,22 @@ TEST_F(FileUnitsTest, ReadOnlyFileOpensForReadingAndRefusesWrites) {
   EXPECT_EQ(next(2), "data");
   EXPECT_THROW(units().writeLine(2, "x"), FileUnitError);
   EXPECT_EQ(units().open(3, "ro.dat", OpenStatus::Replace), EACCES);
+}
+
+TEST_F(FileUnitsTest, ClosedStandardInputIsNotHandedToAFile) {
+  const fs::path dir = dir_;
+  EXPECT_EXIT(
+      {
+        ::close(0);
+        FileUnits units(dir, dir / "scratch");
+        units.open(1, "data.dat");
+        units.writeLine(1, "record");
+        units.flushAll();
+        char c = 0;
+        // Standard input reads the null device, not the file just opened.
+        std::_Exit(::read(0, &c, 1) == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Lines that cross the read buffer (64 KiB) and lines longer than it, read forwards and backwards.

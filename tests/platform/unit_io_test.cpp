@@ -2,8 +2,9 @@
 // until it is part of the tree the tests are skipped.
 #if __has_include("platform/fortran_format.h")
 #define QUELT_HAVE_FORMAT 1
-#include "platform/console_io.h"
 #include "platform/unit_io.h"
+
+#include "platform/console_io.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -81,7 +82,9 @@ TEST(ConsoleIo, FormattedAndListDirectedLines) {
 
 #else
 
-TEST(UnitIo, NeedsTheFormattedRecordModule) { GTEST_SKIP() << "platform/fortran_format.h is not in the tree"; }
+TEST(UnitIo, NeedsTheFormattedRecordModule) {
+  GTEST_SKIP() << "platform/fortran_format.h is not in the tree";
+}
 
 #endif
 

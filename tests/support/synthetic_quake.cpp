@@ -26,9 +26,7 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
   int drawn = 0;
   while (static_cast<int>(q.intensity.size()) < options.count && drawn < 1000 * options.count) {
     ++drawn;
-    const double r2min = options.minDistance * options.minDistance;
-    const double r2max = options.maxDistance * options.maxDistance;
-    const double radius = std::sqrt(r2min + (r2max - r2min) * rng.uniform());
+    const double radius = options.minDistance + (options.maxDistance - options.minDistance) * rng.uniform();
     const double azimuth = 6.283185307179586 * rng.uniform();
     const double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
     const double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);

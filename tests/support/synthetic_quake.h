@@ -20,7 +20,8 @@ struct SyntheticSource {
 
 struct SyntheticOptions {
   int count = 100;              // data points
-  double maxDistance = 120.0;   // km; distances are uniform over the disc of this radius
+  double maxDistance = 120.0;   // km; distances are uniform in [minDistance, maxDistance], so
+                                // the points thin out away from the epicentre
   double minDistance = 0.5;     // km
   double noise = 0.5;           // standard deviation of the intensity noise
   double minIntensity = 2.0;    // points whose rounded intensity falls below are drawn again
