@@ -11,6 +11,8 @@ namespace {
 TEST(Distgeo, Examples) {
   EXPECT_EQ(DISTGEO(43.1, 13.2, 43.1, 13.2), 0.0);
   EXPECT_EQ(DISTGEO(0.0, 0.0, 0.0, 0.0), 0.0);
+  // Latitudes where the cosine sum of a point with itself misses 1 by an ulp.
+  for (double lat : {40.0, 42.83, -37.1, 61.7}) EXPECT_EQ(DISTGEO(lat, 13.109, lat, 13.109), 0.0) << lat;
   EXPECT_NEAR(DISTGEO(0.0, 0.0, 0.0, 1.0), 111.19492664455873, 1e-9);
   EXPECT_NEAR(DISTGEO(0.0, 0.0, 1.0, 0.0), 111.19492664455873, 1e-9);
   // Antipodes: 6371 pi, also when the rounded cosine falls below -1.
