@@ -1,0 +1,83 @@
+// Reading and writing records through FileUnits: a 100,000-line file of 80-character records.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/file_units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BenchFolder {
+  fs::path dir;
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quelt-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) dir = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+constexpr int kLines = 100000;
+
+void BM_FileUnitsReadLines(benchmark::State& state) {
+  BenchFolder folder;
+  {
+    std::ofstream out(folder.dir / "big.dat");
+    for (int k = 0; k < kLines; ++k) out << std::string(72, 'x') << k % 10000000 << '\n';
+  }
+  quelt::FileUnits units(folder.dir, folder.dir);
+  units.open(30, "big.dat", quelt::OpenStatus::Old);
+  std::string line;
+  for (auto _ : state) {
+    units.rewind(30);
+    std::size_t bytes = 0;
+    while (units.readLine(30, line)) bytes += line.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_FileUnitsReadLines)->Unit(benchmark::kMillisecond);
+
+void BM_FileUnitsWriteLines(benchmark::State& state) {
+  BenchFolder folder;
+  quelt::FileUnits units(folder.dir, folder.dir);
+  units.open(4, "out.dat", quelt::OpenStatus::Replace);
+  const std::string record(80, 'y');
+  for (auto _ : state) {
+    units.rewind(4);
+    for (int k = 0; k < kLines; ++k) units.writeLine(4, record);
+    units.flushAll();
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_FileUnitsWriteLines)->Unit(benchmark::kMillisecond);
+
+// Stepping back over the data-point lines of an event and reading them again, 1,000 lines a pass.
+void BM_FileUnitsBackspaceAndReread(benchmark::State& state) {
+  BenchFolder folder;
+  {
+    std::ofstream out(folder.dir / "in.dat");
+    for (int k = 0; k < 1000; ++k) out << " 42.123  13.456  7.5 " << std::string(40, 'p') << '\n';
+  }
+  quelt::FileUnits units(folder.dir, folder.dir);
+  units.open(9, "in.dat", quelt::OpenStatus::Old);
+  std::string line;
+  while (units.readLine(9, line)) {
+  }
+  units.backspace(9);
+  for (auto _ : state) {
+    for (int k = 0; k < 1000; ++k) units.backspace(9);
+    for (int k = 0; k < 1000; ++k) units.readLine(9, line);
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FileUnitsBackspaceAndReread)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

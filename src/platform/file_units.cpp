@@ -1,0 +1,443 @@
+#include "platform/file_units.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "platform/paths.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
+constexpr std::size_t kWriteChunk = std::size_t{64} * 1024;
+
+std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A process started with a standard stream closed would hand that descriptor to the next file
+// opened, and console input or output would then go to a data file. Such a stream is connected
+// to the null device instead: input meets its end at once, output vanishes.
+void connectClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0 && null != fd) {
+      ::dup2(null, fd);
+      ::close(null);
+    }
+  }
+}
+
+}  // namespace
+
+// One connected unit. `pos` is the offset of the next record. The read buffer holds the bytes
+// [bufStart, bufStart + bufLen) of the file; the write buffer holds output that belongs at
+// [pendingStart, pendingStart + pending.size()) and is not yet in the file.
+struct FileUnits::Unit {
+  int fd = -1;
+  std::string name;            // as given to open, trimmed; "" for private scratch and sinks
+  std::filesystem::path host;  // the file on this platform ("" when it has no name)
+  bool discard = false;        // openDiscard: no file at all
+  bool removeAtClose = false;  // named scratch file
+  bool writable = true;
+  bool syncEveryWrite = false;
+  bool writing = false;   // the last transfer was a write: the file ends at pos
+  bool afterEnd = false;  // a read met the end of the file
+  off_t pos = 0;
+  std::vector<char> buf;
+  off_t bufStart = 0;
+  std::size_t bufLen = 0;
+  std::string pending;
+  off_t pendingStart = 0;
+
+  std::string what() const { return name.empty() ? std::string("scratch file") : '"' + name + '"'; }
+
+  [[noreturn]] void fail(const char* action, int error) const {
+    throw FileUnitError(std::string("Cannot ") + action + ' ' + what() + ": " + errnoText(error));
+  }
+
+  void writeOut() {
+    std::size_t done = 0;
+    while (done < pending.size()) {
+      const ssize_t n =
+          ::pwrite(fd, pending.data() + done, pending.size() - done, pendingStart + static_cast<off_t>(done));
+      if (n <= 0) {
+        if (n < 0 && errno == EINTR) continue;
+        const int error = n < 0 ? errno : EIO;
+        pending.clear();  // already reported; a later close must not report it again
+        fail("write", error);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    pending.clear();
+  }
+
+  void sync() {
+    writeOut();
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail("write", errno);
+  }
+
+  // Ends a run of writes, so that the next write cuts the file at its position again.
+  void stopWriting() {
+    if (!writing) return;
+    writeOut();
+    writing = false;
+  }
+
+  // Fills the buffer with the bytes from `start` on; returns the number read (0 at the end).
+  std::size_t loadForward(off_t start) {
+    if (buf.size() < kReadChunk) buf.resize(kReadChunk);
+    bufStart = start;
+    bufLen = 0;
+    for (;;) {
+      const ssize_t n = ::pread(fd, buf.data(), buf.size(), start);
+      if (n >= 0) {
+        bufLen = static_cast<std::size_t>(n);
+        return bufLen;
+      }
+      if (errno != EINTR) fail("read", errno);
+    }
+  }
+
+  // Fills the buffer with the bytes just before `end` (at most one chunk).
+  void loadBackward(off_t end) {
+    if (buf.size() < kReadChunk) buf.resize(kReadChunk);
+    const off_t start = std::max<off_t>(0, end - static_cast<off_t>(buf.size()));
+    bufStart = start;
+    bufLen = 0;
+    std::size_t want = static_cast<std::size_t>(end - start);
+    while (bufLen < want) {
+      const ssize_t n = ::pread(fd, buf.data() + bufLen, want - bufLen, start + static_cast<off_t>(bufLen));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        fail("read", errno);
+      }
+      if (n == 0) break;  // the file is shorter than we thought: keep what there is
+      bufLen += static_cast<std::size_t>(n);
+    }
+  }
+
+  bool buffered(off_t offset) const {
+    return offset >= bufStart && offset < bufStart + static_cast<off_t>(bufLen);
+  }
+
+  bool readLine(std::string& line) {
+    stopWriting();
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (!buffered(pos) && loadForward(pos) == 0) break;
+      const char* from = buf.data() + (pos - bufStart);
+      const std::size_t avail = bufLen - static_cast<std::size_t>(pos - bufStart);
+      const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+      any = true;
+      if (nl != nullptr) {
+        line.append(from, static_cast<std::size_t>(nl - from));
+        pos += (nl - from) + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+      }
+      line.append(from, avail);
+      pos += static_cast<off_t>(avail);
+    }
+    if (!any) {
+      afterEnd = true;
+      return false;
+    }
+    // A last line without a line end.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+
+  // Offset just after the last '\n' before `end`, or 0 when there is none.
+  off_t lineStartBefore(off_t end) {
+    while (end > 0) {
+      if (!buffered(end - 1)) loadBackward(end);
+      if (!buffered(end - 1)) return 0;  // nothing readable before `end`
+      const char* base = buf.data();
+      const std::size_t length = static_cast<std::size_t>(end - bufStart);
+      const void* nl = ::memrchr(base, '\n', length);
+      if (nl != nullptr) return bufStart + (static_cast<const char*>(nl) - base) + 1;
+      end = bufStart;
+    }
+    return 0;
+  }
+
+  // The byte at offset - 1 (offset > 0), or '\n' when it cannot be read.
+  char byteBefore(off_t offset) {
+    if (!buffered(offset - 1)) loadBackward(offset);
+    return buffered(offset - 1) ? buf[static_cast<std::size_t>(offset - 1 - bufStart)] : '\n';
+  }
+
+  void backspace() {
+    stopWriting();
+    if (afterEnd) {  // step back over the end of the file only
+      afterEnd = false;
+      return;
+    }
+    if (pos <= 0) return;
+    // The record before pos ends with '\n', except a last line without a line end.
+    const off_t recordEnd = byteBefore(pos) == '\n' ? pos - 1 : pos;
+    pos = lineStartBefore(recordEnd);
+  }
+
+  void write(std::string_view record) {
+    if (!writable) fail("write", EBADF);
+    if (!writing) {
+      // Sequential files end at the first record written after a positioning or a read.
+      writeOut();
+      if (::ftruncate(fd, pos) != 0 && errno != EINVAL) fail("write", errno);
+      const bool lineEndMissing = pos > 0 && byteBefore(pos) != '\n';
+      bufLen = 0;
+      writing = true;
+      if (lineEndMissing) {  // a last line without a line end gets one before the new record
+        pendingStart = pos;
+        pending.push_back('\n');
+        ++pos;
+      }
+    }
+    afterEnd = false;
+    if (pending.empty()) pendingStart = pos;
+    pending.append(record);
+    pending.push_back('\n');
+    pos += static_cast<off_t>(record.size()) + 1;
+    if (pending.size() >= kWriteChunk) writeOut();
+  }
+
+  void closeFile() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
+  Unit() = default;
+  Unit(const Unit&) = delete;
+  Unit& operator=(const Unit&) = delete;
+  ~Unit() { closeFile(); }
+};
+
+FileUnits::FileUnits(std::filesystem::path workingFolder, std::filesystem::path scratchFolder)
+    : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {
+  connectClosedStandardStreams();
+}
+
+FileUnits::~FileUnits() {
+  while (!units_.empty()) {
+    try {
+      closeUnit(units_.begin()->first, CloseStatus::Keep, false);  // removes the unit first
+    } catch (...) {
+      // Nothing can be reported from here; closeAll() is the call that reports.
+    }
+  }
+}
+
+FileUnits::Unit* FileUnits::find(int unit) {
+  const auto it = units_.find(unit);
+  return it == units_.end() ? nullptr : it->second.get();
+}
+
+const FileUnits::Unit* FileUnits::find(int unit) const {
+  const auto it = units_.find(unit);
+  return it == units_.end() ? nullptr : it->second.get();
+}
+
+int FileUnits::open(int unit, std::string_view path, OpenStatus status, OpenAccess access) {
+  close(unit);
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  if (status == OpenStatus::Scratch && host.empty()) return openScratch(unit);
+  if (host.empty()) return ENOENT;
+  std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
+  return openFile(unit, host, std::move(name), status, access);
+}
+
+int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
+                        OpenAccess access) {
+  int flags = O_RDWR | O_CLOEXEC;
+  switch (status) {
+    case OpenStatus::Old:
+      break;
+    case OpenStatus::New:
+      flags |= O_CREAT | O_EXCL;
+      break;
+    case OpenStatus::Unknown:
+      flags |= O_CREAT;
+      break;
+    case OpenStatus::Replace:
+    case OpenStatus::Scratch:
+      flags |= O_CREAT | O_TRUNC;
+      break;
+  }
+  bool writable = true;
+  int fd = ::open(host.c_str(), flags, 0666);
+  if (fd < 0 && (errno == EACCES || errno == EROFS) &&
+      (status == OpenStatus::Old || status == OpenStatus::Unknown)) {
+    const int firstError = errno;
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return firstError;
+    writable = false;
+  }
+  if (fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return error;
+  }
+  auto u = std::make_unique<Unit>();
+  u->fd = fd;
+  u->name = std::move(name);
+  u->host = host;
+  u->writable = writable;
+  u->removeAtClose = status == OpenStatus::Scratch;
+  if (access == OpenAccess::Append) {
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    u->pos = end > 0 ? end : 0;
+  }
+  units_[unit] = std::move(u);
+  return 0;
+}
+
+int FileUnits::openScratch(int unit) {
+  close(unit);
+  std::error_code ec;
+  std::filesystem::path folder =
+      scratchFolder_.empty() ? std::filesystem::temp_directory_path(ec) : scratchFolder_;
+  if (ec) folder = "/tmp";
+  std::string pattern = (folder / "quelt-scratch-XXXXXX").string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::unlink(pattern.c_str());  // the open descriptor keeps the file alive; nothing is left behind
+  auto u = std::make_unique<Unit>();
+  u->fd = fd;
+  units_[unit] = std::move(u);
+  return 0;
+}
+
+int FileUnits::openDiscard(int unit) {
+  close(unit);
+  auto u = std::make_unique<Unit>();
+  u->discard = true;
+  units_[unit] = std::move(u);
+  return 0;
+}
+
+bool FileUnits::isOpen(int unit) const { return find(unit) != nullptr; }
+
+std::string FileUnits::name(int unit) const {
+  const Unit* u = find(unit);
+  return u == nullptr ? std::string() : u->name;
+}
+
+FileUnits::Unit& FileUnits::connectDefault(int unit) {
+  const std::string name = "fort." + std::to_string(unit);
+  const int error = openFile(unit, workingFolder_ / name, name, OpenStatus::Unknown, OpenAccess::Sequential);
+  if (error != 0) throw FileUnitError("Cannot open \"" + name + "\": " + errnoText(error));
+  return *find(unit);
+}
+
+bool FileUnits::readLine(int unit, std::string& line) {
+  Unit* u = find(unit);
+  if (u == nullptr) {
+    const std::string name = "fort." + std::to_string(unit);
+    if (openFile(unit, workingFolder_ / name, name, OpenStatus::Old, OpenAccess::Sequential) != 0) {
+      line.clear();
+      return false;
+    }
+    u = find(unit);
+  }
+  if (u->discard) {
+    line.clear();
+    return false;
+  }
+  return u->readLine(line);
+}
+
+void FileUnits::writeLine(int unit, std::string_view record) {
+  Unit* u = find(unit);
+  if (u == nullptr) u = &connectDefault(unit);
+  if (u->discard) return;
+  if (u->syncEveryWrite) {
+    // Everything written before this record reaches the operating system first.
+    for (auto& [number, other] : units_) {
+      if (other.get() != u && !other->pending.empty()) other->writeOut();
+    }
+  }
+  u->write(record);
+  if (u->syncEveryWrite) u->sync();
+}
+
+void FileUnits::rewind(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || u->discard) return;
+  u->stopWriting();
+  u->afterEnd = false;
+  u->pos = 0;
+}
+
+void FileUnits::backspace(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || u->discard) return;
+  u->backspace();
+}
+
+void FileUnits::endfile(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || u->discard) return;
+  u->stopWriting();
+  if (!u->writable) u->fail("write", EBADF);
+  if (::ftruncate(u->fd, u->pos) != 0 && errno != EINVAL) u->fail("write", errno);
+  u->bufLen = 0;
+  u->afterEnd = true;
+  if (u->syncEveryWrite) u->sync();
+}
+
+void FileUnits::flush(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || u->discard) return;
+  u->sync();
+}
+
+void FileUnits::flushAll() {
+  for (auto& [number, u] : units_) {
+    if (!u->pending.empty()) u->writeOut();
+  }
+}
+
+void FileUnits::close(int unit, CloseStatus status) { closeUnit(unit, status, true); }
+
+void FileUnits::closeAll() {
+  while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true);
+}
+
+void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
+  const auto it = units_.find(unit);
+  if (it == units_.end()) return;
+  std::unique_ptr<Unit> u = std::move(it->second);
+  units_.erase(it);
+  if (u->discard) return;
+  std::string failure;
+  try {
+    u->writeOut();
+  } catch (const FileUnitError& e) {
+    failure = e.what();
+  }
+  u->closeFile();
+  if ((status == CloseStatus::Delete || u->removeAtClose) && !u->host.empty()) ::unlink(u->host.c_str());
+  if (reportErrors && !failure.empty()) throw FileUnitError(failure);
+}
+
+void FileUnits::setSyncEveryWrite(int unit, bool on) {
+  Unit* u = find(unit);
+  if (u == nullptr || u->discard) return;
+  u->syncEveryWrite = on;
+  if (on) u->sync();
+}
+
+}  // namespace quelt

@@ -1,0 +1,134 @@
+#pragma once
+// Files addressed by unit number, with the semantics of formatted sequential files:
+//
+// - A file is a sequence of records (lines). Reading and writing may alternate on one unit.
+// - A write after an open, a read, a rewind or a backspace ends the file there: the record
+//   written becomes the last one and the records that followed are gone.
+// - backspace() steps back over one record, both while reading and after writing; at the start
+//   of the file it does nothing. After a read has met the end of the file the first backspace
+//   only steps back over that end (the unit is then positioned after the last record, ready to
+//   read the end again or to append), as the end-of-file record of a sequential file behaves.
+// - Input lines ending in CR LF read as if they ended in LF; a last line without a line end is
+//   a record. Records are written with LF.
+// - Records have no length limit. Files are streamed through a buffer: only the current
+//   position and the buffer are held, and backspace scans back for the previous line end.
+//
+// Output is buffered. close(), flush() and the destructor write it out. A unit with
+// setSyncEveryWrite() on puts each record on the disk (fsync) before writeLine returns, and
+// before that pushes the buffered records of every other unit to the operating system, so a
+// record of such a unit (the restart counters) never describes output that a killed process
+// still held in its buffers.
+//
+// I/O failures after a successful open (a full disk, a write to a read-only file) throw
+// FileUnitError, whose message names the file: the run cannot go on.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelt {
+
+// From the formatted-record module (platform/fortran_format.h); the glue that uses them is in
+// platform/unit_io.h, so this file does not depend on that module.
+class Format;
+class RecordSource;
+
+enum class OpenStatus { Old, New, Unknown, Replace, Scratch };
+enum class OpenAccess { Sequential, Append };
+enum class CloseStatus { Keep, Delete };
+
+class FileUnitError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FileUnits {
+ public:
+  // Relative paths are taken relative to `workingFolder`. Private scratch files go to
+  // `scratchFolder`, or to the system's temporary folder when it is empty. A standard stream
+  // that the process was started without is connected to the null device here, so that no file
+  // opened later takes its descriptor (console text would otherwise land in that file).
+  explicit FileUnits(std::filesystem::path workingFolder = std::filesystem::current_path(),
+                     std::filesystem::path scratchFolder = {});
+  ~FileUnits();  // closes everything (output written out, errors ignored); scratch files removed
+  FileUnits(const FileUnits&) = delete;
+  FileUnits& operator=(const FileUnits&) = delete;
+
+  // Opens `path` on `unit`. The path is the text as the program holds it: trailing blanks are
+  // trimmed and '\' is mapped to '/' here only. Returns 0 on success, otherwise an errno value
+  // (Old on a missing file: ENOENT; New on an existing file: EEXIST; a missing folder: ENOENT;
+  // a folder given as the file: EISDIR). Reopening an open unit closes it first (kept).
+  //   Old      the file must exist;          New      the file must not exist;
+  //   Unknown  opened, created when missing; Replace  created or emptied;
+  //   Scratch  with a path: created (emptied) under that name and deleted at close and at
+  //            destruction; with an empty path: as openScratch().
+  // Sequential access starts at the first record, Append access after the last. A file that
+  // cannot be opened for writing is opened for reading when Old or Unknown allow it.
+  int open(int unit, std::string_view path, OpenStatus status = OpenStatus::Unknown,
+           OpenAccess access = OpenAccess::Sequential);
+  // A private temporary file (mkstemp in the scratch folder). Its name is removed at once, so
+  // nothing is left behind, even when the process is killed; the file lives while it is open.
+  int openScratch(int unit);
+  // A connected sink: writes vanish, reads meet the end of the file at once.
+  int openDiscard(int unit);
+  bool isOpen(int unit) const;
+  std::string name(int unit) const;  // path as given to open, trailing blanks trimmed ("" if not
+                                     // open, for a private scratch file and for a sink)
+
+  // Next record without its line end (CR LF read as LF); false at the end of the file. A unit
+  // never opened reads "fort.<unit>" in the working folder when that file exists (it is then
+  // connected) and is at its end otherwise (nothing is created).
+  bool readLine(int unit, std::string& line);
+  // One record; a unit never opened is opened first as "fort.<unit>" in the working folder.
+  void writeLine(int unit, std::string_view record);
+  void rewind(int unit);
+  void backspace(int unit);  // back one record; at the start it does nothing
+  void endfile(int unit);    // the file ends at the current position
+  void flush(int unit);      // the records written so far reach the disk (fsync)
+  void flushAll();           // every unit's buffered records go to the operating system
+  // Closes the unit (a unit not open: nothing). Delete removes the file; scratch files are
+  // removed whatever the status.
+  void close(int unit, CloseStatus status = CloseStatus::Keep);
+  // Closes every unit as close(unit) does; unlike the destructor it reports failures.
+  void closeAll();
+  void setSyncEveryWrite(int unit, bool on);  // every record reaches the disk before write returns
+
+  const std::filesystem::path& workingFolder() const { return workingFolder_; }
+
+  // Formatted and list-directed glue over the formatted-record module: defined in
+  // platform/unit_io.h, which a caller includes to use them.
+  template <class... T>
+  void write(int unit, const Format& f, const T&... items);
+  template <class... T>
+  void writeList(int unit, const T&... items);
+  template <class... T>
+  auto read(int unit, const Format& f, T&... items);
+  inline RecordSource& source(int unit);  // the unit's records for readRecords
+
+ private:
+  struct Unit;
+
+  Unit* find(int unit);
+  const Unit* find(int unit) const;
+  Unit& connectDefault(int unit);
+  int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
+               OpenAccess access);
+  void closeUnit(int unit, CloseStatus status, bool reportErrors);
+  std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
+
+  std::filesystem::path workingFolder_;
+  std::filesystem::path scratchFolder_;
+  std::map<int, std::unique_ptr<Unit>> units_;
+  // Record-source adapters of source(), made by platform/unit_io.h (type-erased so that this
+  // file needs no definition of RecordSource).
+  std::map<int, std::shared_ptr<void>> sources_;
+};
+
+}  // namespace quelt

@@ -1,0 +1,54 @@
+#include "platform/paths.h"
+
+#include <string>
+#include <system_error>
+
+namespace quelt {
+
+std::filesystem::path hostPath(std::string_view programPath) {
+  const auto end = programPath.find_last_not_of(' ');
+  std::string text(end == std::string_view::npos ? std::string_view{} : programPath.substr(0, end + 1));
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  return std::filesystem::path(std::move(text));
+}
+
+std::filesystem::path resolvePath(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  std::filesystem::path path = hostPath(programPath);
+  if (workingFolder.empty() || path.empty() || path.is_absolute()) return path;
+  return workingFolder / path;
+}
+
+bool createFolder(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  if (path.empty()) return false;
+  std::error_code ec;
+  // create_directory makes one level only; it fails (quietly, through ec) without the parent.
+  return std::filesystem::create_directory(path, ec);
+}
+
+bool removeFile(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  if (path.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) return false;
+  return std::filesystem::remove(path, ec);
+}
+
+bool fileExists(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool folderExists(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace quelt

@@ -1,0 +1,453 @@
+#include "platform/file_units.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileUnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quelt-units-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directory(dir_ / "scratch");
+    units_.emplace(dir_, dir_ / "scratch");
+  }
+  void TearDown() override {
+    units_.reset();
+    fs::remove_all(dir_);
+  }
+
+  FileUnits& units() { return *units_; }
+  void destroyUnits() { units_.reset(); }
+
+  std::string slurp(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void put(const std::string& name, const std::string& content) const {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+  }
+  bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+  std::size_t scratchEntries() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_ / "scratch"), fs::directory_iterator()));
+  }
+  std::string next(int unit) {
+    std::string line;
+    return units().readLine(unit, line) ? line : std::string("<end>");
+  }
+
+  fs::path dir_;
+  std::optional<FileUnits> units_;
+};
+
+TEST_F(FileUnitsTest, WritesRecordsAndReadsThemAgainAfterRewind) {
+  ASSERT_EQ(units().open(10, "out.dat"), 0);
+  EXPECT_TRUE(units().isOpen(10));
+  units().writeLine(10, "first");
+  units().writeLine(10, "");
+  units().writeLine(10, "third  ");
+  units().rewind(10);
+  EXPECT_EQ(next(10), "first");
+  EXPECT_EQ(next(10), "");
+  EXPECT_EQ(next(10), "third  ");
+  EXPECT_EQ(next(10), "<end>");
+  units().rewind(10);
+  EXPECT_EQ(next(10), "first");
+  units().close(10);
+  EXPECT_FALSE(units().isOpen(10));
+  EXPECT_EQ(slurp("out.dat"), "first\n\nthird  \n");
+}
+
+TEST_F(FileUnitsTest, WriteAfterReadingOrBackspaceEndsTheFileThere) {
+  put("a.dat", "l1\nl2\nl3\nl4\n");
+  ASSERT_EQ(units().open(1, "a.dat", OpenStatus::Old), 0);
+  EXPECT_EQ(next(1), "l1");
+  EXPECT_EQ(next(1), "l2");
+  units().backspace(1);
+  units().writeLine(1, "X");
+  units().close(1);
+  EXPECT_EQ(slurp("a.dat"), "l1\nX\n");
+
+  // After writing: two backspaces, then a write replaces the last two records.
+  ASSERT_EQ(units().open(2, "b.dat", OpenStatus::New), 0);
+  for (const char* r : {"a", "b", "c"}) units().writeLine(2, r);
+  units().backspace(2);
+  units().backspace(2);
+  units().writeLine(2, "Z");
+  units().close(2);
+  EXPECT_EQ(slurp("b.dat"), "a\nZ\n");
+
+  // A write after a rewind leaves only itself.
+  put("c.dat", "old1\nold2\n");
+  ASSERT_EQ(units().open(3, "c.dat"), 0);
+  units().writeLine(3, "new");
+  units().close(3);
+  EXPECT_EQ(slurp("c.dat"), "new\n");
+}
+
+TEST_F(FileUnitsTest, BackspaceWhileReadingRereadsTheSameLine) {
+  put("in.dat", "h\nd1\nd2\nd3\nnext\n");
+  ASSERT_EQ(units().open(5, "in.dat", OpenStatus::Old), 0);
+  EXPECT_EQ(next(5), "h");
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(next(5), "d1");
+    EXPECT_EQ(next(5), "d2");
+    EXPECT_EQ(next(5), "d3");
+    for (int k = 0; k < 3; ++k) units().backspace(5);
+  }
+  units().backspace(5);
+  EXPECT_EQ(next(5), "h");
+}
+
+TEST_F(FileUnitsTest, BackspaceAtTheStartDoesNothing) {
+  put("in.dat", "one\ntwo\n");
+  ASSERT_EQ(units().open(5, "in.dat", OpenStatus::Old), 0);
+  units().backspace(5);
+  EXPECT_EQ(next(5), "one");
+  units().backspace(5);
+  units().backspace(5);
+  EXPECT_EQ(next(5), "one");
+  EXPECT_EQ(next(5), "two");
+}
+
+TEST_F(FileUnitsTest, BackspaceAfterTheEndStepsBackOverTheEndOnly) {
+  put("in.dat", "one\ntwo\n");
+  ASSERT_EQ(units().open(5, "in.dat", OpenStatus::Old), 0);
+  while (next(5) != "<end>") {
+  }
+  units().backspace(5);  // positioned after "two": a write appends
+  units().writeLine(5, "three");
+  units().backspace(5);
+  units().backspace(5);
+  EXPECT_EQ(next(5), "two");
+  EXPECT_EQ(next(5), "three");
+  units().close(5);
+  EXPECT_EQ(slurp("in.dat"), "one\ntwo\nthree\n");
+}
+
+TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
+  put("sum.dat", "000001 a\n000002 b\n000002 c\n");
+  ASSERT_EQ(units().open(7, "sum.dat", OpenStatus::Unknown, OpenAccess::Append), 0);
+  // Cut-back with an event check: drop the last line unseen, then lines of event 2.
+  units().backspace(7);
+  std::string line;
+  for (;;) {
+    units().backspace(7);
+    ASSERT_TRUE(units().readLine(7, line));
+    if (line.substr(0, 6) != "000002") break;
+    units().backspace(7);
+  }
+  units().writeLine(7, "000002 again");
+  units().close(7);
+  EXPECT_EQ(slurp("sum.dat"), "000001 a\n000002 again\n");
+
+  ASSERT_EQ(units().open(7, "sum.dat", OpenStatus::Old, OpenAccess::Append), 0);
+  units().writeLine(7, "000003 x");
+  units().close(7);
+  EXPECT_EQ(slurp("sum.dat"), "000001 a\n000002 again\n000003 x\n");
+
+  // A last line without a line end stays a record of its own.
+  put("edited.dat", "typed by hand");
+  ASSERT_EQ(units().open(8, "edited.dat", OpenStatus::Old, OpenAccess::Append), 0);
+  units().writeLine(8, "appended");
+  units().close(8);
+  EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
+}
+
+TEST_F(FileUnitsTest, RewritesTheCountersLineInPlace) {
+  ASSERT_EQ(units().open(444, "RESTART.DAT"), 0);
+  units().setSyncEveryWrite(444, true);
+  for (const char* r : {"    2.\\", "    2.\\", "H", " c0"}) units().writeLine(444, r);
+  // Every record is in the file before writeLine returns.
+  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH\n c0\n");
+  // Step back over the counters line and the "H" line, write the header and the counters.
+  units().backspace(444);
+  units().backspace(444);
+  units().writeLine(444, "H N_EVENT");
+  units().writeLine(444, " c1");
+  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH N_EVENT\n c1\n");
+  // Later data sets: step back over the counters only.
+  units().backspace(444);
+  units().writeLine(444, " c2");
+  // Rewind, skip three lines, read the counters, step back, rewrite them.
+  units().rewind(444);
+  for (int k = 0; k < 3; ++k) next(444);
+  EXPECT_EQ(next(444), " c2");
+  units().backspace(444);
+  units().writeLine(444, " c3");
+  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH N_EVENT\n c3\n");
+  units().close(444, CloseStatus::Delete);
+  EXPECT_FALSE(exists("RESTART.DAT"));
+}
+
+TEST_F(FileUnitsTest, SyncedRecordFollowsTheOutputWrittenBeforeIt) {
+  ASSERT_EQ(units().open(3, "table.dat"), 0);
+  ASSERT_EQ(units().open(444, "RESTART.DAT"), 0);
+  units().setSyncEveryWrite(444, true);
+  units().writeLine(3, "row 1");
+  units().writeLine(444, "counters");
+  EXPECT_EQ(slurp("table.dat"), "row 1\n");
+}
+
+TEST_F(FileUnitsTest, OpenStatuses) {
+  put("there.dat", "keep\n");
+  EXPECT_EQ(units().open(1, "missing.dat", OpenStatus::Old), ENOENT);
+  EXPECT_FALSE(units().isOpen(1));
+  EXPECT_FALSE(exists("missing.dat"));
+  EXPECT_EQ(units().open(1, "there.dat", OpenStatus::New), EEXIST);
+  EXPECT_EQ(slurp("there.dat"), "keep\n");
+  EXPECT_NE(units().open(1, "nofolder/x.dat", OpenStatus::Unknown), 0);
+  fs::create_directory(dir_ / "sub");
+  EXPECT_NE(units().open(1, "sub", OpenStatus::Unknown), 0);
+  EXPECT_NE(units().open(1, "sub", OpenStatus::Old), 0);
+  EXPECT_FALSE(units().isOpen(1));
+
+  // Unknown keeps an existing file readable until the first write.
+  ASSERT_EQ(units().open(1, "there.dat", OpenStatus::Unknown), 0);
+  EXPECT_EQ(next(1), "keep");
+  units().close(1);
+  EXPECT_EQ(slurp("there.dat"), "keep\n");
+
+  ASSERT_EQ(units().open(1, "there.dat", OpenStatus::Replace), 0);
+  EXPECT_EQ(slurp("there.dat"), "");
+  EXPECT_EQ(next(1), "<end>");
+
+  ASSERT_EQ(units().open(2, "fresh.dat", OpenStatus::New), 0);
+  EXPECT_TRUE(exists("fresh.dat"));
+}
+
+TEST_F(FileUnitsTest, ReopeningAUnitClosesItFirst) {
+  ASSERT_EQ(units().open(4, "one.dat"), 0);
+  units().writeLine(4, "in one");
+  ASSERT_EQ(units().open(4, "two.dat"), 0);
+  units().writeLine(4, "in two");
+  EXPECT_EQ(units().name(4), "two.dat");
+  units().close(4);
+  EXPECT_EQ(slurp("one.dat"), "in one\n");
+  EXPECT_EQ(slurp("two.dat"), "in two\n");
+}
+
+TEST_F(FileUnitsTest, PrivateScratchFileLeavesNothingBehind) {
+  ASSERT_EQ(units().openScratch(1), 0);
+  ASSERT_EQ(units().open(21, "", OpenStatus::Scratch), 0);
+  EXPECT_EQ(scratchEntries(), 0u);
+  units().writeLine(1, "header");
+  units().writeLine(1, "point");
+  units().rewind(1);
+  EXPECT_EQ(next(1), "header");
+  EXPECT_EQ(next(1), "point");
+  EXPECT_EQ(next(1), "<end>");
+  EXPECT_EQ(units().name(1), "");
+  units().close(1, CloseStatus::Keep);
+  EXPECT_EQ(scratchEntries(), 0u);
+  destroyUnits();
+  EXPECT_EQ(scratchEntries(), 0u);
+  EXPECT_TRUE(fs::is_empty(dir_ / "scratch"));
+}
+
+TEST_F(FileUnitsTest, NamedScratchFileIsRemovedAtCloseAndAtDestruction) {
+  put("outfull_bootstrap.dat", "left from a killed run\n");
+  ASSERT_EQ(units().open(64, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
+  units().writeLine(64, "notice");
+  units().flush(64);
+  EXPECT_EQ(slurp("outfull_bootstrap.dat"), "notice\n");
+  units().close(64);
+  EXPECT_FALSE(exists("outfull_bootstrap.dat"));
+
+  ASSERT_EQ(units().open(64, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
+  EXPECT_TRUE(exists("outfull_bootstrap.dat"));
+  destroyUnits();
+  EXPECT_FALSE(exists("outfull_bootstrap.dat"));
+}
+
+TEST_F(FileUnitsTest, CloseWithDeleteRemovesTheFile) {
+  ASSERT_EQ(units().open(120, "OUT_TEMP.DAT"), 0);
+  units().writeLine(120, "x");
+  units().close(120, CloseStatus::Delete);
+  EXPECT_FALSE(exists("OUT_TEMP.DAT"));
+  units().close(120, CloseStatus::Delete);  // not open: nothing
+}
+
+TEST_F(FileUnitsTest, DestructionWritesOutAndKeepsNamedFiles) {
+  ASSERT_EQ(units().open(4, "outfull.dat"), 0);
+  units().writeLine(4, "last words");
+  destroyUnits();
+  EXPECT_EQ(slurp("outfull.dat"), "last words\n");
+}
+
+TEST_F(FileUnitsTest, UnitNeverOpenedWritesFortN) {
+  units().writeLine(17, "orphan");
+  units().writeLine(17, "record");
+  EXPECT_TRUE(units().isOpen(17));
+  units().close(17);
+  EXPECT_EQ(slurp("fort.17"), "orphan\nrecord\n");
+}
+
+TEST_F(FileUnitsTest, UnitNeverOpenedReadsFortNWhenItExists) {
+  EXPECT_EQ(next(44), "<end>");
+  EXPECT_FALSE(exists("fort.44"));
+  EXPECT_FALSE(units().isOpen(44));
+  put("fort.44", "  101\n  202\n");
+  EXPECT_EQ(next(44), "  101");
+  EXPECT_EQ(next(44), "  202");
+  EXPECT_EQ(next(44), "<end>");
+}
+
+TEST_F(FileUnitsTest, ReadsCrLfAndALastLineWithoutLineEnd) {
+  put("dos.dat", "one\r\n\r\nthree \r\nlast");
+  ASSERT_EQ(units().open(8, "dos.dat", OpenStatus::Old), 0);
+  EXPECT_EQ(next(8), "one");
+  EXPECT_EQ(next(8), "");
+  EXPECT_EQ(next(8), "three ");
+  EXPECT_EQ(next(8), "last");
+  EXPECT_EQ(next(8), "<end>");
+  units().backspace(8);  // over the end
+  units().backspace(8);  // over "last"
+  units().backspace(8);  // over "three "
+  EXPECT_EQ(next(8), "three ");
+  EXPECT_EQ(next(8), "last");
+  // Appending after a last line without a line end starts a new record after it.
+  units().backspace(8);
+  units().writeLine(8, "replaced");
+  units().close(8);
+  EXPECT_EQ(slurp("dos.dat"), "one\r\n\r\nthree \r\nreplaced\n");
+}
+
+TEST_F(FileUnitsTest, BackslashPathOpensTheSlashFileAndKeepsItsName) {
+  fs::create_directory(dir_ / "OUT");
+  fs::create_directory(dir_ / "OUT" / "TEMP");
+  const std::string padded = std::string(".\\OUT\\TEMP\\OUT_TEMP.DAT") + std::string(40, ' ');
+  ASSERT_EQ(units().open(120, padded), 0);
+  EXPECT_EQ(units().name(120), ".\\OUT\\TEMP\\OUT_TEMP.DAT");
+  units().writeLine(120, "r");
+  units().close(120);
+  EXPECT_EQ(slurp("OUT/TEMP/OUT_TEMP.DAT"), "r\n");
+}
+
+TEST_F(FileUnitsTest, DiscardUnitDropsWritesAndReadsAsEmpty) {
+  ASSERT_EQ(units().openDiscard(66), 0);
+  EXPECT_TRUE(units().isOpen(66));
+  units().writeLine(66, "gone");
+  units().backspace(66);
+  units().rewind(66);
+  EXPECT_EQ(next(66), "<end>");
+  units().close(66, CloseStatus::Delete);
+  EXPECT_FALSE(exists("fort.66"));
+  EXPECT_EQ(scratchEntries(), 0u);
+}
+
+TEST_F(FileUnitsTest, EndfileCutsAtThePosition) {
+  put("e.dat", "1\n2\n3\n");
+  ASSERT_EQ(units().open(9, "e.dat"), 0);
+  next(9);
+  units().endfile(9);
+  EXPECT_EQ(slurp("e.dat"), "1\n");
+  EXPECT_EQ(next(9), "<end>");
+  units().backspace(9);
+  units().writeLine(9, "2b");
+  units().close(9);
+  EXPECT_EQ(slurp("e.dat"), "1\n2b\n");
+}
+
+TEST_F(FileUnitsTest, ReadOnlyFileOpensForReadingAndRefusesWrites) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  put("ro.dat", "data\n");
+  fs::permissions(dir_ / "ro.dat", fs::perms::owner_read);
+  ASSERT_EQ(units().open(2, "ro.dat", OpenStatus::Old), 0);
+  EXPECT_EQ(next(2), "data");
+  EXPECT_THROW(units().writeLine(2, "x"), FileUnitError);
+  EXPECT_EQ(units().open(3, "ro.dat", OpenStatus::Replace), EACCES);
+}
+
+TEST_F(FileUnitsTest, ClosedStandardInputIsNotHandedToAFile) {
+  const fs::path dir = dir_;
+  EXPECT_EXIT(
+      {
+        ::close(0);
+        FileUnits units(dir, dir / "scratch");
+        units.open(1, "data.dat");
+        units.writeLine(1, "record");
+        units.flushAll();
+        char c = 0;
+        // Standard input reads the null device, not the file just opened.
+        std::_Exit(::read(0, &c, 1) == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Lines that cross the read buffer (64 KiB) and lines longer than it, read forwards and backwards.
+TEST_F(FileUnitsTest, LargeFileStreamsAndBackspacesAcrossTheBuffer) {
+  std::vector<std::string> lines;
+  std::ostringstream content;
+  for (int k = 0; k < 100000; ++k) {
+    std::string line = std::to_string(k) + std::string(static_cast<std::size_t>(k % 97), 'x');
+    if (k == 5000 || k == 70000) line.assign(200000, static_cast<char>('a' + k % 26));
+    content << line << (k % 3 == 0 ? "\r\n" : "\n");
+    lines.push_back(std::move(line));
+  }
+  put("big.dat", content.str());
+  ASSERT_EQ(units().open(30, "big.dat", OpenStatus::Old), 0);
+  std::string line;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    ASSERT_TRUE(units().readLine(30, line));
+    ASSERT_EQ(line, lines[k]) << "line " << k;
+  }
+  EXPECT_FALSE(units().readLine(30, line));
+  units().backspace(30);
+  for (int k = 0; k < 40000; ++k) units().backspace(30);
+  for (std::size_t k = 60000; k < 60010; ++k) {
+    ASSERT_TRUE(units().readLine(30, line));
+    ASSERT_EQ(line, lines[k]) << "line " << k;
+  }
+  // Back over the long line 5000 and read it again.
+  units().rewind(30);
+  for (int k = 0; k < 5002; ++k) units().readLine(30, line);
+  units().backspace(30);
+  units().backspace(30);
+  units().backspace(30);
+  for (std::size_t k = 4999; k < 5002; ++k) {
+    ASSERT_TRUE(units().readLine(30, line));
+    ASSERT_EQ(line, lines[k]) << "line " << k;
+  }
+}
+
+TEST_F(FileUnitsTest, LargeOutputReadsBackInOrder) {
+  ASSERT_EQ(units().openScratch(1), 0);
+  for (int k = 0; k < 50000; ++k) units().writeLine(1, std::to_string(k) + std::string(40, ' '));
+  units().backspace(1);
+  units().writeLine(1, "end");
+  units().rewind(1);
+  std::string line;
+  std::string last;
+  int count = 0;
+  while (units().readLine(1, line)) {
+    if (count < 49999) {
+      ASSERT_EQ(line, std::to_string(count) + std::string(40, ' '));
+    }
+    last = line;
+    ++count;
+  }
+  EXPECT_EQ(count, 50000);
+  EXPECT_EQ(last, "end");
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,74 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Paths, HostPathMapsBackslashesAndTrimsTrailingBlanks) {
+  struct Case {
+    std::string program;
+    std::string host;
+  };
+  const Case cases[] = {
+      {".\\OUTPUT\\TEMP\\OUT_TEMP.DAT", "./OUTPUT/TEMP/OUT_TEMP.DAT"},
+      {"RUN1\\   ", "RUN1/"},
+      {"name with blank.dat  ", "name with blank.dat"},
+      {"  lead", "  lead"},
+      {"plain.dat", "plain.dat"},
+      {"     ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hostPath(c.program).string(), c.host) << '"' << c.program << '"';
+}
+
+class PathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quelt-paths-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(PathsTest, CreateFolderMakesOneLevelQuietly) {
+  EXPECT_FALSE(createFolder("OUT\\PQ\\INDIVIDUAL\\", dir_));  // parents missing
+  EXPECT_FALSE(fs::exists(dir_ / "OUT"));
+  EXPECT_TRUE(createFolder("OUT\\   ", dir_));
+  EXPECT_FALSE(createFolder("OUT\\", dir_));  // exists already
+  EXPECT_TRUE(createFolder(".\\OUT\\PQ\\", dir_));
+  EXPECT_TRUE(createFolder("OUT\\PQ\\INDIVIDUAL\\", dir_));
+  EXPECT_TRUE(folderExists("OUT\\PQ\\INDIVIDUAL", dir_));
+  EXPECT_FALSE(fileExists("OUT\\PQ", dir_));
+  EXPECT_FALSE(createFolder("", dir_));
+}
+
+TEST_F(PathsTest, FileExistsAndRemoveFile) {
+  fs::create_directory(dir_ / "SUB");
+  std::ofstream(dir_ / "SUB" / "RESTART.DAT") << "x\n";
+  EXPECT_TRUE(fileExists("SUB\\RESTART.DAT  ", dir_));
+  EXPECT_FALSE(fileExists("SUB\\restart.none", dir_));
+  EXPECT_FALSE(removeFile("SUB", dir_));  // a folder is not removed
+  EXPECT_TRUE(fs::exists(dir_ / "SUB"));
+  EXPECT_TRUE(removeFile("SUB\\RESTART.DAT", dir_));
+  EXPECT_FALSE(fileExists("SUB\\RESTART.DAT", dir_));
+  EXPECT_FALSE(removeFile("SUB\\RESTART.DAT", dir_));
+}
+
+TEST_F(PathsTest, RelativePathsFollowTheWorkingFolderAndAbsoluteOnesDoNot) {
+  EXPECT_EQ(resolvePath("A\\b.dat", dir_), dir_ / "A/b.dat");
+  EXPECT_EQ(resolvePath((dir_ / "x.dat").string(), "/elsewhere"), dir_ / "x.dat");
+  EXPECT_EQ(resolvePath("A\\b.dat"), fs::path("A/b.dat"));
+}
+
+}  // namespace
+}  // namespace quelt
