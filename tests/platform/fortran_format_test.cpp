@@ -1,0 +1,586 @@
+#include "platform/fortran_format.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace quelt {
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// ---------------------------------------------------------------------------------------------
+// Parsing
+
+TEST(FortranFormatParse, AcceptsCaseBlanksTabsAndTrailingText) {
+  const Format compact("(2f7.3,1x,a5,1x,a20)");
+  const Format spaced("  ( 2 F 7 . 3 ,\t1 X , A 5 , 1x , a20 )   stray text");
+  const std::string record = " 45.123 11.456   7.5 Somewhere          ";
+  double a[2] = {}, b[2] = {};
+  double ia = 0, ib = 0;
+  std::string la(20, ' '), lb(20, ' ');
+  ASSERT_EQ(readRecord(compact, record, a[0], a[1], ia, la), ReadStatus::ok);
+  ASSERT_EQ(readRecord(spaced, record, b[0], b[1], ib, lb), ReadStatus::ok);
+  EXPECT_EQ(a[0], b[0]);
+  EXPECT_EQ(a[1], b[1]);
+  EXPECT_EQ(ia, ib);
+  EXPECT_EQ(la, lb);
+  EXPECT_EQ(spaced.text(), "  ( 2 F 7 . 3 ,\t1 X , A 5 , 1x , a20 )   stray text");
+}
+
+TEST(FortranFormatParse, AcceptsTheSupportedDescriptors) {
+  for (const char* text : {"()", "(I5,I5.3,I0,F0.2,E12.4E3,D12.4,G10.4,G24.15E3,A,A7,L1)",
+                           "(3X,X,T5,TL2,TR3,/,2/,:,'it''s',\"say \"\"hi\"\"\",3Habc)",
+                           "(1PE12.4,-2P,F8.1,0P2F5.1,BN,BZ,S,SP,SS)", "(i5 f7.3 a20)",
+                           "(2(i3,3(f5.1,:)),(a))", "(i5,)"}) {
+    EXPECT_NO_THROW(Format{text}) << text;
+  }
+}
+
+TEST(FortranFormatParse, RejectsBadTextsAndBounds) {
+  const char* bad[] = {
+      "",                          // no parenthesis
+      "i5",                        // no outer parentheses
+      "(i5",                       // unclosed
+      "(i5,'abc)",                 // unterminated text
+      "(q5)",                      // unknown descriptor
+      "(f5)",                      // F needs w.d
+      "(e0.3)",                    // E needs a width
+      "(l0)",                      // L needs a width
+      "(i)",                       // I needs a width
+      "(0i5)",                     // zero repeat
+      "(2t5)",                     // T has no repeat
+      "(+3i5)",                    // sign without P
+      "(t0)",                      // tab position 0
+      "(i99999)",                  // width bound
+      "(40000i5)",                 // repeat bound
+      "(200P,f5.1)",               // scale bound
+      "(5000x)",                   // X bound
+      "(((((((((((((((((i5)))))))))))))))))",  // nesting bound (17 groups)
+      "(32767(32767(32767(x))))",  // too many characters in one pass
+      "(30000(30000(1x)))",        // same, two levels
+      "(30000(30000(30000())))",   // too many steps in one pass, no characters at all
+      "(12Habc)",                  // H text runs past the end
+  };
+  for (const char* text : bad) {
+    EXPECT_THROW(Format{text}, FormatError) << text;
+  }
+}
+
+TEST(FortranFormatParse, ErrorMessageNamesTheFormatAndColumn) {
+  try {
+    Format f("(i5,q3)");
+    FAIL();
+  } catch (const FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find("(i5,q3)"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("column 5"), std::string::npos);
+  }
+}
+
+TEST(FortranFormatParse, ReportsDataDescriptors) {
+  EXPECT_TRUE(Format("(1x,i5)").hasDataDescriptors());
+  EXPECT_FALSE(Format("(1x,'text',/)").hasDataDescriptors());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing of single values (expectations checked against gfortran)
+
+struct RealCase {
+  const char* format;
+  double value;
+  const char* expected;
+};
+
+TEST(FortranFormatWrite, RealFieldsAsGfortranWritesThem) {
+  const RealCase cases[] = {
+      {"(F9.4)", 1e8, "*********"},
+      {"(E10.3)", 0.0085, " 0.850E-02"},
+      {"(E9.3)", 0.0085, "0.850E-02"},  // the optional zero fits exactly
+      {"(E8.3)", 0.0085, ".850E-02"},   // no room for it
+      {"(F5.1)", 4.599999904632568, "  4.6"},
+      {"(F4.2)", 0.5, "0.50"},
+      {"(F3.2)", 0.5, ".50"},
+      {"(F4.2)", -0.5, "-.50"},
+      {"(F0.2)", 0.5, ".50"},
+      {"(F0.3)", 123.4567, "123.457"},
+      {"(F0.0)", 2.5, "2."},
+      {"(F5.0)", 0.5, "   0."},  // ties go to even on the exact binary value
+      {"(F5.0)", 1.5, "   2."},
+      {"(F5.2)", 0.125, " 0.12"},
+      {"(F5.2)", 0.375, " 0.38"},
+      {"(F3.1)", 0.05, "0.1"},  // 0.05 is slightly above the tie
+      {"(F3.1)", -0.05, "-.1"},
+      {"(F5.2)", -0.001, "-0.00"},  // a negative value that rounds to zero keeps its sign
+      {"(F5.2)", -0.0, "-0.00"},
+      {"(F2.0)", -0.0, "**"},
+      {"(F1.0)", 1.0, "*"},
+      {"(F2.1)", 0.0, ".0"},
+      {"(F10.3)", 1e300, "**********"},
+      {"(E10.3)", 1e100, " 0.100+101"},  // three-digit exponent drops the letter
+      {"(E10.3E1)", 1e10, "**********"},
+      {"(E10.3E3)", 1.5, "0.150E+001"},
+      {"(E10.3)", 0.0, " 0.000E+00"},
+      {"(E10.3)", -0.0, "-0.000E+00"},
+      {"(D12.4)", 1e-100, "  0.1000D-99"},
+      {"(D10.3)", 1e100, " 0.100+101"},
+      {"(G10.4)", 0.0, " 0.000    "},
+      {"(G12.5)", 0.95, " 0.95000    "},
+      {"(G10.4)", 9.99996, " 10.00    "},
+      {"(G10.4)", 9999.6, "0.1000E+05"},
+      {"(G10.3)", 0.0999, " 0.999E-01"},
+      {"(G10.3)", 0.09996, " 0.100    "},
+      {"(G5.4)", 1.0, "*****"},
+      {"(G3.1)", 1.5, "***"},
+      {"(G24.15E3)", 0.01, "  0.100000000000000E-001"},
+      {"(G24.15E3)", 0.1, "  0.100000000000000     "},
+      {"(G24.15E3)", 1e15, "  0.100000000000000E+016"},
+      {"(G24.15E3)", 999999999999999.4, "   999999999999999.     "},
+      {"(1PE12.4)", 123.456, "  1.2346E+02"},
+      {"(-1PE12.4)", 123.456, "  0.0123E+04"},
+      {"(2PE12.4)", 0.0085, "  85.000E-04"},
+      {"(2PF12.4)", 123.456, "  12345.6000"},
+      {"(1PG12.4)", 123.456, "   123.5    "},
+      {"(1PG12.4)", 123456.7, "  1.2346E+05"},
+      {"(-4PF10.1)", 12345.0, "       1.2"},
+      {"(-5PF10.1)", 25000.0, "       0.2"},  // rounding left of the point, ties to even
+      {"(-5PF10.1)", 15000.0, "       0.2"},
+      {"(E10.0)", 3.5, "**********"},  // k must lie in -d < k < d+2
+      {"(SP,F7.3)", 1.5, " +1.500"},
+      {"(SP,E11.3)", 1.5, " +0.150E+01"},
+      {"(SP,G11.3)", 1.5, "  +1.50    "},
+      {"(F8.3)", kInf, "Infinity"},
+      {"(F7.3)", kInf, "    Inf"},
+      {"(F3.3)", kInf, "Inf"},
+      {"(F8.3)", -kInf, "    -Inf"},
+      {"(F9.3)", -kInf, "-Infinity"},
+      {"(F4.3)", -kInf, "-Inf"},
+      {"(F3.3)", -kInf, "***"},
+      {"(SP,F8.3)", kInf, "    +Inf"},
+      {"(F7.3)", kNaN, "    NaN"},
+      {"(F2.3)", kNaN, "**"},
+  };
+  for (const RealCase& c : cases) {
+    EXPECT_EQ(writeText(Format(c.format), c.value), c.expected) << c.format << " of " << c.value;
+  }
+}
+
+TEST(FortranFormatWrite, IntegerLogicalAndTextFields) {
+  EXPECT_EQ(writeText(Format("(I5.5)"), -3), "*****");
+  EXPECT_EQ(writeText(Format("(I5.5)"), 3), "00003");
+  EXPECT_EQ(writeText(Format("(I5.0)"), 0), "     ");
+  EXPECT_EQ(writeText(Format("(I0)"), -12), "-12");
+  EXPECT_EQ(writeText(Format("(I0)"), 0), "0");
+  EXPECT_EQ(writeText(Format("(I1)"), -1), "*");
+  EXPECT_EQ(writeText(Format("(SP,I3)"), 0), " +0");
+  EXPECT_EQ(writeText(Format("(I12)"), std::numeric_limits<long long>::min()), "************");
+  EXPECT_EQ(writeText(Format("(I0)"), std::numeric_limits<long long>::min()), "-9223372036854775808");
+  EXPECT_EQ(writeText(Format("(L3,L1)"), true, false), "  TF");
+  EXPECT_EQ(writeText(Format("(A5,'|',A2,'|',A,'|',A0)"), "abc", "abc", "abc", std::string("xy")), "  abc|ab|abc|xy");
+}
+
+TEST(FortranFormatWrite, MixedItemKinds) {
+  // Integers under F/E/G, reals under I (truncated), numbers under A, G on integers/logicals/texts.
+  EXPECT_EQ(writeText(Format("(F6.2,E10.3)"), 3, 3), "  3.00 0.300E+01");
+  EXPECT_EQ(writeText(Format("(I5,I5,I5)"), 7.9, -7.9, kNaN), "    7   -7*****");
+  EXPECT_EQ(writeText(Format("(A5,A5,A2)"), 6.5, 7, 123.25), "  6.5    7**");
+  EXPECT_EQ(writeText(Format("(G5.1,G3.1,G6.1)"), 42, true, "ab"), "   42  T    ab");
+  EXPECT_EQ(writeText(Format("(E10.3)"), 1.5f), " 0.150E+01");
+  EXPECT_THROW(writeText(Format("(I5)"), "text"), FormatError);
+  EXPECT_THROW(writeText(Format("(L1)"), 1), FormatError);
+  EXPECT_THROW(writeText(Format("(F5.1)"), true), FormatError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records: slashes, colons, reversion, positioning
+
+TEST(FortranFormatWrite, OutputStopsAtFirstDataDescriptorWithoutItem) {
+  EXPECT_EQ(writeText(Format("(I3,'x',I3,'y')"), 1), "  1x");
+  EXPECT_EQ(writeText(Format("(I3,'x',:,I3,'y')"), 1), "  1x");
+  EXPECT_EQ(writeText(Format("(I3,:,'x',I3,'y')"), 1), "  1");
+  EXPECT_EQ(writeText(Format("(I3,/,'x')"), 1), "  1\nx");
+  EXPECT_EQ(writeText(Format("('a',2I3,'b')"), 1), "a  1");  // repeated descriptor, one item
+  EXPECT_EQ(writeText(Format("('only text')")), "only text");
+}
+
+TEST(FortranFormatWrite, SlashesStartNewRecords) {
+  EXPECT_EQ(writeRecords(Format("(/,1X,A)"), "text"), (std::vector<std::string>{"", " text"}));
+  EXPECT_EQ(writeRecords(Format("(A,2/,A)"), "a", "b"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(writeRecords(Format("(A,/)"), "a"), (std::vector<std::string>{"a", ""}));
+}
+
+TEST(FortranFormatWrite, ReversionRepeatsLastTopLevelGroupWithItsCount) {
+  EXPECT_EQ(writeRecords(Format("(2(I3,'q'))"), 1, 2, 3), (std::vector<std::string>{"  1q  2q", "  3q"}));
+  EXPECT_EQ(writeRecords(Format("(I2,2(I3,'q'),(I4,'r'))"), 1, 2, 3, 4, 5, 6),
+            (std::vector<std::string>{" 1  2q  3q   4r", "   5r", "   6r"}));
+  EXPECT_EQ(writeRecords(Format("(I2,2(I3,'q'),2(I4,'r'))"), 1, 2, 3, 4, 5, 6, 7, 8),
+            (std::vector<std::string>{" 1  2q  3q   4r   5r", "   6r   7r", "   8r"}));
+  // Without an inner group the whole format repeats; nested groups inside the reverted group.
+  EXPECT_EQ(writeRecords(Format("('<',I2)"), 1, 2), (std::vector<std::string>{"< 1", "< 2"}));
+  EXPECT_EQ(writeRecords(Format("(I1,(I1,2(I1)))"), 1, 2, 3, 4, 5, 6, 7),
+            (std::vector<std::string>{"1234", "567"}));
+}
+
+TEST(FortranFormatWrite, ArraysExpandToTheirElements) {
+  const std::vector<double> v = {1.5, 2.25};
+  const std::array<int, 3> k = {7, 8, 9};
+  const std::vector<int> none;
+  EXPECT_EQ(writeText(Format("(2F6.2,3I2,I2)"), v, none, k, 4), "  1.50  2.25 7 8 9 4");
+  EXPECT_EQ(writeRecords(Format("(3I2)"), std::span<const int>(k.data(), 2), k),
+            (std::vector<std::string>{" 7 8 7", " 8 9"}));
+}
+
+TEST(FortranFormatWrite, Positioning) {
+  EXPECT_EQ(writeText(Format("(A,T10,A)"), "ab", "c"), "ab       c");
+  EXPECT_EQ(writeText(Format("(A,T2,A)"), "abcdef", "X"), "aXcdef");
+  EXPECT_EQ(writeText(Format("(A,TL2,A)"), "abcdef", "X"), "abcdXf");
+  EXPECT_EQ(writeText(Format("(A,TR2,A)"), "abcdef", "X"), "abcdef  X");
+  EXPECT_EQ(writeText(Format("(A,TL9,A)"), "abc", "X"), "Xbc");  // TL stops at column 1
+  EXPECT_EQ(writeText(Format("(A,5X)"), "ab"), "ab");            // trailing positioning adds nothing
+  EXPECT_EQ(writeText(Format("(A,T10)"), "ab"), "ab");
+}
+
+TEST(FortranFormatWrite, FormatWithoutDataDescriptorDoesNotLoop) {
+  EXPECT_THROW(writeRecords(Format("('text')"), 1), FormatError);
+  EXPECT_THROW(writeRecords(Format("()"), 1.0), FormatError);
+  EXPECT_THROW(writeRecords(Format("(I5,(1X))"), 1, 2), FormatError);  // reverted part has none
+  EXPECT_EQ(writeRecords(Format("()")), (std::vector<std::string>{""}));
+  EXPECT_EQ(writeRecords(Format("(I5,(1X))"), 1), (std::vector<std::string>{"    1"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// List-directed output
+
+TEST(FortranFormatList, ItemsInTurnAfterOneBlank) {
+  EXPECT_EQ(listDirected(), "");
+  EXPECT_EQ(listDirected(5), "            5");
+  EXPECT_EQ(listDirected(-2147483647 - 1), "  -2147483648");
+  EXPECT_EQ(listDirected(12345678901234LL), "         12345678901234");  // too wide for I12
+  EXPECT_EQ(listDirected(true, false), " TF");
+  EXPECT_EQ(listDirected(" Empty record: ", std::string("abc  ")), "  Empty record: abc  ");
+  EXPECT_EQ(listDirected(0.0), "   0.000000000000000E+000");
+  EXPECT_EQ(listDirected(-0.0), "   0.000000000000000E+000");
+  EXPECT_EQ(listDirected(0.01), "   0.100000000000000E-001");
+  EXPECT_EQ(listDirected(0.1), "   0.100000000000000     ");
+  EXPECT_EQ(listDirected(1.0), "    1.00000000000000     ");
+  EXPECT_EQ(listDirected(-2.5), "   -2.50000000000000     ");
+  EXPECT_EQ(listDirected(999999999999999.0), "    999999999999999.     ");
+  EXPECT_EQ(listDirected(1e15), "   0.100000000000000E+016");
+  EXPECT_EQ(listDirected(-1e-300), "  -0.100000000000000E-299");
+  EXPECT_EQ(listDirected(kNaN), "                      NaN");
+  EXPECT_EQ(listDirected(kInf), "                 Infinity");
+  EXPECT_EQ(listDirected(-kInf), "                -Infinity");
+  EXPECT_EQ(listDirected("ooooo", 12, 7.5, true),
+            " ooooo          12   7.50000000000000     T");
+  const std::vector<double> v = {1.0, 0.0};
+  EXPECT_EQ(listDirected(v), "    1.00000000000000       0.000000000000000E+000");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+TEST(FortranFormatRead, DefaultHeaderRecord) {
+  const Format f("(i5,5i2,15x,a20,1x,f5.1,1x,i5)");
+  const std::string line = std::string(" 1915") + " 1" + "13" + " 6" + "52" + " 0" + "ignored-columns" +
+                           "Avezzano area       " + " " + "  7.0" + " " + "   12";
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, count = 0;
+  std::string locality(40, '?');
+  double magnitude = -1.0, magError = 0.0, i0 = 0.0;
+  // 11 items against 9 descriptors: the format ends first, which is not an error.
+  EXPECT_EQ(readRecord(f, line, year, month, day, hour, minute, second, locality, magnitude, count, magError, i0),
+            ReadStatus::end);
+  EXPECT_EQ(year, 1915);
+  EXPECT_EQ(month, 1);
+  EXPECT_EQ(day, 13);
+  EXPECT_EQ(hour, 6);
+  EXPECT_EQ(minute, 52);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(locality, "Avezzano area" + std::string(27, ' '));  // A20 into 40 characters
+  EXPECT_DOUBLE_EQ(magnitude, 7.0);
+  EXPECT_EQ(count, 12);
+  EXPECT_EQ(magError, 0.0);
+  EXPECT_EQ(i0, 0.0);
+}
+
+TEST(FortranFormatRead, DefaultIntensityRecordReadsTheAFieldAsANumber) {
+  const Format f("(2f7.3,1x,a5,1x,a20)");
+  double lat = 0, lon = 0, intensity = -1;
+  std::string place(20, ' ');
+  ASSERT_EQ(readRecord(f, " 42.033 13.433   7.5 Avezzano", lat, lon, intensity, place), ReadStatus::ok);
+  EXPECT_DOUBLE_EQ(lat, 42.033);
+  EXPECT_DOUBLE_EQ(lon, 13.433);
+  EXPECT_DOUBLE_EQ(intensity, 7.5);
+  EXPECT_EQ(place, "Avezzano            ");
+  // Integer text, implied decimals do not apply (Fw.0), a code is an error.
+  ASSERT_EQ(readRecord(f, std::string(" 42033 ") + " 13433 " + " " + "    8" + " " + "x", lat, lon, intensity, place),
+            ReadStatus::ok);
+  EXPECT_DOUBLE_EQ(lat, 42.033);
+  EXPECT_DOUBLE_EQ(intensity, 8.0);
+  EXPECT_EQ(readRecord(f, std::string(" 42.033") + " 13.433" + " " + "  F  " + " " + "x", lat, lon, intensity, place),
+            ReadStatus::error);
+  EXPECT_DOUBLE_EQ(intensity, 8.0);  // unchanged
+  // A with an explicit F descriptor behaves the same for values.
+  ASSERT_EQ(readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), " 42.033 13.433   7.5 Avezzano", lat, lon, intensity, place),
+            ReadStatus::ok);
+  EXPECT_DOUBLE_EQ(intensity, 7.5);
+}
+
+struct RealReadCase {
+  const char* format;
+  const char* field;
+  double expected;
+};
+
+TEST(FortranFormatRead, RealFields) {
+  const RealReadCase cases[] = {
+      {"(F10.3)", "      2768", 2.768},  // implied decimals
+      {"(F10.3)", "2768", 2.768},        // short record: padded with blanks
+      {"(F10.3)", "    -460  ", -0.46},
+      {"(F10.3)", "     27.68", 27.68},  // an explicit point wins
+      {"(F10.3)", "    2768e1", 27.68},  // exponent with implied decimals
+      {"(F10.3)", "    1.5d2 ", 150.0},
+      {"(F10.3)", "    1.5+2 ", 150.0},
+      {"(F10.3)", "    1.5-2 ", 0.015},
+      {"(F10.3)", "   1 2 . 5", 12.5},  // blanks ignored
+      {"(F10.3)", "          ", 0.0},   // all blank
+      {"(F10.3)", "", 0.0},             // beyond the record
+      {"(F10.3)", "         .", 0.0},
+      {"(F10.0)", "        12", 12.0},
+      {"(E12.4)", "  1.2345E+02", 123.45},
+      {"(G12.4)", "      5", 0.0005},
+      {"(2PF4.1)", "  12", 0.012},  // scale factor divides a field without exponent
+      {"(-2PF4.1)", "  12", 120.0},
+      {"(2PF6.1)", "  12e1", 12.0},  // but not one with an exponent
+      {"(BZ,F4.0)", "1 2 ", 1020.0},
+      {"(F12.3)", "       1e400", std::numeric_limits<double>::infinity()},
+      {"(F12.3)", "    Infinity", std::numeric_limits<double>::infinity()},
+      {"(F12.3)", "        -inf", -std::numeric_limits<double>::infinity()},
+      {"(F12.3)", "     1e-400", 0.0},
+      {"(F5.3)", "0.1234567", 0.123},  // only the field's own columns
+      {"(F30.0)", "0.1000000000000000055511151231257827", 0.1},
+  };
+  for (const RealReadCase& c : cases) {
+    double x = -7.0;
+    EXPECT_EQ(readRecord(Format(c.format), c.field, x), ReadStatus::ok) << c.format << " '" << c.field << "'";
+    EXPECT_EQ(x, c.expected) << c.format << " '" << c.field << "'";
+  }
+  double x = 1.0;
+  ASSERT_EQ(readRecord(Format("(F10.3)"), "       NaN", x), ReadStatus::ok);
+  EXPECT_TRUE(std::isnan(x));
+  ASSERT_EQ(readRecord(Format("(F5.1)"), "   -0", x), ReadStatus::ok);
+  EXPECT_TRUE(std::signbit(x));
+  ASSERT_EQ(readRecord(Format("(F5.1)"), "    -", x), ReadStatus::ok);
+  EXPECT_FALSE(std::signbit(x));
+}
+
+TEST(FortranFormatRead, FieldsThatCannotBeConverted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"(I5)", "  abc"}, {"(I5)", "  1.5"}, {"(I5)", "    -"}, {"(I5)", " 1,2 "}, {"(I25)", "99999999999999999999"},
+      {"(F8.2)", "  1.2.3"}, {"(F8.2)", "   1.5e"}, {"(F8.2)", "   1.5-"}, {"(F8.2)", "  12,34"},
+      {"(F8.2)", "     abc"}, {"(F8.0)", "1e10000"}, {"(L3)", "   "}, {"(L3)", "  x"}, {"(A3)", "1.x"},
+  };
+  for (const auto& [format, field] : cases) {
+    double x = -7.0;
+    long long n = -7;
+    bool b = true;
+    const Format f(format);
+    ReadStatus s;
+    if (format[1] == 'I') {
+      s = readRecord(f, field, n);
+    } else if (format[1] == 'L') {
+      s = readRecord(f, field, b);
+    } else {
+      s = readRecord(f, field, x);
+    }
+    EXPECT_EQ(s, ReadStatus::error) << format << " '" << field << "'";
+    EXPECT_EQ(x, -7.0);
+    EXPECT_EQ(n, -7);
+    EXPECT_TRUE(b);
+  }
+  // The error stops the read: later items keep their values.
+  int a = 0, b = 5;
+  EXPECT_EQ(readRecord(Format("(2I3)"), "  1abc", a, b), ReadStatus::error);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 5);
+}
+
+TEST(FortranFormatRead, IntegerFieldsAndTypeMixes) {
+  int n = 0;
+  long long big = 0;
+  double x = 0.0;
+  ASSERT_EQ(readRecord(Format("(I5)"), " 1 2 ", n), ReadStatus::ok);
+  EXPECT_EQ(n, 12);
+  ASSERT_EQ(readRecord(Format("(I5)"), "  -42", n), ReadStatus::ok);
+  EXPECT_EQ(n, -42);
+  ASSERT_EQ(readRecord(Format("(I5)"), "     ", n), ReadStatus::ok);
+  EXPECT_EQ(n, 0);
+  ASSERT_EQ(readRecord(Format("(I20)"), " 9223372036854775807", big), ReadStatus::ok);
+  EXPECT_EQ(big, std::numeric_limits<long long>::max());
+  EXPECT_EQ(readRecord(Format("(I11)"), " 2147483648", n), ReadStatus::error);  // beyond int
+  ASSERT_EQ(readRecord(Format("(I6)"), "  1234", x), ReadStatus::ok);  // I into a double
+  EXPECT_EQ(x, 1234.0);
+  ASSERT_EQ(readRecord(Format("(F6.1)"), "  79  ", n), ReadStatus::ok);  // F into an int truncates
+  EXPECT_EQ(n, 7);
+  ASSERT_EQ(readRecord(Format("(F6.1)"), " -7.9 ", n), ReadStatus::ok);
+  EXPECT_EQ(n, -7);
+  EXPECT_EQ(readRecord(Format("(F6.1)"), "   NaN", n), ReadStatus::error);
+  EXPECT_EQ(readRecord(Format("(F12.1)"), "  3e10", n), ReadStatus::error);
+  std::string s(3, ' ');
+  EXPECT_EQ(readRecord(Format("(I3)"), "123", s), ReadStatus::error);
+  bool b = false;
+  EXPECT_EQ(readRecord(Format("(F3.0)"), "1.0", b), ReadStatus::error);
+  EXPECT_EQ(readRecord(Format("(I0)"), "123", n), ReadStatus::error);  // no width to read
+}
+
+TEST(FortranFormatRead, LogicalFields) {
+  const Format f("(5L4)");
+  bool v[5] = {false, true, false, true, false};
+  ASSERT_EQ(readRecord(f, "   T   f.TRU.FAL  tx", v[0], v[1], v[2], v[3], v[4]), ReadStatus::ok);
+  EXPECT_TRUE(v[0]);
+  EXPECT_FALSE(v[1]);
+  EXPECT_TRUE(v[2]);
+  EXPECT_FALSE(v[3]);
+  EXPECT_TRUE(v[4]);
+}
+
+TEST(FortranFormatRead, TextFieldsIntoLongerOrShorterTexts) {
+  std::string s5(5, '?'), s3(3, '?'), s8(8, '?'), any;
+  ASSERT_EQ(readRecord(Format("(A5)"), "abcdefgh", s5), ReadStatus::ok);
+  EXPECT_EQ(s5, "abcde");
+  ASSERT_EQ(readRecord(Format("(A5)"), "abcdefgh", s3), ReadStatus::ok);  // w > len: rightmost
+  EXPECT_EQ(s3, "cde");
+  ASSERT_EQ(readRecord(Format("(A5)"), "abcdefgh", s8), ReadStatus::ok);  // w < len: padded
+  EXPECT_EQ(s8, "abcde   ");
+  ASSERT_EQ(readRecord(Format("(A)"), "abcdefgh", s3), ReadStatus::ok);  // A takes len columns
+  EXPECT_EQ(s3, "abc");
+  ASSERT_EQ(readRecord(Format("(A5)"), "ab", s8), ReadStatus::ok);  // short record
+  EXPECT_EQ(s8, "ab      ");
+  ASSERT_EQ(readRecord(Format("(2X,A)"), "abcdefgh", any), ReadStatus::ok);  // size 0: rest of record
+  EXPECT_EQ(any, "cdefgh");
+  any.clear();
+  ASSERT_EQ(readRecord(Format("(A4)"), "ab", any), ReadStatus::ok);  // size 0: w columns
+  EXPECT_EQ(any, "ab  ");
+  std::string g(4, ' ');
+  ASSERT_EQ(readRecord(Format("(G4.1)"), "wxyz", g), ReadStatus::ok);
+  EXPECT_EQ(g, "wxyz");
+}
+
+TEST(FortranFormatRead, PositioningInRecords) {
+  int a = 0, b = 0, c = 0;
+  ASSERT_EQ(readRecord(Format("(T5,I2,TL4,I2,TR1,I1)"), "1234567890", a, b, c), ReadStatus::ok);
+  EXPECT_EQ(a, 56);
+  EXPECT_EQ(b, 34);
+  EXPECT_EQ(c, 6);
+  ASSERT_EQ(readRecord(Format("(2X,I2,'skip',I1)"), "1234567890", a, b), ReadStatus::ok);
+  EXPECT_EQ(a, 34);
+  EXPECT_EQ(b, 9);  // a quoted text skips its length
+}
+
+TEST(FortranFormatRead, ListLongerThanFormatKeepsTheRest) {
+  int a = -1, b = -1, c = -1;
+  EXPECT_EQ(readRecord(Format("(I3)"), " 12 34", a, b, c), ReadStatus::end);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(c, -1);
+  EXPECT_EQ(readRecord(Format("(I3,/,I3)"), " 12 34", a, b), ReadStatus::end);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, -1);
+  std::vector<double> v(3, -1.0);
+  EXPECT_EQ(readRecord(Format("(2F3.0)"), " 1. 2. 3.", v), ReadStatus::end);
+  EXPECT_EQ(v, (std::vector<double>{1.0, 2.0, -1.0}));
+}
+
+TEST(FortranFormatRead, ArraysAndSpans) {
+  std::array<int, 3> k{};
+  double x[2] = {};
+  ASSERT_EQ(readRecord(Format("(3I2,2F4.1)"), " 1 2 3  15  25", k, std::span<double>(x)), ReadStatus::ok);
+  EXPECT_EQ(k, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(x[0], 1.5);
+  EXPECT_EQ(x[1], 2.5);
+}
+
+TEST(FortranFormatRead, FormatWithoutDataDescriptorIsAnErrorNotALoop) {
+  int a = 3;
+  EXPECT_EQ(readRecord(Format("(15X)"), "abc", a), ReadStatus::error);
+  EXPECT_EQ(readRecord(Format("()"), "abc", a), ReadStatus::error);
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(readRecord(Format("(15X)"), "abc"), ReadStatus::ok);  // nothing to transfer
+}
+
+class Lines : public RecordSource {
+ public:
+  explicit Lines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool next(std::string& line) override {
+    if (at_ >= lines_.size()) return false;
+    line = lines_[at_++];
+    return true;
+  }
+  std::size_t taken() const { return at_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t at_ = 0;
+};
+
+TEST(FortranFormatRead, RecordSourceTakesARecordPerSlashAndReversion) {
+  Lines src({"  1  2", "  3", "  4  5", "  6"});
+  int a = 0, b = 0, c = 0, d = 0, e = 0;
+  ASSERT_EQ(readRecords(Format("(2I3,/,I3)"), src, a, b, c), ReadStatus::ok);
+  EXPECT_EQ(a + b * 10 + c * 100, 321);
+  EXPECT_EQ(src.taken(), 2u);
+  // reversion: "(I3)" reads one item per record
+  ASSERT_EQ(readRecords(Format("(I3)"), src, d, e), ReadStatus::ok);
+  EXPECT_EQ(d, 4);
+  EXPECT_EQ(e, 6);
+  int f = 9;
+  EXPECT_EQ(readRecords(Format("(I3)"), src, f), ReadStatus::end);
+  EXPECT_EQ(f, 9);
+  Lines shortSrc({"  7"});
+  EXPECT_EQ(readRecords(Format("(I3,/,I3)"), shortSrc, a, b), ReadStatus::end);
+  EXPECT_EQ(a, 7);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trip: write with a format, read back with the same format.
+
+TEST(FortranFormatRoundTrip, WriteThenReadGivesTheSameValues) {
+  const Format f("(I5,5I2,1X,A20,F7.3,1X,E12.5,1X,L1,1X,D12.4,G12.5)");
+  const int year = -1234, parts[5] = {1, 2, 3, 45, 59};
+  const std::string place = "Somewhere near here";
+  const double lat = -42.125, small = 1.2345e-7, big = 9.876e12, mid = 123.45;
+  const std::string rec = writeText(f, year, std::span<const int>(parts), place, lat, small, true, big, mid);
+  int ryear = 0;
+  std::array<int, 5> rparts{};
+  std::string rplace(20, ' ');
+  double rlat = 0, rsmall = 0, rbig = 0, rmid = 0;
+  bool flag = false;
+  ASSERT_EQ(readRecord(f, rec, ryear, rparts, rplace, rlat, rsmall, flag, rbig, rmid), ReadStatus::ok) << rec;
+  EXPECT_EQ(ryear, year);
+  EXPECT_EQ(rparts, (std::array<int, 5>{1, 2, 3, 45, 59}));
+  EXPECT_EQ(rplace, " " + place);
+  EXPECT_EQ(rlat, lat);
+  EXPECT_EQ(rsmall, small);
+  EXPECT_EQ(rbig, big);
+  EXPECT_EQ(rmid, mid);
+  EXPECT_TRUE(flag);
+}
+
+TEST(FortranFormatRoundTrip, TableOfValues) {
+  const char* formats[] = {"(F12.4)", "(E14.6)", "(D14.6)", "(G14.6)", "(1PE14.6)", "(2PE14.6)"};
+  const double values[] = {0.0, 1.0, -1.0, 0.5, 1234.56, -0.0123, 7.5, 1e-3};
+  for (const char* text : formats) {
+    const Format f(text);
+    for (double v : values) {
+      double back = 99.0;
+      ASSERT_EQ(readRecord(f, writeText(f, v), back), ReadStatus::ok);
+      EXPECT_EQ(back, v) << text << " " << writeText(f, v);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelt
