@@ -15,6 +15,7 @@
 #include "control/output_tree.h"
 #include "control/program_stop.h"
 #include "control/restart_step.h"
+#include "control/run_end.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "mapexport/outplots.h"
@@ -27,7 +28,6 @@ namespace quelt {
 namespace {
 
 constexpr char kOutfullName[] = "outfull.dat";
-constexpr char kIeValuesName[] = "Ie_values_eqk_Header_data.dat";
 
 // Storage of the main program that only the export stage uses.
 struct ExportStorage {
@@ -93,75 +93,6 @@ void releaseBanner(RunContext& ctx) {
   ctx.units.writeList(outfull, release4 ? "QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018"
                                         : "QUELT Program Release 3.3: Nov 2004");
   ctx.units.writeList(outfull);
-}
-
-// An input record that event processing could not read: the whole 300-character name of the
-// input file between double quotes, in "outfull.dat" and on the console.
-int inputRecordErrorEnd(RunContext& ctx) {
-  const std::string message = "Input file format error \"" + ctx.params.inputFileName.str() + "\"";
-  ctx.units.writeList(ctx.params.unitWords.outfull, message);
-  ctx.console.list(message);
-  return kExitInputRecordError;
-}
-
-void calibrate(RunContext& ctx) {
-  RunParameters& run = ctx.params;
-  if (run.computeMagCoefficients) {
-    ctx.console.list();
-    ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
-    COMPCO(ctx);
-  }
-  if (run.computeAttCoefficients) {
-    ctx.console.list();
-    ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
-    ctx.likelihood.ieValuesUnit = kIeValuesUnit;
-    const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
-    if (ctx.units.open(ctx.likelihood.ieValuesUnit, path, OpenStatus::Unknown) != 0) stopOnFile(ctx, path);
-    COMPCN(ctx);
-    ctx.units.close(ctx.likelihood.ieValuesUnit);
-  }
-}
-
-// The record that closes the per-method blocks of "OUT_TEMP.DAT", with the map extent.
-void appendGeneralRecord(RunContext& ctx) {
-  const RunParameters& run = ctx.params;
-  const int unit = ctx.resultUnits.tempResultUnit;
-  ctx.units.writeLine(unit, "***** GENERAL *****");
-  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude],
-                  run.geoExtent[kMinLatitude], run.geoExtent[kMaxLatitude]);
-}
-
-// A name that begins with a drive letter keeps only the file's own name for the export's names.
-void cutInputFileName(RunParameters& run) {
-  const std::string_view name = run.inputFileName.view();
-  if (name.substr(1, 2) != ":\\") return;
-  const int first = NAMENIP(name, run.inputFileNameLength, '\\');
-  const int from = std::max(first, 1);
-  std::string own;
-  if (from <= run.inputFileNameLength) {
-    own = std::string(name.substr(static_cast<std::size_t>(from - 1),
-                                  static_cast<std::size_t>(run.inputFileNameLength - from + 1)));
-  }
-  FixedText<300> work(own);
-  run.inputFileNameLength = NAMENI(work.view(), 300, ' ');
-  run.inputFileName = work.view();
-}
-
-void closingMessages(RunContext& ctx) {
-  const RunParameters& run = ctx.params;
-  Console& console = ctx.console;
-  console.list();
-  console.list("Program completed successfully");
-  console.list("Full results in outfull.dat");
-  console.list("Summary of results in outsummary.dat");
-  if (run.version4) {
-    console.list("Summary of results in outsummary_new.dat");
-    console.list("Summary of results in outsummary_new.xls");
-  }
-  if (run.computeMagCoefficients || run.computeAttCoefficients) {
-    console.list("New parameters cards in ", run.basePath.head(run.basePathLength),
-                 ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length), "//outparm.dat");
-  }
 }
 
 // The stages of a run in their order; returns the exit status. Every end but the unusable restart
