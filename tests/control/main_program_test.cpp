@@ -372,5 +372,20 @@ TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 
+TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "OUTFOLDER RUN\n");
+  const fs::path before = fs::current_path();
+  const test::RunResult library = test::runInProcess(tmp.path(), "");
+  EXPECT_EQ(library.exitStatus, 0);
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_TRUE(fs::exists(tmp / "RUN" / "outfull.dat"));
+  EXPECT_FALSE(fs::exists(before / "RUN"));
+  // The binary writes the same console lines.
+  TempFolder other;
+  writeFile(other / "inpparm.dat", "OUTFOLDER RUN\n");
+  EXPECT_EQ(runBinary(other.path(), "").out, library.out);
+}
+
 }  // namespace
 }  // namespace quelt
