@@ -221,13 +221,27 @@ class Parser {
     node.repeat = repeat;
     node.d = -1;
     switch (c) {
-      case 'I': node.op = Op::I; break;
-      case 'F': node.op = Op::F; break;
-      case 'E': node.op = Op::E; break;
-      case 'D': node.op = Op::D; break;
-      case 'G': node.op = Op::G; break;
-      case 'A': node.op = Op::A; break;
-      default: node.op = Op::L; break;
+      case 'I':
+        node.op = Op::I;
+        break;
+      case 'F':
+        node.op = Op::F;
+        break;
+      case 'E':
+        node.op = Op::E;
+        break;
+      case 'D':
+        node.op = Op::D;
+        break;
+      case 'G':
+        node.op = Op::G;
+        break;
+      case 'A':
+        node.op = Op::A;
+        break;
+      default:
+        node.op = Op::L;
+        break;
     }
     if (node.op == Op::A) {
       node.w = peekDigit() ? number(kMaxWidth, "width") : -1;
@@ -237,7 +251,8 @@ class Parser {
     }
     if (!peekDigit()) fail(std::string(1, c) + " needs a width");
     node.w = number(kMaxWidth, "width");
-    if (node.w == 0 && node.op != Op::I && node.op != Op::F) fail(std::string(1, c) + " needs a positive width");
+    if (node.w == 0 && node.op != Op::I && node.op != Op::F)
+      fail(std::string(1, c) + " needs a positive width");
     if (node.op == Op::L) {
       nodes_.push_back(node);
       return;
@@ -308,10 +323,12 @@ void addCost(PassCost& total, const PassCost& part, long long times) {
   };
   total.steps += mul(part.steps, times);
   total.span += mul(part.span, times);
-  if (total.steps > kMaxFormatSteps) throw FormatError("format too large: more than " + std::to_string(kMaxFormatSteps) +
-                                                       " descriptor visits in one pass");
-  if (total.span > kMaxFormatSpan) throw FormatError("format too large: more than " + std::to_string(kMaxFormatSpan) +
-                                                     " characters in one pass");
+  if (total.steps > kMaxFormatSteps)
+    throw FormatError("format too large: more than " + std::to_string(kMaxFormatSteps) +
+                      " descriptor visits in one pass");
+  if (total.span > kMaxFormatSpan)
+    throw FormatError("format too large: more than " + std::to_string(kMaxFormatSpan) +
+                      " characters in one pass");
 }
 
 PassCost passCost(const std::vector<Node>& nodes, std::size_t begin, std::size_t end) {
@@ -329,12 +346,19 @@ PassCost passCost(const std::vector<Node>& nodes, std::size_t begin, std::size_t
         i = close;
         break;
       }
-      case Op::I: case Op::F: case Op::E: case Op::D: case Op::G: case Op::A: case Op::L:
+      case Op::I:
+      case Op::F:
+      case Op::E:
+      case Op::D:
+      case Op::G:
+      case Op::A:
+      case Op::L:
         one.steps = 1;
         one.span = n.w > 0 ? n.w : 0;
         times = n.repeat;
         break;
-      case Op::X: case Op::TR:
+      case Op::X:
+      case Op::TR:
         one.steps = 1;
         one.span = n.w;
         break;

@@ -88,23 +88,35 @@ inline constexpr long long kMaxFormatSpan = 1'000'000;
 enum class Op : std::uint8_t {
   GroupBegin,  // repeat, jump = index of the matching GroupEnd
   GroupEnd,    // jump = index of the matching GroupBegin
-  I, F, E, D, G, A, L,  // data descriptors (repeat, w, d, e)
-  X, T, TL, TR,         // positioning (w = count / column)
-  Text,                 // text_begin/text_len into Format's literal pool
-  Slash,                // repeat = number of records
+  I,
+  F,
+  E,
+  D,
+  G,
+  A,
+  L,  // data descriptors (repeat, w, d, e)
+  X,
+  T,
+  TL,
+  TR,     // positioning (w = count / column)
+  Text,   // text_begin/text_len into Format's literal pool
+  Slash,  // repeat = number of records
   Colon,
-  Scale,                // k
-  BlankNull, BlankZero,
-  SignDefault, SignPlus, SignSuppress,
+  Scale,  // k
+  BlankNull,
+  BlankZero,
+  SignDefault,
+  SignPlus,
+  SignSuppress,
 };
 
 struct Node {
   Op op = Op::Colon;
   int repeat = 1;
-  int w = 0;    // width; -1 for A without w
-  int d = 0;    // decimals (I: minimum digits m, -1 when absent)
-  int e = -1;   // exponent digits, -1 when absent
-  int k = 0;    // scale factor of Scale
+  int w = 0;   // width; -1 for A without w
+  int d = 0;   // decimals (I: minimum digits m, -1 when absent)
+  int e = -1;  // exponent digits, -1 when absent
+  int k = 0;   // scale factor of Scale
   int jump = 0;
   std::uint32_t text_begin = 0;
   std::uint32_t text_len = 0;
@@ -180,29 +192,109 @@ struct OutItem {
   std::size_t n = 0;
 };
 
-inline OutItem toOutItem(int v) { OutItem o; o.kind = OutKind::Int; o.i = v; return o; }
-inline OutItem toOutItem(long v) { OutItem o; o.kind = OutKind::Int; o.i = v; o.wide = true; return o; }
-inline OutItem toOutItem(long long v) { OutItem o; o.kind = OutKind::Int; o.i = v; o.wide = true; return o; }
-inline OutItem toOutItem(double v) { OutItem o; o.kind = OutKind::Real; o.x = v; return o; }
-inline OutItem toOutItem(float v) { OutItem o; o.kind = OutKind::Real; o.x = v; return o; }
-inline OutItem toOutItem(bool v) { OutItem o; o.kind = OutKind::Logical; o.i = v ? 1 : 0; return o; }
-inline OutItem toOutItem(const char* v) { OutItem o; o.kind = OutKind::Text; o.s = v; return o; }
-inline OutItem toOutItem(std::string_view v) { OutItem o; o.kind = OutKind::Text; o.s = v; return o; }
-inline OutItem toOutItem(const std::string& v) { OutItem o; o.kind = OutKind::Text; o.s = v; return o; }
+inline OutItem toOutItem(int v) {
+  OutItem o;
+  o.kind = OutKind::Int;
+  o.i = v;
+  return o;
+}
+inline OutItem toOutItem(long v) {
+  OutItem o;
+  o.kind = OutKind::Int;
+  o.i = v;
+  o.wide = true;
+  return o;
+}
+// Unsigned counts (values beyond the 64-bit signed range are written as its largest value).
+inline OutItem toOutItem(unsigned long long v) {
+  OutItem o;
+  o.kind = OutKind::Int;
+  o.i = v > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(v);
+  o.wide = true;
+  return o;
+}
+inline OutItem toOutItem(unsigned long v) { return toOutItem(static_cast<unsigned long long>(v)); }
+inline OutItem toOutItem(unsigned int v) {
+  OutItem o = toOutItem(static_cast<unsigned long long>(v));
+  o.wide = false;
+  return o;
+}
+// A single character is a text of length 1 (it refers to the caller's character).
+inline OutItem toOutItem(const char& c) {
+  OutItem o;
+  o.kind = OutKind::Text;
+  o.s = std::string_view(&c, 1);
+  return o;
+}
+inline OutItem toOutItem(long long v) {
+  OutItem o;
+  o.kind = OutKind::Int;
+  o.i = v;
+  o.wide = true;
+  return o;
+}
+inline OutItem toOutItem(double v) {
+  OutItem o;
+  o.kind = OutKind::Real;
+  o.x = v;
+  return o;
+}
+inline OutItem toOutItem(float v) {
+  OutItem o;
+  o.kind = OutKind::Real;
+  o.x = v;
+  return o;
+}
+inline OutItem toOutItem(bool v) {
+  OutItem o;
+  o.kind = OutKind::Logical;
+  o.i = v ? 1 : 0;
+  return o;
+}
+inline OutItem toOutItem(const char* v) {
+  OutItem o;
+  o.kind = OutKind::Text;
+  o.s = v;
+  return o;
+}
+inline OutItem toOutItem(std::string_view v) {
+  OutItem o;
+  o.kind = OutKind::Text;
+  o.s = v;
+  return o;
+}
+inline OutItem toOutItem(const std::string& v) {
+  OutItem o;
+  o.kind = OutKind::Text;
+  o.s = v;
+  return o;
+}
 inline OutItem toOutItem(std::span<const double> v) {
-  OutItem o; o.kind = OutKind::RealArray; o.reals = v.data(); o.n = v.size(); return o;
+  OutItem o;
+  o.kind = OutKind::RealArray;
+  o.reals = v.data();
+  o.n = v.size();
+  return o;
 }
 inline OutItem toOutItem(std::span<const int> v) {
-  OutItem o; o.kind = OutKind::IntArray; o.ints = v.data(); o.n = v.size(); return o;
+  OutItem o;
+  o.kind = OutKind::IntArray;
+  o.ints = v.data();
+  o.n = v.size();
+  return o;
 }
 inline OutItem toOutItem(std::span<double> v) { return toOutItem(std::span<const double>(v)); }
 inline OutItem toOutItem(std::span<int> v) { return toOutItem(std::span<const int>(v)); }
 inline OutItem toOutItem(const std::vector<double>& v) { return toOutItem(std::span<const double>(v)); }
 inline OutItem toOutItem(const std::vector<int>& v) { return toOutItem(std::span<const int>(v)); }
 template <std::size_t N>
-OutItem toOutItem(const std::array<double, N>& v) { return toOutItem(std::span<const double>(v)); }
+OutItem toOutItem(const std::array<double, N>& v) {
+  return toOutItem(std::span<const double>(v));
+}
 template <std::size_t N>
-OutItem toOutItem(const std::array<int, N>& v) { return toOutItem(std::span<const int>(v)); }
+OutItem toOutItem(const std::array<int, N>& v) {
+  return toOutItem(std::span<const int>(v));
+}
 
 enum class InKind : std::uint8_t { Int, Long, LongLong, Real, Float, Logical, Text, RealArray, IntArray };
 
@@ -224,9 +316,13 @@ inline InItem toInItem(std::span<int> v) { return {InKind::IntArray, v.data(), v
 inline InItem toInItem(std::vector<double>& v) { return toInItem(std::span<double>(v)); }
 inline InItem toInItem(std::vector<int>& v) { return toInItem(std::span<int>(v)); }
 template <std::size_t N>
-InItem toInItem(std::array<double, N>& v) { return toInItem(std::span<double>(v)); }
+InItem toInItem(std::array<double, N>& v) {
+  return toInItem(std::span<double>(v));
+}
 template <std::size_t N>
-InItem toInItem(std::array<int, N>& v) { return toInItem(std::span<int>(v)); }
+InItem toInItem(std::array<int, N>& v) {
+  return toInItem(std::span<int>(v));
+}
 
 template <class T>
 inline constexpr bool kIsSpan = false;
@@ -246,12 +342,14 @@ std::string listItems(std::span<const OutItem> items);
 // std::array of double or int, or spans (which may be temporaries).
 template <class... T>
 ReadStatus readRecord(const Format& f, std::string_view record, T&&... items) {
-  static_assert(((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>) && ...),
-                "read targets must be variables or spans");
+  static_assert(
+      ((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>)&&...),
+      "read targets must be variables or spans");
   if constexpr (sizeof...(T) == 0) {
     return fortran_format_detail::readItems(f, record, {});
   } else {
-    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{fortran_format_detail::toInItem(items)...};
+    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
+        fortran_format_detail::toInItem(items)...};
     return fortran_format_detail::readItems(f, record, a);
   }
 }
@@ -260,26 +358,30 @@ ReadStatus readRecord(const Format& f, std::string_view record, T&&... items) {
 // format reversion takes the next one.
 template <class... T>
 ReadStatus readRecords(const Format& f, RecordSource& src, T&&... items) {
-  static_assert(((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>) && ...),
-                "read targets must be variables or spans");
+  static_assert(
+      ((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>)&&...),
+      "read targets must be variables or spans");
   if constexpr (sizeof...(T) == 0) {
     return fortran_format_detail::readItems(f, src, {});
   } else {
-    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{fortran_format_detail::toInItem(items)...};
+    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
+        fortran_format_detail::toInItem(items)...};
     return fortran_format_detail::readItems(f, src, a);
   }
 }
 
 // Formatted write. Items: int, long, long long, double, float, bool, const char*, std::string,
 // std::string_view, std::span<const double>, std::span<const int> (and std::vector / std::array
-// of double or int, which convert to spans). Returns the records produced; a '/' starts a new
+// of double or int, which convert to spans); also unsigned integers and a single char (a text of
+// length 1). Returns the records produced; a '/' starts a new
 // record (so "(/,1X,A)" gives an empty record, then the text).
 template <class... T>
 std::vector<std::string> writeRecords(const Format& f, const T&... items) {
   if constexpr (sizeof...(T) == 0) {
     return fortran_format_detail::writeItems(f, {});
   } else {
-    const std::array<fortran_format_detail::OutItem, sizeof...(T)> a{fortran_format_detail::toOutItem(items)...};
+    const std::array<fortran_format_detail::OutItem, sizeof...(T)> a{
+        fortran_format_detail::toOutItem(items)...};
     return fortran_format_detail::writeItems(f, a);
   }
 }
@@ -305,7 +407,8 @@ std::string listDirected(const T&... items) {
   if constexpr (sizeof...(T) == 0) {
     return std::string();
   } else {
-    const std::array<fortran_format_detail::OutItem, sizeof...(T)> a{fortran_format_detail::toOutItem(items)...};
+    const std::array<fortran_format_detail::OutItem, sizeof...(T)> a{
+        fortran_format_detail::toOutItem(items)...};
     return fortran_format_detail::listItems(a);
   }
 }

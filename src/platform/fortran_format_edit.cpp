@@ -145,7 +145,8 @@ void editF(std::string& out, double m, bool negative, int w, int d, int scale, b
   }
 }
 
-void editE(std::string& out, double m, bool negative, int w, int d, int e, int scale, bool plus, char letter) {
+void editE(std::string& out, double m, bool negative, int w, int d, int e, int scale, bool plus,
+           char letter) {
   if (scale <= -d || scale >= d + 2) {
     stars(out, w);
     return;

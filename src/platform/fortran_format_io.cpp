@@ -56,7 +56,13 @@ class Cursor {
           }
           break;
         }
-        case Op::I: case Op::F: case Op::E: case Op::D: case Op::G: case Op::A: case Op::L:
+        case Op::I:
+        case Op::F:
+        case Op::E:
+        case Op::D:
+        case Op::G:
+        case Op::A:
+        case Op::L:
           if (!items_left) return Stop::Data;
           rep_left_ = n.repeat - 1;
           data_ = &n;
@@ -67,11 +73,27 @@ class Cursor {
           if (!items_left) return Stop::Colon;
           ++pc_;
           break;
-        case Op::Scale: modes.scale = n.k; ++pc_; break;
-        case Op::BlankNull: modes.blank_zero = false; ++pc_; break;
-        case Op::BlankZero: modes.blank_zero = true; ++pc_; break;
-        case Op::SignDefault: case Op::SignSuppress: modes.sign_plus = false; ++pc_; break;
-        case Op::SignPlus: modes.sign_plus = true; ++pc_; break;
+        case Op::Scale:
+          modes.scale = n.k;
+          ++pc_;
+          break;
+        case Op::BlankNull:
+          modes.blank_zero = false;
+          ++pc_;
+          break;
+        case Op::BlankZero:
+          modes.blank_zero = true;
+          ++pc_;
+          break;
+        case Op::SignDefault:
+        case Op::SignSuppress:
+          modes.sign_plus = false;
+          ++pc_;
+          break;
+        case Op::SignPlus:
+          modes.sign_plus = true;
+          ++pc_;
+          break;
         default:
           if (!h.control(n, f_)) return Stop::Halt;
           ++pc_;
@@ -105,13 +127,20 @@ class Cursor {
 
 char descriptorLetter(Op op) {
   switch (op) {
-    case Op::I: return 'I';
-    case Op::F: return 'F';
-    case Op::E: return 'E';
-    case Op::D: return 'D';
-    case Op::G: return 'G';
-    case Op::A: return 'A';
-    default: return 'L';
+    case Op::I:
+      return 'I';
+    case Op::F:
+      return 'F';
+    case Op::E:
+      return 'E';
+    case Op::D:
+      return 'D';
+    case Op::G:
+      return 'G';
+    case Op::A:
+      return 'A';
+    default:
+      return 'L';
   }
 }
 
@@ -135,16 +164,26 @@ struct ReadHandler {
 
   bool control(const Node& n, const Format& f) {
     switch (n.op) {
-      case Op::X: case Op::TR: pos += static_cast<std::size_t>(n.w); return true;
-      case Op::TL: pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0; return true;
-      case Op::T: pos = static_cast<std::size_t>(n.w - 1); return true;
-      case Op::Text: pos += f.literal(n).size(); return true;
+      case Op::X:
+      case Op::TR:
+        pos += static_cast<std::size_t>(n.w);
+        return true;
+      case Op::TL:
+        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
+        return true;
+      case Op::T:
+        pos = static_cast<std::size_t>(n.w - 1);
+        return true;
+      case Op::Text:
+        pos += f.literal(n).size();
+        return true;
       case Op::Slash:
         for (int i = 0; i < n.repeat; ++i) {
           if (!nextRecord()) return false;
         }
         return true;
-      default: return true;
+      default:
+        return true;
     }
   }
 
@@ -465,12 +504,17 @@ bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& 
     }
   }
   switch (t.kind) {
-    case InKind::Real: *static_cast<double*>(t.p) = x; return true;
-    case InKind::Float: *static_cast<float*>(t.p) = static_cast<float>(x); return true;
+    case InKind::Real:
+      *static_cast<double*>(t.p) = x;
+      return true;
+    case InKind::Float:
+      *static_cast<float*>(t.p) = static_cast<float>(x);
+      return true;
     case InKind::Int:
       return integer ? storeInteger(iv, *static_cast<int*>(t.p)) : storeTruncated(x, *static_cast<int*>(t.p));
     case InKind::Long:
-      return integer ? storeInteger(iv, *static_cast<long*>(t.p)) : storeTruncated(x, *static_cast<long*>(t.p));
+      return integer ? storeInteger(iv, *static_cast<long*>(t.p))
+                     : storeTruncated(x, *static_cast<long*>(t.p));
     default:
       return integer ? storeInteger(iv, *static_cast<long long*>(t.p))
                      : storeTruncated(x, *static_cast<long long*>(t.p));
@@ -553,14 +597,24 @@ struct WriteHandler {
 
   bool control(const Node& n, const Format& f) {
     switch (n.op) {
-      case Op::X: case Op::TR: pos += static_cast<std::size_t>(n.w); return true;
-      case Op::TL: pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0; return true;
-      case Op::T: pos = static_cast<std::size_t>(n.w - 1); return true;
-      case Op::Text: put(f.literal(n)); return true;
+      case Op::X:
+      case Op::TR:
+        pos += static_cast<std::size_t>(n.w);
+        return true;
+      case Op::TL:
+        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
+        return true;
+      case Op::T:
+        pos = static_cast<std::size_t>(n.w - 1);
+        return true;
+      case Op::Text:
+        put(f.literal(n));
+        return true;
       case Op::Slash:
         for (int i = 0; i < n.repeat; ++i) newRecord();
         return true;
-      default: return true;
+      default:
+        return true;
     }
   }
 };
@@ -638,13 +692,22 @@ void writeField(std::string& field, const Format& f, const Node& n, const Modes&
   switch (v.kind) {
     case OutKind::Int:
       switch (n.op) {
-        case Op::I: editInteger(field, v.i, n.w, n.d, plus); return;
-        case Op::G: editInteger(field, v.i, n.w, -1, plus); return;
-        case Op::F: case Op::E: case Op::D:
+        case Op::I:
+          editInteger(field, v.i, n.w, n.d, plus);
+          return;
+        case Op::G:
+          editInteger(field, v.i, n.w, -1, plus);
+          return;
+        case Op::F:
+        case Op::E:
+        case Op::D:
           editReal(field, static_cast<double>(v.i), n.op, n.w, n.d, n.e, modes.scale, plus);
           return;
-        case Op::A: writeANumber(field, v, n.w); return;
-        default: mismatch(f, n, "an integer");
+        case Op::A:
+          writeANumber(field, v, n.w);
+          return;
+        default:
+          mismatch(f, n, "an integer");
       }
     case OutKind::Real:
       switch (n.op) {
@@ -657,20 +720,30 @@ void writeField(std::string& field, const Format& f, const Node& n, const Modes&
           }
           return;
         }
-        case Op::F: case Op::E: case Op::D: case Op::G:
+        case Op::F:
+        case Op::E:
+        case Op::D:
+        case Op::G:
           editReal(field, v.x, n.op, n.w, n.d, n.e, modes.scale, plus);
           return;
-        case Op::A: writeANumber(field, v, n.w); return;
-        default: mismatch(f, n, "a real");
+        case Op::A:
+          writeANumber(field, v, n.w);
+          return;
+        default:
+          mismatch(f, n, "a real");
       }
     case OutKind::Logical:
       switch (n.op) {
-        case Op::L: case Op::G:
+        case Op::L:
+        case Op::G:
           field.append(static_cast<std::size_t>(n.w - 1), ' ');
           field += v.i != 0 ? 'T' : 'F';
           return;
-        case Op::A: writeAText(field, v.i != 0 ? "T" : "F", n.w); return;
-        default: mismatch(f, n, "a logical");
+        case Op::A:
+          writeAText(field, v.i != 0 ? "T" : "F", n.w);
+          return;
+        default:
+          mismatch(f, n, "a logical");
       }
     default:
       if (n.op == Op::A || n.op == Op::G) {
@@ -747,8 +820,12 @@ std::string listItems(std::span<const OutItem> items) {
           editReal(out, v.x, Op::G, 24, 15, 3, 0, false);
         }
         break;
-      case OutKind::Logical: out += v.i != 0 ? 'T' : 'F'; break;
-      default: out.append(v.s); break;
+      case OutKind::Logical:
+        out += v.i != 0 ? 'T' : 'F';
+        break;
+      default:
+        out.append(v.s);
+        break;
     }
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -34,38 +35,38 @@ TEST(FortranFormatParse, AcceptsCaseBlanksTabsAndTrailingText) {
 }
 
 TEST(FortranFormatParse, AcceptsTheSupportedDescriptors) {
-  for (const char* text : {"()", "(I5,I5.3,I0,F0.2,E12.4E3,D12.4,G10.4,G24.15E3,A,A7,L1)",
-                           "(3X,X,T5,TL2,TR3,/,2/,:,'it''s',\"say \"\"hi\"\"\",3Habc)",
-                           "(1PE12.4,-2P,F8.1,0P2F5.1,BN,BZ,S,SP,SS)", "(i5 f7.3 a20)",
-                           "(2(i3,3(f5.1,:)),(a))", "(i5,)"}) {
+  for (const char* text :
+       {"()", "(I5,I5.3,I0,F0.2,E12.4E3,D12.4,G10.4,G24.15E3,A,A7,L1)",
+        "(3X,X,T5,TL2,TR3,/,2/,:,'it''s',\"say \"\"hi\"\"\",3Habc)",
+        "(1PE12.4,-2P,F8.1,0P2F5.1,BN,BZ,S,SP,SS)", "(i5 f7.3 a20)", "(2(i3,3(f5.1,:)),(a))", "(i5,)"}) {
     EXPECT_NO_THROW(Format{text}) << text;
   }
 }
 
 TEST(FortranFormatParse, RejectsBadTextsAndBounds) {
   const char* bad[] = {
-      "",                          // no parenthesis
-      "i5",                        // no outer parentheses
-      "(i5",                       // unclosed
-      "(i5,'abc)",                 // unterminated text
-      "(q5)",                      // unknown descriptor
-      "(f5)",                      // F needs w.d
-      "(e0.3)",                    // E needs a width
-      "(l0)",                      // L needs a width
-      "(i)",                       // I needs a width
-      "(0i5)",                     // zero repeat
-      "(2t5)",                     // T has no repeat
-      "(+3i5)",                    // sign without P
-      "(t0)",                      // tab position 0
-      "(i99999)",                  // width bound
-      "(40000i5)",                 // repeat bound
-      "(200P,f5.1)",               // scale bound
-      "(5000x)",                   // X bound
+      "",                                      // no parenthesis
+      "i5",                                    // no outer parentheses
+      "(i5",                                   // unclosed
+      "(i5,'abc)",                             // unterminated text
+      "(q5)",                                  // unknown descriptor
+      "(f5)",                                  // F needs w.d
+      "(e0.3)",                                // E needs a width
+      "(l0)",                                  // L needs a width
+      "(i)",                                   // I needs a width
+      "(0i5)",                                 // zero repeat
+      "(2t5)",                                 // T has no repeat
+      "(+3i5)",                                // sign without P
+      "(t0)",                                  // tab position 0
+      "(i99999)",                              // width bound
+      "(40000i5)",                             // repeat bound
+      "(200P,f5.1)",                           // scale bound
+      "(5000x)",                               // X bound
       "(((((((((((((((((i5)))))))))))))))))",  // nesting bound (17 groups)
-      "(32767(32767(32767(x))))",  // too many characters in one pass
-      "(30000(30000(1x)))",        // same, two levels
-      "(30000(30000(30000())))",   // too many steps in one pass, no characters at all
-      "(12Habc)",                  // H text runs past the end
+      "(32767(32767(32767(x))))",              // too many characters in one pass
+      "(30000(30000(1x)))",                    // same, two levels
+      "(30000(30000(30000())))",               // too many steps in one pass, no characters at all
+      "(12Habc)",                              // H text runs past the end
   };
   for (const char* text : bad) {
     EXPECT_THROW(Format{text}, FormatError) << text;
@@ -180,7 +181,8 @@ TEST(FortranFormatWrite, IntegerLogicalAndTextFields) {
   EXPECT_EQ(writeText(Format("(I12)"), std::numeric_limits<long long>::min()), "************");
   EXPECT_EQ(writeText(Format("(I0)"), std::numeric_limits<long long>::min()), "-9223372036854775808");
   EXPECT_EQ(writeText(Format("(L3,L1)"), true, false), "  TF");
-  EXPECT_EQ(writeText(Format("(A5,'|',A2,'|',A,'|',A0)"), "abc", "abc", "abc", std::string("xy")), "  abc|ab|abc|xy");
+  EXPECT_EQ(writeText(Format("(A5,'|',A2,'|',A,'|',A0)"), "abc", "abc", "abc", std::string("xy")),
+            "  abc|ab|abc|xy");
 }
 
 TEST(FortranFormatWrite, MixedItemKinds) {
@@ -190,6 +192,8 @@ TEST(FortranFormatWrite, MixedItemKinds) {
   EXPECT_EQ(writeText(Format("(A5,A5,A2)"), 6.5, 7, 123.25), "  6.5    7**");
   EXPECT_EQ(writeText(Format("(G5.1,G3.1,G6.1)"), 42, true, "ab"), "   42  T    ab");
   EXPECT_EQ(writeText(Format("(E10.3)"), 1.5f), " 0.150E+01");
+  EXPECT_EQ(writeText(Format("(I3,I3,A2,A)"), std::size_t{12}, 7u, 'x', 'y'), " 12  7 xy");
+  EXPECT_EQ(listDirected(std::size_t{12}, 'c'), "           12c");
   EXPECT_THROW(writeText(Format("(I5)"), "text"), FormatError);
   EXPECT_THROW(writeText(Format("(L1)"), 1), FormatError);
   EXPECT_THROW(writeText(Format("(F5.1)"), true), FormatError);
@@ -274,8 +278,7 @@ TEST(FortranFormatList, ItemsInTurnAfterOneBlank) {
   EXPECT_EQ(listDirected(kNaN), "                      NaN");
   EXPECT_EQ(listDirected(kInf), "                 Infinity");
   EXPECT_EQ(listDirected(-kInf), "                -Infinity");
-  EXPECT_EQ(listDirected("ooooo", 12, 7.5, true),
-            " ooooo          12   7.50000000000000     T");
+  EXPECT_EQ(listDirected("ooooo", 12, 7.5, true), " ooooo          12   7.50000000000000     T");
   const std::vector<double> v = {1.0, 0.0};
   EXPECT_EQ(listDirected(v), "    1.00000000000000       0.000000000000000E+000");
 }
@@ -291,8 +294,9 @@ TEST(FortranFormatRead, DefaultHeaderRecord) {
   std::string locality(40, '?');
   double magnitude = -1.0, magError = 0.0, i0 = 0.0;
   // 11 items against 9 descriptors: the format ends first, which is not an error.
-  EXPECT_EQ(readRecord(f, line, year, month, day, hour, minute, second, locality, magnitude, count, magError, i0),
-            ReadStatus::end);
+  EXPECT_EQ(
+      readRecord(f, line, year, month, day, hour, minute, second, locality, magnitude, count, magError, i0),
+      ReadStatus::end);
   EXPECT_EQ(year, 1915);
   EXPECT_EQ(month, 1);
   EXPECT_EQ(day, 13);
@@ -316,15 +320,18 @@ TEST(FortranFormatRead, DefaultIntensityRecordReadsTheAFieldAsANumber) {
   EXPECT_DOUBLE_EQ(intensity, 7.5);
   EXPECT_EQ(place, "Avezzano            ");
   // Integer text, implied decimals do not apply (Fw.0), a code is an error.
-  ASSERT_EQ(readRecord(f, std::string(" 42033 ") + " 13433 " + " " + "    8" + " " + "x", lat, lon, intensity, place),
+  ASSERT_EQ(readRecord(f, std::string(" 42033 ") + " 13433 " + " " + "    8" + " " + "x", lat, lon, intensity,
+                       place),
             ReadStatus::ok);
   EXPECT_DOUBLE_EQ(lat, 42.033);
   EXPECT_DOUBLE_EQ(intensity, 8.0);
-  EXPECT_EQ(readRecord(f, std::string(" 42.033") + " 13.433" + " " + "  F  " + " " + "x", lat, lon, intensity, place),
+  EXPECT_EQ(readRecord(f, std::string(" 42.033") + " 13.433" + " " + "  F  " + " " + "x", lat, lon, intensity,
+                       place),
             ReadStatus::error);
   EXPECT_DOUBLE_EQ(intensity, 8.0);  // unchanged
   // A with an explicit F descriptor behaves the same for values.
-  ASSERT_EQ(readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), " 42.033 13.433   7.5 Avezzano", lat, lon, intensity, place),
+  ASSERT_EQ(readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), " 42.033 13.433   7.5 Avezzano", lat, lon, intensity,
+                       place),
             ReadStatus::ok);
   EXPECT_DOUBLE_EQ(intensity, 7.5);
 }
@@ -379,9 +386,20 @@ TEST(FortranFormatRead, RealFields) {
 
 TEST(FortranFormatRead, FieldsThatCannotBeConverted) {
   const std::pair<const char*, const char*> cases[] = {
-      {"(I5)", "  abc"}, {"(I5)", "  1.5"}, {"(I5)", "    -"}, {"(I5)", " 1,2 "}, {"(I25)", "99999999999999999999"},
-      {"(F8.2)", "  1.2.3"}, {"(F8.2)", "   1.5e"}, {"(F8.2)", "   1.5-"}, {"(F8.2)", "  12,34"},
-      {"(F8.2)", "     abc"}, {"(F8.0)", "1e10000"}, {"(L3)", "   "}, {"(L3)", "  x"}, {"(A3)", "1.x"},
+      {"(I5)", "  abc"},
+      {"(I5)", "  1.5"},
+      {"(I5)", "    -"},
+      {"(I5)", " 1,2 "},
+      {"(I25)", "99999999999999999999"},
+      {"(F8.2)", "  1.2.3"},
+      {"(F8.2)", "   1.5e"},
+      {"(F8.2)", "   1.5-"},
+      {"(F8.2)", "  12,34"},
+      {"(F8.2)", "     abc"},
+      {"(F8.0)", "1e10000"},
+      {"(L3)", "   "},
+      {"(L3)", "  x"},
+      {"(A3)", "1.x"},
   };
   for (const auto& [format, field] : cases) {
     double x = -7.0;
@@ -421,7 +439,7 @@ TEST(FortranFormatRead, IntegerFieldsAndTypeMixes) {
   ASSERT_EQ(readRecord(Format("(I20)"), " 9223372036854775807", big), ReadStatus::ok);
   EXPECT_EQ(big, std::numeric_limits<long long>::max());
   EXPECT_EQ(readRecord(Format("(I11)"), " 2147483648", n), ReadStatus::error);  // beyond int
-  ASSERT_EQ(readRecord(Format("(I6)"), "  1234", x), ReadStatus::ok);  // I into a double
+  ASSERT_EQ(readRecord(Format("(I6)"), "  1234", x), ReadStatus::ok);           // I into a double
   EXPECT_EQ(x, 1234.0);
   ASSERT_EQ(readRecord(Format("(F6.1)"), "  79  ", n), ReadStatus::ok);  // F into an int truncates
   EXPECT_EQ(n, 7);
@@ -580,6 +598,68 @@ TEST(FortranFormatRoundTrip, TableOfValues) {
       EXPECT_EQ(back, v) << text << " " << writeText(f, v);
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Robustness: a format card is outside input. Random texts either parse or throw FormatError, and
+// a parsed format reads and writes without crashing or looping.
+
+TEST(FortranFormatRobustness, RandomFormatTexts) {
+  const std::string alphabet = "()(),,,'\"/:0123456789999 .-+IFEDGALXTPHBNZSifedgalxtp";
+  std::uint64_t seed = 12345;
+  auto next = [&seed](std::uint64_t n) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::size_t>((seed >> 33) % n);
+  };
+  int parsed = 0;
+  for (int k = 0; k < 20000; ++k) {
+    std::string text = "(";
+    const std::size_t len = next(24);
+    for (std::size_t i = 0; i < len; ++i) text += alphabet[next(alphabet.size())];
+    if (next(2) == 0) text += ")";
+    try {
+      const Format f(text);
+      ++parsed;
+      int a = 0;
+      double x = 0.0;
+      std::string s(4, ' ');
+      bool b = false;
+      std::vector<double> v(5, 0.0);
+      (void)readRecord(f, "  12 3.5e1 abc T 1 2 3 4 5 6 7 8 9", a, x, s, b, v);
+      try {
+        (void)writeRecords(f, 1, 2.5, "abc", std::vector<double>{1.0, -2.0, 3.0});
+      } catch (const FormatError&) {
+        // descriptor and item kinds that cannot go together, or no data descriptor
+      }
+      try {
+        (void)writeRecords(f, 7.25, -1.5e300, std::numeric_limits<double>::quiet_NaN());
+      } catch (const FormatError&) {
+      }
+    } catch (const FormatError&) {
+    }
+  }
+  EXPECT_GT(parsed, 100);  // the generator does produce usable formats
+}
+
+TEST(FortranFormatRobustness, WidestFieldsStayWithinBuffers) {
+  const double big = std::numeric_limits<double>::max();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  EXPECT_EQ(writeText(Format("(F0.4096)"), big).size(), 309u + 1u + 4096u);
+  EXPECT_EQ(writeText(Format("(100P,F0.4096)"), big).size(), 409u + 1u + 4096u);
+  EXPECT_EQ(writeText(Format("(-100P,F0.4096)"), tiny).size(), 1u + 4096u);
+  EXPECT_EQ(writeText(Format("(E4096.4090E4)"), tiny).size(), 4096u);
+  EXPECT_EQ(writeText(Format("(G4096.4090)"), big).size(), 4096u);
+  EXPECT_EQ(writeText(Format("(F4096.4094)"), -big), std::string(4096, '*'));
+  EXPECT_EQ(writeText(Format("(I4096.4096)"), -1), std::string(4096, '*'));
+  const std::string digits(5000, '7');
+  double x = 0.0;
+  ASSERT_EQ(readRecord(Format("(F4096.0)"), digits, x), ReadStatus::ok);
+  EXPECT_EQ(x, std::numeric_limits<double>::infinity());
+  ASSERT_EQ(readRecord(Format("(F4096.4096)"), digits, x), ReadStatus::ok);
+  EXPECT_NEAR(x, 0.7777777777777778, 1e-15);
+  std::string text(5000, ' ');
+  ASSERT_EQ(readRecord(Format("(A)"), digits, text), ReadStatus::ok);
+  EXPECT_EQ(text, digits);
 }
 
 }  // namespace
