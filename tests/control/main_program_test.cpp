@@ -396,5 +396,30 @@ TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
   EXPECT_EQ(runBinary(other.path(), "").out, library.out);
 }
 
+TEST(MainProgram, OutfullFollowsABasePathWithoutAnOutputFolder) {
+  TempFolder tmp;
+  fs::create_directory(tmp / "runs");
+  writeFile(tmp / "inpparm.dat", "PATHCD    runs\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(fs::exists(tmp / "runs" / "outfull.dat"));
+  EXPECT_TRUE(fs::exists(tmp / "runs" / "outsummary_new.dat"));
+  EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
+}
+
+TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
+  TempFolder tmp;
+  RestartCounters counters{};
+  counters[RestartFile::N_EVENT] = 4;
+  counters[RestartFile::LN_REST] = 57;
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");
+  writeFile(tmp / "inpparm.dat", "NOSUCHCARD\n");  // a card error keeps the file to be seen
+  const test::RunResult result = runBinary(tmp.path(), "Y\n");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
+  EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
+            (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
+}
+
 }  // namespace
 }  // namespace quelt
