@@ -14,6 +14,7 @@
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "methods/location_data.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/numerical_library.h"
@@ -59,6 +60,7 @@ struct RunContext {
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
+  LocationData location;                     // attenuation-function location: law and data points
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
