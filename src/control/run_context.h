@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "calibration/attenuation_calibration_data.h"
+#include "calibration/calibration_data.h"
 #include "calibration/likelihood_data.h"
 #include "control/coefficient_sets.h"
 #include "control/output_folders.h"
@@ -59,6 +61,8 @@ struct RunContext {
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
+  CalibrationData calibration;               // what processing keeps for the magnitude calibration
+  AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
