@@ -119,14 +119,6 @@ void fitEventLevels(LikelihoodData& lik) {
   lik.fitCount = 0;
 }
 
-bool withinAcceptedRange(const ParameterVector& x) {
-  for (int i = 0; i < 4; ++i) {
-    const auto p = static_cast<std::size_t>(i);
-    if (!(x[i] >= kAttenuationLower[p] && x[i] <= 2.0 * kAttenuationUpper[p])) return false;
-  }
-  return true;
-}
-
 // The global fit, its covariance and the refresh of the per-point terms at the fitted h.
 void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
   auto objective = [&lik](Eigen::Ref<const Eigen::VectorXd> x) { return FCN_ITGR_IMEANLIK(lik, asSpan(x)); };
@@ -142,7 +134,7 @@ void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
     const QuasiNewtonOptions options = fitOptions();
     const Eigen::Vector4d start(kAttenuationStart.data());
     MinimizerResult fit = minimizeFree(objective, start, options);
-    if (!withinAcceptedRange(fit.x)) {
+    if (!attenuationFitAccepted({fit.x[0], fit.x[1], fit.x[2], fit.x[3]})) {
       const Eigen::Vector4d lower(kAttenuationLower.data());
       const Eigen::Vector4d upper(kAttenuationUpper.data());
       fit = minimizeBounded(objective, start, lower, upper, options);
@@ -300,6 +292,13 @@ bool attenuationPointCounts(double intensity, double distance, double epicentral
   const double decrement =
       kBilinearC0 + kBilinearC1 * std::min(r0, kBilinearHinge) + kBilinearC2 * std::max(r0 - kBilinearHinge, 0.0);
   return epicentralIntensity - decrement > kSelectionMinIntensity;
+}
+
+bool attenuationFitAccepted(const std::array<double, 4>& params) {
+  for (std::size_t p = 0; p < params.size(); ++p) {
+    if (!(params[p] >= kAttenuationLower[p] && params[p] <= 2.0 * kAttenuationUpper[p])) return false;
+  }
+  return true;
 }
 
 AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,

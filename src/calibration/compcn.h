@@ -74,6 +74,11 @@ struct AttenuationCalibrationResult {
 // only the candidacy: a whole or half degree.)
 bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity, bool acceptAllPoints);
 
+// Is the unconstrained result of the global fit accepted? Every parameter within its lower bound
+// and twice its upper bound (alpha and beta in [lower, 0], h in [0.1, 60], sigma in [0.01, 4]);
+// a NaN is not.
+bool attenuationFitAccepted(const std::array<double, 4>& params);
+
 // lawLetter and markerLetter as the main program passes them; outputLevel is accepted and not used.
 AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,
                                     int outputLevel, const AttenuationCalibrationData& store,

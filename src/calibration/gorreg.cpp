@@ -1,5 +1,6 @@
 #include "calibration/gorreg.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -19,11 +20,21 @@ RegressionLine GOREGR(int n, double xm, double ym, double sxx, double syy, doubl
   RegressionLine line;
   const double spread = syy - eta * sxx;
   const double root = std::sqrt(spread * spread + 4.0 * eta * sxy * sxy);
-  line.coefficient = (spread + root) / (2.0 * sxy);
+  // d = (spread + root) / (2 Sxy), U = (root - spread) / (2 eta) and T = (eta Sxx + Syy - root) /
+  // (2 eta), each written so that no two nearly equal terms are subtracted: on points that lie on
+  // a line the direct forms leave T a rounding error below 0 and every error NaN.
+  double u = 0.0;
+  if (spread >= 0.0) {
+    line.coefficient = (spread + root) / (2.0 * sxy);
+    u = 2.0 * sxy * sxy / (spread + root);
+  } else {
+    line.coefficient = 2.0 * eta * sxy / (root - spread);
+    u = (root - spread) / (2.0 * eta);
+  }
   const double d = line.coefficient;
   line.intercept = ym - d * xm;
-  const double t = (eta * sxx + syy - root) / (2.0 * eta);
-  const double u = (root - spread) / (2.0 * eta);
+  // T is 2 (Sxx Syy - Sxy^2) / (eta Sxx + Syy + root), never negative but for rounding.
+  const double t = std::max(2.0 * (sxx * syy - sxy * sxy) / (eta * sxx + syy + root), 0.0);
   const double s2 = (count - 1.0) * (eta + d * d) * t / (count - 2.0);
   const double v = -t * d;
   const double varianceD = ((t + u) * s2 - v * v) / ((count - 1.0) * u * u);

@@ -3,7 +3,10 @@
 // the ratio eta of the error variance of y to that of x given.
 //
 // Moments are population moments (divided by n). Nothing is validated: n <= 2 divides by zero or
-// a negative count, Sxy = 0 or eta = 0 divide by zero; the results are then infinite or NaN.
+// a negative count, and Sxy = 0 leaves the slope infinite or NaN unless eta Sxx exceeds Syy (then
+// the line is horizontal); such results are returned as they come. The terms of GOREGR are
+// computed in forms free of cancellation, so points on a line give errors of 0 (not NaN) and
+// eta = 0 gives the least-squares line of x on y.
 //
 // GORREG(x, y, n, error of x, error of y): means and moments of the first n points, eta =
 //   (error of y / error of x)^2, then GOREGR. Returns c, d, their standard errors, the regression
