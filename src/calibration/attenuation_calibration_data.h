@@ -26,13 +26,13 @@ struct AttenuationCalibrationEvent {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  double epicentreLat = 0.0;          // decimal degrees
-  double epicentreLon = 0.0;          // decimal degrees
-  double epicentralIntensity = 0.0;   // Ie of the method-0 solution
-  double magnitude = 0.0;             // header magnitude (0.0 when none)
-  double magnitudeError = 0.0;        // its error (0.0 when none; above 998.0 means missing)
-  int mdpCount = 0;                   // data points stored for the earthquake
-  std::size_t firstPoint = 0;         // position of its first point in mdpDistance / mdpIntensity
+  double epicentreLat = 0.0;         // decimal degrees
+  double epicentreLon = 0.0;         // decimal degrees
+  double epicentralIntensity = 0.0;  // Ie of the method-0 solution
+  double magnitude = 0.0;            // header magnitude (0.0 when none)
+  double magnitudeError = 0.0;       // its error (0.0 when none; above 998.0 means missing)
+  int mdpCount = 0;                  // data points stored for the earthquake
+  std::size_t firstPoint = 0;        // position of its first point in mdpDistance / mdpIntensity
 };
 
 struct AttenuationCalibrationData {

@@ -42,7 +42,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   const Format cardEcho("(1X,A10,2F10.3)");
   const Format card("(A10,2F10.3)");
 
-  const int pairs = std::clamp(pairCount, 0, static_cast<int>(std::min(magnitudes.size(), intensities.size())));
+  const int pairs =
+      std::clamp(pairCount, 0, static_cast<int>(std::min(magnitudes.size(), intensities.size())));
   const int classes = std::clamp(classCount, 0, kMaxRelationClasses);
   // Integer part of 5.5 / 0.5 + 0.0001: the classes from this number on are regression points.
   const int firstRegressionClass = static_cast<int>(kRegressionStart / kClassStep + 0.0001);
@@ -92,8 +93,7 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
                             (result.slope * pointX[static_cast<std::size_t>(i)] + result.intercept);
     ss += residual * residual;
   }
-  result.regressionStd =
-      points > 2 ? std::sqrt(ss / (points - 2)) : std::numeric_limits<double>::quiet_NaN();
+  result.regressionStd = points > 2 ? std::sqrt(ss / (points - 2)) : std::numeric_limits<double>::quiet_NaN();
 
   units.writeList(outfullUnit);
   units.write(outfullUnit, resultsHead, kClassStep * firstRegressionClass);
@@ -117,7 +117,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
     if (cls.count == 0) continue;
     const double computed = result.slope * cls.centre + result.intercept;
     if (j < firstRegressionClass) {
-      units.write(outfullUnit, tableLineNotUsed, cls.centre, cls.mean, cls.std, cls.count, computed, kNotUsed);
+      units.write(outfullUnit, tableLineNotUsed, cls.centre, cls.mean, cls.std, cls.count, computed,
+                  kNotUsed);
     } else {
       units.write(outfullUnit, tableLine, cls.centre, cls.mean, cls.std, cls.count, computed);
     }
@@ -141,8 +142,8 @@ MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::spa
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used ", pairCount);
   units.writeList(outfullUnit);
-  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, pairCount, 24, "M-I0CATT  ", units, outfullUnit,
-                                    cardUnit);
+  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, pairCount, 24, "M-I0CATT  ", units,
+                                    outfullUnit, cardUnit);
 }
 
 CompregResult COMPREG(std::span<const double> x, std::span<const double> y, bool& fitted) {

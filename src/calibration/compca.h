@@ -27,11 +27,11 @@ namespace quelt {
 class FileUnits;
 
 struct MagnitudeIntensityRelation {
-  double intercept = 0.0;       // B0
-  double slope = 0.0;           // B1
-  LineFit line;                 // the line fit over the regression points
-  int regressionPoints = 0;     // P
-  double regressionStd = 0.0;   // sqrt(SS / (P - 2)), NaN when P <= 2
+  double intercept = 0.0;      // B0
+  double slope = 0.0;          // B1
+  LineFit line;                // the line fit over the regression points
+  int regressionPoints = 0;    // P
+  double regressionStd = 0.0;  // sqrt(SS / (P - 2)), NaN when P <= 2
 };
 
 // Steps of the relation after the count record: classes, line, report, class table, the closing

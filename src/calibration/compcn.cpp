@@ -111,8 +111,9 @@ void fitEventLevels(LikelihoodData& lik) {
     const int first = lik.firstSel[kk];
     lik.fitCount = lik.lastSel[kk] - first + 1;
     std::copy_n(lik.selIntensity.begin() + first, lik.fitCount, lik.fitIntensity.begin());
-    const MinimizerResult fit = minimizeFree(
-        [&lik](Eigen::Ref<const Eigen::VectorXd> x) { return FCN_MEDIA_IOSS(lik, asSpan(x)); }, start, options);
+    const MinimizerResult fit =
+        minimizeFree([&lik](Eigen::Ref<const Eigen::VectorXd> x) { return FCN_MEDIA_IOSS(lik, asSpan(x)); },
+                     start, options);
     lik.eventLevel[kk] = fit.x[0];
     std::fill_n(lik.fitIntensity.begin(), lik.fitCount, 0.0);
   }
@@ -161,7 +162,8 @@ void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
     for (int j = 0; j < 4; ++j) {
       const auto jj = static_cast<std::size_t>(j);
       result.covariance[ii][jj] = covariance(i, j);
-      result.correlation[ii][jj] = covariance(i, j) / std::sqrt(std::abs(covariance(i, i) * covariance(j, j)));
+      result.correlation[ii][jj] =
+          covariance(i, j) / std::sqrt(std::abs(covariance(i, i) * covariance(j, j)));
     }
   }
 }
@@ -170,7 +172,8 @@ void writeMatrix(FileUnits& units, int unit, const std::array<std::array<double,
   const Format head("(7X,4(3X,A5,3X))");
   const Format row("(1X,A5,1X,4(F10.7,1X))");
   units.write(unit, head, kMatrixLabels[0], kMatrixLabels[1], kMatrixLabels[2], kMatrixLabels[3]);
-  for (std::size_t i = 0; i < 4; ++i) units.write(unit, row, kMatrixLabels[i], m[i][0], m[i][1], m[i][2], m[i][3]);
+  for (std::size_t i = 0; i < 4; ++i)
+    units.write(unit, row, kMatrixLabels[i], m[i][0], m[i][1], m[i][2], m[i][3]);
 }
 
 void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& units, int outfull) {
@@ -196,8 +199,8 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
   writeMatrix(units, outfull, result.correlation);
 }
 
-void writeAttenuationCard(const AttenuationCalibrationResult& result, const LikelihoodData& lik, char lawLetter,
-                          FileUnits& units, int outfull, int cardUnit) {
+void writeAttenuationCard(const AttenuationCalibrationResult& result, const LikelihoodData& lik,
+                          char lawLetter, FileUnits& units, int outfull, int cardUnit) {
   const Format echo("(1X,A10,A1,4X,2F10.5,F10.3)");
   const Format card("(A10,A1,4X,2F10.5,F10.3,F10.5,2F10.5,F10.3,F10.5,2I7)");
   const auto& p = result.params;
@@ -206,8 +209,9 @@ void writeAttenuationCard(const AttenuationCalibrationResult& result, const Like
   units.writeList(outfull, "New parameter card in OutParams.dat");
   units.writeList(outfull);
   units.write(outfull, echo, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth]);
-  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth], p[kAttSigma],
-              e[kAttAlpha], e[kAttBeta], e[kAttDepth], e[kAttSigma], lik.usedEventCount, lik.selCount);
+  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth],
+              p[kAttSigma], e[kAttAlpha], e[kAttBeta], e[kAttDepth], e[kAttSigma], lik.usedEventCount,
+              lik.selCount);
 }
 
 // The fitted epicentral intensities, the table of used earthquakes, the magnitude relation and
@@ -229,11 +233,13 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   result.fittedIe.assign(static_cast<std::size_t>(lik.selCount), 0.0);
   for (int j = 0; j < lik.selCount; ++j) {
     const auto s = static_cast<std::size_t>(j);
-    result.fittedIe[s] = (std::log(h) - lik.selMeanLnR[s]) * beta + (h - lik.selMeanR[s]) * alpha + lik.selLevel[s];
+    result.fittedIe[s] =
+        (std::log(h) - lik.selMeanLnR[s]) * beta + (h - lik.selMeanR[s]) * alpha + lik.selLevel[s];
   }
 
   const char* head =
-      "  eqk year mm dd ho mi se epicentral area                              lon       lat    mag   err   npo  "
+      "  eqk year mm dd ho mi se epicentral area                              lon       lat    mag   err   "
+      "npo  "
       "I0    Ie";
   units.write(outfull, text, head);
   if (tableOpen) units.write(table, text, head);
@@ -255,8 +261,8 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
     const double magnitudeError = event.magnitudeError > 998.0 ? 0.0 : event.magnitudeError;
     const std::string row =
         writeText(tableRow, k + 1, event.year, event.month, event.day, event.hour, event.minute, event.second,
-                  event.locality.view(), event.epicentreLon, event.epicentreLat, event.magnitude, magnitudeError,
-                  event.mdpCount, event.epicentralIntensity, result.fittedIe[s]);
+                  event.locality.view(), event.epicentreLon, event.epicentreLat, event.magnitude,
+                  magnitudeError, event.mdpCount, event.epicentralIntensity, result.fittedIe[s]);
     units.writeLine(outfull, row);
     if (tableOpen) units.writeLine(table, row);
   }
@@ -265,8 +271,8 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   units.writeList(outfull);
   units.writeList(outfull, "Mw-Ie GOR regression");
   units.writeList(outfull);
-  const OrthogonalRegression& r = result.magnitudeRelation =
-      GORREG(result.regressionIe, result.regressionMagnitude, result.regressionPairs, kIeError, kMagnitudeError);
+  const OrthogonalRegression& r = result.magnitudeRelation = GORREG(
+      result.regressionIe, result.regressionMagnitude, result.regressionPairs, kIeError, kMagnitudeError);
   units.write(outfull, labelled, "Ie err               :", kIeError);
   units.write(outfull, labelled, "Magnitude err        :", kMagnitudeError);
   units.write(outfull, labelled, "eta                  :", r.eta);
@@ -285,12 +291,13 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
 
 }  // namespace
 
-bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity, bool acceptAllPoints) {
+bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity,
+                            bool acceptAllPoints) {
   if (std::fmod(intensity, 0.5) != 0.0) return false;
   if (acceptAllPoints) return true;
   const double r0 = std::sqrt(distance * distance + kSelectionDepthSquared);
-  const double decrement =
-      kBilinearC0 + kBilinearC1 * std::min(r0, kBilinearHinge) + kBilinearC2 * std::max(r0 - kBilinearHinge, 0.0);
+  const double decrement = kBilinearC0 + kBilinearC1 * std::min(r0, kBilinearHinge) +
+                           kBilinearC2 * std::max(r0 - kBilinearHinge, 0.0);
   return epicentralIntensity - decrement > kSelectionMinIntensity;
 }
 
@@ -347,8 +354,8 @@ AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfu
 
 void COMPCN(RunContext& ctx) {
   COMPCN(ctx.folders.lawLetter[0], ctx.folders.eventCodeLetter[0], ctx.params.unitWords.outfull,
-         ctx.params.unitWords.outparm, ctx.params.outputLevel, ctx.attenuationStore, ctx.likelihood, ctx.units,
-         ctx.console);
+         ctx.params.unitWords.outparm, ctx.params.outputLevel, ctx.attenuationStore, ctx.likelihood,
+         ctx.units, ctx.console);
 }
 
 }  // namespace quelt

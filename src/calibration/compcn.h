@@ -53,26 +53,27 @@ inline constexpr std::array<double, 4> kAttenuationLower = {-0.01, -3.0, 0.1, 0.
 inline constexpr std::array<double, 4> kAttenuationUpper = {0.0, 0.0, 30.0, 2.0};
 
 struct AttenuationCalibrationResult {
-  std::array<double, 4> params{};      // alpha, beta, h, sigma (as in LikelihoodData::attParams)
-  std::array<double, 4> stdErrors{};   // sqrt(|covariance(i, i)|)
+  std::array<double, 4> params{};     // alpha, beta, h, sigma (as in LikelihoodData::attParams)
+  std::array<double, 4> stdErrors{};  // sqrt(|covariance(i, i)|)
   std::array<std::array<double, 4>, 4> covariance{};
   std::array<std::array<double, 4>, 4> correlation{};
-  bool boundedRefit = false;           // the unconstrained result was out of range
+  bool boundedRefit = false;                            // the unconstrained result was out of range
   MinimizerStatus status = MinimizerStatus::Converged;  // of the fit whose result was kept
-  double objective = 0.0;              // negative log-likelihood at params
-  std::vector<int> usedEvents;         // per used earthquake: its index in the store
-  std::vector<double> selMagnitude;    // per selected point: its earthquake's magnitude
-  std::vector<double> fittedIe;        // per selected point: the intensity at R = h of its earthquake
+  double objective = 0.0;                               // negative log-likelihood at params
+  std::vector<int> usedEvents;                          // per used earthquake: its index in the store
+  std::vector<double> selMagnitude;                     // per selected point: its earthquake's magnitude
+  std::vector<double> fittedIe;  // per selected point: the intensity at R = h of its earthquake
   std::array<ValidationRow, 12> validation{};
-  int regressionPairs = 0;             // used earthquakes with a positive magnitude
-  std::vector<double> regressionIe;    // their fitted Ie, rounded to one decimal
+  int regressionPairs = 0;                  // used earthquakes with a positive magnitude
+  std::vector<double> regressionIe;         // their fitted Ie, rounded to one decimal
   std::vector<double> regressionMagnitude;  // their magnitude, rounded to one decimal
   OrthogonalRegression magnitudeRelation;   // magnitude = intercept + coefficient * Ie
 };
 
 // Is the point a candidate of the selection, and does it count? (The observed intensity decides
 // only the candidacy: a whole or half degree.)
-bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity, bool acceptAllPoints);
+bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity,
+                            bool acceptAllPoints);
 
 // Is the unconstrained result of the global fit accepted? Every parameter within its lower bound
 // and twice its upper bound (alpha and beta in [lower, 0], h in [0.1, 60], sigma in [0.01, 4]);

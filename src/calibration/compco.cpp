@@ -17,10 +17,10 @@ namespace quelt {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kSigmaFloor = 0.1;            // smallest magnitude error entering a fit
-constexpr double kKeepProbability = 0.05;      // c stays while P(|t| larger) is at most this
+constexpr double kSigmaFloor = 0.1;                         // smallest magnitude error entering a fit
+constexpr double kKeepProbability = 0.05;                   // c stays while P(|t| larger) is at most this
 constexpr double kDegreesRounding = 0.0010000000474974513;  // 0.001 as a 32-bit float
-constexpr int kMagnitudeClassCount = 30;       // magnitude/intensity classes, centres 0.5 to 15.0
+constexpr int kMagnitudeClassCount = 30;  // magnitude/intensity classes, centres 0.5 to 15.0
 
 struct Formats {
   Format classHead{"(/,A,/)"};
@@ -37,7 +37,8 @@ struct Formats {
 
 void printTables(FileUnits& units, const NumericalLibrary& library, const WeightedRegression& fit) {
   if (library.outputUnit == 0 || !units.isOpen(library.outputUnit)) return;
-  for (const std::string& line : renderRegressionReport(fit, {"x1", "x2"})) units.writeLine(library.outputUnit, line);
+  for (const std::string& line : renderRegressionReport(fit, {"x1", "x2"}))
+    units.writeLine(library.outputUnit, line);
 }
 
 // Weighted fit of M on the first `regressors` columns of x (rows 0 .. rows - 1).
@@ -51,9 +52,10 @@ WeightedRegression fitClass(const Eigen::MatrixXd& x, const Eigen::VectorXd& wei
 
 MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
                                   std::array<std::array<double, 3>, kMagClassRows>& magClassCoefficients,
-                                  int calibrationMinCount, const std::array<double, kMagClassRows>& magClassIntensity,
-                                  int mioPairCount, bool noI0, int outfullUnit, int cardUnit, CalibrationData& data,
-                                  FileUnits& units, const NumericalLibrary& library) {
+                                  int calibrationMinCount,
+                                  const std::array<double, kMagClassRows>& magClassIntensity,
+                                  int mioPairCount, bool noI0, int outfullUnit, int cardUnit,
+                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library) {
   const Formats fmt;
   const int events = std::clamp(calibrationEventCount, 0, static_cast<int>(data.eventMagnitude.size()));
   const int classCount = std::clamp(magClassCount, 0, kMagClassRows - 1);
@@ -168,8 +170,8 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
   for (int k = 0; k < classCount; ++k) {
     const auto kk = static_cast<std::size_t>(k);
     const MagnitudeClassFit& cls = result.classes[kk];
-    units.write(cardUnit, fmt.cardRow, magClassIntensity[kk], cls.a, cls.b, cls.c, cls.residualStd, cls.meanWeight,
-                cls.errorDegreesInt);
+    units.write(cardUnit, fmt.cardRow, magClassIntensity[kk], cls.a, cls.b, cls.c, cls.residualStd,
+                cls.meanWeight, cls.errorDegreesInt);
     units.write(outfullUnit, fmt.cardRowEcho, magClassIntensity[kk], cls.a, cls.b, cls.c, cls.residualStd,
                 cls.meanWeight, cls.errorDegreesInt);
   }
@@ -177,8 +179,9 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used for M-Io", mioPairCount);
   units.writeList(outfullUnit);
-  result.relation = magnitudeIntensityRelation(data.mioMagnitude, data.mioIntensity, mioPairCount,
-                                               kMagnitudeClassCount, "M-I0COEF  ", units, outfullUnit, cardUnit);
+  result.relation =
+      magnitudeIntensityRelation(data.mioMagnitude, data.mioIntensity, mioPairCount, kMagnitudeClassCount,
+                                 "M-I0COEF  ", units, outfullUnit, cardUnit);
   return result;
 }
 

@@ -35,13 +35,13 @@ struct RunContext;
 struct MagnitudeClassFit {
   double a = 0.0, b = 0.0, c = 0.0;
   double aStdError = 0.0, bStdError = 0.0, cStdError = 0.0;
-  double residualStd = 0.0;     // s(k): estimated standard deviation of the model error
+  double residualStd = 0.0;  // s(k): estimated standard deviation of the model error
   double rSquaredPercent = 0.0;
-  double errorDegrees = 0.0;    // error degrees of freedom as the fit gives them
-  int errorDegreesInt = 0;      // f(k): integer part of errorDegrees + 0.001 (0 when not finite)
-  double meanWeight = 0.0;      // w(k): mean class weight before normalisation
-  int rows = 0;                 // qualifying earthquakes
-  int regressors = 0;           // 2, or 1 without x2
+  double errorDegrees = 0.0;  // error degrees of freedom as the fit gives them
+  int errorDegreesInt = 0;    // f(k): integer part of errorDegrees + 0.001 (0 when not finite)
+  double meanWeight = 0.0;    // w(k): mean class weight before normalisation
+  int rows = 0;               // qualifying earthquakes
+  int regressors = 0;         // 2, or 1 without x2
 };
 
 struct MagnitudeCalibrationResult {
@@ -54,9 +54,10 @@ struct MagnitudeCalibrationResult {
 // calibrationEventCount / mioPairCount of `data` (at most as many as it holds).
 MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
                                   std::array<std::array<double, 3>, kMagClassRows>& magClassCoefficients,
-                                  int calibrationMinCount, const std::array<double, kMagClassRows>& magClassIntensity,
-                                  int mioPairCount, bool noI0, int outfullUnit, int cardUnit, CalibrationData& data,
-                                  FileUnits& units, const NumericalLibrary& library);
+                                  int calibrationMinCount,
+                                  const std::array<double, kMagClassRows>& magClassIntensity,
+                                  int mioPairCount, bool noI0, int outfullUnit, int cardUnit,
+                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library);
 
 // The call of the main program: the fields of ctx.params, ctx.calibration, ctx.units, ctx.numerics.
 void COMPCO(RunContext& ctx);

@@ -60,7 +60,8 @@ double FCN_ITGR_IMEANLIK(LikelihoodData& data, std::span<const double> x) {
     const auto i = static_cast<std::size_t>(j);
     const double d = data.selDistance[i];
     const double r = std::sqrt(d * d + h2);
-    const double mu = (std::log(r) - data.selMeanLnR[i]) * beta + (r - data.selMeanR[i]) * alpha + data.selLevel[i];
+    const double mu =
+        (std::log(r) - data.selMeanLnR[i]) * beta + (r - data.selMeanR[i]) * alpha + data.selLevel[i];
     f += intensityClassTerm(data.selIntensity[i], mu, sigma);
   }
   return -f;
@@ -71,7 +72,8 @@ double FCN_MEDIA_IOSS(const LikelihoodData& data, std::span<const double> x) {
   const double mu = x[0];
   const double sigma = x[1];
   double f = 0.0;
-  for (int j = 0; j < data.fitCount; ++j) f += intensityClassTerm(data.fitIntensity[static_cast<std::size_t>(j)], mu, sigma);
+  for (int j = 0; j < data.fitCount; ++j)
+    f += intensityClassTerm(data.fitIntensity[static_cast<std::size_t>(j)], mu, sigma);
   return -f;
 }
 

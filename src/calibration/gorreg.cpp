@@ -39,7 +39,8 @@ RegressionLine GOREGR(int n, double xm, double ym, double sxx, double syy, doubl
   const double v = -t * d;
   const double varianceD = ((t + u) * s2 - v * v) / ((count - 1.0) * u * u);
   line.coefficientStdError = std::sqrt(varianceD);
-  line.interceptStdError = std::sqrt(xm * xm * line.coefficientStdError * line.coefficientStdError + s2 / count);
+  line.interceptStdError =
+      std::sqrt(xm * xm * line.coefficientStdError * line.coefficientStdError + s2 / count);
   line.covariance = -line.coefficientStdError * line.coefficientStdError * xm;
   line.regressionStd = std::sqrt(s2);
   return line;

@@ -14,11 +14,12 @@ double FICALC_ALB(double r, double level, double meanR, double meanLnR, std::spa
   return (std::log(r) - meanLnR) * attParams[1] + (r - meanR) * attParams[0] + level;
 }
 
-std::array<ValidationRow, 12> NCALC_MEZZI_ALB(std::span<const double> level, std::span<const double> intensity,
+std::array<ValidationRow, 12> NCALC_MEZZI_ALB(std::span<const double> level,
+                                              std::span<const double> intensity,
                                               std::span<const double> distance, std::span<const double> meanR,
-                                              std::span<const double> meanLnR, std::span<const double> attParams,
-                                              int parameterCount, int pointCount, FileUnits& units,
-                                              int outfullUnit) {
+                                              std::span<const double> meanLnR,
+                                              std::span<const double> attParams, int parameterCount,
+                                              int pointCount, FileUnits& units, int outfullUnit) {
   const Format head("(7(A8,1X))");
   const Format row("(F8.1,1X,6(F8.2,1X))");
   const auto n = static_cast<std::size_t>(pointCount > 0 ? pointCount : 0);
@@ -60,9 +61,11 @@ std::array<ValidationRow, 12> NCALC_MEZZI_ALB(std::span<const double> level, std
     r.expected = expected;
     r.expectedStd = std::sqrt(variance);
     r.percent = 100.0 * (r.expected - r.observed) / r.observed;
-    r.z = (r.expected - r.observed) / std::sqrt(r.observedStd * r.observedStd + r.expectedStd * r.expectedStd);
+    r.z =
+        (r.expected - r.observed) / std::sqrt(r.observedStd * r.observedStd + r.expectedStd * r.expectedStd);
     if (r.intensity > 1.0 && r.intensity < 12.0) {
-      units.write(outfullUnit, row, r.intensity, r.observed, r.observedStd, r.expected, r.expectedStd, r.percent, r.z);
+      units.write(outfullUnit, row, r.intensity, r.observed, r.observedStd, r.expected, r.expectedStd,
+                  r.percent, r.z);
     }
   }
   return rows;

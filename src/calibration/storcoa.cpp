@@ -50,7 +50,8 @@ void STORCOA(AttenuationCalibrationData& store, int& eventCount, const Attenuati
   const int stored = std::max(n, 0);
   assert(input.distances.size() >= static_cast<std::size_t>(stored));
   assert(input.intensities.size() >= static_cast<std::size_t>(stored));
-  store.mdpDistance.insert(store.mdpDistance.end(), input.distances.begin(), input.distances.begin() + stored);
+  store.mdpDistance.insert(store.mdpDistance.end(), input.distances.begin(),
+                           input.distances.begin() + stored);
   store.mdpIntensity.insert(store.mdpIntensity.end(), input.intensities.begin(),
                             input.intensities.begin() + stored);
   event.mdpCount = stored;

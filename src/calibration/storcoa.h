@@ -22,9 +22,9 @@ class Console;
 struct AttenuationEventInput {
   double epicentreLat = 0.0;  // degrees: the header's instrumental epicentre or the method-0 one
   double epicentreLon = 0.0;
-  int pointCount = 0;         // n: selected data points of the pass
+  int pointCount = 0;  // n: selected data points of the pass
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  std::string_view locality;  // header locality (cut or padded to 40 characters)
+  std::string_view locality;                // header locality (cut or padded to 40 characters)
   double headerIntensity = 0.0;             // accepted, not stored
   std::span<const double> pointLatitudes;   // accepted, not stored
   std::span<const double> pointLongitudes;  // accepted, not stored

@@ -48,8 +48,9 @@ TEST(CalibrationData, PairKindsShareTheArraysAndStopAtTheirLimit) {
   EXPECT_DOUBLE_EQ(data.mioIntensity[1], 8.0);
 
   attenuationPairs = kCalibrationPairCapacity;
-  EXPECT_THROW(storeMagnitudeIntensityPair(data, attenuationPairs, 6.0, 9.0, console, kTooManyAttenuationPairs),
-               ProgramStop);
+  EXPECT_THROW(
+      storeMagnitudeIntensityPair(data, attenuationPairs, 6.0, 9.0, console, kTooManyAttenuationPairs),
+      ProgramStop);
   EXPECT_EQ(out.str(), "too many eq to compute coeff. att.\n");
   EXPECT_EQ(data.mioMagnitude.size(), 2u);
 }

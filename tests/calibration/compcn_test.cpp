@@ -30,7 +30,8 @@ class CompcnTest : public ::testing::Test {
     units.open(kCards, "outparm.dat");
     likelihood.tableUnit = kIeValuesUnit;
     units.open(likelihood.tableUnit, "Ie_values_eqk_Header_data.dat");
-    AttenuationCalibrationResult r = COMPCN(law, marker, kOutfull, kCards, 1, store, likelihood, units, console);
+    AttenuationCalibrationResult r =
+        COMPCN(law, marker, kOutfull, kCards, 1, store, likelihood, units, console);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");
@@ -144,7 +145,8 @@ TEST_F(CompcnTest, RecoversASyntheticAttenuationLaw) {
   EXPECT_NEAR(r.correlation[1][1], 1.0, 1e-12);
   EXPECT_NEAR(r.correlation[0][1], r.correlation[1][0], 1e-9);
   // After the fit the distances are hypocentral at the fitted h.
-  EXPECT_NEAR(likelihood.selDistance[0], std::sqrt(store.distance(0, 0) * store.distance(0, 0) + h * h), 1e-9);
+  EXPECT_NEAR(likelihood.selDistance[0], std::sqrt(store.distance(0, 0) * store.distance(0, 0) + h * h),
+              1e-9);
 
   // The fitted Ie of an earthquake is close to the Ie it was generated with.
   EXPECT_NEAR(r.fittedIe[0], store.events[0].epicentralIntensity, 0.4);
@@ -205,21 +207,24 @@ TEST_F(CompcnTest, TableOfUsedEarthquakesAndTheRegressionPairs) {
   EXPECT_DOUBLE_EQ(r.regressionIe[0], std::stod(writeText(Format("(F5.1)"), r.fittedIe[2])));
 
   const std::string head =
-      "  eqk year mm dd ho mi se epicentral area                              lon       lat    mag   err   npo  "
+      "  eqk year mm dd ho mi se epicentral area                              lon       lat    mag   err   "
+      "npo  "
       "I0    Ie";
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(table[0], head);
   const Format row("(1X,I4,1X,I4,5(1X,I2),1X,A40,2(1X,F9.4),2(1X,F5.2),1X,I4,2(1X,F5.2))");
-  EXPECT_EQ(table[1], writeText(row, 1, 1915, 1, 13, 6, 52, 0, "Marsica" + std::string(33, ' '), 12.5, 43.0, 0.0, 0.3, 3, 8.5,
-                                r.fittedIe[0]));
+  EXPECT_EQ(table[1], writeText(row, 1, 1915, 1, 13, 6, 52, 0, "Marsica" + std::string(33, ' '), 12.5, 43.0,
+                                0.0, 0.3, 3, 8.5, r.fittedIe[0]));
   EXPECT_EQ(table[2].substr(0, 103),
-            "    2 1915  1 13  6 52  0 Marsica                                    12.5000   43.0000  5.84  0.00    4");
+            "    2 1915  1 13  6 52  0 Marsica                                    12.5000   43.0000  5.84  "
+            "0.00    4");
   EXPECT_EQ(table[2].size(), 115u);
   // "outfull.dat" has the same head and rows, once, in the same order.
   const int at = test::findLine(outfull, head);
   ASSERT_GE(at, 0);
   EXPECT_EQ(test::findLine(outfull, head, at + 1), -1);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(outfull[static_cast<std::size_t>(at + k)], table[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(outfull[static_cast<std::size_t>(at + k)], table[static_cast<std::size_t>(k)]);
   EXPECT_EQ(outfull[static_cast<std::size_t>(at + 5)], " Mw-Ie GOR regression");
 }
 
@@ -265,7 +270,8 @@ TEST_F(CompcnTest, NoUsablePointGivesNaNValuesAndStillTheCards) {
   EXPECT_GE(test::findLine(outfull, " Linear coeff. (a):      NaN"), 0);
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0],
-            "ATTLCOE   S           NaN       NaN       NaN       NaN       NaN       NaN       NaN       NaN      0      0");
+            "ATTLCOE   S           NaN       NaN       NaN       NaN       NaN       NaN       NaN       NaN "
+            "     0      0");
   EXPECT_EQ(table.size(), 1u);  // the head only
   // The console lines of the fit: 4, then the diagonal labelled b, n, h, sig, then four cov.
   const std::vector<std::string> lines = test::splitLines(out.str());

@@ -60,13 +60,15 @@ class CompcoTest : public ::testing::Test {
     for (int i = 1; i <= n && i < static_cast<int>(cards.size()); ++i) {
       CardRow r;
       const std::string line = cards[static_cast<std::size_t>(i)].substr(0, 80);
-      EXPECT_EQ(readRecord(row, line, r.intensity, r.a, r.b, r.c, r.std, r.weight, r.reg), ReadStatus::ok) << line;
+      EXPECT_EQ(readRecord(row, line, r.intensity, r.a, r.b, r.c, r.std, r.weight, r.reg), ReadStatus::ok)
+          << line;
       rows.push_back(r);
     }
     return rows;
   }
 
-  void addEvent(double magnitude, double sigma, double i0, double radius, int count, double weight, int k = 0) {
+  void addEvent(double magnitude, double sigma, double i0, double radius, int count, double weight,
+                int k = 0) {
     const int i = beginCalibrationEvent(data, eventCount, console);
     const auto ii = static_cast<std::size_t>(i);
     data.eventMagnitude[ii] = magnitude;
@@ -156,16 +158,27 @@ TEST_F(CompcoTest, ReportLayoutOfAClass) {
   EXPECT_EQ(r.classes[0].regressors, 1);
   EXPECT_EQ(r.classes[0].c, 0.0);
 
-  const std::vector<std::string> opening = {
-      " ------------------------------------------", " Computation of magnitude coefficients     ",
-      " ------------------------------------------", "",
-      " Total number of earthquakes used            4", "", "", "***********************************", "", "",
-      " COMPCOEF Loop:     1", "", "  COMPCOEF :            3           4           3", ""};
+  const std::vector<std::string> opening = {" ------------------------------------------",
+                                            " Computation of magnitude coefficients     ",
+                                            " ------------------------------------------",
+                                            "",
+                                            " Total number of earthquakes used            4",
+                                            "",
+                                            "",
+                                            "***********************************",
+                                            "",
+                                            "",
+                                            " COMPCOEF Loop:     1",
+                                            "",
+                                            "  COMPCOEF :            3           4           3",
+                                            ""};
   ASSERT_GE(outfull.size(), opening.size() + 10);
-  EXPECT_EQ(std::vector<std::string>(outfull.begin(), outfull.begin() + static_cast<long>(opening.size())), opening);
+  EXPECT_EQ(std::vector<std::string>(outfull.begin(), outfull.begin() + static_cast<long>(opening.size())),
+            opening);
   const MagnitudeClassFit& fit = r.classes[0];
-  EXPECT_EQ(outfull[14], writeText(Format("(1X,F7.2,I5,3(F8.3,'+/-',F8.4),3F8.3)"), 4.0, 3, fit.a, fit.aStdError,
-                                   fit.b, fit.bStdError, 0.0, 0.0, fit.residualStd, fit.rSquaredPercent, 1.0));
+  EXPECT_EQ(outfull[14],
+            writeText(Format("(1X,F7.2,I5,3(F8.3,'+/-',F8.4),3F8.3)"), 4.0, 3, fit.a, fit.aStdError, fit.b,
+                      fit.bStdError, 0.0, 0.0, fit.residualStd, fit.rSquaredPercent, 1.0));
   EXPECT_NE(outfull[14].find("   0.000+/-  0.0000"), std::string::npos);
   EXPECT_EQ(outfull[15], "");
   EXPECT_EQ(outfull[16], "");
@@ -175,8 +188,8 @@ TEST_F(CompcoTest, ReportLayoutOfAClass) {
   // First residual line: M 5.00, I0 7.0, R 10.0, log10(pi 100) = 2.497, n 6, weight 2 / 4 = 0.5.
   const double x1 = std::pow(std::log10(kPi * 100.0), 2);
   const double mcom = fit.a + fit.b * x1;
-  EXPECT_EQ(outfull[20], writeText(Format("(1X,F5.2,1X,F5.1,1X,F6.1,1X,F8.3,1X,I4,1X,F7.4,1X,F5.2,1X,F7.2)"), 5.0,
-                                   7.0, 10.0, std::log10(kPi * 100.0), 6, 0.5, mcom, 5.0 - mcom));
+  EXPECT_EQ(outfull[20], writeText(Format("(1X,F5.2,1X,F5.1,1X,F6.1,1X,F8.3,1X,I4,1X,F7.4,1X,F5.2,1X,F7.2)"),
+                                   5.0, 7.0, 10.0, std::log10(kPi * 100.0), 6, 0.5, mcom, 5.0 - mcom));
   EXPECT_EQ(outfull[20].substr(0, 38), "  5.00   7.0   10.0    2.497    6  0.5");
   EXPECT_EQ(outfull[23], " New parameter cards in OutParams.dat");
   EXPECT_EQ(outfull[24], "");

@@ -70,7 +70,8 @@ TEST(FcnItgrImeanlik, RecomputesTheEarthquakeMeansForEveryDepth) {
   double expected = 0.0;
   const double rs[3] = {r0, r1, std::sqrt(125.0)};
   for (int j = 0; j < 3; ++j) {
-    const double mu = (std::log(rs[j]) - d.selMeanLnR[j]) * x1[1] + (rs[j] - d.selMeanR[j]) * x1[0] + d.selLevel[j];
+    const double mu =
+        (std::log(rs[j]) - d.selMeanLnR[j]) * x1[1] + (rs[j] - d.selMeanR[j]) * x1[0] + d.selLevel[j];
     expected += intensityClassTerm(d.selIntensity[j], mu, x1[3]);
   }
   EXPECT_NEAR(f1, -expected, 1e-12);

@@ -32,7 +32,8 @@ TEST(Gorreg, EtaOfTheCalibrationAndPopulationMoments) {
   const double sxx = 1.25, xm = 7.5, ym = (4.6 + 5.5 + 5.9 + 6.6) / 4.0;
   const double sxy = VARCOV(4, x, y, xm, ym), syy = VARCOV(4, y, y, ym, ym);
   const double eta = 0.1936;
-  const double d = (syy - eta * sxx + std::sqrt((syy - eta * sxx) * (syy - eta * sxx) + 4 * eta * sxy * sxy)) / (2 * sxy);
+  const double d =
+      (syy - eta * sxx + std::sqrt((syy - eta * sxx) * (syy - eta * sxx) + 4 * eta * sxy * sxy)) / (2 * sxy);
   EXPECT_NEAR(r.coefficient, d, 1e-12);
   EXPECT_NEAR(r.intercept, ym - d * xm, 1e-12);
   EXPECT_GT(r.regressionStd, 0.0);

@@ -54,8 +54,8 @@ TEST_F(NcalcTest, TenRowsWithTheHeadAndTheCountingRules) {
   EXPECT_DOUBLE_EQ(rows[6].observedStd, 0.5);                 // only the 6.5 point adds variance
   EXPECT_DOUBLE_EQ(rows[5].observed, 4.0);                    // class 6: every point
   EXPECT_DOUBLE_EQ(rows[5].observedStd, 0.0);
-  EXPECT_DOUBLE_EQ(rows[7].observed, 1.0);                    // class 8
-  EXPECT_DOUBLE_EQ(rows[8].observed, 0.0);                    // class 9: none
+  EXPECT_DOUBLE_EQ(rows[7].observed, 1.0);  // class 8
+  EXPECT_DOUBLE_EQ(rows[8].observed, 0.0);  // class 9: none
 
   ASSERT_EQ(lines.size(), 3u + 1u + 10u);
   EXPECT_EQ(lines[1], " Validation according to Albarello and D'Amico (2005,BSSA)");

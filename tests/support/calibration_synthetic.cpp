@@ -55,7 +55,8 @@ std::vector<double> fillAttenuationStore(AttenuationCalibrationData& store, cons
     input.distances = distances;
     input.intensities = intensities;
     input.epicentralIntensity = ie;
-    input.magnitude = set.magnitudeIntercept + set.magnitudeSlope * ie + set.magnitudeScatter * random.normal();
+    input.magnitude =
+        set.magnitudeIntercept + set.magnitudeSlope * ie + set.magnitudeScatter * random.normal();
     input.magnitudeError = 0.2;
     STORCOA(store, eventCount, input, console);
     ies.push_back(ie);
@@ -77,7 +78,8 @@ void fillMagnitudeCalibration(CalibrationData& data, int& eventCount, const Magn
     const double logArea = std::log10(3.141592653589793 * radius * radius);
     data.eventIntensity[ii] = i0;
     data.eventMagnitudeSigma[ii] = sigma;
-    data.eventMagnitude[ii] = law.a + law.b * logArea * logArea + law.c * i0 * i0 + law.scatter * random.normal();
+    data.eventMagnitude[ii] =
+        law.a + law.b * logArea * logArea + law.c * i0 * i0 + law.scatter * random.normal();
     data.classDataCount[ii][0] = count;
     data.classRadius[ii][0] = radius;
     data.classWeight[ii][0] = 1.0 + random.uniform();

@@ -18,9 +18,9 @@ namespace quelt::test {
 class SyntheticRandom {
  public:
   explicit SyntheticRandom(std::uint32_t seed) : engine_(seed) {}
-  double uniform();                       // in (0, 1)
-  double uniform(double lo, double hi);   // in (lo, hi)
-  double normal();                        // standard normal
+  double uniform();                      // in (0, 1)
+  double uniform(double lo, double hi);  // in (lo, hi)
+  double normal();                       // standard normal
 
  private:
   std::minstd_rand0 engine_;
@@ -43,7 +43,7 @@ struct SyntheticAttenuationSet {
   double magnitudeIntercept = 0.5;  // magnitude = intercept + slope * Ie (plus scatter) when given
   double magnitudeSlope = 0.55;
   double magnitudeScatter = 0.0;
-  bool halfDegrees = false;         // quantise to half degrees instead of whole ones
+  bool halfDegrees = false;  // quantise to half degrees instead of whole ones
 };
 
 // Fills `store` through STORCOA with earthquakes of the given law; the observed intensity of a
