@@ -51,7 +51,8 @@ std::vector<double> fillAttenuationStore(AttenuationCalibrationData& store, cons
     input.hour = e % 24;
     input.minute = e % 60;
     input.second = 0;
-    input.locality = "Synthetic " + std::to_string(e + 1);
+    const std::string locality = "Synthetic " + std::to_string(e + 1);
+    input.locality = locality;
     input.distances = distances;
     input.intensities = intensities;
     input.epicentralIntensity = ie;
