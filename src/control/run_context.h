@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "calibration/attenuation_calibration_data.h"
+#include "calibration/calibration_data.h"
 #include "calibration/likelihood_data.h"
 #include "control/coefficient_sets.h"
 #include "control/output_folders.h"
@@ -61,6 +63,8 @@ struct RunContext {
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
   LocationData location;                     // attenuation-function location: law and data points
+  CalibrationData calibration;               // what processing keeps for the magnitude calibration
+  AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
