@@ -53,7 +53,8 @@ void wipe(std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
+  if (argc > 2 ||
+      (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
     std::cerr << "usage: quelt-admin-password [SETTINGS-FILE] < password-file\n"
                  "The password is read from standard input, never from the command line.\n"
                  "Default settings file: "

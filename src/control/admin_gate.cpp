@@ -51,7 +51,8 @@ AdminSetting loadAdminSetting(const std::filesystem::path& file) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
   if (line.empty() || line.size() >= crypto_pwhash_STRBYTES || !sodiumReady()) return setting;
   // needs_rehash tells a malformed hash text (-1) from a valid one.
-  if (crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) < 0) {
+  if (crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) <
+      0) {
     return setting;
   }
   setting.status = AdminSettingStatus::ok;

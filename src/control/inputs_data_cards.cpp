@@ -64,12 +64,13 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     double deviation = run.magClassStd[row];
     double weight = run.magClassWeight[row];
     int reg = 0;
-    const bool ok =
-        readRecord(coefficients, columns.substr(0, 60), values[0], values[1], values[2], values[3]) !=
-            ReadStatus::error &&
-        (columns.substr(61, 3) == "NaN" || readRecord(realField, columns.substr(60, 8), deviation) != ReadStatus::error) &&
-        (columns.substr(69, 3) == "NaN" || readRecord(realField, columns.substr(68, 8), weight) != ReadStatus::error) &&
-        readRecord(integerField, columns.substr(76, 4), reg) != ReadStatus::error;
+    const bool ok = readRecord(coefficients, columns.substr(0, 60), values[0], values[1], values[2],
+                               values[3]) != ReadStatus::error &&
+                    (columns.substr(61, 3) == "NaN" ||
+                     readRecord(realField, columns.substr(60, 8), deviation) != ReadStatus::error) &&
+                    (columns.substr(69, 3) == "NaN" ||
+                     readRecord(realField, columns.substr(68, 8), weight) != ReadStatus::error) &&
+                    readRecord(integerField, columns.substr(76, 4), reg) != ReadStatus::error;
     if (!ok) {  // the report shows the MAGCOEF line, the card being read
       badValueReport(ctx, reader);
       complete = false;
@@ -155,7 +156,8 @@ void azvarCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   run.azimuthVariant = true;
   double value = 0.0;
-  if (readCardValues(ctx, reader, "(F10.0)", cardColumns(reader, 11, 20), value)) run.azimuthVariantValue = value;
+  if (readCardValues(ctx, reader, "(F10.0)", cardColumns(reader, 11, 20), value))
+    run.azimuthVariantValue = value;
 }
 
 // TEMPREAD: the option letter of column 11, case kept.
@@ -169,7 +171,8 @@ void polyCard(RunContext& ctx, CardReader& reader) {
   ctx.folders.polyOption = true;
   ZoneTable& zones = ctx.zones;
   zones.zoneFileName = valueText(reader);
-  zones.zoneFileNameLength = NAMENI(zones.zoneFileName.view(), static_cast<int>(zones.zoneFileName.size()), ' ');
+  zones.zoneFileNameLength =
+      NAMENI(zones.zoneFileName.view(), static_cast<int>(zones.zoneFileName.size()), ' ');
 }
 
 // A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
@@ -177,7 +180,9 @@ void readPair(RunContext& ctx, const CardReader& reader, double& a, double& b) {
   readCardValues(ctx, reader, "(2F10.3)", valueText(reader), a, b);
 }
 
-void cramcoefCard(RunContext& ctx, CardReader& reader) { readPair(ctx, reader, ctx.params.cramCoefA, ctx.params.cramCoefB); }
+void cramcoefCard(RunContext& ctx, CardReader& reader) {
+  readPair(ctx, reader, ctx.params.cramCoefA, ctx.params.cramCoefB);
+}
 
 // M-I0COEF: a and b of the magnitude from I0. A calibration of the magnitude coefficients writes
 // this card anew, so its line leaves the card copy.
@@ -199,13 +204,16 @@ void lengcoefCard(RunContext& ctx, CardReader& reader) {
   readPair(ctx, reader, ctx.params.lengthCoefA, ctx.params.lengthCoefB);
 }
 
-void widcoefCard(RunContext& ctx, CardReader& reader) { readPair(ctx, reader, ctx.params.widthCoefA, ctx.params.widthCoefB); }
+void widcoefCard(RunContext& ctx, CardReader& reader) {
+  readPair(ctx, reader, ctx.params.widthCoefA, ctx.params.widthCoefB);
+}
 
 // INTRANGE: the lowest and highest intensity kept. A pair outside 0 < minimum < maximum <= 12 is
 // replaced by 0.0 and 12.0 after the console messages and a pause.
 void intrangeCard(RunContext& ctx, CardReader& reader) {
   std::array<double, 2>& range = ctx.params.intensityRange;
-  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), range[kIntensityMin], range[kIntensityMax])) return;
+  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), range[kIntensityMin], range[kIntensityMax]))
+    return;
   const double low = range[kIntensityMin];
   const double high = range[kIntensityMax];
   if (low < high && high > 0.0 && high <= 12.0 && low > 0.0 && low <= 12.0) return;
@@ -223,8 +231,10 @@ constexpr std::array kDataCards = {
     CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card},
     CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard},
     CardDefinition{"RELDEP", CardGate::none, reldepCard},
-    CardDefinition{"PQMDPS", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.pqOption = true; }},
-    CardDefinition{"MATLAB", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.matlabOutput = true; }},
+    CardDefinition{"PQMDPS", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.pqOption = true; }},
+    CardDefinition{"MATLAB", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.matlabOutput = true; }},
     CardDefinition{"MONDRIAN", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.mondrianOption = true; }},
     CardDefinition{"TEMPFILE", CardGate::advanced,
@@ -268,8 +278,8 @@ std::span<const CardDefinition> dataCards() { return kDataCards; }
 
 bool readSelectionDate(std::string_view line, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
-  return readRecord(Format("(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)"), line, date.year, date.month, date.day, date.hour,
-                    date.minute) != ReadStatus::error;
+  return readRecord(Format("(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)"), line, date.year, date.month, date.day,
+                    date.hour, date.minute) != ReadStatus::error;
 }
 
 }  // namespace quelt

@@ -18,9 +18,10 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   AdminSetting setting = loadAdminSetting(settingFile);
   if (setting.status != AdminSettingStatus::ok) {
     reader.adminCheck = AdminLineCheck();
-    ctx.console.list(setting.status == AdminSettingStatus::missing
-                         ? "Administrator setting not installed (" + settingFile.string() + "): advanced cards off"
-                         : "Administrator setting unreadable (" + settingFile.string() + "): advanced cards off");
+    ctx.console.list(
+        setting.status == AdminSettingStatus::missing
+            ? "Administrator setting not installed (" + settingFile.string() + "): advanced cards off"
+            : "Administrator setting unreadable (" + settingFile.string() + "): advanced cards off");
     return;
   }
   reader.adminCheck = AdminLineCheck(std::move(setting.hash));

@@ -43,7 +43,9 @@ void readMapSwitches(RunContext& ctx, const CardReader& reader, std::array<bool,
   row[kMapCardGiven] = any;
 }
 
-void mapinfoCard(RunContext& ctx, CardReader& reader) { readMapSwitches(ctx, reader, ctx.params.mapinfoSwitches); }
+void mapinfoCard(RunContext& ctx, CardReader& reader) {
+  readMapSwitches(ctx, reader, ctx.params.mapinfoSwitches);
+}
 
 void gmtCard(RunContext& ctx, CardReader& reader) { readMapSwitches(ctx, reader, ctx.params.gmtSwitches); }
 

@@ -10,7 +10,7 @@ namespace quelt {
 
 namespace {
 
-constexpr int kMaxMethods = 6;           // location methods 1 to 6 (method 0 always runs)
+constexpr int kMaxMethods = 6;               // location methods 1 to 6 (method 0 always runs)
 constexpr double kBoundThreshold = 0.00001;  // ATTLOC bounds at or below it are not taken
 constexpr int kMaxDistanceIntervals = 50;
 constexpr int kDefaultDistanceIntervals = 10;
@@ -91,8 +91,9 @@ void attlocCard(RunContext& ctx, CardReader& reader) {
 void attlcoeCard(RunContext& ctx, CardReader& reader) {
   LocationData& location = ctx.location;
   std::string letter(1, ' ');
-  const bool ok = readCardValues(ctx, reader, "(A1,4X,3F10.0)", valueText(reader), letter,
-                                 location.attenuationLinear, location.attenuationLog, location.attenuationDepth);
+  const bool ok =
+      readCardValues(ctx, reader, "(A1,4X,3F10.0)", valueText(reader), letter, location.attenuationLinear,
+                     location.attenuationLog, location.attenuationDepth);
   ctx.folders.lawLetter = letter;
   if (!ok) return;
   if (ctx.params.computeAttCoefficients) takeBackCopiedLine(ctx, reader);
@@ -160,7 +161,8 @@ constexpr std::array kMethodCards = {
     CardDefinition{"OUTSUMM", CardGate::none, outsummCard},
     CardDefinition{"OUTPUT", CardGate::none, outputCard},
     CardDefinition{"AZPAR", CardGate::none, azparCard},
-    CardDefinition{"MULTIPLE", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.noPause = true; }},
+    CardDefinition{"MULTIPLE", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.noPause = true; }},
     CardDefinition{"ATTLOC", CardGate::version4, attlocCard},
     CardDefinition{"ATTLCOE", CardGate::version4, attlcoeCard},
     CardDefinition{"ATTMAG", CardGate::version4, attmagCard},
@@ -169,7 +171,8 @@ constexpr std::array kMethodCards = {
     CardDefinition{"METHODS", CardGate::advancedVersion4, methodsCard},
     CardDefinition{"METREGR", CardGate::advancedVersion4, metregrCard},
     CardDefinition{"PARREGR", CardGate::advancedVersion4, parregrCard},
-    CardDefinition{"APPEND", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.appendMode = true; }},
+    CardDefinition{"APPEND", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.appendMode = true; }},
 };
 
 }  // namespace

@@ -116,7 +116,8 @@ void thrmagCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardValues(ctx, reader, "(F5.0)", valueText(reader), value)) return;
-  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), run.thresholdTags[kTagMagnitude])) return;
+  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), run.thresholdTags[kTagMagnitude]))
+    return;
   run.magnitudeThreshold = value;
 }
 

@@ -118,8 +118,9 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
   if (form == "all" || form == "sel") {
     std::string option(3, ' ');
     std::string selection(3, ' ');
-    if (!readCardValues(ctx, reader, "(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)", valueText(reader), run.bootstrapSamples,
-                        run.bootstrapParameter, option, run.bootstrapDataFactor, run.bootstrapMinData, selection)) {
+    if (!readCardValues(ctx, reader, "(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)", valueText(reader),
+                        run.bootstrapSamples, run.bootstrapParameter, option, run.bootstrapDataFactor,
+                        run.bootstrapMinData, selection)) {
       return;
     }
     run.bootstrapOptionText = option;
@@ -154,7 +155,9 @@ void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& 
   range = text;
 }
 
-void paletteaCard(RunContext& ctx, CardReader& reader) { readPaletteRange(ctx, reader, ctx.params.anglePaletteRange); }
+void paletteaCard(RunContext& ctx, CardReader& reader) {
+  readPaletteRange(ctx, reader, ctx.params.anglePaletteRange);
+}
 
 void palettepCard(RunContext& ctx, CardReader& reader) {
   readPaletteRange(ctx, reader, ctx.params.percentPaletteRange);
@@ -207,9 +210,12 @@ constexpr std::array kPlotCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsPdf] = true; }},
     CardDefinition{"BEW", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.bewMethod = true; }},
     CardDefinition{"B&W", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.bewMethod = true; }},
-    CardDefinition{"MEEP", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.meepOption = true; }},
-    CardDefinition{"TECSTYLE", CardGate::advanced, [](RunContext& ctx, CardReader&) { ctx.params.tecStyle = true; }},
-    CardDefinition{"STATREAD", CardGate::advanced, [](RunContext& ctx, CardReader&) { ctx.params.statRead = true; }},
+    CardDefinition{"MEEP", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.meepOption = true; }},
+    CardDefinition{"TECSTYLE", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.tecStyle = true; }},
+    CardDefinition{"STATREAD", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.statRead = true; }},
     CardDefinition{"ARROT", CardGate::advanced, arrotCard},
     CardDefinition{"ELLIPCL", CardGate::none, ellipclCard},
     CardDefinition{"BTSTRP", CardGate::none, btstrpCard},

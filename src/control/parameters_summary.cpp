@@ -40,7 +40,8 @@ void checkLawLetters(RunContext& ctx) {
 
 void completeAttenuationCoefficients(RunContext& ctx) {
   LocationData& location = ctx.location;
-  if (location.attenuationDepth != 0.0 || location.attenuationLinear != 0.0 || location.attenuationLog != 0.0) {
+  if (location.attenuationDepth != 0.0 || location.attenuationLinear != 0.0 ||
+      location.attenuationLog != 0.0) {
     return;
   }
   FixedText<1>& letter = ctx.folders.lawLetter;
@@ -88,8 +89,8 @@ void writeParametersSummary(RunContext& ctx) {
       const auto& coef = run.magClassCoefficients[static_cast<std::size_t>(i)];
       const std::size_t r = static_cast<std::size_t>(i);
       if (coef[kMagCoefC] == 0.0) {
-        units.write(unit, withoutC, run.magClassIntensity[r], coef[kMagCoefA], coef[kMagCoefB], run.magClassStd[r],
-                    run.magClassWeight[r], run.magClassReg[r]);
+        units.write(unit, withoutC, run.magClassIntensity[r], coef[kMagCoefA], coef[kMagCoefB],
+                    run.magClassStd[r], run.magClassWeight[r], run.magClassReg[r]);
       } else {
         units.write(unit, withC, run.magClassIntensity[r], coef[kMagCoefA], coef[kMagCoefB], coef[kMagCoefC],
                     run.magClassStd[r], run.magClassWeight[r], run.magClassReg[r]);
@@ -111,8 +112,9 @@ void writeParametersSummary(RunContext& ctx) {
   }
 
   if (run.attenuationLocation || run.attenuationMagnitude) {
-    units.write(unit, Format("(/1X,A,E10.3,F10.3,5X,A1)"), "Atten. lg-ln  coef    :", location.attenuationLinear,
-                location.attenuationLog, ctx.folders.lawLetter[0]);
+    units.write(unit, Format("(/1X,A,E10.3,F10.3,5X,A1)"),
+                "Atten. lg-ln  coef    :", location.attenuationLinear, location.attenuationLog,
+                ctx.folders.lawLetter[0]);
     units.write(unit, Format("(/1X,A,F10.3)"), "Atten. Depth          :", location.attenuationDepth);
     units.write(unit, pair, "M Regr.  coef (a, b)  :", run.mIeCoefA, run.mIeCoefB);
   }
@@ -180,8 +182,8 @@ void writeParametersSummary(RunContext& ctx) {
   if (run.bootstrapEnabled) {
     units.write(unit, textAfter, "Bootstrap enabled ");
     if (run.bootstrapDataFactor > 0.0) {
-      units.write(unit, Format("(1X,A,I4,A,F5.2)"), "No. of bstrp samples  :", run.bootstrapSamples, " + ndata*",
-                  run.bootstrapDataFactor);
+      units.write(unit, Format("(1X,A,I4,A,F5.2)"), "No. of bstrp samples  :", run.bootstrapSamples,
+                  " + ndata*", run.bootstrapDataFactor);
     } else {
       units.write(unit, Format("(1X,A,I4)"), "No. of bstrp samples  :", run.bootstrapSamples);
     }

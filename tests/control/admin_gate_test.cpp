@@ -78,7 +78,7 @@ TEST(AdminGate, SettingFileStates) {
   const fs::path file = tmp / "etc" / "quelt" / "admin.hash";  // the folder is made
   ASSERT_EQ(writeAdminSetting(file, hash), "");
   EXPECT_EQ(test::readFile(file), hash + "\n");
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644U);
   const AdminSetting loaded = loadAdminSetting(file);

@@ -17,7 +17,9 @@ using test::padded;
 constexpr CardMode kAdmin = CardMode::administrator;
 
 // A selection line with its date in columns 47-62.
-std::string dateLine(std::string_view start, std::string_view date) { return padded(start, 46) + std::string(date) + "\n"; }
+std::string dateLine(std::string_view start, std::string_view date) {
+  return padded(start, 46) + std::string(date) + "\n";
+}
 
 TEST(DataCards, FormatsKeepTheirWholeTextAndLaterCardsLeaveThem) {
   const std::string format = "(" + std::string(188, 'x') + ")";  // 190 characters
@@ -31,8 +33,9 @@ TEST(DataCards, MagcoefRowsFillTheTableAndTheRowAfter) {
   std::string cards = "magcoef      16\n";  // lower case is the same card
   for (int i = 1; i <= 16; ++i) {
     const std::string intensity = std::to_string(i) + ".5";  // right-aligned: pass 1 sees a comment
-    cards += std::string(15 - intensity.size(), ' ') + intensity + "          3.000          0.100          0.010  0.2000  1.0000   " +
-             std::to_string(i % 10) + "\n";
+    cards += std::string(15 - intensity.size(), ' ') + intensity +
+             "          3.000          0.100          0.010  0.2000  1.0000   " + std::to_string(i % 10) +
+             "\n";
   }
   cards += "OUTPUT        1\n";
   CardRun r(cards);
@@ -93,9 +96,9 @@ TEST(DataCards, NumericCoefficientCards) {
 }
 
 TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
-  const std::vector<std::string> gated = {"TEMPFILE", "EXCLVOLC", "FSELECTIONF", "RESUMEF", "RESUMEC", "RESUMEG",
-                                          "RESUMEM",  "CPTI",     "HYPO",        "HEAD",    "AZVAR",   "TEMPREAD",
-                                          "NOMARE",   "POLY",     "INTRANGE"};
+  const std::vector<std::string> gated = {"TEMPFILE", "EXCLVOLC", "FSELECTIONF", "RESUMEF", "RESUMEC",
+                                          "RESUMEG",  "RESUMEM",  "CPTI",        "HYPO",    "HEAD",
+                                          "AZVAR",    "TEMPREAD", "NOMARE",      "POLY",    "INTRANGE"};
   std::string cards;
   for (const std::string& card : gated) cards += card + "\n";
   CardRun plain(cards);
@@ -156,7 +159,8 @@ TEST(DataCards, IntensityRange) {
 TEST(DataCards, SingleEventSelection) {
   // A '%' line does not use an entry; a line with a blank column 1 does.
   CardRun r("FSELECTIONF    3    5\n%    skipped\n" + dateLine("EVENTSF", "1997 09 26 09 40") +
-                dateLine(" ", "2016 08 24 01 36") + dateLine("eventsf", "2009 04 06 01 32") + "OUTPUT        2\n",
+                dateLine(" ", "2016 08 24 01 36") + dateLine("eventsf", "2009 04 06 01 32") +
+                "OUTPUT        2\n",
             kAdmin);
   const RunParameters& run = r.run();
   ASSERT_EQ(run.Ierrmod, 0) << r.console();
@@ -208,7 +212,8 @@ TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
       "MAGCOEF       1\n"
       "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n";
   const std::string selection = "FSELECTIONF    1    1\n%  note\n" + dateLine("EVENTSF", "1997 09 26 09 40");
-  const std::string cards = magcoef + selection + "M-I0COEF      2.5       0.4\nM-IECATT      2.3       1.5\n";
+  const std::string cards =
+      magcoef + selection + "M-I0COEF      2.5       0.4\nM-IECATT      2.3       1.5\n";
 
   auto trimmed = [](std::vector<std::string> lines) {
     for (std::string& line : lines) line = test::rtrim(line);
@@ -225,10 +230,10 @@ TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
 
   CardRun mag("COMPCOEF      5\n" + cards, kAdmin);
   ASSERT_EQ(mag.run().Ierrmod, 0) << mag.console();
-  EXPECT_EQ(trimmed(mag.fileLines("outparm.dat")),
-            (std::vector<std::string>{"COMPCOEF      5", "FSELECTIONF    1    1", "%  note",
-                                      padded("EVENTSF", 46) + "1997 09 26 09 40",
-                                      "M-IECATT      2.3       1.5"}));
+  EXPECT_EQ(
+      trimmed(mag.fileLines("outparm.dat")),
+      (std::vector<std::string>{"COMPCOEF      5", "FSELECTIONF    1    1", "%  note",
+                                padded("EVENTSF", 46) + "1997 09 26 09 40", "M-IECATT      2.3       1.5"}));
 }
 
 }  // namespace

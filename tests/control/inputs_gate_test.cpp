@@ -71,8 +71,8 @@ TEST(AdministratorGate, MissingOrUnreadableSettingKeepsAdvancedModeOff) {
     test::RunFixture f;
     f.readCards(kPassword + "\nOUTPUT        1\n");
     EXPECT_FALSE(f.run().advancedMode);
-    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting not installed (" + none.file().string() +
-                                                    "): advanced cards off"),
+    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting not installed (" +
+                                                    none.file().string() + "): advanced cards off"),
               1);
   }
   {
@@ -81,8 +81,8 @@ TEST(AdministratorGate, MissingOrUnreadableSettingKeepsAdvancedModeOff) {
     test::RunFixture f;
     f.readCards(kPassword + "\nOUTPUT        1\n");
     EXPECT_FALSE(f.run().advancedMode);
-    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting unreadable (" + broken.file().string() +
-                                                    "): advanced cards off"),
+    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting unreadable (" +
+                                                    broken.file().string() + "): advanced cards off"),
               1);
   }
 }

@@ -33,7 +33,8 @@ TEST(MapCards, DigitsSelectTheirFamilies) {
       {"MAPINFO   1100100", CardMode::administrator, {1, 2, 3, 8}},
       // The plain digits are all the first number gives without the administrator mode.
       {"MAPINFO   1111111 11111111 11111111", CardMode::plain, {1, 2, 3, 5, 6, 8}},
-      {"MAPINFO   1111111 11111111 11111111", CardMode::administrator,
+      {"MAPINFO   1111111 11111111 11111111",
+       CardMode::administrator,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
       // Second number: ellipse, boxes, magnitude box, fan; odd digits summary, even per earthquake.
       {"MAPINFO   0000000 10000001 01000010", CardMode::administrator, {1, 9, 14, 18, 21}},

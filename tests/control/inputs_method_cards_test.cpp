@@ -31,10 +31,10 @@ TEST(MethodCards, SelmagOutputAndAzpar) {
     int minPoints;
     int maxDecrements;
   };
-  for (const Case& c : {Case{"SELMAG      550\n", 5.5, 1, 3, 4},  // F5.2: two implied decimals
-                        Case{"SELMAG    5.5\nOUTPUT\n", 5.5, 0, 3, 4},
-                        Case{"SELMAG\nAZPAR         0    6\n", 0.0, 1, 3, 6},
-                        Case{"AZPAR         5   -2\n", 0.0, 1, 5, 4}}) {
+  for (const Case& c :
+       {Case{"SELMAG      550\n", 5.5, 1, 3, 4},  // F5.2: two implied decimals
+        Case{"SELMAG    5.5\nOUTPUT\n", 5.5, 0, 3, 4}, Case{"SELMAG\nAZPAR         0    6\n", 0.0, 1, 3, 6},
+        Case{"AZPAR         5   -2\n", 0.0, 1, 5, 4}}) {
     CardRun r(c.cards);
     ASSERT_EQ(r.run().Ierrmod, 0) << c.cards;
     EXPECT_EQ(r.run().boxesAboveMagnitude, std::string_view(c.cards).starts_with("SELMAG")) << c.cards;
@@ -128,7 +128,7 @@ TEST(MethodCards, LawLettersOfAttlcoeAndParregr) {
 }
 
 TEST(MethodCards, GatesOfVersionAndAdministratorMode) {
-  const std::vector<std::string> version4 = {"ATTLOC", "ATTLCOE", "ATTMAG", "WGTDIS",
+  const std::vector<std::string> version4 = {"ATTLOC", "ATTLCOE", "ATTMAG",  "WGTDIS",
                                              "DEPTH",  "METHODS", "METREGR", "PARREGR"};
   std::string cards = "VERS3\n";
   for (const std::string& card : version4) cards += card + "\n";

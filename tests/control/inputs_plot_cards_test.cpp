@@ -16,7 +16,9 @@ using test::padded;
 
 constexpr CardMode kAdmin = CardMode::administrator;
 
-std::string dateLine(std::string_view start, std::string_view date) { return padded(start, 46) + std::string(date) + "\n"; }
+std::string dateLine(std::string_view start, std::string_view date) {
+  return padded(start, 46) + std::string(date) + "\n";
+}
 
 std::vector<int> on(const std::array<bool, kBootstrapMapSwitchCount>& row) {
   std::vector<int> numbers;
@@ -64,7 +66,8 @@ TEST(PlotCards, PathCardsRefuseBatchCharacters) {
     EXPECT_TRUE(r.consoleHas("PATHDEM    CODE -")) << card;
     EXPECT_EQ(r.run().demPathLength, 0) << card;
   }
-  for (const char* card : {"PATHCD    C:\\a&b\n", "OUTFOLDER RUN|1\n", "INPFOLDER in>put\n", "FILE      data%1.dat\n"}) {
+  for (const char* card :
+       {"PATHCD    C:\\a&b\n", "OUTFOLDER RUN|1\n", "INPFOLDER in>put\n", "FILE      data%1.dat\n"}) {
     CardRun r(card);
     EXPECT_EQ(r.run().Ierrmod, 1) << card;
     EXPECT_TRUE(r.consoleHas(" CODE -")) << card;
@@ -101,8 +104,8 @@ TEST(PlotCards, ArrotStepAndDirection) {
 }
 
 TEST(PlotCards, Ellipcl) {
-  for (const auto& [value, stored] : std::vector<std::pair<std::string, double>>{
-           {"7.5", 5.0}, {"0", 1.0}, {"-1", 1.0}, {"0.95", 0.95}}) {
+  for (const auto& [value, stored] :
+       std::vector<std::pair<std::string, double>>{{"7.5", 5.0}, {"0", 1.0}, {"-1", 1.0}, {"0.95", 0.95}}) {
     CardRun r("ELLIPCL   " + value + "\n");
     EXPECT_DOUBLE_EQ(r.run().ellipseConfidence, stored) << value;
   }

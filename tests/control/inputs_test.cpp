@@ -33,7 +33,8 @@ TEST(INPUTS, EmptyCardFileKeepsTheDefaultsAndWritesTheOpeningLines) {
   const std::vector<std::string> lines = test::readLines(f.path("outfull.dat"));
   ASSERT_GE(lines.size(), 7U);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
-            (std::vector<std::string>{"  Input Cards: ", "", "", " End of Input Cards ", "", "", " Parameters summary"}));
+            (std::vector<std::string>{"  Input Cards: ", "", "", " End of Input Cards ", "", "",
+                                      " Parameters summary"}));
   EXPECT_NE(f.consoleText().find(" Reading formats and run-time parameters\n"), std::string::npos);
 }
 

@@ -42,7 +42,8 @@ TEST(ParametersSummary, DifferentLawLettersStopTheRun) {
   EXPECT_TRUE(hasBlock(outfull, {"", " Warning: different Regression laws for ATTLCOE and CPARREGR", "", "",
                                  " Program stop", ""}));
   EXPECT_FALSE(hasLine(outfull, " Parameters summary"));
-  EXPECT_TRUE(r.consoleHas("\n Warning: different Regression laws for ATTLCOE and CPARREGR\n\n\n Program stop\n\n"));
+  EXPECT_TRUE(
+      r.consoleHas("\n Warning: different Regression laws for ATTLCOE and CPARREGR\n\n\n Program stop\n\n"));
 
   for (const char* cards : {"ATTLCOE   S    0.00200     1.100     5.000\n", "PARREGR       E\n",
                             "ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       E\n"}) {
@@ -60,8 +61,9 @@ TEST(ParametersSummary, ZeroCoefficientsTakeTheSetOfTheLawLetter) {
     double linear;
     double depth;
   };
-  for (const Case& c : {Case{" ", " ", 2.270919705558846, 0.00091, 4.487}, Case{"E", "E", 2.270919705558846, 0.00091, 4.487},
-                        Case{"s", "s", 2.466, 0.0085, 4.27}, Case{"X", "E", 2.270919705558846, 0.00091, 4.487}}) {
+  for (const Case& c :
+       {Case{" ", " ", 2.270919705558846, 0.00091, 4.487}, Case{"E", "E", 2.270919705558846, 0.00091, 4.487},
+        Case{"s", "s", 2.466, 0.0085, 4.27}, Case{"X", "E", 2.270919705558846, 0.00091, 4.487}}) {
     CardRun r(std::string("ATTLCOE   ") + c.letter + "\n");
     ASSERT_EQ(r.stopStatus, 0);
     EXPECT_DOUBLE_EQ(r.run().mIeCoefA, c.mIeA) << c.letter;
@@ -88,23 +90,27 @@ TEST(ParametersSummary, AttenuationRowsAndMagnitudeTableFromCards) {
       "USEMAG\n");
   ASSERT_EQ(r.run().Ierrmod, 0);
   const Lines lines = summary(r);
-  EXPECT_TRUE(hasBlock(lines, {" Magnitude coef: ", "",
-                               " Intensity       a              b              c    std Reg MWgt   df",
-                               "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
-                               "   5.0        3.27700        0.10300                 0.2500  0.5    4", "",
-                               " New weighting method ", "", " Atten. lg-ln  coef    : 0.850E-02     1.049     S",
-                               "", " Atten. Depth          :     4.270", "", " M Regr.  coef (a, b)  :     2.466     1.842"}));
+  EXPECT_TRUE(hasBlock(
+      lines,
+      {" Magnitude coef: ", "", " Intensity       a              b              c    std Reg MWgt   df",
+       "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
+       "   5.0        3.27700        0.10300                 0.2500  0.5    4", "", " New weighting method ",
+       "", " Atten. lg-ln  coef    : 0.850E-02     1.049     S", "", " Atten. Depth          :     4.270", "",
+       " M Regr.  coef (a, b)  :     2.466     1.842"}));
   EXPECT_TRUE(hasBlock(lines, {"", " Use magnitude on event card (if not 0)"}));
-  EXPECT_TRUE(hasBlock(lines, {"", " Compute magnitude using attenuation function ", "", " Min No. of data       :   10"}));
+  EXPECT_TRUE(hasBlock(
+      lines, {"", " Compute magnitude using attenuation function ", "", " Min No. of data       :   10"}));
   EXPECT_FALSE(hasLine(lines, " Compute epicenter using attenuation function "));
 }
 
 TEST(ParametersSummary, MethodsRecountedOnlyWithAttloc) {
-  CardRun attloc("ATTLOC        0    0    1    0    0    1\nATTLOC        0    0    1\nWGTDIS       20\n", kAdmin);
+  CardRun attloc("ATTLOC        0    0    1    0    0    1\nATTLOC        0    0    1\nWGTDIS       20\n",
+                 kAdmin);
   ASSERT_EQ(attloc.run().Ierrmod, 0);
   const Lines lines = summary(attloc);
-  EXPECT_TRUE(hasBlock(lines, {"", " Compute epicenter using attenuation function ", "", " Min No. of data       :   10",
-                               "", " Methods used          :    2    5", " Distance wgt intvls   :   20"}));
+  EXPECT_TRUE(hasBlock(
+      lines, {"", " Compute epicenter using attenuation function ", "", " Min No. of data       :   10", "",
+              " Methods used          :    2    5", " Distance wgt intvls   :   20"}));
   EXPECT_EQ(attloc.run().methodCount, 2);  // recounted: the two cards counted three switches
 
   CardRun methods("METHODS       2    1    1\n", kAdmin);
@@ -115,8 +121,9 @@ TEST(ParametersSummary, MethodsRecountedOnlyWithAttloc) {
 TEST(ParametersSummary, SettledFieldsAndOutputLevel) {
   CardRun r("AZPAR         0    9\nOUTPUT        3\nOUTLOOK\n");
   const Lines lines = summary(r);
-  EXPECT_TRUE(hasBlock(lines, {"", " Output file OUTLOOK.DAT", "", " Azimuth algorithm parameters:", "",
-                               " Min No. of points     :    3", " Max No. of decrements :    8 (input value reduced)"}));
+  EXPECT_TRUE(hasBlock(
+      lines, {"", " Output file OUTLOOK.DAT", "", " Azimuth algorithm parameters:", "",
+              " Min No. of points     :    3", " Max No. of decrements :    8 (input value reduced)"}));
   EXPECT_EQ(r.run().azimuthMaxDecrements, 8);
   EXPECT_EQ(lines.back(), " Max No. of decrements :    8 (input value reduced)");  // no level line at 3
   EXPECT_EQ(r.ctx().numerics.outputUnit, r.run().unitWords.outfull);
