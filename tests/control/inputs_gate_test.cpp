@@ -33,7 +33,7 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
 
   ScopedAdminSetting setting;
   test::RunFixture f;
-  f.readCards("COMPCOEF      5\nTEMPFILE\n% comment\nOUTPUT        1\n" + kPassword + " rest of the line\n");
+  f.readCards("COMPCOEF      5\nTEMPFILE\n% comment\noutput        1\n" + kPassword + " rest of the line\n");
   EXPECT_TRUE(f.run().advancedMode);
   EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
   EXPECT_TRUE(f.run().tempFileOption);
@@ -46,10 +46,10 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
     const std::string text = test::readFile(f.path(file));
     EXPECT_EQ(text.find("Quelt-Test"), std::string::npos) << file;
   }
-  // The copy holds every other line, comments included.
+  // The copy holds every other line as read, comments included and small letters kept.
   std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
   for (std::string& line : copy) line = test::rtrim(line);
-  EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", "TEMPFILE", "% comment", "OUTPUT        1"}));
+  EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", "TEMPFILE", "% comment", "output        1"}));
 }
 
 TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {

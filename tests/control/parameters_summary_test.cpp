@@ -147,6 +147,13 @@ TEST(ParametersSummary, BootstrapRows) {
   EXPECT_TRUE(hasLine(summary(factor), " No. of bstrp samples  : 100 + ndata* 0.25"));
 }
 
+TEST(ParametersSummary, CalibrationLines) {
+  CardRun r("COMPCOEF\nCOMPCATT\n");
+  EXPECT_TRUE(
+      hasBlock(summary(r), {"", " Compute coefficients for  magnitude using Sibol et al (1987)formula", "",
+                            " Compute coefficients for  magnitude using attenuation function"}));
+}
+
 TEST(ParametersSummary, CardErrorsWriteOnlyTheClosingLine) {
   CardRun r("OUTPUT        x\n");
   EXPECT_EQ(r.run().Ierrmod, 1);
