@@ -12,6 +12,7 @@
 #include "calibration/attenuation_calibration_data.h"
 #include "calibration/calibration_data.h"
 #include "calibration/likelihood_data.h"
+#include "calibration/zone_table.h"
 #include "control/coefficient_sets.h"
 #include "control/output_folders.h"
 #include "control/restart_file.h"
@@ -68,6 +69,7 @@ struct RunContext {
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
+  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
 };
 
 }  // namespace quelt
