@@ -23,10 +23,10 @@
 
 namespace quelt {
 
-inline constexpr int kZoneCapacity = 250;           // ">" lines of a zone file
-inline constexpr int kZoneVertexCapacity = 7000;    // vertex lines per polygon
-inline constexpr int kZoneMaxSlabEdges = 34;        // edges crossing one slab
-inline constexpr int kZoneGroupCount = 3;           // labelled groups
+inline constexpr int kZoneCapacity = 250;         // ">" lines of a zone file
+inline constexpr int kZoneVertexCapacity = 7000;  // vertex lines per polygon
+inline constexpr int kZoneMaxSlabEdges = 34;      // edges crossing one slab
+inline constexpr int kZoneGroupCount = 3;         // labelled groups
 
 struct ZonePolygon {
   int vertexCount = 0;             // n, without the closing repeat

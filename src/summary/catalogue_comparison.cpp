@@ -23,7 +23,9 @@ bool strikesUsable(double strikeA, double strikeB) {
   return strikeA > 0.0 && strikeA < 998.0 && strikeB > 0.0 && strikeB < 998.0;
 }
 
-bool beginsWith(const CatalogueName& code, std::string_view prefix) { return code.view().substr(0, 4) == prefix; }
+bool beginsWith(const CatalogueName& code, std::string_view prefix) {
+  return code.view().substr(0, 4) == prefix;
+}
 
 void presetComparison(CatalogueComparison& c, int magnitudeCount) {
   c.chosenAtSea.fill(false);
@@ -118,7 +120,8 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
       bool match = c.catalogueEventKey[r] != 0 && c.catalogueEventKey[r] == eventKey;
       if (!match) {
         bool strongEnough = false;
-        for (const CatalogueMagnitude& m : c.catalogueMagnitudes[r]) strongEnough = strongEnough || m.value >= 3.0;
+        for (const CatalogueMagnitude& m : c.catalogueMagnitudes[r])
+          strongEnough = strongEnough || m.value >= 3.0;
         match = timeDifference <= work.timeTolerances[p] && strongEnough &&
                 (beginsWith(code, "Velm") || recordUsable);
       }
@@ -153,7 +156,8 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
     if (marked == 0) continue;
     comparison.chosenPlanes[i] = work.planeCandidates[i][marked].planes;
     for (int n = 1; n <= work.planeCount[i]; ++n) {
-      if (work.planeCandidates[i][n].markedRecord == 0) work.recordPlaneFlag[work.planeCandidates[i][n].record] = false;
+      if (work.planeCandidates[i][n].markedRecord == 0)
+        work.recordPlaneFlag[work.planeCandidates[i][n].record] = false;
     }
   }
 

@@ -57,14 +57,14 @@ struct RunParameters;
 
 // What RESUME reads of the run configuration.
 struct ResumeSettings {
-  std::string_view outputPath;    // RunParameters outputPath (blank-padded; trimmed here)
-  std::string_view resumeFolder;  // OutputFolders resumeFolder cut at its length ("RESUME\")
+  std::string_view outputPath;           // RunParameters outputPath (blank-padded; trimmed here)
+  std::string_view resumeFolder;         // OutputFolders resumeFolder cut at its length ("RESUME\")
   std::array<bool, 4> resumeSwitches{};  // RESUMEF, RESUMEC, RESUMEG, RESUMEM (ResumeSwitch order)
   int lastMethod = 0;                    // highest enabled method
   MethodFlags methodEnabled{};
-  int bootstrapSamples = 0;          // the earthquake's bootstrap sample count (NBSTR)
-  double ellipseConfidence = 1.0;    // EL_SIGMA
-  char eventMarker = ' ';            // RLAW: the event code letter of OutputFolders
+  int bootstrapSamples = 0;        // the earthquake's bootstrap sample count (NBSTR)
+  double ellipseConfidence = 1.0;  // EL_SIGMA
+  char eventMarker = ' ';          // RLAW: the event code letter of OutputFolders
 };
 
 // The settings from the run's records (views into them: keep them alive during the call).
@@ -79,8 +79,8 @@ struct SummaryState {
   SummaryTable hypocentreMethodsDif;
   SummaryTable parameterMethodDif;
   SummaryTable hypocentreCatalogueDif;
-  SummaryTable magnitudeTable;      // resume_magnitude.xls
-  SummaryTable magnitudeTwin;       // resume_magnitude.txt, shares the first call of the .xls
+  SummaryTable magnitudeTable;  // resume_magnitude.xls
+  SummaryTable magnitudeTwin;   // resume_magnitude.txt, shares the first call of the .xls
   SummaryTable hypocentreComp;
   SummaryTable hypocentreCompDifferences;
   SummaryTable orientationCompDifferences;
@@ -96,8 +96,9 @@ struct SummaryState {
 
 // One call for method `method` (0..6) of the current earthquake. Throws FileUnitError when a
 // table cannot be opened or written.
-void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method, EventIdentity& event,
-            MethodResults& results, const ReferenceMagnitudes& magnitudes, const ReferenceLocations& locations,
-            ReferenceCatalogue& catalogue, const BeWSolution& bew, const AzimuthRange& azimuthRange);
+void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method,
+            EventIdentity& event, MethodResults& results, const ReferenceMagnitudes& magnitudes,
+            const ReferenceLocations& locations, ReferenceCatalogue& catalogue, const BeWSolution& bew,
+            const AzimuthRange& azimuthRange);
 
 }  // namespace quelt
