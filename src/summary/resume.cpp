@@ -51,6 +51,7 @@ ResumeSettings resumeSettings(const RunParameters& params, const OutputFolders& 
   s.bootstrapSamples = params.bootstrapSamples;
   s.ellipseConfidence = params.ellipseConfidence;
   s.eventMarker = folders.eventCodeLetter[0];
+  s.restartMode = params.restartMode;
   return s;
 }
 
@@ -74,7 +75,7 @@ void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const Res
   if (table.summaryFirstCall) return;
   openSummaryTable(table, labels,
                    summaryTablePath(call.settings.outputPath, call.settings.resumeFolder, table.fileName),
-                   units);
+                   units, call.settings.restartMode);
 }
 
 void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method,

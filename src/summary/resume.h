@@ -35,7 +35,10 @@
 //     difference, then four differences per method, head in the same order;
 //   - a head holds all the labels its routine builds (a label that starts with two blanks no
 //     longer ends it early), and the name lists are served up to 30 names;
-//   - texts from input data have TAB, CR and LF written as blanks.
+//   - texts from input data have TAB, CR and LF written as blanks;
+//   - a restarted run continues the tables that exist (no second head) instead of writing them
+//     again from their start, so the rows of the interrupted run are kept; rows that the
+//     interrupted earthquake had written before the interruption can appear twice.
 // The guard of the axis, azimuth and plunge differences of resume_m<k>.xls is "lt" 998, as for
 // the eccentricities.
 
@@ -65,6 +68,7 @@ struct ResumeSettings {
   int bootstrapSamples = 0;        // the earthquake's bootstrap sample count (NBSTR)
   double ellipseConfidence = 1.0;  // EL_SIGMA
   char eventMarker = ' ';          // RLAW: the event code letter of OutputFolders
+  bool restartMode = false;        // a restarted run: existing tables are continued
 };
 
 // The settings from the run's records (views into them: keep them alive during the call).

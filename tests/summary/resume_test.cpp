@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "control/juliantime.h"
+#include "control/output_folders.h"
 #include "control/run_parameters.h"
 #include "platform/file_units.h"
 #include "support/temp_folder.h"
@@ -399,6 +400,63 @@ TEST_F(ResumeTest, BlankSeparatedMagnitudeTwin) {
   // After the prefix: both reference triples, then the counts of methods (lastMethod + 1) and types.
   const std::string expected = "   5.50   0.30 Mw     0.00 999.00      3 3   5.20   0.20   0.45";
   EXPECT_NE(lines[1].find(expected), std::string::npos) << lines[1];
+}
+
+TEST_F(ResumeTest, RestartContinuesExistingTablesAndANewRunStartsThemAgain) {
+  call(0);
+  units->closeAll();
+  // A restarted run: the row of the interrupted run stays, no second head.
+  units = std::make_unique<FileUnits>(folder.path(), folder.path());
+  state = std::make_unique<SummaryState>();
+  settings.restartMode = true;
+  event.id = 43;
+  call(0);
+  Table m0 = table("resume_m0.xls");
+  EXPECT_EQ(m0.headLines.size(), 1u);
+  ASSERT_EQ(m0.rows.size(), 2u);
+  EXPECT_EQ(m0.rows[0][0], "000042");
+  EXPECT_EQ(m0.rows[1][0], "000043");
+  // A table the interrupted run never wrote gets its head.
+  EXPECT_EQ(table("resume_m2.xls").headLines.size(), 0u);
+  call(2);
+  EXPECT_EQ(table("resume_m2.xls").headLines.size(), 1u);
+  units->closeAll();
+
+  // A new run writes the tables again from their start.
+  units = std::make_unique<FileUnits>(folder.path(), folder.path());
+  state = std::make_unique<SummaryState>();
+  settings.restartMode = false;
+  event.id = 44;
+  call(0);
+  m0 = table("resume_m0.xls");
+  ASSERT_EQ(m0.rows.size(), 1u);
+  EXPECT_EQ(m0.rows[0][0], "000044");
+}
+
+TEST(ResumeSettingsTest, TakenFromTheRunRecords) {
+  RunParameters params;
+  OutputFolders folders;
+  params.outputPath = ".\\OUT\\";
+  params.resumeSwitches = {false, true, false, true};
+  params.lastMethod = 5;
+  params.methodEnabled[5] = true;
+  params.bootstrapSamples = 321;
+  params.ellipseConfidence = 0.95;
+  params.restartMode = true;
+  folders.resumeFolder.text = "RESUME\\";
+  folders.resumeFolder.length = 7;
+  folders.eventCodeLetter = "K";
+  const ResumeSettings s = resumeSettings(params, folders);
+  EXPECT_EQ(s.outputPath.substr(0, 7), ".\\OUT\\ ");
+  EXPECT_EQ(s.resumeFolder, "RESUME\\");
+  EXPECT_EQ(s.resumeSwitches, params.resumeSwitches);
+  EXPECT_EQ(s.lastMethod, 5);
+  EXPECT_TRUE(s.methodEnabled[5]);
+  EXPECT_FALSE(s.methodEnabled[0]);
+  EXPECT_EQ(s.bootstrapSamples, 321);
+  EXPECT_EQ(s.ellipseConfidence, 0.95);
+  EXPECT_EQ(s.eventMarker, 'K');
+  EXPECT_TRUE(s.restartMode);
 }
 
 TEST_F(ResumeTest, MissingFolderEndsTheRun) {
