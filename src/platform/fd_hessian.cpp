@@ -1,0 +1,104 @@
+#include "platform/fd_hessian.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quelt {
+
+namespace {
+
+ParameterMatrix forwardHessian(Objective f, const ParameterVector& x, double fx, const HessianOptions& options,
+                               const ParameterVector& typical, double eta, int& calls) {
+  const Eigen::Index n = x.size();
+  const bool boxed = options.lower.size() == n && options.upper.size() == n;
+  ParameterVector step(n), fStep(n), probe = x;
+  const double scale = std::cbrt(eta);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    double h = scale * std::max(std::abs(x[i]), typical[i]);
+    if (x[i] < 0.0) h = -h;
+    if (boxed) {
+      if (x[i] + 2.0 * h > options.upper[i] || x[i] + 2.0 * h < options.lower[i]) h = -h;
+    }
+    probe[i] = x[i] + h;
+    step[i] = probe[i] - x[i];
+    fStep[i] = f(probe);
+    ++calls;
+    probe[i] = x[i];
+  }
+  ParameterMatrix hessian(n, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    probe[i] = x[i] + 2.0 * step[i];
+    const double fii = f(probe);
+    ++calls;
+    hessian(i, i) = ((fx - fStep[i]) + (fii - fStep[i])) / (step[i] * step[i]);
+    probe[i] = x[i] + step[i];
+    for (Eigen::Index j = i + 1; j < n; ++j) {
+      probe[j] = x[j] + step[j];
+      const double fij = f(probe);
+      ++calls;
+      hessian(j, i) = ((fx - fStep[i]) + (fij - fStep[j])) / (step[i] * step[j]);
+      probe[j] = x[j];
+    }
+    probe[i] = x[i];
+  }
+  return hessian;
+}
+
+ParameterMatrix centralHessian(Objective f, const ParameterVector& x, double fx, const ParameterVector& typical,
+                               double eta, int& calls) {
+  const Eigen::Index n = x.size();
+  ParameterVector step(n), probe = x;
+  const double scale = std::sqrt(std::sqrt(eta));
+  for (Eigen::Index i = 0; i < n; ++i) {
+    probe[i] = x[i] + scale * std::max(std::abs(x[i]), typical[i]);
+    step[i] = probe[i] - x[i];
+    probe[i] = x[i];
+  }
+  auto at = [&](Eigen::Index i, double si, Eigen::Index j, double sj) {
+    probe[i] += si * step[i];
+    probe[j] += sj * step[j];
+    const double value = f(probe);
+    ++calls;
+    probe[i] = x[i];
+    probe[j] = x[j];
+    return value;
+  };
+  ParameterMatrix hessian(n, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    probe[i] = x[i] + step[i];
+    const double up = f(probe);
+    probe[i] = x[i] - step[i];
+    const double down = f(probe);
+    probe[i] = x[i];
+    calls += 2;
+    hessian(i, i) = ((up - fx) + (down - fx)) / (step[i] * step[i]);
+    for (Eigen::Index j = i + 1; j < n; ++j) {
+      const double pp = at(i, 1.0, j, 1.0), pm = at(i, 1.0, j, -1.0);
+      const double mp = at(i, -1.0, j, 1.0), mm = at(i, -1.0, j, -1.0);
+      hessian(j, i) = ((pp - pm) - (mp - mm)) / (4.0 * step[i] * step[j]);
+    }
+  }
+  return hessian;
+}
+
+}  // namespace
+
+ParameterMatrix finiteDifferenceHessian(Objective f, Eigen::Ref<const Eigen::VectorXd> x, double fx,
+                                        const HessianOptions& options, int* calls) {
+  const Eigen::Index n = std::min<Eigen::Index>(x.size(), kMaxFitVariables);
+  const ParameterVector point = x.head(n);
+  ParameterVector typical = options.typicalSize.size() == n ? options.typicalSize : ParameterVector::Ones(n);
+  for (Eigen::Index i = 0; i < n; ++i)
+    if (!(typical[i] > 0.0)) typical[i] = 1.0;
+  const double eta = std::max(options.relativeNoise, std::numeric_limits<double>::epsilon());
+  int count = 0;
+  ParameterMatrix hessian = options.rule == HessianRule::Central
+                                ? centralHessian(f, point, fx, typical, eta, count)
+                                : forwardHessian(f, point, fx, options, typical, eta, count);
+  for (Eigen::Index j = 1; j < n; ++j)
+    for (Eigen::Index i = 0; i < j; ++i) hessian(i, j) = hessian(j, i);
+  if (calls != nullptr) *calls = count;
+  return hessian;
+}
+
+}  // namespace quelt

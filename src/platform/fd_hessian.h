@@ -1,0 +1,42 @@
+#pragma once
+// Hessian of an objective by finite differences of function values.
+//
+// Forward rule (the default; Dennis and Schnabel, Numerical Methods for Unconstrained Optimization,
+// algorithm A5.6.2): with eta the relative noise of f (at least the machine epsilon) and
+// h_i = eta^(1/3) * max(|x_i|, typical_i), signed like x_i (upwards for x_i = 0; downwards when the
+// box leaves no room for x_i + 2 h_i), each rounded so that x_i + h_i is representable:
+//   H_ii = (f(x + 2 h_i e_i) - 2 f(x + h_i e_i) + f(x)) / h_i^2
+//   H_ij = (f(x + h_i e_i + h_j e_j) - f(x + h_i e_i) - f(x + h_j e_j) + f(x)) / (h_i h_j)
+// n (n + 3) / 2 calls of f. Error O(eta^(1/3)) relative to the scale of f and x.
+//
+// Central rule: h_i = eta^(1/4) * max(|x_i|, typical_i);
+//   H_ii = (f(x + h_i e_i) - 2 f(x) + f(x - h_i e_i)) / h_i^2
+//   H_ij = (f(++) - f(+-) - f(-+) + f(--)) / (4 h_i h_j)
+// 2 n^2 calls of f. Error O(eta^(1/2)); probes on both sides of x (no box).
+//
+// The lower triangle and the diagonal are computed; the upper triangle is a copy of the lower, so
+// the matrix is exactly symmetric. Non-finite function values give non-finite entries; nothing
+// throws.
+#include <limits>
+
+#include "platform/minimizer_types.h"
+
+namespace quelt {
+
+enum class HessianRule { Forward, Central };
+
+struct HessianOptions {
+  HessianRule rule = HessianRule::Forward;
+  double relativeNoise = 0.0;  // 0 means the default: machine epsilon
+  ParameterVector typicalSize;  // empty: 1.0 for every variable
+  // Forward rule only: a box the probes must stay in (empty: none).
+  ParameterVector lower;
+  ParameterVector upper;
+};
+
+// Hessian of f at x, where fx = f(x) was computed by the caller. Returns the n x n matrix (n = 1..7);
+// `calls`, when given, receives the number of calls of f made.
+ParameterMatrix finiteDifferenceHessian(Objective f, Eigen::Ref<const Eigen::VectorXd> x, double fx,
+                                        const HessianOptions& options = {}, int* calls = nullptr);
+
+}  // namespace quelt

@@ -1,0 +1,220 @@
+#include "platform/bounded_min.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "support/location_standin.h"
+
+// Counting allocator for this test binary: the fits must not allocate. (GCC cannot see that the
+// replaced operators pair malloc with free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quelt {
+namespace {
+
+using Vec = Eigen::VectorXd;
+
+double rosenbrock(Eigen::Ref<const Eigen::VectorXd> x) {
+  double f = 0.0;
+  for (Eigen::Index i = 0; i + 1 < x.size(); ++i)
+    f += 100.0 * std::pow(x[i + 1] - x[i] * x[i], 2) + std::pow(1.0 - x[i], 2);
+  return f;
+}
+
+Vec vec(std::initializer_list<double> values) {
+  Vec v(static_cast<Eigen::Index>(values.size()));
+  Eigen::Index i = 0;
+  for (double value : values) v[i++] = value;
+  return v;
+}
+
+struct BoundedCase {
+  std::string name;
+  Vec start, lower, upper, expected;
+};
+
+class BoundedRosenbrock : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedRosenbrock, FindsTheConstrainedMinimumTo1e6) {
+  const BoundedCase& c = GetParam();
+  int outside = 0;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    if (((x - c.lower).array() < 0.0).any() || ((c.upper - x).array() < 0.0).any()) ++outside;
+    return rosenbrock(x);
+  };
+  QuasiNewtonOptions options;
+  options.limits = {400, 4000, 4000};
+  const MinimizerResult r = minimizeBounded(f, c.start, c.lower, c.upper, options);
+  EXPECT_EQ(outside, 0) << "probe outside the box";
+  ASSERT_EQ(r.x.size(), c.expected.size());
+  for (Eigen::Index i = 0; i < r.x.size(); ++i) EXPECT_NEAR(r.x[i], c.expected[i], 1e-6) << c.name << " x" << i;
+  EXPECT_DOUBLE_EQ(r.value, rosenbrock(r.x));
+  EXPECT_TRUE(r.status == MinimizerStatus::Converged || r.status == MinimizerStatus::SmallStep)
+      << minimizerStatusName(r.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoundedRosenbrock,
+    ::testing::Values(
+        BoundedCase{"inside", vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}), vec({1.0, 1.0})},
+        // x1 <= 0.5 is active: the minimum is at (0.5, 0.25) with the gradient pushing out of the box.
+        BoundedCase{"activeUpper", vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({0.5, 2.0}), vec({0.5, 0.25})},
+        // x2 >= 1.5 is active: minimise (x1 - 1)^2 + 100 (1.5 - x1^2)^2 over x1.
+        BoundedCase{"activeLower", vec({0.0, 2.0}), vec({-2.0, 1.5}), vec({2.0, 3.0}),
+                    vec({1.2243707487363525, 1.5})},
+        // Seven variables, x7 <= 0.25 active (solution polished to 17 digits by a root finder).
+        BoundedCase{"sevenVariables", vec({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}), vec({-2, -2, -2, -2, -2, -2, -2}),
+                    vec({2, 2, 2, 2, 2, 2, 0.25}),
+                    vec({0.97952274197177061, 0.95936027532933169, 0.92010585420614716, 0.84601592284539658,
+                         0.71449077799958223, 0.5076228178638641, 0.25})},
+        BoundedCase{"startOnBound", vec({2.0, -2.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}), vec({1.0, 1.0})}),
+    [](const ::testing::TestParamInfo<BoundedCase>& info) { return info.param.name; });
+
+struct LimitCase {
+  MinimizerLimits limits;
+  MinimizerStatus expected;
+};
+
+TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
+  const Vec lower = vec({-2.0, -2.0}), upper = vec({2.0, 2.0});
+  for (const LimitCase& c : {LimitCase{{100, 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
+                             LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
+                             LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
+    int calls = 0;
+    double lowest = std::numeric_limits<double>::infinity();
+    auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+      ++calls;
+      const double value = rosenbrock(x);
+      lowest = std::min(lowest, value);
+      return value;
+    };
+    QuasiNewtonOptions options;
+    options.limits = c.limits;
+    const MinimizerResult r = minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
+    EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status);
+    EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
+    EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
+    EXPECT_LE(r.iterations, c.limits.maxIterations);
+    EXPECT_EQ(r.objectiveCalls, calls);
+    EXPECT_EQ(r.value, lowest);
+    EXPECT_EQ(r.value, rosenbrock(r.x));
+    EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
+    EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
+  }
+}
+
+TEST(BoundedMin, ClampsAStartOutsideTheBounds) {
+  std::vector<Vec> points;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    points.emplace_back(x);
+    return rosenbrock(x);
+  };
+  const MinimizerResult r =
+      minimizeBounded(f, vec({5.0, std::numeric_limits<double>::quiet_NaN()}), vec({-2.0, -2.0}), vec({2.0, 2.0}));
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(points.front(), vec({2.0, -2.0}));  // the start moved onto the nearest bounds (NaN: lower)
+  for (const Vec& p : points) EXPECT_TRUE((p.array().abs() <= 2.0).all());
+  EXPECT_NEAR(r.x[0], 1.0, 1e-6);
+  EXPECT_NEAR(r.x[1], 1.0, 1e-6);
+}
+
+TEST(BoundedMin, KeepsTheBestFinitePointWhenTheObjectiveTurnsNaN) {
+  auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
+    return x[0] > 0.8 ? std::numeric_limits<double>::quiet_NaN() : rosenbrock(x);
+  };
+  const MinimizerResult r = minimizeBounded(f, vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}));
+  EXPECT_TRUE(std::isfinite(r.value));
+  EXPECT_LE(r.x[0], 0.8);
+  EXPECT_EQ(r.value, rosenbrock(r.x));
+  EXPECT_LT(r.value, 0.05);  // close to the constrained minimum on x1 = 0.8 (value 0.04)
+}
+
+TEST(BoundedMin, InvalidInputMakesNoCall) {
+  int calls = 0;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    ++calls;
+    return rosenbrock(x);
+  };
+  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({1.0, 0.0}), vec({0.0, 1.0})).status,
+            MinimizerStatus::InvalidInput);  // lower above upper
+  EXPECT_EQ(minimizeBounded(f, Vec::Zero(8), Vec::Constant(8, -1.0), Vec::Constant(8, 1.0)).status,
+            MinimizerStatus::InvalidInput);  // more than 7 variables
+  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({-1.0}), vec({1.0})).status, MinimizerStatus::InvalidInput);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(BoundedMin, NonFiniteStartValueEndsAtTheStart) {
+  auto f = [](Eigen::Ref<const Eigen::VectorXd>) { return std::numeric_limits<double>::infinity(); };
+  const MinimizerResult r = minimizeBounded(f, vec({0.5, 0.5}), vec({0.0, 0.0}), vec({1.0, 1.0}));
+  EXPECT_EQ(r.status, MinimizerStatus::NonFiniteValue);
+  EXPECT_EQ(r.x, vec({0.5, 0.5}));
+}
+
+TEST(BoundedMin, AVariableWithEqualBoundsStaysFixed) {
+  auto f = [](Eigen::Ref<const Eigen::VectorXd> x) { return rosenbrock(x); };
+  const MinimizerResult r = minimizeBounded(f, vec({-1.0, 1.0}), vec({0.3, -2.0}), vec({0.3, 2.0}));
+  EXPECT_EQ(r.x[0], 0.3);
+  EXPECT_NEAR(r.x[1], 0.09, 1e-6);
+}
+
+// The seven-variable location likelihood (400 points) with the limits of the location fit.
+TEST(BoundedMin, LocationLikelihoodFitStaysInTheBoxAndReachesTheOptimum) {
+  const testing::StandInLocationLikelihood likelihood;
+  const Vec lower = likelihood.lower(), upper = likelihood.upper();
+  int outside = 0;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    if (((x - lower).array() < 0.0).any() || ((upper - x).array() < 0.0).any()) ++outside;
+    return likelihood(x);
+  };
+  QuasiNewtonOptions reference;
+  reference.limits = {3000, 30000, 30000};
+  reference.gradientRule = GradientRule::Central;
+  const MinimizerResult best = minimizeBounded(f, likelihood.start(), lower, upper, reference);
+
+  QuasiNewtonOptions options;
+  options.limits = {100, 800, 800};
+  const MinimizerResult r = minimizeBounded(f, likelihood.start(), lower, upper, options);
+  EXPECT_EQ(outside, 0);
+  EXPECT_LE(r.value, best.value + 1e-3);
+  EXPECT_NEAR(r.x[0], best.x[0], 1e-3);  // latitude, degrees
+  EXPECT_NEAR(r.x[1], best.x[1], 1e-3);  // longitude
+  EXPECT_NEAR(r.x[6], best.x[6], 1e-3);  // sigma
+  EXPECT_NEAR(r.x[0], likelihood.source().latitude, 0.05);
+  EXPECT_NEAR(r.x[1], likelihood.source().longitude, 0.05);
+}
+
+TEST(BoundedMin, AFitDoesNotAllocate) {
+  const testing::StandInLocationLikelihood likelihood;
+  const Eigen::Matrix<double, 7, 1> start = likelihood.start(), lower = likelihood.lower(),
+                                    upper = likelihood.upper();
+  QuasiNewtonOptions options;
+  options.limits = {100, 800, 800};
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return likelihood(x); };
+  const long before = allocationCount.load();
+  const MinimizerResult r = minimizeBounded(f, start, lower, upper, options);
+  const long during = allocationCount.load() - before;
+  EXPECT_EQ(during, 0);
+  EXPECT_GT(r.objectiveCalls, 100);
+  const std::vector<double> probe(3);  // the counter does see allocations
+  EXPECT_GT(allocationCount.load() - before, during);
+}
+}  // namespace
+}  // namespace quelt
