@@ -95,6 +95,7 @@ class ProjectedBfgs {
   const ParameterVector& upper_;
   ParameterVector typical_;
   ParameterVector probe_;
+  ParameterVector extended_;
   ParameterMatrix hessian_;  // BFGS estimate of the Hessian
   bool hessianScaled_ = false;
   double firstStep_ = 1.0;
@@ -106,6 +107,7 @@ void ProjectedBfgs::resetHessian(const ParameterVector& x, double fx, const Para
   const Eigen::Index n = g.size();
   if (options_.initialHessian == InitialHessian::FiniteDifference) {
     HessianOptions hessianOptions;
+    hessianOptions.rule = HessianRule::Forward;  // probes inside the box; a rough start is enough
     hessianOptions.relativeNoise = options_.relativeNoise;
     hessianOptions.typicalSize = typical_;
     hessianOptions.lower = lower_;
@@ -282,6 +284,20 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
       result_.status = MinimizerStatus::FunctionEvaluationLimit;
       break;
     }
+    if (accepted && alpha == 1.0 && options_.extrapolate) {
+      // A full step that decreased f: try longer steps along the same path while they keep
+      // decreasing it (curved valleys make quasi-Newton steps short).
+      for (int k = 0; k < 4 && result_.functionEvaluations < options_.limits.maxFunctionEvaluations; ++k) {
+        extended_ = (x + 2.0 * alpha * d).cwiseMax(lower_).cwiseMin(upper_);
+        if (extended_ == trial) break;
+        const double fExtended = evaluate(extended_);
+        if (!(fExtended < fTrial)) break;
+        alpha *= 2.0;
+        trial = extended_;
+        fTrial = fExtended;
+        s = trial - x;
+      }
+    }
     if (!accepted) {
       // No decrease: first trust a central-difference gradient, then a fresh Hessian estimate.
       if (switchToCentral()) {
@@ -373,9 +389,10 @@ MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> s
       invalid.x = x0;
       return invalid;
     }
-    // A start outside the box (or NaN) is moved onto the nearest bound.
-    if (!(x0[i] >= lo[i])) x0[i] = lo[i];
-    if (x0[i] > hi[i]) x0[i] = hi[i];
+    // A start outside the box is moved onto the nearest bound; a NaN start onto a finite bound
+    // (the lower one first), or 0 when both are infinite.
+    if (std::isnan(x0[i])) x0[i] = std::isfinite(lo[i]) ? lo[i] : (std::isfinite(hi[i]) ? hi[i] : 0.0);
+    x0[i] = std::clamp(x0[i], lo[i], hi[i]);
   }
   ProjectedBfgs solver(f, options, lo, hi);
   return solver.run(x0);

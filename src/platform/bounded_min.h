@@ -39,6 +39,8 @@ struct QuasiNewtonOptions {
   // Relative noise of the objective values; sets the finite-difference steps (fd_gradient.h).
   double relativeNoise = 2.220446049250313e-16;
   double functionScale = 1.0;
+  // After a full step that decreased f, try 2, 4, 8, 16 times the step while f keeps decreasing.
+  bool extrapolate = true;
   // Typical magnitude of each variable (the scaling of the original library call); empty means 1.0
   // for every variable.
   ParameterVector typicalSize;

@@ -1,7 +1,11 @@
 #pragma once
 // Hessian of an objective by finite differences of function values.
 //
-// Forward rule (the default; Dennis and Schnabel, Numerical Methods for Unconstrained Optimization,
+// Central rule (the default) and forward rule, both from function values only. The forward rule is
+// cheaper but its error, of order eta^(1/3) (about 6e-6) times |f| / (h_i h_j) scale, is too coarse
+// for standard errors taken from the inverse; the central rule is accurate to about eta^(1/2).
+//
+// Forward rule (Dennis and Schnabel, Numerical Methods for Unconstrained Optimization,
 // algorithm A5.6.2): with eta the relative noise of f (at least the machine epsilon) and
 // h_i = eta^(1/3) * max(|x_i|, typical_i), signed like x_i (upwards for x_i = 0; downwards when the
 // box leaves no room for x_i + 2 h_i), each rounded so that x_i + h_i is representable:
@@ -9,10 +13,11 @@
 //   H_ij = (f(x + h_i e_i + h_j e_j) - f(x + h_i e_i) - f(x + h_j e_j) + f(x)) / (h_i h_j)
 // n (n + 3) / 2 calls of f. Error O(eta^(1/3)) relative to the scale of f and x.
 //
-// Central rule: h_i = eta^(1/4) * max(|x_i|, typical_i);
+// Central rule (default): h_i = eta^(1/4) * max(|x_i|, typical_i), rounded like the forward steps;
 //   H_ii = (f(x + h_i e_i) - 2 f(x) + f(x - h_i e_i)) / h_i^2
 //   H_ij = (f(++) - f(+-) - f(-+) + f(--)) / (4 h_i h_j)
-// 2 n^2 calls of f. Error O(eta^(1/2)); probes on both sides of x (no box).
+// 2 n^2 calls of f. Error O(eta^(1/2)); probes on both sides of x (no box: at a point on a bound
+// of a fit, half the probes lie just outside it, where the objective must still be defined).
 //
 // The lower triangle and the diagonal are computed; the upper triangle is a copy of the lower, so
 // the matrix is exactly symmetric. Non-finite function values give non-finite entries; nothing
@@ -26,7 +31,7 @@ namespace quelt {
 enum class HessianRule { Forward, Central };
 
 struct HessianOptions {
-  HessianRule rule = HessianRule::Forward;
+  HessianRule rule = HessianRule::Central;
   double relativeNoise = 0.0;  // 0 means the default: machine epsilon
   ParameterVector typicalSize;  // empty: 1.0 for every variable
   // Forward rule only: a box the probes must stay in (empty: none).

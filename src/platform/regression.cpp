@@ -329,7 +329,8 @@ std::vector<std::string> renderRegressionReport(const WeightedRegression& fit,
   for (Eigen::Index j = 0; j <= p; ++j) {
     add(" " + padded(names[static_cast<std::size_t>(j)], 12) + number(fit.coefficientTable(j, 0), 14, 6, 'e') +
         number(fit.coefficientTable(j, 1), 14, 6, 'e') + number(fit.coefficientTable(j, 2), 14, 6) +
-        number(fit.coefficientTable(j, 3), 21, 4, 'f') + number(fit.coefficientTable(j, 4), 20, 6));
+        number(fit.coefficientTable(j, 3), 21, 4, 'f') +
+        (j == 0 ? std::string() : number(fit.coefficientTable(j, 4), 20, 6)));
   }
   add("");
   add("    * * * Estimated Variance-Covariance Matrix of the Estimated Coefficients * * *");

@@ -117,12 +117,10 @@ UnivariateResult minimizeUnivariate(FunctionRef<double(double)> f, double guess,
       c = clampToRange(b + 2.0 * (b - a));
       fc = c == b ? kInfinity : search(c);
     }
-    if (c == b) {
-      // Still going downhill at an end of the range: the end is the minimum of the range.
-      result.status = UnivariateStatus::AtBound;
-      return result;
-    }
-    brent(search, std::min(a, c), std::max(a, c), b, fb, accuracy);
+    // With c == b the search still went downhill at an end of the range: the minimum lies between
+    // a and that end, possibly on the end itself.
+    const double far = c == b ? b : c;
+    brent(search, std::min(a, far), std::max(a, far), b, fb, accuracy);
     result.status = UnivariateStatus::Converged;
   } catch (const EvaluationLimit&) {
     result.status = UnivariateStatus::EvaluationLimit;

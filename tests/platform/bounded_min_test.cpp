@@ -67,7 +67,9 @@ TEST_P(BoundedRosenbrock, FindsTheConstrainedMinimumTo1e6) {
   ASSERT_EQ(r.x.size(), c.expected.size());
   for (Eigen::Index i = 0; i < r.x.size(); ++i) EXPECT_NEAR(r.x[i], c.expected[i], 1e-6) << c.name << " x" << i;
   EXPECT_DOUBLE_EQ(r.value, rosenbrock(r.x));
-  EXPECT_TRUE(r.status == MinimizerStatus::Converged || r.status == MinimizerStatus::SmallStep)
+  // It stopped by itself, not on a limit (at the noise floor the last line search may fail).
+  EXPECT_TRUE(r.status == MinimizerStatus::Converged || r.status == MinimizerStatus::SmallStep ||
+              r.status == MinimizerStatus::LineSearchFailed)
       << minimizerStatusName(r.status);
 }
 
@@ -166,6 +168,32 @@ TEST(BoundedMin, NonFiniteStartValueEndsAtTheStart) {
   const MinimizerResult r = minimizeBounded(f, vec({0.5, 0.5}), vec({0.0, 0.0}), vec({1.0, 1.0}));
   EXPECT_EQ(r.status, MinimizerStatus::NonFiniteValue);
   EXPECT_EQ(r.x, vec({0.5, 0.5}));
+}
+
+// One variable, as the depth fits use it: a squared equation residual whose root lies inside the
+// box, or beyond a bound (then the bound is the minimum).
+TEST(BoundedMin, OneVariableRootOrBound) {
+  const double radius = 20.0, coefA = 0.0061, coefB = 3.2761, c = 0.4342944819032518;
+  for (const double decrement : {2.0, 0.01, 40.0}) {
+    auto term = [&](double h) {
+      const double r = std::sqrt(h * h + radius * radius);
+      return std::log10(r) - std::log10(h) + coefA * c * (r - h) - decrement / coefB;
+    };
+    auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return std::pow(term(x[0]), 2); };
+    QuasiNewtonOptions options;
+    options.limits = {200, 800, 800};
+    const MinimizerResult r = minimizeBounded(f, vec({10.0}), vec({0.1}), vec({250.0}), options);
+    // The bracketed term falls as h grows: bisection gives the root, or the bound it lies beyond.
+    double lo = 0.1, hi = 250.0;
+    if (term(hi) > 0.0) {
+      lo = hi;
+    } else if (term(lo) < 0.0) {
+      hi = lo;
+    } else {
+      for (int k = 0; k < 200; ++k) (term(0.5 * (lo + hi)) > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+    }
+    EXPECT_NEAR(r.x[0], 0.5 * (lo + hi), 1e-6 * std::max(1.0, lo)) << decrement;
+  }
 }
 
 TEST(BoundedMin, AVariableWithEqualBoundsStaysFixed) {

@@ -1,0 +1,35 @@
+#pragma once
+// Seismogenic box: the surface projection of the causative fault as four corner points.
+//
+// BOX and BOXPLANE return a rectangle centred on the epicentre whose long side (the fault length)
+// runs along the fault azimuth and whose short side is the surface projection of the down-dip
+// width. MIGEN2 returns the square of side `side` that stands in for the box when no azimuth is
+// known. Flat local conversion: 111.195 km per degree of latitude, 111.195 cos(latitude) km per
+// degree of longitude at the centre. A centre at a pole divides by cos(90 deg): the longitudes
+// then follow the arithmetic (huge or non-finite values), nothing is trapped.
+
+#include <array>
+
+namespace quelt {
+
+struct BoxCorners {
+  std::array<double, 4> latitude{};   // degrees
+  std::array<double, 4> longitude{};  // degrees
+};
+
+// Corners in the order 1..4: 1 and 2 on the left of the azimuth direction, 2 and 3 at the end
+// towards the azimuth. For azimuth 0: south-west, north-west, north-east, south-east (clockwise).
+// azimuth: degrees east of north; dip: degrees (above 998 = missing, taken as 45; steeper than 80
+// is taken as 80); length, width: km.
+void BOX(double latitude, double longitude, double azimuth, double dip, double length, double width,
+         BoxCorners& corners);
+
+// Twin of BOX used by the map and plot writers; same arguments and results.
+void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length,
+              double width, BoxCorners& corners);
+
+// Square of side `side` km centred on the point: north-west, north-east, south-east, south-west.
+// `width` is accepted for the callers' convenience and not used.
+void MIGEN2(double latitude, double longitude, double side, double width, BoxCorners& corners);
+
+}  // namespace quelt

@@ -1,0 +1,67 @@
+#include "methods/distgeo.h"
+
+#include <cmath>
+
+namespace quelt {
+
+namespace {
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kEarthRadius = 6371.0;
+
+// Holds a cosine or sine to [-1, 1]; a NaN fails "above 1" and then counts as below -1.
+double clampUnit(double c) {
+  if (c > 1.0) c = 1.0;
+  if (!(c >= -1.0)) c = -1.0;
+  return c;
+}
+
+// Sine of the azimuth at point 1 towards point 2, held to [-1, 1].
+double azimuthSine(double dLon, double latTo, double sinDelta) {
+  return clampUnit(std::sin(kDegToRad * dLon) * std::cos(kDegToRad * latTo) / sinDelta);
+}
+}  // namespace
+
+double DISTGEO(double lat1, double lon1, double lat2, double lon2) {
+  const double c = std::cos(kDegToRad * lat1) * std::cos(kDegToRad * lat2) *
+                       std::cos(kDegToRad * (lon1 - lon2)) +
+                   std::sin(kDegToRad * lat1) * std::sin(kDegToRad * lat2);
+  return std::acos(clampUnit(c)) * kEarthRadius;
+}
+
+double DISTGEOD3D(double lat1, double lon1, double lat2, double lon2, double h) {
+  const double d = DISTGEO(lat1, lon1, lat2, lon2);
+  const double r = kEarthRadius - std::fabs(h);
+  const double theta = d / kEarthRadius;
+  const double chord = std::sqrt(r * r + 40589641.0 - std::cos(theta) * (12742.0 * r));
+  if (chord < d) return d * std::sin(std::acos(h / d));
+  return chord;
+}
+
+double AZIMUT(double lat1, double lon1, double lat2, double lon2, double D) {
+  const double delta = D / kEarthRadius;
+  const double s = azimuthSine(lon2 - lon1, lat2, std::sin(delta));
+  if (std::sin(kDegToRad * lat2) < std::sin(kDegToRad * lat1) * std::cos(delta))
+    return -std::asin(s) / kDegToRad;
+  return std::asin(s) / kDegToRad;
+}
+
+double AZIMU1(double lat1, double lon1, double lat2, double lon2, double D) {
+  const double delta = D / kEarthRadius;
+  const double s = azimuthSine(lon2 - lon1, lat2, std::sin(delta));
+  double a;
+  if (std::sin(kDegToRad * lat2) < std::sin(kDegToRad * lat1) * std::cos(delta))
+    a = 180.0 - std::asin(s) / kDegToRad;
+  else
+    a = std::asin(s) / kDegToRad;
+  return std::fmod(a + 360.0, 360.0);
+}
+
+double AZIMUT_USED(double lat1, double lon1, double lat2, double lon2, double D) {
+  const double delta = D / kEarthRadius;
+  const double s = azimuthSine(lon1 - lon2, lat1, std::sin(delta));
+  if (std::sin(kDegToRad * lat1) < std::sin(kDegToRad * lat2) * std::cos(delta))
+    return -std::asin(s) / kDegToRad;
+  return std::asin(s) / kDegToRad;
+}
+
+}  // namespace quelt

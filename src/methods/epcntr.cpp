@@ -1,0 +1,106 @@
+#include "methods/epcntr.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "methods/location_data.h"
+#include "methods/trimn.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+constexpr double kKmPerDegree = 111.195;
+constexpr double kDegToRad = 0.017453292519943295;
+
+const Format kHeadFormat("(/,1X,A,/)");
+const Format kTextFormat("(1X,A)");
+const Format kPointFormat("(1X,2F9.4,1X,F5.1,1X,A)");
+
+// Trimmed mean of `values` and its error in degrees and km (999 with fewer than two values);
+// the error in km is 111.195 times the error in degrees times `factor`.
+void barycentre(int c, std::span<const double> values, std::span<double> work, double& mean,
+                double& errorDeg, double& errorKm, double factor) {
+  mean = TRIMN(c, values, work);
+  int used = 0;
+  const double spread = TRISTD1(c, mean, values, work, used);
+  if (spread < 998.0) {
+    errorDeg = spread / std::sqrt(static_cast<double>(used));
+    errorKm = kKmPerDegree * errorDeg * factor;
+  } else {
+    errorDeg = 999.0;
+    errorKm = 999.0;
+  }
+}
+}  // namespace
+
+EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const double> longitude,
+                    std::span<const double> intensity, int minPointsI0, int outputLevel,
+                    std::span<const std::string> names, FileUnits& units, int unit) {
+  EpcntrResult r;
+  if (n < 1) return r;
+  if (n > kMaxDataPoints) n = kMaxDataPoints;
+
+  std::array<double, kMaxDataPoints> selLat;
+  std::array<double, kMaxDataPoints> selLon;
+  std::array<double, kMaxDataPoints> selInt;
+  std::array<int, kMaxDataPoints> selIndex;
+  std::array<double, kMaxDataPoints> work;
+
+  // Top class.
+  const double imax = MAXV(n, intensity);
+  const double lower = std::fmod(imax, 1.0) == 0.0 ? imax : imax - 0.5;
+  int c = 0;
+  auto append = [&](int i) {
+    selLat[c] = latitude[i];
+    selLon[c] = longitude[i];
+    selInt[c] = intensity[i];
+    selIndex[c] = i;
+    ++c;
+  };
+  for (int i = 0; i < n; ++i)
+    if (lower <= intensity[i] && intensity[i] <= imax) append(i);
+  // One widening at most.
+  if (c < minPointsI0)
+    for (int i = 0; i < n; ++i)
+      if (lower - 1.0 <= intensity[i] && intensity[i] < lower) append(i);
+
+  if (outputLevel >= 2) {
+    units.write(unit, kHeadFormat, "Used data to compute epicenter:");
+    units.write(unit, kTextFormat, "    Lat     Lon    I  locality");
+    for (int j = 0; j < c; ++j) {
+      const int i = selIndex[j];
+      const std::string name = i < static_cast<int>(names.size()) ? names[i] : std::string();
+      units.write(unit, kPointFormat, selLat[j], selLon[j], selInt[j], name.substr(0, 20));
+    }
+    units.writeLine(unit, " ");
+  }
+
+  barycentre(c, selLat, work, r.latitude, r.latErrorDeg, r.latErrorKm, 1.0);
+  // The longitude error in km uses the cosine of the barycentre latitude.
+  barycentre(c, selLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
+             std::cos(r.latitude * kDegToRad));
+  r.selectedCount = c;
+
+  // Extended set: the selection, then the band two degrees below the top class.
+  int e = c;
+  for (int i = 0; i < n; ++i)
+    if (lower - 2.0 <= intensity[i] && intensity[i] < lower - 1.0) selInt[e++] = intensity[i];
+  r.maxIntensity = MAXV(e, selInt);
+  r.intensity = r.maxIntensity;
+  int atMax = 0;
+  double second = 0.0;
+  for (int j = 0; j < e; ++j) {
+    if (selInt[j] == r.intensity)
+      ++atMax;
+    else if (selInt[j] > second)
+      second = selInt[j];
+  }
+  if (n != 1 && atMax <= 1) r.intensity = std::max(r.intensity - 1.0, second);
+  return r;
+}
+
+}  // namespace quelt

@@ -1,0 +1,30 @@
+#pragma once
+// Location method 0: the trimmed barycentre of the data points of the highest intensity class.
+#include <span>
+#include <string>
+
+namespace quelt {
+
+class FileUnits;
+
+struct EpcntrResult {
+  double latitude = 999.0;     // degrees: trimmed mean of the selected latitudes
+  double longitude = 999.0;    // degrees: trimmed mean of the selected longitudes
+  double latErrorDeg = 999.0;  // trimmed spread / sqrt(values used), or 999
+  double lonErrorDeg = 999.0;
+  double latErrorKm = 999.0;   // 111.195 km per degree
+  double lonErrorKm = 999.0;   // 111.195 cos(latitude) km per degree
+  double intensity = 999.0;    // epicentral intensity Ie
+  double maxIntensity = 999.0;  // highest intensity of the extended set
+  int selectedCount = 0;        // data points of the barycentre
+};
+
+// n data points (1 to 2500; fewer than 1 gives the preset result) with their latitudes,
+// longitudes, intensities and 20-character locality names. The top class is [Imax - 0.5, Imax]
+// (only Imax when it is a whole degree), widened once by one degree below when it holds fewer
+// than minPointsI0 points. With outputLevel >= 2 the selected points are listed on `unit`.
+EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const double> longitude,
+                    std::span<const double> intensity, int minPointsI0, int outputLevel,
+                    std::span<const std::string> names, FileUnits& units, int unit);
+
+}  // namespace quelt

@@ -1,0 +1,254 @@
+#include "methods/epcsea.h"
+
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "methods/diex.h"
+#include "methods/distgeo.h"
+#include "methods/maxlik.h"
+#include "methods/sort.h"
+#include "methods/trimn.h"
+#include "methods/wgtdis.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+const char* const kMethodLines[6] = {
+    " 2 free parameters (lat,lon)    ",         " 3 free parameters (lat,lon,dep)",
+    " 3 free parameters (lat,lon,Ie) ",         " 4 free parameters (lat,lon,Ie,dep) ",
+    " 5 free param.(lat,lon,Ie,dep,lin) ",      " 6 free param.(lat,lon,Ie,dep,lin,log) ",
+};
+
+const Format kTextRecord("(A)");
+const Format kLowDataRecord("(A,I5,A)");
+const Format kStatisticRecord("(A,F15.4)");
+const Format kPointRecord("(1X,A20,1X,F6.1,1X,I3,2(1X,F9.4),1X,F5.1,2(1X,F5.2),2F7.3)");
+const Format kTotalRecord("(1X,A20,1X,6X,1X,3X,2(1X,8X),1X,5X,2(1X,F5.2),2F7.3)");
+
+double eccentricityOf(double major, double minor) {
+  if (major > 0.0 && minor > 0.0) return std::sqrt(1.0 - minor * minor / (major * major));
+  return 999.0;
+}
+}  // namespace
+
+void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap, double& begin,
+                  double& end) {
+  SORT(n, azimuth, sorted);
+  sorted[n] = sorted[0] + 360.0;
+  gap = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double d = sorted[i + 1] - sorted[i];
+    if (d > gap) {
+      gap = d;
+      begin = sorted[i];
+      end = std::fmod(sorted[i + 1], 360.0);
+    }
+  }
+}
+
+void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaResult& out, FileUnits& units,
+            int unit) {
+  const int m = in.method;
+  assert(m >= 1 && m <= 6);
+  assert(static_cast<int>(in.latitude.size()) >= in.count && static_cast<int>(in.longitude.size()) >= in.count &&
+         static_cast<int>(in.intensity.size()) >= in.count);
+  data.bilinearCoeffs = in.bilinear;
+  data.likelihoodFlag = in.likelihood;
+  out.status = 0;
+  out.k = m == 1 ? 2 : m == 2 ? 3 : m;
+  const int k = out.k;
+  data.mdpCount = 0;
+
+  units.write(unit, kTextRecord, " Attenuation function location method ");
+  units.write(unit, kTextRecord, kMethodLines[m - 1]);
+  units.writeLine(unit, "");
+
+  // Selection: whole and half degrees; with the S law only points where the bilinear law still
+  // predicts intensity 4 or more from the method-0 intensity.
+  const double startLat = out.latitude;
+  const double startLon = out.longitude;
+  int n = 0;
+  for (int i = 0; i < in.count && n < kMaxDataPoints; ++i) {
+    if (!(std::fmod(in.intensity[i], 0.5) < 0.0001)) continue;
+    const double d = DISTGEO(startLat, startLon, in.latitude[i], in.longitude[i]);
+    if (in.selectionLaw == 1 && !(out.intensity - DIEX_BILI(data, d) >= 4.0)) continue;
+    data.mdpLatitude[n] = in.latitude[i];
+    data.mdpLongitude[n] = in.longitude[i];
+    work.index[n] = i;
+    work.intensity[n] = in.intensity[i];
+    work.distance[n] = d;
+    ++n;
+  }
+  data.mdpCount = n;
+
+  out.depth = 999.0;
+  out.stdDev = 999.0;
+  double aicc = 999.0;
+  double bic = 999.0;
+  data.currentDepth = data.attenuationDepth;
+
+  if (n > 0) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += work.intensity[i] + DIEX(data, work.distance[i], data.currentDepth);
+    out.intensity = sum / n;
+  }
+  const double ie0 = out.intensity;
+  for (int i = 0; i < n; ++i) data.mdpDecrement[i] = ie0 - work.intensity[i];
+  data.referenceIntensity = out.intensity;
+
+  // At least one point, whatever the card says: a fit of nothing has no meaning.
+  const int minData = in.minData < 1 ? 1 : in.minData;
+  if (n < minData) {
+    units.writeLine(unit, "");
+    units.write(unit, kLowDataRecord, " N data low            : ", n, "  iteration abandoned");
+    units.writeLine(unit, "");
+    out.status = 0;
+    return;
+  }
+
+  WGTDIS(in.weightIntervals, n, work.distance, data.mdpWeight);
+
+  MaxlikStart start;
+  start.method = m;
+  start.k = k;
+  start.latitude = startLat;
+  start.longitude = startLon;
+  start.depth = data.currentDepth;
+  start.intensity = ie0;
+  start.a = data.attenuationLinear;
+  start.b = data.attenuationLog;
+  start.latHalfRange = in.latHalfRange;
+  start.lonHalfRange = in.lonHalfRange;
+  start.maxDepth = in.maxDepth;
+  const MaxlikResult fit = MAXLIK(data, start);
+  const double F = fit.f;
+  out.objective = F;
+  out.fitEvaluations = fit.objectiveCalls;
+  const std::array<double, 7>& x = fit.x;
+
+  ParameterErrors errors;
+  errors.a = out.aError;
+  errors.b = out.bError;
+  ERRORS(data, m, k, in.outputLevel, units, unit, x, out.covariance, errors);
+  out.latErrorKm = errors.latitude;
+  out.lonErrorKm = errors.longitude;
+  out.intensityError = errors.intensity;
+  out.depthError = errors.depth;
+  out.aError = errors.a;
+  out.bError = errors.b;
+
+  out.latitude = x[0];
+  out.longitude = x[1];
+
+  // A NaN fails every one of these tests.
+  const bool errorsUsable = errors.depth >= 0.0 && errors.intensity >= 0.0 && errors.latitude >= 0.0 &&
+                            errors.longitude >= 0.0;
+  if (errorsUsable) ELLIPS(m, k, in.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
+  out.eccentricity = eccentricityOf(out.ellipse.axis[0], out.ellipse.axis[2]);
+  if (errorsUsable) {
+    EllipseAxes horizontal;
+    ELLIPS(3, 3, in.outputLevel, units, unit, out.covariance, out.latitude, horizontal);
+    out.horizontalMajor = horizontal.axis[0];
+    out.horizontalMajorAzimuth = horizontal.azimuth[0];
+    out.horizontalMinor = horizontal.axis[2];
+    out.horizontalMinorAzimuth = horizontal.azimuth[2];
+  }
+  out.horizontalEccentricity = eccentricityOf(out.horizontalMajor, out.horizontalMinor);
+
+  // The Hessian evaluations left a trial depth behind: set the solution's.
+  if (k >= 4)
+    data.currentDepth = x[3];
+  else if (m == 2)
+    data.currentDepth = x[2];
+  else
+    data.currentDepth = data.attenuationDepth;
+  out.depth = data.currentDepth;
+
+  out.a = data.attenuationLinear;
+  out.b = data.attenuationLog;
+  if (m > 2) out.intensity = x[2];
+  if (k >= 5) out.a = x[4];
+  if (k == 6) out.b = x[5];
+
+  if (data.likelihoodFlag == 0) {
+    if (n > k) {
+      const double s = std::exp(2.0 * F / n);
+      out.stdDev = std::sqrt(s / (n - k));
+    }
+  } else {
+    const int K = k + 1;
+    if (n > K) {
+      const double sigma = x[K - 1];
+      out.stdDev = std::sqrt(n * sigma * sigma / (n - K));
+    }
+    if (n > K + 1) {
+      aicc = -(F + K + static_cast<double>(K * (K + 1)) / (n - K - 1));
+      bic = -(F + (K / 2.0) * std::log(n / 6.283185307));
+    }
+    if (in.outputLevel >= 2) {
+      units.write(unit, kStatisticRecord, " AICC                  : ", aicc);
+      units.write(unit, kStatisticRecord, " BIC                   : ", bic);
+      units.writeLine(unit, "");
+    }
+  }
+  out.aicc = aicc;
+  out.bic = bic;
+  out.status = 2;
+
+  // Residuals, azimuths and the nearest point, from the fitted epicentre.
+  const double ie = out.intensity;
+  const double depth = out.depth;
+  double nearest = 100000.0;
+  for (int i = 0; i < n; ++i) {
+    const double d = DISTGEO(out.latitude, out.longitude, data.mdpLatitude[i], data.mdpLongitude[i]);
+    work.distance[i] = d;
+    work.azimuth[i] = AZIMU1(out.latitude, out.longitude, data.mdpLatitude[i], data.mdpLongitude[i], d);
+    work.residual[i] = work.intensity[i] - (ie - DIEX6(d, depth, out.a, out.b));
+    if (d < nearest) nearest = d;
+  }
+  out.nearestDistance = nearest;
+
+  WGTDIS(in.weightIntervals, n, work.distance, data.mdpWeight);
+
+  double sumWeight = 0.0;
+  double sumWeightedMagnitude = 0.0;
+  double sumResidual = 0.0;
+  for (int i = 0; i < n; ++i) {
+    work.backIntensity[i] =
+        work.intensity[i] + DIEXM6(work.distance[i], depth, out.a, out.b, data.attenuationDepth);
+    work.magnitude[i] = in.mIeCoefB * work.backIntensity[i] + in.mIeCoefA;
+    sumWeight += data.mdpWeight[i];
+    sumWeightedMagnitude += data.mdpWeight[i] * work.magnitude[i];
+    sumResidual += work.residual[i];
+  }
+  out.magnitude = sumWeightedMagnitude;
+  out.magnitudeStd = STD(n, out.magnitude, work.magnitude);
+  out.trimmedMagnitude = TRIMN(n, work.magnitude, work.sorted);
+  int used = 0;
+  out.trimmedMagnitudeStd = TRISTD1(n, out.trimmedMagnitude, work.magnitude, work.sorted, used);
+
+  azimuthalGap(n, work.azimuth, work.sorted, out.gap, out.gapBegin, out.gapEnd);
+  out.usedCount = n;
+
+  if (in.outputLevel >= 4) {
+    units.write(unit, kTextRecord, " Data used to locate epi/hypocenter");
+    units.writeLine(unit, "");
+    units.write(unit, kTextRecord, " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
+    for (int i = 0; i < n; ++i) {
+      const int j = work.index[i];
+      std::string name = j < static_cast<int>(in.names.size()) ? in.names[j] : std::string();
+      name.resize(20, ' ');
+      units.write(unit, kPointRecord, name, work.distance[i], static_cast<int>(work.azimuth[i] + 0.5),
+                  data.mdpLatitude[i], data.mdpLongitude[i], work.intensity[i], work.residual[i],
+                  work.magnitude[i], data.mdpWeight[i]);
+    }
+    units.write(unit, kTotalRecord, std::string(14, ' ') + "Total ", sumResidual / n, out.magnitude, sumWeight);
+    units.writeLine(unit, "");
+  }
+}
+
+}  // namespace quelt

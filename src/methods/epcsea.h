@@ -1,0 +1,102 @@
+#pragma once
+// Attenuation-function location, methods m1 to m6: selects the data points, fits the log-linear
+// decrement law by maximum likelihood (or weighted least squares) from the method-0 start,
+// and derives errors, error ellipses, fit statistics, magnitudes and the azimuthal gap.
+#include <array>
+#include <span>
+#include <string>
+
+#include "methods/errors.h"
+#include "methods/location_data.h"
+
+namespace quelt {
+
+class FileUnits;
+
+// What the location reads of the run configuration and of the data set.
+struct EpcseaInput {
+  int method = 1;                         // 1 to 6
+  int count = 0;                          // data points offered (at most 2,500 are used)
+  std::span<const double> latitude;       // degrees
+  std::span<const double> longitude;      // degrees
+  std::span<const double> intensity;
+  std::span<const std::string> names;     // 20-character locality names
+  int outputLevel = 1;                    // OUTPUT
+  int minData = 10;                       // attLocMinData (ATTLOC); below 1 counts as 1
+  double mIeCoefA = 2.466;                // M = mIeCoefB * Ie + mIeCoefA
+  double mIeCoefB = 1.842;
+  int weightIntervals = 1;                // distanceWeightIntervals (WGTDIS)
+  int likelihood = 1;                     // regressionMethod (METREGR): copied to likelihoodFlag
+  int selectionLaw = 2;                   // 1 when the regression-law letter is S, 2 otherwise
+  std::array<double, 3> bilinear{0.53, 0.055, 0.022};  // a0, a1, a2 of DIEX_BILI
+  double latHalfRange = 2.0;              // attLocParameters (ATTLOC), degrees
+  double lonHalfRange = 2.0;
+  double maxDepth = 250.0;                // km
+};
+
+// Results. Fields marked in/out are read first; every field that a path does not write keeps
+// the value the caller put there (the defaults below are the usual presets).
+struct EpcseaResult {
+  int k = 0;                      // number of model parameters
+  double latitude = 999.0;        // in: start (method-0 epicentre); out: fitted, degrees
+  double longitude = 999.0;
+  double latErrorKm = 999.0;
+  double lonErrorKm = 999.0;
+  double intensity = 999.0;       // in: method-0 Ie; out: fitted (m3..m6) or starting Ie
+  int usedCount = 0;
+  double stdDev = 999.0;          // standard deviation of the fit
+  double gap = 999.0;             // largest azimuthal gap, degrees
+  double nearestDistance = 999.0;  // km
+  double intensityError = 999.0;
+  double depth = 999.0;           // km: fitted (m2, m4..m6) or attenuationDepth
+  double depthError = 999.0;
+  Matrix7 covariance{};
+  EllipseAxes ellipse;            // error ellipse or ellipsoid (major, intermediate, minor)
+  double eccentricity = 999.0;
+  double horizontalMajor = 999.0;  // horizontal error ellipse, km and degrees
+  double horizontalMajorAzimuth = 999.0;
+  double horizontalMinor = 999.0;
+  double horizontalMinorAzimuth = 999.0;
+  double horizontalEccentricity = 999.0;
+  int status = 0;                 // 0 not located, 2 located
+  double a = 999.0;               // coefficients used, errors written for m5, m6 (b: m6)
+  double aError = 999.0;
+  double b = 999.0;
+  double bError = 999.0;
+  double magnitude = 999.0;       // weighted mean of the per-point magnitudes
+  double magnitudeStd = 999.0;
+  double trimmedMagnitude = 999.0;
+  double trimmedMagnitudeStd = 999.0;
+  double gapBegin = 999.0;        // azimuths where the largest gap begins and ends
+  double gapEnd = 999.0;
+  // Diagnostics beside the design's outputs.
+  double aicc = 999.0;
+  double bic = 999.0;
+  double objective = 999.0;       // objective value at the solution
+  int fitEvaluations = 0;         // objective evaluations of the bounded fit
+};
+
+// Work arrays of one location, reused between calls (no allocation per call).
+struct EpcseaWork {
+  std::array<int, kMaxDataPoints> index{};          // offered position of each selected point
+  std::array<double, kMaxDataPoints> intensity{};
+  std::array<double, kMaxDataPoints> distance{};
+  std::array<double, kMaxDataPoints + 1> azimuth{};
+  std::array<double, kMaxDataPoints + 1> sorted{};
+  std::array<double, kMaxDataPoints> residual{};
+  std::array<double, kMaxDataPoints> backIntensity{};
+  std::array<double, kMaxDataPoints> magnitude{};
+};
+
+// Largest gap between consecutive azimuths (degrees, 0 to below 360) of n >= 1 points: sorts
+// them into `sorted` (room for n + 1), closes the circle with the first plus 360 and keeps the
+// first of equal gaps; begin is the azimuth where it starts, end MOD(the next one, 360).
+void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap, double& begin,
+                  double& end);
+
+// Locates one data set. The decrement-law coefficients are those of `data`; the selected
+// points, referenceIntensity and currentDepth of `data` are rewritten. Reports go to `unit`.
+void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaResult& out, FileUnits& units,
+            int unit);
+
+}  // namespace quelt

@@ -1,0 +1,42 @@
+#pragma once
+// Bounded fit of the free parameters of one location method (m1 to m6).
+#include <array>
+
+#include "methods/location_data.h"
+
+namespace quelt {
+
+struct MaxlikStart {
+  int method = 1;         // 1 to 6
+  int k = 2;              // number of model parameters: 2, 3, 3, 4, 5, 6 for m1..m6
+  double latitude = 0.0;  // degrees
+  double longitude = 0.0;
+  double depth = 4.27;    // km
+  double intensity = 0.0;  // epicentral intensity (free for m3 to m6; not clamped to its bounds)
+  double a = 0.0085;
+  double b = 1.049;
+  double latHalfRange = 2.0;  // degrees
+  double lonHalfRange = 2.0;  // degrees
+  double maxDepth = 250.0;    // km
+};
+
+struct MaxlikResult {
+  std::array<double, 7> x{};  // fitted variables: lat, lon, [Ie], [depth], [a], [b], [sigma]
+  int nv = 0;                  // number of variables: k, or k + 1 with the likelihood
+  double f = 0.0;              // objective at x
+  int iterations = 0;
+  int functionEvaluations = 0;  // values asked for by the minimiser
+  int gradientEvaluations = 0;  // finite-difference gradients
+  int objectiveCalls = 0;       // every evaluation of the objective, gradients included
+};
+
+// Variables and bounds: latitude and longitude within their half-ranges of the start; Ie in
+// [-1, 14]; depth in [1, maxDepth]; a in [1e-5, 0.15]; b in [0.25, 4]; sigma from 1.0 in
+// [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical
+// services (finite-difference gradient) with at most 100 iterations, 800 function and 800
+// gradient evaluations; its other settings are its defaults.
+// Never fails: x is the best point found within the bounds (a limit ends the fit like
+// convergence). The objective writes trial depths into data.currentDepth.
+MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start);
+
+}  // namespace quelt

@@ -1,0 +1,98 @@
+#include "methods/box.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quelt {
+namespace {
+
+constexpr double kKm = 111.195;
+constexpr double kRad = 0.017453292519943295;
+
+TEST(BoxTest, AzimuthZeroRunsSouthWestNorthWestNorthEastSouthEast) {
+  BoxCorners c;
+  // 22.239 km long, 10 km wide at the equator, dip 45: half-width offset 0.7071*5/111.195 deg.
+  BOX(0.0, 10.0, 0.0, 45.0, 2 * kKm * 0.1, 10.0, c);
+  const double w = 0.7071067811865475 * 5.0 / kKm;
+  const double expLat[4] = {-0.1, 0.1, 0.1, -0.1};
+  const double expLon[4] = {10.0 - w, 10.0 - w, 10.0 + w, 10.0 + w};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(c.latitude[k], expLat[k], 1e-12) << "corner " << k + 1;
+    EXPECT_NEAR(c.longitude[k], expLon[k], 1e-12) << "corner " << k + 1;
+  }
+}
+
+TEST(BoxTest, AzimuthNinetyPutsCornerOneNorthWest) {
+  BoxCorners c;
+  BOX(0.0, 0.0, 90.0, 999.0, 2 * kKm * 0.2, 4 * kKm * 0.05 / 0.7071067811865475, c);
+  // Long sides east-west; half width 0.1 deg of latitude after the dip factor.
+  EXPECT_NEAR(c.latitude[0], 0.1, 1e-12);
+  EXPECT_NEAR(c.longitude[0], -0.2, 1e-12);
+  EXPECT_NEAR(c.latitude[1], 0.1, 1e-12);
+  EXPECT_NEAR(c.longitude[1], 0.2, 1e-12);
+  EXPECT_NEAR(c.latitude[2], -0.1, 1e-12);
+  EXPECT_NEAR(c.longitude[2], 0.2, 1e-12);
+  EXPECT_NEAR(c.latitude[3], -0.1, 1e-12);
+  EXPECT_NEAR(c.longitude[3], -0.2, 1e-12);
+}
+
+TEST(BoxTest, DipFactorTable) {
+  struct Case {
+    double dip;
+    double factor;
+  };
+  const Case cases[] = {{45.0, 0.7071067811865475},  {999.0, 0.7071067811865475},
+                        {60.0, std::cos(60.0 * kRad)}, {80.0, 0.17364817766693041},
+                        {85.0, 0.17364817766693041},   {0.0, 1.0}};
+  for (const Case& k : cases) {
+    BoxCorners c;
+    // Zero length: a segment of length f*W across the azimuth (azimuth 90: north-south).
+    BOX(0.0, 0.0, 90.0, k.dip, 0.0, 2 * kKm, c);
+    EXPECT_NEAR(c.latitude[0] - c.latitude[3], 2 * k.factor, 1e-12) << "dip " << k.dip;
+    EXPECT_NEAR(c.longitude[0], 0.0, 1e-12);
+  }
+}
+
+TEST(BoxTest, ZeroSizeCollapsesToCentreAndPlaneTwinAgrees) {
+  BoxCorners c, p;
+  BOX(42.5, 13.25, 137.0, 45.0, 0.0, 0.0, c);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(c.latitude[k], 42.5);
+    EXPECT_EQ(c.longitude[k], 13.25);
+  }
+  BOX(42.5, 13.25, 137.0, 30.0, 12.6, 8.1, c);
+  BOXPLANE(42.5, 13.25, 137.0, 30.0, 12.6, 8.1, p);
+  EXPECT_EQ(c.latitude, p.latitude);
+  EXPECT_EQ(c.longitude, p.longitude);
+}
+
+TEST(BoxTest, LongitudeOffsetsDoubleAtLatitudeSixty) {
+  BoxCorners eq, sixty;
+  BOX(0.0, 0.0, 90.0, 45.0, 20.0, 0.0, eq);
+  BOX(60.0, 0.0, 90.0, 45.0, 20.0, 0.0, sixty);
+  EXPECT_NEAR(sixty.longitude[1], 2 * eq.longitude[1], 1e-12);
+}
+
+TEST(Migen2Test, SquareCornersClockwiseFromNorthWest) {
+  BoxCorners c;
+  MIGEN2(60.0, 10.0, 2 * kKm, 123.0, c);
+  const double hLon = 1.0 / std::cos(60.0 * kRad);
+  EXPECT_NEAR(c.latitude[0], 61.0, 1e-12);
+  EXPECT_NEAR(c.longitude[0], 10.0 - hLon, 1e-12);
+  EXPECT_NEAR(c.latitude[1], 61.0, 1e-12);
+  EXPECT_NEAR(c.longitude[1], 10.0 + hLon, 1e-12);
+  EXPECT_NEAR(c.latitude[2], 59.0, 1e-12);
+  EXPECT_NEAR(c.longitude[2], 10.0 + hLon, 1e-12);
+  EXPECT_NEAR(c.latitude[3], 59.0, 1e-12);
+  EXPECT_NEAR(c.longitude[3], 10.0 - hLon, 1e-12);
+
+  MIGEN2(60.0, 10.0, 0.0, 5.0, c);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(c.latitude[k], 60.0);
+    EXPECT_EQ(c.longitude[k], 10.0);
+  }
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,472 @@
+#include "methods/epcsea.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "methods/diex.h"
+#include "methods/distgeo.h"
+#include "methods/epcntr.h"
+#include "support/report_capture.h"
+#include "support/synthetic_quake.h"
+
+namespace quelt {
+namespace {
+
+using quelt::testing::makeSyntheticQuake;
+using quelt::testing::ReportCapture;
+using quelt::testing::SyntheticOptions;
+using quelt::testing::SyntheticQuake;
+using quelt::testing::SyntheticSource;
+
+struct Located {
+  EpcseaResult result;
+  LocationData data;
+  std::vector<std::string> report;
+};
+
+EpcseaInput inputFor(const SyntheticQuake& q, int method, int likelihood, int level) {
+  EpcseaInput in;
+  in.method = method;
+  in.count = static_cast<int>(q.intensity.size());
+  in.latitude = q.latitude;
+  in.longitude = q.longitude;
+  in.intensity = q.intensity;
+  in.names = q.names;
+  in.outputLevel = level;
+  in.likelihood = likelihood;
+  return in;
+}
+
+// Locates q by `method` from the method-0 solution, as the event driver does.
+std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelihood = 1, int level = 1) {
+  auto out = std::make_unique<Located>();
+  ReportCapture report;
+  const int n = static_cast<int>(q.intensity.size());
+  const EpcntrResult m0 = EPCNTR(n, q.latitude, q.longitude, q.intensity, 3, 1, q.names, report.units(), report.unit());
+  out->result.latitude = m0.latitude;
+  out->result.longitude = m0.longitude;
+  out->result.intensity = m0.intensity;
+  auto work = std::make_unique<EpcseaWork>();
+  EPCSEA(out->data, *work, inputFor(q, method, likelihood, level), out->result, report.units(), report.unit());
+  out->report = report.lines();
+  return out;
+}
+
+// Is the truth inside the scaled horizontal error ellipse of the solution?
+bool ellipseCovers(const EpcseaResult& r, double lat, double lon, double scale) {
+  const double north = (lat - r.latitude) * 111.195;
+  const double east = (lon - r.longitude) * 111.195 * std::cos(r.latitude * 0.017453292519943295);
+  const double az = r.horizontalMajorAzimuth * 0.017453292519943295;
+  // Components along the major axis (azimuth clockwise from north) and across it.
+  const double along = north * std::cos(az) + east * std::sin(az);
+  const double across = -north * std::sin(az) + east * std::cos(az);
+  const double u = along / (scale * r.horizontalMajor);
+  const double v = across / (scale * r.horizontalMinor);
+  return u * u + v * v <= 1.0;
+}
+
+TEST(AzimuthalGap, Table) {
+  struct Case {
+    std::vector<double> azimuths;
+    double gap, begin, end;
+  };
+  const Case cases[] = {
+      {{10, 100, 350}, 250, 100, 350},
+      {{180, 0}, 180, 0, 180},       // two equal gaps: the first wins
+      {{42, 42, 42}, 360, 42, 42},   // all at one azimuth
+      {{359, 1}, 358, 1, 359},
+      {{90}, 360, 90, 90},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> sorted(c.azimuths.size() + 1);
+    double gap = -1, begin = -1, end = -1;
+    azimuthalGap(static_cast<int>(c.azimuths.size()), c.azimuths, sorted, gap, begin, end);
+    EXPECT_EQ(gap, c.gap);
+    EXPECT_EQ(begin, c.begin);
+    EXPECT_EQ(end, c.end);
+  }
+}
+
+// Recovery over a batch of seeds: every method finds the epicentre, the methods that fit Ie find
+// it, and the 2-sigma error ellipse covers the truth in most cases.
+struct BatchStats {
+  double maxMiss = 0.0;
+  double maxIntensityError = 0.0;
+  int covered = 0;
+};
+
+BatchStats batch(const SyntheticSource& truth, int count, int method, int likelihood, int seeds) {
+  BatchStats stats;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    SyntheticOptions opt;
+    opt.count = count;
+    opt.seed = static_cast<std::uint64_t>(seed);
+    const SyntheticQuake q = makeSyntheticQuake(truth, opt);
+    const auto loc = locate(q, method, likelihood);
+    const EpcseaResult& r = loc->result;
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.usedCount, count);
+    stats.maxMiss = std::max(stats.maxMiss, DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude));
+    stats.maxIntensityError = std::max(stats.maxIntensityError, std::fabs(r.intensity - truth.intensity));
+    if (ellipseCovers(r, truth.latitude, truth.longitude, 2.0)) ++stats.covered;
+  }
+  return stats;
+}
+
+TEST(Epcsea, RecoversTheSourceOf400PointsByEveryMethod) {
+  const SyntheticSource truth;  // the default law: h 4.27, a 0.0085, b 1.049
+  for (int likelihood : {1, 0}) {
+    for (int method = 1; method <= 6; ++method) {
+      const BatchStats s = batch(truth, 400, method, likelihood, 10);
+      EXPECT_LT(s.maxMiss, 3.0) << "m" << method << " likelihood " << likelihood;
+      if (method >= 3) {
+        EXPECT_LT(s.maxIntensityError, 0.5) << "m" << method << " likelihood " << likelihood;
+      }
+      if (likelihood == 1) {
+        EXPECT_GE(s.covered, 8) << "m" << method;
+      }
+    }
+  }
+}
+
+TEST(Epcsea, RecoversTheEpicentreOf40Points) {
+  const SyntheticSource truth;
+  for (int method = 1; method <= 6; ++method) {
+    const BatchStats s = batch(truth, 40, method, 1, 10);
+    EXPECT_LT(s.maxMiss, 10.0) << "m" << method;
+    // With 40 points the depth and Ie trade off against each other (m4 to m6); with the depth
+    // fixed, Ie is still found.
+    if (method == 3) {
+      EXPECT_LT(s.maxIntensityError, 0.5);
+    }
+  }
+}
+
+TEST(Epcsea, SixParameterFitRecoversAnotherLaw) {
+  SyntheticSource truth;
+  truth.latitude = 38.2;
+  truth.longitude = 15.6;
+  truth.intensity = 8.0;
+  truth.depth = 12.0;
+  truth.a = 0.004;
+  truth.b = 1.6;
+  int covered = 0;
+  double depthSum = 0.0;
+  for (int seed = 1; seed <= 10; ++seed) {
+    SyntheticOptions opt;
+    opt.count = 400;
+    opt.seed = static_cast<std::uint64_t>(seed);
+    const SyntheticQuake q = makeSyntheticQuake(truth, opt);
+    const auto loc = locate(q, 6);
+    const EpcseaResult& r = loc->result;
+    EXPECT_LT(DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude), 3.0) << seed;
+    EXPECT_NEAR(r.intensity, truth.intensity, 0.5) << seed;
+    EXPECT_GT(r.depth, 6.0);
+    EXPECT_LT(r.depth, 20.0);
+    // a and b trade off, but the fitted law reproduces the decrement.
+    EXPECT_NEAR(DIEX6(50.0, r.depth, r.a, r.b), DIEX6(50.0, truth.depth, truth.a, truth.b), 0.3) << seed;
+    depthSum += r.depth;
+    if (ellipseCovers(r, truth.latitude, truth.longitude, 2.0)) ++covered;
+    // The record holds the solution's depth after the Hessian evaluations.
+    EXPECT_EQ(loc->data.currentDepth, r.depth);
+  }
+  EXPECT_NEAR(depthSum / 10.0, truth.depth, 3.0);
+  EXPECT_GE(covered, 8);
+}
+
+// Five points on a small cross around (43, 13) and more on a ring, all of one intensity law.
+SyntheticQuake smallQuake(int count, std::uint64_t seed = 2) {
+  SyntheticOptions opt;
+  opt.count = count;
+  opt.seed = seed;
+  return makeSyntheticQuake(SyntheticSource{}, opt);
+}
+
+TEST(Epcsea, ReportAtLevelsOneTwoAndFour) {
+  const SyntheticQuake q = smallQuake(40);
+  {
+    const auto loc = locate(q, 4, 1, 1);
+    const std::vector<std::string> expected = {" Attenuation function location method ",
+                                               " 4 free parameters (lat,lon,Ie,dep) ", ""};
+    EXPECT_EQ(loc->report, expected);
+  }
+  {
+    const auto loc = locate(q, 4, 1, 2);
+    ASSERT_EQ(loc->report.size(), 6u);
+    char aicc[64];
+    char bic[64];
+    std::snprintf(aicc, sizeof aicc, " AICC                  : %15.4f", loc->result.aicc);
+    std::snprintf(bic, sizeof bic, " BIC                   : %15.4f", loc->result.bic);
+    EXPECT_EQ(loc->report[3], aicc);
+    EXPECT_EQ(loc->report[4], bic);
+    EXPECT_EQ(loc->report[5], "");
+    // K = 5 variables, N = 40 points.
+    const double F = loc->result.objective;
+    EXPECT_DOUBLE_EQ(loc->result.aicc, -(F + 5 + 30.0 / 34.0));
+    EXPECT_DOUBLE_EQ(loc->result.bic, -(F + 2.5 * std::log(40 / 6.283185307)));
+  }
+  {
+    // Least squares: no AICc or BIC lines.
+    const auto loc = locate(q, 4, 0, 2);
+    EXPECT_EQ(loc->report.size(), 3u);
+  }
+  for (int method : {1, 4}) {
+    const auto loc = locate(q, method, 1, 4);
+    const std::vector<std::string>& lines = loc->report;
+    auto count = [&](const std::string& text) { return std::count(lines.begin(), lines.end(), text); };
+    EXPECT_EQ(count(" Hessian matrix"), 1);
+    EXPECT_EQ(count(" Variance/covariance matrix"), 1);
+    EXPECT_EQ(count(" Correlation matrix"), method == 1 ? 1 : 0);
+    EXPECT_EQ(count(" Ellipse Variance/covariance matrix"), 2);
+    EXPECT_EQ(count(" Data used to locate epi/hypocenter"), 1);
+    const auto head = std::find(lines.begin(), lines.end(),
+                                " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
+    ASSERT_NE(head, lines.end());
+    // One line per point, the total line and a blank line close the report.
+    ASSERT_EQ(lines.end() - head, 1 + 40 + 1 + 1);
+    EXPECT_EQ(head[1].substr(0, 22), " " + q.names[0].substr(0, 20) + " ");
+    const std::string& total = head[41];
+    EXPECT_EQ(total.substr(0, 21), "               Total ");
+    EXPECT_EQ(total.size(), 75u);
+    EXPECT_EQ(total.substr(21, 35), std::string(35, ' '));
+    EXPECT_EQ(total.substr(68), "  1.000");  // the weights sum to 1
+    EXPECT_EQ(lines.back(), "");
+  }
+}
+
+TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
+  const SyntheticQuake q = smallQuake(12);
+  for (int level : {0, 1, 4}) {
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    ReportCapture report;
+    EpcseaInput in = inputFor(q, 5, 1, level);
+    in.minData = 13;
+    EpcseaResult r;
+    r.latitude = 43.01;
+    r.longitude = 13.02;
+    r.intensity = 8.5;
+    r.latErrorKm = -7.0;  // sentinels the abandoned path must not touch
+    r.gap = -7.0;
+    r.usedCount = -7;
+    r.magnitude = -7.0;
+    r.stdDev = 5.0;
+    r.depth = 5.0;
+    EPCSEA(*data, *work, in, r, report.units(), report.unit());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.depth, 999.0);
+    EXPECT_EQ(r.stdDev, 999.0);
+    EXPECT_NE(r.intensity, 8.5);  // the starting intensity has been written
+    EXPECT_EQ(r.latitude, 43.01);
+    EXPECT_EQ(r.longitude, 13.02);
+    EXPECT_EQ(r.latErrorKm, -7.0);
+    EXPECT_EQ(r.gap, -7.0);
+    EXPECT_EQ(r.usedCount, -7);
+    EXPECT_EQ(r.magnitude, -7.0);
+    const std::vector<std::string> expected = {" Attenuation function location method ",
+                                               " 5 free param.(lat,lon,Ie,dep,lin) ",
+                                               "",
+                                               "",
+                                               " N data low            :    12  iteration abandoned",
+                                               ""};
+    EXPECT_EQ(report.lines(), expected);
+  }
+  // Exactly the minimum is enough.
+  {
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    ReportCapture report;
+    EpcseaInput in = inputFor(q, 3, 1, 1);
+    in.minData = 12;
+    EpcseaResult r;
+    r.latitude = 43.01;
+    r.longitude = 13.02;
+    r.intensity = 8.5;
+    EPCSEA(*data, *work, in, r, report.units(), report.unit());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.usedCount, 12);
+  }
+}
+
+TEST(Epcsea, AMinimumOfZeroStillNeedsOnePoint) {
+  // No point has a whole or half-degree intensity: nothing is selected. A card minimum of 0 or
+  // below must not start a fit of no data (whose gap step would stop the run).
+  std::vector<double> lat{43.0, 43.1}, lon{13.0, 13.1}, in{6.2, 5.3};
+  std::vector<std::string> names(2, std::string(20, ' '));
+  for (int minData : {0, -5}) {
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    ReportCapture report;
+    EpcseaInput input;
+    input.method = 3;
+    input.count = 2;
+    input.latitude = lat;
+    input.longitude = lon;
+    input.intensity = in;
+    input.names = names;
+    input.minData = minData;
+    EpcseaResult r;
+    r.latitude = 43.0;
+    r.longitude = 13.0;
+    r.intensity = 7.0;
+    EXPECT_NO_THROW(EPCSEA(*data, *work, input, r, report.units(), report.unit()));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.intensity, 7.0);  // nothing selected: the start intensity stays
+    EXPECT_EQ(data->mdpCount, 0);
+    EXPECT_EQ(report.lines()[4], " N data low            :     0  iteration abandoned");
+  }
+}
+
+TEST(Epcsea, SelectionOfWholeAndHalfDegreesAndTheBilinearLaw) {
+  // Points at 10 km and 80 km east of the start, with several intensities.
+  const double kmPerDegLon = DISTGEO(43.0, 13.0, 43.0, 14.0);
+  std::vector<double> lat, lon, in;
+  const double km[] = {10, 10, 10, 80, 80};
+  const double ints[] = {5.5, 5.3, 5.0, 4.0, 6.5};
+  for (int i = 0; i < 5; ++i) {
+    lat.push_back(43.0);
+    lon.push_back(13.0 + km[i] / kmPerDegLon);
+    in.push_back(ints[i]);
+  }
+  std::vector<std::string> names(5, std::string(20, ' '));
+  struct Case {
+    int law;
+    std::array<double, 3> bilinear;
+    double m0Intensity;
+    int selected;
+  };
+  const Case cases[] = {
+      {2, {0.53, 0.055, 0.022}, 8.0, 4},  // 5.3 never used; no distance test with law option 2
+      {1, {1.0, 0.0, 0.0}, 5.0, 4},       // 5.0 - 1.0 = 4 exactly: used
+      {1, {1.0, 0.0, 0.0}, 4.99, 0},      // 3.99: dropped
+      {1, {0.0, 0.0, 0.1}, 5.0, 2},       // beyond R = 55 the law predicts less than 4: 80 km dropped
+  };
+  for (const auto& c : cases) {
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    ReportCapture report;
+    EpcseaInput input;
+    input.method = 1;
+    input.count = 5;
+    input.latitude = lat;
+    input.longitude = lon;
+    input.intensity = in;
+    input.names = names;
+    input.minData = 100;  // stop after the selection
+    input.selectionLaw = c.law;
+    input.bilinear = c.bilinear;
+    EpcseaResult r;
+    r.latitude = 43.0;
+    r.longitude = 13.0;
+    r.intensity = c.m0Intensity;
+    EPCSEA(*data, *work, input, r, report.units(), report.unit());
+    EXPECT_EQ(data->mdpCount, c.selected) << c.law << " " << c.m0Intensity;
+    EXPECT_EQ(data->bilinearCoeffs, c.bilinear);
+    for (int i = 0; i < data->mdpCount; ++i) EXPECT_NE(in[work->index[i]], 5.3);
+    if (c.selected > 0) {
+      // Starting intensity: mean of intensity + DIEX over the selected points; the decrements
+      // are taken from it.
+      double sum = 0.0;
+      for (int i = 0; i < data->mdpCount; ++i) sum += work->intensity[i] + DIEX(*data, work->distance[i], 4.27);
+      EXPECT_NEAR(r.intensity, sum / data->mdpCount, 1e-12);
+      EXPECT_EQ(data->referenceIntensity, r.intensity);
+      EXPECT_NEAR(data->referenceIntensity - data->mdpDecrement[0], work->intensity[0], 1e-12);
+    }
+  }
+}
+
+TEST(Epcsea, FitStatisticsWithFewPoints) {
+  // m1 with the likelihood: K = 3 variables. N = 4: the standard deviation exists, AICc and BIC
+  // do not (4 is not above 4) and show as 999 in the report.
+  const SyntheticQuake q = smallQuake(4, 9);
+  auto work = std::make_unique<EpcseaWork>();
+  auto data = std::make_unique<LocationData>();
+  ReportCapture report;
+  EpcseaInput in = inputFor(q, 1, 1, 2);
+  in.minData = 4;
+  EpcseaResult r;
+  r.latitude = 43.0;
+  r.longitude = 13.0;
+  r.intensity = 9.0;
+  EPCSEA(*data, *work, in, r, report.units(), report.unit());
+  ASSERT_EQ(r.status, 2);
+  EXPECT_LT(r.stdDev, 998.0);
+  EXPECT_EQ(r.aicc, 999.0);
+  EXPECT_EQ(r.bic, 999.0);
+  const std::vector<std::string> lines = report.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " AICC                  :        999.0000"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " BIC                   :        999.0000"), lines.end());
+
+  // N = 9: AICc = -(F + 3 + 12 / 5).
+  const SyntheticQuake q9 = smallQuake(9, 9);
+  in = inputFor(q9, 1, 1, 1);
+  in.minData = 9;
+  r = EpcseaResult();
+  r.latitude = 43.0;
+  r.longitude = 13.0;
+  r.intensity = 9.0;
+  EPCSEA(*data, *work, in, r, report.units(), report.unit());
+  ASSERT_EQ(r.status, 2);
+  EXPECT_DOUBLE_EQ(r.aicc, -(r.objective + 5.4));
+  EXPECT_EQ(r.depthError, 999.0);  // m1 reports no depth error
+}
+
+TEST(Epcsea, ResultsAfterTheFit) {
+  const SyntheticQuake q = smallQuake(60);
+  for (int method : {1, 2, 3, 4, 5, 6}) {
+    const auto loc = locate(q, method);
+    const EpcseaResult& r = loc->result;
+    ASSERT_EQ(r.status, 2);
+    EXPECT_EQ(r.k, method == 1 ? 2 : method == 2 ? 3 : method);
+    // m1 and m3 keep the law's depth and report no depth error; the rest fit it.
+    if (method == 1 || method == 3) {
+      EXPECT_EQ(r.depth, 4.27);
+      EXPECT_EQ(r.depthError, 999.0);
+    } else {
+      EXPECT_LT(r.depthError, 998.0);
+    }
+    EXPECT_EQ(loc->data.currentDepth, r.depth);
+    if (method < 5) {
+      EXPECT_EQ(r.a, 0.0085);
+    }
+    if (method < 6) {
+      EXPECT_EQ(r.b, 1.049);
+    }
+    // Weights from the fitted epicentre sum to 1.
+    double sum = 0.0;
+    for (int i = 0; i < loc->data.mdpCount; ++i) sum += loc->data.mdpWeight[i];
+    EXPECT_NEAR(sum, 1.0, 1e-12);
+    // Nearest point, gap and magnitudes are filled in.
+    double nearest = 1e9;
+    for (size_t i = 0; i < q.intensity.size(); ++i)
+      nearest = std::min(nearest, DISTGEO(r.latitude, r.longitude, q.latitude[i], q.longitude[i]));
+    EXPECT_DOUBLE_EQ(r.nearestDistance, nearest);
+    EXPECT_GT(r.gap, 0.0);
+    EXPECT_LT(r.gap, 360.0);
+    // M(i) = mIeCoefB * Ie(i) + mIeCoefA from the back-projected intensities, which scatter around
+    // Ie when the depth is the law's own.
+    if (method <= 3) {
+      EXPECT_NEAR(r.magnitude, 1.842 * r.intensity + 2.466, 1.842 * 0.3);
+    }
+    EXPECT_LT(r.trimmedMagnitudeStd, r.magnitudeStd + 1e-9);
+    // The ellipses exist; the horizontal one is an ellipse.
+    EXPECT_GT(r.horizontalMajor, 0.0);
+    EXPECT_GE(r.horizontalMajor, r.horizontalMinor);
+    EXPECT_NEAR(r.horizontalEccentricity,
+                std::sqrt(1.0 - r.horizontalMinor * r.horizontalMinor / (r.horizontalMajor * r.horizontalMajor)), 1e-12);
+    if (method == 1 || method == 3) {
+      EXPECT_EQ(r.ellipse.axis[1], -1.0);
+    } else {
+      EXPECT_GT(r.ellipse.axis[1], 0.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,115 @@
+#include "platform/fd_hessian.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quelt {
+namespace {
+
+Eigen::VectorXd vec(std::initializer_list<double> values) {
+  Eigen::VectorXd v(static_cast<Eigen::Index>(values.size()));
+  Eigen::Index i = 0;
+  for (double value : values) v[i++] = value;
+  return v;
+}
+
+// Accuracy of each rule: absolute on a quadratic with |f| near 1, relative on exp/log entries.
+struct RuleCase {
+  HessianRule rule;
+  double quadraticTolerance;
+  double relativeTolerance;
+};
+
+class HessianRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(HessianRules, QuadraticWithinTolerance) {
+  Eigen::Matrix3d a;
+  a << 4.0, 1.0, -0.5,  //
+      1.0, 3.0, 0.25,   //
+      -0.5, 0.25, 2.0;
+  const Eigen::Vector3d b(1.0, -2.0, 0.5);
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; };
+  const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
+  HessianOptions options;
+  options.rule = GetParam().rule;
+  int calls = 0;
+  const ParameterMatrix h = finiteDifferenceHessian(f, x, f(x), options, &calls);
+  ASSERT_EQ(h.rows(), 3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(h(i, j), a(i, j), GetParam().quadraticTolerance) << i << "," << j;
+  EXPECT_EQ(h, h.transpose());  // upper triangle copied from the lower
+  EXPECT_EQ(calls, GetParam().rule == HessianRule::Forward ? 3 * 6 / 2 : 2 * 9);
+}
+
+TEST_P(HessianRules, ExpAndLogWithinRelativeTolerance) {
+  // f = exp(x y) + log(x + 2 z) + x^2 z
+  auto f = [](Eigen::Ref<const Eigen::VectorXd> v) {
+    return std::exp(v[0] * v[1]) + std::log(v[0] + 2.0 * v[2]) + v[0] * v[0] * v[2];
+  };
+  const double x = 0.7, y = -1.3, z = 1.9;
+  const double e = std::exp(x * y), s = x + 2.0 * z;
+  Eigen::Matrix3d exact;
+  exact(0, 0) = y * y * e - 1.0 / (s * s) + 2.0 * z;
+  exact(1, 1) = x * x * e;
+  exact(2, 2) = -4.0 / (s * s);
+  exact(0, 1) = exact(1, 0) = e * (1.0 + x * y);
+  exact(0, 2) = exact(2, 0) = -2.0 / (s * s) + 2.0 * x;
+  exact(1, 2) = exact(2, 1) = 0.0;
+  const Eigen::VectorXd point = vec({x, y, z});
+  HessianOptions options;
+  options.rule = GetParam().rule;
+  const ParameterMatrix h = finiteDifferenceHessian(f, point, f(point), options);
+  const double scale = exact.cwiseAbs().maxCoeff();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      // Entries that vanish are compared on the scale of the matrix.
+      const double size = exact(i, j) != 0.0 ? std::abs(exact(i, j)) : scale;
+      EXPECT_NEAR(h(i, j), exact(i, j), GetParam().relativeTolerance * size) << i << "," << j;
+    }
+}
+
+// The central rule (the default) meets 1e-6 and 1e-4; the forward rule is about 6e-6 * |f| / h^2
+// scale off, hence its wider tolerances.
+INSTANTIATE_TEST_SUITE_P(Rules, HessianRules,
+                         ::testing::Values(RuleCase{HessianRule::Central, 1e-6, 1e-4},
+                                           RuleCase{HessianRule::Forward, 5e-5, 2e-3}),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) {
+                           return info.param.rule == HessianRule::Forward ? std::string("Forward")
+                                                                          : std::string("Central");
+                         });
+
+TEST(FiniteDifferenceHessian, DefaultIsTheCentralRule) { EXPECT_EQ(HessianOptions{}.rule, HessianRule::Central); }
+
+TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
+  // At an upper bound the forward steps go downwards.
+  const Eigen::VectorXd upper = vec({1.0, 2.0});
+  bool outside = false;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    outside = outside || x[0] > upper[0] || x[1] > upper[1];
+    return x[0] * x[0] * x[1] + 3.0 * x[1] * x[1];
+  };
+  HessianOptions options;
+  options.rule = HessianRule::Forward;
+  options.lower = vec({-5.0, -5.0});
+  options.upper = upper;
+  const ParameterMatrix h = finiteDifferenceHessian(f, upper, f(upper), options);
+  EXPECT_FALSE(outside);
+  EXPECT_NEAR(h(0, 0), 4.0, 1e-4);
+  EXPECT_NEAR(h(0, 1), 2.0, 1e-4);
+  EXPECT_NEAR(h(1, 1), 6.0, 1e-4);
+}
+
+TEST(FiniteDifferenceHessian, NonFiniteValuesGiveNonFiniteEntriesWithoutThrowing) {
+  auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
+    return x[0] > 1.0 ? std::numeric_limits<double>::quiet_NaN() : x[0] * x[0];
+  };
+  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vec({1.0}), 1.0)(0, 0)));
+  HessianOptions forward;
+  forward.rule = HessianRule::Forward;
+  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vec({1.0}), 1.0, forward)(0, 0)));
+}
+
+}  // namespace
+}  // namespace quelt

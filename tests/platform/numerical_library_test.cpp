@@ -1,0 +1,36 @@
+#include "platform/numerical_library.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quelt {
+namespace {
+
+TEST(NumericalLibrary, ErrorHandlingAndUnits) {
+  NumericalLibrary library;
+  EXPECT_FALSE(library.printErrors);
+  EXPECT_FALSE(library.stopOnErrors);
+  EXPECT_EQ(library.outputUnit, 0);
+  setErrorHandling(library, 0, 1, 1);
+  EXPECT_TRUE(library.printErrors && library.stopOnErrors);
+  setErrorHandling(library, 0, 0, 0);  // what the program asks for
+  EXPECT_FALSE(library.printErrors || library.stopOnErrors);
+  setErrorHandling(library, 0, 2, 2);  // 2 leaves the setting as it is
+  EXPECT_FALSE(library.printErrors || library.stopOnErrors);
+  setLibraryUnit(library, 2, 4);
+  setLibraryUnit(library, 3, 4);
+  setLibraryUnit(library, 1, 99);  // input unit: not used
+  EXPECT_EQ(library.outputUnit, 4);
+  EXPECT_EQ(library.errorUnit, 4);
+}
+
+TEST(NumericalLibrary, MachineConstants) {
+  EXPECT_EQ(machineConstant(4), std::ldexp(1.0, -52));
+  EXPECT_EQ(100.0 * machineConstant(4), 2.220446049250313e-14);
+  EXPECT_EQ(machineConstant(3), std::ldexp(1.0, -53));
+  EXPECT_TRUE(std::isnan(machineConstant(6)));
+}
+
+}  // namespace
+}  // namespace quelt

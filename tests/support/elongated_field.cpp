@@ -1,0 +1,81 @@
+#include "support/elongated_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "methods/diex.h"
+#include "methods/distgeo.h"
+#include "platform/paths.h"
+
+namespace quelt::testing {
+
+namespace fs = std::filesystem;
+
+SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
+  SyntheticQuake q;
+  q.source.latitude = o.latitude;
+  q.source.longitude = o.longitude;
+  q.source.intensity = o.intensity;
+  q.source.depth = o.depth;
+  SeededRandom rng(o.seed);
+  const double rad = 0.017453292519943295;
+  const double kmPerDegree = 111.195;
+  const double cosLat = std::cos(o.latitude * rad);
+  const double s = std::sin(o.strike * rad), c = std::cos(o.strike * rad);
+  int drawn = 0;
+  while (static_cast<int>(q.intensity.size()) < o.count && drawn < 1000 * o.count) {
+    ++drawn;
+    const double r = o.radius * std::sqrt(rng.uniform());
+    const double t = 6.283185307179586 * rng.uniform();
+    const double east = r * std::sin(t), north = r * std::cos(t);
+    const double u = east * s + north * c;   // along strike
+    const double v = east * c - north * s;   // across strike
+    const double re = std::sqrt(u * u + (o.aspect * v) * (o.aspect * v));
+    const double expected = o.intensity - DIEX6(re, o.depth, 0.0085, 1.049);
+    const double observed = std::round(2.0 * (expected + o.noise * rng.normal())) / 2.0;
+    if (observed < 2.0) continue;
+    const double lat = o.latitude + north / kmPerDegree;
+    const double lon = o.longitude + east / (kmPerDegree * cosLat);
+    q.latitude.push_back(lat);
+    q.longitude.push_back(lon);
+    q.intensity.push_back(std::min(observed, 12.0));
+    q.distance.push_back(DISTGEO(o.latitude, o.longitude, lat, lon));
+    char name[32];
+    std::snprintf(name, sizeof name, "ELO%05d", static_cast<int>(q.names.size()) + 1);
+    std::string padded(name);
+    padded.resize(20, ' ');
+    q.names.push_back(padded);
+  }
+  return q;
+}
+
+UnitsFolder::UnitsFolder() {
+  std::string pattern = (fs::temp_directory_path() / "quelt-estim-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  path_ = pattern;
+  units_ = std::make_unique<FileUnits>(path_);
+}
+
+UnitsFolder::~UnitsFolder() {
+  units_.reset();
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> UnitsFolder::linesOf(int unit) {
+  const std::string name = units_->name(unit);
+  units_->close(unit);
+  return fileLines(name.empty() ? fs::path("fort." + std::to_string(unit)) : hostPath(name));
+}
+
+std::vector<std::string> UnitsFolder::fileLines(const fs::path& relative) const {
+  std::vector<std::string> lines;
+  std::ifstream in(path_ / relative);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace quelt::testing

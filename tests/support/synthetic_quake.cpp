@@ -1,0 +1,50 @@
+#include "support/synthetic_quake.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "methods/diex.h"
+#include "methods/distgeo.h"
+
+namespace quelt::testing {
+
+double SeededRandom::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+double SeededRandom::normal() {
+  double u1 = uniform();
+  while (u1 <= 0.0) u1 = uniform();
+  const double u2 = uniform();
+  return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+}
+
+SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const SyntheticOptions& options) {
+  SyntheticQuake q;
+  q.source = source;
+  SeededRandom rng(options.seed);
+  const double kmPerDegree = 111.195;
+  const double cosLat = std::cos(source.latitude * 0.017453292519943295);
+  int drawn = 0;
+  while (static_cast<int>(q.intensity.size()) < options.count && drawn < 1000 * options.count) {
+    ++drawn;
+    const double radius = options.minDistance + (options.maxDistance - options.minDistance) * rng.uniform();
+    const double azimuth = 6.283185307179586 * rng.uniform();
+    const double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
+    const double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);
+    const double d = DISTGEO(source.latitude, source.longitude, lat, lon);
+    const double expected = source.intensity - DIEX6(d, source.depth, source.a, source.b);
+    const double observed = std::round(2.0 * (expected + options.noise * rng.normal())) / 2.0;
+    if (observed < options.minIntensity) continue;
+    q.latitude.push_back(lat);
+    q.longitude.push_back(lon);
+    q.intensity.push_back(observed > 12.0 ? 12.0 : observed);
+    q.distance.push_back(d);
+    char name[32];
+    std::snprintf(name, sizeof name, "SYN%05d", static_cast<int>(q.names.size()) + 1);
+    std::string padded(name);
+    padded.resize(20, ' ');
+    q.names.push_back(padded);
+  }
+  return q;
+}
+
+}  // namespace quelt::testing

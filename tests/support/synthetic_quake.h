@@ -1,0 +1,55 @@
+#pragma once
+// Synthetic earthquakes of known source for the tests: N data points scattered around a known
+// epicentre with intensities Ie - DIEX6(D, h, a, b) plus Gaussian noise, rounded to half degrees.
+// The same seed gives the same data set on every platform (own uniform and normal draws).
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quelt::testing {
+
+struct SyntheticSource {
+  double latitude = 43.0;    // degrees
+  double longitude = 13.0;   // degrees
+  double intensity = 9.0;    // epicentral intensity Ie
+  double depth = 4.27;       // km
+  double a = 0.0085;         // linear coefficient (per km)
+  double b = 1.049;          // logarithmic coefficient
+};
+
+struct SyntheticOptions {
+  int count = 100;              // data points
+  double maxDistance = 120.0;   // km; distances are uniform in [minDistance, maxDistance], so
+                                // the points thin out away from the epicentre
+  double minDistance = 0.5;     // km
+  double noise = 0.5;           // standard deviation of the intensity noise
+  double minIntensity = 2.0;    // points whose rounded intensity falls below are drawn again
+  std::uint64_t seed = 1;
+};
+
+struct SyntheticQuake {
+  SyntheticSource source;
+  std::vector<double> latitude;
+  std::vector<double> longitude;
+  std::vector<double> intensity;
+  std::vector<double> distance;       // true epicentral distance, km (DISTGEO)
+  std::vector<std::string> names;     // "SYN00001" ... blank-padded to 20 characters
+};
+
+SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const SyntheticOptions& options);
+
+// Small seeded generator: uniform in [0, 1) from the top 53 bits of std::mt19937_64 (whose
+// sequence the standard fixes), normal by Box-Muller (the standard distributions are not
+// portable).
+class SeededRandom {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+  double uniform();
+  double normal();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace quelt::testing
