@@ -13,6 +13,8 @@ namespace {
 
 using testing::UnitsFolder;
 
+std::string rtrim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+
 std::string padded(std::string_view name) {
   std::string s(name);
   s.resize(300, ' ');
@@ -70,7 +72,7 @@ TEST(WritegsTest, SwitchesAndFormatOrder) {
   const std::vector<std::string> all = pageEnd("a.ps", true, {true, true, true, true});
   ASSERT_EQ(all.size(), 24u);
   EXPECT_EQ(all[7], "    mkdir  EPS");
-  EXPECT_EQ(all[9].substr(0, 96),
+  EXPECT_EQ(rtrim(all[9]),
             "    gs -sDEVICE=epswrite -dLanguageLevel=2 -q -dBATCH -dNOPAUSE -sOutputFile=EPS\\a.eps    PS\\a.ps");
   EXPECT_EQ(all[10], "    mkdir  BMP");
   EXPECT_EQ(all[12].substr(0, 72), "    gs -sDEVICE=bmp256 -q -dBATCH -dNOPAUSE -r300 -sOutputFile=BMP\\a.bmp");
