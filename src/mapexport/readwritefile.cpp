@@ -37,6 +37,7 @@ struct Copier {
   BlockTargets& t;
   std::string line;
   int blockLineCount = 0;
+  FixedText<3> blockCode;  // the block's method code, "m0" to "m6" and a blank
 
   bool read() {
     if (!units.readLine(source, line)) return false;
@@ -58,7 +59,7 @@ struct Copier {
   }
 
   void recordError(std::string_view errorText, std::string_view format) {
-    console.list(" readwrite method ", t.methodTag.view(), " line: ", blockLineCount + 1);
+    console.list(" readwrite method ", blockCode.view(), " line: ", blockLineCount + 1);
     console.list(errorText, source, " -> record skipped! ");
     console.list(trimmedText(format));
     console.list(trimmedText(line));
@@ -91,7 +92,7 @@ struct Copier {
 Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRecord& id) {
   TempHeaderRecord header;
   if (!tempRecordRead(decodeHeaderRecord(p, headerLine, t, header))) {
-    console.list(" readwrite method ", t.methodTag.view());
+    console.list(" readwrite method ", blockCode.view());
     console.list(" error input header file :", source, " -> record skipped! ");
     std::string full = headerLine;
     full.resize(kTempLineLength, ' ');
@@ -227,7 +228,9 @@ void Copier::run() {
       return;
     }
     TempIdRecord id;
-    if (!tempRecordRead(decodeIdRecord(p, line, t, id))) {
+    const ReadStatus idStatus = decodeIdRecord(p, line, t, id);
+    blockCode = id.methodCode;
+    if (!tempRecordRead(idStatus)) {
       recordError(" error 102 input file :", p.id.text());
       continue;  // the next line is taken as a header line
     }
@@ -263,7 +266,7 @@ void Copier::run() {
 
 void READWRITEFILE(FileUnits& units, Console& console, const TempRecordParsers& p, int method, int resultKind,
                    int sourceUnit, int copyUnit, bool bootstrapKind, CopyBookkeeping& book, BlockTargets& t) {
-  Copier copier{units, console, p, method, resultKind, sourceUnit, copyUnit, bootstrapKind, book, t, {}, 0};
+  Copier copier{units, console, p, method, resultKind, sourceUnit, copyUnit, bootstrapKind, book, t, {}, 0, {}};
   copier.run();
 }
 
