@@ -97,7 +97,12 @@ struct Writer {
   // per-earthquake pair of the family, as their switches say.
   template <class Draw>
   void family(const Family& family, Draw draw) {
-    if (on(family.summarySwitch)) draw(summaryUnit(family.summaryMid + 1), summaryUnit(family.summaryMid));
+    // A summary family is written only where its pair is open (the summary opener opened it).
+    const bool summaryOpen = units().isOpen(summaryUnit(family.summaryMid)) &&
+                             units().isOpen(summaryUnit(family.summaryMid + 1));
+    if (on(family.summarySwitch) && summaryOpen) {
+      draw(summaryUnit(family.summaryMid + 1), summaryUnit(family.summaryMid));
+    }
     if (on(family.eventSwitch)) {
       openEventPair(family);
       draw(eventUnit(family.eventMid + 1), eventUnit(family.eventMid));

@@ -260,12 +260,15 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
   if (pass_ == Pass::gmt && !bootstrapKind) work_.savedLocality = e.locality.view();
 
-  if (book_.copyEndFlag[m][kind - 1]) {
+  // The end of the source ends the kind; sample blocks copied before it are still read.
+  const bool kindEnds = book_.copyEndFlag[m][kind - 1];
+  if (kindEnds && book_.blocksCopied == 0) {
     endOfKind(m, kind);
     return;
   }
-  // An earthquake without stored samples: the next sample block belongs to another earthquake.
-  if (bootstrapKind && e.eventNumber != book_.lastCopiedId[0]) return;
+  // An earthquake without stored samples: the next sample block belongs to another earthquake and
+  // nothing was copied. (Copied samples count even when the earthquake's last one was missing.)
+  if (bootstrapKind && book_.blocksCopied == 0) return;
   if (!bootstrapKind) plainCopied = true;
 
   if (cardOf(kind)) {
@@ -283,6 +286,16 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
     writeBlock(m, bootstrapKind);
   }
+  // The per-earthquake files of the bootstrap results close at the earthquake's last sample;
+  // when that sample's block is missing they are closed here, after the earthquake's blocks.
+  if (bootstrapKind && cardOf(kind)) {
+    if (pass_ == Pass::mapinfo) {
+      for (int unit : run_.unitWords.eventMapinfo) ctx_.units.close(unit);
+    } else {
+      for (int unit : run_.unitWords.eventGmt) ctx_.units.close(unit);
+    }
+  }
+  if (kindEnds) endOfKind(m, kind);
 }
 
 void Driver::methodLoop(int m) {

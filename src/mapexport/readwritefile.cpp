@@ -209,6 +209,7 @@ Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRec
 }
 
 void Copier::run() {
+  book.blocksCopied = 0;
   if (source <= 0) {
     setEnd();
     return;
@@ -257,6 +258,7 @@ void Copier::run() {
     const Outcome outcome = copyBlock(headerLine, id);
     if (outcome == Outcome::sourceEnded) return;
     if (outcome == Outcome::failed) continue;
+    ++book.blocksCopied;
     if (resultKind == 1) return;
     if (t.event.sampleNumber == t.run.bootstrapSamples) return;
   }

@@ -62,6 +62,8 @@ struct Writer {
   ExportEvent& ev() { return work.event; }
   const RunParameters& run() const { return ctx.params; }
   int summaryUnit(int element) const { return ctx.params.unitWords.summaryGmt[element - 1]; }
+  // A summary data file is written only while it is open (the summary opener opened it).
+  bool summaryOpen(int element) { return ctx.units.isOpen(summaryUnit(element)); }
   int eventUnit(int element) const { return ctx.params.unitWords.eventGmt[element - 1]; }
 
   BatchHeadSettings headSettings() const {
@@ -300,7 +302,8 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
   const std::array<double, 4>& lat = e.boxCornerLatitude;
   const std::array<double, 4>& lon = e.boxCornerLongitude;
   if (!e.noEpicentre && !e.noAzimuth) {
-    for (int unit : {f.summary ? summaryUnit(f.summaryLine) : 0, f.event ? eventUnit(f.lineData) : 0}) {
+    for (int unit : {f.summary && summaryOpen(f.summaryLine) ? summaryUnit(f.summaryLine) : 0,
+                     f.event ? eventUnit(f.lineData) : 0}) {
       if (unit == 0) continue;
       if (f.axisOnly) {
         polygon(unit, {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0}, {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}});
@@ -314,7 +317,7 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
     BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
     e.boxCornerLatitude = corners.latitude;
     e.boxCornerLongitude = corners.longitude;
-    if (f.summary) circleRecord(summaryUnit(f.summaryCircle));
+    if (f.summary && summaryOpen(f.summaryCircle)) circleRecord(summaryUnit(f.summaryCircle));
     if (f.event) circleRecord(eventUnit(f.circleData));
   }
   if (f.event) {
@@ -382,7 +385,7 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     const FixedText<25> pen = option(" -W" + std::string(w.line->gmtPenWidth.view()) + "/" +
                                      std::string(w.style.methodColour.view()));
     const FixedText<25> fill = option(" -G" + std::string(w.style.depthColour.view()));
-    if (sw[1]) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
+    if (sw[1] && w.summaryOpen(kEpiData)) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
     const bool openNow = !bootstrapKind || (run.bootstrapGmtSwitches[0] && !state.opened.epicentre);
     if (sw[4] && openNow) {
       const std::string dataName = w.open("ep_", "gmt", w.eventUnit(kEpData));

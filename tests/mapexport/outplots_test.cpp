@@ -124,6 +124,8 @@ TEST(OutplotsTest, MapinfoAndGmtPassesOverPlainResults) {
   // The switches of the last block read stand in the run configuration.
   EXPECT_TRUE(f.run().mapinfoSwitches[22]);
 
+  // Nothing is written outside the output folder (no unit is written before it is opened).
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
   compareWithGolden("export_plain", f.folder() / "OUT",
                     {"MAPINFO/SUMMARY/F_epi_m0_sample.mif", "MAPINFO/SUMMARY/F_epi_m0_sample.mid",
                      "MAPINFO/SUMMARY/F_box_m0_sample.mif", "MAPINFO/SUMMARY/F_cir_m0_sample.mif",
@@ -186,7 +188,7 @@ TEST(OutplotsTest, AnEnabledMethodWithoutBlocks) {
 }
 
 // Bootstrap results: earthquake 1 has three samples, earthquake 2 none (bootstrap skipped) and
-// earthquake 3 two; method 0 only.
+// earthquake 3 three, of which the file holds the first two only; method 0 only.
 TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
   ExportFixture f;
   RunParameters& run = f.run();
@@ -201,7 +203,7 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
     QuakeSpec q;
     q.eventNumber = event;
     q.day = 10 + event;
-    q.bootstrapSamples = event == 1 ? 3 : (event == 3 ? 2 : 0);
+    q.bootstrapSamples = event == 2 ? 0 : 3;
     TempBlock block = makeFinalBlock(q);
     block.flags.bootstrapEnabled = true;
     block.flags.bootstrapSkipped = event == 2;
@@ -210,7 +212,7 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
     b[0] = b[1] = b[4] = true;
     block.bootstrapMapinfoSwitches = b;
     plain.push_back(test::finalBlockLines(block));
-    for (int s = 1; s <= q.bootstrapSamples; ++s) {
+    for (int s = 1; s <= (event == 3 ? 2 : q.bootstrapSamples); ++s) {
       samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
     }
   }
@@ -236,6 +238,7 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "MAPINFO" / "INDIVIDUAL" / "BOOTSTRAP" /
                           "1905_03_12_B_____1_Old_Mill__Upper"));
   EXPECT_FALSE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
   for (int unit = 4000; unit <= 4610; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
