@@ -20,11 +20,11 @@ namespace quelt {
 // Opening marks of the bootstrap per-earthquake pairs of one earthquake: a pair is opened at the
 // first sample block that draws its object and stays open until the earthquake's last sample.
 struct PerEventOpenMarks {
-  bool epicentre = false;       // "ep_"
-  bool box = false;             // "bx_"
-  bool circle = false;          // "ci_"
-  bool azimuth = false;         // "az_"
-  bool azimuthCircle = false;   // "ac_"
+  bool epicentre = false;      // "ep_"
+  bool box = false;            // "bx_"
+  bool circle = false;         // "ci_"
+  bool azimuth = false;        // "az_"
+  bool azimuthCircle = false;  // "ac_"
 };
 
 // What a per-earthquake writer keeps between the blocks of one earthquake: the file-name-safe

@@ -95,9 +95,10 @@ struct Writer {
 
   void row(int unit) {
     const ExportEvent& e = ev();
-    const EventRowHead head{e.dateText.view(),       e.locality.view(),         e.usedPointCount,
-                            e.azimuthPointCount,     ctx.params.bootstrapSamples, work.names.prefix3.view(),
-                            work.names.methodTag.view()};
+    const EventRowHead head{
+        e.dateText.view(),          e.locality.view(),           e.usedPointCount,
+        e.azimuthPointCount,        ctx.params.bootstrapSamples, work.names.prefix3.view(),
+        work.names.methodTag.view()};
     WRMPIN1(units(), unit, head, e);
   }
 
@@ -162,8 +163,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   // 1. Set-up.
   Writer w{ctx, work, bootstrapKind, {}, {}, {}, {}, {}, {}};
   COLORMIGMT(w.slots);
-  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run), ctx.console,
-           w.style);
+  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
+           ctx.console, w.style);
   w.dates = eventDateTexts(e.eventYear, e.eventMonth, e.eventDay);
   e.dateText = eventDateTime(e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute, 0);
 
@@ -234,7 +235,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
       e.boxCornerLatitude = corners.latitude;
       e.boxCornerLongitude = corners.longitude;
       if (w.summaryOpen(kCir)) {
-        writeMifRoundrect(ctx.units, w.summaryUnit(kCir + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
+        writeMifRoundrect(ctx.units, w.summaryUnit(kCir + 1), e.boxCornerLatitude, e.boxCornerLongitude,
+                          w.mif);
         w.row(w.summaryUnit(kCir));
       }
     }

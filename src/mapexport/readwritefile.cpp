@@ -75,8 +75,8 @@ struct Copier {
   void progress() {
     const ExportEvent& e = t.event;
     if (resultKind != 1 || e.eventNumber % 2000 != 0) return;
-    for (const std::string& record : writeRecords(kProgress, e.methodIndex, e.eventNumber, e.eventYear, e.eventMonth,
-                                                  e.eventDay, e.eventHour, e.eventMinute)) {
+    for (const std::string& record : writeRecords(kProgress, e.methodIndex, e.eventNumber, e.eventYear,
+                                                  e.eventMonth, e.eventDay, e.eventHour, e.eventMinute)) {
       console.line(record);
     }
   }
@@ -153,8 +153,9 @@ Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRec
         const std::span<bool> switches = switchSetOfFlagLine(t.run, flagLine);
         status = readTempFlagSwitches(p, line, switches);
         out = writeTempFlagSwitches(p, switches);
-        constexpr std::array<std::string_view, 4> kTexts = {" error 112 input file :", " error 114 input file :",
-                                                            " error 116 input file :", " error 118 input file :"};
+        constexpr std::array<std::string_view, 4> kTexts = {
+            " error 112 input file :", " error 114 input file :", " error 116 input file :",
+            " error 118 input file :"};
         errorText = kTexts[flagLine - 2];
         break;
       }
@@ -268,7 +269,8 @@ void Copier::run() {
 
 void READWRITEFILE(FileUnits& units, Console& console, const TempRecordParsers& p, int method, int resultKind,
                    int sourceUnit, int copyUnit, bool bootstrapKind, CopyBookkeeping& book, BlockTargets& t) {
-  Copier copier{units, console, p, method, resultKind, sourceUnit, copyUnit, bootstrapKind, book, t, {}, 0, {}};
+  Copier copier{units,         console, p, method, resultKind, sourceUnit, copyUnit,
+                bootstrapKind, book,    t, {},     0,          {}};
   copier.run();
 }
 

@@ -21,8 +21,9 @@ struct ExportWorkArea;
 
 using GmtKindSwitches = std::array<bool, 12>;
 
-void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind, const GmtKindSwitches& switches);
-void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind, const GmtKindSwitches& switches,
-               double pageScale);
+void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+              const GmtKindSwitches& switches);
+void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+               const GmtKindSwitches& switches, double pageScale);
 
 }  // namespace quelt

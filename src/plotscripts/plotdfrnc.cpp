@@ -79,8 +79,8 @@ void PLOTDFRNC(FileUnits& units, int unit, std::string_view pageName, const Meth
   units.writeLine(unit, "psbasemap -R%orientdim% -Jx1 -G255 -K > temp.ps");
   units.writeLine(unit, rule90);
   units.writeLine(unit, "del text.txt");
-  units.writeLine(unit,
-                  "echo   10.5   28.9    10     0       2  CM Difference comparison among Methods > text.txt");
+  units.writeLine(
+      unit, "echo   10.5   28.9    10     0       2  CM Difference comparison among Methods > text.txt");
   units.writeLine(unit, "pstext text.txt -R -Jx1 -O -K >> temp.ps");
   units.writeLine(unit, "del text.txt");
 
@@ -119,8 +119,8 @@ void PLOTDFRNC(FileUnits& units, int unit, std::string_view pageName, const Meth
     frame += " -O -K >> temp.ps";
     units.writeLine(unit, frame);
     for (std::string_view palette : {" -Cpalette_estd.cpt ", " -Cpalette_bstr.cpt "}) {
-      units.writeLine(unit, "psxy data.dat  -R -JX -Ey " + std::string(kPen) + " " + std::string(kFill) + " " +
-                                std::string(palette) + " -O -K >> temp.ps");
+      units.writeLine(unit, "psxy data.dat  -R -JX -Ey " + std::string(kPen) + " " + std::string(kFill) +
+                                " " + std::string(palette) + " -O -K >> temp.ps");
     }
     units.writeLine(unit, "");
     units.writeLine(unit, "del data.dat");

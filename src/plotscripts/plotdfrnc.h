@@ -24,7 +24,7 @@ namespace quelt {
 class FileUnits;
 
 using MethodPanelTable = std::array<std::array<double, 7>, 10>;  // [panel - 1][method]
-using MethodPanelLabels = std::array<FixedText<10>, 10>;          // y label of each panel
+using MethodPanelLabels = std::array<FixedText<10>, 10>;         // y label of each panel
 
 // The labels used when none are given: panel 1 "AZIMUTH", the others "VALUE".
 MethodPanelLabels defaultMethodPanelLabels();

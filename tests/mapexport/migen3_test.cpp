@@ -31,12 +31,16 @@ struct Objects {
   explicit Objects(bool bootstrapKind = false) : bootstrap(bootstrapKind) {
     f.makePlotFolders();
     UnitWords& u = f.run().unitWords;
-    if (bootstrap) NAMEYESBMAP(0, u.outfull, u.summaryMapinfo, u.eventMapinfo);
-    else NAMENOTBMAP(0, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+    if (bootstrap)
+      NAMEYESBMAP(0, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+    else
+      NAMENOTBMAP(0, u.outfull, u.summaryMapinfo, u.eventMapinfo);
     ExportNames& names = f.work().names;
     names.prefix1 = bootstrap ? "Bootstrap_" : "F_";
     OPENMAPG(f.ctx().units, 0, f.run().inputFileName.view(), names, f.run().outputPath.view(),
-             f.work().plotFolders.folder[bootstrap ? kMapinfoSummaryBootstrapFolder : kMapinfoSummaryFolder].text.view(),
+             f.work()
+                 .plotFolders.folder[bootstrap ? kMapinfoSummaryBootstrapFolder : kMapinfoSummaryFolder]
+                 .text.view(),
              true, kAll, u.summaryMapinfo, f.run().methodEnabled);
     names.prefix3 = "---";
     for (int k = 0; k <= 7; ++k) {
@@ -64,8 +68,8 @@ struct Objects {
   }
   void write() { MIGEN3(f.ctx(), f.work(), bootstrap); }
   void closeSummaries() {
-    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo, f.run().methodEnabled,
-              0, 10.0, 4.27);
+    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo,
+              f.run().methodEnabled, 0, 10.0, 4.27);
   }
 };
 
@@ -81,26 +85,28 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
     e.pointName[i] = "Place " + std::to_string(i);
   }
   o.write();
-  const std::vector<std::string> mif = o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif");
+  const std::vector<std::string> mif =
+      o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif");
   ASSERT_EQ(mif.size(), 9u + 7u + 2u * 7u);
   const std::vector<std::string> expected = {
       "Point    12.0000   43.0000",  // 4.6: class 9, then class 23
-      "Symbol (34,65535   ,10)",     "Symbol (40,65280   ,10)", "Symbol (34,15790320,10)",
-      "Symbol (40,65535   ,10)",
+      "Symbol (34,65535   ,10)",    "Symbol (40,65280   ,10)",
+      "Symbol (34,15790320,10)",    "Symbol (40,65535   ,10)",
       "Point    13.0000   43.0000",  // 4.5: class 9 only
-      "Symbol (34,65535   ,10)",     "Symbol (40,65280   ,10)",
+      "Symbol (34,65535   ,10)",    "Symbol (40,65280   ,10)",
       "Point    14.0000   43.0000",  // 0.7: class 1, no colour
-      "Symbol (34,        ,10)",     "Symbol (40,        ,10)",
+      "Symbol (34,        ,10)",    "Symbol (40,        ,10)",
       "Point    15.0000   43.0000",  // 12.0: class 24, no colour
-      "Symbol (34,        ,10)",     "Symbol (40,        ,10)",
+      "Symbol (34,        ,10)",    "Symbol (40,        ,10)",
       "Point    16.0000   43.0000",  // 15.5: no class
       "Point    17.0000   43.0000",  // negative: class 0
-      "Symbol (34,13684944,10)",     "Symbol (40,13684944,10)",
+      "Symbol (34,13684944,10)",    "Symbol (40,13684944,10)",
       "Point    18.0000   43.0000",  // 3.5: class 7
-      "Symbol (34,16777215,10)",     "Symbol (40,65535   ,10)",
+      "Symbol (34,16777215,10)",    "Symbol (40,65535   ,10)",
   };
   EXPECT_EQ(std::vector<std::string>(mif.begin() + 9, mif.end()), expected);
-  const std::vector<std::string> mid = o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mid");
+  const std::vector<std::string> mid =
+      o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mid");
   ASSERT_EQ(mid.size(), 7u);
   EXPECT_EQ(mid[0], "   43.0000\t  12.0000\t   4.6\tPlace 0             ");
   EXPECT_EQ(o.f.console(),
@@ -116,9 +122,11 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   o.closeSummaries();
   EXPECT_EQ(e.dateText.view(), "1905-03-12 06:52,00");
   const std::vector<std::string> epicentre = {"Point   12.2500  43.5000", "Symbol (49,16750640,10)",
-                                              "Symbol (36,16750640,10)", "Symbol (49,0,10)", "Symbol (42,0,10)"};
+                                              "Symbol (36,16750640,10)", "Symbol (49,0,10)",
+                                              "Symbol (42,0,10)"};
   EXPECT_EQ(objects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")), epicentre);
-  EXPECT_EQ(objects(o.f.lines(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")), epicentre);
+  EXPECT_EQ(objects(o.f.lines(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")),
+            epicentre);
 
   const std::vector<std::string> box = objects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif"));
   ASSERT_EQ(box.size(), 10u);

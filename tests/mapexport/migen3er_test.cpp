@@ -73,8 +73,8 @@ struct Figures {
     MIGEN3ER(f.ctx(), f.work(), errorKind);
   }
   void closeSummaries() {
-    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo, f.run().methodEnabled,
-              0, 10.0, 4.27);
+    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo,
+              f.run().methodEnabled, 0, 10.0, 4.27);
   }
   std::vector<std::string> summary(const std::string& name) { return objects(f.lines(kSummary + name)); }
   bool eventFile(const std::string& name) { return f.exists(kEventFolder + name); }
@@ -101,9 +101,9 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   const std::vector<std::string> fan = g.summary("F_azi_err_m0_sample.mif");
   ASSERT_EQ(fan.size(), 4u);
   char line[64];
-  std::snprintf(line, sizeof line, "Line   %9.4f %9.4f %9.4f %9.4f", (minus.longitude[0] + minus.longitude[3]) / 2,
-                (minus.latitude[0] + minus.latitude[3]) / 2, (minus.longitude[1] + minus.longitude[2]) / 2,
-                (minus.latitude[1] + minus.latitude[2]) / 2);
+  std::snprintf(line, sizeof line, "Line   %9.4f %9.4f %9.4f %9.4f",
+                (minus.longitude[0] + minus.longitude[3]) / 2, (minus.latitude[0] + minus.latitude[3]) / 2,
+                (minus.longitude[1] + minus.longitude[2]) / 2, (minus.latitude[1] + minus.latitude[2]) / 2);
   EXPECT_EQ(fan[0], line);
 
   // Magnitude-scaled boxes: length and width -/+ 10^(b sigma + a).
@@ -121,7 +121,8 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   EXPECT_TRUE(g.eventFile("F_bx_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   EXPECT_FALSE(g.eventFile("F_ci_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   for (int unit = 3420; unit <= 3510; unit += 10) EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
-  EXPECT_EQ(objects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")), boxes);
+  EXPECT_EQ(objects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
+            boxes);
 
   // The error ellipse: semi-axes twice the latitude and longitude errors, north-south.
   int last = -1;
@@ -181,8 +182,9 @@ TEST(Migen3erTest, WithoutAzimuthOrEpicentre) {
   h.write(1);
   h.write(2);
   h.closeSummaries();
-  for (const char* name : {"F_epi_err_m0_sample.mif", "F_box_err_m0_sample.mif", "F_azi_err_m0_sample.mif",
-                           "F_box_M_err_m0_sample.mif", "F_cir_M_err_m0_sample.mif", "F_epi_bst_m0_sample.mif"}) {
+  for (const char* name :
+       {"F_epi_err_m0_sample.mif", "F_box_err_m0_sample.mif", "F_azi_err_m0_sample.mif",
+        "F_box_M_err_m0_sample.mif", "F_cir_M_err_m0_sample.mif", "F_epi_bst_m0_sample.mif"}) {
     EXPECT_TRUE(h.summary(name).empty()) << name;
   }
   EXPECT_FALSE(h.f.exists(std::string(kEventFolder)));

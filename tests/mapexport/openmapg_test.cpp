@@ -32,12 +32,15 @@ struct Summary {
   Summary() { f.makePlotFolders(); }
   void open(int m, bool bootstrap, bool card, const MapinfoFamilySwitches& families) {
     UnitWords& u = f.run().unitWords;
-    if (bootstrap) NAMEYESBMAP(m, outfull, u.summaryMapinfo, u.eventMapinfo);
-    else NAMENOTBMAP(m, outfull, u.summaryMapinfo, u.eventMapinfo);
+    if (bootstrap)
+      NAMEYESBMAP(m, outfull, u.summaryMapinfo, u.eventMapinfo);
+    else
+      NAMENOTBMAP(m, outfull, u.summaryMapinfo, u.eventMapinfo);
     names.prefix1 = bootstrap ? "Bootstrap_" : "F_";
     const PlotFolder folder = bootstrap ? kMapinfoSummaryBootstrapFolder : kMapinfoSummaryFolder;
     OPENMAPG(f.ctx().units, m, f.run().inputFileName.view(), names, f.run().outputPath.view(),
-             f.work().plotFolders.folder[folder].text.view(), card, families, u.summaryMapinfo, f.run().methodEnabled);
+             f.work().plotFolders.folder[folder].text.view(), card, families, u.summaryMapinfo,
+             f.run().methodEnabled);
   }
   void close(int m, bool card, const MapinfoFamilySwitches& families) {
     CLOSEMAPG(f.ctx().units, f.ctx().console, m, card, families, f.run().unitWords.summaryMapinfo,
@@ -54,9 +57,9 @@ TEST(OpenmapgTest, AllFifteenPlainFamiliesWithTheirHeads) {
   EXPECT_EQ(s.names.methodTag.view(), "m2_");
   s.close(2, true, kAll);
   const std::set<std::string> expected = {
-      "F_epi_m2_sample",       "F_box_m2_sample",       "F_cir_m2_sample",       "F_azi_m2_sample",
-      "F_azc_m2_sample",       "F_epi_erh_m2_sample",   "F_epi_bst_m2_sample",   "F_box_erh_m2_sample",
-      "F_box_bst_m2_sample",   "F_azi_erh_m2_sample",   "F_azi_bst_m2_sample",   "F_box_M_erh_m2_sample",
+      "F_epi_m2_sample",       "F_box_m2_sample",       "F_cir_m2_sample",      "F_azi_m2_sample",
+      "F_azc_m2_sample",       "F_epi_erh_m2_sample",   "F_epi_bst_m2_sample",  "F_box_erh_m2_sample",
+      "F_box_bst_m2_sample",   "F_azi_erh_m2_sample",   "F_azi_bst_m2_sample",  "F_box_M_erh_m2_sample",
       "F_cir_M_erh_m2_sample", "F_box_M_bst_m2_sample", "F_cir_M_bst_m2_sample"};
   std::set<std::string> files;
   for (const std::string& name : expected) {
@@ -82,19 +85,20 @@ TEST(OpenmapgTest, MethodZeroErrorsAndBootstrapResults) {
   s.f.run().methodEnabled[0] = true;
   s.open(0, false, true, {false, false, false, true, false, false, false, false, false, false, false});
   s.close(0, true, kAll);
-  EXPECT_EQ(summaryFiles(s.f, "SUMMARY"), (std::set<std::string>{"F_epi_err_m0_sample.mid", "F_epi_err_m0_sample.mif"}));
+  EXPECT_EQ(summaryFiles(s.f, "SUMMARY"),
+            (std::set<std::string>{"F_epi_err_m0_sample.mid", "F_epi_err_m0_sample.mif"}));
 
   // Bootstrap results map their digits so that the "bst_" families stay shut.
   s.open(0, true, true, {true, true, false, true, false, false, false, false, false, true, false});
   EXPECT_TRUE(s.f.ctx().units.isOpen(4000));
   s.close(0, true, {true, true, false, true, false, false, false, false, false, true, false});
   EXPECT_EQ(summaryFiles(s.f, "SUMMARY/BOOTSTRAP"),
-            (std::set<std::string>{"Bootstrap_epi_m0_sample.mid", "Bootstrap_epi_m0_sample.mif",
-                                   "Bootstrap_box_m0_sample.mid", "Bootstrap_box_m0_sample.mif",
-                                   "Bootstrap_cir_m0_sample.mid", "Bootstrap_cir_m0_sample.mif",
-                                   "Bootstrap_epi_err_m0_sample.mid", "Bootstrap_epi_err_m0_sample.mif",
-                                   "Bootstrap_box_M_err_m0_sample.mid", "Bootstrap_box_M_err_m0_sample.mif",
-                                   "Bootstrap_cir_M_err_m0_sample.mid", "Bootstrap_cir_M_err_m0_sample.mif"}));
+            (std::set<std::string>{
+                "Bootstrap_epi_m0_sample.mid", "Bootstrap_epi_m0_sample.mif", "Bootstrap_box_m0_sample.mid",
+                "Bootstrap_box_m0_sample.mif", "Bootstrap_cir_m0_sample.mid", "Bootstrap_cir_m0_sample.mif",
+                "Bootstrap_epi_err_m0_sample.mid", "Bootstrap_epi_err_m0_sample.mif",
+                "Bootstrap_box_M_err_m0_sample.mid", "Bootstrap_box_M_err_m0_sample.mif",
+                "Bootstrap_cir_M_err_m0_sample.mid", "Bootstrap_cir_M_err_m0_sample.mif"}));
 }
 
 TEST(OpenmapgTest, DisabledMethodOrCardOff) {

@@ -32,12 +32,13 @@ std::vector<std::string> filesUnder(const fs::path& root) {
 }
 
 // Compares the files with those of tests/cases/<name>/expected; UPDATE_GOLDEN=1 rewrites them.
-void compareWithGolden(const std::string& name, const fs::path& root, const std::vector<std::string>& compared,
-                       const std::string& console) {
+void compareWithGolden(const std::string& name, const fs::path& root,
+                       const std::vector<std::string>& compared, const std::string& console) {
   const fs::path expected = fs::path(QUELT_TEST_CASES) / name / "expected";
   std::string listing;
   for (const std::string& file : filesUnder(root)) listing += file + "\n";
-  const bool update = std::getenv("UPDATE_GOLDEN") != nullptr && std::string(std::getenv("UPDATE_GOLDEN")) == "1";
+  const bool update =
+      std::getenv("UPDATE_GOLDEN") != nullptr && std::string(std::getenv("UPDATE_GOLDEN")) == "1";
   if (update) {
     fs::remove_all(expected);
     test::writeFile(expected / "FILES", listing);
@@ -117,7 +118,7 @@ TEST(OutplotsTest, MapinfoAndGmtPassesOverPlainResults) {
   f.placeTempFile(120, "OUT_TEMP.DAT", plainTempFile());
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
 
-  EXPECT_FALSE(f.exists("OUT_TEMP.DAT"));     // deleted without TEMPFILE
+  EXPECT_FALSE(f.exists("OUT_TEMP.DAT"));       // deleted without TEMPFILE
   EXPECT_FALSE(f.exists("OUT\\filetemp.txt"));  // no scratch copy remains
   EXPECT_EQ(f.ctx().folders.cardsFolder.text.view().substr(0, 7), "CARDS\\ ");
   EXPECT_TRUE(fs::is_directory(f.folder() / "OUT" / "CARDS"));
@@ -223,18 +224,24 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
 
   // Plain epicentres of the three earthquakes, bootstrap epicentres of the five samples.
   const std::vector<std::string> plainMif = f.lines("OUT\\MAPINFO\\SUMMARY\\F_epi_m0_sample.mif");
-  EXPECT_EQ(std::count_if(plainMif.begin(), plainMif.end(), [](const std::string& l) { return l.rfind("Point", 0) == 0; }),
+  EXPECT_EQ(std::count_if(plainMif.begin(), plainMif.end(),
+                          [](const std::string& l) { return l.rfind("Point", 0) == 0; }),
             3);
-  const std::vector<std::string> bootMif = f.lines("OUT\\MAPINFO\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m0_sample.mif");
-  EXPECT_EQ(std::count_if(bootMif.begin(), bootMif.end(), [](const std::string& l) { return l.rfind("Point", 0) == 0; }),
+  const std::vector<std::string> bootMif =
+      f.lines("OUT\\MAPINFO\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m0_sample.mif");
+  EXPECT_EQ(std::count_if(bootMif.begin(), bootMif.end(),
+                          [](const std::string& l) { return l.rfind("Point", 0) == 0; }),
             5);
   // Each earthquake's samples go to one per-earthquake pair, named after its first sample's label.
   const std::vector<std::string> eq1 = f.lines(
       "OUT\\MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\1905_03_11_B_____1_Old_Mill__Upper\\"
       "Bootstrap_ep_m0_1905_03_11_B_____1_Old_Mill__Upper.mif");
-  EXPECT_EQ(std::count_if(eq1.begin(), eq1.end(), [](const std::string& l) { return l.rfind("Point", 0) == 0; }), 3);
-  EXPECT_TRUE(f.exists("OUT\\MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\1905_03_13_B_____1_Old_Mill__Upper\\"
-                       "Bootstrap_ep_m0_1905_03_13_B_____1_Old_Mill__Upper.mid"));
+  EXPECT_EQ(
+      std::count_if(eq1.begin(), eq1.end(), [](const std::string& l) { return l.rfind("Point", 0) == 0; }),
+      3);
+  EXPECT_TRUE(
+      f.exists("OUT\\MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\1905_03_13_B_____1_Old_Mill__Upper\\"
+               "Bootstrap_ep_m0_1905_03_13_B_____1_Old_Mill__Upper.mid"));
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "MAPINFO" / "INDIVIDUAL" / "BOOTSTRAP" /
                           "1905_03_12_B_____1_Old_Mill__Upper"));
   EXPECT_FALSE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));

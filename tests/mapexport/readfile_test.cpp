@@ -121,10 +121,10 @@ TEST(ReadfileTest, SampleBlocksFillTheTablesAndRanges) {
   EXPECT_EQ(e.magnitudeMax, 6.25);
   EXPECT_EQ(e.lengthMin, 24.0);
   EXPECT_EQ(e.lengthMax, 30.0);
-  EXPECT_EQ(e.boxLatitudeMin, std::min({s1.box.latitude[0], s1.box.latitude[1], s1.box.latitude[2],
-                                        s1.box.latitude[3]}));
-  EXPECT_EQ(e.boxLongitudeMax, std::max({s2.box.longitude[0], s2.box.longitude[1], s2.box.longitude[2],
-                                         s2.box.longitude[3]}));
+  EXPECT_EQ(e.boxLatitudeMin,
+            std::min({s1.box.latitude[0], s1.box.latitude[1], s1.box.latitude[2], s1.box.latitude[3]}));
+  EXPECT_EQ(e.boxLongitudeMax,
+            std::max({s2.box.longitude[0], s2.box.longitude[1], s2.box.longitude[2], s2.box.longitude[3]}));
   EXPECT_TRUE(r.read(true));
 }
 
@@ -141,9 +141,9 @@ TEST(ReadfileTest, AnUnreadableResultRecordIsReportedAndSkipped) {
   e.azimuth = -1.0;
   e.boxLength = -2.0;
   EXPECT_FALSE(r.read(false));
-  EXPECT_EQ(e.latitude, 43.5);    // before the failed field
-  EXPECT_EQ(e.azimuth, -1.0);     // the failed field
-  EXPECT_EQ(e.boxLength, -2.0);   // after it
+  EXPECT_EQ(e.latitude, 43.5);                     // before the failed field
+  EXPECT_EQ(e.azimuth, -1.0);                      // the failed field
+  EXPECT_EQ(e.boxLength, -2.0);                    // after it
   EXPECT_EQ(e.boxCornerLatitude, a.box.latitude);  // the next records are read
   EXPECT_EQ(e.pointLatitude[0], 43.0);
   const std::vector<std::string> console = test::splitLines(f.console());

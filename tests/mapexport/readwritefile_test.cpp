@@ -103,7 +103,8 @@ TEST(ReadwritefileTest, SampleBlocksOfTheEarthquakeCopiedLastInThePlainFile) {
   next.eventNumber = 2;
   const TempBlock finalNext = makeFinalBlock(next);
   std::vector<std::vector<std::string>> parts;
-  for (int s = 1; s <= 3; ++s) parts.push_back(test::sampleBlockLines(test::makeSampleBlock(final, s, 0.01 * s)));
+  for (int s = 1; s <= 3; ++s)
+    parts.push_back(test::sampleBlockLines(test::makeSampleBlock(final, s, 0.01 * s)));
   // A sample block of another method in between is passed over.
   TempBlock other = test::makeSampleBlock(makeFinalBlock([&] {
                                             QuakeSpec o = q;
@@ -126,7 +127,8 @@ TEST(ReadwritefileTest, SampleBlocksOfTheEarthquakeCopiedLastInThePlainFile) {
   // Earthquake 1 again: its samples are gone, the next block belongs to earthquake 2; the call
   // copies nothing and steps back over that block's header and id lines.
   ExportFixture g;
-  Copy d(g, 130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText({test::sampleBlockLines(test::makeSampleBlock(finalNext, 1))}));
+  Copy d(g, 130, "OUT_TEMP_BOOTSTRAP.DAT",
+         test::fileText({test::sampleBlockLines(test::makeSampleBlock(finalNext, 1))}));
   d.book.lastCopiedId[0] = 1;
   EXPECT_TRUE(d.call(0, 2).empty());
   EXPECT_FALSE(d.book.copyEndFlag[0][1]);

@@ -12,8 +12,9 @@ namespace {
 
 using testing::UnitsFolder;
 
-std::vector<std::string> head(bool gs, bool env, std::string_view gsText, std::string_view envText, bool extended,
-                              std::string_view path = "OUT\\", std::string_view folder = "CARDS\\") {
+std::vector<std::string> head(bool gs, bool env, std::string_view gsText, std::string_view envText,
+                              bool extended, std::string_view path = "OUT\\",
+                              std::string_view folder = "CARDS\\") {
   UnitsFolder f;
   f.units().open(50, "head.bat");
   const BatchHeadSettings s{gs, gsText, env, envText};

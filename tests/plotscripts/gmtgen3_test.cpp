@@ -31,8 +31,10 @@ struct Gmt {
   explicit Gmt(bool bootstrapKind = false) : bootstrap(bootstrapKind) {
     f.makePlotFolders();
     UnitWords& u = f.run().unitWords;
-    if (bootstrap) NAMEYESBGMT(0, u.outfull, u.summaryGmt, u.eventGmt);
-    else NAMENOTBGMT(0, u.outfull, u.summaryGmt, u.eventGmt);
+    if (bootstrap)
+      NAMEYESBGMT(0, u.outfull, u.summaryGmt, u.eventGmt);
+    else
+      NAMENOTBGMT(0, u.outfull, u.summaryGmt, u.eventGmt);
     // The summary data files that the summary writers would have opened.
     for (int element : {1, 3, 5, 6, 8}) {
       f.ctx().units.open(u.summaryGmt[element - 1], "OUT\\summary" + std::to_string(element) + ".gmt");
@@ -85,11 +87,13 @@ TEST(Gmtgen3Test, PlainFilesOfAnEarthquake) {
   EXPECT_EQ(e.dateText.view(), "1905-03-12 06:52,00");
   EXPECT_EQ(g.f.work().names.prefix1.view().substr(0, 2), "F_");
 
-  const std::vector<std::string> points = g.f.lines(std::string(kFolder) + "F_qt_1905_03_12_Old_Mill__Upper.gmt");
+  const std::vector<std::string> points =
+      g.f.lines(std::string(kFolder) + "F_qt_1905_03_12_Old_Mill__Upper.gmt");
   const std::vector<std::string> expectedPoints = {"   12.2000\t  43.1000\t   7.5\tCasa                ",
                                                    "   12.9000\t  43.6000\t   4.6\tVilla               "};
   EXPECT_EQ(points, expectedPoints);
-  const std::vector<std::string> batch = g.f.lines(std::string(kFolder) + "F_qt_1905_03_12_Old_Mill__Upper.bat");
+  const std::vector<std::string> batch =
+      g.f.lines(std::string(kFolder) + "F_qt_1905_03_12_Old_Mill__Upper.bat");
   ASSERT_GE(batch.size(), 4u);
   EXPECT_EQ(batch[0], "rem SET ghostscript");
   EXPECT_EQ(batch[3], "REM " + std::string(90, '*'));
@@ -106,11 +110,12 @@ TEST(Gmtgen3Test, PlainFilesOfAnEarthquake) {
   EXPECT_EQ(g.f.lines(std::string(kFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.gmt"), box);
   EXPECT_EQ(g.summary(3), box);
   // Azimuth line: the long axis of the box.
-  const std::vector<std::string> axis = {
-      "> 1905-03-12 06:52,00",
-      vertex((e.boxCornerLongitude[0] + e.boxCornerLongitude[3]) / 2, (e.boxCornerLatitude[0] + e.boxCornerLatitude[3]) / 2),
-      vertex((e.boxCornerLongitude[1] + e.boxCornerLongitude[2]) / 2, (e.boxCornerLatitude[1] + e.boxCornerLatitude[2]) / 2),
-      "> "};
+  const std::vector<std::string> axis = {"> 1905-03-12 06:52,00",
+                                         vertex((e.boxCornerLongitude[0] + e.boxCornerLongitude[3]) / 2,
+                                                (e.boxCornerLatitude[0] + e.boxCornerLatitude[3]) / 2),
+                                         vertex((e.boxCornerLongitude[1] + e.boxCornerLongitude[2]) / 2,
+                                                (e.boxCornerLatitude[1] + e.boxCornerLatitude[2]) / 2),
+                                         "> "};
   EXPECT_EQ(g.f.lines(std::string(kFolder) + "F_az_m0_1905_03_12_Old_Mill__Upper.gmt"), axis);
   EXPECT_EQ(g.summary(6), axis);
   // Batches with their heads; no circle files.

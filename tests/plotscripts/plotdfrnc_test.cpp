@@ -41,7 +41,8 @@ TEST(PlotdfrncTest, PageLinesAndPanels) {
   EXPECT_EQ(lines[2].size(), 307u);
   EXPECT_EQ(lines[2].substr(0, 14), "del PS\\diff.ps");
   EXPECT_EQ(lines[6], "psbasemap -R%orientdim% -Jx1 -G255 -K > temp.ps");
-  EXPECT_EQ(lines[9], "echo   10.5   28.9    10     0       2  CM Difference comparison among Methods > text.txt");
+  EXPECT_EQ(lines[9],
+            "echo   10.5   28.9    10     0       2  CM Difference comparison among Methods > text.txt");
 
   // Panel 1 starts at line 12.
   EXPECT_EQ(lines[12], "");

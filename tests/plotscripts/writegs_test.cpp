@@ -38,7 +38,8 @@ std::vector<std::string> pageEnd(std::string_view pageName, bool gs, std::array<
 
 TEST(WritegsTest, WorkedExampleWithPdfOnly) {
   int base = 0;
-  const std::vector<std::string> lines = pageEnd("epicenter_histogram.ps", true, {false, false, false, true}, &base);
+  const std::vector<std::string> lines =
+      pageEnd("epicenter_histogram.ps", true, {false, false, false, true}, &base);
   const std::string rule = "REM " + std::string(103, '*');
   const std::vector<std::string> expected = {
       "",
@@ -50,7 +51,8 @@ TEST(WritegsTest, WorkedExampleWithPdfOnly) {
       rule,
       "    mkdir  PDF",
       "del  PDF\\epicenter_histogram.pdf",
-      "    gs -sDEVICE=pdfwrite -q -dBATCH -dNOPAUSE -r300 -sOutputFile=PDF\\epicenter_histogram.pdf    PS\\" +
+      "    gs -sDEVICE=pdfwrite -q -dBATCH -dNOPAUSE -r300 -sOutputFile=PDF\\epicenter_histogram.pdf    "
+      "PS\\" +
           padded("epicenter_histogram.ps"),
       "",
       rule,
@@ -72,10 +74,12 @@ TEST(WritegsTest, SwitchesAndFormatOrder) {
   const std::vector<std::string> all = pageEnd("a.ps", true, {true, true, true, true});
   ASSERT_EQ(all.size(), 24u);
   EXPECT_EQ(all[7], "    mkdir  EPS");
-  EXPECT_EQ(rtrim(all[9]),
-            "    gs -sDEVICE=epswrite -dLanguageLevel=2 -q -dBATCH -dNOPAUSE -sOutputFile=EPS\\a.eps    PS\\a.ps");
+  EXPECT_EQ(
+      rtrim(all[9]),
+      "    gs -sDEVICE=epswrite -dLanguageLevel=2 -q -dBATCH -dNOPAUSE -sOutputFile=EPS\\a.eps    PS\\a.ps");
   EXPECT_EQ(all[10], "    mkdir  BMP");
-  EXPECT_EQ(all[12].substr(0, 72), "    gs -sDEVICE=bmp256 -q -dBATCH -dNOPAUSE -r300 -sOutputFile=BMP\\a.bmp");
+  EXPECT_EQ(all[12].substr(0, 72),
+            "    gs -sDEVICE=bmp256 -q -dBATCH -dNOPAUSE -r300 -sOutputFile=BMP\\a.bmp");
   EXPECT_EQ(all[13], "    mkdir  JPG");
   EXPECT_EQ(all[14], "del  JPG\\a.jpg");
   EXPECT_EQ(all[16], "    mkdir  PDF");

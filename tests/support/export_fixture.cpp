@@ -5,7 +5,8 @@
 
 namespace quelt::test {
 
-ExportFixture::ExportFixture(std::string consoleInput) : in_(std::move(consoleInput)), consoleObject_(in_, out_) {
+ExportFixture::ExportFixture(std::string consoleInput)
+    : in_(std::move(consoleInput)), consoleObject_(in_, out_) {
   ctx_ = std::make_unique<RunContext>(consoleObject_, folder_.path());
   work_ = std::make_unique<ExportWorkArea>();
   RunParameters& run = ctx_->params;
@@ -37,7 +38,8 @@ void ExportFixture::makePlotFolders() {
     f.text = kPlotFolderTexts[i];
     f.length = static_cast<int>(kPlotFolderTexts[i].size());
   }
-  for (int i : {0, 1, 4, 5, 2, 3, 6, 7}) createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder_.path());
+  for (int i : {0, 1, 4, 5, 2, 3, 6, 7})
+    createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder_.path());
 }
 
 void ExportFixture::placeTempFile(int unit, const std::string& name, const std::string& content) {
@@ -51,7 +53,9 @@ bool ExportFixture::exists(const std::string& relative) const {
   return std::filesystem::exists(folder_.path() / hostPath(relative));
 }
 
-std::string ExportFixture::text(const std::string& relative) const { return readFile(folder_.path() / hostPath(relative)); }
+std::string ExportFixture::text(const std::string& relative) const {
+  return readFile(folder_.path() / hostPath(relative));
+}
 
 std::vector<std::string> ExportFixture::lines(const std::string& relative) const {
   return readLines(folder_.path() / hostPath(relative));

@@ -15,8 +15,6 @@ std::string field(const std::string& text, std::size_t width) {
   return out;
 }
 
-
-
 }  // namespace
 
 TempBlock makeFinalBlock(const QuakeSpec& q) {
@@ -141,11 +139,16 @@ TempBlock makeSampleBlock(const TempBlock& final, int sample, double shift) {
 std::vector<std::string> finalBlockLines(const TempBlock& b) {
   const TempRecordParsers p;
   std::vector<std::string> lines = {
-      writeTempHeaderRecord(p, b.header),          writeTempIdRecord(p, b.id),
-      writeTempResultRecord(p, b.result),          writeTempErrorRecord(p, b.error),
-      writeTempBoxRecord(p, b.box),                writeTempFlagRecord1(p, b.flags),
-      writeTempFlagSwitches(p, b.mapinfoSwitches), writeTempFlagSwitches(p, b.bootstrapMapinfoSwitches),
-      writeTempFlagSwitches(p, b.gmtSwitches),     writeTempFlagSwitches(p, b.bootstrapGmtSwitches),
+      writeTempHeaderRecord(p, b.header),
+      writeTempIdRecord(p, b.id),
+      writeTempResultRecord(p, b.result),
+      writeTempErrorRecord(p, b.error),
+      writeTempBoxRecord(p, b.box),
+      writeTempFlagRecord1(p, b.flags),
+      writeTempFlagSwitches(p, b.mapinfoSwitches),
+      writeTempFlagSwitches(p, b.bootstrapMapinfoSwitches),
+      writeTempFlagSwitches(p, b.gmtSwitches),
+      writeTempFlagSwitches(p, b.bootstrapGmtSwitches),
   };
   for (const TempMdpRecord& point : b.points) lines.push_back(writeTempMdpRecord(p, point));
   // Records are written with their format trimmed to its last non-blank character; the lines keep
