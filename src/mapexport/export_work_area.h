@@ -28,11 +28,14 @@ struct PerEventOpenMarks {
 };
 
 // What a per-earthquake writer keeps between the blocks of one earthquake: the file-name-safe
-// locality (made at sample 1 of the bootstrap results) and the opening marks.
+// locality (made at the first sample block of the bootstrap results) and the opening marks.
 struct PerEventWriterState {
   FixedText<40> cleanedLocality;
   int cleanedLocalityLength = 0;
   PerEventOpenMarks opened;
+  // Set by the export driver before an earthquake's bootstrap blocks are read: the next block is
+  // the earthquake's first (sample 1, unless its block was lost).
+  bool earthquakeStarts = false;
 };
 
 inline constexpr int kBootstrapPageNames = 12;

@@ -184,7 +184,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.mapinfoSymbolSizeBootstrap.view();
     line = &w.style.lineStyles[1];
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapMapinfoSwitches[k];
-    if (e.sampleNumber == 1) {
+    if (state.earthquakeStarts || e.sampleNumber == 1) {
+      state.earthquakeStarts = false;
       EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
       state.opened = {};
     }

@@ -290,6 +290,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   ctx_.units.rewind(scratch);
   bool endOfScratch = false;
   e.sampleOrdinal = 0;
+  if (bootstrapKind) work_.mapinfoWriter.earthquakeStarts = work_.gmtWriter.earthquakeStarts = true;
   for (int r = 0; r < readCount && !endOfScratch; ++r) {
     READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
     if (endOfScratch) break;  // the copy held no further block: nothing new to write

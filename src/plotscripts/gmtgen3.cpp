@@ -365,7 +365,8 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.gmtSymbolSizeBootstrap.view();
     w.line = &w.style.lineStyles[1];
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapGmtSwitches[k];
-    if (e.sampleNumber == 1) {
+    if (state.earthquakeStarts || e.sampleNumber == 1) {
+      state.earthquakeStarts = false;
       EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
       state.opened = {};
     }

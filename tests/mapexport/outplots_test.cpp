@@ -251,5 +251,59 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
   }
 }
 
+// The GMT pass with the bootstrap pages: the regional page name of each method, and an earthquake
+// whose first sample block cannot be read (its samples go on with the next block's label).
+TEST(OutplotsTest, GmtPassWithBootstrapResults) {
+  ExportFixture f("\n\n");
+  RunParameters& run = f.run();
+  run.gmtSwitches[0] = true;
+  run.bootstrapGmtSwitches[0] = true;
+  run.secondaryBootstrap = true;
+  run.bootstrapEnabled = true;
+
+  std::vector<std::vector<std::string>> plain;
+  std::vector<std::vector<std::string>> samples;
+  for (int event : {1, 2}) {
+    QuakeSpec q;
+    q.eventNumber = event;
+    q.day = 10 + event;
+    q.bootstrapSamples = 2;
+    TempBlock block = makeFinalBlock(q);
+    block.flags.bootstrapEnabled = true;
+    block.gmtSwitches = digits({2, 5});
+    std::array<bool, 16> b{};
+    b[0] = b[2] = b[5] = true;
+    block.bootstrapGmtSwitches = b;
+    plain.push_back(test::finalBlockLines(block));
+    for (int s = 1; s <= 2; ++s) {
+      std::vector<std::string> lines = test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s));
+      if (event == 2 && s == 1) lines[3] = "   43.1234   abcdefg";  // its box line cannot be read
+      samples.push_back(lines);
+    }
+  }
+  plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
+  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
+  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
+  OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
+
+  EXPECT_EQ(test::rtrim(f.work().regionalPageName.view()), "Resume_Regional_m0_sample_map.ps");
+  const std::string boot = "OUT\\GMT\\INDIVIDUAL\\BOOTSTRAP\\";
+  EXPECT_EQ(
+      f.lines(boot +
+              "1905_03_11_B_____1_Old_Mill__Upper\\Bootstrap_bx_m0_1905_03_11_B_____1_Old_Mill__Upper.gmt")
+          .size(),
+      14u);
+  EXPECT_EQ(
+      f.lines(boot +
+              "1905_03_12_B_____2_Old_Mill__Upper\\Bootstrap_bx_m0_1905_03_12_B_____2_Old_Mill__Upper.gmt")
+          .size(),
+      7u);
+  EXPECT_NE(f.console().find("  error 108 input file :         130 -> record skipped! "), std::string::npos);
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
+  for (int unit = 2700; unit <= 2996; ++unit) {
+    if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
+  }
+}
+
 }  // namespace
 }  // namespace quelt
