@@ -1,7 +1,11 @@
-// Timings of the numerical services. The location-fit cases compare the program's bounded
-// minimiser (projected BFGS) with the L-BFGS-B engine of LBFGSpp on the seven-variable stand-in
-// likelihood (400 points); counters give the objective calls, the counted function and gradient
-// evaluations, the iterations, and the distance of the final value from a long reference fit.
+// Timings of the numerical services. The location-fit cases compare, on the seven-variable
+// stand-in likelihood (400 points) with the limits of the location fit (100 iterations, 800
+// function and 800 gradient evaluations): engine 0, the program's bounded minimiser (projected
+// BFGS, finite-difference starting Hessian, longer steps after full steps); engine 1, the L-BFGS-B
+// solver of LBFGSpp with the same finite-difference gradient; engine 2, the projected BFGS with a
+// scaled identity as starting Hessian and no longer steps. Counters give the objective calls, the
+// counted function and gradient evaluations, the iterations, and the excess of the final value over
+// the best value of two long reference fits.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -43,7 +47,7 @@ FitCase fitCase(int index) {
 }
 
 void BM_LocationFit(benchmark::State& state) {
-  const bool lbfgsb = state.range(0) == 1;
+  const int engine = static_cast<int>(state.range(0));
   const FitCase c = fitCase(static_cast<int>(state.range(1)));
   const StandInLocationLikelihood likelihood(c.source, 777);
   const Eigen::Matrix<double, 7, 1> start = likelihood.start();
@@ -60,10 +64,14 @@ void BM_LocationFit(benchmark::State& state) {
 
   quelt::QuasiNewtonOptions options;
   options.limits = {100, 800, 800};
+  if (engine == 2) {
+    options.initialHessian = quelt::InitialHessian::ScaledIdentity;
+    options.extrapolate = false;
+  }
   quelt::MinimizerResult r;
   for (auto _ : state) {
-    r = lbfgsb ? quelt::minimizeBoundedLbfgsb(f, start, lower, upper, options)
-               : quelt::minimizeBounded(f, start, lower, upper, options);
+    r = engine == 1 ? quelt::minimizeBoundedLbfgsb(f, start, lower, upper, options)
+                    : quelt::minimizeBounded(f, start, lower, upper, options);
     benchmark::DoNotOptimize(r.value);
   }
   state.counters["calls"] = r.objectiveCalls;
@@ -72,11 +80,12 @@ void BM_LocationFit(benchmark::State& state) {
   state.counters["iters"] = r.iterations;
   state.counters["f_minus_best"] = r.value - best;
   state.counters["status"] = static_cast<double>(r.status);
-  state.SetLabel(std::string(lbfgsb ? "lbfgsb " : "projected-bfgs ") + quelt::minimizerStatusName(r.status));
+  const char* names[] = {"projected-bfgs ", "lbfgspp-lbfgsb ", "plain-projected-bfgs "};
+  state.SetLabel(std::string(names[engine]) + quelt::minimizerStatusName(r.status));
 }
 BENCHMARK(BM_LocationFit)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5, 6}})
-    ->ArgNames({"lbfgsb", "case"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"engine", "case"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_LocationObjective(benchmark::State& state) {

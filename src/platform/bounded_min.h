@@ -5,15 +5,22 @@
 // Method: the start point is clamped into the box. Each iteration fixes the variables that sit on
 // a bound with the gradient pointing out of the box (and those the quasi-Newton step would push
 // out), solves the quasi-Newton system on the other variables, and backtracks (Armijo) along the
-// path projected onto the box, so every trial point lies inside the box. The Hessian estimate is a
-// dense BFGS matrix with Powell damping, scaled after the first step. The gradient comes from
+// path projected onto the box, so every trial point lies inside the box; after a full step that
+// lowered f it tries 2, 4, 8 and 16 times the step while f keeps falling. The Hessian estimate is a
+// dense BFGS matrix with Powell damping, started from a finite-difference Hessian made positive
+// definite (or from a scaled identity, see InitialHessian). The gradient comes from
 // finite differences whose probes never leave the box (fd_gradient.h): forward differences while
 // far from the solution, central differences once the forward gradient can no longer make progress
 // or claims convergence (GradientRule::ForwardThenCentral), so a converged result always rests on a
 // central-difference gradient. Everything lives in fixed-size storage: a fit does not allocate.
 //
 // The result is always the best point seen (lowest objective value among all calls, probes
-// included), inside the bounds, with the objective value there, whatever the status says.
+// included), inside the bounds, with the objective value there, whatever the status says. The last
+// call of the objective is not necessarily made at that point: a caller whose objective leaves state
+// behind (a trial depth, say) must set it from the result.
+//
+// Chosen over the L-BFGS-B solver of LBFGSpp 0.1.0 (bounded_min_lbfgsb.h) by measurement on a
+// seven-variable location likelihood; see bench/numerics_bench.cpp.
 #include "platform/minimizer_types.h"
 
 namespace quelt {

@@ -17,22 +17,36 @@ ParameterMatrix forwardHessian(Objective f, const ParameterVector& x, double fx,
     double h = scale * std::max(std::abs(x[i]), typical[i]);
     if (x[i] < 0.0) h = -h;
     if (boxed) {
-      if (x[i] + 2.0 * h > options.upper[i] || x[i] + 2.0 * h < options.lower[i]) h = -h;
+      // Both probes x + h and x + 2h must lie in the box: turn the step round, or shorten it to half
+      // the room on the wider side; a variable with no room (lower == upper) gets no step.
+      const double roomUp = options.upper[i] - x[i];
+      const double roomDown = x[i] - options.lower[i];
+      auto fits = [&](double step) { return step > 0.0 ? 2.0 * step <= roomUp : -2.0 * step <= roomDown; };
+      if (!fits(h)) h = -h;
+      if (!fits(h)) h = roomUp >= roomDown ? 0.5 * roomUp : -0.5 * roomDown;
+      if (!(std::abs(h) > 0.0)) h = 0.0;
     }
+    step[i] = 0.0;
+    fStep[i] = fx;
+    if (h == 0.0) continue;
     probe[i] = x[i] + h;
     step[i] = probe[i] - x[i];
     fStep[i] = f(probe);
     ++calls;
     probe[i] = x[i];
   }
-  ParameterMatrix hessian(n, n);
+  ParameterMatrix hessian = ParameterMatrix::Zero(n, n);
   for (Eigen::Index i = 0; i < n; ++i) {
+    if (step[i] == 0.0) continue;  // a fixed variable: its row and column stay 0
     probe[i] = x[i] + 2.0 * step[i];
+    // Rounding may put x + 2h one unit beyond a bound that is only just wide enough.
+    if (boxed) probe[i] = std::clamp(probe[i], options.lower[i], options.upper[i]);
     const double fii = f(probe);
     ++calls;
     hessian(i, i) = ((fx - fStep[i]) + (fii - fStep[i])) / (step[i] * step[i]);
     probe[i] = x[i] + step[i];
     for (Eigen::Index j = i + 1; j < n; ++j) {
+      if (step[j] == 0.0) continue;
       probe[j] = x[j] + step[j];
       const double fij = f(probe);
       ++calls;

@@ -7,8 +7,10 @@
 //
 // Forward rule (Dennis and Schnabel, Numerical Methods for Unconstrained Optimization,
 // algorithm A5.6.2): with eta the relative noise of f (at least the machine epsilon) and
-// h_i = eta^(1/3) * max(|x_i|, typical_i), signed like x_i (upwards for x_i = 0; downwards when the
-// box leaves no room for x_i + 2 h_i), each rounded so that x_i + h_i is representable:
+// h_i = eta^(1/3) * max(|x_i|, typical_i), signed like x_i (upwards for x_i = 0), each rounded so
+// that x_i + h_i is representable; with a box, turned round when x_i + 2 h_i would leave it,
+// shortened to half the room when neither side has room, and 0 (row and column left 0) for a
+// variable with lower == upper:
 //   H_ii = (f(x + 2 h_i e_i) - 2 f(x + h_i e_i) + f(x)) / h_i^2
 //   H_ij = (f(x + h_i e_i + h_j e_j) - f(x + h_i e_i) - f(x + h_j e_j) + f(x)) / (h_i h_j)
 // n (n + 3) / 2 calls of f. Error O(eta^(1/3)) relative to the scale of f and x.

@@ -22,8 +22,9 @@ using Objective = FunctionRef<double(Eigen::Ref<const Eigen::VectorXd> x)>;
 
 // Limits of one minimisation. Function evaluations count the calls made for function values
 // (start point and line-search trials); gradient evaluations count the finite-difference gradients
-// formed (each costs n or 2n further calls of the objective, counted in `objectiveCalls` of the
-// result but not against `maxFunctionEvaluations`).
+// formed. The probes of a gradient (n or 2n calls of the objective) and of the starting Hessian
+// estimate (n (n + 3) / 2 calls) are counted in `objectiveCalls` of the result, not against
+// `maxFunctionEvaluations`.
 struct MinimizerLimits {
   int maxIterations = 100;
   int maxFunctionEvaluations = 400;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/export_fixture.h"
+#include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
 
 namespace fs = std::filesystem;
@@ -302,6 +304,28 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
   EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
   for (int unit = 2700; unit <= 2996; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
+  }
+}
+
+
+// The end step of the export: the temporary result files go unless TEMPFILE keeps them.
+TEST(OUTPLOTS, DeletesTheTemporaryResultFilesUnlessKept) {
+  for (bool keep : {false, true}) {
+    test::RunFixture f;
+    RunContext& ctx = f.ctx();
+    ctx.params.tempFileOption = keep;
+    ctx.params.secondaryBootstrap = true;
+    ASSERT_EQ(ctx.units.open(120, "OUT_TEMP.DAT"), 0);
+    ASSERT_EQ(ctx.units.open(130, "OUT_TEMP_BOOTSTRAP.DAT"), 0);
+    ctx.resultUnits.tempResultUnit = 120;
+    ctx.resultUnits.tempBootstrapUnit = 130;
+    auto work = std::make_unique<ExportWorkArea>();
+    PlotUnits plotUnits{};
+    OUTPLOTS(ctx, *work, plotUnits);
+    EXPECT_FALSE(ctx.units.isOpen(120));
+    EXPECT_FALSE(ctx.units.isOpen(130));
+    EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP.DAT")), keep);
+    EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP_BOOTSTRAP.DAT")), keep);
   }
 }
 

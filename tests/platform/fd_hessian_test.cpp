@@ -101,6 +101,25 @@ TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
   EXPECT_NEAR(h(1, 1), 6.0, 1e-4);
 }
 
+TEST(FiniteDifferenceHessian, ForwardProbesInANarrowBoxOrOnAFixedVariable) {
+  const Eigen::VectorXd lower = vec({0.999999, 2.0}), upper = vec({1.000001, 2.0});
+  bool outside = false;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+    outside = outside || (x.array() < lower.array()).any() || (x.array() > upper.array()).any();
+    return x[0] * x[0] * x[0] + x[0] * x[1];
+  };
+  HessianOptions options;
+  options.rule = HessianRule::Forward;
+  options.lower = lower;
+  options.upper = upper;
+  const Eigen::VectorXd x = vec({1.0, 2.0});
+  const ParameterMatrix h = finiteDifferenceHessian(f, x, f(x), options);
+  EXPECT_FALSE(outside);
+  EXPECT_NEAR(h(0, 0), 6.0, 1e-2);  // steps of 5e-7: coarse but inside
+  EXPECT_EQ(h(1, 1), 0.0);          // the fixed variable
+  EXPECT_EQ(h(0, 1), 0.0);
+}
+
 TEST(FiniteDifferenceHessian, NonFiniteValuesGiveNonFiniteEntriesWithoutThrowing) {
   auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
     return x[0] > 1.0 ? std::numeric_limits<double>::quiet_NaN() : x[0] * x[0];
