@@ -1,7 +1,160 @@
 #include "control/main_program.h"
 
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "calibration/compcn.h"
+#include "calibration/compco.h"
+#include "control/cumulative_files.h"
+#include "control/init.h"
+#include "control/init_defaults.h"
+#include "control/inputs.h"
+#include "control/nameni.h"
+#include "control/output_tree.h"
+#include "control/program_stop.h"
+#include "control/restart_step.h"
+#include "control/run_end.h"
+#include "control/run_context.h"
+#include "control/run_messages.h"
+#include "mapexport/outplots.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/process.h"
+
 namespace quelt {
 
-int mainProgram() { return 0; }
+namespace {
+
+constexpr char kOutfullName[] = "outfull.dat";
+
+// Storage of the main program that only the export stage uses.
+struct ExportStorage {
+  ExportWorkArea work{};
+  PlotUnits plotUnits{};
+};
+
+std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
+  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
+  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
+  path += name;
+  return path;
+}
+
+// "outfull.dat" under the base path and output folder as they stand (both empty in a new run,
+// those of the interrupted run at a restart).
+void openOutfull(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  run.outputFilesWanted = true;
+  run.unitWords.outfull = kOutfullUnit;
+  const std::string path = outputFolderPath(ctx, kOutfullName);
+  if (ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access) != 0) {
+    stopOnFile(ctx, path);
+  }
+}
+
+void writeRestartNotice(RunContext& ctx) {
+  const int unit = ctx.params.unitWords.outfull;
+  ctx.units.writeLine(unit, "");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, " PROBLEMS IN PREVIOUS PROCESSING ");
+  ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, "");
+}
+
+int parameterFileEnd(RunContext& ctx) {
+  const std::string message = std::string("Unable to open file \"") + kCardFileName + "\"";
+  ctx.console.list(message);
+  ctx.units.writeList(ctx.params.unitWords.outfull, message);
+  ctx.console.list(message);
+  errorTail(ctx);
+  return kExitErrors;
+}
+
+int cardErrorEnd(RunContext& ctx) {
+  const int outfull = ctx.params.unitWords.outfull;
+  ctx.units.writeList(outfull, " Ierrmod: ", ctx.params.Ierrmod);
+  ctx.console.list("errors in input Cards");
+  ctx.units.writeList(outfull, "errors in input Cards");
+  errorTail(ctx);
+  return kExitErrors;
+}
+
+void releaseBanner(RunContext& ctx) {
+  const bool release4 = ctx.params.version4;
+  const int outfull = ctx.params.unitWords.outfull;
+  ctx.console.list();
+  ctx.console.list(release4 ? "Release 4.0: Apr 2010 upgraded Nov 2018" : "Release 3.3: Nov 2004");
+  ctx.console.list();
+  ctx.console.list();
+  ctx.units.writeList(outfull);
+  ctx.units.writeList(outfull, release4 ? "QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018"
+                                        : "QUELT Program Release 3.3: Nov 2004");
+  ctx.units.writeList(outfull);
+}
+
+// The stages of a run in their order; returns the exit status. Every end but the unusable restart
+// file and the stops inside the stages is followed by an empty console line (by the caller).
+int runStages(RunContext& ctx, ExportStorage& storage) {
+  RunParameters& run = ctx.params;
+
+  setMainProgramDefaults(run, ctx.folders);
+  ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
+  if (restartStep(ctx) == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  setErrorHandling(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
+
+  openOutfull(ctx);
+  if (run.restartMode) writeRestartNotice(ctx);
+
+  INIT(ctx);
+  if (run.Ierrmod != 0) return parameterFileEnd(ctx);
+  INPUTS(ctx);
+  settleOutputTree(ctx);
+  openCumulativeFiles(ctx);
+  releaseBanner(ctx);
+  if (run.Ierrmod != 0) return cardErrorEnd(ctx);
+  openTemporaryResultFiles(ctx);
+  connectIdleUnits(ctx);
+
+  // attenuationDepthCopy takes the reference depth of the location data here, once that record
+  // joins the run context.
+  PROCESS(ctx);
+  if (run.Ierrmod != 0) return inputRecordErrorEnd(ctx);
+
+  calibrate(ctx);
+  appendGeneralRecord(ctx);
+  restartNdataStep(ctx);
+  cutInputFileName(run);
+  OUTPLOTS(ctx, storage.work, storage.plotUnits);
+  endRestartedUnits(ctx);
+  deleteRestartFile(ctx);
+  closingMessages(ctx);
+  return kExitComplete;
+}
+
+}  // namespace
+
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
+  Console console(in, out);
+  int status = kExitComplete;
+  try {
+    auto ctx = std::make_unique<RunContext>(console, folder);
+    auto storage = std::make_unique<ExportStorage>();
+    status = runStages(*ctx, *storage);
+    ctx->units.closeAll();
+  } catch (const ProgramStop& stop) {
+    return stop.exitStatus();
+  } catch (const std::exception& failure) {
+    // A failure of the platform (a file that cannot be written, ...): its message names the file.
+    console.list("Program stopped: ", failure.what());
+    return kExitFileError;
+  }
+  console.list();
+  return status;
+}
+
+int mainProgram() { return mainProgram(std::cin, std::cout, std::filesystem::current_path()); }
 
 }  // namespace quelt

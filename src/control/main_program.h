@@ -1,9 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <iosfwd>
+
 namespace quelt {
 
-// Runs the whole program in the current folder; returns the process exit status
-// (0 for a complete run, non-zero for every error end).
+// Runs the whole program in the current folder with the process's standard input and output;
+// returns the process exit status (0 for a complete run, non-zero for every error end).
 int mainProgram();
+
+// The same run in `folder`, with `in` as console input and `out` as console output. Every file
+// name of the run is relative to `folder`; the process's current folder is not changed.
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace quelt

@@ -1,5 +1,376 @@
+// The program as a user starts it: the real binary in a temporary folder, standard input from a
+// file, and the files it leaves behind.
 #include "control/main_program.h"
 
 #include <gtest/gtest.h>
 
-TEST(MainProgram, Links) { SUCCEED(); }
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "control/restart_step.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::countLines;
+using test::readFile;
+using test::readLines;
+using test::runBinary;
+using test::splitLines;
+using test::TempFolder;
+using test::writeFile;
+
+using Lines = std::vector<std::string>;
+
+std::string zeroCounters() { return formatRestartCounters(RestartCounters{}); }
+
+Lines freshRestartFile() { return {"    2.\\", "    2.\\", "H", zeroCounters()}; }
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The names in a folder (files and folders), sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// True when `lines` holds `block` as consecutive lines.
+bool hasBlock(const Lines& lines, const Lines& block) {
+  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
+}
+
+const Lines kClosingLines = {"",
+                             " Program completed successfully",
+                             " Full results in outfull.dat",
+                             " Summary of results in outsummary.dat",
+                             " Summary of results in outsummary_new.dat",
+                             " Summary of results in outsummary_new.xls",
+                             ""};
+
+TEST(MainProgram, EmptyFolderEndsWithoutParameterFile) {
+  TempFolder tmp;
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, "      PROGRAM TO COMPUTE EPICENTER, MAGNITUDE AND FAULT AZIMUTH\n"));
+  EXPECT_EQ(countLines(result.out, " Unable to open file \"inpparm.dat\""), 2);
+  EXPECT_TRUE(hasBlock(splitLines(result.out), {"", " Program termination due to errors"}));
+  EXPECT_FALSE(contains(result.out, "RESTART (y/n)"));
+  EXPECT_EQ(readFile(tmp / "outfull.dat"), " Unable to open file \"inpparm.dat\"\n");
+  EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile());
+  EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "outfull.dat"}));
+}
+
+TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {
+  for (const char* answer : {"n\n", "", "  y\n", "N\n"}) {  // the end of input means no too
+    TempFolder tmp;
+    writeFile(tmp / "RESTART.DAT", "    4RUN\\\n    4RUN\\\nH\n        3       0\n");
+    const test::RunResult result = runBinary(tmp.path(), answer);
+    EXPECT_TRUE(hasBlock(splitLines(result.out),
+                         {" " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
+        << answer;
+    EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile()) << answer;
+    EXPECT_TRUE(fs::exists(tmp / "outfull.dat")) << answer;  // a new run, in the working folder
+  }
+}
+
+TEST(MainProgram, RestartAnsweredYesAppendsTheNoticeInTheRestoredFolder) {
+  TempFolder tmp;
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n    4RUN\\\nH\n" + zeroCounters() + "\n");
+  writeFile(tmp / "RUN" / "outfull.dat", "line of the interrupted run\n");
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  writeFile(tmp / "input.dat", "");
+  const test::RunResult result = runBinary(tmp.path(), "yes\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(hasBlock(splitLines(result.out), {" " + std::string(50, '-'), "  RESTART ->T", " " + std::string(50, '-')}));
+  const Lines outfull = readLines(tmp / "RUN" / "outfull.dat");
+  ASSERT_GE(outfull.size(), 7U);
+  EXPECT_EQ(Lines(outfull.begin(), outfull.begin() + 7),
+            (Lines{"line of the interrupted run", "", std::string(33, '+'), " PROBLEMS IN PREVIOUS PROCESSING ",
+                   "     RESTART QUELT PROGRAM", std::string(33, '+'), ""}));
+  EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));  // nothing moved out of the restored folder
+  EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
+  EXPECT_TRUE(fs::exists(tmp / "RUN" / "outsummary_new.dat"));
+}
+
+TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
+  TempFolder tmp;
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n   14RUN_MWmn00045\\\nH\n" + zeroCounters() + "\n");
+  writeFile(tmp / "RUN_MWmn00045" / "outfull.dat", "");
+  writeFile(tmp / "inpparm.dat", "THRMAG    4.5\nNOSUCHCARD\n");  // ends on a card error, after the folders
+  const test::RunResult result = runBinary(tmp.path(), "y\n");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045"));
+  EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "RUN_MWmn00045", "inpparm.dat"}));
+  EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045\\\n"));
+}
+
+TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
+  const char* files[] = {
+      "abcde\n    2.\\\nH\n        0\n",  // a length that is not a number
+      "    2.\\\n    2.\\\n",            // too short: no counters line
+      "    2.\\\n  999X\\\nH\n",           // a folder length beyond its field
+  };
+  for (const char* content : files) {
+    TempFolder tmp;
+    writeFile(tmp / "RESTART.DAT", content);
+    writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+    const test::RunResult result = runBinary(tmp.path(), "y\n");
+    EXPECT_NE(result.exitStatus, 0) << content;
+    EXPECT_TRUE(hasBlock(splitLines(result.out), {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE",
+                                                  "      RESTART NOT POSSIBLE ", "          END PROGRAM ",
+                                                  " " + std::string(50, '-')}))
+        << content;
+    EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
+    EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
+  }
+}
+
+TEST(MainProgram, CompleteRunWithDefaultTables) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "OUTPUT        1\n");
+  writeFile(tmp / "input.dat", "");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  const Lines console = splitLines(result.out);
+  EXPECT_TRUE(hasBlock(console, {" ***********************************************",
+                                 "    INPUT FILE OR PATHCD OR INPUT DIRECTORY",
+                                 " ***********************************************",
+                                 " PATH  DIRECTORY : .\\",
+                                 " INPUT DIRECTORY : .\\",
+                                 " INPUT FILE      : .\\input.dat",
+                                 " OUTPUT DIRECTORY: .\\",
+                                 " ***********************************************"}));
+  EXPECT_TRUE(hasBlock(console, {"", " Release 4.0: Apr 2010 upgraded Nov 2018", "", ""}));
+  ASSERT_GE(console.size(), kClosingLines.size());
+  EXPECT_EQ(Lines(console.end() - static_cast<long>(kClosingLines.size()), console.end()), kClosingLines);
+  EXPECT_TRUE(contains(result.out, " Opening output file: outsummary_new.dat\n"));
+  EXPECT_FALSE(contains(result.out, "outlook"));
+  EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"inpparm.dat", "input.dat", "outfull.dat",
+                                                           "outsummary.dat", "outsummary_new.dat",
+                                                           "outsummary_new.xls"}));
+  EXPECT_TRUE(hasBlock(readLines(tmp / "outfull.dat"), {"", " QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018", ""}));
+}
+
+TEST(MainProgram, Vers3ChangesTheReleaseLinesAndTheClosingLines) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "VERS3\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, "\n Release 3.3: Nov 2004\n"));
+  EXPECT_TRUE(contains(readFile(tmp / "outfull.dat"), "\n QUELT Program Release 3.3: Nov 2004\n"));
+  EXPECT_TRUE(contains(result.out, " Summary of results in outsummary.dat\n\n"));
+  EXPECT_FALSE(contains(result.out, "Summary of results in outsummary_new"));
+}
+
+TEST(MainProgram, ThresholdTagsPlaceTheOutputFolderAndOutfullMovesThere) {
+  const std::string cards = "OUTFOLDER RUN\nTHRMAG    4.5\nTHRDEP    30\n";
+  // A complete run: the folder, "outfull.dat" inside it, "RESTART.DAT" gone at the end.
+  {
+    TempFolder tmp;
+    writeFile(tmp / "inpparm.dat", cards);
+    const test::RunResult result = runBinary(tmp.path(), "");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045_DPmx00030"));
+    EXPECT_TRUE(fs::exists(tmp / "RUN_MWmn00045_DPmx00030" / "outfull.dat"));
+    EXPECT_TRUE(fs::exists(tmp / "RUN_MWmn00045_DPmx00030" / "outsummary_new.dat"));
+    EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
+    EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
+    EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045_DPmx00030\\\n"));
+    // The lines written before the move came along: the echo of pass 1 and the opening line.
+    const Lines outfull = readLines(tmp / "RUN_MWmn00045_DPmx00030" / "outfull.dat");
+    ASSERT_FALSE(outfull.empty());
+    EXPECT_EQ(outfull[0], "  Input Cards:");
+    EXPECT_EQ(countLines(test::joinLines(outfull), " OUTFOLDER RUN"), 1);  // pass 1, moved without blanks
+  }
+  // While the run lasts "RESTART.DAT" names the new folder: a card error keeps it to be seen.
+  {
+    TempFolder tmp;
+    writeFile(tmp / "inpparm.dat", cards + "NOSUCHCARD\n");
+    const test::RunResult result = runBinary(tmp.path(), "");
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
+              (Lines{"    2.\\", "   24RUN_MWmn00045_DPmx00030\\", "H", zeroCounters()}));
+  }
+}
+
+TEST(MainProgram, MovedOutfullKeepsWholeLines) {
+  TempFolder tmp;
+  std::string longCard = "OUTPUT    1";
+  longCard.resize(199, ' ');
+  longCard += 'Z';  // column 200
+  writeFile(tmp / "inpparm.dat", longCard + "\nOUTFOLDER RUN\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  const Lines outfull = readLines(tmp / "RUN" / "outfull.dat");
+  EXPECT_EQ(countLines(test::joinLines(outfull), " " + longCard), 2);  // both echoes, 201 characters
+}
+
+TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT$PUT   \n"));
+  EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
+  EXPECT_TRUE(hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
+  const Lines outfull = readLines(tmp / "outfull.dat");
+  ASSERT_GE(outfull.size(), 2U);
+  EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()), (Lines{"  Ierrmod:            1", " errors in input Cards"}));
+  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+  EXPECT_TRUE(fs::exists(tmp / "outsummary_new.dat"));  // opened before the stop
+  EXPECT_FALSE(fs::exists(tmp / "OUT_TEMP.DAT"));      // not yet
+}
+
+TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "FILE      x\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_NE(result.exitStatus, 0);
+  std::string name = "x";
+  name.resize(300, ' ');
+  EXPECT_TRUE(contains(result.out, "  WARNING : input file -" + name + "-\n"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
+  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, " Unable to open file \".\\.\\OUT_TEMP.DAT\"\n"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
+  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat",
+            "% calibration of the magnitude coefficients\n"
+            "OUTFOLDER OUTPUT\n"
+            "COMPCOEF      3\n"
+            "MAGCOEF       1\n"
+            "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n"
+            "M-I0COEF     2.768    0.3584\n"
+            "OUTPUT    1\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  Lines copy = readLines(tmp / "OUTPUT" / "outparm.dat");
+  for (std::string& line : copy) {
+    EXPECT_EQ(line.size(), 200U);
+    line = test::rtrim(line);
+  }
+  EXPECT_EQ(copy, (Lines{"% calibration of the magnitude coefficients", "OUTFOLDER OUTPUT", "COMPCOEF      3",
+                         "OUTPUT    1"}));
+  EXPECT_TRUE(hasBlock(splitLines(result.out), {"", " Computing Sibol et. al. (1987) magnitude coefficients ..."}));
+  EXPECT_TRUE(contains(result.out, " New parameters cards in .\\OUTPUT\\//outparm.dat\n"));
+  EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
+}
+
+// Rows of earthquake `event` (six digits first), `count` of them.
+Lines rows(int event, int count, std::string_view what) {
+  Lines lines;
+  char key[16];
+  std::snprintf(key, sizeof key, "%06d", event);
+  for (int i = 1; i <= count; ++i) lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
+  return lines;
+}
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// An interrupted run: earthquake 3 was being processed with method 2 (methods 0 to 2 enabled) when
+// it stopped; its rows of methods 0 and 1 are in the tables.
+RestartCounters interruptedCounters() {
+  RestartCounters c{};
+  c[RestartFile::N_EVENT] = 3;
+  c[RestartFile::N_PROGR] = 3;
+  c[RestartFile::N_METH] = 2;
+  c[RestartFile::METHODS] = 3;
+  c[RestartFile::LN_REST] = 30;
+  c[RestartFile::N_DATA] = 5;
+  c[RestartFile::N_USED] = 5;
+  c[RestartFile::NL_SUMN] = 10;  // head and 8 rows written, the row of the data set under way counted
+  c[RestartFile::NL_SUM] = 3;
+  c[RestartFile::NL_LOKN] = 18;
+  c[RestartFile::NL_LOK] = 2;    // not above L = 2: the table starts again from its first line
+  c[RestartFile::NL_MTL] = 21;
+  c[RestartFile::NL_SUMB] = 1;
+  c[RestartFile::NMETHOD] = 2;
+  return c;
+}
+
+void writeInterruptedRun(const TempFolder& tmp) {
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
+  writeFile(tmp / "inpparm.dat", "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n");
+  writeFile(tmp / "input.dat", "");
+  writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
+  const Lines summaryNew = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m"), rows(3, 2, "m")});
+  writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
+  writeFile(tmp / "OUT" / "outsummary_new.xls", test::joinLines(summaryNew));
+  writeFile(tmp / "OUT" / "outsummary.dat", test::joinLines({"row 1", "row 2", "row 3"}));
+  writeFile(tmp / "OUT" / "outlook_new.dat", test::joinLines(concat({rows(1, 6, "l"), rows(2, 6, "l"), rows(3, 4, "l")})));
+  writeFile(tmp / "OUT" / "outlook.dat", test::joinLines({"000003 a", "000003 b"}));
+  Lines matlab;
+  for (int i = 1; i <= 21; ++i) matlab.push_back("pq " + std::to_string(i));
+  writeFile(tmp / "OUT" / "MATLAB" / "MATLAB_PQ.DAT", test::joinLines(matlab));
+}
+
+TEST(MainProgram, RestartCutsEachTableBackByTheShareOfTheInterruptedEarthquake) {
+  TempFolder tmp;
+  writeInterruptedRun(tmp);
+  const test::RunResult result = runBinary(tmp.path(), "y\n");
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+  const fs::path out = tmp / "OUT";
+  // With the event check: L = N_METH rows, but only those of earthquake 3 (the last one unseen).
+  const Lines keptSummary = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m")});
+  EXPECT_EQ(readLines(out / "outsummary_new.dat"), keptSummary);
+  EXPECT_EQ(readLines(out / "outsummary_new.xls"), keptSummary);
+  EXPECT_EQ(readLines(out / "outlook_new.dat"), concat({rows(1, 6, "l"), rows(2, 6, "l")}));
+  // Without the check: exactly L lines (1 for outsummary.dat, N_DATA + 2 for MATLAB_PQ.DAT).
+  EXPECT_EQ(readLines(out / "outsummary.dat"), (Lines{"row 1", "row 2"}));
+  const Lines matlab = readLines(out / "MATLAB" / "MATLAB_PQ.DAT");
+  ASSERT_EQ(matlab.size(), 14U);
+  EXPECT_EQ(matlab.back(), "pq 14");
+  // L not below the counter: the table is opened again from its start.
+  EXPECT_EQ(readFile(out / "outlook.dat"), "");
+  EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+TEST(MainProgram, RestartStopsOnATableThatCannotHoldItsShare) {
+  TempFolder tmp;
+  writeInterruptedRun(tmp);
+  writeFile(tmp / "OUT" / "outsummary.dat", "");  // emptied since the interruption
+  const std::string before = readFile(tmp / "OUT" / "outsummary_new.dat");
+  const test::RunResult result = runBinary(tmp.path(), "y\n");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, "outsummary.dat\" holds"));
+  EXPECT_TRUE(contains(result.out, "RESTART NOT POSSIBLE"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
+  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+  EXPECT_EQ(readFile(tmp / "OUT" / "outsummary_new.dat"), before);  // nothing was cut yet
+}
+
+TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
+  TempFolder tmp;
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n    5GONE\\\nH\n" + zeroCounters() + "\n");
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  const test::RunResult result = runBinary(tmp.path(), "y\n");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, " Unable to open file \".\\GONE\\outfull.dat\"\n"));
+  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+}  // namespace
+}  // namespace quelt

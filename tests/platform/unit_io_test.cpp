@@ -41,7 +41,7 @@ TEST_F(UnitIoTest, FormattedAndListDirectedRecordsReachTheFile) {
     units.write(4, Format("(A,/,A)"), "one", "two");
     units.writeList(4, 7);
   }
-  EXPECT_EQ(slurp("outfull.dat"), " N =   42\none\ntwo\n            7\n");
+  EXPECT_EQ(slurp("outfull.dat"), " N =   42\none\ntwo\n            7\n");  // one blank, then I12
 }
 
 TEST_F(UnitIoTest, ReadTakesRecordsFromTheUnitAndMeetsTheEnd) {

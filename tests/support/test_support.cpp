@@ -1,1 +1,184 @@
 #include "support/test_support.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "control/main_program.h"
+
+namespace fs = std::filesystem;
+
+namespace quelt::test {
+
+namespace {
+
+fs::path uniqueFolder(const fs::path& parent, std::string_view stem) {
+  std::random_device device;
+  std::mt19937_64 generator(device() ^ static_cast<unsigned long long>(::getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = parent / (std::string(stem) + std::to_string(generator() % 100000000ULL));
+    std::error_code ec;
+    if (fs::create_directory(candidate, ec)) return candidate;
+  }
+  throw std::runtime_error("cannot create a temporary folder under " + parent.string());
+}
+
+}  // namespace
+
+TempFolder::TempFolder() { path_ = uniqueFolder(fs::temp_directory_path(), "quelt-test-"); }
+
+TempFolder::~TempFolder() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (info != nullptr && ::testing::Test::HasFailure()) {
+    std::cerr << "kept the folder of the failing test: " << path_.string() << '\n';
+    return;
+  }
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+RunResult runBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
+  return runBinary(fs::path(QUELT_BINARY), folder, stdinText, timeoutSeconds);
+}
+
+RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_view stdinText,
+                    int timeoutSeconds) {
+  // Standard input and the captured outputs live beside the run folder, not in it, so that they
+  // never show among the files the program writes.
+  fs::path io = uniqueFolder(fs::temp_directory_path(), "quelt-io-");
+  fs::path inFile = io / "stdin.txt";
+  fs::path outFile = io / "stdout.txt";
+  fs::path errFile = io / "stderr.txt";
+  writeFile(inFile, stdinText);
+
+  pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    int in = ::open(inFile.c_str(), O_RDONLY);
+    int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+        ::chdir(folder.c_str()) != 0) {
+      ::_exit(127);
+    }
+    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+
+  RunResult result;
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  for (;;) {
+    pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) throw std::runtime_error("waitpid failed");
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      ADD_FAILURE() << "the program did not end within " << timeoutSeconds << " s in " << folder;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  result.out = readFile(outFile);
+  result.err = readFile(errFile);
+  std::error_code ec;
+  fs::remove_all(io, ec);
+  return result;
+}
+
+RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
+  std::istringstream in{std::string(stdinText)};
+  std::ostringstream out;
+  RunResult result;
+  result.exitStatus = quelt::mainProgram(in, out, folder);
+  result.out = out.str();
+  return result;
+}
+
+std::string readFile(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::vector<std::string> lines = splitLines(readFile(file));
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  }
+  return lines;
+}
+
+void writeFile(const fs::path& file, std::string_view text) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (!stream) throw std::runtime_error("cannot write " + file.string());
+  stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+void copyCase(std::string_view name, const fs::path& folder) {
+  fs::copy(fs::path(QUELT_TEST_CASES) / name, folder,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+int countLines(std::string_view text, std::string_view line) {
+  int count = 0;
+  for (const std::string& each : splitLines(text)) {
+    if (each == line) ++count;
+  }
+  return count;
+}
+
+int findLine(const std::vector<std::string>& lines, std::string_view line, int from) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
+    if (lines[static_cast<std::size_t>(i)] == line) return i;
+  }
+  return -1;
+}
+
+std::string rtrim(std::string_view text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+}  // namespace quelt::test

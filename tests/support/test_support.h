@@ -1,2 +1,67 @@
 #pragma once
-// Helpers shared by the tests: temporary folders, running the program, synthetic data sets.
+// Helpers shared by the tests: temporary folders, running the program (the real binary or the
+// library entry point) with a given standard input, reading and writing small files.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelt::test {
+
+// A fresh folder under the system's temporary folder, removed when the object goes away unless
+// the running test has failed: then it is kept and its path printed, so a failing case can be
+// looked at.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// What one run of the program left behind.
+struct RunResult {
+  int exitStatus = -1;  // the process exit status; -1 when it did not exit normally
+  std::string out;      // standard output
+  std::string err;      // standard error
+};
+
+// Runs the program binary (QUELT_BINARY unless another is given) in `folder`, without arguments,
+// with `stdinText` as its whole standard input; waits at most `timeoutSeconds`.
+RunResult runBinary(const std::filesystem::path& folder, std::string_view stdinText,
+                    int timeoutSeconds = 120);
+RunResult runBinary(const std::filesystem::path& binary, const std::filesystem::path& folder,
+                    std::string_view stdinText, int timeoutSeconds);
+
+// Runs the library entry point in `folder` with `stdinText` as console input (no process).
+RunResult runInProcess(const std::filesystem::path& folder, std::string_view stdinText);
+
+// Whole file as bytes; throws when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+// Lines of a text file without their line ends ("\r\n" read as a line end too).
+std::vector<std::string> readLines(const std::filesystem::path& file);
+// Writes `text` as the whole content of `file`, creating its parent folders.
+void writeFile(const std::filesystem::path& file, std::string_view text);
+// Joins lines with "\n" after each (the usual content of a text file written line by line).
+std::string joinLines(const std::vector<std::string>& lines);
+
+// Copies the files of a case folder (tests/cases/<name>) into `folder`.
+void copyCase(std::string_view name, const std::filesystem::path& folder);
+
+// Lines of `text` (split at '\n', the last one kept only when not empty).
+std::vector<std::string> splitLines(std::string_view text);
+// Number of lines of `text` equal to `line`.
+int countLines(std::string_view text, std::string_view line);
+// Position of the first line equal to `line` at or after `from`; -1 when there is none.
+int findLine(const std::vector<std::string>& lines, std::string_view line, int from = 0);
+// Right-trims blanks.
+std::string rtrim(std::string_view text);
+
+}  // namespace quelt::test

@@ -1,0 +1,103 @@
+#pragma once
+// The parameter-card reader's shared pieces: the reader state of one INPUTS call, the card table
+// entry, and the helpers that every card handler uses.
+//
+// A card line is 200 characters (longer lines cut, shorter ones blank-padded): the keyword in
+// columns 1-10, upper-cased there before matching, and the value text in columns 11-200. A card
+// matches when the line begins with its keyword; the keyword's own length is the number of
+// characters compared, so a keyword may carry a trailing blank ("PATHCD ").
+//
+// Card tables, in the order pass 2 tries them after the pass-1 keywords: data, coefficients and
+// selection (dataCards), MapInfo and GMT outputs (mapCards), plot set-up and bootstrap
+// (plotCards), methods, output levels and switches (methodCards). A handler reads its values from
+// reader.cardLine and may read further lines of the card file itself (readFurtherLine).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "control/fixed_text.h"
+#include "control/output_folders.h"
+#include "platform/fortran_format.h"
+
+namespace quelt {
+
+struct RunContext;
+
+inline constexpr int kCardLineLength = 200;
+inline constexpr int kKeywordColumns = 10;
+
+// Unit of the card copy "outparm.dat" in a calibration run.
+inline constexpr int kCardCopyUnit = 5;
+// Unit of the sink that takes the numerical library's output below output level 3.
+inline constexpr int kLibraryScratchUnit = 98;
+
+struct CardReader {
+  FixedText<kCardLineLength> cardLine;  // the current line, columns 1-10 upper-cased
+  std::string lineAsRead;               // the current line as read (for the echo and the copy)
+  FixedText<30> adminLineText;          // start of the administrator-password line, when met
+  int adminLineLength = 0;              // 0 when no password line was met
+  int cardCount = 0;                    // card lines counted by both passes
+  bool keywordColumnError = false;      // the keyword columns of the current line are not valid
+  FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
+  bool basePathGiven = false;           // a PATHCD card was read (or an absolute OUTFOLDER)
+  bool outputFolderGiven = false;       // an OUTFOLDER card was read
+  int magCalibrationCount = 0;          // the COMPCOEF value
+  int pass = 1;                         // 1 or 2
+  bool lineCopied = false;              // the current line went to the card copy
+};
+
+enum class CardGate {
+  none,              // always accepted
+  advanced,          // needs advancedMode (administrator gate)
+  version4,          // needs version4 (no VERS3 card)
+  advancedVersion4,  // needs both
+};
+
+using CardHandler = void (*)(RunContext&, CardReader&);
+
+struct CardDefinition {
+  std::string_view keyword;  // compared over its own length, trailing blank included
+  CardGate gate;
+  CardHandler handle;
+};
+
+std::span<const CardDefinition> passOneCards();
+std::span<const CardDefinition> dataCards();
+std::span<const CardDefinition> mapCards();
+std::span<const CardDefinition> plotCards();
+std::span<const CardDefinition> methodCards();
+
+// True when the card line begins with the keyword.
+bool matchesKeyword(const CardReader& reader, std::string_view keyword);
+// True when the gate lets the card through.
+bool gateOpen(const RunContext& ctx, CardGate gate);
+
+// Columns 11-200 of the card line (190 characters, trailing blanks included).
+std::string_view valueText(const CardReader& reader);
+// Columns first..last (1-based) of the card line.
+std::string_view cardColumns(const CardReader& reader, int first, int last);
+
+// The bad-value report: one console record of "ICODE N.", the card count, columns 1-10,
+// " CODE -", columns 11-200 and "-"; Ierrmod becomes 1. No pause.
+void badValueReport(RunContext& ctx, const CardReader& reader);
+
+// Reads `items` from `record` with `layout`; on a field that cannot be read gives the bad-value
+// report of the current card and returns false.
+template <class... T>
+bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view layout,
+                    std::string_view record, T&... items) {
+  if (readRecord(Format(layout), record, items...) != ReadStatus::error) return true;
+  badValueReport(ctx, reader);
+  return false;
+}
+
+// Reads the next line of the card file for a handler (not echoed, counted or copied); false at
+// the end of the file.
+bool readFurtherLine(RunContext& ctx, std::string& line);
+
+// Takes the current card line back out of the card copy "outparm.dat" (a card that the
+// calibration writes anew): the copy ends before it again.
+void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
+
+}  // namespace quelt

@@ -1,0 +1,209 @@
+#include "control/cumulative_files.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <string>
+
+#include "control/filout.h"
+#include "control/init_defaults.h"
+#include "control/restart_step.h"
+#include "control/run_context.h"
+#include "control/run_messages.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kOutlookNewUnit = 3;
+constexpr int kOutlookUnit = 109;
+constexpr int kOutsummaryNewUnit = 7;
+constexpr int kOutsummaryUnit = 108;
+constexpr int kOutsummaryXlsUnit = 51;
+constexpr int kOutlookNewBootstrapUnit = 66;
+constexpr int kOutsummaryNewBootstrapUnit = 67;
+constexpr int kOutsummaryXlsBootstrapUnit = 52;
+constexpr int kMatlabBootstrapUnit = 70;
+constexpr int kMatlabPqUnit = 110;
+constexpr std::array kRelDepUnits = {199, 198, 197, 189, 188, 187};
+constexpr int kRoseUnit = 179;
+constexpr int kMondrianUnit = 178;
+constexpr int kRoseBootstrapUnit = 169;
+constexpr int kMondrianBootstrapUnit = 168;
+constexpr int kTempResultUnit = 120;
+constexpr int kTempBootstrapUnit = 130;
+
+int counter(const RunContext& ctx, RestartFile::Counter which) { return ctx.params.restartCounters[which]; }
+
+// The bootstrap files are on when wanted and their format is 2 or at least 3.
+bool bootstrapFilesOn(const RunParameters& run) {
+  return run.bootstrapFilesWanted && (run.bootstrapFilesFormat == 2 || run.bootstrapFilesFormat >= 3);
+}
+
+// The restart notice, also written into the bootstrap twin of "outfull.dat".
+void writeRestartNotice(RunContext& ctx, int unit) {
+  ctx.units.writeLine(unit, "");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, " PROBLEMS IN PREVIOUS PROCESSING ");
+  ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, "");
+}
+
+std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
+  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
+  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
+  path += name;
+  return path;
+}
+
+}  // namespace
+
+void openCumulativeFiles(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  UnitWords& units = run.unitWords;
+
+  // 1. Outlook set.
+  units.outlookNew = kOutlookNewUnit;
+  units.outlook = kOutlookUnit;
+  TableSet outlook{kOutlookNewUnit, kOutlookUnit, 0, "outlook_new.dat", "outlook.dat", "",
+                   run.outlookWanted, run.outlookFormat, false, 2, RestartFile::NL_LOKN, RestartFile::NL_LOK};
+  if (run.outlookFormat == 2) {
+    units.outlook = 0;
+    outlook.oldUnit = 0;
+    outlook.oldName = "";
+  }
+  FILOUTA(ctx, outlook);
+
+  // 2. Outsummary set.
+  units.outsummaryNew = kOutsummaryNewUnit;
+  units.outsummary = kOutsummaryUnit;
+  units.outsummaryXls = kOutsummaryXlsUnit;
+  TableSet summary{kOutsummaryNewUnit, kOutsummaryUnit, kOutsummaryXlsUnit, "outsummary_new.dat",
+                   "outsummary.dat", "outsummary_new.xls", run.summaryWanted, run.summaryFormat, run.xlsOutput,
+                   1, RestartFile::NL_SUMN, RestartFile::NL_SUM};
+  if (run.summaryFormat == 2) {
+    units.outsummary = 0;
+    summary.oldUnit = 0;
+    summary.oldName = "";
+  }
+  FILOUTA(ctx, summary);
+
+  // 3. The narrative sink of the bootstrap samples, removed at the end of the run.
+  units.outfull = kOutfullBootstrapUnit;
+  const std::string outfullBootstrap = outputFolderPath(ctx, "outfull_bootstrap.dat");
+  if (ctx.units.open(kOutfullBootstrapUnit, outfullBootstrap, OpenStatus::Scratch) != 0) {
+    units.outfull = kOutfullUnit;
+    stopOnFile(ctx, outfullBootstrap);
+  }
+  if (run.restartMode) writeRestartNotice(ctx, kOutfullBootstrapUnit);
+  units.outfull = kOutfullUnit;
+
+  const bool filesOn = bootstrapFilesOn(run);
+  if (run.secondaryBootstrap) {
+    // 4. Bootstrap outlook table.
+    units.outlookNew = kOutlookNewBootstrapUnit;
+    FILOUTB(ctx, {kOutlookNewBootstrapUnit, 0, "outlook_new_bootstrap.dat", "", run.outlookWanted, filesOn, "", 0,
+                  false, 2, RestartFile::NL_LOKB});
+    units.outlookNew = kOutlookNewUnit;
+
+    // 5. Bootstrap outsummary table with its .xls companion.
+    units.outsummaryNew = kOutsummaryNewBootstrapUnit;
+    units.outsummaryXls = kOutsummaryXlsBootstrapUnit;
+    FILOUTB(ctx, {kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit, "outsummary_new_bootstrap.dat",
+                  "outsummary_new_bootstrap.xls", run.summaryWanted, filesOn, "", 0, true, 1,
+                  RestartFile::NL_SUMB});
+    units.outsummaryNew = kOutsummaryNewUnit;
+    units.outsummaryXls = kOutsummaryXlsUnit;
+  }
+
+  // 6. MATLAB tables.
+  if (run.matlabOutput) {
+    ctx.resultUnits.matlabPqUnit = kMatlabPqUnit;
+    FILOUTC(ctx, {kMatlabPqUnit, "MATLAB_PQ.DAT", ctx.folders.matlabFolder.text.view(),
+                  ctx.folders.matlabFolder.length, CutBack::byCount, 1, counter(ctx, RestartFile::N_DATA), 2,
+                  counter(ctx, RestartFile::NL_MTL)});
+    if (run.secondaryBootstrap) {
+      units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
+      FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted, filesOn,
+                    ctx.folders.matlabFolder.text.view(), ctx.folders.matlabFolder.length, false, 1,
+                    RestartFile::NL_MTLB});
+    }
+  }
+
+  // 7. Depth-relation tables; their rows begin with the earthquake's number.
+  if (run.relDep) {
+    std::copy(kRelDepUnits.begin(), kRelDepUnits.begin() + 3, run.relDepUnits.begin());
+    const std::array<std::string_view, 3> names = {"DEPREL.xls", "ROSETTAh.xls", "ROSETTAm.xls"};
+    for (int i = 0; i < 3; ++i) {
+      FILOUTC(ctx, {run.relDepUnits[i], names[i], ctx.folders.disintFolder.text.view(),
+                    ctx.folders.disintFolder.length, CutBack::eventLines});
+    }
+    if (run.secondaryBootstrap) {
+      for (int i = 3; i < 6; ++i) {
+        run.relDepUnits[i] = kRelDepUnits[i];
+        FILOUTD(ctx, run.relDepUnits[i]);
+      }
+    }
+  }
+
+  // 8. Fault tables (nothing writes them; they stay empty).
+  if (run.mondrianOption) {
+    ctx.resultUnits.roseUnit = kRoseUnit;
+    ctx.resultUnits.mondrianUnit = kMondrianUnit;
+    FILOUTC(ctx, {kRoseUnit, "ROSE.xls", ctx.folders.faultFolder.text.view(), ctx.folders.faultFolder.length,
+                  CutBack::eventLines});
+    FILOUTC(ctx, {kMondrianUnit, "MONDRIAN.xls", ctx.folders.faultFolder.text.view(),
+                  ctx.folders.faultFolder.length, CutBack::eventLines});
+    if (run.secondaryBootstrap) {
+      ctx.resultUnits.roseBootstrapUnit = kRoseBootstrapUnit;
+      ctx.resultUnits.mondrianBootstrapUnit = kMondrianBootstrapUnit;
+      FILOUTD(ctx, kRoseBootstrapUnit);
+      FILOUTD(ctx, kMondrianBootstrapUnit);
+    }
+  }
+}
+
+void openTemporaryResultFiles(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const FolderText& temp = ctx.folders.tempFolder;
+  ctx.resultUnits.tempResultUnit = kTempResultUnit;
+  const long long methods = counter(ctx, RestartFile::N_METH);
+  FILOUTC(ctx, {kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::byCount,
+                counter(ctx, RestartFile::N_METH), counter(ctx, RestartFile::N_USED), 10,
+                counter(ctx, RestartFile::NL_OUT)});
+  if (run.secondaryBootstrap) {
+    ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
+    const long long samples = methods * counter(ctx, RestartFile::N_BTSTR);
+    FILOUTC(ctx, {kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length, CutBack::byCount, 7,
+                  static_cast<int>(std::clamp<long long>(samples, INT_MIN, INT_MAX)),
+                  counter(ctx, RestartFile::N_PROGB), counter(ctx, RestartFile::NL_OUTB)});
+  }
+}
+
+void connectIdleUnits(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const UnitWords& words = run.unitWords;
+  const ResultFileUnits& result = ctx.resultUnits;
+  const std::array fixed = {words.outfull,     words.outlookNew,         words.outsummaryNew,
+                            words.outsummary,  words.outlook,            words.outsummaryMatlabBootstrap,
+                            words.outsummaryXls, kOutlookNewBootstrapUnit, kOutsummaryNewBootstrapUnit,
+                            kOutsummaryXlsBootstrapUnit, result.matlabPqUnit, result.tempResultUnit,
+                            result.tempBootstrapUnit, result.roseUnit, result.mondrianUnit,
+                            result.roseBootstrapUnit, result.mondrianBootstrapUnit};
+  for (int unit : fixed) {
+    if (unit > 0 && !ctx.units.isOpen(unit)) ctx.units.openDiscard(unit);
+  }
+  for (int unit : run.relDepUnits) {
+    if (unit > 0 && !ctx.units.isOpen(unit)) ctx.units.openDiscard(unit);
+  }
+}
+
+void endRestartedUnits(RunContext& ctx) {
+  for (int unit : ctx.resultUnits.restartedUnits) {
+    if (ctx.units.isOpen(unit)) ctx.units.endfile(unit);
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,199 @@
+#include "control/filout.h"
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <string>
+
+#include "control/backlines.h"
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "control/run_messages.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+int counterValue(const RunContext& ctx, RestartFile::Counter counter) { return ctx.params.restartCounters[counter]; }
+
+// L of a file, kept inside the integer range whatever the counters of a damaged file say.
+int lineShare(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
+  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
+  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
+  path += name;
+  return path;
+}
+
+std::string subFolderPath(const RunContext& ctx, std::string_view subFolder, int subFolderLength,
+                          std::string_view name) {
+  std::string path(ctx.params.outputPath.head(ctx.params.outputPathLength));
+  path += subFolder.substr(0, static_cast<std::size_t>(std::clamp<int>(subFolderLength, 0, static_cast<int>(subFolder.size()))));
+  path += name;
+  return path;
+}
+
+void openNamed(RunContext& ctx, int unit, const std::string& path) {
+  if (ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access) != 0) stopOnFile(ctx, path);
+}
+
+void announce(RunContext& ctx, std::string_view name) { ctx.console.list("Opening output file: ", name); }
+
+// Closes the unit and opens the file again at its first line.
+void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
+  ctx.units.close(unit);
+  if (ctx.units.open(unit, path, OpenStatus::Unknown, OpenAccess::Sequential) != 0) stopOnFile(ctx, path);
+  ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
+int countLines(const RunContext& ctx, const std::string& path) {
+  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
+  int lines = 0;
+  char last = '\n';
+  for (char c; file.get(c);) {
+    if (c == '\n') ++lines;
+    last = c;
+  }
+  if (last != '\n') ++lines;
+  return lines;
+}
+
+// A file that holds fewer lines than the share it should give back has been emptied or replaced
+// since the interruption: the restart cannot go on with it.
+void requireLines(RunContext& ctx, const std::string& path, int share) {
+  const int lines = countLines(ctx, path);
+  if (lines >= share) return;
+  ctx.console.list("File \"", path, "\" holds ", lines, " lines, fewer than the restart removes: ", share);
+  ctx.console.list("RESTART NOT POSSIBLE");
+  errorTail(ctx);
+  throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
+}
+
+void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool check) {
+  requireLines(ctx, path, share);
+  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, check);
+  ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
+// A companion .xls table goes with its .dat table: the same share, with the event check.
+void cutBackCompanion(RunContext& ctx, int unit, int share) {
+  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, true);
+  ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
+// Passes over every line at the end of the file that begins with the interrupted earthquake's
+// number (I6.6); the first line that does not stays.
+void dropEventLines(RunContext& ctx, int unit, const std::string& path) {
+  const std::string key = writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
+  std::string line;
+  for (int remaining = countLines(ctx, path); remaining > 0; --remaining) {
+    ctx.units.backspace(unit);
+    if (!ctx.units.readLine(unit, line)) break;
+    line.resize(6, ' ');
+    if (line != key) break;
+    ctx.units.backspace(unit);
+  }
+  ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
+}  // namespace
+
+void FILOUTA(RunContext& ctx, const TableSet& set) {
+  const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
+  const bool oldOpen = set.format == 1 || (set.format == 3 && set.oldUnit > 0);
+  const bool xlsOpen = set.xlsSwitch && set.xlsUnit > 0;
+  if (!set.wanted) {
+    if (set.newUnit > 0) ctx.units.openDiscard(set.newUnit);
+    if (set.oldUnit > 0) ctx.units.openDiscard(set.oldUnit);
+    return;
+  }
+  const std::string newPath = outputFolderPath(ctx, set.newName);
+  const std::string oldPath = outputFolderPath(ctx, set.oldName);
+  const std::string xlsPath = outputFolderPath(ctx, set.xlsName);
+  if (newOpen) {
+    announce(ctx, set.newName);
+    openNamed(ctx, set.newUnit, newPath);
+    if (xlsOpen) openNamed(ctx, set.xlsUnit, xlsPath);
+  }
+  if (oldOpen) {
+    announce(ctx, set.oldName);
+    openNamed(ctx, set.oldUnit, oldPath);
+  }
+  if (!ctx.params.restartMode) return;
+
+  if (newOpen) {
+    const int share = lineShare(static_cast<long long>(set.linesPerResult) * counterValue(ctx, RestartFile::N_METH));
+    if (share < counterValue(ctx, set.newCounter)) {
+      cutBack(ctx, set.newUnit, newPath, share, true);
+      if (xlsOpen) cutBackCompanion(ctx, set.xlsUnit, share);
+    } else {
+      reopenFromStart(ctx, set.newUnit, newPath);
+      if (xlsOpen) reopenFromStart(ctx, set.xlsUnit, xlsPath);
+    }
+  }
+  if (oldOpen) {
+    const int share = set.linesPerResult;
+    if (share < counterValue(ctx, set.oldCounter)) {
+      cutBack(ctx, set.oldUnit, oldPath, share, false);
+    } else {
+      reopenFromStart(ctx, set.oldUnit, oldPath);
+    }
+  }
+}
+
+void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
+  if (!table.wanted) return;
+  const bool xlsOpen = table.xlsSwitch && table.xlsUnit > 0;
+  const std::string path = table.subFolder.empty()
+                               ? outputFolderPath(ctx, table.name)
+                               : subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
+  const std::string xlsPath = outputFolderPath(ctx, table.xlsName);
+  if (!table.filesOn) {
+    if (table.unit > 0) ctx.units.openDiscard(table.unit);
+    if (xlsOpen) ctx.units.openDiscard(table.xlsUnit);
+    return;
+  }
+  announce(ctx, table.name);
+  if (table.unit > 0) openNamed(ctx, table.unit, path);
+  if (xlsOpen) openNamed(ctx, table.xlsUnit, xlsPath);
+  if (!ctx.params.restartMode) return;
+
+  const long long samples = static_cast<long long>(counterValue(ctx, RestartFile::N_METH)) *
+                                counterValue(ctx, RestartFile::N_BTSTR) +
+                            counterValue(ctx, RestartFile::N_PROGB);
+  const int share = lineShare(samples * table.linesPerSample);
+  if (share < counterValue(ctx, table.counter)) {
+    if (table.unit > 0) cutBack(ctx, table.unit, path, share, true);
+    if (xlsOpen) cutBackCompanion(ctx, table.xlsUnit, share);
+  } else {
+    if (table.unit > 0) reopenFromStart(ctx, table.unit, path);
+    if (xlsOpen) reopenFromStart(ctx, table.xlsUnit, xlsPath);
+  }
+}
+
+void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
+  if (table.unit <= 0) return;
+  const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
+  openNamed(ctx, table.unit, path);
+  if (!ctx.params.restartMode) return;
+  if (table.cutBack == CutBack::eventLines) {
+    dropEventLines(ctx, table.unit, path);
+    return;
+  }
+  const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));
+  if (share < table.counter) {
+    cutBack(ctx, table.unit, path, share, false);
+  } else {
+    reopenFromStart(ctx, table.unit, path);
+  }
+}
+
+void FILOUTD(RunContext& ctx, int unit) {
+  if (unit > 0) ctx.units.openDiscard(unit);
+}
+
+}  // namespace quelt

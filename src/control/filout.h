@@ -1,0 +1,85 @@
+#pragma once
+// FILOUTA, FILOUTB, FILOUTC, FILOUTD: the opening of the cumulative output files, each on its
+// fixed unit, before event processing.
+//
+// In a new run a named file is opened at its first line (an old file of that name keeps its lines
+// until the first line is written). In a restarted run it is opened after its last line and cut
+// back by the L lines that the interrupted earthquake is taken to have written (BACKLINES), or,
+// when L is not below the file's line counter in "RESTART.DAT", opened again at its first line. A
+// file that cannot hold the L lines it should give back (emptied or replaced since the
+// interruption) ends the run with a message naming it. Outputs that are switched off are
+// connected to a sink that drops what is written.
+//
+// Units cut back or reopened are recorded in ctx.resultUnits.restartedUnits: at the complete end
+// of the run each of them that was not written since ends where it stands (so lines of the
+// interrupted earthquake that the resumed run did not write again do not stay).
+//
+// A file that cannot be opened ends the run with a message naming it (stopOnFile).
+
+#include <string_view>
+
+#include "control/restart_file.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// One outlook or outsummary set: the "_new" table, the old-format table and the .xls companion of
+// the "_new" table (xlsUnit 0: none). Format: 1 old-format file only, 2 "_new" file only, 3 both.
+struct TableSet {
+  int newUnit = 0;
+  int oldUnit = 0;
+  int xlsUnit = 0;
+  std::string_view newName;
+  std::string_view oldName;
+  std::string_view xlsName;
+  bool wanted = false;
+  int format = 3;
+  bool xlsSwitch = false;
+  int linesPerResult = 1;
+  RestartFile::Counter newCounter = RestartFile::NL_SUMN;
+  RestartFile::Counter oldCounter = RestartFile::NL_SUM;
+};
+
+// One bootstrap table, with its .xls companion (xlsUnit 0: none), in the output folder or (for
+// the MATLAB table) in a sub-folder of the output path.
+struct BootstrapTable {
+  int unit = 0;
+  int xlsUnit = 0;
+  std::string_view name;
+  std::string_view xlsName;
+  bool wanted = false;          // the table's switch (OUTLOOK or OUTSUMM)
+  bool filesOn = false;         // bootstrap files on
+  std::string_view subFolder;   // empty: the output folder itself
+  int subFolderLength = 0;
+  bool xlsSwitch = false;
+  int linesPerSample = 1;
+  RestartFile::Counter counter = RestartFile::NL_SUMB;
+};
+
+// How a table below a sub-folder is cut back at a restart.
+enum class CutBack {
+  byCount,      // L = f * (a + b) lines against the counter, without the event check
+  eventLines,   // every last line that begins with the earthquake's number (tables without a
+                // line counter of their own, whose rows begin with that number)
+};
+
+// One table below a sub-folder of the output path.
+struct SubFolderTable {
+  int unit = 0;
+  std::string_view name;
+  std::string_view subFolder;
+  int subFolderLength = 0;
+  CutBack cutBack = CutBack::byCount;
+  int f = 1;
+  int a = 0;
+  int b = 0;
+  int counter = 0;  // the line counter against which L is compared
+};
+
+void FILOUTA(RunContext& ctx, const TableSet& set);
+void FILOUTB(RunContext& ctx, const BootstrapTable& table);
+void FILOUTC(RunContext& ctx, const SubFolderTable& table);
+void FILOUTD(RunContext& ctx, int unit);
+
+}  // namespace quelt

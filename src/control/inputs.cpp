@@ -1,0 +1,198 @@
+#include "control/inputs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+bool isCommentLine(const CardReader& reader) {
+  const char first = reader.cardLine[0];
+  return first == ' ' || first == '%' || first == '#';
+}
+
+bool isAdministratorLine(const CardReader& reader) {
+  return reader.adminLineLength > 0 &&
+         reader.cardLine.head(reader.adminLineLength) == reader.adminLineText.head(reader.adminLineLength);
+}
+
+// Next line of the card file into the reader; false at the end of the file.
+bool nextCardLine(RunContext& ctx, CardReader& reader) {
+  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, reader.lineAsRead)) return false;
+  reader.cardLine = reader.lineAsRead;
+  reader.keywordColumnError = false;
+  reader.lineCopied = false;
+  return true;
+}
+
+// The echo: a blank, then the 200 columns of the line as read.
+void echoCardLine(RunContext& ctx, const CardReader& reader) {
+  ctx.units.write(ctx.params.unitWords.outfull, Format("(1X,A)"),
+                  FixedText<kCardLineLength>(reader.lineAsRead).view());
+}
+
+// Keyword columns: capital letters, digits, blank, '-', '&' and '%' pass; small letters are
+// turned into capitals in the card line; anything else is an error (all ten columns are seen).
+void checkKeywordColumns(CardReader& reader) {
+  reader.keywordColumnError = false;
+  for (std::size_t i = 0; i < kKeywordColumns; ++i) {
+    char& c = reader.cardLine[i];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '&' ||
+                 c == '%')) {
+      reader.keywordColumnError = true;
+    }
+  }
+}
+
+void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text) {
+  ctx.console.list("WARNING !");
+  ctx.console.list(text, cardColumns(reader, 1, kKeywordColumns));
+  ctx.console.pause();
+  ctx.params.Ierrmod = 1;
+}
+
+// Tries the cards of one table; true when one of them took the line.
+bool dispatch(RunContext& ctx, CardReader& reader, std::span<const CardDefinition> cards) {
+  for (const CardDefinition& card : cards) {
+    if (!matchesKeyword(reader, card.keyword) || !gateOpen(ctx, card.gate)) continue;
+    card.handle(ctx, reader);
+    return true;
+  }
+  return false;
+}
+
+bool isPassOneKeyword(const CardReader& reader) {
+  return std::any_of(passOneCards().begin(), passOneCards().end(),
+                     [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); });
+}
+
+}  // namespace
+
+bool matchesKeyword(const CardReader& reader, std::string_view keyword) {
+  return reader.cardLine.view().substr(0, keyword.size()) == keyword;
+}
+
+bool gateOpen(const RunContext& ctx, CardGate gate) {
+  switch (gate) {
+    case CardGate::none:
+      return true;
+    case CardGate::advanced:
+      return ctx.params.advancedMode;
+    case CardGate::version4:
+      return ctx.params.version4;
+    case CardGate::advancedVersion4:
+      return ctx.params.advancedMode && ctx.params.version4;
+  }
+  return false;
+}
+
+std::string_view valueText(const CardReader& reader) { return cardColumns(reader, 11, kCardLineLength); }
+
+std::string_view cardColumns(const CardReader& reader, int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, kCardLineLength);
+  if (last < first) return {};
+  return reader.cardLine.view().substr(static_cast<std::size_t>(first - 1),
+                                       static_cast<std::size_t>(last - first + 1));
+}
+
+void badValueReport(RunContext& ctx, const CardReader& reader) {
+  ctx.console.list("ICODE N.", reader.cardCount, cardColumns(reader, 1, kKeywordColumns), " CODE -",
+                   valueText(reader), "-");
+  ctx.params.Ierrmod = 1;
+}
+
+bool readFurtherLine(RunContext& ctx, std::string& line) {
+  return ctx.units.readLine(ctx.params.unitWords.inpparm, line);
+}
+
+void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
+  if (!reader.lineCopied) return;
+  const int unit = ctx.params.unitWords.outparm;
+  ctx.units.backspace(unit);
+  ctx.units.endfile(unit);
+  reader.lineCopied = false;
+}
+
+void startCardReading(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.advancedMode = false;
+  run.ghostscriptGiven = false;
+  run.gmtEnvGiven = false;
+  run.ghostscriptCommand = "ghostscript";
+  run.gmtEnvBatch = "gmtenv.bat";
+  run.gmtEnvBatchLength = 10;
+  run.appendMode = false;
+  for (FixedText<1>& letter : run.cardLawLetters) letter.clear();
+  run.methodCount = 0;
+  run.Ierrmod = 0;
+  run.singleEventCount = 0;
+  run.matlabOutput = false;
+  run.tempFileOption = false;
+  ctx.folders.nomareOption = false;
+  ctx.folders.polyOption = false;
+
+  reader = CardReader{};
+  reader.previousOutputFolder = ctx.folders.outputFolder;
+
+  ctx.console.list();
+  ctx.console.list("Reading formats and run-time parameters");
+  ctx.units.write(run.unitWords.outfull, Format("(1X,A/)"), " Input Cards: ");
+}
+
+void readPassOne(RunContext& ctx, CardReader& reader) {
+  reader.pass = 1;
+  while (nextCardLine(ctx, reader)) {
+    if (isCommentLine(reader) || isAdministratorLine(reader)) continue;
+    echoCardLine(ctx, reader);
+    checkKeywordColumns(reader);
+    if (reader.keywordColumnError) {
+      cardWarning(ctx, reader, "Unrecognized parameter card: ");
+      continue;
+    }
+    ++reader.cardCount;
+    dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
+  }
+}
+
+void readPassTwo(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  reader.pass = 2;
+  const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
+  while (nextCardLine(ctx, reader)) {
+    if (isAdministratorLine(reader)) continue;
+    if (copying) {
+      ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
+      reader.lineCopied = true;
+    }
+    if (isCommentLine(reader)) continue;
+    echoCardLine(ctx, reader);
+    checkKeywordColumns(reader);  // reported in pass 1 already
+    ++reader.cardCount;
+    if (isPassOneKeyword(reader)) continue;
+    if (dispatch(ctx, reader, dataCards()) || dispatch(ctx, reader, mapCards()) ||
+        dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
+      continue;
+    }
+    cardWarning(ctx, reader, "unrecognized parameter card: ");
+  }
+}
+
+void INPUTS(RunContext& ctx) {
+  CardReader reader;
+  startCardReading(ctx, reader);
+  administratorGate(ctx, reader);
+  readPassOne(ctx, reader);
+  placeOutputFolder(ctx, reader);
+  readPassTwo(ctx, reader);
+  endCardReading(ctx, reader);
+}
+
+}  // namespace quelt

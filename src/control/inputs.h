@@ -1,0 +1,38 @@
+#pragma once
+// INPUTS: reads the parameter cards of "inpparm.dat" (open on the card-file unit since INIT) into
+// the run configuration.
+//
+// The order of the work:
+// 1. prologue: the fields that card reading starts from, and the opening lines;
+// 2. administrator gate: a scan of the whole file for the administrator-password line, which
+//    turns advancedMode on; then the file is rewound;
+// 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
+//    and the pass-1 cards (folders, input file, version, calibration, thresholds) applied;
+// 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
+//    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run;
+// 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
+//    tables; a line that no card takes gets the unknown-card report;
+// 6. end of card reading: the closing line and, without card errors, the final settings, then
+//    the card file is closed.
+//
+// Card errors never stop the reading: each is reported on the console and sets Ierrmod to 1, and
+// the main program ends the run after INPUTS. A FILE value of one character ends the program at
+// once (ProgramStop).
+
+#include "control/card_reader.h"
+
+namespace quelt {
+
+struct RunContext;
+
+void INPUTS(RunContext& ctx);
+
+// The steps of INPUTS, each on its own file; INPUTS runs them in this order.
+void startCardReading(RunContext& ctx, CardReader& reader);
+void administratorGate(RunContext& ctx, CardReader& reader);
+void readPassOne(RunContext& ctx, CardReader& reader);
+void placeOutputFolder(RunContext& ctx, CardReader& reader);
+void readPassTwo(RunContext& ctx, CardReader& reader);
+void endCardReading(RunContext& ctx, CardReader& reader);
+
+}  // namespace quelt

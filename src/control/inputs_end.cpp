@@ -1,0 +1,33 @@
+// The end of card reading: the closing line, then, when no card error was found, the settings
+// that follow from the cards as a whole, and the closing of the card file.
+#include "control/inputs.h"
+#include "control/run_context.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+void endCardReading(RunContext& ctx, CardReader& /*reader*/) {
+  RunParameters& run = ctx.params;
+  ctx.units.write(run.unitWords.outfull, Format("(/1X,A/)"), "End of Input Cards ");
+  if (run.Ierrmod != 0) return;  // the main program ends the run; the card file stays open
+
+  // The regression-law check, the completion of zero attenuation coefficients and the parameters
+  // summary of the cards come here, in this order.
+
+  if (!run.bootstrapEnabled) run.bootstrapFilesWanted = false;
+
+  // The numerical library's printed output and messages: "outfull.dat" from output level 3 on,
+  // otherwise a sink of their own.
+  int libraryUnit = run.unitWords.outfull;
+  if (run.outputLevel < 3) {
+    libraryUnit = kLibraryScratchUnit;
+    ctx.units.openDiscard(libraryUnit);
+  }
+  setLibraryUnit(ctx.numerics, 2, libraryUnit);
+  setLibraryUnit(ctx.numerics, 3, libraryUnit);
+
+  run.Ierrmod = 0;
+  ctx.units.close(run.unitWords.inpparm);
+}
+
+}  // namespace quelt

@@ -1,0 +1,128 @@
+// The cards of the first pass of the card reader: folders, input file, version, calibration and
+// thresholds. The second pass recognises their keywords and passes them over.
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "control/correctiondirend.h"
+#include "control/inputs.h"
+#include "control/nameni.h"
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+
+namespace quelt {
+
+namespace {
+
+// INT of a real for the threshold tags, kept inside the integer range (a value beyond it cannot be
+// written in five digits either, so its tag gets asterisks all the same).
+int truncateForTag(double value) {
+  constexpr double kLimit = 2147483647.0;
+  if (std::isnan(value) || value >= kLimit) return std::numeric_limits<int>::max();
+  if (value <= -kLimit) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);  // toward zero
+}
+
+FixedText<9> thresholdTag(std::string_view letters, int value) {
+  return FixedText<9>(writeText(Format("(A,I5.5)"), letters, value));
+}
+
+void folderCard(const CardReader& reader, FolderText& folder) {
+  folder.text = valueText(reader);
+  CORRECTIONDIREND(kFolderTextLength, folder.text, ' ', folder.length);
+}
+
+void vers3Card(RunContext& ctx, CardReader& /*reader*/) { ctx.params.version4 = false; }
+
+void vers4Card(RunContext& /*ctx*/, CardReader& /*reader*/) {}
+
+void outfolderCard(RunContext& ctx, CardReader& reader) {
+  reader.previousOutputFolder = ctx.folders.outputFolder;
+  reader.outputFolderGiven = true;
+  folderCard(reader, ctx.folders.outputFolder);
+}
+
+void inpfolderCard(RunContext& ctx, CardReader& reader) { folderCard(reader, ctx.folders.inputFolder); }
+
+void pathcdCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  reader.basePathGiven = true;
+  run.basePath = valueText(reader);
+  CORRECTIONDIREND(kFolderTextLength, run.basePath, ' ', run.basePathLength);
+}
+
+void fileCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.inputFileName = valueText(reader);
+  run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
+  if (run.inputFileNameLength == 1) {
+    ctx.console.list(" WARNING : input file -", run.inputFileName.view(), "-");
+    throw ProgramStop(kExitStopped, "input file name of one character");
+  }
+}
+
+void compcoefCard(RunContext& ctx, CardReader& reader) {
+  ctx.params.computeMagCoefficients = true;
+  int count = 0;
+  if (readCardValues(ctx, reader, "(I5)", valueText(reader), count)) reader.magCalibrationCount = count;
+}
+
+void noi0Card(RunContext& ctx, CardReader& /*reader*/) { ctx.params.noI0 = true; }
+
+void compcattCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.computeAttCoefficients = true;
+  int count = 0;
+  std::string letter(1, ' ');
+  if (!readCardValues(ctx, reader, "(I5,4X,A1)", valueText(reader), count, letter)) return;
+  if (count > 0) run.calibrationMinCount = count;
+  if (letter[0] != ' ') run.attLetterGiven = true;
+}
+
+void thrnintCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  int value = 0;
+  if (!readCardValues(ctx, reader, "(I5)", valueText(reader), value)) return;
+  run.minIntensityPoints = value;
+  run.thresholdTags[kTagMinIntensityPoints] = thresholdTag("NImn", value);
+}
+
+void thrmagCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  double value = 0.0;
+  if (!readCardValues(ctx, reader, "(F5.0)", valueText(reader), value)) return;
+  run.magnitudeThreshold = value;
+  run.thresholdTags[kTagMagnitude] = thresholdTag("MWmn", truncateForTag(10.0 * value));
+}
+
+void thrdepCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  double value = 0.0;
+  if (!readCardValues(ctx, reader, "(F5.0)", valueText(reader), value)) return;
+  run.depthThreshold = value;
+  run.thresholdTags[kTagDepth] = thresholdTag("DPmx", truncateForTag(value));
+}
+
+constexpr std::array kPassOneCards = {
+    CardDefinition{"VERS3", CardGate::none, vers3Card},
+    CardDefinition{"VERS4", CardGate::none, vers4Card},
+    CardDefinition{"OUTFOLDER", CardGate::none, outfolderCard},
+    CardDefinition{"INPFOLDER", CardGate::none, inpfolderCard},
+    CardDefinition{"PATHCD ", CardGate::none, pathcdCard},
+    CardDefinition{"FILE", CardGate::none, fileCard},
+    CardDefinition{"COMPCOEF", CardGate::none, compcoefCard},
+    CardDefinition{"NOI0", CardGate::none, noi0Card},
+    // After VERS3 a COMPCATT card is passed over without a message in both passes.
+    CardDefinition{"COMPCATT", CardGate::version4, compcattCard},
+    CardDefinition{"THRNINT", CardGate::none, thrnintCard},
+    CardDefinition{"THRMAG", CardGate::none, thrmagCard},
+    CardDefinition{"THRDEP ", CardGate::none, thrdepCard},
+};
+
+}  // namespace
+
+std::span<const CardDefinition> passOneCards() { return kPassOneCards; }
+
+}  // namespace quelt

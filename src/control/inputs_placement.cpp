@@ -1,0 +1,174 @@
+// Between the two passes of the card reader: the final base path and output folder, the move of
+// "outfull.dat" into that folder, and the card copy "outparm.dat" of a calibration run.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "control/createdir.h"
+#include "control/inputs.h"
+#include "control/nameni.h"
+#include "control/program_stop.h"
+#include "control/restart_step.h"
+#include "control/run_messages.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kMoveUnit = 1036;
+constexpr char kOutfullName[] = "outfull.dat";
+constexpr char kCardCopyName[] = "outparm.dat";
+
+bool blankAt(const FixedText<200>& text, std::size_t first, std::size_t count) {
+  return text.view().substr(first, count).find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool hasDrive(const FixedText<200>& text) { return text.view().substr(1, 2) == ":\\"; }
+
+// Sets the trimmed length and makes the text end in '\' (when there is room).
+void endWithBackslash(FixedText<200>& text, int& length) {
+  length = NAMENI(text.view(), 200, ' ');
+  if (length > 0 && text[static_cast<std::size_t>(length - 1)] != '\\' && length < 200) {
+    text[static_cast<std::size_t>(length)] = '\\';
+    ++length;
+  }
+}
+
+// An output folder with a drive: its last component stays the output folder and the rest becomes
+// the base path. A drive root alone (no component) keeps the root as base path and takes the
+// default folder.
+void splitAbsoluteOutputFolder(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  FolderText& output = ctx.folders.outputFolder;
+  const int last = NAMENINV(output.text.view(), output.length - 2, '\\');
+  reader.basePathGiven = true;
+  if (output.length <= 3 || last < 3 || output.text[static_cast<std::size_t>(last - 1)] != '\\') {
+    run.basePath = output.text.head(3);
+    output.text = "OUTPUT";
+  } else {
+    run.basePath = output.text.head(last);
+    output.text = std::string(output.text.view().substr(static_cast<std::size_t>(last),
+                                                        static_cast<std::size_t>(output.length - last)));
+  }
+  endWithBackslash(run.basePath, run.basePathLength);
+  output.length = NAMENI(output.text.view(), 200, ' ');
+}
+
+// The threshold tags join the folder name: RUN with THRMAG 4.5 gives RUN_MWmn00045\.
+void appendThresholdTags(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  FolderText& output = ctx.folders.outputFolder;
+  bool anyTag = false;
+  for (const FixedText<9>& tag : run.thresholdTags) anyTag = anyTag || tag.view().find_first_not_of(' ') != std::string_view::npos;
+  if (!anyTag) return;
+  std::string name(output.text.head(output.length));
+  if (!name.empty() && name.back() == '\\') name.pop_back();
+  for (const FixedText<9>& tag : run.thresholdTags) {
+    if (tag.view().find_first_not_of(' ') == std::string_view::npos) continue;
+    name += '_';
+    name += tag.view();
+  }
+  output.text = name;
+  endWithBackslash(output.text, output.length);
+}
+
+std::string outputFilePath(const RunContext& ctx, std::string_view name) {
+  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
+  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
+  path += name;
+  return path;
+}
+
+// True when two program paths name the same file (the second may not exist yet).
+bool sameFile(const RunContext& ctx, std::string_view a, std::string_view b) {
+  const std::filesystem::path& folder = ctx.units.workingFolder();
+  std::error_code ec;
+  const std::filesystem::path hostA = resolvePath(a, folder);
+  const std::filesystem::path hostB = resolvePath(b, folder);
+  if (std::filesystem::exists(hostA, ec) && std::filesystem::exists(hostB, ec)) {
+    return std::filesystem::equivalent(hostA, hostB, ec);
+  }
+  return std::filesystem::weakly_canonical(hostA, ec) == std::filesystem::weakly_canonical(hostB, ec);
+}
+
+// Moves "outfull.dat" into the output folder when the file open on its unit is another one. The
+// lines written so far come along, without their trailing blanks; then "RESTART.DAT" records the
+// new folder.
+void moveOutfull(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  const int unit = run.unitWords.outfull;
+  const std::string current = ctx.units.name(unit);
+  const std::string target = outputFilePath(ctx, kOutfullName);
+  if (sameFile(ctx, current, target)) return;
+  if (ctx.units.open(kMoveUnit, target, OpenStatus::Replace) != 0) return;  // it stays where it is
+
+  ctx.units.rewind(unit);
+  std::string line;
+  while (ctx.units.readLine(unit, line)) {
+    const std::size_t end = line.find_last_not_of(' ');
+    ctx.units.writeLine(kMoveUnit, end == std::string::npos ? std::string_view() : std::string_view(line).substr(0, end + 1));
+  }
+  ctx.units.close(unit, CloseStatus::Delete);
+  ctx.units.close(kMoveUnit);
+  if (ctx.units.open(unit, target, OpenStatus::Unknown, OpenAccess::Append) != 0) stopOnFile(ctx, target);
+  rewriteRestartFile(ctx);
+}
+
+void openCardCopy(RunContext& ctx, const CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.unitWords.outparm = kCardCopyUnit;
+  if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
+  const std::string path = outputFilePath(ctx, kCardCopyName);
+  if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
+  if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
+    run.calibrationMinCount = reader.magCalibrationCount;
+  }
+  run.bootstrapEnabled = false;
+  const Format disabled("(/1X,A/)");
+  if (run.computeMagCoefficients) ctx.units.write(run.unitWords.outfull, disabled, " COMPCOEF Bootstrap disabled");
+  if (run.computeAttCoefficients) ctx.units.write(run.unitWords.outfull, disabled, " COMPCATT Bootstrap disabled");
+}
+
+}  // namespace
+
+void placeOutputFolder(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  OutputFolders& folders = ctx.folders;
+
+  // Base path and input folder defaults.
+  if (run.basePathLength == 1 || blankAt(run.basePath, 0, 2)) run.basePath = ".\\";
+  if (blankAt(folders.inputFolder.text, 0, 2)) folders.inputFolder.text = ".\\";
+  endWithBackslash(folders.inputFolder.text, folders.inputFolder.length);
+
+  // Output folder and base path.
+  folders.outputFolder.length = NAMENI(folders.outputFolder.text.view(), 200, ' ');
+  if (!blankAt(folders.outputFolder.text, 0, 2) && hasDrive(folders.outputFolder.text)) {
+    splitAbsoluteOutputFolder(ctx, reader);
+  } else {
+    if (blankAt(folders.outputFolder.text, 0, 2)) folders.outputFolder.text = "OUTPUT";
+    if (!hasDrive(run.basePath) && !reader.basePathGiven && run.basePath.head(run.basePathLength) != ".\\") {
+      run.basePath = ".\\";
+    }
+  }
+  endWithBackslash(run.basePath, run.basePathLength);
+  endWithBackslash(folders.outputFolder.text, folders.outputFolder.length);
+
+  // A restart keeps the folder it took over from "RESTART.DAT", tags included; the tags join a
+  // folder named by an OUTFOLDER card of this run (or the default one of a new run).
+  if (!run.restartMode || reader.outputFolderGiven) appendThresholdTags(ctx);
+
+  int baseLength = 0;
+  int folderLength = 0;
+  CREATEDIR(ctx.units.workingFolder(), true, ' ', run.basePath.view(), baseLength,
+            folders.outputFolder.text.view(), folderLength);
+
+  moveOutfull(ctx);
+  if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader);
+  ctx.units.rewind(run.unitWords.inpparm);
+}
+
+}  // namespace quelt

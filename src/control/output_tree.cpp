@@ -1,0 +1,125 @@
+#include "control/output_tree.h"
+
+#include <string>
+
+#include "control/correctiondirend.h"
+#include "control/createdir.h"
+#include "control/nameni.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr char kStars[] = "***********************************************";
+
+bool hasDriveAt(std::string_view text) { return text.size() >= 3 && text[1] == ':' && text[2] == '\\'; }
+
+// Resolves the input file's path from FILE, INPFOLDER and PATHCD; false when no rule applies.
+bool resolveInputFile(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  const std::string file(run.inputFileName.head(run.inputFileNameLength));
+  const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+  const std::string base(run.basePath.head(run.basePathLength));
+  if (hasDriveAt(file)) return true;
+  if (input.size() >= 2 && input[1] == ':') {
+    run.inputFileName = input + file;
+  } else if (input.starts_with(".\\")) {
+    run.inputFileName = input + file;
+  } else if (hasDriveAt(base)) {
+    run.inputFileName = base + input + file;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void inputPathWarning(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  Console& console = ctx.console;
+  console.list(kStars);
+  console.list("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY");
+  console.list(kStars);
+  console.list("PATH  DIRECTORY: ", run.basePath.head(run.basePathLength));
+  console.list("INPUT DIRECTORY: ", ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+  console.list("INPUT FILE     : ", run.inputFileName.head(run.inputFileNameLength));
+  console.list(kStars);
+}
+
+void pathSummary(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  Console& console = ctx.console;
+  console.list(kStars);
+  console.list("   INPUT FILE OR PATHCD OR INPUT DIRECTORY");
+  console.list(kStars);
+  console.list("PATH  DIRECTORY : ", run.basePath.head(run.basePathLength));
+  console.list("INPUT DIRECTORY : ", ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+  console.list("INPUT FILE      : ", run.inputFileName.head(run.inputFileNameLength));
+  console.list("OUTPUT DIRECTORY: ", ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length));
+  console.list(kStars);
+}
+
+// Stores `text` in the folder field and creates it under the output path.
+void makeSubFolder(RunContext& ctx, bool flag, FolderText& folder, std::string_view text) {
+  RunParameters& run = ctx.params;
+  folder.text = text;
+  CREATEDIR(ctx.units.workingFolder(), flag, ' ', run.outputPath.view(), run.outputPathLength,
+            folder.text.view(), folder.length);
+}
+
+// A folder and its INDIVIDUAL folder, parent first.
+void makeFolderWithIndividual(RunContext& ctx, FolderText& parent, std::string_view text,
+                              FolderText& individual) {
+  makeSubFolder(ctx, true, parent, text);
+  makeSubFolder(ctx, true, individual, std::string(parent.text.head(parent.length)) + "INDIVIDUAL\\");
+}
+
+}  // namespace
+
+void settleOutputTree(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  OutputFolders& folders = ctx.folders;
+
+  CORRECTIONDIREND(200, folders.inputFolder.text, ' ', folders.inputFolder.length);
+  CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
+
+  if (!resolveInputFile(ctx)) inputPathWarning(ctx);
+  run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
+  pathSummary(ctx);
+
+  CREATEDIR(ctx.units.workingFolder(), run.outputFilesWanted || run.outlookWanted || run.summaryWanted, ' ',
+            run.basePath.view(), run.basePathLength, folders.outputFolder.text.view(), folders.outputFolder.length);
+  CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
+
+  run.outputPath = std::string(run.basePath.head(run.basePathLength)) +
+                   std::string(folders.outputFolder.text.head(folders.outputFolder.length));
+  run.outputPathLength = NAMENI(run.outputPath.view(), 200, ' ');
+  CORRECTIONDIREND(200, run.outputPath, ' ', run.outputPathLength);
+
+  if (run.tempFileOption) {
+    makeSubFolder(ctx, run.outputFilesWanted, folders.tempFolder, "TEMP\\");
+  } else {
+    folders.tempFolder.text = ".\\";  // not created; its length stays as it was
+  }
+  if (run.matlabOutput) makeSubFolder(ctx, true, folders.matlabFolder, "MATLAB\\");
+  if (run.relDep) {
+    makeFolderWithIndividual(ctx, folders.disintFolder, "DISINT\\",
+                             folders.individualFolders[kDisintIndividualFolder]);
+  }
+  if (run.pqOption) {
+    makeFolderWithIndividual(ctx, folders.pqFolder, "PQ\\", folders.individualFolders[kPqIndividualFolder]);
+  }
+  if (run.mondrianOption) {
+    makeFolderWithIndividual(ctx, folders.faultFolder, "FAULT\\", folders.faultIndividualFolder);
+  }
+  if (run.bootstrapEnabled) {
+    makeSubFolder(ctx, run.bootstrapEnabled, folders.histogramFolder, ".\\");
+    if (run.advancedMode && run.secondaryBootstrap) makeSubFolder(ctx, true, folders.histogramFolder, "HISTOGRAM\\");
+  }
+  if (run.resumeSwitches[kResumeM] || run.resumeSwitches[kResumeF] || run.resumeSwitches[kResumeC]) {
+    makeSubFolder(ctx, true, folders.resumeFolder, "RESUME\\");
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,17 @@
+#pragma once
+// The step of the main program between the card reader and the cumulative output files: folder
+// names end in '\', the input file's path is resolved and shown with the other paths on the
+// console, and the output folder with the sub-folders of the switched-on outputs is created under
+// the base path. The step reports nothing else and never ends the run.
+//
+// Input path, first rule that applies: a file name with a drive (":\" at positions 2-3) stays;
+// an input folder with a drive, or beginning with ".\", goes before the name; a base path with a
+// drive goes before input folder and name; otherwise the name stays and a warning block is shown.
+
+namespace quelt {
+
+struct RunContext;
+
+void settleOutputTree(RunContext& ctx);
+
+}  // namespace quelt

@@ -1,0 +1,67 @@
+#pragma once
+// RunContext: every piece of shared state of one run. The main program creates one and passes it
+// by reference to each stage (INIT, INPUTS, PROCESS, COMPCO, COMPCN, OUTPLOTS and their callees);
+// nothing of a run lives in a global or a function-local static.
+//
+// Later subsystems add their shared records here (location data, calibration data, reference
+// catalogues, ...), each as one member named after its record.
+
+#include <filesystem>
+#include <vector>
+
+#include "calibration/likelihood_data.h"
+#include "control/coefficient_sets.h"
+#include "control/output_folders.h"
+#include "control/restart_file.h"
+#include "control/run_parameters.h"
+#include "platform/console.h"
+#include "platform/file_units.h"
+#include "platform/numerical_library.h"
+#include "platform/random.h"
+
+namespace quelt {
+
+// How "outfull.dat" and the cumulative output files are opened: status "unknown" always; access
+// "sequential" in a new run and "append" when the run resumes an interrupted one.
+struct OpenMode {
+  OpenStatus status = OpenStatus::Unknown;
+  OpenAccess access = OpenAccess::Sequential;
+};
+
+// Units of the result files that are not in RunParameters::unitWords, set when the files are
+// opened (0: not opened).
+struct ResultFileUnits {
+  int matlabPqUnit = 0;           // "MATLAB_PQ.DAT", 110 with MATLAB
+  int tempResultUnit = 0;         // "OUT_TEMP.DAT", 120
+  int tempBootstrapUnit = 0;      // "OUT_TEMP_BOOTSTRAP.DAT", 130 with SECBTSTRP
+  int roseUnit = 0;               // "ROSE.xls", 179 with MONDRIAN
+  int mondrianUnit = 0;           // "MONDRIAN.xls", 178 with MONDRIAN
+  int roseBootstrapUnit = 0;      // bootstrap twin of "ROSE.xls" (a sink), 169
+  int mondrianBootstrapUnit = 0;  // bootstrap twin of "MONDRIAN.xls" (a sink), 168
+  // Units that a restart cut back or opened again from their start; at the complete end of the
+  // run each still open ends where it stands.
+  std::vector<int> restartedUnits;
+};
+
+struct RunContext {
+  RunContext(Console& console, const std::filesystem::path& workingFolder)
+      : console(console), units(workingFolder) {}
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+
+  Console& console;  // standard input and output of the run
+  FileUnits units;   // every file of the run, by unit number, relative to the working folder
+
+  RunParameters params;                      // the run configuration
+  OutputFolders folders;                     // folder names of the output tree
+  RestartFile restart;                       // "RESTART.DAT" as last read or written
+  OpenMode openMode;                         // how the cumulative files are opened
+  ResultFileUnits resultUnits;               // units of the result files outside unitWords
+  CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
+  BilinearData bilinear;                     // bilinear intensity decrement
+  LikelihoodData likelihood;                 // attenuation calibration work data
+  NumericalLibrary numerics;                 // error handling and output unit of the numerics
+  UniformRandom random;                      // uniform random numbers of the bootstrap
+};
+
+}  // namespace quelt

@@ -1,0 +1,88 @@
+#include "control/run_end.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calibration/compcn.h"
+#include "calibration/compco.h"
+#include "control/nameni.h"
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "control/run_messages.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr char kIeValuesName[] = "Ie_values_eqk_Header_data.dat";
+
+}  // namespace
+
+int inputRecordErrorEnd(RunContext& ctx) {
+  const std::string message = "Input file format error \"" + ctx.params.inputFileName.str() + "\"";
+  ctx.units.writeList(ctx.params.unitWords.outfull, message);
+  ctx.console.list(message);
+  return kExitInputRecordError;
+}
+
+void calibrate(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  if (run.computeMagCoefficients) {
+    ctx.console.list();
+    ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
+    COMPCO(ctx);
+  }
+  if (run.computeAttCoefficients) {
+    ctx.console.list();
+    ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
+    ctx.likelihood.ieValuesUnit = kIeValuesUnit;
+    const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
+    if (ctx.units.open(ctx.likelihood.ieValuesUnit, path, OpenStatus::Unknown) != 0) stopOnFile(ctx, path);
+    COMPCN(ctx);
+    ctx.units.close(ctx.likelihood.ieValuesUnit);
+  }
+}
+
+void appendGeneralRecord(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const int unit = ctx.resultUnits.tempResultUnit;
+  ctx.units.writeLine(unit, "***** GENERAL *****");
+  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude],
+                  run.geoExtent[kMinLatitude], run.geoExtent[kMaxLatitude]);
+}
+
+void cutInputFileName(RunParameters& run) {
+  const std::string_view name = run.inputFileName.view();
+  if (name.substr(1, 2) != ":\\") return;
+  const int first = NAMENIP(name, run.inputFileNameLength, '\\');
+  const int from = std::max(first, 1);
+  std::string own;
+  if (from <= run.inputFileNameLength) {
+    own = std::string(name.substr(static_cast<std::size_t>(from - 1),
+                                  static_cast<std::size_t>(run.inputFileNameLength - from + 1)));
+  }
+  FixedText<300> work(own);
+  run.inputFileNameLength = NAMENI(work.view(), 300, ' ');
+  run.inputFileName = work.view();
+}
+
+void closingMessages(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  Console& console = ctx.console;
+  console.list();
+  console.list("Program completed successfully");
+  console.list("Full results in outfull.dat");
+  console.list("Summary of results in outsummary.dat");
+  if (run.version4) {
+    console.list("Summary of results in outsummary_new.dat");
+    console.list("Summary of results in outsummary_new.xls");
+  }
+  if (run.computeMagCoefficients || run.computeAttCoefficients) {
+    console.list("New parameters cards in ", run.basePath.head(run.basePathLength),
+                 ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length), "//outparm.dat");
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,31 @@
+#pragma once
+// The last stage of a run, after event processing: the early end on an unreadable input record,
+// the calibrations, the GENERAL record of "OUT_TEMP.DAT", the cut of the input file's name for the
+// export, and the closing messages.
+
+#include "control/run_parameters.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// Ierrmod 2 after processing: "Input file format error " and the whole 300-character name of the
+// input file between double quotes, in "outfull.dat" and on the console. Returns the exit status.
+int inputRecordErrorEnd(RunContext& ctx);
+
+// COMPCO with the COMPCOEF card, then COMPCN with COMPCATT (with "Ie_values_eqk_Header_data.dat"
+// open in the output path around it), each announced on the console.
+void calibrate(RunContext& ctx);
+
+// Appends "***** GENERAL *****" and the map extent (4(1X,F9.4)) to "OUT_TEMP.DAT".
+void appendGeneralRecord(RunContext& ctx);
+
+// A name of the input file that begins with a drive letter (":\" at positions 2-3) keeps only
+// the file's own name, without drive and folders; any other name stays as it is.
+void cutInputFileName(RunParameters& run);
+
+// "Program completed successfully" and the names of the main result files; with a calibration
+// also "New parameters cards in " and the path of "outparm.dat".
+void closingMessages(RunContext& ctx);
+
+}  // namespace quelt

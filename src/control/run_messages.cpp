@@ -1,0 +1,32 @@
+#include "control/run_messages.h"
+
+#include <string>
+
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+void errorTail(RunContext& ctx) {
+  ctx.console.list();
+  ctx.console.list("Program termination due to errors");
+  ctx.console.pause();
+}
+
+void stopOnFile(RunContext& ctx, std::string_view path) {
+  const std::string message = "Unable to open file \"" + std::string(path) + "\"";
+  ctx.console.list(message);
+  const int outfull = ctx.params.unitWords.outfull;
+  if (outfull > 0 && ctx.units.isOpen(outfull)) {
+    try {
+      ctx.units.writeList(outfull, message);
+    } catch (const FileUnitError&) {  // the console has the message already
+    }
+  }
+  errorTail(ctx);
+  throw ProgramStop(kExitFileError, message);
+}
+
+}  // namespace quelt

@@ -1,0 +1,121 @@
+#include "control/cumulative_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/output_tree.h"
+#include "control/restart_step.h"
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::RunFixture;
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Cards read, folders settled, files opened.
+void openFiles(RunFixture& f, std::string_view cards) {
+  f.readCards(cards);
+  ASSERT_EQ(f.run().Ierrmod, 0);
+  settleOutputTree(f.ctx());
+  openCumulativeFiles(f.ctx());
+  openTemporaryResultFiles(f.ctx());
+  connectIdleUnits(f.ctx());
+}
+
+TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) {
+  RunFixture f;
+  openFiles(f, "OUTPUT    1\n");
+  EXPECT_TRUE(f.ctx().units.isOpen(3));
+  EXPECT_TRUE(f.ctx().units.isOpen(109));
+  EXPECT_EQ(f.ctx().units.name(3), "");  // a sink, not a file
+  EXPECT_FALSE(contains(f.consoleText(), "outlook"));
+  EXPECT_TRUE(std::filesystem::exists(f.path("outsummary_new.xls")));
+  EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, 120);
+  EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP.DAT")));
+  // Units written through by later stages are all connected, to sinks when switched off.
+  for (int unit : {3, 4, 7, 51, 52, 64, 66, 67, 108, 109, 120}) EXPECT_TRUE(f.ctx().units.isOpen(unit)) << unit;
+  EXPECT_FALSE(std::filesystem::exists(f.path("fort.66")));
+}
+
+TEST(CumulativeFiles, FormatChoicesOfTheTables) {
+  RunFixture f;
+  openFiles(f, "OUTLOOK       2\nOUTSUMM       1\n");
+  EXPECT_EQ(f.run().unitWords.outlook, 0);  // format 2: no old-format outlook file at all
+  EXPECT_TRUE(std::filesystem::exists(f.path("outlook_new.dat")));
+  EXPECT_FALSE(std::filesystem::exists(f.path("outlook.dat")));
+  // Format 1: only the old-format summary file; the other two units are sinks.
+  EXPECT_TRUE(std::filesystem::exists(f.path("outsummary.dat")));
+  EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new.dat")));
+  EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new.xls")));
+  EXPECT_TRUE(f.ctx().units.isOpen(7));
+  EXPECT_TRUE(f.ctx().units.isOpen(51));
+}
+
+TEST(CumulativeFiles, SwitchedTablesGoToTheirFolders) {
+  RunFixture f;
+  openFiles(f, "MATLAB\nRELDEP\nMONDRIAN\nSECBTSTRP\n");
+  EXPECT_TRUE(std::filesystem::exists(f.path("MATLAB/MATLAB_PQ.DAT")));
+  for (const char* name : {"DEPREL.xls", "ROSETTAh.xls", "ROSETTAm.xls"}) {
+    EXPECT_TRUE(std::filesystem::exists(f.path("DISINT") / name)) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(f.path("DISINT/INDIVIDUAL")));
+  EXPECT_TRUE(std::filesystem::exists(f.path("FAULT/ROSE.xls")));
+  EXPECT_TRUE(std::filesystem::exists(f.path("FAULT/MONDRIAN.xls")));
+  EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP_BOOTSTRAP.DAT")));
+  // Without bootstrap the bootstrap tables are sinks; no file of theirs is made.
+  EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new_bootstrap.dat")));
+  EXPECT_FALSE(std::filesystem::exists(f.path("DEPREL_b.xls")));
+  EXPECT_TRUE(f.ctx().units.isOpen(67));
+  EXPECT_TRUE(f.ctx().units.isOpen(189));
+}
+
+// A restarted run with bootstrap files on: the shares of the bootstrap tables and of the
+// temporary result files.
+TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
+  RunFixture f("y\n");
+  RestartCounters c{};
+  c[RestartFile::N_EVENT] = 2;
+  c[RestartFile::N_BTSTR] = 3;
+  c[RestartFile::N_PROGB] = 2;
+  c[RestartFile::N_METH] = 1;
+  c[RestartFile::N_USED] = 4;
+  c[RestartFile::NL_SUMB] = 100;
+  c[RestartFile::NL_OUT] = 100;
+  c[RestartFile::NL_OUTB] = 100;
+  test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\nH\n" + formatRestartCounters(c) + "\n");
+  Lines sumb = {"head"};
+  for (int i = 0; i < 3; ++i) sumb.push_back("000001 s");
+  for (int i = 0; i < 6; ++i) sumb.push_back("000002 s");
+  test::writeFile(f.path("outsummary_new_bootstrap.dat"), test::joinLines(sumb));
+  Lines temp;
+  for (int i = 1; i <= 40; ++i) temp.push_back("t" + std::to_string(i));
+  test::writeFile(f.path("OUT_TEMP.DAT"), test::joinLines(temp));
+  test::writeFile(f.path("OUT_TEMP_BOOTSTRAP.DAT"), test::joinLines(temp));
+
+  f.readCards("SECBTSTRP\n");
+  ASSERT_TRUE(f.run().restartMode);
+  f.run().bootstrapEnabled = true;  // as the bootstrap card gives it
+  f.run().bootstrapFilesWanted = true;
+  settleOutputTree(f.ctx());
+  openCumulativeFiles(f.ctx());
+  openTemporaryResultFiles(f.ctx());
+  endRestartedUnits(f.ctx());
+  f.ctx().units.closeAll();
+
+  // L = N_METH * N_BTSTR + N_PROGB = 5 with the event check: the 5 last lines, all of earthquake 2.
+  Lines keptSumb(sumb.begin(), sumb.end() - 5);
+  EXPECT_EQ(test::readLines(f.path("outsummary_new_bootstrap.dat")), keptSumb);
+  // OUT_TEMP.DAT: N_METH * (N_USED + 10) = 14 lines; OUT_TEMP_BOOTSTRAP.DAT: 7 * 5 = 35.
+  EXPECT_EQ(test::readLines(f.path("OUT_TEMP.DAT")).size(), 26U);
+  EXPECT_EQ(test::readLines(f.path("OUT_TEMP_BOOTSTRAP.DAT")).size(), 5U);
+  // The restart notice also went into the narrative sink of the bootstrap samples, which is gone.
+  EXPECT_FALSE(std::filesystem::exists(f.path("outfull_bootstrap.dat")));
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,208 @@
+// The card reader: both passes, the pass-1 cards, the table switches and the coefficient cards
+// that leave the card copy of a calibration run.
+#include "control/inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+using test::RunFixture;
+
+std::string padded(std::string_view text, std::size_t width = 200) {
+  std::string line(text);
+  line.resize(width, ' ');
+  return line;
+}
+
+TEST(INPUTS, EmptyCardFileKeepsTheDefaultsAndWritesTheOpeningLines) {
+  RunFixture f;
+  f.readCards("# only comments\n% here\n\n   OUTPUT    3\n");
+  EXPECT_EQ(f.run().Ierrmod, 0);
+  EXPECT_EQ(f.run().outputLevel, 1);
+  EXPECT_TRUE(f.run().summaryWanted);
+  EXPECT_FALSE(f.run().outlookWanted);
+  EXPECT_EQ(f.run().magClassCount, 10);
+  EXPECT_TRUE(f.run().version4);
+  EXPECT_FALSE(f.run().bootstrapFilesWanted);  // no bootstrap
+  f.ctx().units.flushAll();
+  EXPECT_EQ(test::readLines(f.path("outfull.dat")),
+            (std::vector<std::string>{"  Input Cards: ", "", "", " End of Input Cards ", ""}));
+  EXPECT_NE(f.consoleText().find(" Reading formats and run-time parameters\n"), std::string::npos);
+}
+
+TEST(INPUTS, EveryCardLineIsEchoedOnceByEachPass) {
+  RunFixture f;
+  f.readCards("output    2\n");
+  EXPECT_EQ(f.run().outputLevel, 2);  // keyword columns are upper-cased
+  f.ctx().units.flushAll();
+  const std::vector<std::string> lines = test::readLines(f.path("outfull.dat"));
+  EXPECT_EQ(test::countLines(test::joinLines(lines), " " + padded("output    2")), 2);
+}
+
+TEST(INPUTS, PassOneCardsSetTheirFieldsAndThresholdTags) {
+  RunFixture f;
+  f.readCards(
+      "outfolder Results\n"
+      "INPFOLDER DATA\n"
+      "FILE       quakes.dat\n"
+      "THRNINT       5\n"
+      "THRMAG    4.5\n"
+      "THRDEP    30\n"
+      "NOI0\n");
+  const RunParameters& run = f.run();
+  EXPECT_EQ(run.Ierrmod, 0);
+  EXPECT_EQ(run.minIntensityPoints, 5);
+  EXPECT_DOUBLE_EQ(run.magnitudeThreshold, 4.5);
+  EXPECT_DOUBLE_EQ(run.depthThreshold, 30.0);
+  EXPECT_EQ(run.thresholdTags[kTagMinIntensityPoints].view(), "NImn00005");
+  EXPECT_EQ(run.thresholdTags[kTagMagnitude].view(), "MWmn00045");
+  EXPECT_EQ(run.thresholdTags[kTagDepth].view(), "DPmx00030");
+  EXPECT_TRUE(run.noI0);
+  // A text value keeps its leading blank and its case.
+  EXPECT_EQ(run.inputFileName.head(run.inputFileNameLength), " quakes.dat");
+  EXPECT_EQ(f.folders().inputFolder.text.head(f.folders().inputFolder.length), "DATA\\");
+  EXPECT_EQ(f.folders().outputFolder.text.head(f.folders().outputFolder.length),
+            "Results_NImn00005_MWmn00045_DPmx00030\\");
+  EXPECT_TRUE(std::filesystem::is_directory(f.path("Results_NImn00005_MWmn00045_DPmx00030")));
+}
+
+TEST(INPUTS, NumbersReadTheSameAnywhereInTheirColumns) {
+  RunFixture f;
+  f.readCards("THRNINT     7\nOUTPUT       3\n");
+  EXPECT_EQ(f.run().minIntensityPoints, 7);
+  EXPECT_EQ(f.run().outputLevel, 3);
+}
+
+TEST(INPUTS, ThresholdThatDoesNotFitItsTagGivesAsterisks) {
+  RunFixture f;
+  f.readCards("THRNINT      -5\n");
+  EXPECT_EQ(f.run().thresholdTags[kTagMinIntensityPoints].view(), "NImn*****");
+}
+
+TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
+  RunFixture f;
+  f.readCards(
+      "OUTPUT    1\n"
+      "OUT\tPUT  2\n"     // a tab in the keyword columns: pass-1 report, not applied
+      "THRMAG    4.5\n"
+      "COMPCOEF  abc\n"   // an unreadable value: the flag is set all the same
+      "TEMPFILE\n"        // needs the administrator gate
+      "OUTPUT    2\n");
+  EXPECT_EQ(f.run().Ierrmod, 1);
+  EXPECT_TRUE(f.run().computeMagCoefficients);
+  const std::string console = f.consoleText();
+  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+  // The card count: three lines passed the check of pass 1 up to it.
+  EXPECT_NE(console.find(" ICODE N.           3COMPCOEF   CODE -" + padded("abc", 190) + "-\n"),
+            std::string::npos);
+  EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
+  EXPECT_FALSE(f.run().tempFileOption);
+  // The tab line gets the unknown-card report of pass 2 as well.
+  EXPECT_NE(console.find(" unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+}
+
+TEST(INPUTS, CardCountOfABadValueCountsBothPasses) {
+  RunFixture f;
+  // Three card lines in pass 1; the second card line of pass 2 is the fifth card.
+  f.readCards("OUTPUT    1\nOUTLOOK   x\nOUTSUMM   3\n");
+  EXPECT_NE(f.consoleText().find(" ICODE N.           5OUTLOOK    CODE -"), std::string::npos);
+  EXPECT_TRUE(f.run().outlookWanted);
+}
+
+TEST(INPUTS, CompcattAfterVers3IsPassedOverSilently) {
+  RunFixture f;
+  f.readCards("VERS3\nCOMPCATT      8    E\n");
+  EXPECT_EQ(f.run().Ierrmod, 0);
+  EXPECT_FALSE(f.run().version4);
+  EXPECT_FALSE(f.run().computeAttCoefficients);
+  EXPECT_EQ(f.run().calibrationMinCount, 5);
+
+  RunFixture g;
+  g.readCards("COMPCATT      8    E\n");
+  EXPECT_TRUE(g.run().computeAttCoefficients);
+  EXPECT_TRUE(g.run().attLetterGiven);
+  EXPECT_EQ(g.run().calibrationMinCount, 8);
+  EXPECT_FALSE(g.run().bootstrapEnabled);
+}
+
+TEST(INPUTS, TableSwitchCards) {
+  RunFixture f;
+  f.readCards("OUTLOOK       2\nOUTSUMM       1\nMATLAB\nMONDRIAN\nSECBTSTRP\nRELDEP          5.0       0.0       7.9\n");
+  const RunParameters& run = f.run();
+  EXPECT_EQ(run.Ierrmod, 0);
+  EXPECT_TRUE(run.outlookWanted);
+  EXPECT_EQ(run.outlookFormat, 2);
+  EXPECT_TRUE(run.summaryWanted);
+  EXPECT_EQ(run.summaryFormat, 1);
+  EXPECT_TRUE(run.matlabOutput);
+  EXPECT_TRUE(run.mondrianOption);
+  EXPECT_TRUE(run.secondaryBootstrap);
+  EXPECT_TRUE(run.relDep);
+  EXPECT_DOUBLE_EQ(run.relDepMinDistance, 5.0);
+  EXPECT_DOUBLE_EQ(run.relDepMaxDistance, 50.0);
+  EXPECT_EQ(run.relDepMinPoints, 7);
+  EXPECT_DOUBLE_EQ(run.relDepRingWidth, 10.0);
+  EXPECT_DOUBLE_EQ(run.relDepRingStep, 5.0);
+  EXPECT_EQ(run.relDepRingMinPoints, 1);
+}
+
+constexpr char kMagcoefCards[] =
+    "# magnitude table\n"
+    "MAGCOEF       2\n"
+    "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n"
+    "            5.0          3.277          0.103            0.0 NaN     NaN       4\n"
+    "M-I0COEF     2500       400\n"
+    "OUTPUT    1\n";
+
+TEST(INPUTS, MagcoefReadsItsRowsAndMI0coefItsCoefficients) {
+  RunFixture f;
+  f.readCards(kMagcoefCards);
+  const RunParameters& run = f.run();
+  ASSERT_EQ(run.Ierrmod, 0);
+  EXPECT_EQ(run.magClassCount, 2);
+  EXPECT_TRUE(run.magTableFromCards);
+  EXPECT_DOUBLE_EQ(run.magClassIntensity[0], 4.0);
+  EXPECT_DOUBLE_EQ(run.magClassCoefficients[0][kMagCoefA], 3.034);
+  EXPECT_DOUBLE_EQ(run.magClassCoefficients[0][kMagCoefC], 0.019);
+  EXPECT_DOUBLE_EQ(run.magClassStd[0], 0.15);
+  EXPECT_DOUBLE_EQ(run.magClassWeight[0], 1.0);
+  EXPECT_EQ(run.magClassReg[0], 3);
+  EXPECT_DOUBLE_EQ(run.magClassStd[1], 0.0);  // "NaN": the field keeps its value
+  EXPECT_EQ(run.magClassReg[1], 4);
+  EXPECT_DOUBLE_EQ(run.magClassIntensity[2], 5.5);  // the row after the last
+  // F10.3 without a decimal point: thousandths.
+  EXPECT_DOUBLE_EQ(run.mI0CoefA, 2.5);
+  EXPECT_DOUBLE_EQ(run.mI0CoefB, 0.4);
+}
+
+TEST(INPUTS, MagcoefCountsTheTableCannotHoldAreCardErrors) {
+  for (const char* cards : {"MAGCOEF      22\n", "MAGCOEF       0\n", "MAGCOEF       3\n            4.0\n"}) {
+    RunFixture f;
+    f.readCards(cards);
+    EXPECT_EQ(f.run().Ierrmod, 1) << cards;
+    EXPECT_NE(f.consoleText().find(" ICODE N."), std::string::npos) << cards;
+  }
+}
+
+TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
+  RunFixture f;
+  f.readCards(std::string("COMPCOEF      3\n") + kMagcoefCards);
+  ASSERT_EQ(f.run().Ierrmod, 0);
+  EXPECT_EQ(f.run().unitWords.outparm, kCardCopyUnit);
+  EXPECT_EQ(f.run().calibrationMinCount, 3);
+  f.ctx().units.flushAll();
+  std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));  // in the working folder
+  for (std::string& line : copy) {
+    EXPECT_EQ(line.size(), 200U);
+    line = test::rtrim(line);
+  }
+  EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      3", "# magnitude table", "OUTPUT    1"}));
+}
+
+}  // namespace
+}  // namespace quelt

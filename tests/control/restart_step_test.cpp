@@ -1,0 +1,52 @@
+#include "control/restart_step.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quelt {
+namespace {
+
+TEST(RestartLines, CountersRoundTripInTheirLayout) {
+  RestartCounters counters{};
+  for (int k = 0; k < kRestartCounterCount; ++k) counters[k] = (k % 2 == 0 ? 1 : -1) * k * 1234;
+  counters[RestartFile::N_DATA] = -1;
+  counters[RestartFile::NMETHOD] = 9999999;
+  const std::string line = formatRestartCounters(counters);
+  ASSERT_EQ(line.size(), 161U);
+  EXPECT_EQ(line.substr(0, 9), "        0");  // 1X, then 1X,I7 with the value 0
+  EXPECT_EQ(line.substr(8 * 20 - 6, 7), "9999999");
+  EXPECT_EQ(parseRestartCounters(line), counters);
+}
+
+TEST(RestartLines, CountersLineReadsBlanksAndMissingCountersAsZero) {
+  RestartCounters expected{};
+  expected[0] = 5;
+  expected[1] = 7;
+  EXPECT_EQ(parseRestartCounters("        5       7"), expected);
+  EXPECT_EQ(parseRestartCounters(""), RestartCounters{});
+  EXPECT_FALSE(parseRestartCounters("abcde").has_value());
+  EXPECT_FALSE(parseRestartCounters("        5     x.7").has_value());
+}
+
+TEST(RestartLines, FolderLineHoldsItsLengthAndText) {
+  EXPECT_EQ(formatRestartFolderLine(2, ".\\"), "    2.\\");
+  EXPECT_EQ(formatRestartFolderLine(4, "RUN\\    "), "    4RUN\\");
+  EXPECT_EQ(formatRestartFolderLine(0, ""), "    0");
+
+  std::optional<RestartFolderLine> folder = parseRestartFolderLine("    8RESULTS\\");
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(folder->length, 8);
+  EXPECT_EQ(folder->text.head(8), "RESULTS\\");
+  // Blank length columns read as 0.
+  folder = parseRestartFolderLine("");
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(folder->length, 0);
+  // Lengths that are not integers, or that do not fit the 200-character field, are unusable.
+  EXPECT_FALSE(parseRestartFolderLine("abcde").has_value());
+  EXPECT_FALSE(parseRestartFolderLine("  201x").has_value());
+  EXPECT_FALSE(parseRestartFolderLine("   -1").has_value());
+}
+
+}  // namespace
+}  // namespace quelt

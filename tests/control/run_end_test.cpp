@@ -1,0 +1,67 @@
+#include "control/run_end.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+TEST(RunEnd, InputFileNameWithADriveKeepsOnlyItsOwnName) {
+  struct Case {
+    const char* name;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"D:\\quakes\\set1\\input.dat", "input.dat"},
+      {".\\FILEINPUT\\input.dat", ".\\FILEINPUT\\input.dat"},
+      {"input.dat", "input.dat"},
+  };
+  for (const Case& c : cases) {
+    RunParameters run;
+    run.inputFileName = c.name;
+    run.inputFileNameLength = static_cast<int>(std::string_view(c.name).size());
+    cutInputFileName(run);
+    EXPECT_EQ(run.inputFileName.head(run.inputFileNameLength), c.cut);
+    EXPECT_EQ(run.inputFileNameLength, static_cast<int>(std::string_view(c.cut).size()));
+  }
+}
+
+TEST(RunEnd, InputRecordErrorShowsTheWholeNameField) {
+  test::RunFixture f;
+  f.readCards("OUTPUT    1\n");
+  f.run().inputFileName = ".\\input.dat";
+  EXPECT_NE(inputRecordErrorEnd(f.ctx()), 0);
+  std::string name = ".\\input.dat";
+  name.resize(300, ' ');
+  const std::string line = " Input file format error \"" + name + "\"";
+  EXPECT_NE(f.consoleText().find(line + "\n"), std::string::npos);
+  f.ctx().units.flushAll();
+  EXPECT_EQ(test::readLines(f.path("outfull.dat")).back(), line);
+}
+
+TEST(RunEnd, GeneralRecordWithoutLocationsIsAsterisks) {
+  test::RunFixture f;
+  f.readCards("");
+  ASSERT_EQ(f.ctx().units.open(120, "OUT_TEMP.DAT", OpenStatus::Unknown), 0);
+  f.ctx().resultUnits.tempResultUnit = 120;
+  appendGeneralRecord(f.ctx());
+  f.ctx().units.close(120);
+  EXPECT_EQ(test::readLines(f.path("OUT_TEMP.DAT")),
+            (std::vector<std::string>{"***** GENERAL *****", " ********* ********* ********* *********"}));
+}
+
+TEST(RunEnd, ClosingMessagesOfACalibrationRun) {
+  test::RunFixture f;
+  f.readCards("OUTFOLDER OUTPUT\nCOMPCOEF\nCOMPCATT\n");
+  closingMessages(f.ctx());
+  const std::string console = f.consoleText();
+  EXPECT_NE(console.find("\n\n Program completed successfully\n Full results in outfull.dat\n"), std::string::npos);
+  EXPECT_NE(console.find(" Summary of results in outsummary_new.xls\n New parameters cards in .\\OUTPUT\\//outparm.dat\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelt
