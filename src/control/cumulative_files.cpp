@@ -7,6 +7,7 @@
 
 #include "control/filout.h"
 #include "control/init_defaults.h"
+#include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
@@ -41,23 +42,6 @@ bool bootstrapFilesOn(const RunParameters& run) {
   return run.bootstrapFilesWanted && (run.bootstrapFilesFormat == 2 || run.bootstrapFilesFormat >= 3);
 }
 
-// The restart notice, also written into the bootstrap twin of "outfull.dat".
-void writeRestartNotice(RunContext& ctx, int unit) {
-  ctx.units.writeLine(unit, "");
-  ctx.units.writeLine(unit, std::string(33, '+'));
-  ctx.units.writeLine(unit, " PROBLEMS IN PREVIOUS PROCESSING ");
-  ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
-  ctx.units.writeLine(unit, std::string(33, '+'));
-  ctx.units.writeLine(unit, "");
-}
-
-std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
-  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
-  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
-  path += name;
-  return path;
-}
-
 }  // namespace
 
 void openCumulativeFiles(RunContext& ctx) {
@@ -67,8 +51,9 @@ void openCumulativeFiles(RunContext& ctx) {
   // 1. Outlook set.
   units.outlookNew = kOutlookNewUnit;
   units.outlook = kOutlookUnit;
-  TableSet outlook{kOutlookNewUnit, kOutlookUnit, 0, "outlook_new.dat", "outlook.dat", "",
-                   run.outlookWanted, run.outlookFormat, false, 2, RestartFile::NL_LOKN, RestartFile::NL_LOK};
+  TableSet outlook{
+      kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",      "", run.outlookWanted,
+      run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK};
   if (run.outlookFormat == 2) {
     units.outlook = 0;
     outlook.oldUnit = 0;
@@ -80,9 +65,10 @@ void openCumulativeFiles(RunContext& ctx) {
   units.outsummaryNew = kOutsummaryNewUnit;
   units.outsummary = kOutsummaryUnit;
   units.outsummaryXls = kOutsummaryXlsUnit;
-  TableSet summary{kOutsummaryNewUnit, kOutsummaryUnit, kOutsummaryXlsUnit, "outsummary_new.dat",
-                   "outsummary.dat", "outsummary_new.xls", run.summaryWanted, run.summaryFormat, run.xlsOutput,
-                   1, RestartFile::NL_SUMN, RestartFile::NL_SUM};
+  TableSet summary{
+      kOutsummaryNewUnit,   kOutsummaryUnit,    kOutsummaryXlsUnit, "outsummary_new.dat", "outsummary.dat",
+      "outsummary_new.xls", run.summaryWanted,  run.summaryFormat,  run.xlsOutput,        1,
+      RestartFile::NL_SUMN, RestartFile::NL_SUM};
   if (run.summaryFormat == 2) {
     units.outsummary = 0;
     summary.oldUnit = 0;
@@ -104,8 +90,8 @@ void openCumulativeFiles(RunContext& ctx) {
   if (run.secondaryBootstrap) {
     // 4. Bootstrap outlook table.
     units.outlookNew = kOutlookNewBootstrapUnit;
-    FILOUTB(ctx, {kOutlookNewBootstrapUnit, 0, "outlook_new_bootstrap.dat", "", run.outlookWanted, filesOn, "", 0,
-                  false, 2, RestartFile::NL_LOKB});
+    FILOUTB(ctx, {kOutlookNewBootstrapUnit, 0, "outlook_new_bootstrap.dat", "", run.outlookWanted, filesOn,
+                  "", 0, false, 2, RestartFile::NL_LOKB});
     units.outlookNew = kOutlookNewUnit;
 
     // 5. Bootstrap outsummary table with its .xls companion.
@@ -126,8 +112,8 @@ void openCumulativeFiles(RunContext& ctx) {
                   counter(ctx, RestartFile::NL_MTL)});
     if (run.secondaryBootstrap) {
       units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
-      FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted, filesOn,
-                    ctx.folders.matlabFolder.text.view(), ctx.folders.matlabFolder.length, false, 1,
+      FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted,
+                    filesOn, ctx.folders.matlabFolder.text.view(), ctx.folders.matlabFolder.length, false, 1,
                     RestartFile::NL_MTLB});
     }
   }
@@ -176,8 +162,8 @@ void openTemporaryResultFiles(RunContext& ctx) {
   if (run.secondaryBootstrap) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
     const long long samples = methods * counter(ctx, RestartFile::N_BTSTR);
-    FILOUTC(ctx, {kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length, CutBack::byCount, 7,
-                  static_cast<int>(std::clamp<long long>(samples, INT_MIN, INT_MAX)),
+    FILOUTC(ctx, {kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
+                  CutBack::byCount, 7, static_cast<int>(std::clamp<long long>(samples, INT_MIN, INT_MAX)),
                   counter(ctx, RestartFile::N_PROGB), counter(ctx, RestartFile::NL_OUTB)});
   }
 }
@@ -186,12 +172,23 @@ void connectIdleUnits(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const UnitWords& words = run.unitWords;
   const ResultFileUnits& result = ctx.resultUnits;
-  const std::array fixed = {words.outfull,     words.outlookNew,         words.outsummaryNew,
-                            words.outsummary,  words.outlook,            words.outsummaryMatlabBootstrap,
-                            words.outsummaryXls, kOutlookNewBootstrapUnit, kOutsummaryNewBootstrapUnit,
-                            kOutsummaryXlsBootstrapUnit, result.matlabPqUnit, result.tempResultUnit,
-                            result.tempBootstrapUnit, result.roseUnit, result.mondrianUnit,
-                            result.roseBootstrapUnit, result.mondrianBootstrapUnit};
+  const std::array fixed = {words.outfull,
+                            words.outlookNew,
+                            words.outsummaryNew,
+                            words.outsummary,
+                            words.outlook,
+                            words.outsummaryMatlabBootstrap,
+                            words.outsummaryXls,
+                            kOutlookNewBootstrapUnit,
+                            kOutsummaryNewBootstrapUnit,
+                            kOutsummaryXlsBootstrapUnit,
+                            result.matlabPqUnit,
+                            result.tempResultUnit,
+                            result.tempBootstrapUnit,
+                            result.roseUnit,
+                            result.mondrianUnit,
+                            result.roseBootstrapUnit,
+                            result.mondrianBootstrapUnit};
   for (int unit : fixed) {
     if (unit > 0 && !ctx.units.isOpen(unit)) ctx.units.openDiscard(unit);
   }

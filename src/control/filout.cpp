@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/backlines.h"
+#include "control/output_tree.h"
 #include "control/program_stop.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
@@ -17,22 +18,18 @@ namespace quelt {
 
 namespace {
 
-int counterValue(const RunContext& ctx, RestartFile::Counter counter) { return ctx.params.restartCounters[counter]; }
+int counterValue(const RunContext& ctx, RestartFile::Counter counter) {
+  return ctx.params.restartCounters[counter];
+}
 
 // L of a file, kept inside the integer range whatever the counters of a damaged file say.
 int lineShare(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
-std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
-  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
-  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
-  path += name;
-  return path;
-}
-
 std::string subFolderPath(const RunContext& ctx, std::string_view subFolder, int subFolderLength,
                           std::string_view name) {
   std::string path(ctx.params.outputPath.head(ctx.params.outputPathLength));
-  path += subFolder.substr(0, static_cast<std::size_t>(std::clamp<int>(subFolderLength, 0, static_cast<int>(subFolder.size()))));
+  path += subFolder.substr(
+      0, static_cast<std::size_t>(std::clamp<int>(subFolderLength, 0, static_cast<int>(subFolder.size()))));
   path += name;
   return path;
 }
@@ -126,7 +123,8 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
   if (!ctx.params.restartMode) return;
 
   if (newOpen) {
-    const int share = lineShare(static_cast<long long>(set.linesPerResult) * counterValue(ctx, RestartFile::N_METH));
+    const int share =
+        lineShare(static_cast<long long>(set.linesPerResult) * counterValue(ctx, RestartFile::N_METH));
     if (share < counterValue(ctx, set.newCounter)) {
       cutBack(ctx, set.newUnit, newPath, share, true);
       if (xlsOpen) cutBackCompanion(ctx, set.xlsUnit, share);

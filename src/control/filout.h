@@ -48,9 +48,9 @@ struct BootstrapTable {
   int xlsUnit = 0;
   std::string_view name;
   std::string_view xlsName;
-  bool wanted = false;          // the table's switch (OUTLOOK or OUTSUMM)
-  bool filesOn = false;         // bootstrap files on
-  std::string_view subFolder;   // empty: the output folder itself
+  bool wanted = false;         // the table's switch (OUTLOOK or OUTSUMM)
+  bool filesOn = false;        // bootstrap files on
+  std::string_view subFolder;  // empty: the output folder itself
   int subFolderLength = 0;
   bool xlsSwitch = false;
   int linesPerSample = 1;
@@ -59,9 +59,9 @@ struct BootstrapTable {
 
 // How a table below a sub-folder is cut back at a restart.
 enum class CutBack {
-  byCount,      // L = f * (a + b) lines against the counter, without the event check
-  eventLines,   // every last line that begins with the earthquake's number (tables without a
-                // line counter of their own, whose rows begin with that number)
+  byCount,     // L = f * (a + b) lines against the counter, without the event check
+  eventLines,  // every last line that begins with the earthquake's number (tables without a
+               // line counter of their own, whose rows begin with that number)
 };
 
 // One table below a sub-folder of the output path.

@@ -49,14 +49,13 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     double deviation = run.magClassStd[row];
     double weight = run.magClassWeight[row];
     int reg = 0;
-    const bool ok =
-        readCardValues(ctx, reader, "(4F15.0)", columns.substr(0, 60), values[0], values[1], values[2],
-                       values[3]) &&
-        (columns.substr(61, 3) == "NaN" ||
-         readCardValues(ctx, reader, "(F8.0)", columns.substr(60, 8), deviation)) &&
-        (columns.substr(69, 3) == "NaN" ||
-         readCardValues(ctx, reader, "(F8.0)", columns.substr(68, 8), weight)) &&
-        readCardValues(ctx, reader, "(I4)", columns.substr(76, 4), reg);
+    const bool ok = readCardValues(ctx, reader, "(4F15.0)", columns.substr(0, 60), values[0], values[1],
+                                   values[2], values[3]) &&
+                    (columns.substr(61, 3) == "NaN" ||
+                     readCardValues(ctx, reader, "(F8.0)", columns.substr(60, 8), deviation)) &&
+                    (columns.substr(69, 3) == "NaN" ||
+                     readCardValues(ctx, reader, "(F8.0)", columns.substr(68, 8), weight)) &&
+                    readCardValues(ctx, reader, "(I4)", columns.substr(76, 4), reg);
     if (!ok) return;
     run.magClassIntensity[row] = values[0];
     run.magClassCoefficients[row] = {values[1], values[2], values[3]};

@@ -7,10 +7,11 @@
 #include "control/createdir.h"
 #include "control/inputs.h"
 #include "control/nameni.h"
+#include "control/output_tree.h"
 #include "control/program_stop.h"
 #include "control/restart_step.h"
-#include "control/run_messages.h"
 #include "control/run_context.h"
+#include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
@@ -63,7 +64,8 @@ void appendThresholdTags(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   FolderText& output = ctx.folders.outputFolder;
   bool anyTag = false;
-  for (const FixedText<9>& tag : run.thresholdTags) anyTag = anyTag || tag.view().find_first_not_of(' ') != std::string_view::npos;
+  for (const FixedText<9>& tag : run.thresholdTags)
+    anyTag = anyTag || tag.view().find_first_not_of(' ') != std::string_view::npos;
   if (!anyTag) return;
   std::string name(output.text.head(output.length));
   if (!name.empty() && name.back() == '\\') name.pop_back();
@@ -74,13 +76,6 @@ void appendThresholdTags(RunContext& ctx) {
   }
   output.text = name;
   endWithBackslash(output.text, output.length);
-}
-
-std::string outputFilePath(const RunContext& ctx, std::string_view name) {
-  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
-  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
-  path += name;
-  return path;
 }
 
 // True when two program paths name the same file (the second may not exist yet).
@@ -102,7 +97,7 @@ void moveOutfull(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const int unit = run.unitWords.outfull;
   const std::string current = ctx.units.name(unit);
-  const std::string target = outputFilePath(ctx, kOutfullName);
+  const std::string target = outputFolderPath(ctx, kOutfullName);
   if (sameFile(ctx, current, target)) return;
   if (ctx.units.open(kMoveUnit, target, OpenStatus::Replace) != 0) return;  // it stays where it is
 
@@ -110,7 +105,8 @@ void moveOutfull(RunContext& ctx) {
   std::string line;
   while (ctx.units.readLine(unit, line)) {
     const std::size_t end = line.find_last_not_of(' ');
-    ctx.units.writeLine(kMoveUnit, end == std::string::npos ? std::string_view() : std::string_view(line).substr(0, end + 1));
+    ctx.units.writeLine(
+        kMoveUnit, end == std::string::npos ? std::string_view() : std::string_view(line).substr(0, end + 1));
   }
   ctx.units.close(unit, CloseStatus::Delete);
   ctx.units.close(kMoveUnit);
@@ -122,15 +118,17 @@ void openCardCopy(RunContext& ctx, const CardReader& reader) {
   RunParameters& run = ctx.params;
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
-  const std::string path = outputFilePath(ctx, kCardCopyName);
+  const std::string path = outputFolderPath(ctx, kCardCopyName);
   if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;
   }
   run.bootstrapEnabled = false;
   const Format disabled("(/1X,A/)");
-  if (run.computeMagCoefficients) ctx.units.write(run.unitWords.outfull, disabled, " COMPCOEF Bootstrap disabled");
-  if (run.computeAttCoefficients) ctx.units.write(run.unitWords.outfull, disabled, " COMPCATT Bootstrap disabled");
+  if (run.computeMagCoefficients)
+    ctx.units.write(run.unitWords.outfull, disabled, " COMPCOEF Bootstrap disabled");
+  if (run.computeAttCoefficients)
+    ctx.units.write(run.unitWords.outfull, disabled, " COMPCATT Bootstrap disabled");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "control/output_tree.h"
 #include "control/program_stop.h"
 #include "control/restart_step.h"
-#include "control/run_end.h"
 #include "control/run_context.h"
+#include "control/run_end.h"
 #include "control/run_messages.h"
 #include "mapexport/outplots.h"
 #include "platform/console_io.h"
@@ -35,13 +35,6 @@ struct ExportStorage {
   PlotUnits plotUnits{};
 };
 
-std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
-  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
-  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
-  path += name;
-  return path;
-}
-
 // "outfull.dat" under the base path and output folder as they stand (both empty in a new run,
 // those of the interrupted run at a restart).
 void openOutfull(RunContext& ctx) {
@@ -52,16 +45,6 @@ void openOutfull(RunContext& ctx) {
   if (ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access) != 0) {
     stopOnFile(ctx, path);
   }
-}
-
-void writeRestartNotice(RunContext& ctx) {
-  const int unit = ctx.params.unitWords.outfull;
-  ctx.units.writeLine(unit, "");
-  ctx.units.writeLine(unit, std::string(33, '+'));
-  ctx.units.writeLine(unit, " PROBLEMS IN PREVIOUS PROCESSING ");
-  ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
-  ctx.units.writeLine(unit, std::string(33, '+'));
-  ctx.units.writeLine(unit, "");
 }
 
 int parameterFileEnd(RunContext& ctx) {
@@ -102,11 +85,12 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 
   setMainProgramDefaults(run, ctx.folders);
   ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
-  if (restartStep(ctx) == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  if (restartStep(ctx) == RestartOutcome::unusable)
+    throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
   setErrorHandling(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   openOutfull(ctx);
-  if (run.restartMode) writeRestartNotice(ctx);
+  if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 
   INIT(ctx);
   if (run.Ierrmod != 0) return parameterFileEnd(ctx);

@@ -23,9 +23,8 @@ bool resolveInputFile(RunContext& ctx) {
   const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   const std::string base(run.basePath.head(run.basePathLength));
   if (hasDriveAt(file)) return true;
-  if (input.size() >= 2 && input[1] == ':') {
-    run.inputFileName = input + file;
-  } else if (input.starts_with(".\\")) {
+  if ((input.size() >= 2 && input[1] == ':') || input.starts_with(".\\")) {
+    // An input folder with a drive, or one relative to the working folder (not to PATHCD).
     run.inputFileName = input + file;
   } else if (hasDriveAt(base)) {
     run.inputFileName = base + input + file;
@@ -77,6 +76,13 @@ void makeFolderWithIndividual(RunContext& ctx, FolderText& parent, std::string_v
 
 }  // namespace
 
+std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
+  std::string path(ctx.params.basePath.head(ctx.params.basePathLength));
+  path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
+  path += name;
+  return path;
+}
+
 void settleOutputTree(RunContext& ctx) {
   RunParameters& run = ctx.params;
   OutputFolders& folders = ctx.folders;
@@ -89,7 +95,8 @@ void settleOutputTree(RunContext& ctx) {
   pathSummary(ctx);
 
   CREATEDIR(ctx.units.workingFolder(), run.outputFilesWanted || run.outlookWanted || run.summaryWanted, ' ',
-            run.basePath.view(), run.basePathLength, folders.outputFolder.text.view(), folders.outputFolder.length);
+            run.basePath.view(), run.basePathLength, folders.outputFolder.text.view(),
+            folders.outputFolder.length);
   CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
 
   run.outputPath = std::string(run.basePath.head(run.basePathLength)) +
@@ -115,7 +122,8 @@ void settleOutputTree(RunContext& ctx) {
   }
   if (run.bootstrapEnabled) {
     makeSubFolder(ctx, run.bootstrapEnabled, folders.histogramFolder, ".\\");
-    if (run.advancedMode && run.secondaryBootstrap) makeSubFolder(ctx, true, folders.histogramFolder, "HISTOGRAM\\");
+    if (run.advancedMode && run.secondaryBootstrap)
+      makeSubFolder(ctx, true, folders.histogramFolder, "HISTOGRAM\\");
   }
   if (run.resumeSwitches[kResumeM] || run.resumeSwitches[kResumeF] || run.resumeSwitches[kResumeC]) {
     makeSubFolder(ctx, true, folders.resumeFolder, "RESUME\\");

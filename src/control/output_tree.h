@@ -8,10 +8,17 @@
 // an input folder with a drive, or beginning with ".\", goes before the name; a base path with a
 // drive goes before input folder and name; otherwise the name stays and a warning block is shown.
 
+#include <string>
+#include <string_view>
+
 namespace quelt {
 
 struct RunContext;
 
 void settleOutputTree(RunContext& ctx);
+
+// The program path of a file in the output folder: the base path (PATHCD) and the output folder
+// (OUTFOLDER), each cut at its kept length, then `name`.
+std::string outputFolderPath(const RunContext& ctx, std::string_view name);
 
 }  // namespace quelt

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "control/init_defaults.h"
-#include "control/run_messages.h"
 #include "control/run_context.h"
+#include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
@@ -36,8 +36,7 @@ void writeLines(RunContext& ctx, const RestartFile& file) {
   const int unit = ctx.params.restartUnit;
   ctx.units.rewind(unit);
   ctx.units.writeLine(unit, formatRestartFolderLine(file.basePath.length, file.basePath.text.view()));
-  ctx.units.writeLine(unit,
-                      formatRestartFolderLine(file.outputFolder.length, file.outputFolder.text.view()));
+  ctx.units.writeLine(unit, formatRestartFolderLine(file.outputFolder.length, file.outputFolder.text.view()));
   // Line 3 is "H" alone, or the header line of 500 characters once event processing wrote it.
   std::string_view header = file.header.view();
   const std::size_t last = header.find_last_not_of(' ');
@@ -90,12 +89,14 @@ std::string formatRestartCounters(const RestartCounters& counters) {
 
 std::optional<RestartCounters> parseRestartCounters(std::string_view line) {
   RestartCounters counters{};
-  if (readRecord(Format(kCountersLayout), line, std::span<int>(counters)) == ReadStatus::error) return std::nullopt;
+  if (readRecord(Format(kCountersLayout), line, std::span<int>(counters)) == ReadStatus::error)
+    return std::nullopt;
   return counters;
 }
 
 std::string formatRestartFolderLine(int length, std::string_view text) {
-  const std::size_t kept = length <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(length), text.size());
+  const std::size_t kept =
+      length <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(length), text.size());
   return writeText(Format(kFolderLineWriteLayout), length, text.substr(0, kept));
 }
 
@@ -181,6 +182,15 @@ void restartNdataStep(RunContext& ctx) {
   ctx.units.backspace(unit);
   ctx.units.writeLine(unit, formatRestartCounters(run.restartCounters));
   ctx.restart.counters = run.restartCounters;
+}
+
+void writeRestartNotice(RunContext& ctx, int unit) {
+  ctx.units.writeLine(unit, "");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, " PROBLEMS IN PREVIOUS PROCESSING ");
+  ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
+  ctx.units.writeLine(unit, std::string(33, '+'));
+  ctx.units.writeLine(unit, "");
 }
 
 void deleteRestartFile(RunContext& ctx) { ctx.units.close(ctx.params.restartUnit, CloseStatus::Delete); }

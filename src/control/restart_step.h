@@ -46,6 +46,9 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // read (the file was damaged during the run) the file is rewritten whole from the counters held.
 void restartNdataStep(RunContext& ctx);
 
+// The restart notice that a resumed run writes into its narrative files.
+void writeRestartNotice(RunContext& ctx, int unit);
+
 // Closes "RESTART.DAT", deleting it (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
 

@@ -39,7 +39,7 @@ void calibrate(RunContext& ctx) {
     ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
     ctx.likelihood.ieValuesUnit = kIeValuesUnit;
     const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
-    if (ctx.units.open(ctx.likelihood.ieValuesUnit, path, OpenStatus::Unknown) != 0) stopOnFile(ctx, path);
+    if (ctx.units.open(ctx.likelihood.ieValuesUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
     COMPCN(ctx);
     ctx.units.close(ctx.likelihood.ieValuesUnit);
   }

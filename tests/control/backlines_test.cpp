@@ -28,7 +28,8 @@ std::vector<std::string> cutThenWrite(const std::vector<std::string>& lines, int
 TEST(BACKLINES, WithoutTheCheckDropsExactlyNLines) {
   const std::vector<std::string> lines = {"head", "000001 a", "000002 b", "000002 c"};
   EXPECT_EQ(cutThenWrite(lines, 2, 2, false), (std::vector<std::string>{"head", "000001 a", "NEXT"}));
-  EXPECT_EQ(cutThenWrite(lines, 2, 0, false), (std::vector<std::string>{"head", "000001 a", "000002 b", "000002 c", "NEXT"}));
+  EXPECT_EQ(cutThenWrite(lines, 2, 0, false),
+            (std::vector<std::string>{"head", "000001 a", "000002 b", "000002 c", "NEXT"}));
   EXPECT_EQ(cutThenWrite(lines, 2, 9, false), (std::vector<std::string>{"NEXT"}));  // fewer lines than n
 }
 
@@ -37,7 +38,8 @@ TEST(BACKLINES, TheCheckStopsAtALineOfAnotherEarthquake) {
   // Up to 5 lines, but only those of earthquake 2 go.
   EXPECT_EQ(cutThenWrite(lines, 2, 5, true), (std::vector<std::string>{"head", "000001 a", "NEXT"}));
   // The last line goes unseen, even when it belongs to another earthquake.
-  EXPECT_EQ(cutThenWrite(lines, 1, 5, true), (std::vector<std::string>{"head", "000001 a", "000002 b", "NEXT"}));
+  EXPECT_EQ(cutThenWrite(lines, 1, 5, true),
+            (std::vector<std::string>{"head", "000001 a", "000002 b", "NEXT"}));
   // Earthquake numbers of more than six digits are written and compared as asterisks.
   const std::vector<std::string> big = {"000007 x", "****** a", "****** b"};
   EXPECT_EQ(cutThenWrite(big, 1234567, 3, true), (std::vector<std::string>{"000007 x", "NEXT"}));

@@ -15,14 +15,13 @@ struct Case {
 
 TEST(CORRECTIONDIREND, EndsInOneBackslashAndReducesPairs) {
   const Case cases[] = {
-      {"RUN1", "RUN1\\", 5},
-      {"RUN1\\", "RUN1\\", 5},            // already ends in '\': same length
-      {"A\\\\B", "A\\B\\", 4},            // a pair inside
-      {"\\\\A", "\\A\\", 3},              // a pair at the start loses one
-      {"A\\\\\\B", "A\\\\B\\", 5},        // a run of three becomes two
-      {".\\\\RUN\\", ".\\RUN\\", 6},      // base ending in '\' joined with a folder beginning with '\'
-      {"  RUN", "  RUN\\", 6},            // leading blanks stay
-      {"Results", "Results\\", 8},        // case kept
+      {"RUN1", "RUN1\\", 5},         {"RUN1\\", "RUN1\\", 5},  // already ends in '\': same length
+      {"A\\\\B", "A\\B\\", 4},                                 // a pair inside
+      {"\\\\A", "\\A\\", 3},                                   // a pair at the start loses one
+      {"A\\\\\\B", "A\\\\B\\", 5},                             // a run of three becomes two
+      {".\\\\RUN\\", ".\\RUN\\", 6},  // base ending in '\' joined with a folder beginning with '\'
+      {"  RUN", "  RUN\\", 6},        // leading blanks stay
+      {"Results", "Results\\", 8},    // case kept
   };
   for (const Case& c : cases) {
     FixedText<200> folder(c.in);
@@ -30,7 +29,8 @@ TEST(CORRECTIONDIREND, EndsInOneBackslashAndReducesPairs) {
     CORRECTIONDIREND(200, folder, ' ', length);
     EXPECT_EQ(std::string(folder.head(length)), c.out) << c.in;
     EXPECT_EQ(length, c.length) << c.in;
-    EXPECT_EQ(folder.view().substr(static_cast<std::size_t>(length)).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(folder.view().substr(static_cast<std::size_t>(length)).find_first_not_of(' '),
+              std::string::npos);
   }
 }
 

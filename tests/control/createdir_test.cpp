@@ -31,13 +31,14 @@ TEST(CREATEDIR, MakesOneLevelUnderTheBaseOrAloneWhenTheBaseIsBlank) {
             subLength);
   EXPECT_TRUE(fs::is_directory(tmp / "RUN"));
 
-  CREATEDIR(tmp.path(), true, ' ', FixedText<200>().view(), baseLength, FixedText<200>("ALONE\\").view(), subLength);
+  CREATEDIR(tmp.path(), true, ' ', FixedText<200>().view(), baseLength, FixedText<200>("ALONE\\").view(),
+            subLength);
   EXPECT_EQ(baseLength, 0);
   EXPECT_TRUE(fs::is_directory(tmp / "ALONE"));
 
   // A folder whose parent does not exist is not made, and nothing is reported.
-  CREATEDIR(tmp.path(), true, ' ', FixedText<200>("NOPE\\").view(), baseLength, FixedText<200>("SUB\\").view(),
-            subLength);
+  CREATEDIR(tmp.path(), true, ' ', FixedText<200>("NOPE\\").view(), baseLength,
+            FixedText<200>("SUB\\").view(), subLength);
   EXPECT_FALSE(fs::exists(tmp / "NOPE"));
   // Making an existing folder again changes nothing.
   CREATEDIR(tmp.path(), true, ' ', FixedText<200>(".\\").view(), baseLength, FixedText<200>("RUN\\").view(),

@@ -38,7 +38,8 @@ TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) 
   EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, 120);
   EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP.DAT")));
   // Units written through by later stages are all connected, to sinks when switched off.
-  for (int unit : {3, 4, 7, 51, 52, 64, 66, 67, 108, 109, 120}) EXPECT_TRUE(f.ctx().units.isOpen(unit)) << unit;
+  for (int unit : {3, 4, 7, 51, 52, 64, 66, 67, 108, 109, 120})
+    EXPECT_TRUE(f.ctx().units.isOpen(unit)) << unit;
   EXPECT_FALSE(std::filesystem::exists(f.path("fort.66")));
 }
 

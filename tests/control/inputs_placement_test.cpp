@@ -49,9 +49,9 @@ TEST(Placement, FolderCardsAndTheirDefaults) {
   };
   const Case cases[] = {
       {"OUTFOLDER C:\\DATA\\RUN1\\\nPATHCD    D:\\X\\\n", "C:\\DATA\\", "RUN1\\"},  // split at the last part
-      {"OUTFOLDER D:\\\n", "D:\\", "OUTPUT\\"},                                 // a drive root alone
-      {"OUTFOLDER\n", ".\\", "OUTPUT\\"},                                       // blank value
-      {"PATHCD    runs\nOUTFOLDER A\n", "runs\\", "A\\"},                       // a relative PATHCD stays
+      {"OUTFOLDER D:\\\n", "D:\\", "OUTPUT\\"},                                     // a drive root alone
+      {"OUTFOLDER\n", ".\\", "OUTPUT\\"},                                           // blank value
+      {"PATHCD    runs\nOUTFOLDER A\n", "runs\\", "A\\"},                           // a relative PATHCD stays
       {"OUTFOLDER OUT\nTHRNINT       5\n", ".\\", "OUT_NImn00005\\"},
       {"THRMAG    4.5\n", ".\\", "._MWmn00045\\"},  // the tags follow the default folder as it is
   };

@@ -88,10 +88,10 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   RunFixture f;
   f.readCards(
       "OUTPUT    1\n"
-      "OUT\tPUT  2\n"     // a tab in the keyword columns: pass-1 report, not applied
+      "OUT\tPUT  2\n"  // a tab in the keyword columns: pass-1 report, not applied
       "THRMAG    4.5\n"
-      "COMPCOEF  abc\n"   // an unreadable value: the flag is set all the same
-      "TEMPFILE\n"        // needs the administrator gate
+      "COMPCOEF  abc\n"  // an unreadable value: the flag is set all the same
+      "TEMPFILE\n"       // needs the administrator gate
       "OUTPUT    2\n");
   EXPECT_EQ(f.run().Ierrmod, 1);
   EXPECT_TRUE(f.run().computeMagCoefficients);
@@ -132,7 +132,9 @@ TEST(INPUTS, CompcattAfterVers3IsPassedOverSilently) {
 
 TEST(INPUTS, TableSwitchCards) {
   RunFixture f;
-  f.readCards("OUTLOOK       2\nOUTSUMM       1\nMATLAB\nMONDRIAN\nSECBTSTRP\nRELDEP          5.0       0.0       7.9\n");
+  f.readCards(
+      "OUTLOOK       2\nOUTSUMM       1\nMATLAB\nMONDRIAN\nSECBTSTRP\nRELDEP          5.0       0.0       "
+      "7.9\n");
   const RunParameters& run = f.run();
   EXPECT_EQ(run.Ierrmod, 0);
   EXPECT_TRUE(run.outlookWanted);

@@ -72,8 +72,9 @@ TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {
     TempFolder tmp;
     writeFile(tmp / "RESTART.DAT", "    4RUN\\\n    4RUN\\\nH\n        3       0\n");
     const test::RunResult result = runBinary(tmp.path(), answer);
-    EXPECT_TRUE(hasBlock(splitLines(result.out),
-                         {" " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
+    EXPECT_TRUE(
+        hasBlock(splitLines(result.out),
+                 {" " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
         << answer;
     EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile()) << answer;
     EXPECT_TRUE(fs::exists(tmp / "outfull.dat")) << answer;  // a new run, in the working folder
@@ -88,12 +89,14 @@ TEST(MainProgram, RestartAnsweredYesAppendsTheNoticeInTheRestoredFolder) {
   writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "yes\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(hasBlock(splitLines(result.out), {" " + std::string(50, '-'), "  RESTART ->T", " " + std::string(50, '-')}));
+  EXPECT_TRUE(hasBlock(splitLines(result.out),
+                       {" " + std::string(50, '-'), "  RESTART ->T", " " + std::string(50, '-')}));
   const Lines outfull = readLines(tmp / "RUN" / "outfull.dat");
   ASSERT_GE(outfull.size(), 7U);
-  EXPECT_EQ(Lines(outfull.begin(), outfull.begin() + 7),
-            (Lines{"line of the interrupted run", "", std::string(33, '+'), " PROBLEMS IN PREVIOUS PROCESSING ",
-                   "     RESTART QUELT PROGRAM", std::string(33, '+'), ""}));
+  EXPECT_EQ(
+      Lines(outfull.begin(), outfull.begin() + 7),
+      (Lines{"line of the interrupted run", "", std::string(33, '+'), " PROBLEMS IN PREVIOUS PROCESSING ",
+             "     RESTART QUELT PROGRAM", std::string(33, '+'), ""}));
   EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));  // nothing moved out of the restored folder
   EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
   EXPECT_TRUE(fs::exists(tmp / "RUN" / "outsummary_new.dat"));
@@ -114,8 +117,8 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
   const char* files[] = {
       "abcde\n    2.\\\nH\n        0\n",  // a length that is not a number
-      "    2.\\\n    2.\\\n",            // too short: no counters line
-      "    2.\\\n  999X\\\nH\n",           // a folder length beyond its field
+      "    2.\\\n    2.\\\n",             // too short: no counters line
+      "    2.\\\n  999X\\\nH\n",          // a folder length beyond its field
   };
   for (const char* content : files) {
     TempFolder tmp;
@@ -123,9 +126,10 @@ TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
     writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
     const test::RunResult result = runBinary(tmp.path(), "y\n");
     EXPECT_NE(result.exitStatus, 0) << content;
-    EXPECT_TRUE(hasBlock(splitLines(result.out), {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE",
-                                                  "      RESTART NOT POSSIBLE ", "          END PROGRAM ",
-                                                  " " + std::string(50, '-')}))
+    EXPECT_TRUE(
+        hasBlock(splitLines(result.out),
+                 {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE",
+                  "      RESTART NOT POSSIBLE ", "          END PROGRAM ", " " + std::string(50, '-')}))
         << content;
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
     EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
@@ -139,23 +143,22 @@ TEST(MainProgram, CompleteRunWithDefaultTables) {
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   const Lines console = splitLines(result.out);
-  EXPECT_TRUE(hasBlock(console, {" ***********************************************",
-                                 "    INPUT FILE OR PATHCD OR INPUT DIRECTORY",
-                                 " ***********************************************",
-                                 " PATH  DIRECTORY : .\\",
-                                 " INPUT DIRECTORY : .\\",
-                                 " INPUT FILE      : .\\input.dat",
-                                 " OUTPUT DIRECTORY: .\\",
-                                 " ***********************************************"}));
+  EXPECT_TRUE(hasBlock(
+      console,
+      {" ***********************************************", "    INPUT FILE OR PATHCD OR INPUT DIRECTORY",
+       " ***********************************************", " PATH  DIRECTORY : .\\", " INPUT DIRECTORY : .\\",
+       " INPUT FILE      : .\\input.dat", " OUTPUT DIRECTORY: .\\",
+       " ***********************************************"}));
   EXPECT_TRUE(hasBlock(console, {"", " Release 4.0: Apr 2010 upgraded Nov 2018", "", ""}));
   ASSERT_GE(console.size(), kClosingLines.size());
   EXPECT_EQ(Lines(console.end() - static_cast<long>(kClosingLines.size()), console.end()), kClosingLines);
   EXPECT_TRUE(contains(result.out, " Opening output file: outsummary_new.dat\n"));
   EXPECT_FALSE(contains(result.out, "outlook"));
-  EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"inpparm.dat", "input.dat", "outfull.dat",
-                                                           "outsummary.dat", "outsummary_new.dat",
-                                                           "outsummary_new.xls"}));
-  EXPECT_TRUE(hasBlock(readLines(tmp / "outfull.dat"), {"", " QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018", ""}));
+  EXPECT_EQ(entries(tmp.path()),
+            (std::vector<std::string>{"inpparm.dat", "input.dat", "outfull.dat", "outsummary.dat",
+                                      "outsummary_new.dat", "outsummary_new.xls"}));
+  EXPECT_TRUE(hasBlock(readLines(tmp / "outfull.dat"),
+                       {"", " QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018", ""}));
 }
 
 TEST(MainProgram, Vers3ChangesTheReleaseLinesAndTheClosingLines) {
@@ -219,13 +222,15 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT$PUT   \n"));
   EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
-  EXPECT_TRUE(hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
+  EXPECT_TRUE(
+      hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
   const Lines outfull = readLines(tmp / "outfull.dat");
   ASSERT_GE(outfull.size(), 2U);
-  EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()), (Lines{"  Ierrmod:            1", " errors in input Cards"}));
+  EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()),
+            (Lines{"  Ierrmod:            1", " errors in input Cards"}));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
   EXPECT_TRUE(fs::exists(tmp / "outsummary_new.dat"));  // opened before the stop
-  EXPECT_FALSE(fs::exists(tmp / "OUT_TEMP.DAT"));      // not yet
+  EXPECT_FALSE(fs::exists(tmp / "OUT_TEMP.DAT"));       // not yet
 }
 
 TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
@@ -270,7 +275,8 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
   }
   EXPECT_EQ(copy, (Lines{"% calibration of the magnitude coefficients", "OUTFOLDER OUTPUT", "COMPCOEF      3",
                          "OUTPUT    1"}));
-  EXPECT_TRUE(hasBlock(splitLines(result.out), {"", " Computing Sibol et. al. (1987) magnitude coefficients ..."}));
+  EXPECT_TRUE(
+      hasBlock(splitLines(result.out), {"", " Computing Sibol et. al. (1987) magnitude coefficients ..."}));
   EXPECT_TRUE(contains(result.out, " New parameters cards in .\\OUTPUT\\//outparm.dat\n"));
   EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
 }
@@ -280,7 +286,8 @@ Lines rows(int event, int count, std::string_view what) {
   Lines lines;
   char key[16];
   std::snprintf(key, sizeof key, "%06d", event);
-  for (int i = 1; i <= count; ++i) lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
+  for (int i = 1; i <= count; ++i)
+    lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
   return lines;
 }
 
@@ -304,7 +311,7 @@ RestartCounters interruptedCounters() {
   c[RestartFile::NL_SUMN] = 10;  // head and 8 rows written, the row of the data set under way counted
   c[RestartFile::NL_SUM] = 3;
   c[RestartFile::NL_LOKN] = 18;
-  c[RestartFile::NL_LOK] = 2;    // not above L = 2: the table starts again from its first line
+  c[RestartFile::NL_LOK] = 2;  // not above L = 2: the table starts again from its first line
   c[RestartFile::NL_MTL] = 21;
   c[RestartFile::NL_SUMB] = 1;
   c[RestartFile::NMETHOD] = 2;
@@ -312,7 +319,8 @@ RestartCounters interruptedCounters() {
 }
 
 void writeInterruptedRun(const TempFolder& tmp) {
-  writeFile(tmp / "RESTART.DAT", "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
+  writeFile(tmp / "RESTART.DAT",
+            "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
   writeFile(tmp / "inpparm.dat", "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n");
   writeFile(tmp / "input.dat", "");
   writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
@@ -320,7 +328,8 @@ void writeInterruptedRun(const TempFolder& tmp) {
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
   writeFile(tmp / "OUT" / "outsummary_new.xls", test::joinLines(summaryNew));
   writeFile(tmp / "OUT" / "outsummary.dat", test::joinLines({"row 1", "row 2", "row 3"}));
-  writeFile(tmp / "OUT" / "outlook_new.dat", test::joinLines(concat({rows(1, 6, "l"), rows(2, 6, "l"), rows(3, 4, "l")})));
+  writeFile(tmp / "OUT" / "outlook_new.dat",
+            test::joinLines(concat({rows(1, 6, "l"), rows(2, 6, "l"), rows(3, 4, "l")})));
   writeFile(tmp / "OUT" / "outlook.dat", test::joinLines({"000003 a", "000003 b"}));
   Lines matlab;
   for (int i = 1; i <= 21; ++i) matlab.push_back("pq " + std::to_string(i));
@@ -370,6 +379,46 @@ TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(contains(result.out, " Unable to open file \".\\GONE\\outfull.dat\"\n"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
+  TempFolder tmp;
+  writeFile(tmp / "inpparm.dat", "OUTFOLDER RUN\n");
+  const fs::path before = fs::current_path();
+  const test::RunResult library = test::runInProcess(tmp.path(), "");
+  EXPECT_EQ(library.exitStatus, 0);
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_TRUE(fs::exists(tmp / "RUN" / "outfull.dat"));
+  EXPECT_FALSE(fs::exists(before / "RUN"));
+  // The binary writes the same console lines.
+  TempFolder other;
+  writeFile(other / "inpparm.dat", "OUTFOLDER RUN\n");
+  EXPECT_EQ(runBinary(other.path(), "").out, library.out);
+}
+
+TEST(MainProgram, OutfullFollowsABasePathWithoutAnOutputFolder) {
+  TempFolder tmp;
+  fs::create_directory(tmp / "runs");
+  writeFile(tmp / "inpparm.dat", "PATHCD    runs\n");
+  const test::RunResult result = runBinary(tmp.path(), "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(fs::exists(tmp / "runs" / "outfull.dat"));
+  EXPECT_TRUE(fs::exists(tmp / "runs" / "outsummary_new.dat"));
+  EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
+}
+
+TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
+  TempFolder tmp;
+  RestartCounters counters{};
+  counters[RestartFile::N_EVENT] = 4;
+  counters[RestartFile::LN_REST] = 57;
+  writeFile(tmp / "RESTART.DAT", "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");
+  writeFile(tmp / "inpparm.dat", "NOSUCHCARD\n");  // a card error keeps the file to be seen
+  const test::RunResult result = runBinary(tmp.path(), "Y\n");
+  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
+  EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
+            (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
 }
 
 }  // namespace

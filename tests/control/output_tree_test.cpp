@@ -11,7 +11,9 @@ namespace {
 
 using test::RunFixture;
 
-std::string inputFile(RunFixture& f) { return std::string(f.run().inputFileName.head(f.run().inputFileNameLength)); }
+std::string inputFile(RunFixture& f) {
+  return std::string(f.run().inputFileName.head(f.run().inputFileNameLength));
+}
 
 TEST(OutputTree, DefaultsGiveTheWorkingFolderTwiceOver) {
   RunFixture f;
@@ -35,17 +37,18 @@ TEST(OutputTree, InputPathRules) {
     bool warning;
   };
   const Case cases[] = {
-      {"FILE      C:\\q\\in.dat\nINPFOLDER DATA\n", "C:\\q\\in.dat", false},  // a drive: unchanged
-      {"INPFOLDER E:\\DATA\n", "E:\\DATA\\input.dat", false},                // input folder with a drive
+      {"FILE      C:\\q\\in.dat\nINPFOLDER DATA\n", "C:\\q\\in.dat", false},     // a drive: unchanged
+      {"INPFOLDER E:\\DATA\n", "E:\\DATA\\input.dat", false},                    // input folder with a drive
       {"PATHCD    D:\\X\\\nINPFOLDER DATA\n", "D:\\X\\DATA\\input.dat", false},  // base path with a drive
-      {"INPFOLDER DATA\\\n", "input.dat", true},                             // no rule: the name stays
+      {"INPFOLDER DATA\\\n", "input.dat", true},                                 // no rule: the name stays
   };
   for (const Case& c : cases) {
     RunFixture f;
     f.readCards(c.cards);
     settleOutputTree(f.ctx());
     EXPECT_EQ(inputFile(f), c.file) << c.cards;
-    EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY") != std::string::npos, c.warning)
+    EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY") != std::string::npos,
+              c.warning)
         << c.cards;
   }
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "control/run_context.h"
+#include "support/run_fixture.h"
+
 namespace quelt {
 namespace {
 
@@ -50,6 +53,24 @@ TEST(RestartLines, FolderLineHoldsItsLengthAndText) {
   EXPECT_FALSE(parseRestartFolderLine("abcde").has_value());
   EXPECT_FALSE(parseRestartFolderLine("  201x").has_value());
   EXPECT_FALSE(parseRestartFolderLine("   -1").has_value());
+}
+
+// After the calibration stage N_DATA becomes -1 in line 4, read back from the file as event
+// processing last wrote it.
+TEST(RestartStep, NdataStepRewritesLineFourFromTheFile) {
+  test::RunFixture f("y\n");
+  RestartCounters counters{};
+  counters[RestartFile::N_EVENT] = 9;
+  counters[RestartFile::N_DATA] = 12;
+  test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");
+  f.startRun();
+  ASSERT_TRUE(f.run().restartMode);
+  EXPECT_EQ(f.run().restartCounters, counters);
+  restartNdataStep(f.ctx());
+  counters[RestartFile::N_DATA] = -1;
+  EXPECT_EQ(f.run().restartCounters, counters);
+  EXPECT_EQ(test::readLines(f.path("RESTART.DAT")),
+            (std::vector<std::string>{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
 }
 
 }  // namespace

@@ -58,9 +58,12 @@ TEST(RunEnd, ClosingMessagesOfACalibrationRun) {
   f.readCards("OUTFOLDER OUTPUT\nCOMPCOEF\nCOMPCATT\n");
   closingMessages(f.ctx());
   const std::string console = f.consoleText();
-  EXPECT_NE(console.find("\n\n Program completed successfully\n Full results in outfull.dat\n"), std::string::npos);
-  EXPECT_NE(console.find(" Summary of results in outsummary_new.xls\n New parameters cards in .\\OUTPUT\\//outparm.dat\n"),
+  EXPECT_NE(console.find("\n\n Program completed successfully\n Full results in outfull.dat\n"),
             std::string::npos);
+  EXPECT_NE(
+      console.find(
+          " Summary of results in outsummary_new.xls\n New parameters cards in .\\OUTPUT\\//outparm.dat\n"),
+      std::string::npos);
 }
 
 }  // namespace

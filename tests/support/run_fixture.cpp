@@ -10,7 +10,9 @@
 namespace quelt::test {
 
 RunFixture::RunFixture(std::string_view consoleInput)
-    : in_(std::string(consoleInput)), console_(in_, out_), ctx_(std::make_unique<RunContext>(console_, folder_.path())) {}
+    : in_(std::string(consoleInput)),
+      console_(in_, out_),
+      ctx_(std::make_unique<RunContext>(console_, folder_.path())) {}
 
 void RunFixture::startRun() {
   RunContext& c = ctx();
