@@ -12,12 +12,16 @@
 // (plotCards), methods, output levels and switches (methodCards). A handler reads its values from
 // reader.cardLine and may read further lines of the card file itself (readFurtherLine).
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "control/admin_gate.h"
 #include "control/fixed_text.h"
 #include "control/output_folders.h"
+#include "control/run_parameters.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {
@@ -35,8 +39,7 @@ inline constexpr int kLibraryScratchUnit = 98;
 struct CardReader {
   FixedText<kCardLineLength> cardLine;  // the current line, columns 1-10 upper-cased
   std::string lineAsRead;               // the current line as read (for the echo and the copy)
-  FixedText<30> adminLineText;          // start of the administrator-password line, when met
-  int adminLineLength = 0;              // 0 when no password line was met
+  AdminLineCheck adminCheck;            // the administrator setting (disabled when there is none)
   int cardCount = 0;                    // card lines counted by both passes
   bool keywordColumnError = false;      // the keyword columns of the current line are not valid
   FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
@@ -44,7 +47,9 @@ struct CardReader {
   bool outputFolderGiven = false;       // an OUTFOLDER card was read
   int magCalibrationCount = 0;          // the COMPCOEF value
   int pass = 1;                         // 1 or 2
-  bool lineCopied = false;              // the current line went to the card copy
+  int copiedLines = 0;                  // lines of the current card in the card copy (its line and
+                                        // the further lines its handler read)
+  int bootstrapSelectionMax = 0;        // the EVENTSB% maximum of the last BSELECTIONB% line
 };
 
 enum class CardGate {
@@ -81,6 +86,8 @@ std::string_view cardColumns(const CardReader& reader, int first, int last);
 // The bad-value report: one console record of "ICODE N.", the card count, columns 1-10,
 // " CODE -", columns 11-200 and "-"; Ierrmod becomes 1. No pause.
 void badValueReport(RunContext& ctx, const CardReader& reader);
+// The same report for a further line that a handler read (`line` as read, in place of the card).
+void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line);
 
 // Reads `items` from `record` with `layout`; on a field that cannot be read gives the bad-value
 // report of the current card and returns false.
@@ -92,12 +99,39 @@ bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view 
   return false;
 }
 
-// Reads the next line of the card file for a handler (not echoed, counted or copied); false at
-// the end of the file.
-bool readFurtherLine(RunContext& ctx, std::string& line);
+// Reads the next line of the card file for a handler; false at the end of the file. The line is
+// not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
+// further line is copied after it as read, so that the copy reads back as the same card. An
+// administrator-password line is passed over (never handed to a handler, copied or reported).
+bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
-// Takes the current card line back out of the card copy "outparm.dat" (a card that the
-// calibration writes anew): the copy ends before it again.
+// Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
+// writes anew), with the further lines its handler has copied: the copy ends before it again.
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
+
+// One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour
+// and minute in 52-53, 55-56, 58-59, 61-62. The entry is preset to year 9999 and zeros first;
+// false when a field cannot be read.
+bool readSelectionDate(std::string_view line, EventDate& date);
+
+// The decimal digits of a switch number (MAPINFO, GMT, BMAPINFO, BGMT), highest place first:
+// digit k is the quotient by 10^(Count-k) after the higher digits are taken off (truncation toward
+// zero, remainders with the sign of the number, so a negative number gives no digit of 1).
+template <std::size_t Count>
+std::array<int, Count> switchDigits(int number) {
+  std::array<int, Count> digits{};
+  int power = 1;
+  for (std::size_t k = 1; k < Count; ++k) power *= 10;
+  for (std::size_t k = 0; k < Count; ++k) {
+    digits[k] = number / power;
+    number %= power;
+    power /= 10;
+  }
+  return digits;
+}
+
+// True when a path value can go into a batch line as it is: none of & | < > ^ % (which change what
+// a Windows batch line does) and no control character.
+bool batchSafePath(std::string_view value);
 
 }  // namespace quelt

@@ -16,17 +16,15 @@ bool isCommentLine(const CardReader& reader) {
   return first == ' ' || first == '%' || first == '#';
 }
 
-bool isAdministratorLine(const CardReader& reader) {
-  return reader.adminLineLength > 0 &&
-         reader.cardLine.head(reader.adminLineLength) == reader.adminLineText.head(reader.adminLineLength);
-}
+// Only lines that pass the administrator test themselves are passed over as password lines.
+bool isAdministratorLine(CardReader& reader) { return reader.adminCheck.isPasswordLine(reader.lineAsRead); }
 
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
   if (!ctx.units.readLine(ctx.params.unitWords.inpparm, reader.lineAsRead)) return false;
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
-  reader.lineCopied = false;
+  reader.copiedLines = 0;
   return true;
 }
 
@@ -109,16 +107,39 @@ void badValueReport(RunContext& ctx, const CardReader& reader) {
   ctx.params.Ierrmod = 1;
 }
 
-bool readFurtherLine(RunContext& ctx, std::string& line) {
-  return ctx.units.readLine(ctx.params.unitWords.inpparm, line);
+void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
+  const FixedText<kCardLineLength> shown(line);
+  ctx.console.list("ICODE N.", reader.cardCount, shown.view().substr(0, kKeywordColumns), " CODE -",
+                   shown.view().substr(kKeywordColumns), "-");
+  ctx.params.Ierrmod = 1;
+}
+
+bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
+  const int unit = ctx.params.unitWords.inpparm;
+  do {
+    if (!ctx.units.readLine(unit, line)) return false;
+  } while (reader.adminCheck.isPasswordLine(line));
+  if (reader.copiedLines > 0) {
+    ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
+    ++reader.copiedLines;
+  }
+  return true;
 }
 
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
-  if (!reader.lineCopied) return;
+  if (reader.copiedLines <= 0) return;
   const int unit = ctx.params.unitWords.outparm;
-  ctx.units.backspace(unit);
+  for (; reader.copiedLines > 0; --reader.copiedLines) ctx.units.backspace(unit);
   ctx.units.endfile(unit);
-  reader.lineCopied = false;
+}
+
+bool batchSafePath(std::string_view value) {
+  for (char c : value) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) return false;
+    if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^' || c == '%') return false;
+  }
+  return true;
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
@@ -170,7 +191,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
     if (isAdministratorLine(reader)) continue;
     if (copying) {
       ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
-      reader.lineCopied = true;
+      reader.copiedLines = 1;
     }
     if (isCommentLine(reader)) continue;
     echoCardLine(ctx, reader);

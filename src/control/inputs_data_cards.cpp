@@ -4,7 +4,9 @@
 #include <string>
 
 #include "control/inputs.h"
+#include "control/nameni.h"
 #include "control/run_context.h"
+#include "platform/console_io.h"
 
 namespace quelt {
 
@@ -22,26 +24,39 @@ int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
+bool isBlockComment(std::string_view line) { return !line.empty() && (line[0] == '%' || line[0] == '#'); }
+
+// FORMATE, FORMATI: the run-time formats of the header and data-point records, columns 11-200.
+void formateCard(RunContext& ctx, CardReader& reader) { ctx.params.eventFormat = valueText(reader); }
+
+void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityFormat = valueText(reader); }
+
 // MAGCOEF: the row count in columns 11-15, then that many row lines read straight from the card
 // file (class intensity, a, b, c in 4F15.0; standard deviation and weight in F8.0, each skipped
-// when its columns 62-64 or 70-72 hold "NaN"; an integer in I4).
+// when its columns 62-64 or 70-72 hold "NaN"; an integer in I4). The table holds 22 rows and the
+// row after the last is set too, so a count outside 1 to 21 gets the bad-value report; so does a
+// card file that ends inside the rows. With COMPCOEF the card and its rows leave the card copy.
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int rows = 0;
   if (!readCardValues(ctx, reader, "(I5)", cardColumns(reader, 11, 15), rows)) return;
-  if (rows < 1 || rows > kMaxMagCoefRows) {  // the table has no room for more rows
+  if (rows < 1 || rows > kMaxMagCoefRows) {
     badValueReport(ctx, reader);
     return;
   }
   run.magClassCount = rows;
   run.magTableFromCards = true;
-  if (run.computeMagCoefficients) takeBackCopiedLine(ctx, reader);
 
+  const Format coefficients("(4F15.0)");
+  const Format realField("(F8.0)");
+  const Format integerField("(I4)");
   std::string line;
-  for (int row = 0; row < rows; ++row) {
-    if (!readFurtherLine(ctx, line)) {  // the card file ends inside the rows
+  bool complete = true;
+  for (int row = 0; row < rows && complete; ++row) {
+    if (!readFurtherLine(ctx, reader, line)) {  // the card file ends inside the rows
       badValueReport(ctx, reader);
-      return;
+      complete = false;
+      break;
     }
     line.resize(kMagCoefRowColumns, ' ');
     const std::string_view columns(line);
@@ -49,21 +64,43 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     double deviation = run.magClassStd[row];
     double weight = run.magClassWeight[row];
     int reg = 0;
-    const bool ok = readCardValues(ctx, reader, "(4F15.0)", columns.substr(0, 60), values[0], values[1],
-                                   values[2], values[3]) &&
+    const bool ok = readRecord(coefficients, columns.substr(0, 60), values[0], values[1], values[2],
+                               values[3]) != ReadStatus::error &&
                     (columns.substr(61, 3) == "NaN" ||
-                     readCardValues(ctx, reader, "(F8.0)", columns.substr(60, 8), deviation)) &&
+                     readRecord(realField, columns.substr(60, 8), deviation) != ReadStatus::error) &&
                     (columns.substr(69, 3) == "NaN" ||
-                     readCardValues(ctx, reader, "(F8.0)", columns.substr(68, 8), weight)) &&
-                    readCardValues(ctx, reader, "(I4)", columns.substr(76, 4), reg);
-    if (!ok) return;
+                     readRecord(realField, columns.substr(68, 8), weight) != ReadStatus::error) &&
+                    readRecord(integerField, columns.substr(76, 4), reg) != ReadStatus::error;
+    if (!ok) {  // the report shows the MAGCOEF line, the card being read
+      badValueReport(ctx, reader);
+      complete = false;
+      break;
+    }
     run.magClassIntensity[row] = values[0];
     run.magClassCoefficients[row] = {values[1], values[2], values[3]};
     run.magClassStd[row] = deviation;
     run.magClassWeight[row] = weight;
     run.magClassReg[row] = reg;
   }
-  run.magClassIntensity[rows] = run.magClassIntensity[rows - 1] + 0.5;
+  if (complete) run.magClassIntensity[rows] = run.magClassIntensity[rows - 1] + 0.5;
+  if (run.computeMagCoefficients) takeBackCopiedLine(ctx, reader);
+}
+
+// NMINXEPIM0: the smallest number of points of the highest-intensity class for method 0.
+void nminxepim0Card(RunContext& ctx, CardReader& reader) {
+  int value = 0;
+  if (readCardValues(ctx, reader, "(I5)", valueText(reader), value)) ctx.params.minPointsI0 = value;
+}
+
+// MUSSONDEP: the depth from isoseismal radii; a coefficient above zero replaces the current one.
+void mussondepCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.mussonDepth = true;
+  double first = 0.0;
+  double second = 0.0;
+  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), first, second)) return;
+  if (first > 0.0) run.mussonCoef1 = first;
+  if (second > 0.0) run.mussonCoef2 = second;
 }
 
 // RELDEP: six reals (6F10.0); the third and sixth are counts; zeros take their defaults.
@@ -80,37 +117,169 @@ void reldepCard(RunContext& ctx, CardReader& reader) {
   run.relDep = true;
 }
 
-void matlabCard(RunContext& ctx, CardReader& /*reader*/) { ctx.params.matlabOutput = true; }
+// FSELECTIONF: the number of date lines in columns 13-17 and the largest number of EVENTSF lines
+// in columns 18-22, then the date lines, read straight from the card file. '%' and '#' lines in
+// the block are passed over; an end of the file ends the card reading as usual. A count above the
+// size of the selection table gets the bad-value report and reads no line.
+void fselectionfCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  int count = 0;
+  int maximum = 0;
+  if (!readCardValues(ctx, reader, "(2I5)", cardColumns(reader, 13, 22), count, maximum)) return;
+  if (count > kMaxSelectedEvents) {
+    badValueReport(ctx, reader);
+    return;
+  }
+  run.singleEventCount = count;
+  int tally = 0;
+  std::string line;
+  for (int i = 0; i < count; ++i) {
+    do {
+      if (!readFurtherLine(ctx, reader, line)) return;
+    } while (isBlockComment(line));
+    if (line.starts_with("EVENTSF") && ++tally > maximum) {
+      ctx.console.list();
+      ctx.console.list("WARNING!: Max Single Events must be <= ", maximum);
+      ctx.console.list();
+      return;
+    }
+    if (!readSelectionDate(line, run.singleEventDates[static_cast<std::size_t>(i)])) {
+      badValueReport(ctx, reader, line);
+      return;
+    }
+  }
+}
 
-void mondrianCard(RunContext& ctx, CardReader& /*reader*/) { ctx.params.mondrianOption = true; }
+// AZVAR: the azimuth variant, with its threshold as a real in columns 11-20 (F10.0, like the
+// other real fields of these cards).
+void azvarCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.azimuthVariant = true;
+  double value = 0.0;
+  if (readCardValues(ctx, reader, "(F10.0)", cardColumns(reader, 11, 20), value))
+    run.azimuthVariantValue = value;
+}
 
-void tempfileCard(RunContext& ctx, CardReader& /*reader*/) { ctx.params.tempFileOption = true; }
+// TEMPREAD: the option letter of column 11, case kept.
+void tempreadCard(RunContext& ctx, CardReader& reader) {
+  ctx.params.tempRead = true;
+  ctx.params.tempReadOption = cardColumns(reader, 11, 11);
+}
 
-// M-I0COEF: a and b of the magnitude from I0 (2F10.3). A calibration of the magnitude
-// coefficients writes this card anew, so its line leaves the card copy.
+// POLY: the zone polygon file, columns 11-200.
+void polyCard(RunContext& ctx, CardReader& reader) {
+  ctx.folders.polyOption = true;
+  ZoneTable& zones = ctx.zones;
+  zones.zoneFileName = valueText(reader);
+  zones.zoneFileNameLength =
+      NAMENI(zones.zoneFileName.view(), static_cast<int>(zones.zoneFileName.size()), ' ');
+}
+
+// A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
+void readPair(RunContext& ctx, const CardReader& reader, double& a, double& b) {
+  readCardValues(ctx, reader, "(2F10.3)", valueText(reader), a, b);
+}
+
+void cramcoefCard(RunContext& ctx, CardReader& reader) {
+  readPair(ctx, reader, ctx.params.cramCoefA, ctx.params.cramCoefB);
+}
+
+// M-I0COEF: a and b of the magnitude from I0. A calibration of the magnitude coefficients writes
+// this card anew, so its line leaves the card copy.
 void mI0coefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
-  double a = 0.0;
-  double b = 0.0;
-  if (readCardValues(ctx, reader, "(2F10.3)", valueText(reader), a, b)) {
-    run.mI0CoefA = a;
-    run.mI0CoefB = b;
-  }
+  readPair(ctx, reader, run.mI0CoefA, run.mI0CoefB);
   if (run.computeMagCoefficients) takeBackCopiedLine(ctx, reader);
+}
+
+// M-IECATT, M-I0CATT: a and b of the magnitude from the epicentral intensity; the attenuation
+// calibration writes the card anew.
+void mIecattCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  readPair(ctx, reader, run.mIeCoefA, run.mIeCoefB);
+  if (run.computeAttCoefficients) takeBackCopiedLine(ctx, reader);
+}
+
+void lengcoefCard(RunContext& ctx, CardReader& reader) {
+  readPair(ctx, reader, ctx.params.lengthCoefA, ctx.params.lengthCoefB);
+}
+
+void widcoefCard(RunContext& ctx, CardReader& reader) {
+  readPair(ctx, reader, ctx.params.widthCoefA, ctx.params.widthCoefB);
+}
+
+// INTRANGE: the lowest and highest intensity kept. A pair outside 0 < minimum < maximum <= 12 is
+// replaced by 0.0 and 12.0 after the console messages and a pause.
+void intrangeCard(RunContext& ctx, CardReader& reader) {
+  std::array<double, 2>& range = ctx.params.intensityRange;
+  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), range[kIntensityMin], range[kIntensityMax]))
+    return;
+  const double low = range[kIntensityMin];
+  const double high = range[kIntensityMax];
+  if (low < high && high > 0.0 && high <= 12.0 && low > 0.0 && low <= 12.0) return;
+  ctx.console.list("Intensity range does not match", low, high);
+  ctx.console.pause();
+  range = {0.0, 12.0};
+  ctx.console.list("Use Intensity range default", range[kIntensityMin], range[kIntensityMax]);
 }
 
 // In the order in which pass 2 tries them.
 constexpr std::array kDataCards = {
+    CardDefinition{"FORMATE", CardGate::none, formateCard},
+    CardDefinition{"FORMATI", CardGate::none, formatiCard},
     CardDefinition{"MAGCOEF", CardGate::none, magcoefCard},
+    CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card},
+    CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard},
     CardDefinition{"RELDEP", CardGate::none, reldepCard},
-    CardDefinition{"MATLAB", CardGate::none, matlabCard},
-    CardDefinition{"MONDRIAN", CardGate::none, mondrianCard},
-    CardDefinition{"TEMPFILE", CardGate::advanced, tempfileCard},
+    CardDefinition{"PQMDPS", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.pqOption = true; }},
+    CardDefinition{"MATLAB", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.matlabOutput = true; }},
+    CardDefinition{"MONDRIAN", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.mondrianOption = true; }},
+    CardDefinition{"TEMPFILE", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.tempFileOption = true; }},
+    CardDefinition{"EXCLVOLC", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.excludeVolcanic = true; }},
+    CardDefinition{"FSELECTIONF", CardGate::advanced, fselectionfCard},
+    CardDefinition{"RESUMEF", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeF] = true; }},
+    CardDefinition{"RESUMEC", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeC] = true; }},
+    CardDefinition{"RESUMEG", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeG] = true; }},
+    CardDefinition{"RESUMEM", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeM] = true; }},
+    CardDefinition{"CPTI", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueCpti] = true; }},
+    CardDefinition{"HYPO", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueHypo] = true; }},
+    CardDefinition{"HEAD", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueHead] = true; }},
+    CardDefinition{"AZVAR ", CardGate::advanced, azvarCard},  // the blank is part of the keyword
+    CardDefinition{"TEMPREAD", CardGate::advanced, tempreadCard},
+    CardDefinition{"NOMARE", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.folders.nomareOption = true; }},
+    CardDefinition{"POLY", CardGate::advanced, polyCard},
+    CardDefinition{"CRAMCOEF", CardGate::none, cramcoefCard},
     CardDefinition{"M-I0COEF", CardGate::none, mI0coefCard},
+    CardDefinition{"M-IECATT", CardGate::none, mIecattCard},
+    CardDefinition{"M-I0CATT", CardGate::none, mIecattCard},
+    CardDefinition{"LENGCOEF", CardGate::none, lengcoefCard},
+    CardDefinition{"WIDCOEF", CardGate::none, widcoefCard},
+    CardDefinition{"USEMAG", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.useEventMagnitude = true; }},
+    CardDefinition{"INTRANGE", CardGate::advanced, intrangeCard},
 };
 
 }  // namespace
 
 std::span<const CardDefinition> dataCards() { return kDataCards; }
+
+bool readSelectionDate(std::string_view line, EventDate& date) {
+  date = EventDate{9999, 0, 0, 0, 0};
+  return readRecord(Format("(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)"), line, date.year, date.month, date.day,
+                    date.hour, date.minute) != ReadStatus::error;
+}
 
 }  // namespace quelt

@@ -1,6 +1,8 @@
 // The end of card reading: the closing line, then, when no card error was found, the settings
-// that follow from the cards as a whole, and the closing of the card file.
+// that follow from the cards as a whole, the parameters summary, the numerical library's output
+// unit and the closing of the card file.
 #include "control/inputs.h"
+#include "control/parameters_summary.h"
 #include "control/run_context.h"
 #include "platform/unit_io.h"
 
@@ -11,13 +13,12 @@ void endCardReading(RunContext& ctx, CardReader& /*reader*/) {
   ctx.units.write(run.unitWords.outfull, Format("(/1X,A/)"), "End of Input Cards ");
   if (run.Ierrmod != 0) return;  // the main program ends the run; the card file stays open
 
-  // The regression-law check, the completion of zero attenuation coefficients and the parameters
-  // summary of the cards come here, in this order.
+  checkLawLetters(ctx);  // ends the run when the two letters disagree
+  completeAttenuationCoefficients(ctx);
+  writeParametersSummary(ctx);
 
-  if (!run.bootstrapEnabled) run.bootstrapFilesWanted = false;
-
-  // The numerical library's printed output and messages: "outfull.dat" from output level 3 on,
-  // otherwise a sink of their own.
+  // The numerical library's printed output and messages (output unit first, then the message
+  // unit): "outfull.dat" from output level 3 on, otherwise a sink of their own.
   int libraryUnit = run.unitWords.outfull;
   if (run.outputLevel < 3) {
     libraryUnit = kLibraryScratchUnit;

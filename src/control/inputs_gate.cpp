@@ -1,18 +1,40 @@
-// The administrator gate of the card reader: the scan of "inpparm.dat" for the administrator-
-// password line before pass 1.
+// The administrator gate of the card reader: the scan of "inpparm.dat" for administrator-password
+// lines before pass 1.
+#include <string>
+
+#include "control/admin_gate.h"
 #include "control/inputs.h"
 #include "control/run_context.h"
+#include "platform/console_io.h"
 
 namespace quelt {
 
-// The password is a setting of the installation, and this installation has none yet: no line can
-// pass the gate, advancedMode stays off and the cards that need it get the unknown-card report.
-// The scan that checks each line against the setting, records the password line in
-// reader.adminLineText / adminLineLength (so that both passes skip it) and sets advancedMode
-// belongs here, followed by the rewind of the card file.
+// Every line of the file is tested, comment lines included; each password line turns advancedMode
+// on and is announced on the console. Nothing is asked: no second password exists. Without a
+// readable setting no line can pass: one console line says so and the file is not scanned.
 void administratorGate(RunContext& ctx, CardReader& reader) {
-  reader.adminLineLength = 0;
   ctx.params.advancedMode = false;
+  const std::filesystem::path settingFile = adminSettingPath();
+  AdminSetting setting = loadAdminSetting(settingFile);
+  if (setting.status != AdminSettingStatus::ok) {
+    reader.adminCheck = AdminLineCheck();
+    ctx.console.list(
+        setting.status == AdminSettingStatus::missing
+            ? "Administrator setting not installed (" + settingFile.string() + "): advanced cards off"
+            : "Administrator setting unreadable (" + settingFile.string() + "): advanced cards off");
+    return;
+  }
+  reader.adminCheck = AdminLineCheck(std::move(setting.hash));
+
+  const int unit = ctx.params.unitWords.inpparm;
+  std::string line;
+  while (ctx.units.readLine(unit, line)) {
+    if (!reader.adminCheck.isPasswordLine(line)) continue;
+    ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
+    ctx.console.list();
+    ctx.params.advancedMode = true;
+  }
+  ctx.units.rewind(unit);
 }
 
 }  // namespace quelt

@@ -25,8 +25,26 @@ int truncateForTag(double value) {
   return static_cast<int>(value);  // toward zero
 }
 
-FixedText<9> thresholdTag(std::string_view letters, int value) {
-  return FixedText<9>(writeText(Format("(A,I5.5)"), letters, value));
+// The tag of a threshold: the letters and the value in five digits with leading zeros. A value
+// that five digits cannot hold (negative, or above 99999) would put asterisks into the folder
+// name: the card then gets the bad-value report and sets nothing.
+bool thresholdTag(RunContext& ctx, const CardReader& reader, std::string_view letters, int value,
+                  FixedText<9>& tag) {
+  const std::string text = writeText(Format("(A,I5.5)"), letters, value);
+  if (text.find('*') != std::string::npos) {
+    badValueReport(ctx, reader);
+    return false;
+  }
+  tag = text;
+  return true;
+}
+
+// The path cards feed batch lines: a value with a character that changes what such a line does
+// gets the bad-value report and is not taken.
+bool pathValue(RunContext& ctx, const CardReader& reader) {
+  if (batchSafePath(valueText(reader))) return true;
+  badValueReport(ctx, reader);
+  return false;
 }
 
 void folderCard(const CardReader& reader, FolderText& folder) {
@@ -39,15 +57,19 @@ void vers3Card(RunContext& ctx, CardReader& /*reader*/) { ctx.params.version4 = 
 void vers4Card(RunContext& /*ctx*/, CardReader& /*reader*/) {}
 
 void outfolderCard(RunContext& ctx, CardReader& reader) {
+  if (!pathValue(ctx, reader)) return;
   reader.previousOutputFolder = ctx.folders.outputFolder;
   reader.outputFolderGiven = true;
   folderCard(reader, ctx.folders.outputFolder);
 }
 
-void inpfolderCard(RunContext& ctx, CardReader& reader) { folderCard(reader, ctx.folders.inputFolder); }
+void inpfolderCard(RunContext& ctx, CardReader& reader) {
+  if (pathValue(ctx, reader)) folderCard(reader, ctx.folders.inputFolder);
+}
 
 void pathcdCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
+  if (!pathValue(ctx, reader)) return;
   reader.basePathGiven = true;
   run.basePath = valueText(reader);
   CORRECTIONDIREND(kFolderTextLength, run.basePath, ' ', run.basePathLength);
@@ -55,6 +77,7 @@ void pathcdCard(RunContext& ctx, CardReader& reader) {
 
 void fileCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
+  if (!pathValue(ctx, reader)) return;
   run.inputFileName = valueText(reader);
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   if (run.inputFileNameLength == 1) {
@@ -85,24 +108,25 @@ void thrnintCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int value = 0;
   if (!readCardValues(ctx, reader, "(I5)", valueText(reader), value)) return;
+  if (!thresholdTag(ctx, reader, "NImn", value, run.thresholdTags[kTagMinIntensityPoints])) return;
   run.minIntensityPoints = value;
-  run.thresholdTags[kTagMinIntensityPoints] = thresholdTag("NImn", value);
 }
 
 void thrmagCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardValues(ctx, reader, "(F5.0)", valueText(reader), value)) return;
+  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), run.thresholdTags[kTagMagnitude]))
+    return;
   run.magnitudeThreshold = value;
-  run.thresholdTags[kTagMagnitude] = thresholdTag("MWmn", truncateForTag(10.0 * value));
 }
 
 void thrdepCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardValues(ctx, reader, "(F5.0)", valueText(reader), value)) return;
+  if (!thresholdTag(ctx, reader, "DPmx", truncateForTag(value), run.thresholdTags[kTagDepth])) return;
   run.depthThreshold = value;
-  run.thresholdTags[kTagDepth] = thresholdTag("DPmx", truncateForTag(value));
 }
 
 constexpr std::array kPassOneCards = {

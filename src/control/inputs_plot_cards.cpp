@@ -1,18 +1,230 @@
 // Pass-2 cards of the plot set-up and the bootstrap.
 #include <array>
+#include <string>
 
 #include "control/inputs.h"
+#include "control/nameni.h"
 #include "control/run_context.h"
+#include "platform/console_io.h"
 
 namespace quelt {
 
 namespace {
 
-void secbtstrpCard(RunContext& ctx, CardReader& /*reader*/) { ctx.params.secondaryBootstrap = true; }
+// SETGS: the Ghostscript set-up line of the batch files: columns 11-200 followed by 10 blanks.
+// It names a command to run, which is its purpose, so it is taken as written.
+void setgsCard(RunContext& ctx, CardReader& reader) {
+  ctx.params.ghostscriptGiven = true;
+  ctx.params.ghostscriptCommand = valueText(reader);  // the 10 blanks are the padding
+}
+
+// SETGMT: the batch file that sets up the GMT environment (called by the batch files).
+void setgmtCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.gmtEnvGiven = true;
+  run.gmtEnvBatch = valueText(reader);
+  run.gmtEnvBatchLength = NAMENI(run.gmtEnvBatch.view(), static_cast<int>(run.gmtEnvBatch.size()), ' ');
+}
+
+// PATHDEM: the relief grid of the map batches. The path goes into batch lines, so a value with a
+// character that changes what such a line does gets the bad-value report and is not taken.
+void pathdemCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  if (!batchSafePath(valueText(reader))) {
+    badValueReport(ctx, reader);
+    return;
+  }
+  run.demPath = valueText(reader);
+  run.demPathLength = NAMENI(run.demPath.view(), static_cast<int>(run.demPath.size()), ' ');
+}
+
+// ARROT: rounding of the observed intensities (intensity statistics of STATREAD): the step in
+// columns 13-17 (F5.0) and the direction in column 18. The rounding gives a regular grid for a
+// step of 0.5 and whole degrees for a step of 1; any other step above 0.5 becomes 0.5 with a
+// warning. Steps up to 0.5 are kept.
+void arrotCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  run.intensityRounding = true;
+  double step = 0.0;
+  std::string direction(1, ' ');
+  if (!readCardValues(ctx, reader, "(2X,F5.0,A1)", valueText(reader), step, direction)) return;
+  if (step > 0.5 && step != 1.0) {
+    ctx.console.list(" WARNING: ARROT > 0.5 ", step, " -> 0.5 ");
+    step = 0.5;
+  }
+  run.intensityRoundingStep = step;
+  run.intensityRoundingDirection = direction;
+  if (direction[0] == ' ' || direction[0] == '-') {
+    ctx.console.list(" WARNING: rounding to the lower degree ");
+  } else if (direction[0] == '+') {
+    ctx.console.list(" WARNING: rounding to the high  degree ");
+  }
+}
+
+// ELLIPCL: the size of the error ellipses; a value above 0 is taken, at most 5.0.
+void ellipclCard(RunContext& ctx, CardReader& reader) {
+  double value = 0.0;
+  if (!readCardValues(ctx, reader, "(F10.0)", valueText(reader), value)) return;
+  if (value > 0.0) ctx.params.ellipseConfidence = value > 5.0 ? 5.0 : value;
+}
+
+// The selection block of a long-form BTSTRP card with "sel": a BSELECTIONB% line with the number of
+// entries N (columns 13-17) and the largest number M of EVENTSB% lines (18-22), then the entries.
+// The lines are read straight from the card file; an end of the file ends the card reading as
+// usual. N above the size of the table gets the bad-value report (of that line) and no entry is
+// read.
+void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  std::string line;
+  if (!readFurtherLine(ctx, reader, line)) return;
+  if (line.starts_with("BSELECTIONB%")) {
+    int entries = 0;
+    int maximum = 0;
+    if (readRecord(Format("(12X,2I5)"), line, entries, maximum) == ReadStatus::error ||
+        entries > kMaxSelectedEvents) {
+      badValueReport(ctx, reader, line);
+      return;
+    }
+    run.bootstrapEventCount = entries;
+    reader.bootstrapSelectionMax = maximum;
+  }
+  const int entries = run.bootstrapEventCount;
+  const int maximum = reader.bootstrapSelectionMax;
+  if (entries > kMaxSelectedEvents) return;  // a count that an earlier block could not take
+  int tally = 0;
+  for (int i = 0; i < entries; ++i) {
+    do {
+      if (!readFurtherLine(ctx, reader, line)) return;
+    } while (!line.empty() && (line[0] == '%' || line[0] == '#'));
+    if (line.starts_with("EVENTSB%") && ++tally > maximum) {
+      ctx.console.list();
+      ctx.console.list("WARNING!: Max Bootstrap Single Events must be <= ", maximum);
+      ctx.console.list();
+      return;
+    }
+    if (!readSelectionDate(line, run.bootstrapEventDates[static_cast<std::size_t>(i)])) {
+      badValueReport(ctx, reader, line);
+      return;
+    }
+  }
+}
+
+// BTSTRP: bootstrap on (not in a calibration run). Columns 43-45 "all" or "sel" (lower case) mark
+// the long form, whose fields are stored as read; the short form changes only what it gives.
+void btstrpCard(RunContext& ctx, CardReader& reader) {
+  RunParameters& run = ctx.params;
+  if (!run.computeMagCoefficients && !run.computeAttCoefficients) run.bootstrapEnabled = true;
+  const std::string_view form = cardColumns(reader, 43, 45);
+  if (form == "all" || form == "sel") {
+    std::string option(3, ' ');
+    std::string selection(3, ' ');
+    if (!readCardValues(ctx, reader, "(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)", valueText(reader),
+                        run.bootstrapSamples, run.bootstrapParameter, option, run.bootstrapDataFactor,
+                        run.bootstrapMinData, selection)) {
+      return;
+    }
+    run.bootstrapOptionText = option;
+    run.bootstrapSelection = selection;
+    if (selection == "sel") bootstrapSelectionBlock(ctx, reader);
+    return;
+  }
+  int minData = 0;
+  int samples = 0;
+  double factor = 0.0;
+  if (!readCardValues(ctx, reader, "(2I5,F5.0)", valueText(reader), minData, samples, factor)) return;
+  if (minData > 0) run.bootstrapMinData = minData;
+  if (samples != 0 || factor != 0.0) {
+    run.bootstrapSamples = samples;
+    run.bootstrapDataFactor = factor;
+  }
+}
+
+// PALETTEA, PALETTEP: low end, high end and step (I3 in columns 12-14, 16-18, 20-22), stored as
+// "lll/hhh/sss". A number that three digits cannot hold (a negative one) would leave asterisks
+// that the plot scripts cannot read back: bad-value report, and the range stays as it was.
+void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& range) {
+  int low = 0;
+  int high = 0;
+  int step = 0;
+  if (!readCardValues(ctx, reader, "(1X,I3,1X,I3,1X,I3)", valueText(reader), low, high, step)) return;
+  const std::string text = writeText(Format("(I3.3,'/',I3.3,'/',I3.3)"), low, high, step);
+  if (text.find('*') != std::string::npos) {
+    badValueReport(ctx, reader);
+    return;
+  }
+  range = text;
+}
+
+void paletteaCard(RunContext& ctx, CardReader& reader) {
+  readPaletteRange(ctx, reader, ctx.params.anglePaletteRange);
+}
+
+void palettepCard(RunContext& ctx, CardReader& reader) {
+  readPaletteRange(ctx, reader, ctx.params.percentPaletteRange);
+}
+
+// BMAPINFO, BGMT: the switches of the bootstrap results. First number (columns 11-17) digits 1-7:
+// switches 2, 3, 5, 6, 8, 4, 7; second number (19-26) digits 1-8: switches 9, 13, 10, 14, 12, 16,
+// 11, 15. A digit counts only when it is exactly 1; a card that selects nothing is off.
+void readBootstrapMapSwitches(RunContext& ctx, const CardReader& reader,
+                              std::array<bool, kBootstrapMapSwitchCount>& row) {
+  row.fill(false);
+  row[kMapCardGiven] = true;
+  int first = 0;
+  int second = 0;
+  if (!readCardValues(ctx, reader, "(I7,1X,I8)", valueText(reader), first, second)) return;
+  constexpr std::array<int, 7> kFirstSwitches = {2, 3, 5, 6, 8, 4, 7};
+  constexpr std::array<int, 8> kSecondSwitches = {9, 13, 10, 14, 12, 16, 11, 15};
+  const std::array<int, 7> firstDigits = switchDigits<7>(first);
+  const std::array<int, 8> secondDigits = switchDigits<8>(second);
+  bool any = false;
+  for (std::size_t k = 0; k < kFirstSwitches.size(); ++k) {
+    if (firstDigits[k] == 1) row[static_cast<std::size_t>(kFirstSwitches[k] - 1)] = any = true;
+  }
+  for (std::size_t k = 0; k < kSecondSwitches.size(); ++k) {
+    if (secondDigits[k] == 1) row[static_cast<std::size_t>(kSecondSwitches[k] - 1)] = any = true;
+  }
+  row[kMapCardGiven] = any;
+}
+
+void bmapinfoCard(RunContext& ctx, CardReader& reader) {
+  readBootstrapMapSwitches(ctx, reader, ctx.params.bootstrapMapinfoSwitches);
+}
+
+void bgmtCard(RunContext& ctx, CardReader& reader) {
+  readBootstrapMapSwitches(ctx, reader, ctx.params.bootstrapGmtSwitches);
+}
 
 // In the order in which pass 2 tries them.
 constexpr std::array kPlotCards = {
-    CardDefinition{"SECBTSTRP", CardGate::none, secbtstrpCard},
+    CardDefinition{"SETGS", CardGate::advanced, setgsCard},
+    CardDefinition{"SETGMT", CardGate::none, setgmtCard},
+    CardDefinition{"PATHDEM", CardGate::advanced, pathdemCard},
+    CardDefinition{"GSEPS", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsEps] = true; }},
+    CardDefinition{"GSBMP", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsBmp] = true; }},
+    CardDefinition{"GSJPG", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsJpg] = true; }},
+    CardDefinition{"GSPDF", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsPdf] = true; }},
+    CardDefinition{"BEW", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.bewMethod = true; }},
+    CardDefinition{"B&W", CardGate::none, [](RunContext& ctx, CardReader&) { ctx.params.bewMethod = true; }},
+    CardDefinition{"MEEP", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.meepOption = true; }},
+    CardDefinition{"TECSTYLE", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.tecStyle = true; }},
+    CardDefinition{"STATREAD", CardGate::advanced,
+                   [](RunContext& ctx, CardReader&) { ctx.params.statRead = true; }},
+    CardDefinition{"ARROT", CardGate::advanced, arrotCard},
+    CardDefinition{"ELLIPCL", CardGate::none, ellipclCard},
+    CardDefinition{"BTSTRP", CardGate::none, btstrpCard},
+    CardDefinition{"SECBTSTRP", CardGate::none,
+                   [](RunContext& ctx, CardReader&) { ctx.params.secondaryBootstrap = true; }},
+    CardDefinition{"PALETTEA", CardGate::advanced, paletteaCard},
+    CardDefinition{"PALETTEP", CardGate::advanced, palettepCard},
+    CardDefinition{"BMAPINFO", CardGate::advanced, bmapinfoCard},
+    CardDefinition{"BGMT", CardGate::advanced, bgmtCard},
 };
 
 }  // namespace

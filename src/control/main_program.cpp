@@ -102,8 +102,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   openTemporaryResultFiles(ctx);
   connectIdleUnits(ctx);
 
-  // attenuationDepthCopy takes the reference depth of the location data here, once that record
-  // joins the run context.
+  run.attenuationDepthCopy = ctx.location.attenuationDepth;
   PROCESS(ctx);
   if (run.Ierrmod != 0) return inputRecordErrorEnd(ctx);
 

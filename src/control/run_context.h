@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "calibration/likelihood_data.h"
+#include "calibration/zone_table.h"
 #include "control/coefficient_sets.h"
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "methods/location_data.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/numerical_library.h"
@@ -60,6 +62,8 @@ struct RunContext {
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
   LikelihoodData likelihood;                 // attenuation calibration work data
+  LocationData location;                     // attenuation coefficients and data of the location
+  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
 };

@@ -30,8 +30,11 @@ TEST(INPUTS, EmptyCardFileKeepsTheDefaultsAndWritesTheOpeningLines) {
   EXPECT_TRUE(f.run().version4);
   EXPECT_FALSE(f.run().bootstrapFilesWanted);  // no bootstrap
   f.ctx().units.flushAll();
-  EXPECT_EQ(test::readLines(f.path("outfull.dat")),
-            (std::vector<std::string>{"  Input Cards: ", "", "", " End of Input Cards ", ""}));
+  const std::vector<std::string> lines = test::readLines(f.path("outfull.dat"));
+  ASSERT_GE(lines.size(), 7U);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
+            (std::vector<std::string>{"  Input Cards: ", "", "", " End of Input Cards ", "", "",
+                                      " Parameters summary"}));
   EXPECT_NE(f.consoleText().find(" Reading formats and run-time parameters\n"), std::string::npos);
 }
 
@@ -78,10 +81,16 @@ TEST(INPUTS, NumbersReadTheSameAnywhereInTheirColumns) {
   EXPECT_EQ(f.run().outputLevel, 3);
 }
 
-TEST(INPUTS, ThresholdThatDoesNotFitItsTagGivesAsterisks) {
-  RunFixture f;
-  f.readCards("THRNINT      -5\n");
-  EXPECT_EQ(f.run().thresholdTags[kTagMinIntensityPoints].view(), "NImn*****");
+// A tag with asterisks would go into the output folder's name: the value is refused instead.
+TEST(INPUTS, ThresholdThatDoesNotFitItsTagIsABadValue) {
+  for (const char* card : {"THRNINT      -5\n", "THRMAG    99999\n", "THRDEP    -1\n"}) {
+    RunFixture f;
+    f.readCards(card);
+    EXPECT_EQ(f.run().Ierrmod, 1) << card;
+    EXPECT_NE(f.consoleText().find(" ICODE N.           1THR"), std::string::npos) << card;
+    for (const FixedText<9>& tag : f.run().thresholdTags) EXPECT_EQ(tag.view(), "         ") << card;
+    EXPECT_EQ(f.folders().outputFolder.text.view().find('*'), std::string_view::npos) << card;
+  }
 }
 
 TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {

@@ -1,0 +1,240 @@
+// Pass-2 cards of the input data, the coefficients and the selections.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/inputs.h"
+#include "support/card_run.h"
+
+namespace quelt {
+namespace {
+
+using test::CardMode;
+using test::CardRun;
+using test::padded;
+
+constexpr CardMode kAdmin = CardMode::administrator;
+
+// A selection line with its date in columns 47-62.
+std::string dateLine(std::string_view start, std::string_view date) {
+  return padded(start, 46) + std::string(date) + "\n";
+}
+
+TEST(DataCards, FormatsKeepTheirWholeTextAndLaterCardsLeaveThem) {
+  const std::string format = "(" + std::string(188, 'x') + ")";  // 190 characters
+  CardRun r("FORMATE   " + format + "\nFORMATI   (2f7.3,1x,a5)\nFILE      other.dat\nTHRMAG    4.5\n");
+  EXPECT_EQ(r.run().Ierrmod, 0);
+  EXPECT_EQ(r.run().eventFormat.view(), format + std::string(10, ' '));
+  EXPECT_EQ(r.run().intensityFormat.view(), padded("(2f7.3,1x,a5)"));
+}
+
+TEST(DataCards, MagcoefRowsFillTheTableAndTheRowAfter) {
+  std::string cards = "magcoef      16\n";  // lower case is the same card
+  for (int i = 1; i <= 16; ++i) {
+    const std::string intensity = std::to_string(i) + ".5";  // right-aligned: pass 1 sees a comment
+    cards += std::string(15 - intensity.size(), ' ') + intensity +
+             "          3.000          0.100          0.010  0.2000  1.0000   " + std::to_string(i % 10) +
+             "\n";
+  }
+  cards += "OUTPUT        1\n";
+  CardRun r(cards);
+  const RunParameters& run = r.run();
+  ASSERT_EQ(run.Ierrmod, 0) << r.console();
+  EXPECT_EQ(run.magClassCount, 16);
+  EXPECT_DOUBLE_EQ(run.magClassIntensity[15], 16.5);
+  EXPECT_DOUBLE_EQ(run.magClassIntensity[16], 17.0);  // row 17: row 16 + 0.5
+  EXPECT_DOUBLE_EQ(run.magClassIntensity[17], 0.0);   // rows 18 to 22 as they were
+  EXPECT_DOUBLE_EQ(run.magClassCoefficients[16][kMagCoefA], 0.0);
+  EXPECT_EQ(run.magClassReg[8], 9);
+  EXPECT_EQ(run.outputLevel, 1);  // the card after the rows is read as a card
+}
+
+TEST(DataCards, MagcoefRowNaNKeepsItsFieldAndAPercentRowIsABadRow) {
+  CardRun r(
+      "MAGCOEF       1\n"
+      "            4.0          3.034          0.074          0.019 NaN      0.5000   3\n");
+  EXPECT_EQ(r.run().Ierrmod, 0);
+  EXPECT_DOUBLE_EQ(r.run().magClassStd[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.run().magClassWeight[0], 0.5);
+
+  CardRun bad("MAGCOEF       1\n%           4.0          3.034\n");
+  EXPECT_EQ(bad.run().Ierrmod, 1);
+  EXPECT_TRUE(bad.consoleHas(" CODE -"));
+  EXPECT_TRUE(bad.consoleHas("MAGCOEF   "));  // the report shows the card being read
+}
+
+TEST(DataCards, NumericCoefficientCards) {
+  CardRun r(
+      "NMINXEPIM0    5\n"
+      "MUSSONDEP        0.0       3.5\n"
+      "CRAMCOEF       -460       930\n"
+      "M-IECATT      2.3       1.5\n"
+      "LENGCOEF     -2.00      0.50\n"
+      "WIDCOEF      -1.00      0.25\n"
+      "USEMAG\n"
+      "PQMDPS\n");
+  const RunParameters& run = r.run();
+  ASSERT_EQ(run.Ierrmod, 0);
+  EXPECT_EQ(run.minPointsI0, 5);
+  EXPECT_TRUE(run.mussonDepth);
+  EXPECT_DOUBLE_EQ(run.mussonCoef1, 0.0061);  // 0.0 keeps the value
+  EXPECT_DOUBLE_EQ(run.mussonCoef2, 3.5);
+  EXPECT_DOUBLE_EQ(run.cramCoefA, -0.46);  // F10.3: thousandths without a point
+  EXPECT_DOUBLE_EQ(run.cramCoefB, 0.93);
+  EXPECT_DOUBLE_EQ(run.mIeCoefA, 2.3);
+  EXPECT_DOUBLE_EQ(run.mIeCoefB, 1.5);
+  EXPECT_DOUBLE_EQ(run.lengthCoefA, -2.0);
+  EXPECT_DOUBLE_EQ(run.widthCoefB, 0.25);
+  EXPECT_TRUE(run.useEventMagnitude);
+  EXPECT_TRUE(run.pqOption);
+
+  CardRun other("M-I0CATT      2.0       1.0\n" + padded("RELDEP", 30) + "      -3.0\n");
+  EXPECT_DOUBLE_EQ(other.run().mIeCoefA, 2.0);
+  EXPECT_EQ(other.run().relDepMinPoints, -3);  // negative values stay
+  EXPECT_DOUBLE_EQ(other.run().relDepRingWidth, 10.0);
+}
+
+TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
+  const std::vector<std::string> gated = {"TEMPFILE", "EXCLVOLC", "FSELECTIONF", "RESUMEF", "RESUMEC",
+                                          "RESUMEG",  "RESUMEM",  "CPTI",        "HYPO",    "HEAD",
+                                          "AZVAR",    "TEMPREAD", "NOMARE",      "POLY",    "INTRANGE"};
+  std::string cards;
+  for (const std::string& card : gated) cards += card + "\n";
+  CardRun plain(cards);
+  EXPECT_EQ(plain.run().Ierrmod, 1);
+  for (const std::string& card : gated) {
+    EXPECT_TRUE(plain.consoleHas(" unrecognized parameter card: " + padded(card, 10) + "\n")) << card;
+  }
+
+  CardRun admin(
+      "TEMPFILE\nEXCLVOLC\nRESUMEF\nRESUMEC\nRESUMEG\nRESUMEM\nCPTI\nHYPO\nHEAD\nNOMARE\n"
+      "AZVAR          25.5\nTEMPREAD  t\nPOLY      zones.txt   \n",
+      kAdmin);
+  const RunParameters& run = admin.run();
+  ASSERT_EQ(run.Ierrmod, 0) << admin.console();
+  EXPECT_TRUE(run.tempFileOption);
+  EXPECT_TRUE(run.excludeVolcanic);
+  EXPECT_EQ(run.resumeSwitches, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(run.catalogueOptions, (std::array<bool, 3>{true, true, true}));
+  EXPECT_TRUE(admin.folders().nomareOption);
+  EXPECT_TRUE(run.azimuthVariant);
+  EXPECT_DOUBLE_EQ(run.azimuthVariantValue, 25.5);
+  EXPECT_TRUE(run.tempRead);
+  EXPECT_EQ(run.tempReadOption.view(), "t");  // case kept
+  EXPECT_TRUE(admin.folders().polyOption);
+  EXPECT_EQ(admin.ctx().zones.zoneFileName.head(admin.ctx().zones.zoneFileNameLength), "zones.txt");
+}
+
+TEST(DataCards, AzvarIsComparedWithItsBlank) {
+  CardRun r("AZVARX         25.5\n", kAdmin);
+  EXPECT_EQ(r.run().Ierrmod, 1);
+  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX    \n"));
+  EXPECT_FALSE(r.run().azimuthVariant);
+}
+
+TEST(DataCards, IntensityRange) {
+  struct Case {
+    const char* card;
+    double low;
+    double high;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"INTRANGE         2.0      12.0", 2.0, 12.0, true},
+                        Case{"INTRANGE         0.0      12.0", 0.0, 12.0, false},
+                        Case{"INTRANGE           5         5", 0.0, 12.0, false},
+                        Case{"INTRANGE           3        13", 0.0, 12.0, false}}) {
+    CardRun r(std::string(c.card) + "\n", kAdmin);
+    EXPECT_EQ(r.run().Ierrmod, 0) << c.card;
+    EXPECT_DOUBLE_EQ(r.run().intensityRange[kIntensityMin], c.low) << c.card;
+    EXPECT_DOUBLE_EQ(r.run().intensityRange[kIntensityMax], c.high) << c.card;
+    EXPECT_EQ(r.consoleHas(" Intensity range does not match"), !c.accepted) << c.card;
+    EXPECT_EQ(r.consoleHas(Console::kPausePrompt), !c.accepted) << c.card;
+    EXPECT_EQ(r.consoleHas(" Use Intensity range default  0.000000000000000E+000   12.0000000000000     "),
+              !c.accepted)
+        << c.card;
+  }
+}
+
+TEST(DataCards, SingleEventSelection) {
+  // A '%' line does not use an entry; a line with a blank column 1 does.
+  CardRun r("FSELECTIONF    3    5\n%    skipped\n" + dateLine("EVENTSF", "1997 09 26 09 40") +
+                dateLine(" ", "2016 08 24 01 36") + dateLine("eventsf", "2009 04 06 01 32") +
+                "OUTPUT        2\n",
+            kAdmin);
+  const RunParameters& run = r.run();
+  ASSERT_EQ(run.Ierrmod, 0) << r.console();
+  EXPECT_EQ(run.singleEventCount, 3);
+  EXPECT_EQ(run.singleEventDates[0].year, 1997);
+  EXPECT_EQ(run.singleEventDates[0].minute, 40);
+  EXPECT_EQ(run.singleEventDates[1].day, 24);
+  EXPECT_EQ(run.singleEventDates[2].hour, 1);
+  EXPECT_EQ(run.outputLevel, 2);
+
+  // The maximum: the second EVENTSF line is dropped, the third comes to pass 2 as a card. A
+  // lower-case line is not counted against the maximum.
+  CardRun limited("FSELECTIONF    3    1\n" + dateLine("EVENTSF", "1997 09 26 09 40") +
+                      dateLine("EVENTSF", "2016 08 24 01 36") + dateLine("EVENTSF", "2009 04 06 01 32"),
+                  kAdmin);
+  EXPECT_TRUE(limited.consoleHas("\n\n WARNING!: Max Single Events must be <=            1\n\n"));
+  EXPECT_EQ(limited.run().singleEventCount, 3);
+  EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
+  EXPECT_EQ(limited.run().singleEventDates[1].year, 0);
+  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF   \n"));
+  EXPECT_EQ(limited.run().Ierrmod, 1);
+}
+
+TEST(DataCards, SingleEventSelectionErrors) {
+  // A count above the table's 2,500 rows, an unreadable count, and an unreadable date (the report
+  // shows the date line).
+  CardRun tooMany("FSELECTIONF 2501    1\n", kAdmin);
+  EXPECT_EQ(tooMany.run().Ierrmod, 1);
+  EXPECT_EQ(tooMany.run().singleEventCount, 0);
+  EXPECT_TRUE(tooMany.consoleHas(" ICODE N."));
+
+  CardRun letters("FSELECTIONF   ab    1\n", kAdmin);
+  EXPECT_EQ(letters.run().Ierrmod, 1);
+
+  CardRun badDate("FSELECTIONF    1    1\n" + dateLine("EVENTSF", "19x7 09 26 09 40"), kAdmin);
+  EXPECT_EQ(badDate.run().Ierrmod, 1);
+  EXPECT_TRUE(badDate.consoleHas("EVENTSF    CODE -"));
+
+  // An end of the file inside the block ends the card reading as usual.
+  CardRun shortBlock("FSELECTIONF    3    3\n" + dateLine("EVENTSF", "1997 09 26 09 40"), kAdmin);
+  EXPECT_EQ(shortBlock.run().Ierrmod, 0);
+  EXPECT_EQ(shortBlock.run().singleEventDates[0].year, 1997);
+}
+
+// The card copy of a calibration run reads back as a card file: the further lines of a card go
+// with it, and leave with it when the calibration writes that card anew.
+TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
+  const std::string magcoef =
+      "MAGCOEF       1\n"
+      "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n";
+  const std::string selection = "FSELECTIONF    1    1\n%  note\n" + dateLine("EVENTSF", "1997 09 26 09 40");
+  const std::string cards =
+      magcoef + selection + "M-I0COEF      2.5       0.4\nM-IECATT      2.3       1.5\n";
+
+  auto trimmed = [](std::vector<std::string> lines) {
+    for (std::string& line : lines) line = test::rtrim(line);
+    return lines;
+  };
+  CardRun att("COMPCATT      5\n" + cards, kAdmin);
+  ASSERT_EQ(att.run().Ierrmod, 0) << att.console();
+  EXPECT_EQ(trimmed(att.fileLines("outparm.dat")),
+            (std::vector<std::string>{
+                "COMPCATT      5", "MAGCOEF       1",
+                "            4.0          3.034          0.074          0.019  0.1500  1.0000   3",
+                "FSELECTIONF    1    1", "%  note", padded("EVENTSF", 46) + "1997 09 26 09 40",
+                "M-I0COEF      2.5       0.4"}));
+
+  CardRun mag("COMPCOEF      5\n" + cards, kAdmin);
+  ASSERT_EQ(mag.run().Ierrmod, 0) << mag.console();
+  EXPECT_EQ(
+      trimmed(mag.fileLines("outparm.dat")),
+      (std::vector<std::string>{"COMPCOEF      5", "FSELECTIONF    1    1", "%  note",
+                                padded("EVENTSF", 46) + "1997 09 26 09 40", "M-IECATT      2.3       1.5"}));
+}
+
+}  // namespace
+}  // namespace quelt

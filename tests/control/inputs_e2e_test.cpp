@@ -1,0 +1,248 @@
+// The parameter cards as a user meets them: the real binary in a temporary folder, standard input
+// from a file, the console and the files the run writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/admin_setting.h"
+#include "support/card_run.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::padded;
+using test::readLines;
+using test::ScopedAdminSetting;
+using test::splitLines;
+using test::TempFolder;
+using Lines = std::vector<std::string>;
+
+const std::string kPassword(ScopedAdminSetting::kPassword);
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+bool hasBlock(const Lines& lines, const Lines& block) {
+  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
+}
+
+// One run of the program over `cards` in a fresh folder (with an empty console input: every pause
+// returns at once).
+struct ProgramRun {
+  explicit ProgramRun(std::string_view cards) {
+    test::writeFile(folder / "inpparm.dat", cards);
+    result = test::runBinary(folder.path(), "");
+  }
+  Lines outfull() const { return readLines(folder / "outfull.dat"); }
+  // The summary lines of "outfull.dat", from "Parameters summary" to the end of the cards' part.
+  Lines summary() const {
+    const Lines lines = outfull();
+    const auto start = std::find(lines.begin(), lines.end(), " Parameters summary");
+    const auto end = std::find(start, lines.end(), " QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018");
+    return Lines(start, end);
+  }
+
+  TempFolder folder;
+  test::RunResult result;
+};
+
+// The summary of a card file without cards: every default.
+Lines defaultSummary() {
+  return {" Parameters summary",
+          "",
+          " Input file:     input.dat",
+          "",
+          " Event fmt:      " + padded("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"),
+          "",
+          " Intensity fmt:  " + padded("(2f7.3,1x,a5,1x,a20)"),
+          "",
+          " Magnitude coef: ",
+          "",
+          " Intensity       a              b              c       ",
+          "   1.0        0.00000        0.00000",
+          "   2.0        3.55400        0.02500        0.02400",
+          "   3.0        3.42200        0.03800        0.02300",
+          "   4.0        3.03400        0.07400        0.01900",
+          "   4.6        4.34000        0.02200        0.01500",
+          "   5.0        3.27700        0.10300        0.01200",
+          "   5.5        0.00000        0.00000",
+          "   6.0        3.82900        0.07000        0.01500",
+          "   6.5        4.19800        0.09400        0.00900",
+          "   7.0        4.39400        0.09100        0.00900",
+          "",
+          " Cram   coef (a, b)    :    -0.460     0.930",
+          "",
+          " M-Io   coef (a, b)    :     2.768     0.358",
+          "",
+          " Length coef (a, b)    :    -2.440     0.590",
+          "",
+          " Width  coef (a, b)    :    -1.010     0.320",
+          "",
+          " Azimuth algorithm parameters:",
+          "",
+          " Min No. of points     :    3",
+          " Max No. of decrements :    4",
+          "",
+          " Normal output",
+          ""};
+}
+
+TEST(ParameterCardsE2E, CommentsOnlyGiveTheDefaultSummary) {
+  ScopedAdminSetting none(false);
+  ProgramRun run(" a comment line\n% another\n# and another\n\n");
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  const Lines outfull = run.outfull();
+  ASSERT_GE(outfull.size(), 6U);
+  EXPECT_EQ(Lines(outfull.begin(), outfull.begin() + 6),
+            (Lines{"  Input Cards: ", "", "", " End of Input Cards ", "", ""}));
+  EXPECT_EQ(run.summary(), defaultSummary());
+  EXPECT_TRUE(contains(run.result.out, " Reading formats and run-time parameters\n"));
+  EXPECT_FALSE(fs::exists(run.folder / "RESTART.DAT"));  // a complete run
+}
+
+TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
+  ScopedAdminSetting none(false);
+  ProgramRun run(
+      "OUTPUT        1\n"
+      "FOO\n"            // unknown: pass-2 report
+      "OUT\tPUT  2\n"    // a tab in the keyword columns: pass-1 report, then pass-2 report
+      "OUTLOOK   x\n");  // unreadable value: bad-value record, no pause
+  EXPECT_NE(run.result.exitStatus, 0);
+  const Lines console = splitLines(run.result.out);
+  const std::string pause(Console::kPausePrompt);
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT\tPUT  2", pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: FOO       ", pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT\tPUT  2", pause}));
+  // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
+  EXPECT_TRUE(
+      contains(run.result.out, "\n ICODE N.           7OUTLOOK    CODE -" + padded("x", 190) + "-\n ****"));
+  EXPECT_TRUE(hasBlock(console, {" errors in input Cards", "", " Program termination due to errors", pause}));
+  const Lines outfull = run.outfull();
+  EXPECT_FALSE(hasBlock(outfull, {" Parameters summary"}));
+  EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()),
+            (Lines{"  Ierrmod:            1", " errors in input Cards"}));
+  EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));
+}
+
+TEST(ParameterCardsE2E, AdministratorGateWithAndWithoutTheSetting) {
+  const std::string cards =
+      kPassword + "\nCOMPCOEF      5\nTEMPFILE\nOUTPUT        1\n" + kPassword + " again\n";
+  {
+    ScopedAdminSetting none(false);
+    ProgramRun run("TEMPFILE\n");
+    EXPECT_NE(run.result.exitStatus, 0);
+    EXPECT_TRUE(contains(run.result.out, " Administrator setting not installed ("));
+    EXPECT_TRUE(contains(run.result.out, " WARNING !\n unrecognized parameter card: TEMPFILE  \n"));
+  }
+  ScopedAdminSetting setting;
+  ProgramRun run(cards);
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  EXPECT_EQ(test::countLines(run.result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
+  EXPECT_FALSE(contains(run.result.out, "PASSWORD 2"));
+  EXPECT_FALSE(contains(run.result.out, "unrecognized"));
+  EXPECT_TRUE(fs::is_directory(run.folder / "TEMP"));  // TEMPFILE keeps the temporary results there
+  EXPECT_TRUE(fs::exists(run.folder / "outparm.dat"));
+  // The password is in no file the run wrote, nor on the console.
+  EXPECT_FALSE(contains(run.result.out, kPassword));
+  for (const auto& entry : fs::recursive_directory_iterator(run.folder.path())) {
+    if (!entry.is_regular_file() || entry.path().filename() == "inpparm.dat") continue;
+    EXPECT_FALSE(contains(test::readFile(entry.path()), kPassword)) << entry.path();
+  }
+}
+
+TEST(ParameterCardsE2E, SummaryLinesOfTheCards) {
+  ScopedAdminSetting none(false);
+  ProgramRun run(
+      "SELMAG      550\n"
+      "AZPAR         5    9\n"
+      "ATTLOC        0    0    1    0    0    1\n"
+      "MAPINFO   1100100\n"
+      "GMT       0011000\n"
+      "BTSTRP       20  100  0.0\n");
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  const Lines summary = run.summary();
+  EXPECT_TRUE(hasBlock(
+      summary, {"", " Atten. lg-ln  coef    : 0.850E-02     1.049     S", "",
+                " Atten. Depth          :     4.270", "", " M Regr.  coef (a, b)  :     2.466     1.842"}));
+  EXPECT_TRUE(hasBlock(summary, {"", " Create MAPINFO import files for:", "", " Epicenters (summary)",
+                                 " Boxes (summary)", " Intensity points (single earthquakes)", "",
+                                 " Create GMT import files for:", "", " Epicenters (single earthquakes)",
+                                 " Boxes (single earthquakes)", "", " Compute Boxes only for M .GE.  5.50"}));
+  EXPECT_TRUE(hasBlock(
+      summary, {"", " Compute epicenter using attenuation function ", "", " Min No. of data       :   10", "",
+                " Methods used          :    2    5", "", " Azimuth algorithm parameters:", "",
+                " Min No. of points     :    5", " Max No. of decrements :    8 (input value reduced)", "",
+                " Bootstrap enabled ", "", " No. of bstrp samples  : 100", " Minimum number of data:  20", "",
+                " Normal output"}));
+
+  // The long form with a data factor.
+  ProgramRun longForm("BTSTRP      200  0.7  abc       1.5   15  all\n");
+  EXPECT_TRUE(hasBlock(longForm.summary(),
+                       {"", " Bootstrap enabled ", "", " No. of bstrp samples  : 200 + ndata* 1.50",
+                        " Minimum number of data:  15"}));
+}
+
+// A MAGCOEF card copied into "outparm.dat" by a COMPCATT run (which does not recompute it) reads
+// back as the same table.
+TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
+  ScopedAdminSetting none(false);
+  const std::string cards =
+      "COMPCATT      5\n"
+      "MAGCOEF       3\n"
+      "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n"
+      "            5.0          3.277          0.103            0.0 NaN     NaN       4\n"
+      "            6.0          3.829          0.070          0.015  0.2000  0.5000   5\n"
+      "OUTPUT        2\n";
+  ProgramRun first(cards);
+  ASSERT_EQ(first.result.exitStatus, 0) << first.result.out;
+  const std::string copy = test::readFile(first.folder / "outparm.dat");
+  ProgramRun second(copy);
+  ASSERT_EQ(second.result.exitStatus, 0) << second.result.out;
+  const Lines rows = {" Intensity       a              b              c    std Reg MWgt   df",
+                      "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
+                      "   5.0        3.27700        0.10300                 0.0000  0.0    4",
+                      "   6.0        3.82900        0.07000        0.01500  0.2000  0.5    5",
+                      "",
+                      " New weighting method "};
+  EXPECT_TRUE(hasBlock(first.summary(), rows));
+  EXPECT_EQ(second.summary(), first.summary());
+  EXPECT_EQ(test::readFile(second.folder / "outparm.dat"), copy);
+}
+
+TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {
+  ScopedAdminSetting none(false);
+  ProgramRun run("VERS3\nOUTPUT        1\n");
+  EXPECT_EQ(run.result.exitStatus, 0);
+  EXPECT_TRUE(hasBlock(splitLines(run.result.out), {"", " Release 3.3: Nov 2004", "", ""}));
+  EXPECT_TRUE(hasBlock(run.outfull(), {"", " QUELT Program Release 3.3: Nov 2004", ""}));
+
+  ProgramRun refused("VERS3\nATTLOC        0    1\n");
+  EXPECT_NE(refused.result.exitStatus, 0);
+  EXPECT_TRUE(contains(refused.result.out, " WARNING !\n unrecognized parameter card: ATTLOC    \n"));
+}
+
+// Ends inside the card reader: shown on the console, with a non-zero exit status.
+TEST(ParameterCardsE2E, LawConflictAndOneCharacterFileStopTheRun) {
+  ScopedAdminSetting setting;
+  ProgramRun law(kPassword + "\nATTLCOE   E    0.00200     1.100     5.000\nPARREGR       S\n");
+  EXPECT_NE(law.result.exitStatus, 0);
+  EXPECT_TRUE(contains(
+      law.result.out, "\n Warning: different Regression laws for ATTLCOE and CPARREGR\n\n\n Program stop\n"));
+  EXPECT_TRUE(hasBlock(law.outfull(), {" Warning: different Regression laws for ATTLCOE and CPARREGR", "", "",
+                                       " Program stop", ""}));
+  EXPECT_TRUE(fs::exists(law.folder / "RESTART.DAT"));
+
+  ProgramRun file("FILE      x\n");
+  EXPECT_NE(file.result.exitStatus, 0);
+  EXPECT_TRUE(contains(file.result.out, " WARNING : input file -" + padded("x", 300) + "-\n"));
+  EXPECT_TRUE(fs::exists(file.folder / "RESTART.DAT"));
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,30 @@
+#include "support/admin_setting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "control/admin_gate.h"
+
+namespace quelt::test {
+
+ScopedAdminSetting::ScopedAdminSetting(bool installed) : file_(folder_ / "etc" / "admin.hash") {
+  if (const char* value = std::getenv(kAdminHashFileVariable)) previous_ = value;
+  if (installed) {
+    const std::optional<std::string> columns = adminPasswordColumns(kPassword);
+    const std::string hash = columns ? hashAdminColumns(*columns, AdminHashStrength::minimum) : std::string();
+    EXPECT_FALSE(hash.empty());
+    EXPECT_EQ(writeAdminSetting(file_, hash), "");
+  }
+  ::setenv(kAdminHashFileVariable, file_.c_str(), 1);
+}
+
+ScopedAdminSetting::~ScopedAdminSetting() {
+  if (previous_) {
+    ::setenv(kAdminHashFileVariable, previous_->c_str(), 1);
+  } else {
+    ::unsetenv(kAdminHashFileVariable);
+  }
+}
+
+}  // namespace quelt::test

@@ -1,0 +1,32 @@
+#include "support/card_run.h"
+
+#include "control/program_stop.h"
+
+namespace quelt::test {
+
+CardRun::CardRun(std::string_view cards, CardMode mode) : setting_(mode == CardMode::administrator) {
+  std::string text;
+  if (mode == CardMode::administrator) {
+    text = ScopedAdminSetting::kPassword;
+    text += '\n';
+  }
+  text += cards;
+  try {
+    fixture_.readCards(text);
+  } catch (const ProgramStop& stop) {
+    stopStatus = stop.exitStatus();
+  }
+}
+
+std::vector<std::string> CardRun::fileLines(std::string_view name) {
+  ctx().units.flushAll();
+  return readLines(fixture_.path(name));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string line(text);
+  line.resize(width, ' ');
+  return line;
+}
+
+}  // namespace quelt::test

@@ -1,0 +1,107 @@
+// quelt-admin-password: writes the administrator setting of a QUELT installation.
+//
+//   quelt-admin-password [SETTINGS-FILE] < password-file
+//
+// Reads the administrator password from the first line of standard input (never from the command
+// line, where other users could see it), checks that it can stand in columns 1-13 of a card line
+// (8 to 13 printable characters, the first not a blank), and writes its salted hash to the
+// settings file: SETTINGS-FILE when given, else the file the program reads
+// (QUELT_ADMIN_HASH_FILE when set, else <install prefix>/etc/quelt/admin.hash). When standard
+// input is a terminal the password is asked for twice, without echo.
+//
+// Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
+// the file cannot be written; 3 wrong use.
+
+#include <sodium.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "control/admin_gate.h"
+
+namespace {
+
+// One line of standard input without its line end; false at the end of input before any line.
+bool readSecretLine(std::string& line, bool terminal, const char* prompt) {
+  termios saved{};
+  bool echoOff = false;
+  if (terminal) {
+    std::cerr << prompt << std::flush;
+    if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
+      termios quiet = saved;
+      quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+      echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    }
+  }
+  const bool got = static_cast<bool>(std::getline(std::cin, line));
+  if (echoOff) {
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::cerr << '\n';
+  }
+  if (got && !line.empty() && line.back() == '\r') line.pop_back();
+  return got;
+}
+
+void wipe(std::string& text) {
+  if (!text.empty()) sodium_memzero(text.data(), text.size());
+  text.clear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2 ||
+      (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
+    std::cerr << "usage: quelt-admin-password [SETTINGS-FILE] < password-file\n"
+                 "The password is read from standard input, never from the command line.\n"
+                 "Default settings file: "
+              << quelt::adminSettingPath().string() << '\n';
+    return argc > 2 ? 3 : 0;
+  }
+  if (sodium_init() < 0) {
+    std::cerr << "quelt-admin-password: the cryptographic library cannot start\n";
+    return 2;
+  }
+  const std::filesystem::path target = argc == 2 ? std::filesystem::path(argv[1]) : quelt::adminSettingPath();
+  const bool terminal = ::isatty(STDIN_FILENO) == 1;
+
+  std::string password;
+  if (!readSecretLine(password, terminal, "Administrator password (8 to 13 characters): ")) {
+    std::cerr << "quelt-admin-password: no password on standard input\n";
+    return 1;
+  }
+  if (terminal) {
+    std::string again;
+    const bool same = readSecretLine(again, terminal, "Once more: ") && again == password;
+    wipe(again);
+    if (!same) {
+      wipe(password);
+      std::cerr << "quelt-admin-password: the two entries differ; nothing written\n";
+      return 1;
+    }
+  }
+
+  std::string reason;
+  std::optional<std::string> columns = quelt::adminPasswordColumns(password, &reason);
+  wipe(password);
+  if (!columns) {
+    std::cerr << "quelt-admin-password: " << reason << "; nothing written\n";
+    return 1;
+  }
+  const std::string hash = quelt::hashAdminColumns(*columns, quelt::AdminHashStrength::interactive);
+  wipe(*columns);
+  if (hash.empty()) {
+    std::cerr << "quelt-admin-password: the password hash cannot be computed (out of memory?)\n";
+    return 2;
+  }
+  const std::string failure = quelt::writeAdminSetting(target, hash);
+  if (!failure.empty()) {
+    std::cerr << "quelt-admin-password: " << failure << '\n';
+    return 2;
+  }
+  std::cout << "Administrator setting written to " << target.string() << '\n';
+  return 0;
+}
