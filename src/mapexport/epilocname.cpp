@@ -1,30 +1,32 @@
 #include "mapexport/epilocname.h"
 
-#include <algorithm>
+#include <string_view>
+
+#include "control/nameni.h"
 
 namespace quelt {
 
 namespace {
-bool isDigitOrLetter(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+constexpr int kLocalityLength = 40;
+constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"\xA3%()-";
+
 }  // namespace
 
-std::string EPILOCNAME(std::string_view locality, int length, int& resultLength) {
-  std::string_view text = locality.substr(0, static_cast<std::size_t>(std::clamp<int>(length, 0, 40)));
-  if (const auto paren = text.find('('); paren != std::string_view::npos) text = text.substr(0, paren);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const bool tagged = text.size() >= 2 && (text[0] == 'n' || text[0] == 'N') && text[1] == '.';
-  std::string name(text);
-  for (char& c : name) {
-    if (!isDigitOrLetter(c)) c = '_';
+void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText<40>& cleaned, int& length) {
+  const std::string_view text = locality.view();
+  FixedText<40> work(text);
+  if (generatedNameRule && (text[0] == 'n' || text[0] == 'N') && NAMENDM(text, kLocalityLength, '.') == 3) {
+    // NAMENDM gives the position after the first occurrence (40 when there is none).
+    const int from = NAMENDM(text, kLocalityLength, '_');
+    work = text.substr(static_cast<std::size_t>(from - 1));
   }
-  if (tagged) {
-    // The '.' has become '_'; the tag ends at the first '_' after it.
-    const auto cut = name.find('_', 2);
-    name = cut == std::string::npos ? std::string() : name.substr(cut + 1);
+  const int last = NAMENI(work.view(), kLocalityLength, ' ');
+  for (int i = 0; i < last; ++i) {
+    if (kUnsafe.find(work[i]) != std::string_view::npos) work[i] = '_';
   }
-  resultLength = static_cast<int>(name.size());
-  name.resize(40, ' ');
-  return name;
+  length = NAMENI(work.view(), last, '_');
+  cleaned = work;
 }
 
 }  // namespace quelt

@@ -1,15 +1,18 @@
 #pragma once
-// EPILOCNAME: the file-name-safe form of an earthquake's locality.
+// EPILOCNAME: an earthquake's 40-character locality made safe for a file name.
+//
+// With the generated-name rule set, a locality whose first character is "n" or "N" and whose first
+// "." is in column 2 (the form "N.000017_05_12" that processing gives earthquakes without a
+// locality) is replaced by the text after its first "_" (blank-padded to 40; the rule without any
+// "_" leaves column 40 alone). Then, up to the last non-blank character, each of the 21 characters
+// , blank ; . / \ ! ? [ ] | $ + * # " pound-sign (byte 0xA3) % ( ) -
+// becomes "_". The length returned is the position of the last character that is not "_" among
+// those columns (0 when there is none); the cleaned text keeps its trailing underscores.
 
-#include <string>
-#include <string_view>
+#include "control/fixed_text.h"
 
 namespace quelt {
 
-// The locality (its first `length` characters) cut before '(', every character other than a digit
-// or a letter replaced by '_'; a name beginning with 'n' or 'N' followed by '.' (a bootstrap tag
-// or a generated name) loses the text up to and including its first '_'. The result is padded
-// with blanks to 40 characters; `resultLength` receives its trimmed length.
-std::string EPILOCNAME(std::string_view locality, int length, int& resultLength);
+void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText<40>& cleaned, int& length);
 
 }  // namespace quelt

@@ -1,25 +1,66 @@
 #include "mapexport/namenotbm.h"
 
+#include <span>
+
 namespace quelt {
 
-void NAMENOTBM(int method, UnitWords& units, bool secondaryBootstrap) {
-  units.dataSetScratch = method == 0 ? 1 : 21;
-  units.outfull = 4;
-  if (secondaryBootstrap) {
-    units.outlookNew = 3;
-    units.outsummaryNew = 7;
-    units.outsummaryXls = 51;
-  }
+namespace {
+
+constexpr int kOutfullUnit = 4;
+constexpr int kOutfullBootstrapUnit = 64;
+
+void fillGroup(std::span<int> words, int base, int method) {
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = base + method + 10 * static_cast<int>(i);
 }
 
-void NAMEYESBM(int method, UnitWords& units, bool secondaryBootstrap) {
-  units.dataSetScratch = method == 0 ? 2 : 22;
-  units.outfull = 64;
-  if (secondaryBootstrap) {
-    units.outlookNew = 66;
-    units.outsummaryNew = 67;
-    units.outsummaryXls = 52;
-  }
+}  // namespace
+
+void NAMENOTBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
+               int& summaryNewUnit, int& summaryXlsUnit) {
+  copyScratchUnit = method == 0 ? 1 : 21;
+  outfullUnit = kOutfullUnit;
+  if (!tables) return;
+  outlookNewUnit = 3;
+  summaryNewUnit = 7;
+  summaryXlsUnit = 51;
+}
+
+void NAMEYESBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
+               int& summaryNewUnit, int& summaryXlsUnit) {
+  copyScratchUnit = method == 0 ? 2 : 22;
+  outfullUnit = kOutfullBootstrapUnit;
+  if (!tables) return;
+  outlookNewUnit = 66;
+  summaryNewUnit = 67;
+  summaryXlsUnit = 52;
+}
+
+void NAMENOTBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
+                 std::array<int, 32>& eventMapinfoUnits) {
+  outfullUnit = kOutfullUnit;
+  fillGroup(summaryMapinfoUnits, 3000, method);
+  fillGroup(eventMapinfoUnits, 3300, method);
+}
+
+void NAMEYESBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
+                 std::array<int, 32>& eventMapinfoUnits) {
+  outfullUnit = kOutfullBootstrapUnit;
+  fillGroup(summaryMapinfoUnits, 4000, method);
+  fillGroup(eventMapinfoUnits, 4300, method);
+}
+
+void NAMENOTBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
+                 std::array<int, 30>& eventGmtUnits) {
+  outfullUnit = kOutfullUnit;
+  fillGroup(summaryGmtUnits, 1400, method);
+  fillGroup(eventGmtUnits, 1700, method);
+}
+
+void NAMEYESBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
+                 std::array<int, 30>& eventGmtUnits) {
+  outfullUnit = kOutfullBootstrapUnit;
+  fillGroup(summaryGmtUnits, 2400, method);
+  fillGroup(eventGmtUnits, 2700, method);
 }
 
 }  // namespace quelt

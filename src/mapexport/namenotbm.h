@@ -1,16 +1,39 @@
 #pragma once
-// NAMENOTBM and NAMEYESBM: the unit switch between the files of the observed data and their
-// bootstrap twins, made at the start of every method pass and before its final pass.
+// The unit-number tables: one set of unit words in RunParameters::unitWords serves two file sets,
+// and these routines load the set of a method and of the observed data / plain results (NOT) or
+// of the bootstrap samples / bootstrap results (YES) before each use.
+//
+// NAMENOTBM / NAMEYESBM (event processing): the data-set scratch unit (1 or 21 without, 2 or 22
+// with bootstrap: the first for method 0, the second for methods 1 to 6), the "outfull" unit (4 or
+// 64) and, only when `tables` is true (the caller passes secondaryBootstrap), the units of
+// "outlook_new", "outsummary_new" and "outsummary_new.xls" (3, 7, 51 or 66, 67, 52).
+//
+// NAMENOTBMAP / NAMEYESBMAP (MapInfo pass) and NAMENOTBGMT / NAMEYESBGMT (GMT pass): the "outfull"
+// unit (4 or 64) and two groups of unit words, element i (from 1) of a group getting
+// base + method + 10 (i - 1):
+//   NAMENOTBMAP  summaryMapinfo base 3000 (30 words), eventMapinfo base 3300 (32 words)
+//   NAMEYESBMAP  summaryMapinfo base 4000,            eventMapinfo base 4300
+//   NAMENOTBGMT  summaryGmt base 1400 (26 words),     eventGmt base 1700 (30 words)
+//   NAMEYESBGMT  summaryGmt base 2400,                eventGmt base 2700
+// The step of 10 keeps the units of different methods (0 to 6) apart.
 
-#include "control/run_parameters.h"
+#include <array>
 
 namespace quelt {
 
-// Observed data: data sets read from unit 1 (method 0) or 21 (methods 1 to 6), narrative output 4,
-// and with SECBTSTRP the tables outlook_new 3, outsummary_new 7 and outsummary_new.xls 51.
-void NAMENOTBM(int method, UnitWords& units, bool secondaryBootstrap);
-// Bootstrap samples: data sets read from unit 2 or 22, narrative output 64 (a scratch twin), and
-// with SECBTSTRP the bootstrap tables 66, 67 and 52.
-void NAMEYESBM(int method, UnitWords& units, bool secondaryBootstrap);
+void NAMENOTBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
+               int& summaryNewUnit, int& summaryXlsUnit);
+void NAMEYESBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
+               int& summaryNewUnit, int& summaryXlsUnit);
+
+void NAMENOTBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
+                 std::array<int, 32>& eventMapinfoUnits);
+void NAMEYESBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
+                 std::array<int, 32>& eventMapinfoUnits);
+
+void NAMENOTBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
+                 std::array<int, 30>& eventGmtUnits);
+void NAMEYESBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
+                 std::array<int, 30>& eventGmtUnits);
 
 }  // namespace quelt

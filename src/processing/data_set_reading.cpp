@@ -139,9 +139,13 @@ void setUpPass(RunContext& ctx, ProcessWork& work) {
   run.Ierrmod = 0;
   pass.bootstrapSizeText = "    -";
   if (!run.bootstrapActive) {
-    NAMENOTBM(pass.outputMethod, run.unitWords, run.secondaryBootstrap);
+    UnitWords& u = run.unitWords;
+    NAMENOTBM(pass.outputMethod, u.dataSetScratch, u.outfull, run.secondaryBootstrap, u.outlookNew,
+              u.outsummaryNew, u.outsummaryXls);
   } else {
-    NAMEYESBM(pass.outputMethod, run.unitWords, run.secondaryBootstrap);
+    UnitWords& u = run.unitWords;
+    NAMEYESBM(pass.outputMethod, u.dataSetScratch, u.outfull, run.secondaryBootstrap, u.outlookNew,
+              u.outsummaryNew, u.outsummaryXls);
     run.unitWords.outsummaryMatlabBootstrap = 70;
     pass.sampleNumber = 0;
   }

@@ -78,7 +78,9 @@ Flow prepareMethodPass(RunContext& ctx, ProcessWork& work) {
   }
   instrumentalZones(ctx, work);
   if (m == 0) event.eventDataCount = h.dataCount;
-  event.localityFileName = EPILOCNAME(h.locality, NAMENI(h.locality, 40, ' '), event.localityFileNameLength);
+  FixedText<40> cleaned;
+  EPILOCNAME(true, FixedText<40>(h.locality), cleaned, event.localityFileNameLength);
+  event.localityFileName = cleaned.str();
   ctx.console.write(kEventNumber, event.eventId);
   ctx.console.write(kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second,
                     std::string_view(h.locality).substr(0, 20), h.magnitude);

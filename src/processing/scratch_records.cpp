@@ -2,19 +2,13 @@
 
 #include "platform/file_units.h"
 #include "platform/unit_io.h"
+#include "processing/temp_record_formats.h"
 
 namespace quelt {
 
-namespace {
-
-// Header and data-point formats of the temporary result file (texts 1 and 2 of its record
-// formats), applied as their used lengths.
-constexpr std::string_view kHeaderFormat = "(i6,I4,5(I2),A40,F6.2,I4,A7,2(F6.2,F6.2,A4))";
-constexpr std::string_view kPointFormat = "(2(1x,f9.4),1x,f5.1,1x,a20)";
-
-}  // namespace
-
-ScratchFormats::ScratchFormats() : header(kHeaderFormat), point(kPointFormat) {}
+// The header and data-point formats of the temporary result file.
+ScratchFormats::ScratchFormats()
+    : header(kTempRecordFormatTexts[kTempHeaderFormat]), point(kTempRecordFormatTexts[kTempPointFormat]) {}
 
 void writeDataSetHeader(FileUnits& units, int unit, const ScratchFormats& formats, int id,
                         const EventHeader& h, int dataCount) {
