@@ -1,10 +1,361 @@
 #include "calibration/compcn.h"
 
+#include <Eigen/Core>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "calibration/fcn_itgr_imeanlik.h"
 #include "control/run_context.h"
+#include "platform/bounded_min.h"
+#include "platform/console_io.h"
+#include "platform/fd_hessian.h"
+#include "platform/fortran_format.h"
+#include "platform/free_min.h"
+#include "platform/linalg.h"
+#include "platform/unit_io.h"
 
 namespace quelt {
 
-// The attenuation calibration is not built yet: nothing is fitted or appended.
-void COMPCN(RunContext& /*ctx*/) {}
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kIeError = 0.5;          // error of the fitted epicentral intensity
+constexpr double kMagnitudeError = 0.22;  // error of the magnitude
+constexpr const char* kMatrixLabels[4] = {"  a  ", "  b  ", "  h  ", "sigma"};
+
+// The minimiser settings of every fit: 1,000 iterations, 4,000 function and 4,000 gradient
+// evaluations, unit scaling.
+QuasiNewtonOptions fitOptions() {
+  QuasiNewtonOptions options;
+  options.limits.maxIterations = 1000;
+  options.limits.maxFunctionEvaluations = 4000;
+  options.limits.maxGradientEvaluations = 4000;
+  options.functionScale = 1.0;
+  return options;
+}
+
+std::span<const double> asSpan(Eigen::Ref<const Eigen::VectorXd> v) {
+  return {v.data(), static_cast<std::size_t>(v.size())};
+}
+
+// Selects the points and fills the per-point tables of LikelihoodData and the used-earthquake list.
+void selectPoints(const AttenuationCalibrationData& store, bool acceptAllPoints, LikelihoodData& lik,
+                  AttenuationCalibrationResult& result) {
+  const int stored = std::min(store.storedEventCount, static_cast<int>(store.events.size()));
+  // Sizes first, so that nothing grows while the tables are filled or fitted.
+  std::size_t selected = 0;
+  int used = 0;
+  for (int i = 0; i < stored; ++i) {
+    const AttenuationCalibrationEvent& event = store.events[static_cast<std::size_t>(i)];
+    int counted = 0;
+    for (int j = 0; j < event.mdpCount; ++j) {
+      if (attenuationPointCounts(store.intensity(i, j), store.distance(i, j), event.epicentralIntensity,
+                                 acceptAllPoints))
+        ++counted;
+    }
+    if (counted > 0) {
+      ++used;
+      selected += static_cast<std::size_t>(counted);
+    }
+  }
+  lik.selIntensity.assign(selected, 0.0);
+  lik.selDistance.assign(selected, 0.0);
+  lik.selMeanR.assign(selected, 0.0);
+  lik.selMeanLnR.assign(selected, 0.0);
+  lik.selLevel.assign(selected, 0.0);
+  lik.eventLevel.assign(static_cast<std::size_t>(used), 0.0);
+  lik.firstSel.assign(static_cast<std::size_t>(used), 0);
+  lik.lastSel.assign(static_cast<std::size_t>(used), -1);
+  result.selMagnitude.assign(selected, 0.0);
+  result.usedEvents.clear();
+  result.usedEvents.reserve(static_cast<std::size_t>(used));
+
+  lik.usedEventCount = 0;
+  lik.selCount = 0;
+  int largest = 0;
+  for (int i = 0; i < stored; ++i) {
+    const AttenuationCalibrationEvent& event = store.events[static_cast<std::size_t>(i)];
+    const int first = lik.selCount;
+    for (int j = 0; j < event.mdpCount; ++j) {
+      const double intensity = store.intensity(i, j);
+      const double distance = store.distance(i, j);
+      if (!attenuationPointCounts(intensity, distance, event.epicentralIntensity, acceptAllPoints)) continue;
+      const auto s = static_cast<std::size_t>(lik.selCount);
+      lik.selIntensity[s] = intensity;
+      lik.selDistance[s] = distance;
+      result.selMagnitude[s] = event.magnitude;
+      ++lik.selCount;
+    }
+    if (lik.selCount == first) continue;
+    const auto k = static_cast<std::size_t>(lik.usedEventCount);
+    lik.firstSel[k] = first;
+    lik.lastSel[k] = lik.selCount - 1;
+    result.usedEvents.push_back(i);
+    ++lik.usedEventCount;
+    largest = std::max(largest, lik.selCount - first);
+  }
+  lik.fitIntensity.assign(static_cast<std::size_t>(largest), 0.0);
+  lik.fitCount = 0;
+}
+
+// Intensity level of each used earthquake from its own points.
+void fitEventLevels(LikelihoodData& lik) {
+  const QuasiNewtonOptions options = fitOptions();
+  Eigen::Vector2d start(8.0, 1.0);
+  for (int k = 0; k < lik.usedEventCount; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    const int first = lik.firstSel[kk];
+    lik.fitCount = lik.lastSel[kk] - first + 1;
+    std::copy_n(lik.selIntensity.begin() + first, lik.fitCount, lik.fitIntensity.begin());
+    const MinimizerResult fit =
+        minimizeFree([&lik](Eigen::Ref<const Eigen::VectorXd> x) { return FCN_MEDIA_IOSS(lik, asSpan(x)); },
+                     start, options);
+    lik.eventLevel[kk] = fit.x[0];
+    std::fill_n(lik.fitIntensity.begin(), lik.fitCount, 0.0);
+  }
+  lik.fitCount = 0;
+}
+
+// The global fit, its covariance and the refresh of the per-point terms at the fitted h.
+void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
+  auto objective = [&lik](Eigen::Ref<const Eigen::VectorXd> x) { return FCN_ITGR_IMEANLIK(lik, asSpan(x)); };
+  ParameterVector x(4);
+  ParameterMatrix covariance(4, 4);
+  if (lik.selCount == 0) {
+    // Nothing to fit: the start values must not pass for a result.
+    x.setConstant(kNaN);
+    covariance.setConstant(kNaN);
+    result.status = MinimizerStatus::InvalidInput;
+    result.objective = kNaN;
+  } else {
+    const QuasiNewtonOptions options = fitOptions();
+    const Eigen::Vector4d start(kAttenuationStart.data());
+    MinimizerResult fit = minimizeFree(objective, start, options);
+    if (!attenuationFitAccepted({fit.x[0], fit.x[1], fit.x[2], fit.x[3]})) {
+      const Eigen::Vector4d lower(kAttenuationLower.data());
+      const Eigen::Vector4d upper(kAttenuationUpper.data());
+      fit = minimizeBounded(objective, start, lower, upper, options);
+      result.boundedRefit = true;
+    }
+    x = fit.x;
+    result.status = fit.status;
+    result.objective = fit.value;
+    const ParameterMatrix hessian = finiteDifferenceHessian(objective, x, fit.value);
+    objective(x);  // leaves the per-point terms of the fitted h in LikelihoodData
+    covariance = invertGeneral(hessian);
+  }
+
+  const double h = x[2];
+  for (int j = 0; j < lik.selCount; ++j) {
+    double& d = lik.selDistance[static_cast<std::size_t>(j)];
+    d = std::sqrt(h * h + d * d);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const auto ii = static_cast<std::size_t>(i);
+    result.params[ii] = x[i];
+    lik.attParams[ii] = x[i];
+    result.stdErrors[ii] = std::sqrt(std::abs(covariance(i, i)));
+    for (int j = 0; j < 4; ++j) {
+      const auto jj = static_cast<std::size_t>(j);
+      result.covariance[ii][jj] = covariance(i, j);
+      result.correlation[ii][jj] =
+          covariance(i, j) / std::sqrt(std::abs(covariance(i, i) * covariance(j, j)));
+    }
+  }
+}
+
+void writeMatrix(FileUnits& units, int unit, const std::array<std::array<double, 4>, 4>& m) {
+  const Format head("(7X,4(3X,A5,3X))");
+  const Format row("(1X,A5,1X,4(F10.7,1X))");
+  units.write(unit, head, kMatrixLabels[0], kMatrixLabels[1], kMatrixLabels[2], kMatrixLabels[3]);
+  for (std::size_t i = 0; i < 4; ++i)
+    units.write(unit, row, kMatrixLabels[i], m[i][0], m[i][1], m[i][2], m[i][3]);
+}
+
+void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& units, int outfull) {
+  const Format labelled("(1X,A,1X,F8.5)");
+  const auto& p = result.params;
+  const auto& e = result.stdErrors;
+  units.writeList(outfull);
+  units.writeList(outfull, "Attenuation function");
+  units.writeList(outfull);
+  units.write(outfull, labelled, "Linear coeff. (a):", -p[kAttAlpha]);
+  units.write(outfull, labelled, "Linear coeff. std:", e[kAttAlpha]);
+  units.write(outfull, labelled, "Log coeff. (b)   :", -p[kAttBeta]);
+  units.write(outfull, labelled, "Log coeff. std   :", e[kAttBeta]);
+  units.write(outfull, labelled, "Ref. depth (h)   :", p[kAttDepth]);
+  units.write(outfull, labelled, "Ref. depth std   :", e[kAttDepth]);
+  units.write(outfull, labelled, "Sigma            :", p[kAttSigma]);
+  units.write(outfull, labelled, "Sigma std        :", e[kAttSigma]);
+  units.writeList(outfull);
+  units.writeList(outfull, "Variance/covariance matrix");
+  writeMatrix(units, outfull, result.covariance);
+  units.writeList(outfull);
+  units.writeList(outfull, "Correlation matrix");
+  writeMatrix(units, outfull, result.correlation);
+}
+
+void writeAttenuationCard(const AttenuationCalibrationResult& result, const LikelihoodData& lik,
+                          char lawLetter, FileUnits& units, int outfull, int cardUnit) {
+  const Format echo("(1X,A10,A1,4X,2F10.5,F10.3)");
+  const Format card("(A10,A1,4X,2F10.5,F10.3,F10.5,2F10.5,F10.3,F10.5,2I7)");
+  const auto& p = result.params;
+  const auto& e = result.stdErrors;
+  units.writeList(outfull);
+  units.writeList(outfull, "New parameter card in OutParams.dat");
+  units.writeList(outfull);
+  units.write(outfull, echo, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth]);
+  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth],
+              p[kAttSigma], e[kAttAlpha], e[kAttBeta], e[kAttDepth], e[kAttSigma], lik.usedEventCount,
+              lik.selCount);
+}
+
+// The fitted epicentral intensities, the table of used earthquakes, the magnitude relation and
+// its card.
+void magnitudeRelation(const AttenuationCalibrationData& store, const LikelihoodData& lik,
+                       AttenuationCalibrationResult& result, FileUnits& units, int outfull, int cardUnit) {
+  const Format text("(A)");
+  const Format tableRow("(1X,I4,1X,I4,5(1X,I2),1X,A40,2(1X,F9.4),2(1X,F5.2),1X,I4,2(1X,F5.2))");
+  const Format rounding("(2F5.1)");
+  const Format labelled("(1X,A,1X,F8.5)");
+  const Format echo("(1X,A10,2F10.5)");
+  const Format card("(A10,2F10.5)");
+  const int table = lik.tableUnit;
+  const bool tableOpen = table != 0 && units.isOpen(table);
+
+  const double alpha = lik.attParams[kAttAlpha];
+  const double beta = lik.attParams[kAttBeta];
+  const double h = lik.attParams[kAttDepth];
+  result.fittedIe.assign(static_cast<std::size_t>(lik.selCount), 0.0);
+  for (int j = 0; j < lik.selCount; ++j) {
+    const auto s = static_cast<std::size_t>(j);
+    result.fittedIe[s] =
+        (std::log(h) - lik.selMeanLnR[s]) * beta + (h - lik.selMeanR[s]) * alpha + lik.selLevel[s];
+  }
+
+  const char* head =
+      "  eqk year mm dd ho mi se epicentral area                              lon       lat    mag   err   "
+      "npo  "
+      "I0    Ie";
+  units.write(outfull, text, head);
+  if (tableOpen) units.write(table, text, head);
+
+  result.regressionIe.clear();
+  result.regressionMagnitude.clear();
+  for (int k = 0; k < lik.usedEventCount; ++k) {
+    const auto s = static_cast<std::size_t>(lik.firstSel[static_cast<std::size_t>(k)]);
+    const AttenuationCalibrationEvent& event =
+        store.events[static_cast<std::size_t>(result.usedEvents[static_cast<std::size_t>(k)])];
+    if (result.selMagnitude[s] > 0.0) {
+      double ie = result.fittedIe[s];
+      double magnitude = result.selMagnitude[s];
+      const std::string rounded = writeText(rounding, ie, magnitude);
+      readRecord(rounding, rounded, ie, magnitude);
+      result.regressionIe.push_back(ie);
+      result.regressionMagnitude.push_back(magnitude);
+    }
+    const double magnitudeError = event.magnitudeError > 998.0 ? 0.0 : event.magnitudeError;
+    const std::string row =
+        writeText(tableRow, k + 1, event.year, event.month, event.day, event.hour, event.minute, event.second,
+                  event.locality.view(), event.epicentreLon, event.epicentreLat, event.magnitude,
+                  magnitudeError, event.mdpCount, event.epicentralIntensity, result.fittedIe[s]);
+    units.writeLine(outfull, row);
+    if (tableOpen) units.writeLine(table, row);
+  }
+  result.regressionPairs = static_cast<int>(result.regressionIe.size());
+
+  units.writeList(outfull);
+  units.writeList(outfull, "Mw-Ie GOR regression");
+  units.writeList(outfull);
+  const OrthogonalRegression& r = result.magnitudeRelation = GORREG(
+      result.regressionIe, result.regressionMagnitude, result.regressionPairs, kIeError, kMagnitudeError);
+  units.write(outfull, labelled, "Ie err               :", kIeError);
+  units.write(outfull, labelled, "Magnitude err        :", kMagnitudeError);
+  units.write(outfull, labelled, "eta                  :", r.eta);
+  units.write(outfull, labelled, "Coefficient (d)      :", r.coefficient);
+  units.write(outfull, labelled, "Coefficient std      :", r.coefficientStdError);
+  units.write(outfull, labelled, "Intercept (c)        :", r.intercept);
+  units.write(outfull, labelled, "Intercept std        :", r.interceptStdError);
+  units.write(outfull, labelled, "Regression std       :", r.regressionStd);
+
+  units.writeList(outfull);
+  units.writeList(outfull, "New parameter card in OutParms.dat");
+  units.writeList(outfull);
+  units.write(outfull, echo, "M-IECATT  ", r.intercept, r.coefficient);
+  units.write(cardUnit, card, "M-IECATT  ", r.intercept, r.coefficient);
+}
+
+}  // namespace
+
+bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity,
+                            bool acceptAllPoints) {
+  if (std::fmod(intensity, 0.5) != 0.0) return false;
+  if (acceptAllPoints) return true;
+  const double r0 = std::sqrt(distance * distance + kSelectionDepthSquared);
+  const double decrement = kBilinearC0 + kBilinearC1 * std::min(r0, kBilinearHinge) +
+                           kBilinearC2 * std::max(r0 - kBilinearHinge, 0.0);
+  return epicentralIntensity - decrement > kSelectionMinIntensity;
+}
+
+bool attenuationFitAccepted(const std::array<double, 4>& params) {
+  for (std::size_t p = 0; p < params.size(); ++p) {
+    if (!(params[p] >= kAttenuationLower[p] && params[p] <= 2.0 * kAttenuationUpper[p])) return false;
+  }
+  return true;
+}
+
+AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,
+                                    int /*outputLevel*/, const AttenuationCalibrationData& store,
+                                    LikelihoodData& likelihood, FileUnits& units, Console& console) {
+  AttenuationCalibrationResult result;
+  console.list();
+  const std::string percents(42, '%');
+  const std::string hyphens(42, '-');
+  units.writeList(outfullUnit, percents);
+  units.writeList(outfullUnit);
+  units.writeList(outfullUnit, hyphens);
+  units.writeList(outfullUnit, "Computation of Pasolini et al (2008) attn.");
+  units.writeList(outfullUnit, "function and Mw-Ie regression coefficients");
+  units.writeList(outfullUnit, hyphens);
+
+  // The distance test applies with the law letter S (either case) and to the M and V markers.
+  const bool acceptAllPoints =
+      !(markerLetter == 'M' || markerLetter == 'V' || lawLetter == 'S' || lawLetter == 's');
+
+  selectPoints(store, acceptAllPoints, likelihood, result);
+  units.writeList(outfullUnit);
+  units.writeList(outfullUnit, "Total number of earthquakes used ", likelihood.usedEventCount);
+  units.writeList(outfullUnit, "Total number of int. data   used ", likelihood.selCount);
+  units.writeList(outfullUnit);
+
+  fitEventLevels(likelihood);
+  fitAttenuation(likelihood, result);
+
+  const auto& cov = result.covariance;
+  console.list(4);
+  console.list("b", cov[0][0]);
+  console.list("n", cov[1][1]);
+  console.list("h", cov[2][2]);
+  console.list("sig", cov[3][3]);
+  for (std::size_t i = 0; i < 4; ++i) console.list("cov", cov[i][i]);
+
+  reportAttenuation(result, units, outfullUnit);
+  result.validation = NCALC_MEZZI_ALB(likelihood.selLevel, likelihood.selIntensity, likelihood.selDistance,
+                                      likelihood.selMeanR, likelihood.selMeanLnR, likelihood.attParams,
+                                      kAttParameterCount, likelihood.selCount, units, outfullUnit);
+  writeAttenuationCard(result, likelihood, lawLetter, units, outfullUnit, cardUnit);
+  magnitudeRelation(store, likelihood, result, units, outfullUnit, cardUnit);
+  return result;
+}
+
+void COMPCN(RunContext& ctx) {
+  COMPCN(ctx.folders.lawLetter[0], ctx.folders.eventCodeLetter[0], ctx.params.unitWords.outfull,
+         ctx.params.unitWords.outparm, ctx.params.outputLevel, ctx.attenuationStore, ctx.likelihood,
+         ctx.units, ctx.console);
+}
 
 }  // namespace quelt

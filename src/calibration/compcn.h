@@ -1,17 +1,93 @@
 #pragma once
-// COMPCN: calibration of the attenuation function and its magnitude relation (card COMPCATT), run
-// once after COMPCO's step.
+// COMPCN: calibration of the intensity attenuation function and of its magnitude relation (card
+// COMPCATT), run once after processing, after COMPCO.
 //
-// The main program opens "Ie_values_eqk_Header_data.dat" on ctx.likelihood.ieValuesUnit before the
-// call and closes it after. COMPCN writes its per-earthquake table there, its report to the
-// narrative file (unitWords.outfull), and appends the new ATTLCOE and M-IECATT cards to the card
-// copy (unitWords.outparm). It reads the law letter and the earthquake code letter of
-// OutputFolders and outputLevel. It opens, closes and stops nothing.
+// Attenuation model: the expected intensity at hypocentral distance R = sqrt(D^2 + h^2) (km) of a
+// point of earthquake k is L_k + alpha (R - mean R_k) + beta (ln R - mean ln R_k); a, b = -alpha,
+// -beta are the decrement coefficients of a (R - h) + b ln(R / h) that the location methods use.
+//
+// Steps: select the whole and half-degree points of the stored earthquakes (with law letter S or
+// s, or marker M or V, only those whose bilinear prediction from Ie exceeds intensity 4); fit each
+// used earthquake's intensity level (FCN_MEDIA_IOSS, unconstrained); fit (alpha, beta, h, sigma) by
+// maximum likelihood of intensity classes (FCN_ITGR_IMEANLIK), unconstrained, refitted within
+// bounds from the start values when the result leaves its accepted range; covariance from the
+// inverse finite-difference Hessian; report in "outfull.dat"; validation (NCALC_MEZZI_ALB); card
+// ATTLCOE. Then the fitted epicentral intensity of each used earthquake, the table of used
+// earthquakes (to "outfull.dat" and the unit tableUnit of LikelihoodData, when open), the
+// orthogonal regression magnitude = c + d Ie (GORREG) and the card M-IECATT.
+//
+// Console: an empty line first, then after the fit the integer 4 and the diagonal of the
+// covariance matrix labelled "b", "n", "h", "sig", then four lines "cov".
+//
+// With no usable point at all there is nothing to fit: the parameters, their errors and the
+// matrices are NaN and are written so. A Hessian that cannot be inverted gives NaN errors and
+// matrices. Nothing stops the run.
+
+#include <array>
+#include <vector>
+
+#include "calibration/attenuation_calibration_data.h"
+#include "calibration/gorreg.h"
+#include "calibration/likelihood_data.h"
+#include "calibration/ncalc_mezzi_alb.h"
+#include "platform/minimizer_types.h"
 
 namespace quelt {
 
+class Console;
+class FileUnits;
 struct RunContext;
 
+// Constants of the selection: 32-bit float literals widened to double, as the fit has always used them.
+inline constexpr double kBilinearC0 = 0.5299999713897705;    // 0.53f
+inline constexpr double kBilinearC1 = 0.054999999701976776;  // 0.055f, per km up to the hinge
+inline constexpr double kBilinearC2 = 0.02199999988079071;   // 0.022f, per km beyond the hinge
+inline constexpr double kBilinearHinge = 45.0;               // km
+inline constexpr double kSelectionDepthSquared = 100.0;      // (10 km)^2
+inline constexpr double kSelectionMinIntensity = 4.0;
+
+// Start values of the global fit (32-bit float literals widened), and its bounds.
+inline constexpr std::array<double, 4> kAttenuationStart = {-0.009267061948776245, -0.9162405133247375, 1.0,
+                                                            1.0162744522094727};
+inline constexpr std::array<double, 4> kAttenuationLower = {-0.01, -3.0, 0.1, 0.01};
+inline constexpr std::array<double, 4> kAttenuationUpper = {0.0, 0.0, 30.0, 2.0};
+
+struct AttenuationCalibrationResult {
+  std::array<double, 4> params{};     // alpha, beta, h, sigma (as in LikelihoodData::attParams)
+  std::array<double, 4> stdErrors{};  // sqrt(|covariance(i, i)|)
+  std::array<std::array<double, 4>, 4> covariance{};
+  std::array<std::array<double, 4>, 4> correlation{};
+  bool boundedRefit = false;                            // the unconstrained result was out of range
+  MinimizerStatus status = MinimizerStatus::Converged;  // of the fit whose result was kept
+  double objective = 0.0;                               // negative log-likelihood at params
+  std::vector<int> usedEvents;                          // per used earthquake: its index in the store
+  std::vector<double> selMagnitude;                     // per selected point: its earthquake's magnitude
+  std::vector<double> fittedIe;  // per selected point: the intensity at R = h of its earthquake
+  std::array<ValidationRow, 12> validation{};
+  int regressionPairs = 0;                  // used earthquakes with a positive magnitude
+  std::vector<double> regressionIe;         // their fitted Ie, rounded to one decimal
+  std::vector<double> regressionMagnitude;  // their magnitude, rounded to one decimal
+  OrthogonalRegression magnitudeRelation;   // magnitude = intercept + coefficient * Ie
+};
+
+// Is the point a candidate of the selection, and does it count? (The observed intensity decides
+// only the candidacy: a whole or half degree.)
+bool attenuationPointCounts(double intensity, double distance, double epicentralIntensity,
+                            bool acceptAllPoints);
+
+// Is the unconstrained result of the global fit accepted? Every parameter within its lower bound
+// and twice its upper bound (alpha and beta in [lower, 0], h in [0.1, 60], sigma in [0.01, 4]);
+// a NaN is not.
+bool attenuationFitAccepted(const std::array<double, 4>& params);
+
+// lawLetter and markerLetter as the main program passes them; outputLevel is accepted and not used.
+AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,
+                                    int outputLevel, const AttenuationCalibrationData& store,
+                                    LikelihoodData& likelihood, FileUnits& units, Console& console);
+
+// The call of the main program: the law letter and the event marker of ctx.folders, the units of
+// ctx.params, ctx.attenuationStore and ctx.likelihood ("Ie_values_eqk_Header_data.dat" open on
+// ctx.likelihood.tableUnit).
 void COMPCN(RunContext& ctx);
 
 }  // namespace quelt

@@ -1,17 +1,65 @@
 #pragma once
 // COMPCO: calibration of the magnitude coefficients (card COMPCOEF), run once after processing.
 //
-// From the calibration data that processing stored it recomputes the coefficients of each
-// intensity class and the M-I0 regression, writes its report to the narrative file
-// (unitWords.outfull) and appends the new MAGCOEF and M-I0COEF cards to the card copy
-// "outparm.dat" (unitWords.outparm). Its inputs are the fields of RunParameters named
-// calibrationCounters (events and M-I0 pairs stored), magClassCount, magClassCoefficients,
-// calibrationMinCount, magClassIntensity and noI0. It opens, closes and stops nothing.
+// For every row k of the magnitude-coefficient table it fits M = a + b x1 + c x2, with
+// x1 = (log10(pi R^2))^2 (R the isoseismal radius of the class, km) and x2 = I0^2, by weighted
+// least squares over the stored earthquakes whose class count reaches calibrationMinCount (weights
+// from the class weights and the magnitude errors, normalised to add up to the number of rows).
+// When c has a two-sided t probability above 0.05, or with noI0, the class is fitted without x2
+// and c is 0. Then it computes the relation M = B0 + B1 I0 from the stored magnitude/intensity
+// pairs (compca.h). Everything is reported in "outfull.dat"; the cards MAGCOEF (head and one row
+// per class) and M-I0COEF are appended to "outparm.dat" in the layouts the card reader takes back.
+// With a numerical-library output unit set, the statistics tables of every class fit go there.
+//
+// Effects on its inputs: rows 0 .. magClassCount - 1 of magClassCoefficients get the fitted a, b,
+// c; the eventMagnitudeSigma of a qualifying earthquake below 0.1 (or NaN) becomes 0.1; the
+// classWeight of every earthquake that enters class k is divided by the class's mean weight.
+//
+// A class in which no earthquake qualifies gets NaN coefficients, statistics and mean weight
+// (written "NaN"); its error degrees of freedom on the card are then 0. Nothing stops the run.
+
+#include <array>
+#include <vector>
+
+#include "calibration/calibration_data.h"
+#include "calibration/compca.h"
+#include "control/run_parameters.h"
 
 namespace quelt {
 
+class FileUnits;
+struct NumericalLibrary;
 struct RunContext;
 
+// What the class fits leave behind, per row of the table (for the report and the tests).
+struct MagnitudeClassFit {
+  double a = 0.0, b = 0.0, c = 0.0;
+  double aStdError = 0.0, bStdError = 0.0, cStdError = 0.0;
+  double residualStd = 0.0;  // s(k): estimated standard deviation of the model error
+  double rSquaredPercent = 0.0;
+  double errorDegrees = 0.0;  // error degrees of freedom as the fit gives them
+  int errorDegreesInt = 0;    // f(k): integer part of errorDegrees + 0.001 (0 when not finite)
+  double meanWeight = 0.0;    // w(k): mean class weight before normalisation
+  int rows = 0;               // qualifying earthquakes
+  int regressors = 0;         // 2, or 1 without x2
+};
+
+struct MagnitudeCalibrationResult {
+  std::vector<MagnitudeClassFit> classes;  // magClassCount entries
+  MagnitudeIntensityRelation relation;
+};
+
+// The classes fitted are rows 0 .. min(magClassCount, kMagClassRows - 1) - 1: row k needs the
+// upper bound magClassIntensity[k + 1]. The earthquakes and pairs read are the first
+// calibrationEventCount / mioPairCount of `data` (at most as many as it holds).
+MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
+                                  std::array<std::array<double, 3>, kMagClassRows>& magClassCoefficients,
+                                  int calibrationMinCount,
+                                  const std::array<double, kMagClassRows>& magClassIntensity,
+                                  int mioPairCount, bool noI0, int outfullUnit, int cardUnit,
+                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library);
+
+// The call of the main program: the fields of ctx.params, ctx.calibration, ctx.units, ctx.numerics.
 void COMPCO(RunContext& ctx);
 
 }  // namespace quelt

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "calibration/attenuation_calibration_data.h"
+#include "calibration/calibration_data.h"
 #include "calibration/likelihood_data.h"
 #include "calibration/zone_table.h"
 #include "control/coefficient_sets.h"
@@ -61,6 +63,8 @@ struct RunContext {
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
+  CalibrationData calibration;               // what processing keeps for the magnitude calibration
+  AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
   LikelihoodData likelihood;                 // attenuation calibration work data
   LocationData location;                     // attenuation coefficients and data of the location
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)

@@ -37,11 +37,11 @@ void calibrate(RunContext& ctx) {
   if (run.computeAttCoefficients) {
     ctx.console.list();
     ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
-    ctx.likelihood.ieValuesUnit = kIeValuesUnit;
+    ctx.likelihood.tableUnit = kIeValuesUnit;
     const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
-    if (ctx.units.open(ctx.likelihood.ieValuesUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
+    if (ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
     COMPCN(ctx);
-    ctx.units.close(ctx.likelihood.ieValuesUnit);
+    ctx.units.close(ctx.likelihood.tableUnit);
   }
 }
 

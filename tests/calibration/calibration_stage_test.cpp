@@ -1,0 +1,83 @@
+// The calibration stage as the main program runs it: COMPCO and COMPCN on the run context, with
+// the card copy and "Ie_values_eqk_Header_data.dat" in the output folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/run_context.h"
+#include "control/run_end.h"
+#include "support/calibration_synthetic.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder / "out");
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  RunContext ctx(console, folder.path());
+  RunParameters& run = ctx.params;
+  run.computeMagCoefficients = true;
+  run.computeAttCoefficients = true;
+  run.unitWords.outfull = 4;
+  run.unitWords.outparm = 5;
+  run.outputPath = "out\\";
+  run.outputPathLength = 4;
+  run.calibrationMinCount = 5;
+  run.magClassCount = 1;
+  run.magClassIntensity[0] = 5.0;
+  run.magClassIntensity[1] = 5.5;
+  ctx.folders.lawLetter = "E";
+  ctx.folders.eventCodeLetter = "E";
+  ASSERT_EQ(ctx.units.open(4, "out\\outfull.dat"), 0);
+  ASSERT_EQ(ctx.units.open(5, "out\\outparm.dat"), 0);
+  ctx.units.writeLine(5, "COMPCOEF");  // the copied cards come first
+
+  test::fillMagnitudeCalibration(ctx.calibration, run.calibrationCounters[kCalibrationEventCount],
+                                 test::MagnitudeLaw{}, 50, 6, 0.2, 7u);
+  int& pairs = run.calibrationCounters[kMioPairCount];
+  for (int p = 0; p < 40; ++p) {
+    storeMagnitudeIntensityPair(ctx.calibration, pairs, 4.0 + 0.05 * p, 5.0 + 0.1 * p, console,
+                                kTooManyCalibrationEvents);
+  }
+  test::SyntheticAttenuationSet set;
+  set.events = 20;
+  set.pointsPerEvent = 30;
+  test::fillAttenuationStore(ctx.attenuationStore, test::AttenuationLaw{}, set, 99u);
+  run.calibrationCounters[kAttCalibrationEventCount] = ctx.attenuationStore.storedEventCount;
+
+  calibrate(ctx);
+  ctx.units.closeAll();
+
+  const std::vector<std::string> cards = test::readLines(folder / "out" / "outparm.dat");
+  ASSERT_EQ(cards.size(), 6u);
+  EXPECT_EQ(cards[0], "COMPCOEF");
+  EXPECT_EQ(cards[1], "MAGCOEF       1");
+  EXPECT_EQ(cards[2].substr(0, 15), "        5.00000");
+  EXPECT_EQ(cards[3].substr(0, 10), "M-I0COEF  ");
+  EXPECT_EQ(cards[4].substr(0, 11), "ATTLCOE   E");
+  EXPECT_EQ(cards[5].substr(0, 10), "M-IECATT  ");
+  EXPECT_NE(run.magClassCoefficients[0][kMagCoefB], 0.0);
+
+  const std::vector<std::string> table = test::readLines(folder / "out" / "Ie_values_eqk_Header_data.dat");
+  ASSERT_EQ(table.size(), 21u);
+  EXPECT_EQ(table[1].substr(0, 10), "    1 1900");
+  EXPECT_EQ(ctx.likelihood.tableUnit, kIeValuesUnit);
+  EXPECT_EQ(ctx.likelihood.usedEventCount, 20);
+
+  const std::string console_text = out.str();
+  EXPECT_NE(console_text.find(" Computing Sibol et. al. (1987) magnitude coefficients ..."),
+            std::string::npos);
+  EXPECT_NE(
+      console_text.find(" Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ..."),
+      std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelt

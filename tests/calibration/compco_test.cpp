@@ -1,0 +1,258 @@
+#include "calibration/compco.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/numerical_library.h"
+#include "support/calibration_synthetic.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+constexpr int kOutfull = 4;
+constexpr int kCards = 5;
+constexpr double kPi = 3.141592653589793;
+
+// One row of the MAGCOEF card as the card reader takes it back (first 80 columns).
+struct CardRow {
+  double intensity = 0.0, a = 0.0, b = 0.0, c = 0.0, std = 0.0, weight = 0.0;
+  int reg = 0;
+};
+
+class CompcoTest : public ::testing::Test {
+ protected:
+  CompcoTest() : console(in, out) {
+    for (int k = 0; k < kMagClassRows; ++k) magClassIntensity[static_cast<std::size_t>(k)] = 4.0 + 0.5 * k;
+  }
+
+  MagnitudeCalibrationResult run(int classes, bool noI0 = false, bool printTables = false) {
+    FileUnits units(folder.path());
+    units.open(kOutfull, "outfull.dat");
+    units.open(kCards, "outparm.dat");
+    NumericalLibrary library;
+    if (printTables) library.outputUnit = kOutfull;
+    MagnitudeCalibrationResult r = COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity,
+                                          pairCount, noI0, kOutfull, kCards, data, units, library);
+    units.closeAll();
+    outfull = test::readLines(folder / "outfull.dat");
+    cards = test::readLines(folder / "outparm.dat");
+    return r;
+  }
+
+  // The MAGCOEF block of the card file read back with the card reader's layout.
+  std::vector<CardRow> readMagcoef() {
+    std::vector<CardRow> rows;
+    EXPECT_FALSE(cards.empty());
+    if (cards.empty()) return rows;
+    EXPECT_EQ(cards[0].substr(0, 10), "MAGCOEF   ");
+    int n = -1;
+    EXPECT_EQ(readRecord(Format("(10X,I5)"), cards[0], n), ReadStatus::ok);
+    const Format row("(4F15.0,2F8.0,I4)");
+    for (int i = 1; i <= n && i < static_cast<int>(cards.size()); ++i) {
+      CardRow r;
+      const std::string line = cards[static_cast<std::size_t>(i)].substr(0, 80);
+      EXPECT_EQ(readRecord(row, line, r.intensity, r.a, r.b, r.c, r.std, r.weight, r.reg), ReadStatus::ok)
+          << line;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+
+  void addEvent(double magnitude, double sigma, double i0, double radius, int count, double weight,
+                int k = 0) {
+    const int i = beginCalibrationEvent(data, eventCount, console);
+    const auto ii = static_cast<std::size_t>(i);
+    data.eventMagnitude[ii] = magnitude;
+    data.eventMagnitudeSigma[ii] = sigma;
+    data.eventIntensity[ii] = i0;
+    data.classDataCount[ii][static_cast<std::size_t>(k)] = count;
+    data.classRadius[ii][static_cast<std::size_t>(k)] = radius;
+    data.classWeight[ii][static_cast<std::size_t>(k)] = weight;
+  }
+
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  test::TempFolder folder;
+  CalibrationData data;
+  int eventCount = 0;
+  int pairCount = 0;
+  int minCount = 5;
+  std::array<double, kMagClassRows> magClassIntensity{};
+  std::array<std::array<double, 3>, kMagClassRows> coefficients{};
+  std::vector<std::string> outfull, cards;
+};
+
+TEST_F(CompcoTest, RecoversKnownCoefficientsAndWritesReadableCards) {
+  const test::MagnitudeLaw law{1.2, 0.12, 0.01, 0.05};
+  test::fillMagnitudeCalibration(data, eventCount, law, 400, 8, 0.2, 20240611u);
+  // A few earthquakes below the class minimum take no part.
+  addEvent(9.9, 0.2, 6.0, 50.0, 4, 1.0);
+  const std::vector<double> weightsBefore = [&] {
+    std::vector<double> w;
+    for (const auto& row : data.classWeight) w.push_back(row[0]);
+    return w;
+  }();
+  const MagnitudeCalibrationResult r = run(1);
+
+  ASSERT_EQ(r.classes.size(), 1u);
+  const MagnitudeClassFit& fit = r.classes[0];
+  EXPECT_EQ(fit.rows, 400);
+  EXPECT_EQ(fit.regressors, 2);
+  EXPECT_NEAR(fit.a, law.a, 4 * fit.aStdError);
+  EXPECT_NEAR(fit.b, law.b, 4 * fit.bStdError);
+  EXPECT_NEAR(fit.c, law.c, 4 * fit.cStdError);
+  EXPECT_LT(fit.bStdError, 0.003);
+  EXPECT_NEAR(fit.residualStd, law.scatter, 0.01);
+  EXPECT_EQ(fit.errorDegreesInt, 397);
+  EXPECT_DOUBLE_EQ(coefficients[0][kMagCoefA], fit.a);
+  EXPECT_DOUBLE_EQ(coefficients[0][kMagCoefC], fit.c);
+
+  // The weights of the class are normalised to a mean of 1; the card carries the mean before.
+  double sum = 0.0, sumBefore = 0.0;
+  for (int i = 0; i < 400; ++i) {
+    sum += data.classWeight[static_cast<std::size_t>(i)][0];
+    sumBefore += weightsBefore[static_cast<std::size_t>(i)];
+  }
+  EXPECT_NEAR(sum / 400.0, 1.0, 1e-12);
+  EXPECT_NEAR(fit.meanWeight, sumBefore / 400.0, 1e-12);
+  EXPECT_DOUBLE_EQ(data.classWeight[400][0], 1.0);  // the earthquake below the minimum keeps its weight
+
+  const std::vector<CardRow> rows = readMagcoef();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(rows[0].intensity, 4.0);
+  EXPECT_NEAR(rows[0].a, fit.a, 5e-6);
+  EXPECT_NEAR(rows[0].b, fit.b, 5e-6);
+  EXPECT_NEAR(rows[0].c, fit.c, 5e-6);
+  EXPECT_NEAR(rows[0].std, fit.residualStd, 5e-5);
+  EXPECT_NEAR(rows[0].weight, fit.meanWeight, 5e-5);
+  EXPECT_EQ(rows[0].reg, 397);
+  // The echo in "outfull.dat" is the card row with one leading blank.
+  EXPECT_EQ(test::findLine(outfull, " " + cards[1]) >= 0, true);
+  EXPECT_EQ(test::findLine(outfull, " MAGCOEF       1") >= 0, true);
+  // The M-I0COEF card follows the MAGCOEF block.
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[2].substr(0, 10), "M-I0COEF  ");
+}
+
+TEST_F(CompcoTest, ReportLayoutOfAClass) {
+  // Three earthquakes with exact magnitudes; sigma 0, 0.05 and NaN are floored at 0.1.
+  addEvent(5.0, 0.0, 7.0, 10.0, 6, 2.0);
+  addEvent(5.5, 0.05, 8.0, 20.0, 7, 4.0);
+  addEvent(6.2, std::numeric_limits<double>::quiet_NaN(), 9.0, 40.0, 5, 6.0);
+  addEvent(6.0, 0.0, 8.0, 30.0, 4, 1.0);  // below the minimum: its sigma stays 0
+  const MagnitudeCalibrationResult r = run(1, /*noI0=*/true);
+  EXPECT_DOUBLE_EQ(data.eventMagnitudeSigma[0], 0.1);
+  EXPECT_DOUBLE_EQ(data.eventMagnitudeSigma[1], 0.1);
+  EXPECT_DOUBLE_EQ(data.eventMagnitudeSigma[2], 0.1);
+  EXPECT_DOUBLE_EQ(data.eventMagnitudeSigma[3], 0.0);
+  EXPECT_EQ(r.classes[0].regressors, 1);
+  EXPECT_EQ(r.classes[0].c, 0.0);
+
+  const std::vector<std::string> opening = {" ------------------------------------------",
+                                            " Computation of magnitude coefficients     ",
+                                            " ------------------------------------------",
+                                            "",
+                                            " Total number of earthquakes used            4",
+                                            "",
+                                            "",
+                                            "***********************************",
+                                            "",
+                                            "",
+                                            " COMPCOEF Loop:     1",
+                                            "",
+                                            "  COMPCOEF :            3           4           3",
+                                            ""};
+  ASSERT_GE(outfull.size(), opening.size() + 10);
+  EXPECT_EQ(std::vector<std::string>(outfull.begin(), outfull.begin() + static_cast<long>(opening.size())),
+            opening);
+  const MagnitudeClassFit& fit = r.classes[0];
+  EXPECT_EQ(outfull[14],
+            writeText(Format("(1X,F7.2,I5,3(F8.3,'+/-',F8.4),3F8.3)"), 4.0, 3, fit.a, fit.aStdError, fit.b,
+                      fit.bStdError, 0.0, 0.0, fit.residualStd, fit.rSquaredPercent, 1.0));
+  EXPECT_NE(outfull[14].find("   0.000+/-  0.0000"), std::string::npos);
+  EXPECT_EQ(outfull[15], "");
+  EXPECT_EQ(outfull[16], "");
+  EXPECT_EQ(outfull[17], " data used for magnitude range   4.0<=m<  4.5     3");
+  EXPECT_EQ(outfull[18], "");
+  EXPECT_EQ(outfull[19], "     m    i0      r log area    n     wgt  mcom     res");
+  // First residual line: M 5.00, I0 7.0, R 10.0, log10(pi 100) = 2.497, n 6, weight 2 / 4 = 0.5.
+  const double x1 = std::pow(std::log10(kPi * 100.0), 2);
+  const double mcom = fit.a + fit.b * x1;
+  EXPECT_EQ(outfull[20], writeText(Format("(1X,F5.2,1X,F5.1,1X,F6.1,1X,F8.3,1X,I4,1X,F7.4,1X,F5.2,1X,F7.2)"),
+                                   5.0, 7.0, 10.0, std::log10(kPi * 100.0), 6, 0.5, mcom, 5.0 - mcom));
+  EXPECT_EQ(outfull[20].substr(0, 38), "  5.00   7.0   10.0    2.497    6  0.5");
+  EXPECT_EQ(outfull[23], " New parameter cards in OutParams.dat");
+  EXPECT_EQ(outfull[24], "");
+  EXPECT_EQ(outfull[25], " MAGCOEF       1");
+  // The card row: c 0, mean weight 4, one error degree of freedom.
+  const std::vector<CardRow> rows = readMagcoef();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].c, 0.0);
+  EXPECT_DOUBLE_EQ(rows[0].weight, 4.0);
+  EXPECT_EQ(rows[0].reg, 1);
+  EXPECT_EQ(cards[1].substr(45, 15), "        0.00000");
+}
+
+TEST_F(CompcoTest, InsignificantI0TermIsDroppedAndTheClassRefitted) {
+  // A 2 x 2 design in x1 and x2 whose residual pattern is orthogonal to both: c comes out 0, with a
+  // probability of a larger |t| near 1.
+  const double r1 = 10.0, r2 = 40.0, i1 = 6.0, i2 = 9.0, delta = 0.05;
+  auto m = [](double radius) { return 1.0 + 0.1 * std::pow(std::log10(kPi * radius * radius), 2); };
+  addEvent(m(r1) + delta, 0.2, i1, r1, 6, 1.0);
+  addEvent(m(r1) - delta, 0.2, i2, r1, 6, 1.0);
+  addEvent(m(r2) - delta, 0.2, i1, r2, 6, 1.0);
+  addEvent(m(r2) + delta, 0.2, i2, r2, 6, 1.0);
+  const MagnitudeCalibrationResult r = run(1, false, /*printTables=*/true);
+  const MagnitudeClassFit& fit = r.classes[0];
+  EXPECT_EQ(fit.regressors, 1);
+  EXPECT_EQ(fit.c, 0.0);
+  EXPECT_EQ(fit.cStdError, 0.0);
+  EXPECT_NEAR(fit.b, 0.1, 1e-12);
+  EXPECT_EQ(fit.errorDegreesInt, 2);  // 4 rows, intercept and x1
+  // One count record, two sets of printed tables.
+  int countRecords = 0, tables = 0;
+  for (const std::string& line : outfull) {
+    if (line.rfind("  COMPCOEF : ", 0) == 0) ++countRecords;
+    if (line.find("Analysis of Variance") != std::string::npos) ++tables;
+  }
+  EXPECT_EQ(countRecords, 1);
+  EXPECT_EQ(tables, 2);
+}
+
+TEST_F(CompcoTest, ClassWithoutEarthquakesAndAnEmptyTable) {
+  addEvent(5.0, 0.2, 7.0, 10.0, 6, 1.0, /*k=*/0);
+  pairCount = 0;
+  const MagnitudeCalibrationResult r = run(2);
+  // Class 2 has nobody: NaN coefficients and mean weight, 0 degrees of freedom on the card.
+  EXPECT_TRUE(std::isnan(r.classes[1].a));
+  EXPECT_TRUE(std::isnan(r.classes[1].meanWeight));
+  EXPECT_EQ(r.classes[1].rows, 0);
+  const std::vector<CardRow> rows = readMagcoef();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(std::isnan(rows[1].a));
+  EXPECT_TRUE(std::isnan(rows[1].weight));
+  EXPECT_EQ(rows[1].reg, 0);
+  EXPECT_GE(test::findLine(outfull, " data used for magnitude range   4.5<=m<  5.0     0"), 0);
+
+  // No class at all: the head carries 0 and the magnitude-intensity stage still runs.
+  data = CalibrationData{};
+  eventCount = 0;
+  run(0);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0], "MAGCOEF       0");
+  EXPECT_EQ(cards[1].substr(0, 10), "M-I0COEF  ");
+  EXPECT_GE(test::findLine(outfull, " Total number of earthquakes used for M-Io           0"), 0);
+}
+
+}  // namespace
+}  // namespace quelt
