@@ -1,6 +1,8 @@
 #include "processing/end_of_processing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "control/run_context.h"
@@ -21,14 +23,24 @@ constexpr const char* kComparisonLabels[5] = {"Atten-Radii  ", "Atten1-Radii ", 
 void endOfProcessing(RunContext& ctx, const ProcessWork& work) {
   RunParameters& run = ctx.params;
   const UnitWords& u = run.unitWords;
+  // A table that a restart cut back ends where it stands before it is closed, so that lines of the
+  // interrupted earthquake that this run did not write again go.
+  auto closeTable = [&ctx](int unit) {
+    if (unit <= 0) return;
+    const std::vector<int>& restarted = ctx.resultUnits.restartedUnits;
+    if (ctx.units.isOpen(unit) && std::find(restarted.begin(), restarted.end(), unit) != restarted.end()) {
+      ctx.units.endfile(unit);
+    }
+    ctx.units.close(unit);
+  };
   ctx.units.close(kEventCopyUnit);
   ctx.units.close(kSampleUnit);
-  ctx.units.close(u.outlookNew);
-  ctx.units.close(u.outsummaryNew);
-  if (run.summaryFormat == 1 || (run.summaryFormat == 3 && u.outsummary > 0)) ctx.units.close(u.outsummary);
-  if (run.outlookFormat == 1 || (run.outlookFormat == 3 && u.outlook > 0)) ctx.units.close(u.outlook);
-  if (u.outsummaryMatlabBootstrap > 0) ctx.units.close(u.outsummaryMatlabBootstrap);
-  ctx.units.close(u.outsummaryXls);
+  closeTable(u.outlookNew);
+  closeTable(u.outsummaryNew);
+  if (run.summaryFormat == 1 || (run.summaryFormat == 3 && u.outsummary > 0)) closeTable(u.outsummary);
+  if (run.outlookFormat == 1 || (run.outlookFormat == 3 && u.outlook > 0)) closeTable(u.outlook);
+  closeTable(u.outsummaryMatlabBootstrap);
+  closeTable(u.outsummaryXls);
 
   const int unit = u.outfull;
   const std::string percent(44, '%');
