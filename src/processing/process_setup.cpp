@@ -79,8 +79,10 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   saveMapSwitches(run, setup.savedMapSwitches);
   if (ctx.folders.polyOption) INITREG_MOD(ctx.zones, ctx.units, ctx.console);
   if (run.resumeSwitches[kResumeM]) {
-    if (run.catalogueOptions[kCatalogueHypo]) STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
-    if (run.catalogueOptions[kCatalogueCpti]) STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+    if (run.catalogueOptions[kCatalogueHypo])
+      STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+    if (run.catalogueOptions[kCatalogueCpti])
+      STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
   }
   writeTableHeads(ctx, work);
   return Flow::next;

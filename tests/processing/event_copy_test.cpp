@@ -29,7 +29,7 @@ TEST_F(CopyFixture, LaterMethodsGetOnlyHalfDegreePointsAboveTheLowerBound) {
   event.methodZeroLatitude = 43.0;
   event.methodZeroLongitude = 13.0;
   event.methodZeroIntensity = 9.0;
-  const RunParameters& run = f.run();  // INTRANGE 2.0 to 12.0
+  const RunParameters& run = f.run();                                // INTRANGE 2.0 to 12.0
   EXPECT_FALSE(laterMethodPoint(run, 'S', event, 43.1, 13.1, 2.0));  // the lower bound is excluded
   EXPECT_TRUE(laterMethodPoint(run, 'S', event, 43.1, 13.1, 2.5));
   EXPECT_FALSE(laterMethodPoint(run, 'S', event, 43.1, 13.1, 5.3));  // not a half degree

@@ -17,7 +17,10 @@ TEST(EllipseScaleFactors, FollowTheConfidence) {
     double scale3D;
   };
   // The 0.68 quantiles of chi-square with 2 and 3 degrees of freedom: -2 ln(0.32) and 3.5059.
-  const Case cases[] = {{0.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, {2.0, 2.0, 2.0}, {0.68, std::sqrt(-2.0 * std::log(0.32)), std::sqrt(3.5059)}};
+  const Case cases[] = {{0.0, 1.0, 1.0},
+                        {1.0, 1.0, 1.0},
+                        {2.0, 2.0, 2.0},
+                        {0.68, std::sqrt(-2.0 * std::log(0.32)), std::sqrt(3.5059)}};
   for (const Case& c : cases) {
     double s2 = 0.0;
     double s3 = 0.0;
@@ -38,7 +41,8 @@ TEST(ScaleAxis, MissingAxesBecome999WithAzimuthAndPlunge) {
     double expected;
     double azimuth;
   };
-  const Case cases[] = {{-1.0, 999.0, 999.0}, {998.5, 999.0, 999.0}, {NAN, 999.0, 999.0}, {0.0, 0.0, 30.0}, {5.0, 10.0, 30.0}};
+  const Case cases[] = {
+      {-1.0, 999.0, 999.0}, {998.5, 999.0, 999.0}, {NAN, 999.0, 999.0}, {0.0, 0.0, 30.0}, {5.0, 10.0, 30.0}};
   for (const Case& c : cases) {
     double axis = c.axis;
     double azimuth = 30.0;

@@ -210,7 +210,7 @@ std::vector<RestartCounters> counterEchoes(const Lines& out) {
 TEST(ProcessE2E, CounterLinesOfMethodsZeroAndFour) {
   const testing::SyntheticQuake quake = testing::makeSyntheticQuake({}, {.count = 40, .seed = 7});
   ProgramRun run("ATTLOC       10    0    0    0    1    0    0\n",
-          test::inputFileText({test::syntheticEvent(quake, "Synthetic", 1900)}));
+                 test::inputFileText({test::syntheticEvent(quake, "Synthetic", 1900)}));
   ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
   const std::vector<RestartCounters> echoes = counterEchoes(run.outfull());
   ASSERT_EQ(echoes.size(), 2U);
@@ -234,13 +234,15 @@ TEST(ProcessE2E, CounterLinesOfMethodsZeroAndFour) {
 // source.
 TEST(ProcessE2E, AttenuationMethodsLocateASyntheticEarthquake) {
   const testing::SyntheticSource source{.latitude = 43.0, .longitude = 13.0, .intensity = 9.0};
-  const testing::SyntheticQuake quake = testing::makeSyntheticQuake(source, {.count = 150, .noise = 0.3, .seed = 3});
+  const testing::SyntheticQuake quake =
+      testing::makeSyntheticQuake(source, {.count = 150, .noise = 0.3, .seed = 3});
   ProgramRun run("ATTLOC       10    1    1    1    1    1    1\nOUTPUT        2\n",
-          test::inputFileText({test::syntheticEvent(quake, "Synthetic", 1900)}));
+                 test::inputFileText({test::syntheticEvent(quake, "Synthetic", 1900)}));
   ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
   const Lines out = run.outfull();
   std::vector<std::string> positions = linesStartingWith(out, " Computed Epicenter    : ");
-  for (const std::string& line : linesStartingWith(out, " Computed Hypocenter   : ")) positions.push_back(line);
+  for (const std::string& line : linesStartingWith(out, " Computed Hypocenter   : "))
+    positions.push_back(line);
   ASSERT_EQ(positions.size(), 7U);  // method 0, methods 1 and 3, methods 2, 4, 5 and 6
   for (const std::string& line : positions) {
     double lat = 0.0;
@@ -300,7 +302,8 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
   // are left out: the line counters go on from the interrupted run's last counter line, which
   // already counted the interrupted earthquake's data set once.
   auto tail = [&](const Lines& out) {
-    const int from = test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1));
+    const int from =
+        test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1));
     Lines kept;
     for (int i = std::max(from, 0); from >= 0 && i < static_cast<int>(out.size()); ++i) {
       const std::string& line = out[static_cast<std::size_t>(i)];

@@ -22,7 +22,7 @@ TEST(TextIntensityFormat, ReplacesExactlyTheIntensityDescriptor) {
       {"(2f7.3,1x,a5,1x,a20)", "(f7.3,f7.3,1x,a5,1x,a20)", 5},
       {"(2f7.3,1x,f5.1,1x,a20)", "(f7.3,f7.3,1x,a5,1x,a20)", 5},
       {"(2F7.3,1X,F4.1)", "(F7.3,F7.3,1X,a4)", 4},  // a last descriptor keeps the closing parenthesis
-      {"(3f8.2,a20)", "(f8.2,f8.2,a8,a20)", 8},      // a repeat count covering the intensity
+      {"(3f8.2,a20)", "(f8.2,f8.2,a8,a20)", 8},     // a repeat count covering the intensity
       {"(2(f7.3,1x),f6.2,1x,a20)", "(f7.3,1x,f7.3,1x,a6,1x,a20)", 6},
       {"(f7.3 f7.3 1x f5.1 1x a20)", "(f7.3,f7.3,1x,a5,1x,a20)", 5},  // blanks for commas
       {"('x',2f7.3,t20,f5.1,a20)", "('x',f7.3,f7.3,t20,a5,a20)", 5},
@@ -47,7 +47,8 @@ TEST(TextIntensityFormat, TheRewrittenFormatReadsTheFieldAsText) {
   double lon = 0.0;
   std::string intensity(5, ' ');
   std::string name(20, ' ');
-  ASSERT_NE(readRecord(Format(*text), " 43.100 13.100 VII   Alpha", lat, lon, intensity, name), ReadStatus::error);
+  ASSERT_NE(readRecord(Format(*text), " 43.100 13.100 VII   Alpha", lat, lon, intensity, name),
+            ReadStatus::error);
   EXPECT_EQ(intensity, "VII  ");
   EXPECT_EQ(lat, 43.1);
 }
@@ -86,7 +87,8 @@ TEST(IntensityCodePrescan, AsksOnceForEachCodeAndConfirmsOddValues) {
             std::string::npos);
   EXPECT_NE(console.find(" WARNING! NOT INTEGER OR HALF DEGREE VALUE!"), std::string::npos);
   std::size_t asked = 0;
-  for (std::size_t p = console.find("VALUE FOR :7.3"); p != std::string::npos; p = console.find("VALUE FOR :7.3", p + 1)) {
+  for (std::size_t p = console.find("VALUE FOR :7.3"); p != std::string::npos;
+       p = console.find("VALUE FOR :7.3", p + 1)) {
     ++asked;
   }
   EXPECT_EQ(asked, 2U);  // asked again after "n"

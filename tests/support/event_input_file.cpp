@@ -17,8 +17,8 @@ std::string headerLine(const InputEvent& e) {
   const int count = e.announcedCount >= 0 ? e.announcedCount : static_cast<int>(e.points.size());
   std::string locality = e.locality;
   locality.resize(20, ' ');  // an A field longer than its text would right-align it
-  return writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), e.year, e.month, e.day, e.hour, e.minute, e.second,
-                   locality, e.magnitude, count);
+  return writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), e.year, e.month, e.day, e.hour, e.minute,
+                   e.second, locality, e.magnitude, count);
 }
 
 std::string pointLine(const InputPoint& p) {
