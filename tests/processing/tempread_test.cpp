@@ -98,3 +98,31 @@ TEST(IntensityCodePrescan, AsksOnceForEachCodeAndConfirmsOddValues) {
 
 }  // namespace
 }  // namespace quelt
+
+namespace quelt {
+namespace {
+
+// More than 100 distinct codes: the table keeps the first 100 and says so.
+TEST(IntensityCodePrescan, CodeTableIsCutAtItsLimit) {
+  test::InputEvent event = test::fivePointEvent();
+  event.points.clear();
+  for (int i = 0; i < 105; ++i) event.points.push_back({43.0, 13.0, 0.0, "P"});
+  std::string input = test::headerLine(event) + "\n";
+  for (int i = 0; i < 105; ++i) input += " 43.000 13.000 C" + std::to_string(100 + i) + " P\n";
+  test::RunFixture f;
+  setMainProgramDefaults(f.run(), f.folders());
+  setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
+  test::writeFile(f.path("input.dat"), input);
+  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+  f.run().unitWords.inputFile = kInputFileUnit;
+  auto owner = std::make_unique<ProcessWork>();
+  owner->setup.eventFormat.emplace(f.run().eventFormat.view());
+  IntensityCodeTable table;
+  intensityCodePrescan(f.ctx(), *owner, table);
+  EXPECT_EQ(table.count, IntensityCodeTable::kMaxCodes);
+  EXPECT_EQ(table.code[99], "C199 ");
+  EXPECT_NE(f.consoleText().find("more than 100 intensity codes"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quelt
