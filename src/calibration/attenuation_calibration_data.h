@@ -36,8 +36,9 @@ struct AttenuationCalibrationEvent {
 };
 
 struct AttenuationCalibrationData {
-  int storedEventCount = 0;                         // earthquakes stored so far
-  std::vector<AttenuationCalibrationEvent> events;  // storedEventCount entries (one more after a stop)
+  int storedEventCount = 0;  // earthquakes stored so far
+  // The stored earthquakes: storedEventCount of them (one fewer after the earthquake-limit stop).
+  std::vector<AttenuationCalibrationEvent> events;
   // Points of all earthquakes, earthquake after earthquake: point j of earthquake k is at
   // events[k].firstPoint + j.
   std::vector<double> mdpDistance;   // epicentral distance, km

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "platform/console.h"
 
 namespace quelt {

@@ -16,7 +16,9 @@
 // classWeight of every earthquake that enters class k is divided by the class's mean weight.
 //
 // A class in which no earthquake qualifies gets NaN coefficients, statistics and mean weight
-// (written "NaN"); its error degrees of freedom on the card are then 0. Nothing stops the run.
+// (written "NaN"); its error degrees of freedom on the card are then 0. With fewer qualifying
+// earthquakes than coefficients, a regressor the rows cannot resolve gets the coefficient 0 with
+// NaN errors, and the statistics without error degrees of freedom are NaN. Nothing stops the run.
 
 #include <array>
 #include <vector>

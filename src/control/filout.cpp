@@ -7,7 +7,7 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"

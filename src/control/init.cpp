@@ -57,10 +57,10 @@ std::vector<std::string_view> programBanner() {
 void INIT(RunContext& ctx) {
   RunParameters& run = ctx.params;
   setDefaults(run, ctx.folders, ctx.catalogueCoefficientSets, ctx.bilinear);
-  const RegressionLawSet& law = ctx.catalogueCoefficientSets.S;
-  ctx.location.attenuationLinear = law.attenuationLinear;
-  ctx.location.attenuationLog = law.attenuationLog;
-  ctx.location.attenuationDepth = law.attenuationDepth;
+  const RegressionLawSet& lawS = ctx.catalogueCoefficientSets.S;
+  ctx.location.attenuationLinear = lawS.attenuationLinear;
+  ctx.location.attenuationLog = lawS.attenuationLog;
+  ctx.location.attenuationDepth = lawS.attenuationDepth;
   for (std::string_view line : programBanner()) {
     if (line.empty()) {
       ctx.console.list();

@@ -8,7 +8,7 @@
 #include "control/correctiondirend.h"
 #include "control/inputs.h"
 #include "control/nameni.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 

@@ -8,7 +8,7 @@
 #include "control/inputs.h"
 #include "control/nameni.h"
 #include "control/output_tree.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"

@@ -63,13 +63,13 @@ struct RunContext {
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
   BilinearData bilinear;                     // bilinear intensity decrement
+  LocationData location;                     // attenuation-function location: law and data points
   CalibrationData calibration;               // what processing keeps for the magnitude calibration
   AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
   LikelihoodData likelihood;                 // attenuation calibration work data
-  LocationData location;                     // attenuation coefficients and data of the location
-  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
+  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
 };
 
 }  // namespace quelt

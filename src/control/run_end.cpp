@@ -6,7 +6,7 @@
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "control/nameni.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"

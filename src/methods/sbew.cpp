@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "methods/delaz.h"
-#include "methods/run_stop.h"
+#include "platform/program_stop.h"
 #include "platform/console.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
@@ -77,7 +77,7 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   if (!usable || side > kBewMaxNodesPerSide) {
     console.line(" stop. must increase dim of output lists");
     console.list(in.halfWidth, in.step, ratio, usable ? side : 0, kBewMaxNodesPerSide);
-    throw RunStop(1, "stop. must increase dim of output lists");
+    throw ProgramStop(kExitStopped, "stop. must increase dim of output lists");
   }
   const double d = in.step / kKmPerDegree;
   out.stepDegrees = d;

@@ -16,7 +16,7 @@
 // Console lines as the run has always shown them.
 //
 // A grid of more than 161 nodes per side (or a half-width/step that gives no grid) stops the run:
-// RunStop is thrown after the console message.
+// ProgramStop is thrown after the console message.
 
 #include <span>
 #include <string>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "methods/run_stop.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 
@@ -22,7 +22,7 @@ void copyOrStop(int n, std::span<const double> a, std::span<double> b) {
     assert(static_cast<int>(a.size()) >= n && static_cast<int>(b.size()) >= n);
     std::copy_n(a.begin(), n, b.begin());
   }
-  if (n <= 0) throw RunStop(1, "sort of no value");
+  if (n <= 0) throw ProgramStop(kExitStopped, "sort of no value");
 }
 
 // Heap sort of (b, p) pairs ordered by value, then by p; no extra storage.

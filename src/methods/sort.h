@@ -5,7 +5,7 @@
 namespace quelt {
 
 // b(1..n) := the values of a(1..n) in ascending order; a is not changed.
-// n <= 0 stops the run (throws RunStop with code 1).
+// n <= 0 stops the run (throws ProgramStop).
 void SORT(int n, std::span<const double> a, std::span<double> b);
 
 // As SORT, and p is permuted in step with b: on return p(k) holds the entry of p that belonged

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "control/arrotonda.h"
-#include "control/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "platform/console.h"
 
 namespace quelt {

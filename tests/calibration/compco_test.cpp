@@ -243,6 +243,13 @@ TEST_F(CompcoTest, ClassWithoutEarthquakesAndAnEmptyTable) {
   EXPECT_TRUE(std::isnan(rows[1].weight));
   EXPECT_EQ(rows[1].reg, 0);
   EXPECT_GE(test::findLine(outfull, " data used for magnitude range   4.5<=m<  5.0     0"), 0);
+  // Class 1 has one earthquake for three coefficients: the intercept takes its magnitude, the
+  // unresolved regressors 0, and no error degree of freedom is left.
+  EXPECT_DOUBLE_EQ(rows[0].a, 5.0);
+  EXPECT_EQ(rows[0].b, 0.0);
+  EXPECT_EQ(rows[0].c, 0.0);
+  EXPECT_EQ(rows[0].reg, 0);
+  EXPECT_TRUE(std::isnan(r.classes[0].aStdError));
 
   // No class at all: the head carries 0 and the magnitude-intensity stage still runs.
   data = CalibrationData{};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "platform/console.h"
 #include "support/test_support.h"
 

@@ -213,7 +213,12 @@ TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
                       " New weighting method "};
   EXPECT_TRUE(hasBlock(first.summary(), rows));
   EXPECT_EQ(second.summary(), first.summary());
-  EXPECT_EQ(test::readFile(second.folder / "outparm.dat"), copy);
+  // The copy of the copy begins with the same cards (the calibration appends its own after them).
+  const Lines copyLines = splitLines(copy);
+  const Lines secondCopy = readLines(second.folder / "outparm.dat");
+  ASSERT_GE(copyLines.size(), 6U);
+  ASSERT_GE(secondCopy.size(), 6U);
+  EXPECT_EQ(Lines(secondCopy.begin(), secondCopy.begin() + 6), Lines(copyLines.begin(), copyLines.begin() + 6));
 }
 
 TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {

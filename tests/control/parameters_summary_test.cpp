@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "control/inputs.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "support/card_run.h"
 
 namespace quelt {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "methods/run_stop.h"
+#include "platform/program_stop.h"
 #include "platform/console.h"
 #include "platform/paths.h"
 #include "support/elongated_field.h"
@@ -126,7 +126,7 @@ TEST(SbewTest, GridSizeFromHalfWidthAndStep) {
   EXPECT_EQ(s1, 159 * 159);
 
   BewRun e;
-  EXPECT_THROW(e.run(g.input(43.0, 13.0, 81.0, 1.0)), RunStop);
+  EXPECT_THROW(e.run(g.input(43.0, 13.0, 81.0, 1.0)), ProgramStop);
   EXPECT_NE(e.out.str().find(" stop. must increase dim of output lists"), std::string::npos);
 }
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "methods/run_stop.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 namespace {
@@ -73,10 +73,10 @@ TEST(Sort, NoValueStopsTheRun) {
     try {
       SORT(n, a, b);
       FAIL() << "no stop";
-    } catch (const RunStop& stop) {
-      EXPECT_EQ(stop.code(), 1);
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.exitStatus(), kExitStopped);
     }
-    EXPECT_THROW(SORTP(n, a, b, p), RunStop);
+    EXPECT_THROW(SORTP(n, a, b, p), ProgramStop);
   }
   EXPECT_EQ(b[0], 5.0);
 }

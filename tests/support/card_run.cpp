@@ -1,6 +1,6 @@
 #include "support/card_run.h"
 
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 
 namespace quelt::test {
 
