@@ -140,7 +140,7 @@ TEST(MapPages, DepthColouredLayerUsesPsxyzWithTheDepthRange) {
   EXPECT_EQ(lines[4], "pscoast -R0005/0020/0035/0048 -Ba1f1g1 -JM17 -Di -A4 -W1/0/0/0 -K > temp.ps");
   EXPECT_EQ(lines[15],
             "psxyz F_epi_m0_catalog.gmt -R0005/0020/0035/0048/0000/1000 -J  -Si0.2  -W001/000/000/000 "
-            "-Cdepthpalette.cpt  -O -K >> temp.ps");
+            "-Cdepthpalette.cpt -O -K >> temp.ps");
   EXPECT_EQ(nameUpToBlank(names.pageName.view()), "plot_F_epi_m0_catalog.ps");
 }
 
