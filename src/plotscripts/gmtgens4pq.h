@@ -88,8 +88,8 @@ void ADDPLOTPQ(FileUnits& units, std::string_view dateText, const IntensityPoint
                std::string_view symbolOption, const IntensityClassStyles& styles, std::string_view pageName,
                int batchUnit, int secondUnit);
 void GMTCLOSEPQ(FileUnits& units, std::string_view eventFolderPath, int eventFolderPathLength,
-                std::string_view dateText, std::string_view year, std::string_view month, std::string_view day,
-                std::string_view locality, int localityLength, bool ghostscriptEnabled,
+                std::string_view dateText, std::string_view year, std::string_view month,
+                std::string_view day, std::string_view locality, int localityLength, bool ghostscriptEnabled,
                 const std::array<bool, 4>& ghostscriptFormats, std::string_view pageName, int batchUnit,
                 int dataUnit);
 
