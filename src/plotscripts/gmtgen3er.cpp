@@ -68,10 +68,10 @@ class ErrorFigures {
   }
 
   void openSingle(std::string_view object, int dataUnit, int batchUnit);
-  void page(std::string_view object, double margin, std::string_view o1, std::string_view o2, std::string_view o3,
-            int batchUnit, int dataUnit);
-  void ellipseRecord(int unit, double azimuth, double axis1, double axis2, double scaledLength, double scaledWidth,
-                     const BoxCorners& rectangle);
+  void page(std::string_view object, double margin, std::string_view o1, std::string_view o2,
+            std::string_view o3, int batchUnit, int dataUnit);
+  void ellipseRecord(int unit, double azimuth, double axis1, double axis2, double scaledLength,
+                     double scaledWidth, const BoxCorners& rectangle);
   void segment(int unit, std::initializer_list<std::pair<double, double>> vertices);
   void boxSegments(int unit, bool axisOnly);
 
@@ -104,13 +104,15 @@ class ErrorFigures {
 };
 
 void ErrorFigures::setUp() {
-  SETMIGMT(e_.outputMethod, run_.lastMethod, run_.methodEnabled, e_.depth, exportAttenuationDepth(run_), ctx_.console,
-           style_);
+  SETMIGMT(e_.outputMethod, run_.lastMethod, run_.methodEnabled, e_.depth, exportAttenuationDepth(run_),
+           ctx_.console, style_);
   pen_ = optionText(" -W" + std::string(style_.lineStyles[2].gmtPenWidth.view()) + "/" +
-                    std::string(style_.methodColour.view()) + std::string(style_.lineStyles[2].gmtPenTexture.view()));
+                    std::string(style_.methodColour.view()) +
+                    std::string(style_.lineStyles[2].gmtPenTexture.view()));
 
   dates_ = eventDateTexts(e_.eventYear, e_.eventMonth, e_.eventDay);
-  eventName_ = eventDateTime(e_.eventYear, e_.eventMonth, e_.eventDay, e_.eventHour, e_.eventMinute, 0).view();
+  eventName_ =
+      eventDateTime(e_.eventYear, e_.eventMonth, e_.eventDay, e_.eventHour, e_.eventMinute, 0).view();
   EPILOCNAME(false, e_.locality, locality_, localityLength_);
   if (createEventFolders(run_)) {
     const FolderText& individual = work_.plotFolders.folder[kGmtIndividualFolder];
@@ -216,8 +218,8 @@ void ErrorFigures::ellipseRecord(int unit, double azimuth, double axis1, double 
   items.number(azimuth).tab().number(axis1).tab().number(axis2).tab();
   items.number(e_.depth).tab().number(e_.magnitude).tab();
   items.text(eventName_.view()).tab().text(e_.locality.view());
-  for (double x : {e_.latitudeBst, e_.latitudeErrH, e_.longitudeBst, e_.longitudeErrH, e_.depthBst, e_.depthErrH, v[2],
-                   v[0], v[3], v[1], v[4], e_.magnitudeBst, e_.magnitudeErrH}) {
+  for (double x : {e_.latitudeBst, e_.latitudeErrH, e_.longitudeBst, e_.longitudeErrH, e_.depthBst,
+                   e_.depthErrH, v[2], v[0], v[3], v[1], v[4], e_.magnitudeBst, e_.magnitudeErrH}) {
     items.tab().number(x);
   }
   items.tab().integer(e_.usedPointCount).tab().integer(e_.azimuthPointCount);
@@ -249,7 +251,8 @@ void ErrorFigures::boxSegments(int unit, bool axisOnly) {
       BOX(e_.latitude, e_.longitude, azimuth, e_.boxDip, e_.boxLength, e_.boxWidth, c);
       const auto& lat = c.latitude;
       const auto& lon = c.longitude;
-      segment(unit, {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
+      segment(unit,
+              {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
     }
   }
 }
@@ -319,7 +322,8 @@ void ErrorFigures::scaled() {
   const std::string_view object = circle ? "ci_M_" : "bx_M_";
   const int data = eventUnit(circle ? units_.scaledCircleData : units_.scaledBoxData);
   const int batch = eventUnit(units_.scaledBatch);
-  const int summary = summaryTarget(scaled_.summary, circle ? units_.scaledCircleSummary : units_.scaledBoxSummary);
+  const int summary =
+      summaryTarget(scaled_.summary, circle ? units_.scaledCircleSummary : units_.scaledBoxSummary);
   if (scaled_.single) {
     openSingle(object, data, batch);
     const FixedText<25> first = optionText(circle ? " -SE" : " -M");
@@ -337,7 +341,8 @@ void ErrorFigures::scaled() {
       const auto& lon = c.longitude;
       for (int unit : {summary, scaled_.single ? data : 0}) {
         if (unit == 0) continue;
-        segment(unit, {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
+        segment(unit,
+                {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
       }
     } else {
       BOXPLANE(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length, width, c);

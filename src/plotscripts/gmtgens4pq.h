@@ -80,8 +80,8 @@ struct IntensityPoints {
 
 void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& page, FixedText<300>& pageName);
 // The names of the page (lengths up to the first blank from the second character on).
-void SETPQ(const IntensityPageSpec& page, FixedText<300>& pageName, FixedText<300>& dataName, int& pageNameLength,
-           int& dataNameLength);
+void SETPQ(const IntensityPageSpec& page, FixedText<300>& pageName, FixedText<300>& dataName,
+           int& pageNameLength, int& dataNameLength);
 // The legend strip of the intensity classes.
 void GMTPALETTESPQ(FileUnits& units, const IntensityClassStyles& styles, int unit);
 void ADDPLOTPQ(FileUnits& units, std::string_view dateText, const IntensityPoints& points,

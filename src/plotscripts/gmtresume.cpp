@@ -26,10 +26,10 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   for (int k = 0; k < kMasterBatchCount; ++k) {
     const MasterBatchKind kind = static_cast<MasterBatchKind>(k);
     const MasterBatchName& pieces = kMasterBatchNames[static_cast<std::size_t>(k)];
-    const std::string name = nameUpToBlank(FixedText<300>(nameUpToBlank(FixedText<12>(pieces.piece1).view()) +
-                                                          nameUpToBlank(FixedText<12>(pieces.piece2).view()) + "_" +
-                                                          tag + ".bat")
-                                               .view());
+    const std::string name =
+        nameUpToBlank(FixedText<300>(nameUpToBlank(FixedText<12>(pieces.piece1).view()) +
+                                     nameUpToBlank(FixedText<12>(pieces.piece2).view()) + "_" + tag + ".bat")
+                          .view());
     const int unit = masterBatchUnitOf(method, kind);
     plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)] = unit;
     openPlotFile(units, unit, cards + name);

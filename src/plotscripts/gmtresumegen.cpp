@@ -46,11 +46,13 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   if (run.bootstrapEnabled) {
     const int unit = azimuthSummaryUnitOf(method);
     plotUnits[kAzimuthSummaryWord] = unit;
-    openPlotFile(units, unit, histogramFolderPath(ctx) + "outsummary_histogram_azimuth_" + tag.substr(0, 2) + ".dat");
+    openPlotFile(units, unit,
+                 histogramFolderPath(ctx) + "outsummary_histogram_azimuth_" + tag.substr(0, 2) + ".dat");
   }
 
   // 3, 4.
-  writePaletteFiles(units, cards, run.anglePaletteRange.view(), run.percentPaletteRange.view(), work.palettes);
+  writePaletteFiles(units, cards, run.anglePaletteRange.view(), run.percentPaletteRange.view(),
+                    work.palettes);
   if (firstEnabledMethod(run, method)) {
     writeRegionalLegend(ctx, work.methodStyle);
     plotUnits[kLegendBatchWord] = kLegendBatchUnit;
@@ -94,8 +96,9 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   line(makecptLine(run.percentPaletteRange.view(), "0/100/5", "palette_percentage.cpt"));
   line(makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
   CARDPOSITION(units, unit, 1.8, 6.6);
-  line("pscoast -R%limits% -J%pro% -B%frame% -Dh -S0/100/220 -G220/220/220 -A400/0/4 -Na1 -W1/0/0/0 -O -K >> "
-       "temp.ps");
+  line(
+      "pscoast -R%limits% -J%pro% -B%frame% -Dh -S0/100/220 -G220/220/220 -A400/0/4 -Na1 -W1/0/0/0 -O -K >> "
+      "temp.ps");
   const int demLength = NAMENI(run.demPath.view(), 200, ' ');
   if (demLength > 0 && demLength < 200) {
     const std::string dem(run.demPath.head(demLength));

@@ -39,8 +39,8 @@ constexpr std::array<Slice, 9> kSeis = {{
 
 }  // namespace
 
-void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum, int maximum,
-              int step, PaletteTable& table) {
+void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum,
+              int maximum, int step, PaletteTable& table) {
   const FixedText<20> master(masterName);
   const bool seis = master.view().substr(0, 4) == "seis";
   const bool reverse = reversal == 'I' || reversal == 'i';
@@ -85,11 +85,11 @@ void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reve
   for (int k = 1; k < passes; ++k) {
     const std::size_t a = static_cast<std::size_t>(k - 1);
     const std::size_t b = static_cast<std::size_t>(k);
-    const std::array<int, 8> row = {static_cast<int>(value[a]), rounded(colour[a][0]), rounded(colour[a][1]),
-                                    rounded(colour[a][2]),      static_cast<int>(value[b]), rounded(colour[b][0]),
-                                    rounded(colour[b][1]),      rounded(colour[b][2])};
-    units.write(unit, kRow, row[0], kTab, row[1], kTab, row[2], kTab, row[3], kTab, row[4], kTab, row[5], kTab,
-                row[6], kTab, row[7], kTab);
+    const std::array<int, 8> row = {
+        static_cast<int>(value[a]), rounded(colour[a][0]), rounded(colour[a][1]), rounded(colour[a][2]),
+        static_cast<int>(value[b]), rounded(colour[b][0]), rounded(colour[b][1]), rounded(colour[b][2])};
+    units.write(unit, kRow, row[0], kTab, row[1], kTab, row[2], kTab, row[3], kTab, row[4], kTab, row[5],
+                kTab, row[6], kTab, row[7], kTab);
     const std::size_t r = a;
     for (int end = 0; end < 2; ++end) {
       const std::size_t e = static_cast<std::size_t>(end);

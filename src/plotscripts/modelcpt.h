@@ -27,7 +27,7 @@ namespace quelt {
 
 class FileUnits;
 
-void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum, int maximum,
-              int step, PaletteTable& table);
+void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum,
+              int maximum, int step, PaletteTable& table);
 
 }  // namespace quelt

@@ -18,6 +18,7 @@ class Console;
 using SummaryFamilySwitches = std::array<bool, 11>;
 
 void NFILEGENERAL(Console& console, const SummaryFamilySwitches& mapinfoSwitches,
-                  const SummaryFamilySwitches& gmtSwitches, int lastMethod, const std::array<bool, 7>& methodEnabled);
+                  const SummaryFamilySwitches& gmtSwitches, int lastMethod,
+                  const std::array<bool, 7>& methodEnabled);
 
 }  // namespace quelt

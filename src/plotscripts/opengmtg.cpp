@@ -63,9 +63,12 @@ struct SetContext {
   bool bootstrapKind;
 
   const RunParameters& run() const { return ctx.params; }
-  int unit(int element) const { return ctx.params.unitWords.summaryGmt[static_cast<std::size_t>(element - 1)]; }
+  int unit(int element) const {
+    return ctx.params.unitWords.summaryGmt[static_cast<std::size_t>(element - 1)];
+  }
   std::string_view folder() const {
-    return work.plotFolders.folder[bootstrapKind ? kGmtSummaryBootstrapFolder : kGmtSummaryFolder].text.view();
+    return work.plotFolders.folder[bootstrapKind ? kGmtSummaryBootstrapFolder : kGmtSummaryFolder]
+        .text.view();
   }
 
   void open(std::string_view object, std::string_view extension, int unitNumber) {
@@ -115,8 +118,8 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
   if (method < 0 || method > 6) return;
 
   MethodPlotStyle style;
-  SETMIGMT(method, run.lastMethod, run.methodEnabled, work.event.depth, exportAttenuationDepth(run), ctx.console,
-           style);
+  SETMIGMT(method, run.lastMethod, run.methodEnabled, work.event.depth, exportAttenuationDepth(run),
+           ctx.console, style);
   const std::string symbolSize(bootstrapKind ? "0.1" : "0.2");
   const std::string penWidth = "001";
   auto texture = [&](PenTexture t) -> std::string_view {

@@ -43,9 +43,10 @@ struct ExportWorkArea;
 
 using GmtKindSwitches = std::array<bool, 12>;
 
-void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind, const GmtKindSwitches& switches);
+void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+              const GmtKindSwitches& switches);
 // pageMargin: degrees added around geoExtent (the driver passes 1.0).
-void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind, const GmtKindSwitches& switches,
-               double pageMargin);
+void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+               const GmtKindSwitches& switches, double pageMargin);
 
 }  // namespace quelt

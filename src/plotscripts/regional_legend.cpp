@@ -64,10 +64,11 @@ void Legend::samples() {
   lines({r38_, "REM EPICENTER", "del epicenter.gmt", "echo    3.0   5.2   > epicenter.gmt"});
   line("psxy epicenter.gmt -R -Jx1 -Sx0.4 -W3/" + colour + " -O -K >> temp.ps");
   lines({"del epicenter.gmt", "del text.txt",
-         "echo    4.2   5.2    9       0       2  LM  Epicenter and Bootstrap Error Ellipse > text.txt", pstext,
-         "del text.txt"});
+         "echo    4.2   5.2    9       0       2  LM  Epicenter and Bootstrap Error Ellipse > text.txt",
+         pstext, "del text.txt"});
 
-  lines({r38_, "REM HESSIAN ERROR ELLIPSE", "del ellipse.gmt", "echo    3.0   4.4     160     0.7   0.3 > ellipse.gmt"});
+  lines({r38_, "REM HESSIAN ERROR ELLIPSE", "del ellipse.gmt",
+         "echo    3.0   4.4     160     0.7   0.3 > ellipse.gmt"});
   line("psxy ellipse.gmt -R -Jx1 -Se -W3/" + colour + hessian + " -O -K >> temp.ps");
   line("del ellipse.gmt");
 
@@ -77,13 +78,13 @@ void Legend::samples() {
          "echo    4.2   4.4    9       0       2  LM  Epicenter and Hessian Error Ellipse > text.txt", pstext,
          "del text.txt"});
 
-  lines({r38_, "REM RECTANGLE BOX", "del rectangle.gmt", "rem echo   11.0   4.7     0.5   0.25 > rectangle.gmt",
-         "echo   11.6    5.1   > rectangle.gmt", "echo   11.45   5.3  >> rectangle.gmt",
-         "echo   10.4    4.6  >> rectangle.gmt", "echo   10.55   4.4  >> rectangle.gmt",
-         "echo   11.65   5.1  >> rectangle.gmt"});
+  lines({r38_, "REM RECTANGLE BOX", "del rectangle.gmt",
+         "rem echo   11.0   4.7     0.5   0.25 > rectangle.gmt", "echo   11.6    5.1   > rectangle.gmt",
+         "echo   11.45   5.3  >> rectangle.gmt", "echo   10.4    4.6  >> rectangle.gmt",
+         "echo   10.55   4.4  >> rectangle.gmt", "echo   11.65   5.1  >> rectangle.gmt"});
   line("psxy rectangle.gmt -R -Jx1 -M -W3/" + colour + " -O -K >> temp.ps");
-  lines({"del rectangle.gmt", "del text.txt", "echo   12.2   4.7    9     0     2  LM  Box > text.txt", pstext,
-         "del text.txt"});
+  lines({"del rectangle.gmt", "del text.txt", "echo   12.2   4.7    9     0     2  LM  Box > text.txt",
+         pstext, "del text.txt"});
 
   lines({r38_, "REM BOX_AZIMUTH BOOTSTRAP ERROR", "del rectangle.gmt",
          "rem echo   14.0   5.2     0.5   0.25 > rectangle.gmt", "echo   14.6    5.5   > rectangle.gmt",
@@ -91,7 +92,8 @@ void Legend::samples() {
          "echo   13.55   4.8  >> rectangle.gmt", "echo   14.65   5.5  >> rectangle.gmt"});
   line("psxy rectangle.gmt -R -Jx1 -M -W3/" + colour + bootstrap + " -O -K >> temp.ps");
   lines({"del rectangle.gmt", "del text.txt",
-         "echo   15.2   5.2    9     0     2   LM  Bootstrap Azimuth Box std > text.txt", pstext, "del text.txt"});
+         "echo   15.2   5.2    9     0     2   LM  Bootstrap Azimuth Box std > text.txt", pstext,
+         "del text.txt"});
 
   lines({r38_, "REM BOX_AZIMUTH HESSIAN ERROR", "del rectangle.gmt",
          "rem echo   14.0   4.4     0.5   0.25 > rectangle.gmt", "echo   14.6    4.7   > rectangle.gmt",
@@ -99,7 +101,8 @@ void Legend::samples() {
          "echo   13.55   4.0  >> rectangle.gmt", "echo   14.65   4.7  >> rectangle.gmt"});
   line("psxy rectangle.gmt -R -Jx1 -M -W3/" + colour + hessian + " -O -K >> temp.ps");
   lines({"del rectangle.gmt", "del text.txt",
-         "echo   15.2   4.4    9     0     2   LM  Hessian Azimuth Box std > text.txt", pstext, "del text.txt"});
+         "echo   15.2   4.4    9     0     2   LM  Hessian Azimuth Box std > text.txt", pstext,
+         "del text.txt"});
 
   lines({r38_, "REM PSSCALE BOX AZIMUTH ERROR",
          "psscale -D15.75/3.7/8.0/0.3h -Cpalette_angle.cpt -L -E -O -K >> temp.ps", "del text.txt",
@@ -112,7 +115,8 @@ void Legend::samples() {
          "del text.txt"});
 
   lines({r38_, "REM PSSCALE BOOTSTRAP AZIMUTH %",
-         "rem psscale -D15.75/2/8.0/0.3h -Cpalette_percentage.cpt -B5 -E -O -K >> temp.ps", "rem del text.txt",
+         "rem psscale -D15.75/2/8.0/0.3h -Cpalette_percentage.cpt -B5 -E -O -K >> temp.ps",
+         "rem del text.txt",
          "rem echo   15.75   0.8    9    0    2  CM  Bootstrap direction percentage (%) > text.txt",
          "rem pstext text.txt -R -Jx1 -O -K >> temp.ps", "rem del text.txt"});
 
@@ -135,7 +139,8 @@ void Legend::methodEntries() {
     line("psxy line.gmt -R -Jx1 -W3/" + std::string(style_.methodColours[m].view()) + " -O -K >> temp.ps");
     line("del line.gmt");
     line("del text.txt");
-    units_.write(unit_, kMethodLabel, "echo   ", 4.6, "  ", y, "  9    0   2  LM  Method n. ", k, " > text.txt");
+    units_.write(unit_, kMethodLabel, "echo   ", 4.6, "  ", y, "  9    0   2  LM  Method n. ", k,
+                 " > text.txt");
     line(kPstext);
     line("del text.txt");
   }
@@ -162,10 +167,11 @@ void Legend::depthBlocks() {
     line("del blockdepth.gmt");
     line("del text.txt");
     if (i == 1 || i == 3) {
-      units_.write(unit_, kDepthLabel, "echo   ", 8.2, "    ", yc, "   9     0     2  LM  Depth ", d(i), " > text.txt");
+      units_.write(unit_, kDepthLabel, "echo   ", 8.2, "    ", yc, "   9     0     2  LM  Depth ", d(i),
+                   " > text.txt");
     } else {
-      units_.write(unit_, kDepthRangeLabel, "echo   ", 8.2, "    ", yc, "   9     0     2  LM  Depth ", d(i - 1), " - ",
-                   d(i), " > text.txt");
+      units_.write(unit_, kDepthRangeLabel, "echo   ", 8.2, "    ", yc, "   9     0     2  LM  Depth ",
+                   d(i - 1), " - ", d(i), " > text.txt");
     }
     line(kPstext);
     line("del text.txt");

@@ -13,20 +13,27 @@ namespace {
 
 std::string folderPath(const RunContext& ctx, const FolderText& folder) {
   const RunParameters& run = ctx.params;
-  return std::string(run.outputPath.head(run.outputPathLength)) + std::string(folder.text.head(folder.length));
+  return std::string(run.outputPath.head(run.outputPathLength)) +
+         std::string(folder.text.head(folder.length));
 }
 
 constexpr std::array<std::string_view, 8> kSettingLines = {
-    "set \"orientdim=0/21/0/29.7",         "set \"limits=06/20/35/48\"",
-    "set \"pro=M17.8\"",                   "set \"frame=a0.5f0.5g0.5WSne\"",
-    "set \"frameb=a0.5f0.5g0.5nESw\"",     "set \"limitsr=06/19/36/48\"",
-    "set \"pror=M4.5\"",                   "set \"framer=a1f1g1WSne\"",
+    "set \"orientdim=0/21/0/29.7",
+    "set \"limits=06/20/35/48\"",
+    "set \"pro=M17.8\"",
+    "set \"frame=a0.5f0.5g0.5WSne\"",
+    "set \"frameb=a0.5f0.5g0.5nESw\"",
+    "set \"limitsr=06/19/36/48\"",
+    "set \"pror=M4.5\"",
+    "set \"framer=a1f1g1WSne\"",
 };
 
 }  // namespace
 
 std::string cardsFolderPath(const RunContext& ctx) { return folderPath(ctx, ctx.folders.cardsFolder); }
-std::string histogramFolderPath(const RunContext& ctx) { return folderPath(ctx, ctx.folders.histogramFolder); }
+std::string histogramFolderPath(const RunContext& ctx) {
+  return folderPath(ctx, ctx.folders.histogramFolder);
+}
 
 void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   const int status = units.open(unit, path, OpenStatus::Unknown);
@@ -45,7 +52,8 @@ bool paletteRangeGiven(std::string_view cardText) {
   return head.find_first_not_of(' ') != std::string_view::npos;
 }
 
-std::string makecptLine(std::string_view cardText, std::string_view defaultRange, std::string_view paletteFile) {
+std::string makecptLine(std::string_view cardText, std::string_view defaultRange,
+                        std::string_view paletteFile) {
   std::string range(defaultRange);
   if (paletteRangeGiven(cardText)) {
     range = std::string(cardText.substr(0, std::min<std::size_t>(cardText.size(), 11)));

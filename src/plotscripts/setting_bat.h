@@ -29,7 +29,8 @@ void writeSettingBat(FileUnits& units, std::string_view cardsPath);
 
 bool paletteRangeGiven(std::string_view cardText);
 // "makecpt -Cseis -T" + range + " -Z -I > " + paletteFile, the range of the card or the default.
-std::string makecptLine(std::string_view cardText, std::string_view defaultRange, std::string_view paletteFile);
+std::string makecptLine(std::string_view cardText, std::string_view defaultRange,
+                        std::string_view paletteFile);
 
 // Opens `path` on `unit` (status "unknown", the old content dropped); throws FileUnitError when
 // the file cannot be opened.

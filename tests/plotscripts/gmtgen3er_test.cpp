@@ -47,7 +47,9 @@ class ErrorFiguresTest : public ::testing::Test {
     }
     fx.ctx().units.closeAll();
   }
-  std::vector<std::string> summary(std::string_view name) { return fx.lines("out\\GMT\\SUMMARY\\" + std::string(name)); }
+  std::vector<std::string> summary(std::string_view name) {
+    return fx.lines("out\\GMT\\SUMMARY\\" + std::string(name));
+  }
   std::string single(std::string_view name) {
     return "out\\GMT\\INDIVIDUAL\\1905_03_12_Foo_bar\\" + std::string(name);
   }
@@ -125,9 +127,12 @@ TEST_F(ErrorFiguresTest, SingleEarthquakeNamesCarryTheErrorPieceOfTheKind) {
   EXPECT_TRUE(fx.exists(single("F_bx_M_bst_m0_1905_03_12_Foo_bar.gmt")));
   const auto batch = fx.lines(single("F_ep_err_m0_1905_03_12_Foo_bar.bat"));
   // Margin 2 around the epicentre; ellipse layer with the depth-class fill of 8 km.
-  EXPECT_GE(test::findLine(batch, "pscoast -R0010/0014/0042/0046 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -K > temp.ps"), 0);
-  EXPECT_GE(test::findLine(batch, "psxy F_ep_err_m0_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/000/000/000to  "
-                                  "-G255/170/000  -O -K >> temp.ps"),
+  EXPECT_GE(
+      test::findLine(batch, "pscoast -R0010/0014/0042/0046 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -K > temp.ps"),
+      0);
+  EXPECT_GE(test::findLine(batch,
+                           "psxy F_ep_err_m0_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/000/000/000to  "
+                           "-G255/170/000  -O -K >> temp.ps"),
             0);
   EXPECT_EQ(fx.lines(single("F_ep_err_m0_1905_03_12_Foo_bar.gmt")).size(), 1u);
 }
@@ -155,16 +160,19 @@ TEST_F(ErrorFiguresTest, NoAzimuthGivesOnlyTheEllipseAndScaledCircles) {
   }
   EXPECT_EQ(fx.lines(single("F_ci_M_erh_m3_1905_03_12_Foo_bar.gmt")).size(), 2u);
   const auto batch = fx.lines(single("F_ci_M_erh_m3_1905_03_12_Foo_bar.bat"));
-  EXPECT_GE(test::findLine(batch, "psxy F_ci_M_erh_m3_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/000/000/255to   -O -K "
-                                  ">> temp.ps"),
-            0);
+  EXPECT_GE(
+      test::findLine(batch,
+                     "psxy F_ci_M_erh_m3_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/000/000/255to   -O -K "
+                     ">> temp.ps"),
+      0);
 }
 
 TEST_F(ErrorFiguresTest, NoEpicentreDrawsNothing) {
   fx.event().noEpicentre = true;
   run(1);
-  for (const char* name : {"F_epi_erh_m1_catalog.gmt", "F_box_erh_m1_catalog.gmt", "F_cir_M_erh_m1_catalog.gmt",
-                           "F_epi_bst_m1_catalog.gmt", "F_box_M_bst_m1_catalog.gmt"}) {
+  for (const char* name :
+       {"F_epi_erh_m1_catalog.gmt", "F_box_erh_m1_catalog.gmt", "F_cir_M_erh_m1_catalog.gmt",
+        "F_epi_bst_m1_catalog.gmt", "F_box_M_bst_m1_catalog.gmt"}) {
     EXPECT_TRUE(summary(name).empty()) << name;
   }
   EXPECT_FALSE(fx.exists("out\\GMT\\INDIVIDUAL\\1905_03_12_Foo_bar"));

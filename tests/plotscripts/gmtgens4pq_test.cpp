@@ -82,17 +82,23 @@ TEST(IntensityPage, SetUpWithLegendAndOptionalDataLayer) {
     EXPECT_EQ(lines[31], "psxy point.dat -R -Jx1 -Sc0.3  -G23  -W004/23  -O -K >> temp.ps");
     const int last = test::findLine(lines, "echo      17.00    1.10   11.00 > point.dat");
     ASSERT_GT(last, 0);
-    EXPECT_EQ(lines[static_cast<std::size_t>(last + 1)], "psxy point.dat -R -Jx1 -Sc0.3  -G22  -W004/22  -O -K >> temp.ps");
-    EXPECT_EQ(lines[static_cast<std::size_t>(last + 4)], "echo      17.30    1.00   8     0     2  LM    11.0 > text.txt");
-    const int coast = test::findLine(lines, "pscoast -R0011/0014/0042/0045 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
+    EXPECT_EQ(lines[static_cast<std::size_t>(last + 1)],
+              "psxy point.dat -R -Jx1 -Sc0.3  -G22  -W004/22  -O -K >> temp.ps");
+    EXPECT_EQ(lines[static_cast<std::size_t>(last + 4)],
+              "echo      17.30    1.00   8     0     2  LM    11.0 > text.txt");
+    const int coast = test::findLine(
+        lines, "pscoast -R0011/0014/0042/0045 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
     ASSERT_GT(coast, 0);
     EXPECT_EQ(lines[static_cast<std::size_t>(coast - 3)], "echo  1  1 > cardposition.txt");
-    EXPECT_EQ(lines[static_cast<std::size_t>(coast + 1)], "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
+    EXPECT_EQ(lines[static_cast<std::size_t>(coast + 1)],
+              "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
     if (classLayers) {
       EXPECT_EQ(static_cast<int>(lines.size()), coast + 2);
     } else {
       ASSERT_EQ(static_cast<int>(lines.size()), coast + 3);
-      EXPECT_EQ(lines.back(), "psxy F_qt_1905_03_12_Old_Mill__Upper.gmt -R -J  -Sc0.2  -W2/0/255/0  -G120  -O -K >> temp.ps");
+      EXPECT_EQ(
+          lines.back(),
+          "psxy F_qt_1905_03_12_Old_Mill__Upper.gmt -R -J  -Sc0.2  -W2/0/255/0  -G120  -O -K >> temp.ps");
     }
   }
 }
@@ -102,7 +108,7 @@ TEST(IntensityPage, PointsAreDrawnClassByClass) {
   const std::vector<double> lon = {12.1, 12.2, 12.3, 12.4, 12.5, 12.6};
   const std::vector<double> lat = {43.1, 43.2, 43.3, 43.4, 43.5, 43.6};
   const std::vector<double> intensity = {4.6, 0.0, 0.3, 15.5, -1.0, 7.5};
-  std::vector<FixedText<20>> names = {FixedText<20>("A&B"), FixedText<20>("C"), FixedText<20>("D"),
+  std::vector<FixedText<20>> names = {FixedText<20>("A&B"), FixedText<20>("C"),  FixedText<20>("D"),
                                       FixedText<20>("E"),   FixedText<20>("F%"), FixedText<20>("G")};
   const IntensityPoints points{6, lon, lat, intensity, names};
   test::PlotCapture capture;

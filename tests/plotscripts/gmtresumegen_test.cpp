@@ -38,9 +38,14 @@ TEST_F(SummaryBatchesTest, SettingFileHoldsTheEightFixedLines) {
   fx.run().bootstrapEnabled = true;
   GMTRESUME(fx.ctx(), fx.work(), plotUnits, 2);
   const std::vector<std::string> expected = {
-      "set \"orientdim=0/21/0/29.7",     "set \"limits=06/20/35/48\"",  "set \"pro=M17.8\"",
-      "set \"frame=a0.5f0.5g0.5WSne\"",  "set \"frameb=a0.5f0.5g0.5nESw\"", "set \"limitsr=06/19/36/48\"",
-      "set \"pror=M4.5\"",               "set \"framer=a1f1g1WSne\"",
+      "set \"orientdim=0/21/0/29.7",
+      "set \"limits=06/20/35/48\"",
+      "set \"pro=M17.8\"",
+      "set \"frame=a0.5f0.5g0.5WSne\"",
+      "set \"frameb=a0.5f0.5g0.5nESw\"",
+      "set \"limitsr=06/19/36/48\"",
+      "set \"pror=M4.5\"",
+      "set \"framer=a1f1g1WSne\"",
   };
   EXPECT_EQ(fx.lines("out\\CARDS\\SETTING.BAT"), expected);
 }
@@ -102,8 +107,8 @@ TEST_F(SummaryBatchesTest, RegionalMapBatchWithBootstrap) {
   EXPECT_FALSE(fx.ctx().units.isOpen(6331));
   EXPECT_TRUE(fx.ctx().units.isOpen(6351));  // the service batches stay open
   fx.ctx().units.closeAll();
-  EXPECT_TRUE(test::matchesGolden(fx.path("out\\CARDS\\Resume_Regional_m1_quakes.bat"), "plotscripts_summary_batches",
-                                  "Resume_Regional_m1_quakes.bat"));
+  EXPECT_TRUE(test::matchesGolden(fx.path("out\\CARDS\\Resume_Regional_m1_quakes.bat"),
+                                  "plotscripts_summary_batches", "Resume_Regional_m1_quakes.bat"));
   EXPECT_TRUE(test::matchesGolden(fx.path("out\\CARDS\\Resume_R_Legend.bat"), "plotscripts_summary_batches",
                                   "Resume_R_Legend.bat"));
 }
@@ -122,8 +127,9 @@ TEST_F(SummaryBatchesTest, RegionalMapBatchWithoutBootstrapAndWithRelief) {
   EXPECT_EQ(lines[4].size(), 304u);  // the page name in its full field
   EXPECT_EQ(test::findLine(lines, "makecpt -Cseis -T001/090/002 -Z -I > palette_angle.cpt"), 19);
   EXPECT_EQ(lines[lines.size() - 5], "del quelt_dem_gradient.grd");
-  EXPECT_EQ(lines[lines.size() - 3], "grdimage relief.grd -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> "
-                                     "temp.ps");
+  EXPECT_EQ(lines[lines.size() - 3],
+            "grdimage relief.grd -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> "
+            "temp.ps");
   EXPECT_EQ(lines.back(), "pscoast -R -J -B%frame% -Dh -A400/0/4 -Na1 -W1/0/0/0 -O -K >> temp.ps");
 }
 

@@ -14,8 +14,10 @@ class SummarySetTest : public ::testing::Test {
  protected:
   void tables(int m, bool bootstrapKind) {
     UnitWords& u = fx.run().unitWords;
-    if (bootstrapKind) NAMEYESBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
-    else NAMENOTBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+    if (bootstrapKind)
+      NAMEYESBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+    else
+      NAMENOTBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
   }
   static GmtKindSwitches only(int family) {
     GmtKindSwitches s{};
@@ -57,8 +59,12 @@ TEST_F(SummarySetTest, BoxFamilyOpensThreeFilesAndEndsWithAPolygonPage) {
   for (int unit : {1423, 1433, 1443}) EXPECT_FALSE(fx.ctx().units.isOpen(unit));
   const auto lines = fx.lines("out\\GMT\\SUMMARY\\F_box_m3_catalog.bat");
   EXPECT_EQ(lines[0], "rem SET gswin32c");
-  EXPECT_EQ(test::findLine(lines, "psxy F_box_m3_catalog.gmt -R -J  -M  -W001/000/000/255    -O -K >> temp.ps"), 25);
-  EXPECT_GE(test::findLine(lines, "psxy F_cir_m3_catalog.gmt -R -J  -SE  -W001/000/000/255     -O -K >> temp.ps"), 0);
+  EXPECT_EQ(
+      test::findLine(lines, "psxy F_box_m3_catalog.gmt -R -J  -M  -W001/000/000/255    -O -K >> temp.ps"),
+      25);
+  EXPECT_GE(
+      test::findLine(lines, "psxy F_cir_m3_catalog.gmt -R -J  -SE  -W001/000/000/255     -O -K >> temp.ps"),
+      0);
   EXPECT_GE(test::findLine(lines, "copy temp.ps  PS\\plot_F_box_m3_catalog.ps" + std::string(276, ' ')), 0);
 }
 
@@ -68,10 +74,13 @@ TEST_F(SummarySetTest, EpicentrePageIsDepthColouredWithTheMethodSymbol) {
   OPENGMTG(fx.ctx(), fx.work(), 0, false, only(1));
   CLOSEGMTG(fx.ctx(), fx.work(), 0, false, only(1), 1.0);
   const auto lines = fx.lines("out\\GMT\\SUMMARY\\F_epi_m0_catalog.bat");
-  EXPECT_GE(test::findLine(lines, "psxyz F_epi_m0_catalog.gmt -R0005/0020/0035/0048/0000/1000 -J  -Si0.2  "
-                                  "-W001/000/000/000 -Cdepthpalette.cpt -O -K >> temp.ps"),
+  EXPECT_GE(test::findLine(lines,
+                           "psxyz F_epi_m0_catalog.gmt -R0005/0020/0035/0048/0000/1000 -J  -Si0.2  "
+                           "-W001/000/000/000 -Cdepthpalette.cpt -O -K >> temp.ps"),
             0);
-  EXPECT_GE(test::findLine(lines, "pscoast -R0005/0020/0035/0048 -Ba1f1g1 -JM17 -Di -A4 -W1/0/0/0 -K > temp.ps"), 0);
+  EXPECT_GE(
+      test::findLine(lines, "pscoast -R0005/0020/0035/0048 -Ba1f1g1 -JM17 -Di -A4 -W1/0/0/0 -K > temp.ps"),
+      0);
 }
 
 TEST_F(SummarySetTest, ErrorFamiliesNameTheirErrorPieceByMethod) {
@@ -89,7 +98,8 @@ TEST_F(SummarySetTest, ErrorFamiliesNameTheirErrorPieceByMethod) {
   EXPECT_EQ(fx.ctx().units.name(1574), "out\\GMT\\SUMMARY\\F_epi_bst_m4_catalog.gmt");
   CLOSEGMTG(fx.ctx(), fx.work(), 4, false, only(10), 1.0);
   const auto lines = fx.lines("out\\GMT\\SUMMARY\\F_box_M_erh_m4_catalog.bat");
-  EXPECT_GE(test::findLine(lines, "psxy F_box_M_erh_m4_catalog.gmt -R -J  -M  -W001/000/255/255    -O -K >> temp.ps"),
+  EXPECT_GE(test::findLine(
+                lines, "psxy F_box_M_erh_m4_catalog.gmt -R -J  -M  -W001/000/255/255    -O -K >> temp.ps"),
             0);
 }
 
@@ -102,15 +112,18 @@ TEST_F(SummarySetTest, BootstrapKindNamesSizesAndTextures) {
   EXPECT_EQ(fx.ctx().units.name(2401), "out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m1_catalog.gmt");
   CLOSEGMTG(fx.ctx(), fx.work(), 1, true, s, 1.0);
   const auto epi = fx.lines("out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m1_catalog.bat");
-  EXPECT_GE(test::findLine(epi, "psxyz Bootstrap_epi_m1_catalog.gmt -R0005/0020/0035/0048/0000/1000 -J  -Sc0.1  "
-                                "-W001/255/000/000 -Cdepthpalette.cpt -O -K >> temp.ps"),
+  EXPECT_GE(test::findLine(epi,
+                           "psxyz Bootstrap_epi_m1_catalog.gmt -R0005/0020/0035/0048/0000/1000 -J  -Sc0.1  "
+                           "-W001/255/000/000 -Cdepthpalette.cpt -O -K >> temp.ps"),
             0);
   const auto box = fx.lines("out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_box_m1_catalog.bat");
-  EXPECT_GE(test::findLine(box, "psxy Bootstrap_box_m1_catalog.gmt -R -J  -M  -W001/255/000/000ta  -O -K >> temp.ps"),
+  EXPECT_GE(test::findLine(
+                box, "psxy Bootstrap_box_m1_catalog.gmt -R -J  -M  -W001/255/000/000ta  -O -K >> temp.ps"),
             0);
   const auto err = fx.lines("out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_erh_m1_catalog.bat");
-  EXPECT_GE(test::findLine(err, "psxy Bootstrap_epi_erh_m1_catalog.gmt -R -J  -SE  -W001/255/000/000to   -O -K >> "
-                                "temp.ps"),
+  EXPECT_GE(test::findLine(err,
+                           "psxy Bootstrap_epi_erh_m1_catalog.gmt -R -J  -SE  -W001/255/000/000to   -O -K >> "
+                           "temp.ps"),
             0);
 }
 

@@ -68,8 +68,8 @@ TEST_F(PaletteFilesTest, UnreadableCardFallsBackOnTheBuiltInRows) {
 TEST(PaletteReadBack, RowsMustStartWithADigitAndShortRowsKeepTheirFields) {
   test::PlotCapture capture;
   capture.open(9, "p.cpt");
-  for (const char* line : {"#\tcomment", "1\t2\t3\t4\t5\t6\t7\t8", " 9\t9\t9\t9\t9\t9\t9\t9", "-1\t0\t0\t0\t0\t0\t0\t0",
-                           "10\t20\t30", "B\t255\t255\t255"}) {
+  for (const char* line : {"#\tcomment", "1\t2\t3\t4\t5\t6\t7\t8", " 9\t9\t9\t9\t9\t9\t9\t9",
+                           "-1\t0\t0\t0\t0\t0\t0\t0", "10\t20\t30", "B\t255\t255\t255"}) {
     capture.units().writeLine(9, line);
   }
   PaletteTable table;

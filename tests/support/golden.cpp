@@ -21,13 +21,13 @@ namespace quelt::test {
   const std::vector<std::string> got = readLines(generated);
   for (std::size_t k = 0; k < std::min(want.size(), got.size()); ++k) {
     if (want[k] != got[k]) {
-      return ::testing::AssertionFailure() << expected.filename() << " line " << k + 1 << "\n  expected: [" << want[k]
-                                           << "]\n  actual:   [" << got[k] << "]";
+      return ::testing::AssertionFailure() << expected.filename() << " line " << k + 1 << "\n  expected: ["
+                                           << want[k] << "]\n  actual:   [" << got[k] << "]";
     }
   }
   if (want.size() != got.size()) {
-    return ::testing::AssertionFailure() << expected.filename() << ": " << got.size() << " lines, expected "
-                                         << want.size();
+    return ::testing::AssertionFailure()
+           << expected.filename() << ": " << got.size() << " lines, expected " << want.size();
   }
   if (readFile(expected) != actual) return ::testing::AssertionFailure() << "line ends differ";
   return ::testing::AssertionSuccess();

@@ -3,10 +3,10 @@
 // environment variable UPDATE_GOLDEN=1 the expected file is rewritten from the generated one
 // instead (a commit that does so says why).
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 namespace quelt::test {
 

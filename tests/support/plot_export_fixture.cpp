@@ -34,10 +34,12 @@ PlotExportFixture::PlotExportFixture(std::string_view consoleInput)
   r.widthCoefA = -1.01;
   r.geoExtent = {6.0, 19.0, 36.0, 47.0};
   r.postscriptOutput = true;
-  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f) setFolder(work_->plotFolders.folder[f], kPlotFolderTexts[f]);
+  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f)
+    setFolder(work_->plotFolders.folder[f], kPlotFolderTexts[f]);
   setFolder(fixture_.folders().cardsFolder, "CARDS\\");
   setFolder(fixture_.folders().histogramFolder, "HISTOGRAM\\");
-  for (const char* folder : {"out/GMT/SUMMARY/BOOTSTRAP", "out/GMT/INDIVIDUAL/BOOTSTRAP", "out/CARDS", "out/HISTOGRAM"}) {
+  for (const char* folder :
+       {"out/GMT/SUMMARY/BOOTSTRAP", "out/GMT/INDIVIDUAL/BOOTSTRAP", "out/CARDS", "out/HISTOGRAM"}) {
     std::filesystem::create_directories(fixture_.folder().path() / folder);
   }
 }
@@ -48,9 +50,13 @@ std::filesystem::path PlotExportFixture::path(std::string_view relative) const {
   return fixture_.folder().path() / name;
 }
 
-std::vector<std::string> PlotExportFixture::lines(std::string_view relative) const { return readLines(path(relative)); }
+std::vector<std::string> PlotExportFixture::lines(std::string_view relative) const {
+  return readLines(path(relative));
+}
 
-bool PlotExportFixture::exists(std::string_view relative) const { return std::filesystem::exists(path(relative)); }
+bool PlotExportFixture::exists(std::string_view relative) const {
+  return std::filesystem::exists(path(relative));
+}
 
 void PlotExportFixture::presentEvent() {
   ExportEvent& e = event();
