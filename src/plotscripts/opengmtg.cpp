@@ -189,6 +189,10 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
     ctx.units.close(batch);
     if (!f.secondObject.empty()) ctx.units.close(set.unit(f.secondData));
   }
+  // Nothing of the set stays open, whatever the switches did in between.
+  for (int unit : run.unitWords.summaryGmt) {
+    if (unit > 0) ctx.units.close(unit);
+  }
 }
 
 }  // namespace quelt

@@ -27,8 +27,9 @@
 // batch is open, it writes the family's map page (GMTGEN4 or GMTGEN5, region geoExtent with the
 // given margin, method symbol and colour; symbol size 0.2 and solid pens for plain results,
 // symbol size 0.1, dashed plain pens and dotted error pens for bootstrap results), then closes
-// the first data file, the batch and the second data file. A family that was never opened (a
-// method whose block held no earthquake) gets no page: nothing is written to a unit not open.
+// the first data file, the batch and the second data file; then every unit of the set that is
+// still open. A family that was never opened (a method whose block held no earthquake) gets no
+// page: nothing is written to a unit not open.
 //
 // `switches` are the twelve switches of the result kind: the card, then families 1 to 11. The
 // kind prefix follows `bootstrapKind`; the object and error prefixes of the work area's names

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mapexport/namenotbm.h"
+#include "support/golden.h"
 #include "support/plot_export_fixture.h"
 #include "support/test_support.h"
 
@@ -66,6 +67,8 @@ TEST_F(SummarySetTest, BoxFamilyOpensThreeFilesAndEndsWithAPolygonPage) {
       test::findLine(lines, "psxy F_cir_m3_catalog.gmt -R -J  -SE  -W001/000/000/255     -O -K >> temp.ps"),
       0);
   EXPECT_GE(test::findLine(lines, "copy temp.ps  PS\\plot_F_box_m3_catalog.ps" + std::string(276, ' ')), 0);
+  EXPECT_TRUE(test::matchesGolden(fx.path("out\\GMT\\SUMMARY\\F_box_m3_catalog.bat"),
+                                  "plotscripts_summary_batches", "F_box_m3_catalog.bat"));
 }
 
 TEST_F(SummarySetTest, EpicentrePageIsDepthColouredWithTheMethodSymbol) {
