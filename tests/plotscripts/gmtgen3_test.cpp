@@ -121,7 +121,9 @@ TEST(Gmtgen3Test, PlainFilesOfAnEarthquake) {
   // Batches with their heads; no circle files.
   for (const char* name : {"F_ep_m0_1905_03_12_Old_Mill__Upper.bat", "F_bx_m0_1905_03_12_Old_Mill__Upper.bat",
                            "F_az_m0_1905_03_12_Old_Mill__Upper.bat"}) {
-    EXPECT_EQ(g.f.lines(std::string(kFolder) + name).size(), 4u) << name;
+    const std::vector<std::string> lines = g.f.lines(std::string(kFolder) + name);
+    ASSERT_GT(lines.size(), 4u) << name;
+    EXPECT_EQ(lines[4], "del temp.ps") << name;  // the map page follows the head
   }
   EXPECT_TRUE(g.f.exists(std::string(kFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.gmt"));
   EXPECT_FALSE(g.f.exists(std::string(kFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.gmt"));
@@ -168,7 +170,9 @@ TEST(Gmtgen3Test, BootstrapSamplesShareTheFilesOfTheirEarthquake) {
   }
   EXPECT_EQ(g.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_Old_Mill__Upper.gmt").size(), 21u);
   EXPECT_TRUE(g.f.lines(folder + "Bootstrap_ci_m0_1905_03_12_Old_Mill__Upper.gmt").empty());
-  EXPECT_EQ(g.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_Old_Mill__Upper.bat").size(), 4u);
+  const std::vector<std::string> batch = g.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_Old_Mill__Upper.bat");
+  ASSERT_GT(batch.size(), 4u);
+  EXPECT_EQ(batch[4], "del temp.ps");  // the map page follows the head
   EXPECT_FALSE(g.f.exists(folder + "Bootstrap_qt_1905_03_12_Old_Mill__Upper.gmt"));
 }
 
