@@ -7,7 +7,23 @@
 // Intensity classes 0 to 30: twice the intensity truncated; class 0 also takes intensity 0 and
 // class 23 the intensity code 4.6. Option texts end with a blank and "!".
 //
-// These page writers are not built yet: the calls are in place and write nothing.
+// Names (SETPQ): data name = kind prefix + object prefix (each up to its first blank) + year "_"
+// month "_" day "_" + the first localityLength characters of the locality; page name = "plot_" +
+// the data name + ".ps". The method tag is not part of the names.
+//
+// The page (GMTGENS4PQ): "del temp.ps", the page orientation and a white sheet (psbasemap, the
+// first layer of "temp.ps"), the legend strip of the intensity classes (GMTPALETTESPQ: a grey
+// strip, the title I(MCS) and 21 entries NF, F, 2.0 to 11.0 drawn with the class styles), the
+// panel placement (CARDPOSITION 1.0, 3.0), the coastline map (region, shape and width as the map
+// pages take them, -O -K), the relief (GMTPLOTDEM), a second coastline, and, only when
+// `classLayers` is off, one psxy layer of the whole data file with the three option texts.
+// ADDPLOTPQ: per class 0 to 30 and per point in array order, the point into "temp.txt" with an
+// echo line (the name with ^ before & | < > ^ and % doubled, so the echo stays one command) and a
+// psxy layer with the given option and the class's fill and pen. A point of 4.6 is drawn in
+// class 9 and again in class 23; intensities of 15.5 and above in none.
+// GMTCLOSEPQ: the closing coastline (-O without -K) and the page end (WRITEGS).
+//
+// The class styles are option texts (fill 18, pen 20 characters, blank-extended to 25).
 
 #include <array>
 #include <span>
@@ -63,6 +79,11 @@ struct IntensityPoints {
 };
 
 void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& page, FixedText<300>& pageName);
+// The names of the page (lengths up to the first blank from the second character on).
+void SETPQ(const IntensityPageSpec& page, FixedText<300>& pageName, FixedText<300>& dataName, int& pageNameLength,
+           int& dataNameLength);
+// The legend strip of the intensity classes.
+void GMTPALETTESPQ(FileUnits& units, const IntensityClassStyles& styles, int unit);
 void ADDPLOTPQ(FileUnits& units, std::string_view dateText, const IntensityPoints& points,
                std::string_view symbolOption, const IntensityClassStyles& styles, std::string_view pageName,
                int batchUnit, int secondUnit);
