@@ -6,7 +6,6 @@
 
 #include "control/run_parameters.h"
 #include "mapexport/export_event.h"
-#include "mapexport/export_work_area.h"
 #include "methods/trimn.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
@@ -60,7 +59,7 @@ std::string solutionDataLine(const PageCall& call, bool remPrefix) {
   const double secondError = remPrefix && call.run.magTableFromCards ? 0.0 : magnitudeError;
   // The summary record's layout allows 20 values at its end and writes the twelve it is given.
   const std::string layout = "(A," + std::string(kDataLayout) + (remPrefix ? "12(1X,F9.3))" : "20(1X,F9.3))");
-  const std::string locality(call.area.savedLocality.view());
+  const std::string locality(call.texts.eventLocality.view());
   return writeText(Format(layout), remPrefix ? std::string("rem ") : std::string(), e.eventMonth, e.eventDay,
                    e.eventYear, e.eventHour, e.eventMinute, e.latitude, e.latitudeBst, e.longitude, e.longitudeBst,
                    e.depth, e.depthBst, e.locationTypeCode.view(), e.magnitude, e.magnitudeBst,

@@ -34,7 +34,8 @@ struct PathText {
 struct EventPageTexts {
   FixedText<3> methodTag;  // "m0_" to "m6_"
   EventDateTexts date;
-  FixedText<40> locality;  // file-name safe
+  FixedText<40> eventLocality;  // the locality of the earthquake's plain block
+  FixedText<40> locality;       // file-name safe
   int localityLength = 0;
   std::string eventSubfolder;  // "YYYY_MM_DD_locality\" (with per-earthquake folders)
   PathText cardsPath;          // outputPath + CARDS folder + sub-folder
