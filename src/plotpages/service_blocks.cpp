@@ -84,7 +84,11 @@ void writeColouredEventBox(PageCall& call, bool withColour) {
   ColourTriple& colour = call.work.colour;
   if (withColour) {
     const double spread = e.azimuthBst;
-    if (spread > 90.0 && spread < 998.0) call.console.list(" std bootstrap angle error > 90 degrees ", spread, " ! warning !");
+    // The free-format line: a blank, the text, the value in 24 columns, a blank, the text.
+    if (spread > 90.0 && spread < 998.0) {
+      call.console.write(Format("(1X,A,G24.15E3,1X,A)"), " std bootstrap angle error > 90 degrees ", spread,
+                         " ! warning !");
+    }
     colour.reset();
     CPTCOLOR(spread, call.area.palettes.angle, colour);
   }

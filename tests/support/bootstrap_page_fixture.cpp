@@ -188,8 +188,15 @@ void BootstrapPageFixture::setSamples(int samples) {
   }
 }
 
+void BootstrapPageFixture::setLocality(const std::string& locality, const std::string& cleaned, int cleanedLength) {
+  locality_ = locality;
+  cleaned_ = cleaned;
+  cleanedLength_ = cleanedLength;
+  area_->savedLocality = locality_.view();
+}
+
 void BootstrapPageFixture::write() {
-  const BootstrapPageRequest request{method_, locality_.view(), cleaned_.view(), 7, 2};
+  const BootstrapPageRequest request{method_, locality_.view(), cleaned_.view(), cleanedLength_, 2};
   WRITEGMTOUT(*ctx_, *area_, plotUnits_, request);
 }
 

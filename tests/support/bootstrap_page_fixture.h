@@ -53,6 +53,9 @@ class BootstrapPageFixture {
   std::string bootstrapBoxBatch() const;
   std::string summaryFile() const;
 
+  // The locality of the plain block and its file-name-safe form with its length.
+  void setLocality(const std::string& locality, const std::string& cleaned, int cleanedLength);
+
   // Sets every bootstrap sample (and the sample boxes) from simple sequences.
   void setSamples(int samples);
 
@@ -67,6 +70,7 @@ class BootstrapPageFixture {
   int method_ = 0;
   FixedText<40> locality_;
   FixedText<40> cleaned_;
+  int cleanedLength_ = 7;
 };
 
 }  // namespace quelt::test
