@@ -18,9 +18,10 @@ namespace {
 void writeRoseFile(PageCall& call) {
   HistogramBins& bins = call.work.bins;
   const double roseBinWidth = 1.0;
-  call.state.roseFile = openPerEventFile(call, call.folders.histogramFolder, "H_", "azim_", "bst_", "xls",
-                                         kRoseFileUnit);
-  HISTOGRAM(roseBinWidth, 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0, bins);
+  call.state.roseFile =
+      openPerEventFile(call, call.folders.histogramFolder, "H_", "azim_", "bst_", "xls", kRoseFileUnit);
+  HISTOGRAM(roseBinWidth, 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0,
+            bins);
   const Format record("(I5,3(A1,F10.5))");
   const char tab = '\t';
   const double half = roseBinWidth / 2.0;
@@ -51,18 +52,21 @@ void writeAzimuthPage(PageCall& call) {
   const std::string halfText = blankFreeNumber(180.0, 9, 5);
   const std::string fullText = blankFreeNumber(360.0, 9, 5);
 
-  const PageBatch batch = openPageBatch(call, "H_bootst_", "azi_", kAzimuthPageUnit,
-                                        MasterBatchKind::azimuthHistogram);
+  const PageBatch batch =
+      openPageBatch(call, "H_bootst_", "azi_", kAzimuthPageUnit, MasterBatchKind::azimuthHistogram);
   writeHistogramPageHead(call, batch, true);
   writePageTitle(call, batch, "Bootstrap Histograms and Rose Diagrams for the Azimuth Box Distribution");
 
   const std::string histogramPath(call.texts.histogramPath.used());
   for (int k = 0; k < 4; ++k) {
-    HISTOGRAM(binWidth[k], 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0, bins);
+    HISTOGRAM(binWidth[k], 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0,
+              bins);
     const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
 
-    if (k == 0) CARDPOSITION(call.units, batch.unit, 2.0, 2.0);
-    else CARDPOSITION(call.units, batch.unit, -11.0, 7.5);
+    if (k == 0)
+      CARDPOSITION(call.units, batch.unit, 2.0, 2.0);
+    else
+      CARDPOSITION(call.units, batch.unit, -11.0, 7.5);
     HistogramPanel histogram;
     histogram.histogramPath = histogramPath;
     histogram.sampleFile = st.azimuthListFile.used();

@@ -29,7 +29,8 @@ constexpr std::string_view kScale =
     "0    5   10   15   20   25   30   35   40   45   50   55   60   65   70   75   80   85   90   95  100";
 constexpr std::string_view kTableHeader = "   BIN PIC AZ_DEGREE OCCURRENCE PERCENTAGE        WEIGHT";
 constexpr std::string_view kCutHeader =
-    " CUT %  AZ_RANGE N_RN_MIN N_RN_MAX  D_AZ_MIN  D_AZ_MAX  RNG_MEAN RNG_PMEAN  ( N_AZ_MIN %  AZ_MIN - N_AZ_MAX %"
+    " CUT %  AZ_RANGE N_RN_MIN N_RN_MAX  D_AZ_MIN  D_AZ_MAX  RNG_MEAN RNG_PMEAN  ( N_AZ_MIN %  AZ_MIN - "
+    "N_AZ_MAX %"
     "  AZ_MAX)";
 
 int roundedCapped(double value) { return std::min(truncatedInt(value + 0.5), 999); }
@@ -61,13 +62,14 @@ std::string solutionDataLine(const PageCall& call, bool remPrefix) {
   const std::string layout = "(A," + std::string(kDataLayout) + (remPrefix ? "12(1X,F9.3))" : "20(1X,F9.3))");
   const std::string locality(call.texts.eventLocality.view());
   return writeText(Format(layout), remPrefix ? std::string("rem ") : std::string(), e.eventMonth, e.eventDay,
-                   e.eventYear, e.eventHour, e.eventMinute, e.latitude, e.latitudeBst, e.longitude, e.longitudeBst,
-                   e.depth, e.depthBst, e.locationTypeCode.view(), e.magnitude, e.magnitudeBst,
-                   e.magnitudeTypeCode.view(), locality, e.usedPointCount, e.azimuthPointCount, blank5,
-                   truncatedInt(e.azimuth + 0.5), roundedCapped(e.azimuthBst), blank7, blank7, magnitudeError,
-                   secondError, e.epicentralIntensity, roundedCapped(e.azimuthErr), e.latitudeErrH, e.longitudeErrH,
-                   e.depthErrH, e.boxLength, e.lengthBst, e.boxWidth, e.widthBst, e.ellipse2DBst[0],
-                   e.ellipse2DBst[1], e.ellipse2DBst[2], e.ellipse2DBst[3], e.ellipse2DBst[4]);
+                   e.eventYear, e.eventHour, e.eventMinute, e.latitude, e.latitudeBst, e.longitude,
+                   e.longitudeBst, e.depth, e.depthBst, e.locationTypeCode.view(), e.magnitude,
+                   e.magnitudeBst, e.magnitudeTypeCode.view(), locality, e.usedPointCount,
+                   e.azimuthPointCount, blank5, truncatedInt(e.azimuth + 0.5), roundedCapped(e.azimuthBst),
+                   blank7, blank7, magnitudeError, secondError, e.epicentralIntensity,
+                   roundedCapped(e.azimuthErr), e.latitudeErrH, e.longitudeErrH, e.depthErrH, e.boxLength,
+                   e.lengthBst, e.boxWidth, e.widthBst, e.ellipse2DBst[0], e.ellipse2DBst[1],
+                   e.ellipse2DBst[2], e.ellipse2DBst[3], e.ellipse2DBst[4]);
 }
 
 void writeAzimuthSummaryRecord(PageCall& call, int unit) {
@@ -110,8 +112,8 @@ void writeAzimuthTable(PageCall& call, int unit) {
     u.writeLine(unit, kTableHeader);
     const Format row("(1X,F5.1,1X,L1,1X,2X,A,F8.3,2X,A,I8,2X,A,F8.3,2X,A,F11.2,2X,A)");
     for (int i = 0; i <= last; ++i) {
-      u.write(unit, row, 1.0, a.peakFlag[i], "A", bins.centre[i], "N", bins.count[i], "%", a.percentOfPeak[i], "W",
-              static_cast<double>(bins.count[i]) * a.percentOfPeak[i], bar(a.percentOfPeak[i]));
+      u.write(unit, row, 1.0, a.peakFlag[i], "A", bins.centre[i], "N", bins.count[i], "%", a.percentOfPeak[i],
+              "W", static_cast<double>(bins.count[i]) * a.percentOfPeak[i], bar(a.percentOfPeak[i]));
     }
     u.writeLine(unit, kTableHeader);
     u.writeLine(unit, tickLine());
@@ -127,8 +129,8 @@ void writeAzimuthTable(PageCall& call, int unit) {
     }
     const double countedPercent = 100.0 * counted / n;
     const double missingPercent = 100.0 * missing / n;
-    u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',6X,'ok',2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), counted, countedPercent,
-            bar(countedPercent));
+    u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',6X,'ok',2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), counted,
+            countedPercent, bar(countedPercent));
     u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',F8.3,2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), 999.0, missing,
             missingPercent, bar(missingPercent));
 
@@ -148,9 +150,10 @@ void writeAzimuthTable(PageCall& call, int unit) {
       }
       const int collected = std::max(hi - lo + 1, 0);
       const double weightedMean =
-          collected > 0 ? MEANP(collected, std::span<const int>(bins.count).subspan(static_cast<std::size_t>(lo)),
-                                std::span<const double>(bins.centre).subspan(static_cast<std::size_t>(lo)))
-                        : 999.0;
+          collected > 0
+              ? MEANP(collected, std::span<const int>(bins.count).subspan(static_cast<std::size_t>(lo)),
+                      std::span<const double>(bins.centre).subspan(static_cast<std::size_t>(lo)))
+              : 999.0;
       u.write(unit, cutLine, k, a.cutRange[k], smallest, largest, bins.centre[lo], bins.centre[hi], rangeMean,
               weightedMean, bins.count[lo], a.percentOfPeak[lo], bins.count[hi], a.percentOfPeak[hi]);
     }

@@ -51,31 +51,35 @@ void writeEllipseEntries(FileUnits& u, int unit, std::string_view dashed, std::s
              {"REM BOOTSTRAP ERROR ELLIPSE", "del ellipse.gmt",
               "echo    1.5  28.6     160     0.7   0.3 > ellipse.gmt"});
   u.writeLine(unit, ellipsePen + std::string(dashed) + " -O -K >> temp.ps");
-  writeLines(u, unit,
-             {"del ellipse.gmt", "REM BOOTSTRAP EPICENTER ", "del epicenter.gmt", "echo    1.5  28.6   > epicenter.gmt",
-              "psxy epicenter.gmt -R -Jx1 -Sx0.4 -W3/0/0/0 -O -K >> temp.ps", "del epicenter.gmt", "del text.txt",
-              "echo    2.7  28.6    9     0     2  LM  Epicenter and Bootstrap Error Ellipse > text.txt",
-              "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
+  writeLines(
+      u, unit,
+      {"del ellipse.gmt", "REM BOOTSTRAP EPICENTER ", "del epicenter.gmt",
+       "echo    1.5  28.6   > epicenter.gmt", "psxy epicenter.gmt -R -Jx1 -Sx0.4 -W3/0/0/0 -O -K >> temp.ps",
+       "del epicenter.gmt", "del text.txt",
+       "echo    2.7  28.6    9     0     2  LM  Epicenter and Bootstrap Error Ellipse > text.txt",
+       "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
   writeLines(u, unit,
              {"REM", "REM HESSIAN ERROR ELLIPSE", "del ellipse.gmt",
               "echo    1.5  27.8     160     0.7   0.3 > ellipse.gmt"});
   u.writeLine(unit, ellipsePen + std::string(dotted) + " -O -K >> temp.ps");
-  writeLines(u, unit,
-             {"del ellipse.gmt", "REM EPICENTER", "del epicenter.gmt", "echo    1.5  27.8   > epicenter.gmt",
-              "psxy epicenter.gmt -R -Jx1 -Sx0.4 -W3/0/0/0 -O -K >> temp.ps", "del epicenter.gmt", "del text.txt",
-              "echo    2.7  27.8    9     0     2  LM  Epicenter and Hessian Error Ellipse > text.txt",
-              "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
+  writeLines(
+      u, unit,
+      {"del ellipse.gmt", "REM EPICENTER", "del epicenter.gmt", "echo    1.5  27.8   > epicenter.gmt",
+       "psxy epicenter.gmt -R -Jx1 -Sx0.4 -W3/0/0/0 -O -K >> temp.ps", "del epicenter.gmt", "del text.txt",
+       "echo    2.7  27.8    9     0     2  LM  Epicenter and Hessian Error Ellipse > text.txt",
+       "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
 }
 
 void writeBoxEntries(FileUnits& u, int unit, std::string_view dashed, std::string_view dotted) {
-  writeLines(u, unit,
-             {"REM SEISMOGENIC BOX", "del rectangle.gmt", "rem echo   12.0  28.6    0.5   0.25 > rectangle.gmt",
-              "rem psxy rectangle.gmt -R -Jx1 -Sr -W5/0/0/0 -O -K >> temp.ps", "echo  10.0   28.3   > rectangle.gmt",
-              "echo   9.7   28.7  >> rectangle.gmt", "echo   8.6   28.0  >> rectangle.gmt",
-              "echo   8.9   27.6  >> rectangle.gmt", "echo  10.0   28.3  >> rectangle.gmt",
-              "psxy rectangle.gmt -R -Jx1 -M -W5/0/0/0 -O -K >> temp.ps", "del rectangle.gmt", "del text.txt",
-              "echo  10.2  28.1    9     0     2  LM  Seismogenic Box > text.txt",
-              "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
+  writeLines(
+      u, unit,
+      {"REM SEISMOGENIC BOX", "del rectangle.gmt", "rem echo   12.0  28.6    0.5   0.25 > rectangle.gmt",
+       "rem psxy rectangle.gmt -R -Jx1 -Sr -W5/0/0/0 -O -K >> temp.ps", "echo  10.0   28.3   > rectangle.gmt",
+       "echo   9.7   28.7  >> rectangle.gmt", "echo   8.6   28.0  >> rectangle.gmt",
+       "echo   8.9   27.6  >> rectangle.gmt", "echo  10.0   28.3  >> rectangle.gmt",
+       "psxy rectangle.gmt -R -Jx1 -M -W5/0/0/0 -O -K >> temp.ps", "del rectangle.gmt", "del text.txt",
+       "echo  10.2  28.1    9     0     2  LM  Seismogenic Box > text.txt",
+       "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
 
   const std::string d(dashed);
   const std::string t(dotted);

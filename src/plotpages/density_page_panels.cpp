@@ -32,14 +32,15 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
 
   CARDPOSITION(u, unit, 2.0, 1.5);
   u.writeLine(unit,
-              "pscoast -R%limitsr% -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
+              "pscoast -R%limitsr% -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> "
+              "temp.ps");
   u.writeLine(unit, "rem Symbol (on Italy map)");
   const std::string gmtPath(call.texts.gmtPath.used());
   const PathText epicentreFile = perEventFileName(call, "F_", "ep_", "---", "gmt");
   const std::string symbolOption = " -S" + call.style.gmtSymbolLetters[m].str() + "0.8";
   const std::string colour = call.style.methodColours[m].str();
-  u.writeLine(unit, "psxy " + gmtPath + std::string(epicentreFile.used()) + " -R -J " + symbolOption + " -W3/" +
-                        colour + " -O -K >> temp.ps");
+  u.writeLine(unit, "psxy " + gmtPath + std::string(epicentreFile.used()) + " -R -J " + symbolOption +
+                        " -W3/" + colour + " -O -K >> temp.ps");
   u.writeLine(unit, "psxy " + gmtPath + std::string(epicentreFile.used()) +
                         " -R -J -Sc1.2 -W9/255/0/0 -O -K >> temp.ps");
 
@@ -80,7 +81,8 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
     histogram.countAxisTop = axis.top;
     histogram.axisFrame = std::string(kFrameSouthEast) + zeroText + "/" + halfText + "/";
     histogram.countRangeTop = axis.topInt;
-    histogram.frameAndEnding = " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + blankFreeNumber(1.0, 9, 5) + " -O -K >> temp.ps";
+    histogram.frameAndEnding =
+        " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + blankFreeNumber(1.0, 9, 5) + " -O -K >> temp.ps";
     writeHistogramPanel(u, unit, histogram);
   }
   u.writeLine(unit, ruleLine());
@@ -94,11 +96,14 @@ void writeViewLines(PageCall& call, int unit, const std::string& view, const std
   const std::string limits = st.lonMinText + "/" + st.lonMaxText + "/" + st.latMinText + "/" + st.latMaxText;
   const std::string rose = " -T" + st.roseLongitudeText + "/" + st.roseLatitudeText + "/3 -O -K >> temp.ps";
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
-  call.units.write(unit, Format("(A,I4.4,A)"), "pscoast  -R" + limits + " -JM" + mapWidth + " -E" + view + "/",
-                   elevation, " -B%frameb% -G220/220/220 -S0/100/220" + rose);
-  call.units.write(unit, Format("(A,2(I3.3,A))"), "grdview " + grid + " -R" + limits + " -JM -JZ3 -E" + view + "/",
-                   elevation, " -Cpalette_epiperc.cpt -B0.5/0.5/", 20, ":\"perc\":nESZ -Qc -O -K >> temp.ps");
-  call.units.write(unit, Format("(A,I4.4,A)"), "pscoast  -R -JM -E" + view + "/", elevation, " -B%frameb% -N1" + rose);
+  call.units.write(unit, Format("(A,I4.4,A)"),
+                   "pscoast  -R" + limits + " -JM" + mapWidth + " -E" + view + "/", elevation,
+                   " -B%frameb% -G220/220/220 -S0/100/220" + rose);
+  call.units.write(unit, Format("(A,2(I3.3,A))"),
+                   "grdview " + grid + " -R" + limits + " -JM -JZ3 -E" + view + "/", elevation,
+                   " -Cpalette_epiperc.cpt -B0.5/0.5/", 20, ":\"perc\":nESZ -Qc -O -K >> temp.ps");
+  call.units.write(unit, Format("(A,I4.4,A)"), "pscoast  -R -JM -E" + view + "/", elevation,
+                   " -B%frameb% -N1" + rose);
 }
 
 }  // namespace
@@ -122,15 +127,15 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   double yOut = 0.0;
   double width = 4.3;
   u.writeLine(unit, "REM parallel azimuth direction");
-  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax, widthText, xOut,
-            yOut);
+  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
+            widthText, xOut, yOut);
   CARDPOSITION(u, unit, -11.2, 18.5);
   writeViewLines(call, unit, st.viewAzimuthText, widthText);
 
   u.writeLine(unit, "REM perpendicular azimuth direction");
   width = 4.3;
-  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax, widthText, xOut,
-            yOut);
+  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
+            widthText, xOut, yOut);
   CARDPOSITION(u, unit, 10.0, 0.0);
   writeViewLines(call, unit, st.viewNormalText, widthText);
 
@@ -153,12 +158,14 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
     u.writeLine(unit, "del quelt_dem_gradient.grd");
     u.writeLine(unit, "grdgradient " + relief + " -Gquelt_dem_gradient.grd -A4 -Nt");
     u.writeLine(unit, ":yesmultipledem1");
-    u.writeLine(unit, "grdimage " + relief + " -Cdempalette.cpt -R -JM -Iquelt_dem_gradient.grd -O -K >> temp.ps");
+    u.writeLine(unit,
+                "grdimage " + relief + " -Cdempalette.cpt -R -JM -Iquelt_dem_gradient.grd -O -K >> temp.ps");
     u.writeLine(unit, "IF EXIST multiple GOTO yesmultipledem2");
     u.writeLine(unit, "del quelt_dem_gradient.grd");
     u.writeLine(unit, ":yesmultipledem2");
   }
-  const std::string scale = " -Lf" + st.scaleLongitudeText + "/" + st.scaleLatitudeText + "/50/10 -O -K >> temp.ps";
+  const std::string scale =
+      " -Lf" + st.scaleLongitudeText + "/" + st.scaleLatitudeText + "/50/10 -O -K >> temp.ps";
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
   u.writeLine(unit, "pscoast -R -B%frameb% -JM -Dh -S0/100/220 -Na1 -W1/255/0/0" + scale);

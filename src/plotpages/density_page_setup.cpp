@@ -102,7 +102,8 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   makeTexts(call);
   makeGridNames(call);
 
-  const PageBatch batch = openPageBatch(call, "Cards_", "Earthquake_", kDensityPageUnit, MasterBatchKind::densityPage);
+  const PageBatch batch =
+      openPageBatch(call, "Cards_", "Earthquake_", kDensityPageUnit, MasterBatchKind::densityPage);
   FileUnits& u = call.units;
   const int unit = batch.unit;
   const FolderText& cards = call.folders.cardsFolder;
@@ -111,7 +112,8 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
   u.writeLine(unit, "call " + outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
                         "SETTING.BAT");
-  GMTEEBMPLUS(u, {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
+  GMTEEBMPLUS(u,
+              {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
               run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);
   u.writeLine(unit, "REM PALETTE");
   u.writeLine(unit, "del dempalette.cpt");
@@ -136,10 +138,12 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, "del " + st.densityGradientFile.str());
   u.writeLine(unit, ruleLine());
 
-  const std::string list = std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+  const std::string list =
+      std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used());
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region = " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
+  const std::string region =
+      " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
   u.writeLine(unit, "rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
   u.writeLine(unit, "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
   u.writeLine(unit, "rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");

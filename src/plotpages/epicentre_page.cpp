@@ -26,8 +26,8 @@ void writeEpicentrePage(PageCall& call) {
   st.lonMinText = blankFreeNumber(st.sampleLonMin, 9, 5);
   st.lonMaxText = blankFreeNumber(st.sampleLonMax, 9, 5);
 
-  const PageBatch batch = openPageBatch(call, "H_bootst_", "epi_", kEpicentrePageUnit,
-                                        MasterBatchKind::epicentreHistogram);
+  const PageBatch batch =
+      openPageBatch(call, "H_bootst_", "epi_", kEpicentrePageUnit, MasterBatchKind::epicentreHistogram);
   writeHistogramPageHead(call, batch, false);
   writePageTitle(call, batch, "Bootstrap Histograms for the Longitude and Latitude Epicenter Location");
 
@@ -36,16 +36,18 @@ void writeEpicentrePage(PageCall& call) {
   const std::string histogramPath(call.texts.histogramPath.used());
 
   for (int k = 0; k < 4; ++k) {
-    HISTOGRAM(binWidth[k], st.sampleLatMin, st.sampleLatMax, std::span<const double>(e.sampleLatitude), call.samples,
-              998.0, bins);
+    HISTOGRAM(binWidth[k], st.sampleLatMin, st.sampleLatMax, std::span<const double>(e.sampleLatitude),
+              call.samples, 998.0, bins);
     const int latPeak = bins.peakCount;
-    HISTOGRAM(binWidth[k], st.sampleLonMin, st.sampleLonMax, std::span<const double>(e.sampleLongitude), call.samples,
-              998.0, bins);
+    HISTOGRAM(binWidth[k], st.sampleLonMin, st.sampleLonMax, std::span<const double>(e.sampleLongitude),
+              call.samples, 998.0, bins);
     const CountAxis axis = BIN(std::max(latPeak, bins.peakCount), 1.0, call.console);
     const bool lastRow = k == 3;
 
-    if (k == 0) CARDPOSITION(call.units, batch.unit, 2.0, 2.0);
-    else CARDPOSITION(call.units, batch.unit, -8.7, 7.0);
+    if (k == 0)
+      CARDPOSITION(call.units, batch.unit, 2.0, 2.0);
+    else
+      CARDPOSITION(call.units, batch.unit, -8.7, 7.0);
     HistogramPanel lon;
     lon.histogramPath = histogramPath;
     lon.sampleFile = st.longitudeListFile.used();

@@ -97,8 +97,8 @@ bool writeEpicentreStatistics(PageCall& call) {
   const int rows = std::clamp(truncatedInt((latUpper - latLower) / cell), 0, kMaxGridIndex);
   const int columns = std::clamp(truncatedInt((lonUpper - lonLower) / cell), 0, kMaxGridIndex);
 
-  st.densityListFile = openPerEventFile(call, call.folders.histogramFolder, "H_", "epi_", "bst_", "xls",
-                                        kDensityListUnit);
+  st.densityListFile =
+      openPerEventFile(call, call.folders.histogramFolder, "H_", "epi_", "bst_", "xls", kDensityListUnit);
 
   // Counting (occupied cells only; the grid itself is sparse).
   std::map<std::pair<int, int>, int> cells;
@@ -124,8 +124,8 @@ bool writeEpicentreStatistics(PageCall& call) {
     const double latCentre = latLower + r * rowHeight + rowHeight / 2.0;
     const double peakShare = static_cast<double>(count) / largest * 100.0;
     const double share = static_cast<double>(count) / n * 100.0;
-    call.units.write(kDensityListUnit, row, lonCentre, tab, latCentre, tab, peakShare, tab, share, tab, count, tab, n,
-                     tab, largest, tab);
+    call.units.write(kDensityListUnit, row, lonCentre, tab, latCentre, tab, peakShare, tab, share, tab, count,
+                     tab, n, tab, largest, tab);
   }
   call.units.close(kDensityListUnit);
 

@@ -21,7 +21,9 @@ std::string sectorCommentLine(double centre, int count, double percent, std::str
   return writeText(layout, "rem ", centre, count, percent, label);
 }
 
-std::string circleCommentLine(std::string_view label) { return "rem " + std::string(32, ' ') + std::string(label); }
+std::string circleCommentLine(std::string_view label) {
+  return "rem " + std::string(32, ' ') + std::string(label);
+}
 
 std::string boxCommentLine(std::string_view label) { return "rem   " + std::string(label); }
 

@@ -66,18 +66,22 @@ void BlockWriter::bootstrapLayers() {
        " -O -K >> temp.ps");
   // The density layers need the density list of this earthquake.
   if (!st.epicentreStatistics) return;
-  const std::string list = std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+  const std::string list =
+      std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used());
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region = " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
+  const std::string region =
+      " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
   line("rem gradient epicenter density");
   line("del " + grid);
   line("rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
   line("rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
   line("rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");
   line("triangulate " + list + " -G" + grid + region + " -Jx10 -I0.001 > NUL");
-  if (pass_ == 1) line("grdview " + grid + " -R -JM -Cpalette_epiperc.cpt -Qc  -O -K >> temp.ps");
-  else line("grdview " + grid + " -R%limits% -J%pro% -Cpalette_epiperc.cpt -Qc  -O -K >> temp.ps");
+  if (pass_ == 1)
+    line("grdview " + grid + " -R -JM -Cpalette_epiperc.cpt -Qc  -O -K >> temp.ps");
+  else
+    line("grdview " + grid + " -R%limits% -J%pro% -Cpalette_epiperc.cpt -Qc  -O -K >> temp.ps");
   line("del " + grid);
 }
 
@@ -97,12 +101,12 @@ void BlockWriter::eventLayers() {
 
   line("rem Single box errors");
   for (int kind = 0; kind < 2; ++kind) {
-    const std::string box = "psxy " + path + fileName("F_", "bx_" + errorPrefix[kind]) + " -R -JM -M -L -W3/" +
-                            colour + texture[kind] + " -O -K >> temp.ps";
+    const std::string box = "psxy " + path + fileName("F_", "bx_" + errorPrefix[kind]) +
+                            " -R -JM -M -L -W3/" + colour + texture[kind] + " -O -K >> temp.ps";
     line(box);
     line(box);
-    line("psxy " + path + fileName("F_", "ci_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour + texture[kind] +
-         " -O -K >> temp.ps");
+    line("psxy " + path + fileName("F_", "ci_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour +
+         texture[kind] + " -O -K >> temp.ps");
   }
 
   line("rem Epicenter");
@@ -111,8 +115,8 @@ void BlockWriter::eventLayers() {
 
   line("rem Epicenter errors");
   for (int kind = 0; kind < 2; ++kind) {
-    line("psxy " + path + fileName("F_", "ep_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour + texture[kind] +
-         " -O -K >> temp.ps");
+    line("psxy " + path + fileName("F_", "ep_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour +
+         texture[kind] + " -O -K >> temp.ps");
   }
 }
 
@@ -137,8 +141,6 @@ void BlockWriter::write() {
 
 }  // namespace
 
-void writeEventPlotBlock(PageCall& call, int pass, int unit) {
-  BlockWriter(call, pass, unit).write();
-}
+void writeEventPlotBlock(PageCall& call, int pass, int unit) { BlockWriter(call, pass, unit).write(); }
 
 }  // namespace quelt

@@ -71,7 +71,8 @@ void HISTOGRAM_ANALYSIS(const HistogramBins& bins, const WaterLevels& levels, Hi
 
   // Cumulative percentages and the percentile bins.
   const double all = static_cast<double>(r.cumulativeCount[n]);
-  for (int i = 0; i <= n; ++i) r.cumulativePercent[i] = static_cast<double>(r.cumulativeCount[i]) * 100.0 / all;
+  for (int i = 0; i <= n; ++i)
+    r.cumulativePercent[i] = static_cast<double>(r.cumulativeCount[i]) * 100.0 / all;
   for (int k = first; k <= last; ++k) {
     for (int i = 0; i <= n; ++i) {
       if (wholePercentage(r.cumulativePercent[i]) <= k) continue;

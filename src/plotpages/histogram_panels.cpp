@@ -10,7 +10,8 @@ void writeHistogramPanel(FileUnits& units, int unit, const HistogramPanel& p) {
   const std::string head =
       "pshistogram " + std::string(p.histogramPath) + std::string(p.sampleFile) + p.xAxisOption;
   units.write(unit, layout, head, p.binWidth, "\":/a", truncatedInt(p.countAxisTop / 2.0 + 0.5), "f",
-              truncatedInt(p.countAxisTop / 4.0 + 0.5), p.axisFrame, 0, "/", p.countRangeTop, p.frameAndEnding);
+              truncatedInt(p.countAxisTop / 4.0 + 0.5), p.axisFrame, 0, "/", p.countRangeTop,
+              p.frameAndEnding);
 }
 
 void writeRosePanel(FileUnits& units, int unit, const RosePanel& p) {

@@ -33,8 +33,14 @@ struct Shift {
   double dx;
   double dy;
 };
-constexpr std::array<Shift, 8> kFrameShifts = {
-    {{2.0, 2.0}, {10.0, 0.0}, {-10.0, 7.0}, {10.0, 0.0}, {-10.0, 7.0}, {10.0, 0.0}, {-10.0, 7.0}, {10.0, 0.0}}};
+constexpr std::array<Shift, 8> kFrameShifts = {{{2.0, 2.0},
+                                                {10.0, 0.0},
+                                                {-10.0, 7.0},
+                                                {10.0, 0.0},
+                                                {-10.0, 7.0},
+                                                {10.0, 0.0},
+                                                {-10.0, 7.0},
+                                                {10.0, 0.0}}};
 
 void writeQuantityPage(PageCall& call, const QuantityPage& page) {
   HistogramBins& bins = call.work.bins;
@@ -117,8 +123,8 @@ void writeDepthPage(PageCall& call) {
   page.kind = MasterBatchKind::depthHistogram;
   page.pageFile = "depth_histogram.ps";
   page.title = "Bootstrap Histograms for the Depth Variation";
-  page.xAxisOption = {" -Ba1f2:\"Depth bin ",  " -Ba2f5:\"Depth bin ",  " -Ba2f5:\"Depth bin ",
-                      " -Ba2f5:\"Depth bin ",  " -Ba2f5:\"Depth bin ",  " -Ba2f5:\"Depth bin ",
+  page.xAxisOption = {" -Ba1f2:\"Depth bin ",  " -Ba2f5:\"Depth bin ", " -Ba2f5:\"Depth bin ",
+                      " -Ba2f5:\"Depth bin ",  " -Ba2f5:\"Depth bin ", " -Ba2f5:\"Depth bin ",
                       " -Ba5f10:\"Depth bin ", " -Ba5f10:\"Depth bin "};
   page.frameAndFill = " -JX8/5 -G255/255/0 -L0.5p -Z0 -W";
   writeQuantityPage(call, page);

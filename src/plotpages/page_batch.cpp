@@ -60,8 +60,9 @@ PathText perEventFileName(const PageCall& call, std::string_view piece1, std::st
   return out;
 }
 
-PathText openPerEventFile(PageCall& call, const FolderText& folder, std::string_view piece1, std::string_view piece2,
-                          std::string_view piece3, std::string_view extension, int unit) {
+PathText openPerEventFile(PageCall& call, const FolderText& folder, std::string_view piece1,
+                          std::string_view piece2, std::string_view piece3, std::string_view extension,
+                          int unit) {
   std::string opened;
   MIGENS(nameParts(call, folder.text.view(), piece1, piece2, piece3, extension), opened, unit, call.units);
   return perEventFileName(call, piece1, piece2, piece3, extension);
@@ -73,7 +74,8 @@ PageBatch openPageBatch(PageCall& call, std::string_view piece1, std::string_vie
   batch.unit = unit;
   batch.kind = kind;
   call.plotUnits[static_cast<std::size_t>(kPageBatchWord + static_cast<int>(kind))] = unit;
-  batch.name = openPerEventFile(call, call.folders.cardsFolder, piece1, piece2, "bst_", "bat", unit).text.view();
+  batch.name =
+      openPerEventFile(call, call.folders.cardsFolder, piece1, piece2, "bst_", "bat", unit).text.view();
   return batch;
 }
 
@@ -106,15 +108,16 @@ void writeHistogramPageHead(PageCall& call, const PageBatch& batch, bool extende
 }
 
 void writePageTitle(PageCall& call, const PageBatch& batch, std::string_view title) {
-  call.units.writeLine(batch.unit, "echo   10.5   28.9    10     0       2  CM " + std::string(title) + " > text.txt");
+  call.units.writeLine(batch.unit,
+                       "echo   10.5   28.9    10     0       2  CM " + std::string(title) + " > text.txt");
   call.units.writeLine(batch.unit, "pstext text.txt -R -Jx1 -O -K >> temp.ps");
   call.units.writeLine(batch.unit, "del text.txt");
 }
 
 std::string pageNameOf(const PageCall& call, std::string_view piece1, std::string_view piece2,
                        std::string_view pageFile) {
-  return namePrefixPiece(piece1) + namePrefixPiece(piece2) + call.texts.methodTag.str() + call.texts.datePart() + "_" +
-         std::string(pageFile);
+  return namePrefixPiece(piece1) + namePrefixPiece(piece2) + call.texts.methodTag.str() +
+         call.texts.datePart() + "_" + std::string(pageFile);
 }
 
 void writePageEnd(PageCall& call, const PageBatch& batch, std::string_view pageName) {

@@ -41,8 +41,9 @@ PathText perEventFileName(const PageCall& call, std::string_view piece1, std::st
                           std::string_view piece3, std::string_view extension);
 // The same file opened on `unit` in `folder` (CARDS\ or HISTOGRAM\) below the output path, the
 // event's sub-folder created first; a file that cannot be opened stops the run.
-PathText openPerEventFile(PageCall& call, const FolderText& folder, std::string_view piece1, std::string_view piece2,
-                          std::string_view piece3, std::string_view extension, int unit);
+PathText openPerEventFile(PageCall& call, const FolderText& folder, std::string_view piece1,
+                          std::string_view piece2, std::string_view piece3, std::string_view extension,
+                          int unit);
 
 // Opens the page batch; `kind` names the page (and its MasterBatch), which sets its PlotUnits word.
 PageBatch openPageBatch(PageCall& call, std::string_view piece1, std::string_view piece2, int unit,

@@ -54,7 +54,8 @@ void writeSectorOutlines(PageCall& call) {
   const int n = call.samples;
   HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), n, 998.0, w.bins);
   std::vector<int> sampleBin(static_cast<std::size_t>(n));
-  for (int j = 0; j < n; ++j) sampleBin[static_cast<std::size_t>(j)] = histogramBinOf(w.bins, e.sampleAzimuth[j], 998.0);
+  for (int j = 0; j < n; ++j)
+    sampleBin[static_cast<std::size_t>(j)] = histogramBinOf(w.bins, e.sampleAzimuth[j], 998.0);
 
   FileUnits& u = call.units;
   const int unit = batch.unit;
@@ -105,7 +106,8 @@ void writeColouredEventBox(PageCall& call, bool withColour) {
     u.writeLine(unit, "del box_RGB.dat");
     u.writeLine(unit, boxCommentLine(label(call)));
     writeVertex(u, unit, e.boxCornerLongitude[0], e.boxCornerLatitude[0], "  > box_RGB.dat");
-    for (int c = 1; c < 4; ++c) writeVertex(u, unit, e.boxCornerLongitude[c], e.boxCornerLatitude[c], " >> box_RGB.dat");
+    for (int c = 1; c < 4; ++c)
+      writeVertex(u, unit, e.boxCornerLongitude[c], e.boxCornerLatitude[c], " >> box_RGB.dat");
     writeVertex(u, unit, e.boxCornerLongitude[0], e.boxCornerLatitude[0], " >> box_RGB.dat");
     u.writeLine(unit, "psxy box_RGB.dat -M -L -R -J -G" + colour.slashed() + " -O -K >> temp.ps");
     u.writeLine(unit, "del box_RGB.dat");

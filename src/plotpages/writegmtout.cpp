@@ -46,7 +46,8 @@ void makeTexts(PageCall& call, const BootstrapPageRequest& request) {
   eventPath(call, call.folders.cardsFolder.text.view(), t.cardsPath);
   eventPath(call, call.folders.histogramFolder.text.view(), t.histogramPath);
   eventPath(call, call.area.plotFolders.folder[kGmtIndividualFolder].text.view(), t.gmtPath);
-  eventPath(call, call.area.plotFolders.folder[kGmtIndividualBootstrapFolder].text.view(), t.gmtBootstrapPath);
+  eventPath(call, call.area.plotFolders.folder[kGmtIndividualBootstrapFolder].text.view(),
+            t.gmtBootstrapPath);
 }
 
 bool missing(double spread) { return spread > 998.0; }
@@ -100,15 +101,27 @@ void writePages(PageCall& call) {
 
 }  // namespace
 
-void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, const BootstrapPageRequest& request) {
+void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits,
+                 const BootstrapPageRequest& request) {
   const RunParameters& run = ctx.params;
   const int m = std::clamp(request.method, 0, 6);
   BootstrapPageWork& pages = work.bootstrapPages;
   ++pages.callNumber;
 
-  PageCall call{ctx.units, ctx.console, run,  ctx.folders, work,  work.event, plotUnits,
-                pages,     work.methodStyle, m, std::clamp(run.bootstrapSamples, 0, kMaxExportSamples),
-                createEventFolders(run), {}, {}};
+  PageCall call{ctx.units,
+                ctx.console,
+                run,
+                ctx.folders,
+                work,
+                work.event,
+                plotUnits,
+                pages,
+                work.methodStyle,
+                m,
+                std::clamp(run.bootstrapSamples, 0, kMaxExportSamples),
+                createEventFolders(run),
+                {},
+                {}};
 
   plotUnits[kRegionalMapBatchWord] = regionalMapBatchUnitOf(m);
   if (run.bootstrapEnabled) {

@@ -41,6 +41,7 @@ struct BootstrapPageRequest {
   int pageKind = 2;  // the driver always passes 2
 };
 
-void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, const BootstrapPageRequest& request);
+void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits,
+                 const BootstrapPageRequest& request);
 
 }  // namespace quelt

@@ -64,7 +64,9 @@ TEST(AzimuthSummaryTest, SamplesAtOneAzimuthGiveOneFullBinAndCutRangesOfZero) {
   const std::vector<std::string> lines = summary(f);
   const int header = lineIndex(lines, "   BIN PIC AZ_DEGREE");
   ASSERT_GT(header, 0);
-  EXPECT_EQ(lines[header - 2].substr(58), "0    5   10   15   20   25   30   35   40   45   50   55   60   65   70   75   80   85   90   95  100");
+  EXPECT_EQ(lines[header - 2].substr(58),
+            "0    5   10   15   20   25   30   35   40   45   50   55   60   65   70   75   80   85   90   "
+            "95  100");
   // Rows for bins 0 to 181; only 45 is a peak, with 100 letters.
   int peaks = 0;
   for (int bin = 0; bin <= 181; ++bin) {
@@ -78,11 +80,16 @@ TEST(AzimuthSummaryTest, SamplesAtOneAzimuthGiveOneFullBinAndCutRangesOfZero) {
   const int counted = lineIndex(lines, "           A      ok");
   ASSERT_GT(counted, 0);
   // The bars start in column 59, under the scale's 0.
-  EXPECT_EQ(lines[counted], "           A      ok  N      40  % 100.000" + std::string(16, ' ') + " " + std::string(100, 'X'));
+  EXPECT_EQ(lines[counted], "           A      ok  N      40  % 100.000" + std::string(16, ' ') + " " +
+                                std::string(100, 'X'));
   EXPECT_EQ(lines[counted + 1], "           A 999.000  N       0  %   0.000" + std::string(16, ' ') + " ");
   for (int k = 0; k < 20; ++k) {
     EXPECT_EQ(lines[counted + 4 + k].substr(0, 74),
-              " %" + std::string(k < 1 ? "   " : k < 19 ? "  " : " ") + std::to_string(5 * (k + 1)) +
+              " %" +
+                  std::string(k < 1    ? "   "
+                              : k < 19 ? "  "
+                                       : " ") +
+                  std::to_string(5 * (k + 1)) +
                   "     0.000       40       40    45.000    45.000    45.000    45.000")
         << k;
   }
@@ -106,7 +113,8 @@ TEST(AzimuthSummaryTest, ACutRangeOverEmptyBinsReportsASmallestCountOfZero) {
   const std::vector<std::string> lines = summary(f);
   const int cut = lineIndex(lines, " % 100");
   ASSERT_GT(cut, 0);
-  EXPECT_EQ(lines[cut].substr(0, 74), " % 100    10.000        0       20    40.000    50.000    45.000    45.000");
+  EXPECT_EQ(lines[cut].substr(0, 74),
+            " % 100    10.000        0       20    40.000    50.000    45.000    45.000");
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST(CptColorTest, ValuesInsideTheRowsTakeTheInterpolatedColourTruncated) {
     const char* colour;
   };
   const Case cases[] = {
-      {1.0, &angle, "000/000/205"},   {2.0, &angle, "000/008/210"},  {89.0, &angle, "187/000/000"},
-      {91.0, &angle, "170/000/000"},  {1.0, &percent, "000/000/205"}, {97.0, &percent, "200/000/000"},
+      {1.0, &angle, "000/000/205"},     {2.0, &angle, "000/008/210"},    {89.0, &angle, "187/000/000"},
+      {91.0, &angle, "170/000/000"},    {1.0, &percent, "000/000/205"},  {97.0, &percent, "200/000/000"},
       {100.0, &percent, "177/000/000"}, {96.0, &percent, "208/000/000"},
   };
   for (const Case& c : cases) EXPECT_EQ(lookup(c.value, *c.palette), c.colour) << c.value;

@@ -74,18 +74,21 @@ TEST(DensityPageTest, AReliefGridAddsTheShadedReliefAndThePaletteCardItsRange) {
                                   [](const std::string& l) { return l.rfind("pscoast -R015.23", 0) == 0; });
   ASSERT_NE(coast, lines.end());
   const std::vector<std::string> relief(coast + 1, coast + 9);
-  EXPECT_EQ(relief, (std::vector<std::string>{
-                        "IF EXIST multiple GOTO yesmultipledem1", "del quelt_dem_gradient.grd",
-                        "grdgradient C:\\DEM\\italy.grd -Gquelt_dem_gradient.grd -A4 -Nt", ":yesmultipledem1",
-                        "grdimage C:\\DEM\\italy.grd -Cdempalette.cpt -R -JM -Iquelt_dem_gradient.grd -O -K >> temp.ps",
-                        "IF EXIST multiple GOTO yesmultipledem2", "del quelt_dem_gradient.grd", ":yesmultipledem2"}));
+  EXPECT_EQ(
+      relief,
+      (std::vector<std::string>{
+          "IF EXIST multiple GOTO yesmultipledem1", "del quelt_dem_gradient.grd",
+          "grdgradient C:\\DEM\\italy.grd -Gquelt_dem_gradient.grd -A4 -Nt", ":yesmultipledem1",
+          "grdimage C:\\DEM\\italy.grd -Cdempalette.cpt -R -JM -Iquelt_dem_gradient.grd -O -K >> temp.ps",
+          "IF EXIST multiple GOTO yesmultipledem2", "del quelt_dem_gradient.grd", ":yesmultipledem2"}));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "makecpt -Cseis -T001/100/005 -Z -I > palette_epiperc.cpt"),
             lines.end());
 
   BootstrapPageFixture blankRange;
   blankRange.run().percentPaletteRange = "    00/1/1";
   const std::vector<std::string> plain = densityPage(blankRange);
-  EXPECT_NE(std::find(plain.begin(), plain.end(), "makecpt -Cseis -T0/100/10 -Z -I > palette_epiperc.cpt"), plain.end());
+  EXPECT_NE(std::find(plain.begin(), plain.end(), "makecpt -Cseis -T0/100/10 -Z -I > palette_epiperc.cpt"),
+            plain.end());
   EXPECT_EQ(startingWith(plain, "IF EXIST multiple GOTO yesmultipledem1"), nullptr);
 }
 
@@ -95,7 +98,8 @@ TEST(DensityPageTest, TheGridFilesAreDeletedAtFullWidthAndTheLastDrawingLineClos
   const std::string* grid = startingWith(lines, "del H_epi_bst_m0_1908_12_28_Messina.grd");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->size(), 304u);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "pscoast -R -JM -Dh -Na1 -W1/0/0/0 -O >> temp.ps"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "pscoast -R -JM -Dh -Na1 -W1/0/0/0 -O >> temp.ps"),
+            lines.end());
   EXPECT_EQ(lines.back().substr(0, 52), "del H_epi_bst_m0_1908_12_28_Messina_gradient.grd    ");
 }
 

@@ -35,7 +35,8 @@ TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
   f.write();
   f.finish();
   // Grid 38 to 39 and 15 to 16 in cells of 0.02 degrees: the cell from 15.60 and 38.20.
-  EXPECT_EQ(f.lines(kList), std::vector<std::string>{" 15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
+  EXPECT_EQ(f.lines(kList), std::vector<std::string>{
+                                " 15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
   EXPECT_EQ(panelRanges(f).front(), "015.60000/015.60000/");
   EXPECT_EQ(f.consoleText(), "");
 }
@@ -43,7 +44,7 @@ TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
 TEST(EpicentreStatisticsTest, SpansThatDifferByMoreThanFourDegreesWidenTheSmallerOne) {
   BootstrapPageFixture f;
   for (int i = 0; i < 40; ++i) {
-    f.event().sampleLatitude[i] = 37.0 + 2.0 * (i % 2);   // 37 to 39
+    f.event().sampleLatitude[i] = 37.0 + 2.0 * (i % 2);    // 37 to 39
     f.event().sampleLongitude[i] = 10.0 + 10.0 * (i % 2);  // 10 to 20
   }
   f.write();

@@ -65,11 +65,15 @@ TEST(EventPlotBlockTest, MethodOneDrawsItsSymbolColourAndHessianErrorFiles) {
   const std::vector<std::string> lines = regionalBlock(f);
   const std::string folder = ".\\OUT\\GMT\\INDIVIDUAL\\1908_12_28_Messina\\";
   EXPECT_EQ(lineAfter(lines, "rem Single box errors", 4),
-            "psxy " + folder + "F_bx_erh_m1_1908_12_28_Messina.gmt -R -JM -M -L -W3/255/000/000to -O -K >> temp.ps");
-  EXPECT_EQ(lineAfter(lines, "rem Epicenter"),
-            "psxy " + folder + "F_ep_m1_1908_12_28_Messina.gmt -R -JM -Sc0.1 -W3/255/000/000 -G190/110/000 -O -K >> temp.ps");
+            "psxy " + folder +
+                "F_bx_erh_m1_1908_12_28_Messina.gmt -R -JM -M -L -W3/255/000/000to -O -K >> temp.ps");
+  EXPECT_EQ(
+      lineAfter(lines, "rem Epicenter"),
+      "psxy " + folder +
+          "F_ep_m1_1908_12_28_Messina.gmt -R -JM -Sc0.1 -W3/255/000/000 -G190/110/000 -O -K >> temp.ps");
   // The density page draws the same block with the larger symbol.
-  const std::vector<std::string> page = f.lines("CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m1_1908_12_28_Messina.bat");
+  const std::vector<std::string> page =
+      f.lines("CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m1_1908_12_28_Messina.bat");
   EXPECT_NE(lineAfter(page, "rem Epicenter").find(" -Sc0.3 "), std::string::npos);
   EXPECT_NE(std::find(page.begin(), page.end(), "rem     6090"), page.end());
 }

@@ -68,13 +68,15 @@ TEST(ColouredBoxTest, ASpreadAbove90WarnsOnTheConsole) {
     double spread;
     bool warns;
   };
-  for (const Case& c : {Case{95.5, true}, Case{90.0, false}, Case{90.001, true}, Case{998.0, false},
-                        Case{999.0, false}, Case{-5.0, false}, Case{std::numeric_limits<double>::quiet_NaN(), false}}) {
+  for (const Case& c :
+       {Case{95.5, true}, Case{90.0, false}, Case{90.001, true}, Case{998.0, false}, Case{999.0, false},
+        Case{-5.0, false}, Case{std::numeric_limits<double>::quiet_NaN(), false}}) {
     BootstrapPageFixture f;
     f.event().azimuthBst = c.spread;
     f.write();
     const std::string console = f.consoleText();
-    EXPECT_EQ(console.find(" std bootstrap angle error > 90 degrees ") != std::string::npos, c.warns) << c.spread;
+    EXPECT_EQ(console.find(" std bootstrap angle error > 90 degrees ") != std::string::npos, c.warns)
+        << c.spread;
     if (c.spread == 95.5) {
       EXPECT_EQ(console, "  std bootstrap angle error > 90 degrees    95.5000000000000       ! warning !\n");
       EXPECT_EQ(console.size(), 79u);  // 78 characters and the line end

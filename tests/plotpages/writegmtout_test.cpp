@@ -35,8 +35,8 @@ std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
 std::string padded(const std::string& name) { return name + std::string(300 - name.size(), ' '); }
 
 bool allSpreadsMissing(const ExportEvent& e) {
-  for (double v : {e.latitudeBst, e.longitudeBst, e.depthBst, e.magnitudeBst, e.lengthBst, e.widthBst, e.azimuthBst,
-                   e.ellipsoidEccentricity, e.ellipsoidEccentricityBst}) {
+  for (double v : {e.latitudeBst, e.longitudeBst, e.depthBst, e.magnitudeBst, e.lengthBst, e.widthBst,
+                   e.azimuthBst, e.ellipsoidEccentricity, e.ellipsoidEccentricityBst}) {
     if (v != 999.0) return false;
   }
   return std::all_of(e.ellipsoid.begin(), e.ellipsoid.end(), [](double v) { return v == 999.0; }) &&
@@ -69,7 +69,8 @@ TEST(WriteGmtOutTest, EachPageHasOneCallLineInItsMasterBatchWithTheNameAtFullWid
                       "del  PS\\Cards_Earthquake_m0_1908_12_28_Messina_azimuth_epicenter_density.ps"),
             density.end());
   const std::vector<std::string> epicentre = f.lines(kEpicentreBatch);
-  EXPECT_NE(std::find(epicentre.begin(), epicentre.end(), "del  PS\\H_epi_m0_1908_12_28_Messina_epicenter_histogram.ps"),
+  EXPECT_NE(std::find(epicentre.begin(), epicentre.end(),
+                      "del  PS\\H_epi_m0_1908_12_28_Messina_epicenter_histogram.ps"),
             epicentre.end());
   EXPECT_TRUE(allSpreadsMissing(f.event()));
   EXPECT_EQ(f.event().boxLatitudeMin, 1.0e9);
@@ -161,16 +162,21 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
   // The density page keeps the two origin shifts of the rose and histogram panels without them.
   const std::vector<std::string> density = missing.lines(kDensityBatch);
   EXPECT_EQ(std::count_if(density.begin(), density.end(),
-                          [](const std::string& l) { return l.rfind("psrose", 0) == 0 || l.rfind("pshistogram", 0) == 0; }),
+                          [](const std::string& l) {
+                            return l.rfind("psrose", 0) == 0 || l.rfind("pshistogram", 0) == 0;
+                          }),
             0);
-  EXPECT_NE(std::find(density.begin(), density.end(),
-                      "psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00005.70 -Y-0000.20 -O -K "
-                      ">> temp.ps"),
-            density.end());
+  EXPECT_NE(
+      std::find(
+          density.begin(), density.end(),
+          "psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00005.70 -Y-0000.20 -O -K "
+          ">> temp.ps"),
+      density.end());
 }
 
 TEST(WriteGmtOutTest, AnEpicentreAtZeroOrMissingEndsTheCallAfterTheHistogramPages) {
-  for (auto set : {+[](ExportEvent& e) { e.latitude = 0.0; }, +[](ExportEvent& e) { e.longitude = 998.01; }}) {
+  for (auto set :
+       {+[](ExportEvent& e) { e.latitude = 0.0; }, +[](ExportEvent& e) { e.longitude = 998.01; }}) {
     BootstrapPageFixture f;
     set(f.event());
     f.write();
@@ -214,12 +220,14 @@ TEST(WriteGmtOutTest, YearTextsOfNegativeAndShortYears) {
     int year;
     const char* folder;
   };
-  for (const Case& c : {Case{-217, "-217_12_28_Messina"}, Case{5, "0005_12_28_Messina"}, Case{-1217, "-217_12_28_Messina"}}) {
+  for (const Case& c :
+       {Case{-217, "-217_12_28_Messina"}, Case{5, "0005_12_28_Messina"}, Case{-1217, "-217_12_28_Messina"}}) {
     BootstrapPageFixture f;
     f.event().eventYear = c.year;
     f.write();
     f.finish();
-    EXPECT_TRUE(f.exists("CARDS/" + std::string(c.folder) + "/H_bootst_epi_bst_m0_" + c.folder + ".bat")) << c.year;
+    EXPECT_TRUE(f.exists("CARDS/" + std::string(c.folder) + "/H_bootst_epi_bst_m0_" + c.folder + ".bat"))
+        << c.year;
   }
 }
 

@@ -188,7 +188,8 @@ void BootstrapPageFixture::setSamples(int samples) {
   }
 }
 
-void BootstrapPageFixture::setLocality(const std::string& locality, const std::string& cleaned, int cleanedLength) {
+void BootstrapPageFixture::setLocality(const std::string& locality, const std::string& cleaned,
+                                       int cleanedLength) {
   locality_ = locality;
   cleaned_ = cleaned;
   cleanedLength_ = cleanedLength;
@@ -215,7 +216,9 @@ bool BootstrapPageFixture::exists(const std::string& relative) const {
   return fs::exists(folder_.path() / "OUT" / relative);
 }
 
-std::string BootstrapPageFixture::eventFolder(const std::string& top) const { return top + "/1908_12_28_Messina/"; }
+std::string BootstrapPageFixture::eventFolder(const std::string& top) const {
+  return top + "/1908_12_28_Messina/";
+}
 
 std::string BootstrapPageFixture::masterBatch(int kind) const {
   return kMasterNames[static_cast<std::size_t>(kind)] + std::to_string(method_) + ".bat";

@@ -54,10 +54,12 @@ std::string compareWithGolden(const fs::path& written, std::string_view caseName
     const std::size_t n = std::min(a.size(), e.size());
     for (std::size_t i = 0; i < n; ++i) {
       if (a[i] == e[i]) continue;
-      report << name << " line " << i + 1 << ":\n  written:  [" << a[i] << "]\n  expected: [" << e[i] << "]\n";
+      report << name << " line " << i + 1 << ":\n  written:  [" << a[i] << "]\n  expected: [" << e[i]
+             << "]\n";
       break;
     }
-    if (a.size() != e.size()) report << name << ": " << a.size() << " lines written, " << e.size() << " expected\n";
+    if (a.size() != e.size())
+      report << name << ": " << a.size() << " lines written, " << e.size() << " expected\n";
     if (a == e) report << name << ": line ends differ\n";
   }
   return report.str();
