@@ -33,14 +33,14 @@ FixedText<19> eventDateTime(int year, int month, int day, int hour, int minute, 
 inline constexpr int kIntensityClassCount = 31;
 
 struct IntensityClassSlots {
-  int fill = 0;     // colour slot 1 to 19; 0: none
+  int fill = 0;  // colour slot 1 to 19; 0: none
   int outline = 0;
 };
 
 inline constexpr std::array<IntensityClassSlots, kIntensityClassCount> kIntensityClassSlots = {{
-    {9, 9},   {0, 0},   {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 5},  {5, 5},   {5, 3},  {3, 3},
-    {3, 6},   {6, 6},   {6, 15},  {15, 15}, {15, 2},  {2, 2},   {2, 17},  {17, 17}, {17, 18}, {18, 18}, {18, 1},
-    {1, 1},   {19, 5},  {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},
+    {9, 9}, {0, 0},  {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 5},  {5, 5},   {5, 3},   {3, 3},
+    {3, 6}, {6, 6},  {6, 15},  {15, 15}, {15, 2},  {2, 2},   {2, 17},  {17, 17}, {17, 18}, {18, 18}, {18, 1},
+    {1, 1}, {19, 5}, {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},
 }};
 
 // True when a point of intensity I belongs to class c (0 to 30).

@@ -21,19 +21,22 @@ namespace quelt {
 // Opening marks of the bootstrap per-earthquake pairs of one earthquake: a pair is opened at the
 // first sample block that draws its object and stays open until the earthquake's last sample.
 struct PerEventOpenMarks {
-  bool epicentre = false;       // "ep_"
-  bool box = false;             // "bx_"
-  bool circle = false;          // "ci_"
-  bool azimuth = false;         // "az_"
-  bool azimuthCircle = false;   // "ac_"
+  bool epicentre = false;      // "ep_"
+  bool box = false;            // "bx_"
+  bool circle = false;         // "ci_"
+  bool azimuth = false;        // "az_"
+  bool azimuthCircle = false;  // "ac_"
 };
 
 // What a per-earthquake writer keeps between the blocks of one earthquake: the file-name-safe
-// locality (made at sample 1 of the bootstrap results) and the opening marks.
+// locality (made at the first sample block of the bootstrap results) and the opening marks.
 struct PerEventWriterState {
   FixedText<40> cleanedLocality;
   int cleanedLocalityLength = 0;
   PerEventOpenMarks opened;
+  // Set by the export driver before an earthquake's bootstrap blocks are read: the next block is
+  // the earthquake's first (sample 1, unless its block was lost).
+  bool earthquakeStarts = false;
 };
 
 inline constexpr int kBootstrapPageNames = 12;

@@ -21,8 +21,8 @@ void writeMifPen(FileUnits& units, int unit, const MifStyle& style) {
 }
 
 void writeMifBrush(FileUnits& units, int unit, const MifStyle& style) {
-  units.writeLine(unit, "Brush(" + std::string(style.brushPattern) + "," + std::string(style.brushForeColour) + "," +
-                            std::string(style.colour) + ")");
+  units.writeLine(unit, "Brush(" + std::string(style.brushPattern) + "," +
+                            std::string(style.brushForeColour) + "," + std::string(style.colour) + ")");
 }
 
 void writeMifRegion(FileUnits& units, int unit, const std::array<double, 4>& latitude,
@@ -44,8 +44,8 @@ void writeMifRoundrect(FileUnits& units, int unit, const std::array<double, 4>& 
   writeMifBrush(units, unit, style);
 }
 
-void writeMifLine(FileUnits& units, int unit, double startLongitude, double startLatitude, double endLongitude,
-                  double endLatitude, const MifStyle& style) {
+void writeMifLine(FileUnits& units, int unit, double startLongitude, double startLatitude,
+                  double endLongitude, double endLatitude, const MifStyle& style) {
   units.write(unit, kLine, startLongitude, startLatitude, endLongitude, endLatitude);
   writeMifPen(units, unit, style);
 }
@@ -58,7 +58,8 @@ void writeMifBoxAxis(FileUnits& units, int unit, const std::array<double, 4>& la
 
 void writeMifSymbol(FileUnits& units, int unit, std::string_view code, std::string_view colour,
                     std::string_view size) {
-  units.writeLine(unit, "Symbol (" + std::string(code) + "," + std::string(colour) + "," + std::string(size) + ")");
+  units.writeLine(unit,
+                  "Symbol (" + std::string(code) + "," + std::string(colour) + "," + std::string(size) + ")");
 }
 
 }  // namespace quelt

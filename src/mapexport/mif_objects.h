@@ -18,11 +18,11 @@ namespace quelt {
 class FileUnits;
 
 struct MifStyle {
-  std::string_view penWidth;        // 2 characters
-  std::string_view penPattern;      // 2 characters
-  std::string_view brushPattern;    // 2 characters
-  std::string_view brushForeColour; // 2 characters
-  std::string_view colour;          // MapInfo colour text, 8 characters
+  std::string_view penWidth;         // 2 characters
+  std::string_view penPattern;       // 2 characters
+  std::string_view brushPattern;     // 2 characters
+  std::string_view brushForeColour;  // 2 characters
+  std::string_view colour;           // MapInfo colour text, 8 characters
 };
 
 void writeMifPen(FileUnits& units, int unit, const MifStyle& style);
@@ -31,8 +31,8 @@ void writeMifRegion(FileUnits& units, int unit, const std::array<double, 4>& lat
                     const std::array<double, 4>& longitude, const MifStyle& style);
 void writeMifRoundrect(FileUnits& units, int unit, const std::array<double, 4>& latitude,
                        const std::array<double, 4>& longitude, const MifStyle& style);
-void writeMifLine(FileUnits& units, int unit, double startLongitude, double startLatitude, double endLongitude,
-                  double endLatitude, const MifStyle& style);
+void writeMifLine(FileUnits& units, int unit, double startLongitude, double startLatitude,
+                  double endLongitude, double endLatitude, const MifStyle& style);
 void writeMifSymbol(FileUnits& units, int unit, std::string_view code, std::string_view colour,
                     std::string_view size);
 

@@ -45,6 +45,10 @@ struct Writer {
   FileUnits& units() { return ctx.units; }
   ExportEvent& ev() { return work.event; }
   int summaryUnit(int element) const { return ctx.params.unitWords.summaryMapinfo[element - 1]; }
+  // A summary family is written only where its pair is open (the summary opener opened it).
+  bool summaryOpen(int midElement) {
+    return ctx.units.isOpen(summaryUnit(midElement)) && ctx.units.isOpen(summaryUnit(midElement + 1));
+  }
   int eventUnit(int element) const { return ctx.params.unitWords.eventMapinfo[element - 1]; }
 
   PerEventFileName fileName(std::string_view objectPrefix) {
@@ -91,9 +95,10 @@ struct Writer {
 
   void row(int unit) {
     const ExportEvent& e = ev();
-    const EventRowHead head{e.dateText.view(),       e.locality.view(),         e.usedPointCount,
-                            e.azimuthPointCount,     ctx.params.bootstrapSamples, work.names.prefix3.view(),
-                            work.names.methodTag.view()};
+    const EventRowHead head{
+        e.dateText.view(),          e.locality.view(),           e.usedPointCount,
+        e.azimuthPointCount,        ctx.params.bootstrapSamples, work.names.prefix3.view(),
+        work.names.methodTag.view()};
     WRMPIN1(units(), unit, head, e);
   }
 
@@ -158,8 +163,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   // 1. Set-up.
   Writer w{ctx, work, bootstrapKind, {}, {}, {}, {}, {}, {}};
   COLORMIGMT(w.slots);
-  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run), ctx.console,
-           w.style);
+  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
+           ctx.console, w.style);
   w.dates = eventDateTexts(e.eventYear, e.eventMonth, e.eventDay);
   e.dateText = eventDateTime(e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute, 0);
 
@@ -179,7 +184,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.mapinfoSymbolSizeBootstrap.view();
     line = &w.style.lineStyles[1];
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapMapinfoSwitches[k];
-    if (e.sampleNumber == 1) {
+    if (state.earthquakeStarts || e.sampleNumber == 1) {
+      state.earthquakeStarts = false;
       EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
       state.opened = {};
     }
@@ -194,7 +200,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
 
   // 3, 4. Epicentre.
   if (!e.noEpicentre) {
-    if (sw[1]) {
+    if (sw[1] && w.summaryOpen(kEpi)) {
       w.epicentreRecords(w.summaryUnit(kEpi + 1));
       w.row(w.summaryUnit(kEpi));
     }
@@ -211,7 +217,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
 
   // 5. Box.
   if (drawBox) {
-    if (sw[2]) {
+    if (sw[2] && w.summaryOpen(kBox)) {
       writeMifRegion(ctx.units, w.summaryUnit(kBox + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kBox));
     }
@@ -229,8 +235,11 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
       BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
       e.boxCornerLatitude = corners.latitude;
       e.boxCornerLongitude = corners.longitude;
-      writeMifRoundrect(ctx.units, w.summaryUnit(kCir + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
-      w.row(w.summaryUnit(kCir));
+      if (w.summaryOpen(kCir)) {
+        writeMifRoundrect(ctx.units, w.summaryUnit(kCir + 1), e.boxCornerLatitude, e.boxCornerLongitude,
+                          w.mif);
+        w.row(w.summaryUnit(kCir));
+      }
     }
     if (sw[5]) {
       w.openPairOnce("ci_", kCi, state.opened.circle);
@@ -247,7 +256,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
 
   // 8. Azimuth line.
   if (drawBox) {
-    if (sw[3]) {
+    if (sw[3] && w.summaryOpen(kAzi)) {
       writeMifBoxAxis(ctx.units, w.summaryUnit(kAzi + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kAzi));
     }
@@ -264,7 +273,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
     e.boxCornerLatitude = corners.latitude;
     e.boxCornerLongitude = corners.longitude;
-    if (sw[3]) {
+    if (sw[3] && w.summaryOpen(kAzc)) {
       writeMifRoundrect(ctx.units, w.summaryUnit(kAzc + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kAzc));
     }

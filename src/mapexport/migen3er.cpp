@@ -59,9 +59,10 @@ struct Writer {
 
   void row(int unit) {
     const ExportEvent& e = work.event;
-    const EventRowHead head{e.dateText.view(),   e.locality.view(),           e.usedPointCount,
-                            e.azimuthPointCount, ctx.params.bootstrapSamples, work.names.prefix3.view(),
-                            work.names.methodTag.view()};
+    const EventRowHead head{
+        e.dateText.view(),          e.locality.view(),           e.usedPointCount,
+        e.azimuthPointCount,        ctx.params.bootstrapSamples, work.names.prefix3.view(),
+        work.names.methodTag.view()};
     WRMPIN1(units(), unit, head, e);
   }
 
@@ -97,7 +98,12 @@ struct Writer {
   // per-earthquake pair of the family, as their switches say.
   template <class Draw>
   void family(const Family& family, Draw draw) {
-    if (on(family.summarySwitch)) draw(summaryUnit(family.summaryMid + 1), summaryUnit(family.summaryMid));
+    // A summary family is written only where its pair is open (the summary opener opened it).
+    const bool summaryOpen =
+        units().isOpen(summaryUnit(family.summaryMid)) && units().isOpen(summaryUnit(family.summaryMid + 1));
+    if (on(family.summarySwitch) && summaryOpen) {
+      draw(summaryUnit(family.summaryMid + 1), summaryUnit(family.summaryMid));
+    }
     if (on(family.eventSwitch)) {
       openEventPair(family);
       draw(eventUnit(family.eventMid + 1), eventUnit(family.eventMid));
@@ -120,8 +126,8 @@ void MIGEN3ER(RunContext& ctx, ExportWorkArea& work, int errorKind) {
   double delta = kMissing;
   double sigma = kMissing;
   MethodPlotStyle style;
-  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run), ctx.console,
-           style);
+  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
+           ctx.console, style);
   Writer w{ctx, work, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), {}, 0, {}};
   EPILOCNAME(false, e.locality, w.cleanedLocality, w.cleanedLength);
   work.names.prefix1 = "F_";

@@ -95,7 +95,8 @@ void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNam
 
 void CLOSEMAPG(FileUnits& units, Console& console, int m, bool cardSwitch,
                const MapinfoFamilySwitches& familySwitches, const std::array<int, 30>& summaryUnits,
-               const std::array<bool, 7>& methodEnabled, int lastMethod, double depth, double attenuationDepth) {
+               const std::array<bool, 7>& methodEnabled, int lastMethod, double depth,
+               double attenuationDepth) {
   MethodPlotStyle unused;
   SETMIGMT(m, lastMethod, methodEnabled, depth, attenuationDepth, console, unused);
   if (!enabled(methodEnabled, m) || !cardSwitch) return;

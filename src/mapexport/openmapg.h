@@ -40,7 +40,8 @@ void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNam
 // of a depth in no class), then closes the families whose switches are on (MID, then MIF).
 void CLOSEMAPG(FileUnits& units, Console& console, int m, bool cardSwitch,
                const MapinfoFamilySwitches& familySwitches, const std::array<int, 30>& summaryUnits,
-               const std::array<bool, 7>& methodEnabled, int lastMethod, double depth, double attenuationDepth);
+               const std::array<bool, 7>& methodEnabled, int lastMethod, double depth,
+               double attenuationDepth);
 
 // "m", the method digit and "_".
 std::string_view methodTagOf(int method);

@@ -67,8 +67,8 @@ class Driver {
 
   std::string scratchPath() const {
     const FolderText& temp = ctx_.folders.tempFolder;
-    return std::string(run_.outputPath.head(run_.outputPathLength)) + std::string(temp.text.head(temp.length)) +
-           kScratchName;
+    return std::string(run_.outputPath.head(run_.outputPathLength)) +
+           std::string(temp.text.head(temp.length)) + kScratchName;
   }
   void closeScratch() {
     ctx_.units.close(kPlainScratchUnit, CloseStatus::Delete);
@@ -89,8 +89,8 @@ class Driver {
 
 void Driver::createFolder(bool flag, FolderText& folder, std::string_view text) {
   folder.text = text;
-  CREATEDIR(ctx_.units.workingFolder(), flag, ' ', run_.outputPath.view(), run_.outputPathLength, folder.text.view(),
-            folder.length);
+  CREATEDIR(ctx_.units.workingFolder(), flag, ' ', run_.outputPath.view(), run_.outputPathLength,
+            folder.text.view(), folder.length);
 }
 
 void Driver::setUpPass() {
@@ -101,8 +101,8 @@ void Driver::setUpPass() {
 
   // 1. The output folder and outputPath.
   FolderText& outputFolder = ctx_.folders.outputFolder;
-  CREATEDIR(ctx_.units.workingFolder(), mapinfo || bootstrapMapinfo || gmt || bootstrapGmt, ' ', run_.basePath.view(),
-            run_.basePathLength, outputFolder.text.view(), outputFolder.length);
+  CREATEDIR(ctx_.units.workingFolder(), mapinfo || bootstrapMapinfo || gmt || bootstrapGmt, ' ',
+            run_.basePath.view(), run_.basePathLength, outputFolder.text.view(), outputFolder.length);
   run_.outputPath = std::string(run_.basePath.head(run_.basePathLength)) +
                     std::string(outputFolder.text.head(outputFolder.length));
   run_.outputPathLength = NAMENI(run_.outputPath.view(), 200, ' ');
@@ -126,7 +126,8 @@ void Driver::setUpPass() {
     createFolder(gmt || bootstrapGmt, top, "GMT\\");
     createFolder(gmt, pf.folder[kGmtSummaryFolder], kPlotFolderTexts[kGmtSummaryFolder]);
     if (run_.bootstrapEnabled) {
-      createFolder(bootstrapGmt, pf.folder[kGmtSummaryBootstrapFolder], kPlotFolderTexts[kGmtSummaryBootstrapFolder]);
+      createFolder(bootstrapGmt, pf.folder[kGmtSummaryBootstrapFolder],
+                   kPlotFolderTexts[kGmtSummaryBootstrapFolder]);
     }
     createFolder(gmt, pf.folder[kGmtIndividualFolder], kPlotFolderTexts[kGmtIndividualFolder]);
     if (run_.bootstrapEnabled) {
@@ -154,11 +155,15 @@ void Driver::setUpPass() {
 void Driver::applyUnitTable(int m, int kind) {
   UnitWords& u = run_.unitWords;
   if (pass_ == Pass::mapinfo) {
-    if (kind == 1) NAMENOTBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
-    else NAMEYESBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+    if (kind == 1)
+      NAMENOTBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+    else
+      NAMEYESBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
   } else {
-    if (kind == 1) NAMENOTBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
-    else NAMEYESBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+    if (kind == 1)
+      NAMENOTBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+    else
+      NAMEYESBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
   }
 }
 
@@ -176,8 +181,8 @@ void Driver::openSummaries(int m, int kind) {
   if (pass_ == Pass::mapinfo) {
     const PlotFolder folder = kind == 1 ? kMapinfoSummaryFolder : kMapinfoSummaryBootstrapFolder;
     OPENMAPG(ctx_.units, m, run_.inputFileName.view(), work_.names, run_.outputPath.view(),
-             work_.plotFolders.folder[folder].text.view(), cardOf(kind), families, run_.unitWords.summaryMapinfo,
-             run_.methodEnabled);
+             work_.plotFolders.folder[folder].text.view(), cardOf(kind), families,
+             run_.unitWords.summaryMapinfo, run_.methodEnabled);
   } else {
     GmtKindSwitches switches{};
     switches[0] = cardOf(kind);
@@ -189,8 +194,8 @@ void Driver::openSummaries(int m, int kind) {
 void Driver::closeSummaries(int m, int kind) {
   const MapinfoFamilySwitches families = familySwitches(kind);
   if (pass_ == Pass::mapinfo) {
-    CLOSEMAPG(ctx_.units, ctx_.console, m, cardOf(kind), families, run_.unitWords.summaryMapinfo, run_.methodEnabled,
-              run_.lastMethod, work_.event.depth, exportAttenuationDepth(run_));
+    CLOSEMAPG(ctx_.units, ctx_.console, m, cardOf(kind), families, run_.unitWords.summaryMapinfo,
+              run_.methodEnabled, run_.lastMethod, work_.event.depth, exportAttenuationDepth(run_));
   } else {
     GmtKindSwitches switches{};
     switches[0] = cardOf(kind);
@@ -205,15 +210,19 @@ void Driver::writeBlock(int m, bool bootstrapKind) {
   names.prefix3 = "---";
   names.errorKind = 0;
   if (kindSwitch) {
-    if (pass_ == Pass::mapinfo) MIGEN3(ctx_, work_, bootstrapKind);
-    else GMTGEN3(ctx_, work_, bootstrapKind);
+    if (pass_ == Pass::mapinfo)
+      MIGEN3(ctx_, work_, bootstrapKind);
+    else
+      GMTGEN3(ctx_, work_, bootstrapKind);
   }
   for (int errorKind = 1; errorKind <= 2; ++errorKind) {
     names.prefix3 = errorKind == 1 ? (m == 0 ? "err_" : "erh_") : "bst_";
     names.errorKind = errorKind;
     if (!kindSwitch || bootstrapKind) continue;
-    if (pass_ == Pass::mapinfo) MIGEN3ER(ctx_, work_, errorKind);
-    else GMTGEN3ER(ctx_, work_, errorKind);
+    if (pass_ == Pass::mapinfo)
+      MIGEN3ER(ctx_, work_, errorKind);
+    else
+      GMTGEN3ER(ctx_, work_, errorKind);
   }
 }
 
@@ -260,12 +269,15 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
   if (pass_ == Pass::gmt && !bootstrapKind) work_.savedLocality = e.locality.view();
 
-  if (book_.copyEndFlag[m][kind - 1]) {
+  // The end of the source ends the kind; sample blocks copied before it are still read.
+  const bool kindEnds = book_.copyEndFlag[m][kind - 1];
+  if (kindEnds && book_.blocksCopied == 0) {
     endOfKind(m, kind);
     return;
   }
-  // An earthquake without stored samples: the next sample block belongs to another earthquake.
-  if (bootstrapKind && e.eventNumber != book_.lastCopiedId[0]) return;
+  // An earthquake without stored samples: the next sample block belongs to another earthquake and
+  // nothing was copied. (Copied samples count even when the earthquake's last one was missing.)
+  if (bootstrapKind && book_.blocksCopied == 0) return;
   if (!bootstrapKind) plainCopied = true;
 
   if (cardOf(kind)) {
@@ -278,11 +290,22 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   ctx_.units.rewind(scratch);
   bool endOfScratch = false;
   e.sampleOrdinal = 0;
+  if (bootstrapKind) work_.mapinfoWriter.earthquakeStarts = work_.gmtWriter.earthquakeStarts = true;
   for (int r = 0; r < readCount && !endOfScratch; ++r) {
     READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
     writeBlock(m, bootstrapKind);
   }
+  // The per-earthquake files of the bootstrap results close at the earthquake's last sample;
+  // when that sample's block is missing they are closed here, after the earthquake's blocks.
+  if (bootstrapKind && cardOf(kind)) {
+    if (pass_ == Pass::mapinfo) {
+      for (int unit : run_.unitWords.eventMapinfo) ctx_.units.close(unit);
+    } else {
+      for (int unit : run_.unitWords.eventGmt) ctx_.units.close(unit);
+    }
+  }
+  if (kindEnds) endOfKind(m, kind);
 }
 
 void Driver::methodLoop(int m) {

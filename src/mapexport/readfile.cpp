@@ -28,7 +28,8 @@ bool readLine(FileUnits& units, int unit, std::string& line) {
   return true;
 }
 
-void report(Console& console, const BlockTargets& t, std::string_view errorText, int unit, std::string_view line) {
+void report(Console& console, const BlockTargets& t, std::string_view errorText, int unit,
+            std::string_view line) {
   console.list(" readfile method ", t.methodTag.view());
   console.list(errorText, unit, " -> record skipped! ");
   console.list(trimmedLine(line));
@@ -89,7 +90,8 @@ ReadStatus decodeHeaderRecord(const TempRecordParsers& p, std::string_view line,
   return status;
 }
 
-ReadStatus decodeIdRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t, TempIdRecord& r) {
+ReadStatus decodeIdRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
+                          TempIdRecord& r) {
   ExportEvent& e = t.event;
   r.eventNumber = e.eventNumber;
   r.sampleNumber = e.sampleNumber;
@@ -237,7 +239,8 @@ ReadStatus decodeErrorRecord(const TempRecordParsers& p, std::string_view line, 
   return status;
 }
 
-ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t, TempBoxRecord& r) {
+ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
+                           TempBoxRecord& r) {
   r.latitude = t.event.boxCornerLatitude;
   r.longitude = t.event.boxCornerLongitude;
   const ReadStatus status = readTempBoxRecord(p, line, r);
@@ -249,8 +252,8 @@ ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, Bl
 ReadStatus decodeFlagRecord1(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempFlagRecord1& r) {
   ExportEvent& e = t.event;
-  r = {e.noAzimuth, e.noEpicentre, e.finalPass, t.run.bootstrapEnabled, t.run.bootstrapActive, e.samplesRunning,
-       e.bootstrapSkipped};
+  r = {e.noAzimuth,           e.noEpicentre,    e.finalPass,       t.run.bootstrapEnabled,
+       t.run.bootstrapActive, e.samplesRunning, e.bootstrapSkipped};
   const ReadStatus status = readTempFlagRecord1(p, line, r);
   e.noAzimuth = r.noAzimuth;
   e.noEpicentre = r.noEpicentre;
@@ -376,8 +379,11 @@ void READFILE(FileUnits& units, Console& console, const TempRecordParsers& p, in
   if (!next()) return;
   TempFlagRecord1 flags;
   failed(decodeFlagRecord1(p, line, t, flags), " error 112 input file :");
-  constexpr std::array<std::string_view, 6> kFlagErrors = {"", "", " error 114 input file :",
-                                                           " error 116 input file :", " error 118 input file :",
+  constexpr std::array<std::string_view, 6> kFlagErrors = {"",
+                                                           "",
+                                                           " error 114 input file :",
+                                                           " error 116 input file :",
+                                                           " error 118 input file :",
                                                            " error 120 input file :"};
   for (int flagLine = 2; flagLine <= 5; ++flagLine) {
     if (bootstrapKind && (flagLine == 2 || flagLine == 4)) continue;

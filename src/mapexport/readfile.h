@@ -46,12 +46,14 @@ struct BlockTargets {
 
 ReadStatus decodeHeaderRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                               TempHeaderRecord& record);
-ReadStatus decodeIdRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t, TempIdRecord& record);
+ReadStatus decodeIdRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
+                          TempIdRecord& record);
 ReadStatus decodeResultRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                               TempResultRecord& record);
 ReadStatus decodeErrorRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempErrorRecord& record);
-ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t, TempBoxRecord& record);
+ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
+                           TempBoxRecord& record);
 ReadStatus decodeFlagRecord1(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempFlagRecord1& record);
 // Flag lines 2 to 5: number 2 to 5.

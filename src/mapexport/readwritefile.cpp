@@ -37,6 +37,7 @@ struct Copier {
   BlockTargets& t;
   std::string line;
   int blockLineCount = 0;
+  FixedText<3> blockCode;  // the block's method code, "m0" to "m6" and a blank
 
   bool read() {
     if (!units.readLine(source, line)) return false;
@@ -58,7 +59,7 @@ struct Copier {
   }
 
   void recordError(std::string_view errorText, std::string_view format) {
-    console.list(" readwrite method ", t.methodTag.view(), " line: ", blockLineCount + 1);
+    console.list(" readwrite method ", blockCode.view(), " line: ", blockLineCount + 1);
     console.list(errorText, source, " -> record skipped! ");
     console.list(trimmedText(format));
     console.list(trimmedText(line));
@@ -74,8 +75,8 @@ struct Copier {
   void progress() {
     const ExportEvent& e = t.event;
     if (resultKind != 1 || e.eventNumber % 2000 != 0) return;
-    for (const std::string& record : writeRecords(kProgress, e.methodIndex, e.eventNumber, e.eventYear, e.eventMonth,
-                                                  e.eventDay, e.eventHour, e.eventMinute)) {
+    for (const std::string& record : writeRecords(kProgress, e.methodIndex, e.eventNumber, e.eventYear,
+                                                  e.eventMonth, e.eventDay, e.eventHour, e.eventMinute)) {
       console.line(record);
     }
   }
@@ -91,7 +92,7 @@ struct Copier {
 Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRecord& id) {
   TempHeaderRecord header;
   if (!tempRecordRead(decodeHeaderRecord(p, headerLine, t, header))) {
-    console.list(" readwrite method ", t.methodTag.view());
+    console.list(" readwrite method ", blockCode.view());
     console.list(" error input header file :", source, " -> record skipped! ");
     std::string full = headerLine;
     full.resize(kTempLineLength, ' ');
@@ -152,8 +153,9 @@ Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRec
         const std::span<bool> switches = switchSetOfFlagLine(t.run, flagLine);
         status = readTempFlagSwitches(p, line, switches);
         out = writeTempFlagSwitches(p, switches);
-        constexpr std::array<std::string_view, 4> kTexts = {" error 112 input file :", " error 114 input file :",
-                                                            " error 116 input file :", " error 118 input file :"};
+        constexpr std::array<std::string_view, 4> kTexts = {
+            " error 112 input file :", " error 114 input file :", " error 116 input file :",
+            " error 118 input file :"};
         errorText = kTexts[flagLine - 2];
         break;
       }
@@ -208,6 +210,7 @@ Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRec
 }
 
 void Copier::run() {
+  book.blocksCopied = 0;
   if (source <= 0) {
     setEnd();
     return;
@@ -227,7 +230,9 @@ void Copier::run() {
       return;
     }
     TempIdRecord id;
-    if (!tempRecordRead(decodeIdRecord(p, line, t, id))) {
+    const ReadStatus idStatus = decodeIdRecord(p, line, t, id);
+    blockCode = id.methodCode;
+    if (!tempRecordRead(idStatus)) {
       recordError(" error 102 input file :", p.id.text());
       continue;  // the next line is taken as a header line
     }
@@ -254,6 +259,7 @@ void Copier::run() {
     const Outcome outcome = copyBlock(headerLine, id);
     if (outcome == Outcome::sourceEnded) return;
     if (outcome == Outcome::failed) continue;
+    ++book.blocksCopied;
     if (resultKind == 1) return;
     if (t.event.sampleNumber == t.run.bootstrapSamples) return;
   }
@@ -263,7 +269,8 @@ void Copier::run() {
 
 void READWRITEFILE(FileUnits& units, Console& console, const TempRecordParsers& p, int method, int resultKind,
                    int sourceUnit, int copyUnit, bool bootstrapKind, CopyBookkeeping& book, BlockTargets& t) {
-  Copier copier{units, console, p, method, resultKind, sourceUnit, copyUnit, bootstrapKind, book, t, {}, 0};
+  Copier copier{units,         console, p, method, resultKind, sourceUnit, copyUnit,
+                bootstrapKind, book,    t, {},     0,          {}};
   copier.run();
 }
 

@@ -38,6 +38,7 @@ class FileUnits;
 struct CopyBookkeeping {
   std::array<std::array<bool, 2>, 7> copyEndFlag{};
   std::array<int, 2> lastCopiedId{};
+  int blocksCopied = 0;  // blocks that the last call left in the copy
 };
 
 void READWRITEFILE(FileUnits& units, Console& console, const TempRecordParsers& p, int method, int resultKind,

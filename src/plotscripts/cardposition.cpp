@@ -37,8 +37,8 @@ void CARDPOSITION(FileUnits& units, int unit, double xOffset, double yOffset) {
   units.writeLine(unit, "del cardposition.txt");
 }
 
-void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset, double west, double east,
-               double south, double north, std::string& widthText, double& xOut, double& yOut) {
+void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset, double west,
+               double east, double south, double north, std::string& widthText, double& xOut, double& yOut) {
   auto inside = [](double v) { return v > 0.0 && v < 360.0; };
   if (compute != 0 && inside(west) && inside(east) && inside(south) && inside(north)) {
     const double dlon = east - west;

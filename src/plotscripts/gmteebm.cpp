@@ -53,7 +53,8 @@ void head(FileUnits& units, const BatchHeadSettings& s, int unit, bool extended)
 
 std::string asteriskRule(int count) { return "REM " + std::string(static_cast<std::size_t>(count), '*'); }
 
-void GMTEEBM(FileUnits& units, const BatchHeadSettings& settings, std::string_view, std::string_view, int unit) {
+void GMTEEBM(FileUnits& units, const BatchHeadSettings& settings, std::string_view, std::string_view,
+             int unit) {
   head(units, settings, unit, false);
 }
 

@@ -22,10 +22,10 @@ namespace quelt {
 class FileUnits;
 
 struct BatchHeadSettings {
-  bool ghostscriptEnabled = false;       // the SETGS card was given
-  std::string_view ghostscriptCommand;   // 200 characters
-  bool gmtEnvEnabled = false;            // the SETGMT card was given
-  std::string_view gmtEnvBatch;          // 200 characters
+  bool ghostscriptEnabled = false;      // the SETGS card was given
+  std::string_view ghostscriptCommand;  // 200 characters
+  bool gmtEnvEnabled = false;           // the SETGMT card was given
+  std::string_view gmtEnvBatch;         // 200 characters
 };
 
 // The two texts after the GMT environment batch are accepted and not read.

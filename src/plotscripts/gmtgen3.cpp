@@ -62,10 +62,13 @@ struct Writer {
   ExportEvent& ev() { return work.event; }
   const RunParameters& run() const { return ctx.params; }
   int summaryUnit(int element) const { return ctx.params.unitWords.summaryGmt[element - 1]; }
+  // A summary data file is written only while it is open (the summary opener opened it).
+  bool summaryOpen(int element) { return ctx.units.isOpen(summaryUnit(element)); }
   int eventUnit(int element) const { return ctx.params.unitWords.eventGmt[element - 1]; }
 
   BatchHeadSettings headSettings() const {
-    return {run().ghostscriptGiven, run().ghostscriptCommand.view(), run().gmtEnvGiven, run().gmtEnvBatch.view()};
+    return {run().ghostscriptGiven, run().ghostscriptCommand.view(), run().gmtEnvGiven,
+            run().gmtEnvBatch.view()};
   }
 
   PerEventFileName fileName(std::string_view secondPrefix, std::string_view extension) {
@@ -139,8 +142,8 @@ struct Writer {
 
   EventRowHead rowHead() {
     const ExportEvent& e = work.event;
-    return {e.dateText.view(),   e.locality.view(),       e.usedPointCount,
-            e.azimuthPointCount, run().bootstrapSamples, work.names.prefix3.view(),
+    return {e.dateText.view(),          e.locality.view(),      e.usedPointCount,
+            e.azimuthPointCount,        run().bootstrapSamples, work.names.prefix3.view(),
             work.names.methodTag.view()};
   }
 
@@ -190,8 +193,8 @@ void Writer::intensityPoints() {
   double south = 1.0e8;
   double north = -1.0e8;
   for (int i = 0; i < count; ++i) {
-    units().write(data, kPointRow, e.pointLongitude[i], kTab, e.pointLatitude[i], kTab, e.pointIntensity[i], kTab,
-                  e.pointName[i].view());
+    units().write(data, kPointRow, e.pointLongitude[i], kTab, e.pointLatitude[i], kTab, e.pointIntensity[i],
+                  kTab, e.pointName[i].view());
     west = std::min(west, e.pointLongitude[i]);
     east = std::max(east, e.pointLongitude[i]);
     south = std::min(south, e.pointLatitude[i]);
@@ -248,8 +251,8 @@ void Writer::intensityPoints() {
   ADDPLOTPQ(units(), e.dateText.view(), points, symbol.view(), styles, pageName.view(), batch, data);
   GMTCLOSEPQ(units(), eventFolderPath.view(), eventFolderPathLength, e.dateText.view(), dates.year.view(),
              dates.month.view(), dates.day.view(), work.gmtWriter.cleanedLocality.view(),
-             work.gmtWriter.cleanedLocalityLength, run().ghostscriptGiven, run().ghostscriptFormats, pageName.view(),
-             batch, data);
+             work.gmtWriter.cleanedLocalityLength, run().ghostscriptGiven, run().ghostscriptFormats,
+             pageName.view(), batch, data);
   units().close(batch);
   units().close(data);
 
@@ -262,8 +265,9 @@ void Writer::intensityPoints() {
 void Writer::boxFamily(const Family& f, bool closeNow) {
   ExportEvent& e = ev();
   const FixedText<25> none = option("");
-  const FixedText<25> pen = option(" -W" + std::string(line->gmtPenWidth.view()) + "/" +
-                                   std::string(style.methodColour.view()) + std::string(line->gmtPenTexture.view()));
+  const FixedText<25> pen =
+      option(" -W" + std::string(line->gmtPenWidth.view()) + "/" + std::string(style.methodColour.view()) +
+             std::string(line->gmtPenTexture.view()));
   const FixedText<25> lines = option(" -M");
   const FixedText<25> circles = option(" -SE");
   const bool openNow = !bootstrapKind || (run().bootstrapGmtSwitches[0] && !f.opened);
@@ -280,12 +284,14 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
         const std::string_view prefix = circle ? f.circlePrefix : f.linePrefix;
         const int data = eventUnit(circle ? f.circleData : f.lineData);
         const std::string name = open(prefix, "gmt", data);
-        GMTGENS4(units(), page(prefix, name, circle ? circles : lines, pen, none, false, eventUnit(f.batch), data),
+        GMTGENS4(units(),
+                 page(prefix, name, circle ? circles : lines, pen, none, false, eventUnit(f.batch), data),
                  pageName);
       } else {
         const std::string lineName = open(f.linePrefix, "gmt", eventUnit(f.lineData));
         const std::string circleName = open(f.circlePrefix, "gmt", eventUnit(f.circleData));
-        MapPageSpec p = page(f.linePrefix, lineName, lines, pen, none, false, eventUnit(f.batch), eventUnit(f.lineData));
+        MapPageSpec p =
+            page(f.linePrefix, lineName, lines, pen, none, false, eventUnit(f.batch), eventUnit(f.lineData));
         p.secondPrefix2 = f.circlePrefix;
         p.secondDataFileName = circleName;
         p.secondSymbolOption = circles.view();
@@ -300,12 +306,15 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
   const std::array<double, 4>& lat = e.boxCornerLatitude;
   const std::array<double, 4>& lon = e.boxCornerLongitude;
   if (!e.noEpicentre && !e.noAzimuth) {
-    for (int unit : {f.summary ? summaryUnit(f.summaryLine) : 0, f.event ? eventUnit(f.lineData) : 0}) {
+    for (int unit : {f.summary && summaryOpen(f.summaryLine) ? summaryUnit(f.summaryLine) : 0,
+                     f.event ? eventUnit(f.lineData) : 0}) {
       if (unit == 0) continue;
       if (f.axisOnly) {
-        polygon(unit, {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0}, {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}});
+        polygon(unit, {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
+                       {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}});
       } else {
-        polygon(unit, {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
+        polygon(unit,
+                {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
       }
     }
   }
@@ -314,7 +323,7 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
     BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
     e.boxCornerLatitude = corners.latitude;
     e.boxCornerLongitude = corners.longitude;
-    if (f.summary) circleRecord(summaryUnit(f.summaryCircle));
+    if (f.summary && summaryOpen(f.summaryCircle)) circleRecord(summaryUnit(f.summaryCircle));
     if (f.event) circleRecord(eventUnit(f.circleData));
   }
   if (f.event) {
@@ -336,8 +345,8 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   // 1. Set-up.
   Writer w{ctx, work, bootstrapKind, {}, {}, {}, {}, {}, 0, {}, nullptr};
   COLORMIGMT(w.slots);
-  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run), ctx.console,
-           w.style);
+  SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
+           ctx.console, w.style);
   w.dates = eventDateTexts(e.eventYear, e.eventMonth, e.eventDay);
   e.dateText = eventDateTime(e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute, 0);
 
@@ -356,7 +365,8 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.gmtSymbolSizeBootstrap.view();
     w.line = &w.style.lineStyles[1];
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapGmtSwitches[k];
-    if (e.sampleNumber == 1) {
+    if (state.earthquakeStarts || e.sampleNumber == 1) {
+      state.earthquakeStarts = false;
       EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
       state.opened = {};
     }
@@ -365,9 +375,11 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     const std::string_view folder = w.folder;
     std::string path(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' ')));
     path += folder.substr(0, static_cast<std::size_t>(NAMENII(folder, 200, ' ')));
-    auto piece = [](std::string_view text) { return std::string(text.substr(0, NAMENII(text, static_cast<int>(text.size()), ' '))); };
-    path += piece(w.dates.year.view()) + "_" + piece(w.dates.month.view()) + "_" + piece(w.dates.day.view()) + "_" +
-            std::string(state.cleanedLocality.head(state.cleanedLocalityLength)) + "\\";
+    auto piece = [](std::string_view text) {
+      return std::string(text.substr(0, NAMENII(text, static_cast<int>(text.size()), ' ')));
+    };
+    path += piece(w.dates.year.view()) + "_" + piece(w.dates.month.view()) + "_" + piece(w.dates.day.view()) +
+            "_" + std::string(state.cleanedLocality.head(state.cleanedLocalityLength)) + "\\";
     w.eventFolderPath = path;
     w.eventFolderPathLength = NAMENI(w.eventFolderPath.view(), 300, ' ');
   }
@@ -378,17 +390,19 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
 
   // 3. Epicentre.
   if (!e.noEpicentre) {
-    const FixedText<25> symbol = option(" -S" + std::string(w.style.gmtSymbol.view()) + std::string(w.symbolSize));
+    const FixedText<25> symbol =
+        option(" -S" + std::string(w.style.gmtSymbol.view()) + std::string(w.symbolSize));
     const FixedText<25> pen = option(" -W" + std::string(w.line->gmtPenWidth.view()) + "/" +
                                      std::string(w.style.methodColour.view()));
     const FixedText<25> fill = option(" -G" + std::string(w.style.depthColour.view()));
-    if (sw[1]) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
+    if (sw[1] && w.summaryOpen(kEpiData)) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
     const bool openNow = !bootstrapKind || (run.bootstrapGmtSwitches[0] && !state.opened.epicentre);
     if (sw[4] && openNow) {
       const std::string dataName = w.open("ep_", "gmt", w.eventUnit(kEpData));
       w.openBatch("ep_", w.eventUnit(kEpBatch));
       FixedText<300> pageName;
-      GMTGENS4(ctx.units, w.page("ep_", dataName, symbol, pen, fill, true, w.eventUnit(kEpBatch), w.eventUnit(kEpData)),
+      GMTGENS4(ctx.units,
+               w.page("ep_", dataName, symbol, pen, fill, true, w.eventUnit(kEpBatch), w.eventUnit(kEpData)),
                pageName);
       state.opened.epicentre = true;
     }
@@ -400,12 +414,14 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   }
 
   // 4. Box or circle.
-  w.boxFamily({sw[2], sw[5], state.opened.box, "bx_", "ci_", kBoxData, kCirData, kBxData, kCiData, kBxBatch, false},
-              closeNow);
+  w.boxFamily(
+      {sw[2], sw[5], state.opened.box, "bx_", "ci_", kBoxData, kCirData, kBxData, kCiData, kBxBatch, false},
+      closeNow);
 
   // 5. Azimuth line or circle.
   if (sw[6]) work.names.prefix3 = "---";
-  w.boxFamily({sw[3], sw[6], state.opened.azimuth, "az_", "ac_", kAziData, kAzcData, kAzData, kAcData, kAzBatch, true},
+  w.boxFamily({sw[3], sw[6], state.opened.azimuth, "az_", "ac_", kAziData, kAzcData, kAzData, kAcData,
+               kAzBatch, true},
               closeNow);
 }
 

@@ -60,7 +60,8 @@ void writePage(FileUnits& units, const PageLayout& p) {
   const std::string palette = paletteName16(p.paletteName);
 
   if (p.orientationSwitch) {
-    units.writeLine(unit, region.portrait ? "gmtset PAGE_ORIENTATION portrait" : "gmtset PAGE_ORIENTATION landscape");
+    units.writeLine(
+        unit, region.portrait ? "gmtset PAGE_ORIENTATION portrait" : "gmtset PAGE_ORIENTATION landscape");
   }
   units.writeLine(unit, "del temp.ps");
   CARDPOSITION(units, unit, 1.0, 1.0);
@@ -70,8 +71,8 @@ void writePage(FileUnits& units, const PageLayout& p) {
     width = std::to_string(region.width);
     width.insert(0, 3 - width.size(), '0');
   }
-  units.writeLine(unit, "pscoast -R" + regionText(region) + " -Ba1f1g1 -JM" + width +
-                            " -Di -A4 -W1/0/0/0 -K > temp.ps");
+  units.writeLine(
+      unit, "pscoast -R" + regionText(region) + " -Ba1f1g1 -JM" + width + " -Di -A4 -W1/0/0/0 -K > temp.ps");
 
   if (p.depthClasses != nullptr) GMTPALDEPTH(units, "", "", *p.depthClasses, palette, unit);
   GMTPLOTDEM(units, p.demPath, "", unit);
@@ -164,16 +165,17 @@ void GMTGENS5(FileUnits& units, const MapPageSpec& s, FixedText<300>& pageName) 
   pageName = pageNameOf(first).view();
   p.pageName = pageName;
   p.layers.push_back({dataFile(first, s.extension), {s.symbolOption, s.penOption}});
-  p.layers.push_back({dataFile(second, s.extension), {s.secondSymbolOption, s.secondPenOption, s.fillOption}});
+  p.layers.push_back(
+      {dataFile(second, s.extension), {s.secondSymbolOption, s.secondPenOption, s.fillOption}});
   writePage(units, p);
 }
 
 void GMTGEN4(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames& names) {
   PageLayout p = summaryLayout(s);
   p.fixedWidth17 = true;
-  names.dataName =
-      summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag}, s.inputFileName, s.stemLength)
-          .view();
+  names.dataName = summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag},
+                                   s.inputFileName, s.stemLength)
+                       .view();
   names.pageName = pageNameOf(names.dataName).view();
   p.pageName = names.pageName;
   p.depthColoured = s.depthColoured;
@@ -183,16 +185,17 @@ void GMTGEN4(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames&
 
 void GMTGEN5(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames& names) {
   PageLayout p = summaryLayout(s);
-  names.dataName =
-      summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag}, s.inputFileName, s.stemLength)
-          .view();
-  names.secondDataName =
-      summaryDataName({s.kindPrefix, s.secondObjectPrefix, s.errorPrefix, s.methodTag}, s.inputFileName, s.stemLength)
-          .view();
+  names.dataName = summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag},
+                                   s.inputFileName, s.stemLength)
+                       .view();
+  names.secondDataName = summaryDataName({s.kindPrefix, s.secondObjectPrefix, s.errorPrefix, s.methodTag},
+                                         s.inputFileName, s.stemLength)
+                             .view();
   names.pageName = pageNameOf(names.dataName).view();
   p.pageName = names.pageName;
   p.layers.push_back({dataFile(names.dataName, s.extension), {s.options[0], s.options[1]}});
-  p.layers.push_back({dataFile(names.secondDataName, s.extension), {s.options[2], s.options[3], s.options[4]}});
+  p.layers.push_back(
+      {dataFile(names.secondDataName, s.extension), {s.options[2], s.options[3], s.options[4]}});
   writePage(units, p);
 }
 

@@ -29,7 +29,8 @@ constexpr std::string_view kPstext = "pstext text.txt -R -Jx1 -O -K >> temp.ps";
 constexpr std::string_view kLegendSymbol = "-Sc0.3 !";
 
 FixedText<300> pqDataName(const IntensityPageSpec& s) {
-  std::string name = nameUpToBlank(FixedText<12>(s.prefix1).view()) + nameUpToBlank(FixedText<12>(s.prefix2).view());
+  std::string name =
+      nameUpToBlank(FixedText<12>(s.prefix1).view()) + nameUpToBlank(FixedText<12>(s.prefix2).view());
   name += std::string(FixedText<4>(s.year).view()) + "_" + std::string(FixedText<2>(s.month).view()) + "_" +
           std::string(FixedText<2>(s.day).view()) + "_";
   name += std::string(FixedText<40>(s.locality).head(std::clamp(s.localityLength, 0, 40)));
@@ -54,8 +55,8 @@ struct LegendEntry {
   double intensity;
 };
 
-void legendEntry(FileUnits& units, int unit, const IntensityClassStyles& styles, const LegendEntry& entry, double x,
-                 double y) {
+void legendEntry(FileUnits& units, int unit, const IntensityClassStyles& styles, const LegendEntry& entry,
+                 double x, double y) {
   units.write(unit, kBlankThenText, "REM point and text");
   units.writeLine(unit, "del point.dat");
   switch (entry.kind) {
@@ -83,8 +84,8 @@ void legendEntry(FileUnits& units, int unit, const IntensityClassStyles& styles,
       units.write(unit, kPointXY, "echo   ", x + 0.3, y - 0.1, "   8     0     2  LM  F > text.txt");
       break;
     case LegendEntry::level:
-      units.write(unit, kLabelIntensity, "echo   ", x + 0.3, y - 0.1, "   8     0     2  LM  ", entry.intensity,
-                  " > text.txt");
+      units.write(unit, kLabelIntensity, "echo   ", x + 0.3, y - 0.1, "   8     0     2  LM  ",
+                  entry.intensity, " > text.txt");
       break;
   }
   units.writeLine(unit, kPstext);
@@ -93,8 +94,8 @@ void legendEntry(FileUnits& units, int unit, const IntensityClassStyles& styles,
 
 }  // namespace
 
-void SETPQ(const IntensityPageSpec& s, FixedText<300>& pageName, FixedText<300>& dataName, int& pageNameLength,
-           int& dataNameLength) {
+void SETPQ(const IntensityPageSpec& s, FixedText<300>& pageName, FixedText<300>& dataName,
+           int& pageNameLength, int& dataNameLength) {
   dataName = pqDataName(s).view();
   pageName = pageNameOf(dataName).view();
   dataNameLength = static_cast<int>(nameUpToBlank(dataName.view()).size());
@@ -162,29 +163,33 @@ void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& s, FixedText<300>& pa
   }
 }
 
-void ADDPLOTPQ(FileUnits& units, std::string_view, const IntensityPoints& points, std::string_view symbolOption,
-               const IntensityClassStyles& styles, std::string_view, int batchUnit, int) {
-  const std::size_t count = std::min({static_cast<std::size_t>(std::max(points.count, 0)), points.longitude.size(),
-                                      points.latitude.size(), points.intensity.size(), points.name.size()});
+void ADDPLOTPQ(FileUnits& units, std::string_view, const IntensityPoints& points,
+               std::string_view symbolOption, const IntensityClassStyles& styles, std::string_view,
+               int batchUnit, int) {
+  const std::size_t count =
+      std::min({static_cast<std::size_t>(std::max(points.count, 0)), points.longitude.size(),
+                points.latitude.size(), points.intensity.size(), points.name.size()});
   const std::string option = optionContent(symbolOption);
   for (int k = 0; k < kIntensityClasses; ++k) {
     const std::size_t c = static_cast<std::size_t>(k);
-    const std::string classOptions = optionContent(styles.fill[c].view()) + optionContent(styles.pen[c].view());
+    const std::string classOptions =
+        optionContent(styles.fill[c].view()) + optionContent(styles.pen[c].view());
     for (std::size_t i = 0; i < count; ++i) {
       if (!inIntensityClass(k, points.intensity[i])) continue;
       units.writeLine(batchUnit, "del temp.txt");
-      units.write(batchUnit, kPointEcho, "echo ", points.longitude[i], points.latitude[i], points.intensity[i],
-                  escapedName(points.name[i].view()), " > ", "temp.txt");
+      units.write(batchUnit, kPointEcho, "echo ", points.longitude[i], points.latitude[i],
+                  points.intensity[i], escapedName(points.name[i].view()), " > ", "temp.txt");
       units.writeLine(batchUnit, "psxy temp.txt -R -J " + option + classOptions + " -O -K >> temp.ps");
       units.writeLine(batchUnit, "del temp.txt");
     }
   }
 }
 
-void GMTCLOSEPQ(FileUnits& units, std::string_view eventFolderPath, int eventFolderPathLength, std::string_view,
-                std::string_view year, std::string_view month, std::string_view day, std::string_view locality,
-                int localityLength, bool ghostscriptEnabled, const std::array<bool, 4>& ghostscriptFormats,
-                std::string_view pageName, int batchUnit, int) {
+void GMTCLOSEPQ(FileUnits& units, std::string_view eventFolderPath, int eventFolderPathLength,
+                std::string_view, std::string_view year, std::string_view month, std::string_view day,
+                std::string_view locality, int localityLength, bool ghostscriptEnabled,
+                const std::array<bool, 4>& ghostscriptFormats, std::string_view pageName, int batchUnit,
+                int) {
   units.writeLine(batchUnit, "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O >> temp.ps");
   PageEnd end;
   end.ghostscriptEnabled = ghostscriptEnabled;

@@ -80,16 +80,16 @@ struct IntensityPoints {
 
 void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& page, FixedText<300>& pageName);
 // The names of the page (lengths up to the first blank from the second character on).
-void SETPQ(const IntensityPageSpec& page, FixedText<300>& pageName, FixedText<300>& dataName, int& pageNameLength,
-           int& dataNameLength);
+void SETPQ(const IntensityPageSpec& page, FixedText<300>& pageName, FixedText<300>& dataName,
+           int& pageNameLength, int& dataNameLength);
 // The legend strip of the intensity classes.
 void GMTPALETTESPQ(FileUnits& units, const IntensityClassStyles& styles, int unit);
 void ADDPLOTPQ(FileUnits& units, std::string_view dateText, const IntensityPoints& points,
                std::string_view symbolOption, const IntensityClassStyles& styles, std::string_view pageName,
                int batchUnit, int secondUnit);
 void GMTCLOSEPQ(FileUnits& units, std::string_view eventFolderPath, int eventFolderPathLength,
-                std::string_view dateText, std::string_view year, std::string_view month, std::string_view day,
-                std::string_view locality, int localityLength, bool ghostscriptEnabled,
+                std::string_view dateText, std::string_view year, std::string_view month,
+                std::string_view day, std::string_view locality, int localityLength, bool ghostscriptEnabled,
                 const std::array<bool, 4>& ghostscriptFormats, std::string_view pageName, int batchUnit,
                 int dataUnit);
 

@@ -34,7 +34,8 @@ void GMTPLOTDEM(FileUnits& units, std::string_view demPath, std::string_view, in
   for (std::string_view line : kDemPaletteLines) units.writeLine(unit, line);
   units.writeLine(unit, "del quelt_dem_gradient.grd");
   units.writeLine(unit, "grdgradient " + dem + " -Gquelt_dem_gradient.grd -A4 -Nt");
-  units.writeLine(unit, "grdimage " + dem + " -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> temp.ps");
+  units.writeLine(unit,
+                  "grdimage " + dem + " -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> temp.ps");
   units.writeLine(unit, "del quelt_dem_gradient.grd");
   units.writeLine(unit, "del dempalette.cpt");
 }
@@ -58,8 +59,8 @@ void GMTPALDEPTH(FileUnits& units, std::string_view, std::string_view, const Dep
     if (i == 3) upper = limit(3) + 0.001;
     std::string colour(colourText);
     std::replace(colour.begin(), colour.end(), '/', ' ');
-    units.write(unit, kDepthSlice, "echo ", static_cast<float>(lower), colour, static_cast<float>(upper), colour,
-                " >> " + name);
+    units.write(unit, kDepthSlice, "echo ", static_cast<float>(lower), colour, static_cast<float>(upper),
+                colour, " >> " + name);
   }
   units.writeLine(unit, "echo B\t0\t0\t0   >> " + name);
   units.writeLine(unit, "echo F\t255\t255\t255 >> " + name);

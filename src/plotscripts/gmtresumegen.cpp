@@ -1,9 +1,119 @@
 #include "plotscripts/gmtresumegen.h"
 
+#include <string>
+
+#include "control/nameni.h"
+#include "control/run_context.h"
+#include "mapexport/export_work_area.h"
+#include "platform/file_units.h"
+#include "plotscripts/cardposition.h"
+#include "plotscripts/dem_palette_lines.h"
+#include "plotscripts/gmteebm.h"
+#include "plotscripts/palette_files.h"
+#include "plotscripts/plot_batches.h"
+#include "plotscripts/plot_names.h"
+#include "plotscripts/regional_legend.h"
+#include "plotscripts/setting_bat.h"
+
 namespace quelt {
 
-// Not built yet: these stages write nothing.
-void GMTRESUMEGEN(RunContext&, ExportWorkArea&, PlotUnits&, int) {}
-void GMTRESUME(RunContext&, ExportWorkArea&, PlotUnits&, int) {}
+namespace {
+
+// The input file name before its first '.' and before its first blank.
+std::string inputStem(const RunParameters& run) {
+  const int length = inputStemLength(run.inputFileName.view());
+  return nameUpToBlank(run.inputFileName.head(length));
+}
+
+bool firstEnabledMethod(const RunParameters& run, int method) {
+  for (int m = 0; m < method; ++m) {
+    if (run.methodEnabled[static_cast<std::size_t>(m)]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method) {
+  const RunParameters& run = ctx.params;
+  FileUnits& units = ctx.units;
+  const std::string cards = cardsFolderPath(ctx);
+  const std::string tag(work.names.methodTag.view());
+  const std::string stem = inputStem(run);
+
+  // 1, 2.
+  writeSettingBat(units, cards);
+  if (run.bootstrapEnabled) {
+    const int unit = azimuthSummaryUnitOf(method);
+    plotUnits[kAzimuthSummaryWord] = unit;
+    openPlotFile(units, unit,
+                 histogramFolderPath(ctx) + "outsummary_histogram_azimuth_" + tag.substr(0, 2) + ".dat");
+  }
+
+  // 3, 4.
+  writePaletteFiles(units, cards, run.anglePaletteRange.view(), run.percentPaletteRange.view(),
+                    work.palettes);
+  if (firstEnabledMethod(run, method)) {
+    writeRegionalLegend(ctx, work.methodStyle);
+    plotUnits[kLegendBatchWord] = kLegendBatchUnit;
+  }
+
+  // 5.
+  std::string bootstrapBoxes;
+  std::string colouredBoxes;
+  if (run.bootstrapEnabled) {
+    bootstrapBoxes = "Service_azi_bst_" + tag + stem + ".bat";
+    colouredBoxes = "Service_colored_box_" + tag + stem + ".bat";
+    plotUnits[kBootstrapBoxServiceWord] = bootstrapBoxServiceUnitOf(method);
+    openPlotFile(units, bootstrapBoxServiceUnitOf(method), cards + bootstrapBoxes);
+    plotUnits[kColouredBoxServiceWord] = colouredBoxServiceUnitOf(method);
+    openPlotFile(units, colouredBoxServiceUnitOf(method), cards + colouredBoxes);
+  }
+
+  // 6.
+  work.regionalPageName = "Resume_Regional_" + tag + stem + "_map.ps";
+  const int unit = regionalMapBatchUnitOf(method);
+  plotUnits[kRegionalMapBatchWord] = unit;
+  openPlotFile(units, unit, cards + "Resume_Regional_" + tag + stem + ".bat");
+
+  const std::string rule = asteriskRule(90);
+  auto line = [&](std::string_view text) { units.writeLine(unit, text); };
+  line("call SETTING.BAT");
+  line("rem legend");
+  line("call " + cards + "Resume_R_Legend.bat");
+  line(rule);
+  line("del " + std::string(work.regionalPageName.view()));
+  line(rule);
+  line("REM");
+  line("REM Complete map for plot");
+  line("REM PALETTE");
+  line("del dempalette.cpt");
+  line("del palette_epiperc.cpt");
+  line("del palette_angle.cpt");
+  line("del palette_percentage.cpt");
+  for (std::string_view l : kDemPaletteLines) line(l);
+  line(makecptLine(run.anglePaletteRange.view(), "1/90/2", "palette_angle.cpt"));
+  line(makecptLine(run.percentPaletteRange.view(), "0/100/5", "palette_percentage.cpt"));
+  line(makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
+  CARDPOSITION(units, unit, 1.8, 6.6);
+  line(
+      "pscoast -R%limits% -J%pro% -B%frame% -Dh -S0/100/220 -G220/220/220 -A400/0/4 -Na1 -W1/0/0/0 -O -K >> "
+      "temp.ps");
+  const int demLength = NAMENI(run.demPath.view(), 200, ' ');
+  if (demLength > 0 && demLength < 200) {
+    const std::string dem(run.demPath.head(demLength));
+    line("del quelt_dem_gradient.grd");
+    line("grdgradient " + dem + " -Gquelt_dem_gradient.grd -A4 -Nt");
+    line("grdimage " + dem + " -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> temp.ps");
+    line("del quelt_dem_gradient.grd");
+  }
+  line("pscoast -R -J -B%frame% -Dh -A400/0/4 -Na1 -W1/0/0/0 -O -K >> temp.ps");
+  if (run.bootstrapEnabled) {
+    line("rem Bootstrap boxes (ordinated distribution)");
+    line("rem call " + bootstrapBoxes);
+    line("rem colored box plot");
+    line("call " + colouredBoxes);
+  }
+}
 
 }  // namespace quelt

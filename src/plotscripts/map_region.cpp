@@ -40,8 +40,8 @@ std::string regionBoundText(int value) {
 }
 
 std::string regionText(const MapRegion& r) {
-  return regionBoundText(r.bound[0]) + "/" + regionBoundText(r.bound[1]) + "/" + regionBoundText(r.bound[2]) + "/" +
-         regionBoundText(r.bound[3]);
+  return regionBoundText(r.bound[0]) + "/" + regionBoundText(r.bound[1]) + "/" + regionBoundText(r.bound[2]) +
+         "/" + regionBoundText(r.bound[3]);
 }
 
 }  // namespace quelt

@@ -1,9 +1,198 @@
 #include "plotscripts/opengmtg.h"
 
+#include <string>
+
+#include "control/run_context.h"
+#include "mapexport/export_settings.h"
+#include "mapexport/export_work_area.h"
+#include "mapexport/migens.h"
+#include "mapexport/openmapg.h"
+#include "plotscripts/gmteebm.h"
+#include "plotscripts/gmtgens4.h"
+#include "plotscripts/plot_names.h"
+
 namespace quelt {
 
-// Not built yet: these stages write nothing.
-void OPENGMTG(RunContext&, ExportWorkArea&, int, bool, const GmtKindSwitches&) {}
-void CLOSEGMTG(RunContext&, ExportWorkArea&, int, bool, const GmtKindSwitches&, double) {}
+namespace {
+
+enum class ErrorPiece { none, fit, bootstrap };
+enum class PenTexture { plain, fitError, bootstrapError };
+
+struct Family {
+  std::string_view object;
+  std::string_view secondObject;  // empty: one data file, point page
+  ErrorPiece error;
+  int data;  // elements (from 1) of the 26 summary units
+  int batch;
+  int secondData;
+  PenTexture texture;
+};
+
+constexpr std::array<Family, 11> kFamilies = {{
+    {"epi_", "", ErrorPiece::none, 1, 2, 0, PenTexture::plain},
+    {"box_", "cir_", ErrorPiece::none, 3, 4, 5, PenTexture::plain},
+    {"azi_", "azc_", ErrorPiece::none, 6, 7, 8, PenTexture::plain},
+    {"epi_", "", ErrorPiece::fit, 9, 10, 0, PenTexture::fitError},
+    {"epi_", "", ErrorPiece::bootstrap, 18, 19, 0, PenTexture::bootstrapError},
+    {"box_", "", ErrorPiece::fit, 11, 12, 0, PenTexture::fitError},
+    {"box_", "", ErrorPiece::bootstrap, 20, 21, 0, PenTexture::bootstrapError},
+    {"azi_", "", ErrorPiece::fit, 13, 14, 0, PenTexture::fitError},
+    {"azi_", "", ErrorPiece::bootstrap, 22, 23, 0, PenTexture::bootstrapError},
+    {"box_M_", "cir_M_", ErrorPiece::fit, 15, 16, 17, PenTexture::fitError},
+    {"box_M_", "cir_M_", ErrorPiece::bootstrap, 24, 25, 26, PenTexture::bootstrapError},
+}};
+
+std::string_view errorPrefix(ErrorPiece piece, int method) {
+  switch (piece) {
+    case ErrorPiece::fit:
+      return method == 0 ? "err_" : "erh_";
+    case ErrorPiece::bootstrap:
+      return "bst_";
+    case ErrorPiece::none:
+      break;
+  }
+  return "---";
+}
+
+std::string_view kindPrefix(bool bootstrapKind) { return bootstrapKind ? "Bootstrap_" : "F_"; }
+
+struct SetContext {
+  RunContext& ctx;
+  ExportWorkArea& work;
+  int method;
+  bool bootstrapKind;
+
+  const RunParameters& run() const { return ctx.params; }
+  int unit(int element) const {
+    return ctx.params.unitWords.summaryGmt[static_cast<std::size_t>(element - 1)];
+  }
+  std::string_view folder() const {
+    return work.plotFolders.folder[bootstrapKind ? kGmtSummaryBootstrapFolder : kGmtSummaryFolder]
+        .text.view();
+  }
+
+  void open(std::string_view object, std::string_view extension, int unitNumber) {
+    SummaryFileName f;
+    f.firstFolder = run().outputPath.view();
+    f.secondFolder = folder();
+    f.inputFileName = run().inputFileName.view();
+    f.stemLength = inputStemLength(run().inputFileName.view());
+    f.prefix1 = kindPrefix(bootstrapKind);
+    f.prefix2 = object;
+    f.prefix3 = work.names.prefix3.view();
+    f.methodTag = work.names.methodTag.view();
+    f.extension = extension;
+    f.onFailure = OpenFailure::stop;
+    MIGEN(f, unitNumber, ctx.units);
+    ctx.units.endfile(unitNumber);  // an older file of the same name starts again empty
+  }
+};
+
+}  // namespace
+
+void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+              const GmtKindSwitches& switches) {
+  const RunParameters& run = ctx.params;
+  if (method < 0 || method > 6 || !run.methodEnabled[static_cast<std::size_t>(method)]) return;
+  work.names.methodTag = methodTagOf(method);
+  if (!switches[0]) return;
+
+  SetContext set{ctx, work, method, bootstrapKind};
+  const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,
+                               run.gmtEnvBatch.view()};
+  for (std::size_t k = 0; k < kFamilies.size(); ++k) {
+    if (!switches[k + 1]) continue;
+    const Family& f = kFamilies[k];
+    work.names.prefix2 = f.object;
+    work.names.prefix3 = errorPrefix(f.error, method);
+    set.open(f.object, "gmt", set.unit(f.data));
+    set.open(f.object, "bat", set.unit(f.batch));
+    if (!f.secondObject.empty()) set.open(f.secondObject, "gmt", set.unit(f.secondData));
+    GMTEEBM(ctx.units, head, run.demPath.view(), run.outputPath.view(), set.unit(f.batch));
+  }
+}
+
+void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
+               const GmtKindSwitches& switches, double pageMargin) {
+  const RunParameters& run = ctx.params;
+  if (method < 0 || method > 6) return;
+
+  MethodPlotStyle style;
+  SETMIGMT(method, run.lastMethod, run.methodEnabled, work.event.depth, exportAttenuationDepth(run),
+           ctx.console, style);
+  const std::string symbolSize(bootstrapKind ? "0.1" : "0.2");
+  const std::string penWidth = "001";
+  auto texture = [&](PenTexture t) -> std::string_view {
+    if (!bootstrapKind) return "  ";
+    return t == PenTexture::fitError ? "to" : "ta";
+  };
+
+  if (!run.methodEnabled[static_cast<std::size_t>(method)] || !switches[0]) return;
+  SetContext set{ctx, work, method, bootstrapKind};
+  const std::string colour(style.methodColour.view());
+  const std::string_view kind = kindPrefix(bootstrapKind);
+
+  for (std::size_t k = 0; k < kFamilies.size(); ++k) {
+    if (!switches[k + 1]) continue;
+    const Family& f = kFamilies[k];
+    work.names.prefix2 = f.object;
+    work.names.prefix3 = errorPrefix(f.error, method);
+    const int batch = set.unit(f.batch);
+    if (ctx.units.isOpen(batch)) {
+      const FixedText<25> pen = optionText(" -W" + penWidth + "/" + colour + std::string(texture(f.texture)));
+      const FixedText<25> last = optionText("");
+      FixedText<25> first;
+      FixedText<25> firstPen = pen;
+      FixedText<25> second;
+      if (k == 0) {
+        first = optionText(" -S" + std::string(style.gmtSymbol.view()) + symbolSize);
+        firstPen = optionText(" -W" + penWidth + "/" + colour);
+      } else if (f.secondObject.empty()) {
+        first = optionText(f.object == "epi_" ? " -SE" : " -M");
+      } else {
+        first = optionText(" -M");
+        second = optionText(" -SE");
+      }
+      const FixedText<25> depthPalette = optionText(" -C" + std::string(style.depthPaletteName.view()));
+
+      SummaryMapPageSpec page;
+      page.margin = pageMargin;
+      page.west = run.geoExtent[kMinLongitude];
+      page.east = run.geoExtent[kMaxLongitude];
+      page.south = run.geoExtent[kMinLatitude];
+      page.north = run.geoExtent[kMaxLatitude];
+      page.inputFileName = run.inputFileName.view();
+      page.stemLength = inputStemLength(run.inputFileName.view());
+      page.kindPrefix = kind;
+      page.objectPrefix = f.object;
+      page.secondObjectPrefix = f.secondObject;
+      page.errorPrefix = work.names.prefix3.view();
+      page.methodTag = work.names.methodTag.view();
+      page.ghostscriptEnabled = run.ghostscriptGiven;
+      page.ghostscriptFormats = run.ghostscriptFormats;
+      page.gmtEnvEnabled = run.gmtEnvGiven;
+      page.demPath = run.demPath.view();
+      page.depthClasses = &style.depthClasses;
+      page.depthPaletteName = style.depthPaletteName.view();
+      page.batchUnit = batch;
+      SummaryMapPageNames names;
+      if (f.secondObject.empty()) {
+        page.options = {first.view(), firstPen.view(), (k == 0 ? depthPalette : last).view()};
+        page.depthColoured = k == 0;
+        GMTGEN4(ctx.units, page, names);
+      } else {
+        page.options = {first.view(), pen.view(), second.view(), pen.view(), last.view()};
+        GMTGEN5(ctx.units, page, names);
+      }
+    }
+    ctx.units.close(set.unit(f.data));
+    ctx.units.close(batch);
+    if (!f.secondObject.empty()) ctx.units.close(set.unit(f.secondData));
+  }
+  // Nothing of the set stays open, whatever the switches did in between.
+  for (int unit : run.unitWords.summaryGmt) {
+    if (unit > 0) ctx.units.close(unit);
+  }
+}
 
 }  // namespace quelt

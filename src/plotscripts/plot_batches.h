@@ -81,11 +81,10 @@ struct ServiceBatch {
 inline MasterBatch masterBatch(const PlotUnits& units, MasterBatchKind kind) {
   return {units[static_cast<std::size_t>(kMasterBatchWord + static_cast<int>(kind))], kind};
 }
-inline RegionalMapBatch regionalMapBatch(const PlotUnits& units) {
-  return {units[kRegionalMapBatchWord]};
-}
+inline RegionalMapBatch regionalMapBatch(const PlotUnits& units) { return {units[kRegionalMapBatchWord]}; }
 inline ServiceBatch serviceBatch(const PlotUnits& units, ServiceBatchKind kind) {
-  return {units[kind == ServiceBatchKind::colouredBox ? kColouredBoxServiceWord : kBootstrapBoxServiceWord], kind};
+  return {units[kind == ServiceBatchKind::colouredBox ? kColouredBoxServiceWord : kBootstrapBoxServiceWord],
+          kind};
 }
 inline int azimuthSummaryUnit(const PlotUnits& units) { return units[kAzimuthSummaryWord]; }
 

@@ -10,7 +10,8 @@ namespace quelt {
 namespace {
 
 std::string head(std::string_view text, int n) {
-  std::string out(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(n, 0)))));
+  std::string out(
+      text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(n, 0)))));
   out.resize(static_cast<std::size_t>(std::max(n, 0)), ' ');
   return out;
 }

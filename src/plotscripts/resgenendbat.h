@@ -1,9 +1,8 @@
 #pragma once
-// RESGENENDBAT: ends the regional summary map batch of a method: its closing coast layer, the page
-// end (WRITEGS) for the page name, the deletion lines of its temporary box and palette files; then
-// closes the unit.
-//
-// Not built yet: the call is in place and writes nothing.
+// RESGENENDBAT: ends the RegionalMapBatch of a method after the event blocks of its earthquakes:
+// the closing coastline layer (the only layer without -K), the page end (WRITEGS) that keeps
+// "temp.ps" as the page name and converts it, the deletion of the temporary box and palette
+// files, and the closing of the unit.
 
 #include <array>
 #include <string_view>
@@ -12,6 +11,7 @@ namespace quelt {
 
 class FileUnits;
 
+// folder and folderLength are handed to the page end (the driver passes a blank text and 0).
 void RESGENENDBAT(FileUnits& units, bool ghostscriptEnabled, std::string_view folder, int folderLength,
                   const std::array<bool, 4>& ghostscriptFormats, std::string_view pageName, int unit);
 

@@ -16,21 +16,26 @@ namespace {
 const Format kMapinfoEventRow(
     "(A19,A1,A40,3(A1,I5),2(A1,A),2(A1,F9.4),7(A1,F8.3),9(A1,F6.2),5(A1,F8.3),30(A1,F8.3))");
 const Format kGmtPointRecord(
-    "(2(F9.4,A1),2(F8.3,A1),F6.2,A1,A19,A1,A40,3(A1,I5),2(A1,A),6(A1,F8.3),8(A1,F6.2),5(A1,F8.3),30(A1,F8.3))");
+    "(2(F9.4,A1),2(F8.3,A1),F6.2,A1,A19,A1,A40,3(A1,I5),2(A1,A),6(A1,F8.3),8(A1,F6.2),5(A1,F8.3),30(A1,F8.3)"
+    ")");
 const Format kGmtOrientedRecord(
-    "(2(F9.4,A1),3(F5.1,A1),F8.3,A1,A19,A1,A40,3(A1,I5),2(A1,A),6(A1,F8.3),9(A1,F6.2),5(A1,F8.3),34(A1,F8.3))");
+    "(2(F9.4,A1),3(F5.1,A1),F8.3,A1,A19,A1,A40,3(A1,I5),2(A1,A),6(A1,F8.3),9(A1,F6.2),5(A1,F8.3),34(A1,F8.3)"
+    ")");
 
 // E(n) of the 1-based numbering.
 double E(const EventValues& e, int n) { return e[static_cast<std::size_t>(n - 1)]; }
 
 std::span<const double> range(const EventValues& e, int first, int last) {
   return std::span<const double>(e).subspan(static_cast<std::size_t>(first - 1),
-                                           static_cast<std::size_t>(last - first + 1));
+                                            static_cast<std::size_t>(last - first + 1));
 }
 
-std::string_view leading(std::string_view text, std::size_t n) { return text.substr(0, std::min(n, text.size())); }
+std::string_view leading(std::string_view text, std::size_t n) {
+  return text.substr(0, std::min(n, text.size()));
+}
 
-void head(RecordItems& items, const EventRowHead& h, std::string_view methodText, std::string_view errorText) {
+void head(RecordItems& items, const EventRowHead& h, std::string_view methodText,
+          std::string_view errorText) {
   items.text(h.dateText).tab().text(h.locality);
   items.tab().integer(h.usedPointCount).tab().integer(h.azimuthPointCount).tab().integer(h.bootstrapSamples);
   items.tab().text(methodText).tab().text(errorText);
@@ -47,9 +52,15 @@ EventValues eventValues(const ExportEvent& v, bool gmtOrder) {
   EventValues e{};
   std::size_t k = 0;
   auto put = [&](double x) { e[k++] = x; };
-  put(v.latitude); put(v.latitudeErrH); put(v.latitudeBst);
-  put(v.longitude); put(v.longitudeErrH); put(v.longitudeBst);
-  put(v.depth); put(v.depthErrH); put(v.depthBst);
+  put(v.latitude);
+  put(v.latitudeErrH);
+  put(v.latitudeBst);
+  put(v.longitude);
+  put(v.longitudeErrH);
+  put(v.longitudeBst);
+  put(v.depth);
+  put(v.depthErrH);
+  put(v.depthBst);
   put(v.magnitude);
   if (gmtOrder) {
     put(v.magnitudeBst);
@@ -58,7 +69,9 @@ EventValues eventValues(const ExportEvent& v, bool gmtOrder) {
     put(v.magnitudeErrH);
     put(v.magnitudeBst);
   }
-  put(v.epicentralIntensity); put(v.intensityErrH); put(v.intensityBst);
+  put(v.epicentralIntensity);
+  put(v.intensityErrH);
+  put(v.intensityBst);
   put(v.azimuth);
   if (gmtOrder) {
     put(v.azimuthBst);
@@ -67,7 +80,11 @@ EventValues eventValues(const ExportEvent& v, bool gmtOrder) {
     put(v.azimuthErr);
     put(v.azimuthBst);
   }
-  put(v.boxDip); put(v.boxLength); put(v.lengthBst); put(v.boxWidth); put(v.widthBst);
+  put(v.boxDip);
+  put(v.boxLength);
+  put(v.lengthBst);
+  put(v.boxWidth);
+  put(v.widthBst);
   for (double x : v.ellipsoid) put(x);
   put(v.ellipsoidEccentricity);
   for (double x : v.ellipsoidBst) put(x);
@@ -95,8 +112,8 @@ void writeGmtPointRecord(FileUnits& units, int unit, const EventRowHead& h, cons
 }
 
 void writeGmtOrientedRecord(FileUnits& units, int unit, const EventRowHead& h, const EventValues& e,
-                            const std::array<double, 4>& cornerLongitude, const std::array<double, 4>& cornerLatitude,
-                            double s1, double s2, double s3) {
+                            const std::array<double, 4>& cornerLongitude,
+                            const std::array<double, 4>& cornerLatitude, double s1, double s2, double s3) {
   RecordItems items;
   items.number(E(e, 4)).tab().number(E(e, 1)).tab();
   items.number(s1).tab().number(s2).tab().number(s3).tab().number(E(e, 7)).tab();
@@ -119,8 +136,8 @@ void WRGMT1(FileUnits& units, int unit, const EventRowHead& head, const ExportEv
 
 void WRGMT2(FileUnits& units, int unit, const EventRowHead& head, const ExportEvent& event,
             const BoxCorners& corners, double direction, double majorAxis, double minorAxis) {
-  writeGmtOrientedRecord(units, unit, head, eventValues(event, true), corners.longitude, corners.latitude, direction,
-                         majorAxis, minorAxis);
+  writeGmtOrientedRecord(units, unit, head, eventValues(event, true), corners.longitude, corners.latitude,
+                         direction, majorAxis, minorAxis);
 }
 
 }  // namespace quelt

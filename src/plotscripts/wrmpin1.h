@@ -59,7 +59,7 @@ void WRGMT2(FileUnits& units, int unit, const EventRowHead& head, const ExportEv
 void writeMapinfoEventRow(FileUnits& units, int unit, const EventRowHead& head, const EventValues& e);
 void writeGmtPointRecord(FileUnits& units, int unit, const EventRowHead& head, const EventValues& e);
 void writeGmtOrientedRecord(FileUnits& units, int unit, const EventRowHead& head, const EventValues& e,
-                            const std::array<double, 4>& cornerLongitude, const std::array<double, 4>& cornerLatitude,
-                            double s1, double s2, double s3);
+                            const std::array<double, 4>& cornerLongitude,
+                            const std::array<double, 4>& cornerLatitude, double s1, double s2, double s3);
 
 }  // namespace quelt

@@ -13,8 +13,9 @@ TEST(BlankFreeNumber, BlanksAndMinusBecomeZerosWithTheSignInFront) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{1.0, "00001.00"}, Case{3.0, "00003.00"}, Case{-8.7, "-0008.70"}, Case{7.0, "00007.00"},
-                        Case{0.0, "00000.00"}, Case{-0.001, "-0000.00"}, Case{123456.0, "********"}}) {
+  for (const Case& c :
+       {Case{1.0, "00001.00"}, Case{3.0, "00003.00"}, Case{-8.7, "-0008.70"}, Case{7.0, "00007.00"},
+        Case{0.0, "00000.00"}, Case{-0.001, "-0000.00"}, Case{123456.0, "********"}}) {
     EXPECT_EQ(blankFreeNumber(c.value, 8, 2), c.text) << c.value;
   }
 }
@@ -27,7 +28,8 @@ TEST(CardPosition, ThreeLinesMoveTheOrigin) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "echo  1  1 > cardposition.txt");
   EXPECT_EQ(lines[1],
-            "psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0008.70 -Y00007.00 -O -K >> temp.ps");
+            "psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0008.70 -Y00007.00 -O -K "
+            ">> temp.ps");
   EXPECT_EQ(lines[1].size(), 105u);
   EXPECT_EQ(lines[2], "del cardposition.txt");
 }

@@ -18,11 +18,11 @@ TEST(MapRegion, OrientationAndWidthFollowTheShape) {
     int width;
   };
   // At latitude 0 the east-west extent is the longitude span itself.
-  for (const Case& c : {Case{10, 10, 0, 0, true, 17},      // one point: portrait 17 (needs dy > 0 for 13)
-                        Case{1, 1.6, -0.5, 0.5, true, 13},    // dx 0.6, dy 1
-                        Case{1, 1.7, -0.5, 0.5, true, 17},    // dx 0.7, dy 1: not below 0.7
-                        Case{10, 11, -0.5, 0.5, true, 17},    // dx = dy: portrait
-                        Case{10, 12, -0.5, 0.5, false, 17},   // dx 2, dy 1
+  for (const Case& c : {Case{10, 10, 0, 0, true, 17},        // one point: portrait 17 (needs dy > 0 for 13)
+                        Case{1, 1.6, -0.5, 0.5, true, 13},   // dx 0.6, dy 1
+                        Case{1, 1.7, -0.5, 0.5, true, 17},   // dx 0.7, dy 1: not below 0.7
+                        Case{10, 11, -0.5, 0.5, true, 17},   // dx = dy: portrait
+                        Case{10, 12, -0.5, 0.5, false, 17},  // dx 2, dy 1
                         Case{10, 11.2, -0.5, 0.5, false, 20}}) {
     const MapRegion r = mapRegion(1.0, c.west, c.east, c.south, c.north);
     EXPECT_EQ(r.portrait, c.portrait) << c.east;
@@ -40,10 +40,12 @@ TEST(MapRegion, BoundsAreRoundedWithTheMargin) {
 TEST(PlotNames, ErrorPrefixOfDashesIsLeftOut) {
   const PageNamePieces plain{"F_", "ep_", "---", "m1_"};
   const PageNamePieces err{"F_", "ep_", "err_", "m0_"};
-  EXPECT_EQ(nameUpToBlank(eventDataName(plain, "1905", "03", "12", "Foo_bar", 7).view()), "F_ep_m1_1905_03_12_Foo_bar");
+  EXPECT_EQ(nameUpToBlank(eventDataName(plain, "1905", "03", "12", "Foo_bar", 7).view()),
+            "F_ep_m1_1905_03_12_Foo_bar");
   EXPECT_EQ(nameUpToBlank(eventDataName(err, "1905", "03", "12", "Foo_bar", 7).view()),
             "F_ep_err_m0_1905_03_12_Foo_bar");
-  EXPECT_EQ(nameUpToBlank(pageNameOf(summaryDataName(err, "catalog.dat", 7)).view()), "plot_F_ep_err_m0_catalog.ps");
+  EXPECT_EQ(nameUpToBlank(pageNameOf(summaryDataName(err, "catalog.dat", 7)).view()),
+            "plot_F_ep_err_m0_catalog.ps");
 }
 
 TEST(PlotNames, OptionContentEndsBeforeTheMarkFoundFromTheSecondCharacter) {
@@ -103,7 +105,8 @@ TEST(MapPages, SingleEarthquakePageOfOnePoint) {
   // Only class 1 has a colour; the relief is left out, so the second coastline follows B, F, N.
   EXPECT_EQ(lines[15], "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
   EXPECT_EQ(lines[16],
-            "psxy F_ep_erh_m2_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/255/000/000to  -G255/255/150  -O -K >> temp.ps");
+            "psxy F_ep_erh_m2_1905_03_12_Foo_bar.gmt -R -J  -SE  -W001/255/000/000to  -G255/255/150  -O -K "
+            ">> temp.ps");
   EXPECT_EQ(lines[17], "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O >> temp.ps");
   EXPECT_EQ(lines[18], "del depthpalette.cpt");
   EXPECT_EQ(lines[19], "");  // the page end follows
@@ -177,7 +180,8 @@ TEST(MapPages, TwoLayerPageNamesBothDataFiles) {
   EXPECT_EQ(lines[14], "del dempalette.cpt");  // relief lines after the palette
   EXPECT_EQ(lines[26], "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
   EXPECT_EQ(lines[27], "psxy Bootstrap_box_m3_catalog.gmt -R -J  -M  -W001/000/000/255ta  -O -K >> temp.ps");
-  EXPECT_EQ(lines[28], "psxy Bootstrap_cir_m3_catalog.gmt -R -J  -SE  -W001/000/000/255ta   -O -K >> temp.ps");
+  EXPECT_EQ(lines[28],
+            "psxy Bootstrap_cir_m3_catalog.gmt -R -J  -SE  -W001/000/000/255ta   -O -K >> temp.ps");
 }
 
 }  // namespace

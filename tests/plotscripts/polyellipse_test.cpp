@@ -33,7 +33,7 @@ TEST(PolyEllipse, CircleRunsFromSouthThroughWestToNorthAndBack) {
   EXPECT_NEAR(p.lon[0], 12.0, 1e-12);
   EXPECT_LT(p.lon[180], 12.0);  // upper half lies west
   EXPECT_NEAR(p.lat[359], 45.0 + r, 1e-12);
-  EXPECT_GT(p.lon[540], 12.0);  // lower half lies east
+  EXPECT_GT(p.lon[540], 12.0);               // lower half lies east
   EXPECT_NEAR(p.lat[719], 45.0 - r, 1e-12);  // closed
 }
 

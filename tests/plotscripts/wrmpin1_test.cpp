@@ -28,11 +28,31 @@ std::vector<std::string> fields(const std::string& line) {
 // An event whose result values are all missing (999.0).
 std::unique_ptr<ExportEvent> missingEvent() {
   auto e = std::make_unique<ExportEvent>();
-  for (double* v : {&e->latitude, &e->latitudeErrH, &e->latitudeBst, &e->longitude, &e->longitudeErrH,
-                    &e->longitudeBst, &e->depth, &e->depthErrH, &e->depthBst, &e->magnitude, &e->magnitudeErrH,
-                    &e->magnitudeBst, &e->epicentralIntensity, &e->intensityErrH, &e->intensityBst, &e->azimuth,
-                    &e->azimuthErr, &e->azimuthBst, &e->boxDip, &e->boxLength, &e->lengthBst, &e->boxWidth,
-                    &e->widthBst, &e->ellipsoidEccentricity, &e->ellipsoidEccentricityBst}) {
+  for (double* v : {&e->latitude,
+                    &e->latitudeErrH,
+                    &e->latitudeBst,
+                    &e->longitude,
+                    &e->longitudeErrH,
+                    &e->longitudeBst,
+                    &e->depth,
+                    &e->depthErrH,
+                    &e->depthBst,
+                    &e->magnitude,
+                    &e->magnitudeErrH,
+                    &e->magnitudeBst,
+                    &e->epicentralIntensity,
+                    &e->intensityErrH,
+                    &e->intensityBst,
+                    &e->azimuth,
+                    &e->azimuthErr,
+                    &e->azimuthBst,
+                    &e->boxDip,
+                    &e->boxLength,
+                    &e->lengthBst,
+                    &e->boxWidth,
+                    &e->widthBst,
+                    &e->ellipsoidEccentricity,
+                    &e->ellipsoidEccentricityBst}) {
     *v = 999.0;
   }
   e->ellipsoid.fill(999.0);
@@ -50,7 +70,8 @@ EventRowHead head() { return {kDate, kLocality, 12, 7, 500, kError, "m2_"}; }
 
 class RecordsTest : public ::testing::Test {
  protected:
-  std::string write(void (*writer)(FileUnits&, int, const EventRowHead&, const ExportEvent&), const ExportEvent& e) {
+  std::string write(void (*writer)(FileUnits&, int, const EventRowHead&, const ExportEvent&),
+                    const ExportEvent& e) {
     capture.open(10, "rec.txt");
     writer(capture.units(), 10, head(), e);
     return capture.lines(10).at(0);
@@ -85,9 +106,9 @@ TEST_F(RecordsTest, MissingValuesFillEveryFieldByItsFormat) {
   EXPECT_EQ(point[0], " 999.0000");
   EXPECT_EQ(point[2], " 999.000");
   EXPECT_EQ(point[4], "999.00");
-  for (std::size_t k = 12; k < 18; ++k) EXPECT_EQ(point[k], " 999.000") << k;   // location errors
-  for (std::size_t k = 18; k < 26; ++k) EXPECT_EQ(point[k], "999.00") << k;     // E11 to E18
-  for (std::size_t k = 26; k < 61; ++k) EXPECT_EQ(point[k], " 999.000") << k;   // E19 to E53
+  for (std::size_t k = 12; k < 18; ++k) EXPECT_EQ(point[k], " 999.000") << k;  // location errors
+  for (std::size_t k = 18; k < 26; ++k) EXPECT_EQ(point[k], "999.00") << k;    // E11 to E18
+  for (std::size_t k = 26; k < 61; ++k) EXPECT_EQ(point[k], " 999.000") << k;  // E19 to E53
 
   const auto row = fields(write(WRMPIN1, *e));
   ASSERT_EQ(row.size(), 60u);

@@ -5,7 +5,8 @@
 namespace quelt::test {
 
 void PlotCapture::open(int unit, std::string_view name) {
-  if (units_.open(unit, name, OpenStatus::Replace) != 0) throw std::runtime_error("cannot open " + std::string(name));
+  if (units_.open(unit, name, OpenStatus::Replace) != 0)
+    throw std::runtime_error("cannot open " + std::string(name));
 }
 
 std::vector<std::string> PlotCapture::lines(int unit) {
@@ -14,6 +15,8 @@ std::vector<std::string> PlotCapture::lines(int unit) {
   return readLines(folder_.path() / name);
 }
 
-std::vector<std::string> PlotCapture::fileLines(std::string_view name) const { return readLines(folder_.path() / name); }
+std::vector<std::string> PlotCapture::fileLines(std::string_view name) const {
+  return readLines(folder_.path() / name);
+}
 
 }  // namespace quelt::test

@@ -1,0 +1,66 @@
+// GMTRESUME: "SETTING.BAT" and the five MasterBatch files of a method with their common head
+// (declared in gmtresumegen.h).
+#include <string>
+
+#include "control/nameni.h"
+#include "control/run_context.h"
+#include "mapexport/export_work_area.h"
+#include "platform/file_units.h"
+#include "plotscripts/dem_palette_lines.h"
+#include "plotscripts/gmteebm.h"
+#include "plotscripts/gmtresumegen.h"
+#include "plotscripts/plot_batches.h"
+#include "plotscripts/plot_names.h"
+#include "plotscripts/setting_bat.h"
+
+namespace quelt {
+
+void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method) {
+  const RunParameters& run = ctx.params;
+  FileUnits& units = ctx.units;
+  const std::string cards = cardsFolderPath(ctx);
+  writeSettingBat(units, cards);
+  const std::string dem(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
+
+  const std::string tag(work.names.methodTag.head(2));
+  for (int k = 0; k < kMasterBatchCount; ++k) {
+    const MasterBatchKind kind = static_cast<MasterBatchKind>(k);
+    const MasterBatchName& pieces = kMasterBatchNames[static_cast<std::size_t>(k)];
+    const std::string name =
+        nameUpToBlank(FixedText<300>(nameUpToBlank(FixedText<12>(pieces.piece1).view()) +
+                                     nameUpToBlank(FixedText<12>(pieces.piece2).view()) + "_" + tag + ".bat")
+                          .view());
+    const int unit = masterBatchUnitOf(method, kind);
+    plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)] = unit;
+    openPlotFile(units, unit, cards + name);
+  }
+
+  const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,
+                               run.gmtEnvBatch.view()};
+  const std::string rule = asteriskRule(90);
+  const std::string hashes = "REM " + std::string(54, '#');
+  for (int k = 0; k < kMasterBatchCount; ++k) {
+    const int unit = plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)];
+    units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
+    units.writeLine(unit, "del multiple");
+    units.writeLine(unit, "call " + cards + "SETTING.BAT");
+    GMTEEBM(units, head, run.demPath.view(), run.outputPath.view(), unit);
+    units.writeLine(unit, rule);
+    units.writeLine(unit, ":yesmultiple");
+    units.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
+    units.writeLine(unit, hashes);
+    units.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
+    units.writeLine(unit, hashes);
+    units.writeLine(unit, ":continue");
+    units.writeLine(unit, rule);
+    units.writeLine(unit, "REM PALETTE");
+    units.writeLine(unit, "del dempalette.cpt");
+    units.writeLine(unit, "del palette_epiperc.cpt");
+    for (std::string_view line : kDemPaletteLines) units.writeLine(unit, line);
+    units.writeLine(unit, makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
+    units.writeLine(unit, "del quelt_dem_gradient.grd");
+    units.writeLine(unit, "grdgradient " + dem + " -Gquelt_dem_gradient.grd -A4 -Nt");
+  }
+}
+
+}  // namespace quelt
