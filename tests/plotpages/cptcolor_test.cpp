@@ -7,53 +7,13 @@
 #include <limits>
 #include <string>
 
+#include "support/bootstrap_page_fixture.h"
+
 namespace quelt {
 namespace {
 
-// The built-in palettes: rows one step wide from z 1, coloured by the reversed "seis" master
-// palette at u = -1 + 2 (z - 1) / span, components rounded halves up.
-struct SeisPoint {
-  double u;
-  double r, g, b;
-};
-constexpr std::array<SeisPoint, 10> kSeis = {{{-1.0, 170, 0, 0},
-                                              {-0.777, 255, 0, 0},
-                                              {-0.555, 255, 85, 0},
-                                              {-0.333, 255, 170, 0},
-                                              {-0.111, 255, 255, 0},
-                                              {0.111, 255, 255, 0},
-                                              {0.333, 90, 255, 30},
-                                              {0.555, 0, 240, 110},
-                                              {0.777, 0, 80, 255},
-                                              {1.0, 0, 0, 205}}};
-
-std::array<double, 3> reversedSeis(double u) {
-  const double v = -u;
-  for (std::size_t i = 0; i + 1 < kSeis.size(); ++i) {
-    const SeisPoint& a = kSeis[i];
-    const SeisPoint& b = kSeis[i + 1];
-    if (v < a.u - 1e-12 || v > b.u + 1e-12) continue;
-    const double t = (v - a.u) / (b.u - a.u);
-    return {std::floor(a.r + t * (b.r - a.r) + 0.5), std::floor(a.g + t * (b.g - a.g) + 0.5),
-            std::floor(a.b + t * (b.b - a.b) + 0.5)};
-  }
-  return {0, 0, 0};
-}
-
-PaletteTable builtIn(int rows, double step, double span) {
-  PaletteTable p;
-  p.rows = rows;
-  for (int k = 0; k < rows; ++k) {
-    const double z0 = 1.0 + k * step;
-    const double z1 = z0 + step;
-    const auto c0 = reversedSeis(-1.0 + 2.0 * (z0 - 1.0) / span);
-    const auto c1 = reversedSeis(-1.0 + 2.0 * (z1 - 1.0) / span);
-    p.value[k] = {z0, z1};
-    p.red[k] = {c0[0], c1[0]};
-    p.green[k] = {c0[1], c1[1]};
-    p.blue[k] = {c0[2], c1[2]};
-  }
-  return p;
+PaletteTable builtIn(int rows, double, double) {
+  return rows == 45 ? test::builtInAnglePalette() : test::builtInPercentPalette();
 }
 
 std::string lookup(double value, const PaletteTable& palette, ColourTriple colour = ColourTriple{}) {
