@@ -12,29 +12,25 @@
 namespace quelt {
 namespace {
 
-PaletteTable builtIn(int rows, double, double) {
-  return rows == 45 ? test::builtInAnglePalette() : test::builtInPercentPalette();
-}
-
 std::string lookup(double value, const PaletteTable& palette, ColourTriple colour = ColourTriple{}) {
   CPTCOLOR(value, palette, colour);
   return colour.slashed();
 }
 
 TEST(CptColorTest, BuiltInPalettesEndAsTheCardsPaletteFilesSay) {
-  const PaletteTable angle = builtIn(45, 2.0, 90.0);
+  const PaletteTable angle = test::builtInAnglePalette();
   EXPECT_EQ(angle.blue[0][0], 205.0);
   EXPECT_EQ(angle.green[0][1], 16.0);
   EXPECT_EQ(angle.red[44][0], 187.0);
-  const PaletteTable percent = builtIn(20, 5.0, 100.0);
+  const PaletteTable percent = test::builtInPercentPalette();
   EXPECT_EQ(percent.red[18][0], 246.0);
   EXPECT_EQ(percent.red[19][0], 208.0);
   EXPECT_EQ(percent.green[0][1], 36.0);
 }
 
 TEST(CptColorTest, ValuesInsideTheRowsTakeTheInterpolatedColourTruncated) {
-  const PaletteTable angle = builtIn(45, 2.0, 90.0);
-  const PaletteTable percent = builtIn(20, 5.0, 100.0);
+  const PaletteTable angle = test::builtInAnglePalette();
+  const PaletteTable percent = test::builtInPercentPalette();
   struct Case {
     double value;
     const PaletteTable* palette;
@@ -49,8 +45,8 @@ TEST(CptColorTest, ValuesInsideTheRowsTakeTheInterpolatedColourTruncated) {
 }
 
 TEST(CptColorTest, AValueInNoRowLeavesTheTripleAsItWas) {
-  const PaletteTable angle = builtIn(45, 2.0, 90.0);
-  const PaletteTable percent = builtIn(20, 5.0, 100.0);
+  const PaletteTable angle = test::builtInAnglePalette();
+  const PaletteTable percent = test::builtInPercentPalette();
   ColourTriple held;
   held.red = "012";
   held.green = "034";
