@@ -13,6 +13,7 @@
 #include "mapexport/export_event.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
+#include "plotpages/bootstrap_page_work.h"
 #include "plotscripts/palette_table.h"
 
 namespace quelt {
@@ -55,6 +56,7 @@ struct ExportWorkArea {
   int savedCleanedLocalityLength = 0;
   PerEventWriterState mapinfoWriter;  // MIGEN3
   PerEventWriterState gmtWriter;      // GMTGEN3
+  BootstrapPageWork bootstrapPages;   // WRITEGMTOUT
 };
 
 }  // namespace quelt

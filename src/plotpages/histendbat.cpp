@@ -1,8 +1,17 @@
 #include "plotpages/histendbat.h"
 
+#include "platform/file_units.h"
+
 namespace quelt {
 
-// Not built yet: this stage writes nothing.
-void HISTENDBAT(FileUnits&, const std::array<int, 5>&) {}
+void HISTENDBAT(FileUnits& units, const std::array<int, 5>& masterBatchUnits) {
+  for (const int unit : masterBatchUnits) {
+    units.writeLine(unit, "rem routine histendbat");
+    units.writeLine(unit, "del dempalette.cpt");
+    units.writeLine(unit, "del palette_epiperc.cpt");
+    units.writeLine(unit, "del quelt_dem_gradient.grd");
+    units.close(unit);
+  }
+}
 
 }  // namespace quelt

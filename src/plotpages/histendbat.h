@@ -1,8 +1,8 @@
 #pragma once
-// HISTENDBAT: writes the clean-up lines into the five MasterBatch files of a method and closes
-// them.
-//
-// Not built yet: the call is in place and writes nothing.
+// HISTENDBAT: ends the five MasterBatch files of a method after its last earthquake: each gets
+// "rem routine histendbat", "del dempalette.cpt", "del palette_epiperc.cpt" and
+// "del quelt_dem_gradient.grd" and is closed (kept), in the order of the units given (epicentre,
+// azimuth, magnitude, depth and density master batches).
 
 #include <array>
 

@@ -1,15 +1,28 @@
 #pragma once
-// WRITEGMTOUT: the bootstrap plot pages of one earthquake and method, called by the export driver
+// WRITEGMTOUT: the bootstrap plot pages of one earthquake and method. The export driver calls it
 // once per earthquake of the GMT pass (with SECBTSTRP, enabled methods) after both result kinds
-// were read back. It returns at once when the last block read was not a bootstrap sample
-// (ExportEvent::samplesRunning false); otherwise it writes the earthquake's five page batches, their
-// "call" lines in the MasterBatch files, its block of the RegionalMapBatch, the ServiceBatch boxes
-// and its record of the azimuth summary file.
-//
-// It reads the event (with the sample tables and ranges), the palettes, the method styles, the
-// GMT per-earthquake folders and the CARDS folder, and fills the page names of the work area.
-//
-// Not built yet: the call is in place and writes nothing.
+// were read back, so the event holds the values of the last block read (the bootstrap spreads and
+// ellipse of the final block). In this order it:
+//   - sets the PlotUnits words of the regional map batch and, with bootstrap, of the two service
+//     batches and the azimuth summary file, and makes the date texts and the event's folders
+//     (CARDS\, HISTOGRAM\, GMT\INDIVIDUAL\ and its BOOTSTRAP\ folder, each with the event's
+//     sub-folder);
+//   - returns at once when the last block read was not a bootstrap sample (samplesRunning false);
+//   - with bootstrap: appends the earthquake's record to the azimuth summary file;
+//   - ends early (with the reset) when the magnitude is below SELMAG's boxMagnitudeMin or either
+//     is not a number; without bootstrap it goes on with the regional map block, the coloured box
+//     (without colour) and the reset;
+//   - writes the epicentre histogram page (with the epicentre statistics and the density list)
+//     when the latitude and longitude spreads are present (not above 998); the rose file, the
+//     azimuth page and the azimuth table of the summary file when the azimuth spread is present;
+//     the magnitude and the depth pages when their spreads are present;
+//   - ends (with the reset) when the epicentre latitude or longitude is above 998 or exactly 0;
+//   - writes the density page when the epicentre statistics were made, with the event plot block,
+//     and the event plot block into the method's RegionalMapBatch;
+//   - with bootstrap: the sector outlines and the coloured event box into the ServiceBatch files;
+//   - resets the bootstrap spreads, both error ellipsoids and the sample ranges of the event
+//     (999.0; minima 1.0e9, maxima -1.0e9) for the next earthquake.
+// Each page batch gets a "call" line in the MasterBatch of its kind.
 
 #include <string_view>
 

@@ -1,0 +1,172 @@
+// Density page: the set-up (region, work texts, grid names, head, palettes, grid preparation) and
+// the page end.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "control/nameni.h"
+#include "control/run_parameters.h"
+#include "mapexport/export_event.h"
+#include "platform/unit_io.h"
+#include "plotpages/histogram.h"
+#include "plotpages/page_call.h"
+#include "plotpages/page_steps.h"
+#include "plotscripts/cardposition.h"
+#include "plotscripts/dem_palette_lines.h"
+#include "plotscripts/gmteebm.h"
+
+namespace quelt {
+
+namespace {
+
+// A box-corner extent value that holds a position (the preset extremes and missing corners do not).
+bool presentCorner(double x) { return x > -998.0 && x < 998.0; }
+
+std::string threeDigits(int value) {
+  std::string out;
+  fortran_format_detail::editInteger(out, value, 3, 3, false);
+  return out;
+}
+
+void makeRegion(PageCall& call) {
+  PageState& st = call.state;
+  const ExportEvent& e = call.event;
+  double latMin = st.sampleLatMin, latMax = st.sampleLatMax;
+  double lonMin = st.sampleLonMin, lonMax = st.sampleLonMax;
+  if (presentCorner(e.boxLatitudeMin)) latMin = std::min(latMin, e.boxLatitudeMin);
+  if (presentCorner(e.boxLatitudeMax)) latMax = std::max(latMax, e.boxLatitudeMax);
+  if (presentCorner(e.boxLongitudeMin)) lonMin = std::min(lonMin, e.boxLongitudeMin);
+  if (presentCorner(e.boxLongitudeMax)) lonMax = std::max(lonMax, e.boxLongitudeMax);
+
+  const double latRange = std::fabs(latMax - latMin);
+  const double lonRange = std::fabs(lonMax - lonMin);
+  if (std::fabs(latRange - lonRange) > 4.0) {
+    if (latRange < lonRange) {
+      const double half = truncatedInt(lonRange) / 2.0;
+      latMin -= half;
+      latMax += half;
+    } else {
+      const double half = truncatedInt(latRange) / 2.0;
+      lonMin -= half;
+      lonMax += half;
+    }
+  }
+  st.latMin = latMin;
+  st.latMax = latMax;
+  st.lonMin = lonMin;
+  st.lonMax = lonMax;
+  st.latRange = latRange;
+  st.west = lonMin - 0.2;
+  st.east = lonMax + 0.2;
+  st.south = latMin - 0.2;
+  st.north = latMax + 0.2;
+  st.westText = blankFreeNumber(st.west, 6, 2);
+  st.eastText = blankFreeNumber(st.east, 6, 2);
+  st.southText = blankFreeNumber(st.south, 6, 2);
+  st.northText = blankFreeNumber(st.north, 6, 2);
+}
+
+void makeTexts(PageCall& call) {
+  PageState& st = call.state;
+  const ExportEvent& e = call.event;
+  st.roseLatitudeText = blankFreeNumber(e.latitude + 0.005, 6, 2);
+  st.roseLongitudeText = blankFreeNumber(st.sampleLonMax, 6, 2);
+  st.scaleLongitudeText = blankFreeNumber((st.lonMin + st.lonMax) / 2.0, 6, 2);
+  st.scaleLatitudeText = blankFreeNumber(st.latMin - 0.2 + st.latRange / 6.0, 6, 2);
+  if (e.azimuth > 998.0) {
+    st.viewAzimuthText = "000";
+    st.viewNormalText = "090";
+  } else {
+    st.viewAzimuthText = threeDigits(truncatedInt(e.azimuth + 0.5));
+    st.viewNormalText = threeDigits(truncatedInt(e.azimuth + 0.5 + 90.0));
+  }
+}
+
+void makeGridNames(PageCall& call) {
+  PageState& st = call.state;
+  const int listLength = st.densityListFile.length;
+  const std::string stem(st.densityListFile.text.head(listLength - 4));
+  st.densityGridFile = stem + ".grd";
+  st.densityGradientFile = stem + "_gradient.grd";
+  st.densityGridLength = NAMENII(st.densityGridFile.view(), 100, ' ');
+  st.densityGradientLength = NAMENII(st.densityGradientFile.view(), 100, ' ');
+}
+
+}  // namespace
+
+PageBatch writeDensityPageSetUp(PageCall& call) {
+  PageState& st = call.state;
+  const RunParameters& run = call.run;
+  makeRegion(call);
+  makeTexts(call);
+  makeGridNames(call);
+
+  const PageBatch batch =
+      openPageBatch(call, "Cards_", "Earthquake_", kDensityPageUnit, MasterBatchKind::densityPage);
+  FileUnits& u = call.units;
+  const int unit = batch.unit;
+  const FolderText& cards = call.folders.cardsFolder;
+  const std::string outputPath(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' ')));
+
+  u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
+  u.writeLine(unit, "call " + outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
+                        "SETTING.BAT");
+  GMTEEBMPLUS(u,
+              {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
+              run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);
+  u.writeLine(unit, "REM PALETTE");
+  u.writeLine(unit, "del dempalette.cpt");
+  u.writeLine(unit, "del palette_epiperc.cpt");
+  for (std::string_view line : kDemPaletteLines) u.writeLine(unit, line);
+  const FixedText<11>& range = run.percentPaletteRange;
+  if (range.head(4) != "    ") {
+    u.writeLine(unit, "makecpt -Cseis -T" + range.str() + " -Z -I > palette_epiperc.cpt");
+  } else {
+    u.writeLine(unit, "makecpt -Cseis -T0/100/10 -Z -I > palette_epiperc.cpt");
+  }
+  u.writeLine(unit, ruleLine());
+  u.writeLine(unit, ":yesmultiple");
+  u.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
+  u.writeLine(unit, "REM " + std::string(54, '#'));
+  u.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
+  u.writeLine(unit, "REM " + std::string(54, '#'));
+  u.writeLine(unit, ":continue");
+  u.writeLine(unit, ruleLine());
+  u.writeLine(unit, "del temp.ps");
+  u.writeLine(unit, "del " + st.densityGridFile.str());
+  u.writeLine(unit, "del " + st.densityGradientFile.str());
+  u.writeLine(unit, ruleLine());
+
+  const std::string list =
+      std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+  const std::string grid(st.densityGridFile.head(st.densityGridLength));
+  const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
+  const std::string region =
+      " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
+  u.writeLine(unit, "rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
+  u.writeLine(unit, "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
+  u.writeLine(unit, "rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");
+  u.writeLine(unit, "triangulate " + list + " -G" + grid + region + " -JM10 -I0.001 > NUL");
+  u.writeLine(unit, ruleLine());
+  st.densityPage = true;
+  return batch;
+}
+
+void writeDensityPageEnd(PageCall& call, const PageBatch& batch) {
+  FileUnits& u = call.units;
+  const PageState& st = call.state;
+  const int unit = batch.unit;
+  u.writeLine(unit, "pscoast -R -JM -Dh -Na1 -W1/0/0/0 -O >> temp.ps");
+  writePageEnd(call, batch, pageNameOf(call, "Cards_", "Earthquake_", "azimuth_epicenter_density.ps"));
+  u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple2");
+  u.writeLine(unit, "del dempalette.cpt");
+  u.writeLine(unit, "del palette_epiperc.cpt");
+  u.writeLine(unit, ":yesmultiple2");
+  u.writeLine(unit, "del " + st.densityGridFile.str());
+  u.writeLine(unit, "del " + st.densityGradientFile.str());
+  closePageBatch(call, batch);
+  call.state.densityPage = false;
+}
+
+}  // namespace quelt

@@ -1,0 +1,29 @@
+#pragma once
+// Epicentre statistics of the bootstrap samples and the bootstrap density list.
+//
+// Limits: the smallest and largest sample latitude and longitude among the values strictly between
+// 0 and 998. When the two spans differ by more than 4 degrees the smaller one is widened on each
+// side by INT(larger span) / 2; the widened limits are the plotted limits of the epicentre and
+// density pages. A cell grid over whole-degree limits (each widened by K = INT(5% of the span
+// before widening) degrees; 50 cells along the shorter side, rows and columns of the row height and
+// the column width from the lower limits) counts the samples of each cell, a sample being placed
+// when its latitude or its longitude is valid and it lies in the cell (edges lower + i x step, the
+// lower one included). The density list (HISTOGRAM folder, "H_epi_bst_" + method tag + date +
+// ".xls", unit 200) has one tab-separated line per occupied cell, rows from the bottom, columns
+// from the left: longitude and latitude of the cell centre (F12.8), percent of the fullest cell and
+// percent of all samples (F8.3), the count, the number of samples and the largest count (I5), each
+// field followed by a TAB. Every sample that no cell takes gets three console lines ("!!" with its
+// number, F and its longitude and latitude; "Lla" and "Llo" with the grid limits).
+//
+// Without any valid sample latitude or longitude nothing is made (no limits, no list) and the
+// epicentre and density pages are left out; a grid of more than 5,001 rows or columns keeps its
+// first 5,001 (the cells beyond take no sample).
+
+namespace quelt {
+
+struct PageCall;
+
+// Returns true when the statistics and the list were made (PageState::epicentreStatistics).
+bool writeEpicentreStatistics(PageCall& call);
+
+}  // namespace quelt

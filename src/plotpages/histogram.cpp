@@ -1,0 +1,85 @@
+#include "plotpages/histogram.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/console_io.h"
+#include "platform/program_stop.h"
+
+namespace quelt {
+
+int truncatedInt(double x) {
+  if (!(x > -2147483649.0 && x < 2147483648.0)) return INT_MIN;
+  return static_cast<int>(x);
+}
+
+void HISTOGRAM(double width, double lower, double upper, std::span<const double> values, int n,
+               double missingLimit, HistogramBins& bins) {
+  bins.peakCount = kNoPeakCount;
+  bins.centre.fill(0.0);
+  bins.count.fill(0);
+  bins.edge.fill(0.0);
+  bins.lastBin = 0;
+  if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(lower) || !std::isfinite(upper)) return;
+  if (std::fabs(lower) >= 2147483647.0) return;
+
+  // Grid start: the first grid point INT(a) + j w at or above a is the centre of bin 0.
+  const double base = static_cast<double>(static_cast<int>(lower));
+  // Start just below the answer (lower - base lies in [0, 1)), then step as the search does.
+  long long j = std::max(0LL, static_cast<long long>((lower - base) / width) - 1);
+  if (j > 0 && base + static_cast<double>(j) * width >= lower) j = 0;
+  while (base + static_cast<double>(j) * width < lower) ++j;
+  const double start = base + static_cast<double>(j) * width - width;
+
+  // Edges, accumulated as the bins are laid; the last bin is the first whose lower edge reaches b.
+  double edge = start + width / 2.0;
+  int k = 0;
+  for (;;) {
+    bins.edge[k] = edge;
+    const double upperEdge = edge + width;
+    bins.edge[k + 1] = upperEdge;
+    bins.centre[k] = (edge + upperEdge) / 2.0;
+    edge = upperEdge;
+    if (bins.edge[k] >= upper || k == kMaxHistogramBin) break;
+    ++k;
+  }
+  bins.lastBin = k;
+
+  const int count = std::clamp(n, 0, static_cast<int>(values.size()));
+  for (int i = 0; i < count; ++i) {
+    const int bin = histogramBinOf(bins, values[i], missingLimit);
+    if (bin < 0) continue;
+    ++bins.count[bin];
+    bins.peakCount = std::max(bins.peakCount, bins.count[bin]);
+  }
+}
+
+int histogramBinOf(const HistogramBins& bins, double value, double missingLimit) {
+  if (!(value < missingLimit)) return -1;
+  const int last = bins.lastBin;
+  if (!(value >= bins.edge[0]) || !(value < bins.edge[last + 1])) return -1;
+  // Edges ascend and each bin's upper edge is the next one's lower edge.
+  const auto first = bins.edge.begin();
+  const auto it = std::upper_bound(first, first + last + 2, value);
+  return static_cast<int>(it - first) - 1;
+}
+
+CountAxis BIN(int peakCount, double scale, Console& console) {
+  CountAxis axis;
+  axis.top = 10.0 * static_cast<double>(peakCount / 10) + 10.0;
+  const double top = axis.top;
+  if (top < 10.0) {
+    axis.topInt = 10;
+    axis.tick = 0;
+  } else if (top < 1000000.0) {
+    axis.topInt = truncatedInt(top * scale);
+    axis.tick = top < 100.0 ? 5 : top < 1000.0 ? 10 : top < 100000.0 ? 100 : 1000;
+  } else {
+    console.list("Bin over range: ", top, " Program STOP !");
+    throw ProgramStop(kExitStopped, "count axis over range");
+  }
+  return axis;
+}
+
+}  // namespace quelt

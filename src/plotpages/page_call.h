@@ -1,0 +1,96 @@
+#pragma once
+// What one call of the bootstrap page writer hands from step to step: the run's records, the
+// earthquake, the per-earthquake texts and paths, and the values that one page makes for a later
+// one (sample limits, file names, the density region). Built at the start of every call; only
+// BootstrapPageWork outlives it.
+
+#include <string>
+#include <string_view>
+
+#include "control/fixed_text.h"
+#include "mapexport/event_texts.h"
+#include "plotscripts/plot_units.h"
+
+namespace quelt {
+
+class Console;
+class FileUnits;
+struct BootstrapPageWork;
+struct ExportEvent;
+struct ExportWorkArea;
+struct MethodPlotStyle;
+struct OutputFolders;
+struct RunParameters;
+
+// A per-earthquake path or file name: 300 characters, used up to its first blank.
+struct PathText {
+  FixedText<300> text;
+  int length = 0;
+
+  void set(std::string_view value);
+  std::string_view used() const { return text.head(length); }
+};
+
+struct EventPageTexts {
+  FixedText<3> methodTag;  // "m0_" to "m6_"
+  EventDateTexts date;
+  FixedText<40> eventLocality;  // the locality of the earthquake's plain block
+  FixedText<40> locality;       // file-name safe
+  int localityLength = 0;
+  std::string eventSubfolder;  // "YYYY_MM_DD_locality\" (with per-earthquake folders)
+  PathText cardsPath;          // outputPath + CARDS folder + sub-folder
+  PathText histogramPath;      // outputPath + HISTOGRAM folder + sub-folder
+  PathText gmtPath;            // outputPath + GMT\INDIVIDUAL\ + sub-folder
+  PathText gmtBootstrapPath;   // outputPath + GMT\INDIVIDUAL\BOOTSTRAP\ + sub-folder
+
+  // Year "_" month "_" day "_" locality: the date part of every per-earthquake name.
+  std::string datePart() const;
+};
+
+// Values that one step makes for a later one within the call.
+struct PageState {
+  // Epicentre statistics (made only for an earthquake with bootstrap epicentres).
+  bool epicentreStatistics = false;
+  double sampleLatMin = 0.0, sampleLatMax = 0.0, sampleLonMin = 0.0, sampleLonMax = 0.0;
+  PathText densityListFile;  // with ".xls"
+  PathText latitudeListFile;
+  PathText longitudeListFile;
+  std::string latMinText, latMaxText, lonMinText, lonMaxText;  // F9.5, blank-free
+
+  // Azimuth page (made only when the azimuth spread is present).
+  bool azimuthPage = false;
+  PathText azimuthListFile;
+  PathText roseFile;
+
+  // Density page.
+  double latMin = 0.0, latMax = 0.0, lonMin = 0.0, lonMax = 0.0;  // after widening, before the margin
+  double latRange = 0.0;                                          // before widening
+  double west = 0.0, east = 0.0, south = 0.0, north = 0.0;        // with the margin
+  std::string westText, eastText, southText, northText;           // F6.2, blank-free
+  std::string roseLongitudeText, roseLatitudeText, scaleLongitudeText, scaleLatitudeText;
+  std::string viewAzimuthText, viewNormalText;
+  FixedText<300> densityGridFile;
+  FixedText<300> densityGradientFile;
+  int densityGridLength = 0;
+  int densityGradientLength = 0;
+  bool densityPage = false;  // the density page batch is open
+};
+
+struct PageCall {
+  FileUnits& units;
+  Console& console;
+  const RunParameters& run;
+  const OutputFolders& folders;
+  ExportWorkArea& area;
+  ExportEvent& event;
+  PlotUnits& plotUnits;
+  BootstrapPageWork& work;
+  const MethodPlotStyle& style;
+  int method = 0;
+  int samples = 0;  // bootstrap samples of the earthquake, 0 to 5000
+  bool eventFolders = false;
+  EventPageTexts texts;
+  PageState state;
+};
+
+}  // namespace quelt

@@ -1,0 +1,98 @@
+#include "plotpages/epicentre_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/bootstrap_page_fixture.h"
+
+namespace quelt {
+namespace {
+
+using test::BootstrapPageFixture;
+
+const std::string kList = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
+const std::string kEpicentreBatch = "CARDS/1908_12_28_Messina/H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
+
+// The x range (-R lower/upper/) of the longitude and latitude panels of the epicentre page.
+std::vector<std::string> panelRanges(const BootstrapPageFixture& f) {
+  std::vector<std::string> ranges;
+  for (const std::string& line : f.lines(kEpicentreBatch)) {
+    if (line.rfind("pshistogram", 0) != 0) continue;
+    const std::size_t r = line.find(" -R");
+    ranges.push_back(line.substr(r + 3, 20));
+  }
+  return ranges;
+}
+
+TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
+  BootstrapPageFixture f;
+  for (int i = 0; i < 40; ++i) {
+    f.event().sampleLatitude[i] = 38.2;
+    f.event().sampleLongitude[i] = 15.6;
+  }
+  f.write();
+  f.finish();
+  // Grid 38 to 39 and 15 to 16 in cells of 0.02 degrees: the cell from 15.60 and 38.20.
+  EXPECT_EQ(f.lines(kList), std::vector<std::string>{
+                                " 15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
+  EXPECT_EQ(panelRanges(f).front(), "015.60000/015.60000/");
+  EXPECT_EQ(f.consoleText(), "");
+}
+
+TEST(EpicentreStatisticsTest, SpansThatDifferByMoreThanFourDegreesWidenTheSmallerOne) {
+  BootstrapPageFixture f;
+  for (int i = 0; i < 40; ++i) {
+    f.event().sampleLatitude[i] = 37.0 + 2.0 * (i % 2);    // 37 to 39
+    f.event().sampleLongitude[i] = 10.0 + 10.0 * (i % 2);  // 10 to 20
+  }
+  f.write();
+  f.finish();
+  const std::vector<std::string> ranges = panelRanges(f);
+  ASSERT_EQ(ranges.size(), 8u);
+  EXPECT_EQ(ranges[0], "010.00000/020.00000/");  // longitude
+  EXPECT_EQ(ranges[1], "032.00000/044.00000/");  // latitude widened by INT(10) / 2 on each side
+  // Two occupied cells, each half the samples.
+  const std::vector<std::string> list = f.lines(kList);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].substr(26, 18), " 100.000\t  50.000\t");
+}
+
+TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordinateIsReported) {
+  BootstrapPageFixture f;
+  for (int i = 0; i < 40; ++i) {
+    f.event().sampleLatitude[i] = 20.0 + 25.0 * (i % 2);  // span 25: K = 1
+    f.event().sampleLongitude[i] = 10.0 + 25.0 * (i % 2);
+  }
+  f.event().sampleLatitude[3] = 999.0;
+  f.write();
+  f.finish();
+  // Grid 19 to 47 (1 degree more each side) and 9 to 37: cells of 0.56 degrees; the sample at
+  // (10, 20) lies in column INT((10 - 9) / 0.56) = 1, row 1.
+  const std::vector<std::string> list = f.lines(kList);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].substr(0, 26), "  9.84000000\t 19.84000000\t");
+  EXPECT_EQ(list[0].substr(44), "   20\t   40\t   20\t");
+  EXPECT_EQ(list[1].substr(44), "   19\t   40\t   20\t");
+  const std::vector<std::string> console = test::splitLines(f.consoleText());
+  ASSERT_EQ(console.size(), 3u);
+  EXPECT_EQ(console[0].substr(0, 4), " !! ");
+  EXPECT_NE(console[0].find("999.0"), std::string::npos) << console[0];
+  EXPECT_EQ(console[1].substr(0, 4), " Lla");
+  EXPECT_EQ(console[2].substr(0, 4), " Llo");
+}
+
+TEST(EpicentreStatisticsTest, WithoutAnyValidSampleNoListAndNoEpicentreOrDensityPage) {
+  BootstrapPageFixture f;
+  for (int i = 0; i < 40; ++i) f.event().sampleLatitude[i] = 999.0;
+  f.write();
+  f.finish();
+  EXPECT_FALSE(f.exists(kList));
+  EXPECT_FALSE(f.exists(kEpicentreBatch));
+  EXPECT_FALSE(f.exists("CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat"));
+  EXPECT_TRUE(f.exists("CARDS/1908_12_28_Messina/H_bootst_azi_bst_m0_1908_12_28_Messina.bat"));
+}
+
+}  // namespace
+}  // namespace quelt
