@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 export BUILD_DIR
 
-.PHONY: setup build test example bench clean
+.PHONY: setup build test test-sanitize example bench clean
 
 setup:
 	@scripts/setup
@@ -14,6 +14,12 @@ build: setup
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) </dev/null
+
+# The same tests in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DQUELT_SANITIZE=ON -DQUELT_BENCH=OFF >/dev/null
+	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 
 example: build
 	@scripts/run-example
