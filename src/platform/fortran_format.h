@@ -398,7 +398,8 @@ std::string writeText(const Format& f, const T&... items) {
   return out;
 }
 
-// List-directed output: one leading blank, then each item in turn, no separators:
+// List-directed output: one leading blank, then each item in turn, with no separators except one
+// blank between a number and a text that follows it:
 // integers as I12 (a 64-bit value too wide for it as I22); doubles (and floats, as doubles) in 24
 // columns as G24.15E3 writes them, except that zero (of either sign) is written
 // "  0.000000000000000E+000"; logicals "T"/"F"; texts as they are. No items gives "".

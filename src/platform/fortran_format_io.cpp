@@ -801,8 +801,14 @@ std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> it
 std::string listItems(std::span<const OutItem> items) {
   std::string out(1, ' ');
   ScalarList values(items);
+  bool afterNumber = false;
   while (values.more()) {
     const Scalar v = values.next();
+    const bool number = v.kind == OutKind::Int || v.kind == OutKind::Real;
+    const bool text = !number && v.kind != OutKind::Logical;
+    // A text that follows a number is set off from it by one blank.
+    if (text && afterNumber) out += ' ';
+    afterNumber = number;
     switch (v.kind) {
       case OutKind::Int: {
         const std::size_t start = out.size();

@@ -51,10 +51,10 @@ TEST(InitregModTest, GroupMarkersSetTheBoundsAndTheReportListsThem) {
   EXPECT_EQ(read.zones.zoneCount, 10);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 4, 8, 10}));
   EXPECT_EQ(read.console, (std::vector<std::string>{
-                              "  Search offshore epicenters and inner areas on n=          10 zones",
-                              " Details:            4 EU Nations           0           4",
-                              " Details:            4 IT areas           4           8",
-                              " Details:            2 CPTI area           8          10",
+                              "  Search offshore epicenters and inner areas on n=          10  zones",
+                              " Details:            4  EU Nations           0           4",
+                              " Details:            4  IT areas           4           8",
+                              " Details:            2  CPTI area           8          10",
                           }));
   EXPECT_EQ(read.zones.zones[3].vertexCount, 4);  // the repeated first vertex is dropped
   EXPECT_FALSE(INOUT(read.zones, 3, 0.5, 6.5));

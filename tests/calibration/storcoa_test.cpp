@@ -76,9 +76,9 @@ TEST_F(StorcoaTest, StoresEverythingUnchangedAndReportsEachEarthquake) {
   // The last number never decreases.
   const std::vector<std::string> lines = test::splitLines(out.str());
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], " N_EQKS           1NPOV          12");
-  EXPECT_EQ(lines[1], " N_EQKS           2NPOV          12");
-  EXPECT_EQ(lines[2], " N_EQKS           3NPOV          12");
+  EXPECT_EQ(lines[0], " N_EQKS           1 NPOV          12");
+  EXPECT_EQ(lines[1], " N_EQKS           2 NPOV          12");
+  EXPECT_EQ(lines[2], " N_EQKS           3 NPOV          12");
 }
 
 TEST_F(StorcoaTest, PointLimitStopsAfterTheScalarFields) {

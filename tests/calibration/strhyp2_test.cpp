@@ -142,8 +142,8 @@ TEST_F(Strhyp2Test, FullLineFillsEveryKeptField) {
   EXPECT_EQ(copy[0].substr(273), "  T remark" + std::string(21, ' '));
   EXPECT_EQ(consoleLines,
             (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
-                                      "  Source:            0CPTI  ", "  Source:            1KOLT  ",
-                                      "  Planes:            0CPTI  ", "  Planes:            1KOLT  "}));
+                                      "  Source:            0 CPTI  ", "  Source:            1 KOLT  ",
+                                      "  Planes:            0 CPTI  ", "  Planes:            1 KOLT  "}));
 }
 
 TEST_F(Strhyp2Test, EmptyColumnsAndShortLines) {

@@ -125,7 +125,7 @@ TEST_F(StrhypTest, ParsesEveryFieldAndWritesTheCopyRecord) {
 
   EXPECT_EQ(consoleLines,
             (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
-                                      "  Source:            0CPTI  ", "  Source:            1ISC   "}));
+                                      "  Source:            0 CPTI  ", "  Source:            1 ISC   "}));
 }
 
 TEST_F(StrhypTest, OnlyYLinesLoadNothingAndAreCopied) {
@@ -202,7 +202,7 @@ TEST_F(StrhypTest, AtSeaFlagComesFromTheFirstZoneGroup) {
   EXPECT_FALSE(catalogue.catalogueAtSea[1]);
   EXPECT_TRUE(catalogue.catalogueAtSea[2]);
   EXPECT_TRUE(catalogue.catalogueAtSea[3]);
-  EXPECT_EQ(consoleLines[0], "  Search offshore epicenters and inner areas on n=           2 zones");
+  EXPECT_EQ(consoleLines[0], "  Search offshore epicenters and inner areas on n=           2  zones");
 }
 
 TEST_F(StrhypTest, UnreadableLineIsReportedAndLeftOut) {

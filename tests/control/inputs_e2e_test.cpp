@@ -122,7 +122,7 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
   EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT\tPUT  2", pause}));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
   EXPECT_TRUE(
-      contains(run.result.out, "\n ICODE N.           7OUTLOOK    CODE -" + padded("x", 190) + "-\n ****"));
+      contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) + "-\n ****"));
   EXPECT_TRUE(hasBlock(console, {" errors in input Cards", "", " Program termination due to errors", pause}));
   const Lines outfull = run.outfull();
   EXPECT_FALSE(hasBlock(outfull, {" Parameters summary"}));

@@ -67,7 +67,7 @@ TEST(MapCards, GmtIsComparedOnThreeCharactersAndTheLastCardCounts) {
 TEST(MapCards, UnreadableNumberIsABadValueEvenWithoutTheAdministratorMode) {
   CardRun r("MAPINFO   1100100 1x000000\n");
   EXPECT_EQ(r.run().Ierrmod, 1);
-  EXPECT_TRUE(r.consoleHas(" ICODE N.           2MAPINFO    CODE -1100100 1x000000"));
+  EXPECT_TRUE(r.consoleHas(" ICODE N.           2 MAPINFO    CODE -1100100 1x000000"));
   EXPECT_EQ(on(r.run().mapinfoSwitches), std::vector<int>{1});  // given, nothing selected
 }
 

@@ -87,7 +87,7 @@ TEST(PlotCards, ArrotStepAndDirection) {
   // The step in columns 13-17, the direction in column 18.
   for (const Case& c : {Case{"  0.5-", 0.5, '-', " WARNING: rounding to the lower degree "},
                         Case{"    1+", 1.0, '+', " WARNING: rounding to the high  degree "},
-                        Case{" 0.75 ", 0.5, ' ', " WARNING: ARROT > 0.5   0.750000000000000      -> 0.5 "},
+                        Case{" 0.75 ", 0.5, ' ', " WARNING: ARROT > 0.5   0.750000000000000       -> 0.5 "},
                         Case{" 0.25x", 0.25, 'x', nullptr}}) {
     CardRun r("ARROT       " + std::string(c.card) + "\n", kAdmin);
     ASSERT_EQ(r.run().Ierrmod, 0) << c.card;

@@ -87,7 +87,7 @@ TEST(INPUTS, ThresholdThatDoesNotFitItsTagIsABadValue) {
     RunFixture f;
     f.readCards(card);
     EXPECT_EQ(f.run().Ierrmod, 1) << card;
-    EXPECT_NE(f.consoleText().find(" ICODE N.           1THR"), std::string::npos) << card;
+    EXPECT_NE(f.consoleText().find(" ICODE N.           1 THR"), std::string::npos) << card;
     for (const FixedText<9>& tag : f.run().thresholdTags) EXPECT_EQ(tag.view(), "         ") << card;
     EXPECT_EQ(f.folders().outputFolder.text.view().find('*'), std::string_view::npos) << card;
   }
@@ -107,7 +107,7 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   const std::string console = f.consoleText();
   EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
-  EXPECT_NE(console.find(" ICODE N.           3COMPCOEF   CODE -" + padded("abc", 190) + "-\n"),
+  EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + padded("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);
@@ -119,7 +119,7 @@ TEST(INPUTS, CardCountOfABadValueCountsBothPasses) {
   RunFixture f;
   // Three card lines in pass 1; the second card line of pass 2 is the fifth card.
   f.readCards("OUTPUT    1\nOUTLOOK   x\nOUTSUMM   3\n");
-  EXPECT_NE(f.consoleText().find(" ICODE N.           5OUTLOOK    CODE -"), std::string::npos);
+  EXPECT_NE(f.consoleText().find(" ICODE N.           5 OUTLOOK    CODE -"), std::string::npos);
   EXPECT_TRUE(f.run().outlookWanted);
 }
 

@@ -300,7 +300,7 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
               "1905_03_12_B_____2_Old_Mill__Upper\\Bootstrap_bx_m0_1905_03_12_B_____2_Old_Mill__Upper.gmt")
           .size(),
       7u);
-  EXPECT_NE(f.console().find("  error 108 input file :         130 -> record skipped! "), std::string::npos);
+  EXPECT_NE(f.console().find("  error 108 input file :         130  -> record skipped! "), std::string::npos);
   EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
   for (int unit = 2700; unit <= 2996; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";

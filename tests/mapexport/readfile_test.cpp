@@ -149,7 +149,7 @@ TEST(ReadfileTest, AnUnreadableResultRecordIsReportedAndSkipped) {
   const std::vector<std::string> console = test::splitLines(f.console());
   ASSERT_EQ(console.size(), 3u);
   EXPECT_EQ(console[0], "  readfile method m0_");
-  EXPECT_EQ(console[1], "  error 106 input file :         129 -> record skipped! ");
+  EXPECT_EQ(console[1], "  error 106 input file :         129  -> record skipped! ");
   EXPECT_EQ(console[2], " " + test::rtrim(lines[2]));
 }
 

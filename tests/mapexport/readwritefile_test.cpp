@@ -165,7 +165,7 @@ TEST(ReadwritefileTest, AnUnreadableBoxLineWithdrawsTheBlock) {
   const std::vector<std::string> console = test::splitLines(f.console());
   ASSERT_GE(console.size(), 5u);
   EXPECT_EQ(console[0], "  readwrite method m0  line:            5");
-  EXPECT_EQ(console[1], "  error 108 input file :         120 -> record skipped! ");
+  EXPECT_EQ(console[1], "  error 108 input file :         120  -> record skipped! ");
   EXPECT_EQ(console[2], " (8(1x,f9.4))");
   EXPECT_EQ(console[3], "    43.1234   abcdefg");
   EXPECT_EQ(console[4], Console::kPausePrompt);
@@ -181,7 +181,7 @@ TEST(ReadwritefileTest, AnUnreadableIdLineTakesTheNextLineAsAHeader) {
   const TempBlock good = quake(2, 0, 0);
   Copy c(f, 120, "OUT_TEMP.DAT", test::fileText({lines, test::finalBlockLines(good)}));
   EXPECT_EQ(trimmedCopy(c.call(0, 1)), trimmedCopy(test::finalBlockLines(good)));
-  EXPECT_NE(f.console().find("  error 102 input file :         120 -> record skipped! "), std::string::npos);
+  EXPECT_NE(f.console().find("  error 102 input file :         120  -> record skipped! "), std::string::npos);
 }
 
 }  // namespace

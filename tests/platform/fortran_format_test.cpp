@@ -193,7 +193,7 @@ TEST(FortranFormatWrite, MixedItemKinds) {
   EXPECT_EQ(writeText(Format("(G5.1,G3.1,G6.1)"), 42, true, "ab"), "   42  T    ab");
   EXPECT_EQ(writeText(Format("(E10.3)"), 1.5f), " 0.150E+01");
   EXPECT_EQ(writeText(Format("(I3,I3,A2,A)"), std::size_t{12}, 7u, 'x', 'y'), " 12  7 xy");
-  EXPECT_EQ(listDirected(std::size_t{12}, 'c'), "           12c");
+  EXPECT_EQ(listDirected(std::size_t{12}, 'c'), "           12 c");
   EXPECT_THROW(writeText(Format("(I5)"), "text"), FormatError);
   EXPECT_THROW(writeText(Format("(L1)"), 1), FormatError);
   EXPECT_THROW(writeText(Format("(F5.1)"), true), FormatError);
@@ -279,6 +279,9 @@ TEST(FortranFormatList, ItemsInTurnAfterOneBlank) {
   EXPECT_EQ(listDirected(kInf), "                 Infinity");
   EXPECT_EQ(listDirected(-kInf), "                -Infinity");
   EXPECT_EQ(listDirected("ooooo", 12, 7.5, true), " ooooo          12   7.50000000000000     T");
+  // A text after a number is set off by one blank; after a text or a logical it is not.
+  EXPECT_EQ(listDirected(3, "x", 95.5, " ! warning !", true, "y", "z"),
+            "            3 x   95.5000000000000       ! warning !Tyz");
   const std::vector<double> v = {1.0, 0.0};
   EXPECT_EQ(listDirected(v), "    1.00000000000000       0.000000000000000E+000");
 }
