@@ -17,7 +17,10 @@ namespace quelt {
 inline constexpr int kMaxExportPoints = 2500;   // intensity points of one block
 inline constexpr int kMaxExportSamples = 5000;  // bootstrap samples of one earthquake
 
-struct ExportEvent {
+// The values of a block that describe the earthquake's solution: its identity, results, errors,
+// bootstrap spreads and box. A sample block overwrites them with the sample's values, so the
+// export keeps the final block's copy for the writers that draw the solution after the samples.
+struct ExportSolution {
   // --- Identity (header and id records) ---
   int eventNumber = 0;   // "ID"
   int sampleNumber = 0;  // number of the bootstrap sample; the event number in a final block
@@ -101,6 +104,10 @@ struct ExportEvent {
   // --- First flag record ---
   bool noAzimuth = false;    // no usable azimuth, so no oriented box (circles are drawn instead)
   bool noEpicentre = false;  // no epicentre was computed
+};
+
+struct ExportEvent : ExportSolution {
+  // Flags of the block last read.
   bool finalPass = false;
   bool samplesRunning = false;    // the block belongs to a bootstrap sample
   bool bootstrapSkipped = false;  // bootstrap skipped for too few data points

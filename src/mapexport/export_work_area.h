@@ -43,6 +43,7 @@ inline constexpr int kBootstrapPageNames = 12;
 
 struct ExportWorkArea {
   ExportEvent event;
+  ExportSolution finalSolution;  // the earthquake's final block, kept while its samples are read
   PlotFolders plotFolders;
   ExportNames names;
   MethodPlotStyle methodStyle;  // set up for every method at the start of the GMT pass

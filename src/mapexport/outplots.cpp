@@ -296,6 +296,9 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
     writeBlock(m, bootstrapKind);
   }
+  // The final block as its writers left it: the bootstrap pages draw this solution after the
+  // sample blocks have written over the same fields.
+  if (!bootstrapKind) work_.finalSolution = e;
   // The per-earthquake files of the bootstrap results close at the earthquake's last sample;
   // when that sample's block is missing they are closed here, after the earthquake's blocks.
   if (bootstrapKind && cardOf(kind)) {
@@ -339,6 +342,7 @@ void Driver::methodLoop(int m) {
 
     if (pass_ == Pass::gmt && run_.secondaryBootstrap && plainCopied) {
       EPILOCNAME(false, work_.savedLocality, work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
+      static_cast<ExportSolution&>(work_.event) = work_.finalSolution;
       const BootstrapPageRequest request{m, work_.savedLocality.view(), work_.savedCleanedLocality.view(),
                                          work_.savedCleanedLocalityLength, 2};
       WRITEGMTOUT(ctx_, work_, plotUnits_, request);
