@@ -14,7 +14,7 @@ namespace quelt {
 namespace {
 
 // Layouts of the file's lines.
-constexpr std::string_view kCountersLayout = "(1X,20(1X,I7))";
+constexpr std::string_view kCountersLayout = "(1X,20(1X,I11))";
 constexpr std::string_view kFolderLineReadLayout = "(I5,A200)";
 constexpr std::string_view kFolderLineWriteLayout = "(I5,A)";
 

@@ -4,7 +4,7 @@
 // The file exists from the restart step at the start of every run to the complete end of that
 // run, so an interrupted run leaves it behind. Its four lines: base path and output folder (each
 // I5 length then the text), the header ("H" or the counter names), and the 20 counters
-// (1X,20(1X,I7)).
+// (1X,20(1X,I11)).
 //
 // restartStep, at the start of every run:
 // - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
@@ -52,7 +52,7 @@ void writeRestartNotice(RunContext& ctx, int unit);
 // Closes "RESTART.DAT", deleting it (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
 
-// The counters line (1X,20(1X,I7)).
+// The counters line (1X,20(1X,I11)).
 std::string formatRestartCounters(const RestartCounters& counters);
 // Reads a counters line; blank columns and missing counters read as 0. Empty when a field is not
 // an integer.

@@ -1,6 +1,7 @@
 #include "mapexport/migens.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/file_units.h"
 #include "platform/paths.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::size_t kPrefixLength = 12;
 constexpr std::size_t kNameLength = 300;
 constexpr std::size_t kFolderTextLength = 200;
+constexpr std::size_t kLocalityLength = 40;
 
 // A fixed-length field: cut or blank-padded to `length`.
 std::string field(std::string_view text, std::size_t length) {
@@ -31,22 +33,34 @@ std::string upToFirstBlankFromColumn2(const std::string& text) {
   return blank == std::string::npos ? text : text.substr(0, blank);
 }
 
-std::string prefixPiece(std::string_view prefix) {
-  return upToFirstBlankFromColumn2(field(prefix, kPrefixLength));
+std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string_view p3,
+                           std::string_view methodTag, bool withThird) {
+  std::string assembled = namePrefixPiece(p1) + namePrefixPiece(p2);
+  if (withThird) {
+    const std::string third = field(p3, kPrefixLength);
+    if (third.compare(0, 3, "---") != 0) assembled += upToFirstBlankFromColumn2(third);
+    assembled += field(methodTag, 3);
+  }
+  return assembled;
 }
 
-}  // namespace
+int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
+  const int status = units.open(unit, path, OpenStatus::Unknown);
+  if (status != 0 && onFailure == OpenFailure::stop) {
+    throw FileUnitError("Unable to open file \"" + path + "\": " + std::strerror(status));
+  }
+  return status;
+}
 
-int MIGENS(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units) {
-  const int localityLength = std::clamp(parts.localityLength, 0, 40);
-  const std::string locality = field(parts.locality, 40).substr(0, localityLength);
-  const std::string dateAndPlace = field(parts.year, 4) + "_" + field(parts.month, 2) + "_" +
-                                   field(parts.day, 2) + "_" + locality;
+int perEventFile(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units,
+                 bool withThird) {
+  const int localityLength = std::clamp(parts.localityLength, 0, static_cast<int>(kLocalityLength));
+  const std::string locality = field(parts.locality, kLocalityLength).substr(0, localityLength);
+  const std::string dateAndPlace =
+      field(parts.year, 4) + "_" + field(parts.month, 2) + "_" + field(parts.day, 2) + "_" + locality;
 
-  std::string assembled = prefixPiece(parts.prefix1) + prefixPiece(parts.prefix2);
-  const std::string third = field(parts.prefix3, kPrefixLength);
-  if (third.compare(0, 3, "---") != 0) assembled += upToFirstBlankFromColumn2(third);
-  assembled += field(parts.methodTag, 3) + dateAndPlace;
+  const std::string assembled =
+      prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, withThird) + dateAndPlace;
   const std::string bareName = upToFirstBlankFromColumn2(field(assembled, kNameLength));
 
   if (unit <= 0) {
@@ -55,14 +69,43 @@ int MIGENS(const PerEventFileName& parts, std::string& fileName, int unit, FileU
   }
   fileName = field(bareName, kNameLength);
 
-  const std::string subFolder(trimmed(dateAndPlace + "\\"));
+  const std::string subFolder(trimmed(field(dateAndPlace + "\\", kNameLength)));
   const std::string first(trimmed(parts.firstFolder));
-  const std::string lower =
-      std::string(trimmed(field(std::string(trimmed(parts.secondFolder)) + subFolder, kFolderTextLength)));
-  if (parts.createFolder) createFolder(first + lower, units.workingFolder());
-  const std::string path = first + std::string(trimmed(parts.secondFolder)) + subFolder + bareName +
-                           "." + std::string(parts.extension);
-  return units.open(unit, path, OpenStatus::Unknown);
+  const std::string second(trimmed(parts.secondFolder));
+  if (parts.createFolder) {
+    const std::string lower(trimmed(field(second + subFolder, kFolderTextLength)));
+    createFolder(first + lower, units.workingFolder());
+  }
+  const std::string path = first + second + subFolder + bareName + "." + std::string(parts.extension);
+  return openFile(units, unit, path, parts.onFailure);
+}
+
+}  // namespace
+
+std::string namePrefixPiece(std::string_view prefix) {
+  return upToFirstBlankFromColumn2(field(prefix, kPrefixLength));
+}
+
+int MIGENS(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units) {
+  return perEventFile(parts, fileName, unit, units, true);
+}
+
+int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units) {
+  return perEventFile(parts, fileName, unit, units, false);
+}
+
+std::string summaryBareName(const SummaryFileName& parts) {
+  const std::size_t stem = static_cast<std::size_t>(std::clamp(parts.stemLength, 0, 300));
+  const std::string assembled = prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, true) +
+                                field(parts.inputFileName, 300).substr(0, stem);
+  return upToFirstBlankFromColumn2(field(assembled, kNameLength));
+}
+
+int MIGEN(const SummaryFileName& parts, int unit, FileUnits& units) {
+  if (unit <= 0) return 0;
+  const std::string path = std::string(trimmed(parts.firstFolder)) + std::string(trimmed(parts.secondFolder)) +
+                           summaryBareName(parts) + "." + std::string(parts.extension);
+  return openFile(units, unit, path, parts.onFailure);
 }
 
 }  // namespace quelt

@@ -1,11 +1,224 @@
 #include "processing/process.h"
 
+#include <memory>
+#include <string>
+
 #include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/bootstrap_resampling.h"
+#include "processing/bootstrap_summary.h"
+#include "processing/data_set_reading.h"
+#include "processing/end_of_processing.h"
+#include "processing/event_exits.h"
+#include "processing/event_input.h"
+#include "processing/event_selection.h"
+#include "processing/event_state.h"
+#include "processing/location_stage.h"
+#include "processing/process_setup.h"
+#include "processing/restart_counters.h"
+#include "processing/result_chain.h"
+#include "processing/rows_without_solution.h"
 
 namespace quelt {
 
-// The earthquake loop is not built yet: the run goes on as after an input file without
-// earthquakes.
-void PROCESS(RunContext& ctx) { ctx.params.Ierrmod = 0; }
+namespace {
+
+const Format kTextLine("(A)");
+
+// The head of an earthquake: banner, per-event flags and presets, the unit words of the observed
+// data, the scratch units released, and the method loop set up.
+void eventHead(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  UnitWords& u = run.unitWords;
+  ctx.console.line(std::string(25, '>') + std::string(27, '<'));
+  ctx.console.line(" ---- PROCESSING NEW EVENT ----");
+  ctx.units.write(u.outfull, kTextLine, " ---- PROCESSING NEW EVENT ----");
+  ctx.console.line("");
+
+  PassState& pass = work.pass;
+  pass.saved = SavedDataSetState{};  // final pass true, bootstrap active and samples running false
+  work.dataSet.epicentreMissing = false;
+  work.dataSet.circleFlag = false;
+
+  u.outfull = kOutfullFileUnit;
+  u.outsummaryNew = 7;
+  u.outlookNew = 3;
+  u.outsummaryXls = 51;
+  // The old-format tables only where the main program connected them (OUTSUMM / OUTLOOK not 2).
+  if (run.summaryFormat != 2) u.outsummary = 108;
+  if (run.outlookFormat != 2) u.outlook = 109;
+  releaseScratchUnits(ctx);
+
+  EventWork& event = work.event;
+  event.header.instLatitude = 999.0;
+  event.header.instLongitude = 999.0;
+  event.header.instDepth = 999.0;
+  event.instrumentalZones = ZoneFlags{};
+  event.instrumentalLetters = ZoneLetters{};
+  event.methodZeroMissing = false;
+  event.methodZeroLatitude = 999.0;
+  event.methodZeroLongitude = 999.0;
+  event.methodZeroIntensity = 999.0;
+  event.methodZeroMaxIntensity = 999.0;
+  event.m0MomentMagnitude = 0.0;
+  event.m0MagnitudeFromI0 = 0.0;
+  ctx.folders.eventCodeLetter = ctx.folders.lawLetter.view();
+
+  pass.resumeNow = false;
+  pass.anyMethodEnabled = false;
+  for (const bool enabled : run.methodEnabled) pass.anyMethodEnabled = pass.anyMethodEnabled || enabled;
+  pass.copyPending = true;
+  pass.resamplingPending = true;
+  pass.methodIndex = -1;
+  pass.methodsMet = 0;
+}
+
+// The end of the bootstrap samples: their summary, then the flags of the final pass, the event copy
+// rewound and the pass set up again.
+void endOfSamples(RunContext& ctx, ProcessWork& work) {
+  summariseBootstrapSamples(ctx, work);
+  PassState& pass = work.pass;
+  pass.sampleNumber = work.event.eventId;
+  work.event.header.localityTail.assign(7, ' ');
+  pass.finalPass = true;
+  ctx.params.bootstrapActive = false;
+  pass.samplesRunning = false;
+  ctx.units.rewind(pass.outputMethod == 0 ? kEventCopyUnit : kLaterEventCopyUnit);
+  setUpPass(ctx, work);
+}
+
+// The resampling of a pass and the restore of the saved data-set state.
+void startPass(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  PassState& pass = work.pass;
+  const int m = pass.methodIndex;
+  const bool firstLater = m > 0 && pass.resamplingPending && pass.anyMethodEnabled;
+  if (m == 0 || firstLater) {
+    if (firstLater) pass.resamplingPending = false;
+    if (run.bootstrapActive) {
+      pass.sampleUnit = m == 0 ? kSampleUnit : kLaterSampleUnit;
+      ctx.units.close(pass.sampleUnit);
+      ctx.units.openScratch(pass.sampleUnit);
+      drawBootstrapSamples(ctx, work);
+    }
+  }
+  ctx.units.rewind(m == 0 ? kEventCopyUnit : kLaterEventCopyUnit);
+  if (!run.bootstrapEnabled) return;
+  if (m == 0) pass.sampleUnit = kSampleUnit;
+  if (firstLater) pass.sampleUnit = kLaterSampleUnit;
+  if (!pass.bootstrapSkipped) ctx.units.rewind(pass.sampleUnit);
+  pass.finalPass = pass.saved.finalPass;
+  run.bootstrapActive = pass.saved.bootstrapActive;
+  pass.samplesRunning = pass.saved.samplesRunning;
+  if (firstLater) pass.anyMethodEnabled = false;
+}
+
+// The data sets of a method pass: the bootstrap samples (when drawn), then the observed data.
+Flow runDataSets(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  PassState& pass = work.pass;
+  setUpPass(ctx, work);
+  while (true) {
+    switch (readDataSet(ctx, work)) {
+      case DataSetRead::endOfPass:
+        return Flow::next;
+      case DataSetRead::endOfSamples:
+        endOfSamples(ctx, work);
+        continue;
+      case DataSetRead::empty:
+        return Flow::endEvent;
+      case DataSetRead::recordError:
+        return Flow::recordError;
+      case DataSetRead::ready:
+        break;
+    }
+    // Neither a sample nor the observed data (a pass that drew no sample): its final pass follows.
+    if (run.bootstrapEnabled && !pass.finalPass && !run.bootstrapActive) {
+      endOfSamples(ctx, work);
+      continue;
+    }
+    writeCounterBlock(ctx, work);
+    const LocationStageResult located = locateDataSet(ctx, work);
+    if (located.outcome == LocationOutcome::excluded) return Flow::endEvent;
+    if (located.outcome == LocationOutcome::noSelection) {
+      writeRowsWithoutSolution(ctx, work);
+      if (pass.finalPass) {
+        writeStopTrace(ctx, pass.finalPass, work.dataSet.points.count);
+        return Flow::endEvent;
+      }
+    }
+    runResultChain(ctx, work, located.entry);
+    if (pass.finalPass || !run.bootstrapEnabled) return Flow::next;
+  }
+}
+
+// One method pass: the header of the earthquake (method 0), its preparation, the resampling and
+// the data sets.
+Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
+  PassState& pass = work.pass;
+  if (pass.methodIndex == 0) {
+    EventHeader& h = work.event.header;
+    h.magnitude = 0.0;
+    h.magnitudeError = 0.0;
+    h.magnitude2 = 0.0;
+    h.magnitude2Error = 0.0;
+    h.epicentralIntensity = 0.0;
+    const Flow header = readEventHeader(ctx, work);
+    if (header != Flow::next) return header;
+    ++work.progress.eventNumber;
+    work.event.eventId = work.progress.eventNumber;
+  }
+  const Flow prepared = prepareMethodPass(ctx, work);
+  if (prepared != Flow::next) return prepared;
+  startPass(ctx, work);
+  return runDataSets(ctx, work);
+}
+
+// One earthquake: its method passes 0 to 6 (those not enabled cost their console line only).
+Flow processEvent(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  eventHead(ctx, work);
+  PassState& pass = work.pass;
+  while (true) {
+    ++pass.methodIndex;
+    const int m = pass.methodIndex;
+    pass.outputMethod = m;
+    if (m >= kMethodCount) {
+      endOfEvent(ctx, pass);
+      return Flow::next;
+    }
+    const bool enabled = run.methodEnabled[static_cast<std::size_t>(m)] || m == 0;
+    if (enabled) {
+      pass.methodTag = "m" + std::to_string(m) + "_";
+      ++pass.methodsMet;
+    }
+    if (run.resumeSwitches[kResumeC] && m == run.lastMethod) pass.resumeNow = true;
+    ctx.console.line(" ---------------------------------------------------- ");
+    work.replicates.clear();
+    work.bootstrap.clear();
+    if (!enabled) continue;
+    const Flow flow = runMethodPass(ctx, work);
+    if (flow == Flow::endEvent) return Flow::next;
+    if (flow != Flow::next) return flow;
+  }
+}
+
+}  // namespace
+
+void PROCESS(RunContext& ctx) {
+  auto work = std::make_unique<ProcessWork>();
+  Flow flow = setUpProcessing(ctx, *work);
+  if (flow == Flow::next) {
+    openInputFile(ctx, *work);
+    flow = restartSkip(ctx, *work);
+  }
+  while (flow == Flow::next) flow = processEvent(ctx, *work);
+  if (flow == Flow::recordError) {
+    inputRecordErrorExit(ctx, *work);
+  } else {
+    endOfProcessing(ctx, *work);
+  }
+}
 
 }  // namespace quelt

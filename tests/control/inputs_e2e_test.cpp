@@ -37,6 +37,7 @@ bool hasBlock(const Lines& lines, const Lines& block) {
 struct ProgramRun {
   explicit ProgramRun(std::string_view cards) {
     test::writeFile(folder / "inpparm.dat", cards);
+    test::writeFile(folder / "input.dat", "");  // an input file without earthquakes
     result = test::runBinary(folder.path(), "");
   }
   Lines outfull() const { return readLines(folder / "outfull.dat"); }

@@ -164,6 +164,7 @@ TEST(MainProgram, CompleteRunWithDefaultTables) {
 TEST(MainProgram, Vers3ChangesTheReleaseLinesAndTheClosingLines) {
   TempFolder tmp;
   writeFile(tmp / "inpparm.dat", "VERS3\n");
+  writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_TRUE(contains(result.out, "\n Release 3.3: Nov 2004\n"));
@@ -178,6 +179,7 @@ TEST(MainProgram, ThresholdTagsPlaceTheOutputFolderAndOutfullMovesThere) {
   {
     TempFolder tmp;
     writeFile(tmp / "inpparm.dat", cards);
+    writeFile(tmp / "input.dat", "");
     const test::RunResult result = runBinary(tmp.path(), "");
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045_DPmx00030"));
@@ -209,6 +211,7 @@ TEST(MainProgram, MovedOutfullKeepsWholeLines) {
   longCard.resize(199, ' ');
   longCard += 'Z';  // column 200
   writeFile(tmp / "inpparm.dat", longCard + "\nOUTFOLDER RUN\n");
+  writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   const Lines outfull = readLines(tmp / "RUN" / "outfull.dat");
@@ -266,6 +269,7 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
             "            4.0          3.034          0.074          0.019  0.1500  1.0000   3\n"
             "M-I0COEF     2.768    0.3584\n"
             "OUTPUT    1\n");
+  writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   Lines copy = readLines(tmp / "OUTPUT" / "outparm.dat");
@@ -388,6 +392,7 @@ TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
 TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
   TempFolder tmp;
   writeFile(tmp / "inpparm.dat", "OUTFOLDER RUN\n");
+  writeFile(tmp / "input.dat", "");
   const fs::path before = fs::current_path();
   const test::RunResult library = test::runInProcess(tmp.path(), "");
   EXPECT_EQ(library.exitStatus, 0);
@@ -397,6 +402,7 @@ TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
   // The binary writes the same console lines.
   TempFolder other;
   writeFile(other / "inpparm.dat", "OUTFOLDER RUN\n");
+  writeFile(other / "input.dat", "");
   EXPECT_EQ(runBinary(other.path(), "").out, library.out);
 }
 
@@ -404,6 +410,7 @@ TEST(MainProgram, OutfullFollowsABasePathWithoutAnOutputFolder) {
   TempFolder tmp;
   fs::create_directory(tmp / "runs");
   writeFile(tmp / "inpparm.dat", "PATHCD    runs\n");
+  writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_TRUE(fs::exists(tmp / "runs" / "outfull.dat"));

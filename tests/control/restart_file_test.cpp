@@ -7,14 +7,14 @@
 namespace quelt {
 namespace {
 
-// Each counter name must stand right-aligned above its value in the counters line (1X,20(1X,I7)),
-// whose counter k occupies columns 8k-5 to 8k+1.
+// Each counter name must stand right-aligned above its value in the counters line (1X,20(1X,I11)),
+// whose counter k occupies columns 12k-9 to 12k+1.
 TEST(RestartFile, HeaderTextPutsEachNameAboveItsCounter) {
-  ASSERT_EQ(kRestartHeaderText.size(), 161U);
+  ASSERT_EQ(kRestartHeaderText.size(), 241U);
   EXPECT_EQ(kRestartHeaderText[0], 'H');
   for (int k = 1; k <= kRestartCounterCount; ++k) {
     const std::string_view name = kRestartCounterNames[k - 1];
-    const std::size_t lastColumn = 8 * k + 1;  // 1-based
+    const std::size_t lastColumn = 12 * k + 1;  // 1-based
     const std::size_t firstColumn = lastColumn - name.size() + 1;
     SCOPED_TRACE(std::string(name));
     EXPECT_EQ(kRestartHeaderText.substr(firstColumn - 1, name.size()), name);

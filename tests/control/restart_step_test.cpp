@@ -15,10 +15,14 @@ TEST(RestartLines, CountersRoundTripInTheirLayout) {
   for (int k = 0; k < kRestartCounterCount; ++k) counters[k] = (k % 2 == 0 ? 1 : -1) * k * 1234;
   counters[RestartFile::N_DATA] = -1;
   counters[RestartFile::NMETHOD] = 9999999;
+  counters[RestartFile::NL_OUTB] = 2147483647;  // a bootstrap line counter far beyond 7 digits
+  counters[RestartFile::NL_MTLB] = -2147483647;
   const std::string line = formatRestartCounters(counters);
-  ASSERT_EQ(line.size(), 161U);
-  EXPECT_EQ(line.substr(0, 9), "        0");  // 1X, then 1X,I7 with the value 0
-  EXPECT_EQ(line.substr(8 * 20 - 6, 7), "9999999");
+  ASSERT_EQ(line.size(), 241U);
+  EXPECT_EQ(line.substr(0, 13), "            0");  // 1X, then 1X,I11 with the value 0
+  EXPECT_EQ(line.substr(12 * 20 - 10, 11), "    9999999");
+  EXPECT_EQ(line.substr(12 * 18 - 10, 11), " 2147483647");
+  EXPECT_EQ(line.substr(12 * 19 - 10, 11), "-2147483647");
   EXPECT_EQ(parseRestartCounters(line), counters);
 }
 
@@ -26,10 +30,10 @@ TEST(RestartLines, CountersLineReadsBlanksAndMissingCountersAsZero) {
   RestartCounters expected{};
   expected[0] = 5;
   expected[1] = 7;
-  EXPECT_EQ(parseRestartCounters("        5       7"), expected);
+  EXPECT_EQ(parseRestartCounters("            5           7"), expected);
   EXPECT_EQ(parseRestartCounters(""), RestartCounters{});
   EXPECT_FALSE(parseRestartCounters("abcde").has_value());
-  EXPECT_FALSE(parseRestartCounters("        5     x.7").has_value());
+  EXPECT_FALSE(parseRestartCounters("            5         x.7").has_value());
 }
 
 TEST(RestartLines, FolderLineHoldsItsLengthAndText) {

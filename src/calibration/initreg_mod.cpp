@@ -1,0 +1,199 @@
+#include "calibration/initreg_mod.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/console_io.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+
+namespace quelt {
+namespace {
+
+constexpr std::size_t kZoneLineLength = 40;
+constexpr std::array<const char*, kZoneGroupCount> kGroupLabels = {" EU Nations", " IT areas", " CPTI area"};
+
+// Single-precision constants of the slab tables, widened.
+const double kSlabSentinel = static_cast<double>(-1.0e30f);
+const double kVerticalEdge = static_cast<double>(1.0e-10f);
+
+void abortPreparation(Console& console) { console.list("            preparazione della poligonale abortita"); }
+
+// Vertex storage of a zone being read: index 0 unused, room for the closing repeat.
+void startZone(ZonePolygon& zone) {
+  zone = ZonePolygon{};
+  zone.longitudes.assign(1, 0.0);
+  zone.latitudes.assign(1, 0.0);
+}
+
+}  // namespace
+
+void SORTING(const std::vector<double>& latitudes, int n, std::vector<double>& boundaries, int& slabCount) {
+  std::vector<double> sorted(latitudes.begin() + 1, latitudes.begin() + 1 + n);
+  // Exchange sort, descending, as the tables have always been built.
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int k = i + 1; k < n; ++k) {
+      if (sorted[i] < sorted[k]) std::swap(sorted[i], sorted[k]);
+    }
+  }
+  boundaries.assign(static_cast<std::size_t>(n) + 3, 0.0);
+  int s = 0;
+  if (n > 0) {
+    boundaries[1] = sorted[0];
+    for (int i = 0; i + 1 < n; ++i) {
+      if (sorted[i + 1] != sorted[i]) {
+        ++s;
+        boundaries[s + 1] = sorted[i + 1];
+      }
+    }
+  }
+  boundaries[s + 2] = kSlabSentinel;
+  boundaries.resize(static_cast<std::size_t>(s) + 3);
+  slabCount = s;
+}
+
+bool INCLUD(std::array<int, kZoneMaxSlabEdges + 1>& slab, int v) {
+  if (slab[0] >= kZoneMaxSlabEdges) return false;
+  ++slab[0];
+  slab[slab[0]] = v;
+  return true;
+}
+
+int ORDER(ZonePolygon& zone, Console& console) {
+  std::array<double, kZoneMaxSlabEdges + 1> atMiddle{};
+  for (int j = 1; j <= zone.slabCount; ++j) {
+    auto& slab = zone.slabEdges[j];
+    const double y = (zone.slabLatitudes[j] + zone.slabLatitudes[j + 1]) / 2.0;
+    const int m = slab[0];
+    for (int k = 1; k <= m; ++k) {
+      const int e = slab[k];
+      atMiddle[k] = std::fabs(zone.longitudes[e + 1] - zone.longitudes[e]) < kVerticalEdge
+                        ? zone.longitudes[e]
+                        : zone.longitudes[e] + (y - zone.latitudes[e]) * zone.edgeSlopes[e];
+    }
+    if (m % 2 != 0 || m < 2) {
+      abortPreparation(console);
+      console.list("            l intervallo", j, "e in errore");
+      return 1;
+    }
+    for (int i = 1; i < m; ++i) {
+      for (int k = i + 1; k <= m; ++k) {
+        if (atMiddle[i] > atMiddle[k]) {
+          std::swap(atMiddle[i], atMiddle[k]);
+          std::swap(slab[i], slab[k]);
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+int PREPLY(ZonePolygon& zone, Console& console) {
+  const int n = zone.vertexCount;
+  zone.longitudes.resize(static_cast<std::size_t>(n) + 2);
+  zone.latitudes.resize(static_cast<std::size_t>(n) + 2);
+  SORTING(zone.latitudes, n, zone.slabLatitudes, zone.slabCount);
+  if (zone.slabCount < 1) {
+    zone.slabCount = 0;
+    abortPreparation(console);
+    return 1;
+  }
+  zone.longitudes[n + 1] = zone.longitudes[1];
+  zone.latitudes[n + 1] = zone.latitudes[1];
+
+  const int s = zone.slabCount;
+  zone.slabEdges.assign(static_cast<std::size_t>(s) + 1, {});
+  for (int j = 1; j <= s; ++j) {
+    const double top = zone.slabLatitudes[j];
+    const double bottom = zone.slabLatitudes[j + 1];
+    for (int v = 1; v <= n; ++v) {
+      const double a = zone.latitudes[v];
+      const double b = zone.latitudes[v + 1];
+      if ((a >= top && bottom >= b) || (b >= top && bottom >= a)) {
+        if (!INCLUD(zone.slabEdges[j], v)) {
+          // More edges than a slab can list: the zone cannot be tested.
+          abortPreparation(console);
+          zone.slabCount = 0;
+          return 1;
+        }
+      }
+    }
+  }
+  zone.edgeSlopes.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int v = 1; v <= n; ++v) {
+    const double dLat = zone.latitudes[v + 1] - zone.latitudes[v];
+    if (dLat != 0.0) zone.edgeSlopes[v] = (zone.longitudes[v + 1] - zone.longitudes[v]) / dLat;
+  }
+  return ORDER(zone, console);
+}
+
+void INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
+  const std::string_view fileName = zones.zoneFileName.head(zones.zoneFileNameLength);
+  if (units.open(kZoneFileUnit, fileName, OpenStatus::Old) != 0) {
+    console.line("Unable to open file \"" + std::string(fileName) + "\"");
+    return;
+  }
+  const Format vertexFormat("(F10.0,2X,F10.0)");
+
+  zones.zones.assign(1, ZonePolygon{});
+  int c = 0;
+  int g = -1;
+  std::string line;
+  while (units.readLine(kZoneFileUnit, line)) {
+    if (line.size() > kZoneLineLength) line.resize(kZoneLineLength);
+    if (!line.empty() && line[0] == '>') {
+      if (c > kZoneCapacity) continue;
+      if (c > 0) {
+        ZonePolygon& zone = zones.zones[c];
+        if (zone.vertexCount > 0) --zone.vertexCount;  // the repeat of the first vertex
+        PREPLY(zone, console);
+      }
+      if (c == kZoneCapacity) {
+        console.line(" Zone file: polygons beyond the first 250 left out");
+        c = kZoneCapacity + 1;  // no polygon open any more
+        continue;
+      }
+      ++c;
+      if (line.size() >= 5 && line.compare(2, 3, "***") == 0) {
+        if (g + 1 < kZoneGroupCount) {
+          ++g;
+          zones.zoneGroupBounds[g] = c - 1;
+        } else {
+          console.line(" Zone file: group marker beyond the third taken as a plain \">\" line");
+        }
+      }
+      zones.zones.emplace_back();
+      startZone(zones.zones[c]);
+      continue;
+    }
+    if (c == 0 || c > kZoneCapacity) continue;  // no open polygon
+    ZonePolygon& zone = zones.zones[c];
+    if (zone.vertexCount >= kZoneVertexCapacity) continue;
+    double longitude = 0.0;
+    double latitude = 0.0;
+    if (readRecord(vertexFormat, line, longitude, latitude) == ReadStatus::error) {
+      console.line(" Zone file line not read: " + line);
+      continue;
+    }
+    ++zone.vertexCount;
+    zone.longitudes.push_back(longitude);
+    zone.latitudes.push_back(latitude);
+  }
+  // The polygon opened by the last ">" line is not used (after an overflow, c - 1 is the capacity).
+  zones.zoneCount = c > 0 ? c - 1 : 0;
+  zones.zones.resize(static_cast<std::size_t>(zones.zoneCount) + 1);
+  if (g + 1 <= kZoneGroupCount) {
+    ++g;
+    zones.zoneGroupBounds[g] = zones.zoneCount;
+  }
+
+  console.list(" Search offshore epicenters and inner areas on n=", zones.zoneCount, " zones");
+  for (int k = 1; k <= kZoneGroupCount; ++k) {
+    console.list("Details: ", zones.zoneGroupBounds[k] - zones.zoneGroupBounds[k - 1], kGroupLabels[k - 1],
+                 zones.zoneGroupBounds[k - 1], zones.zoneGroupBounds[k]);
+  }
+  units.close(kZoneFileUnit);
+}
+
+}  // namespace quelt

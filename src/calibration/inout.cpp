@@ -1,0 +1,31 @@
+#include "calibration/inout.h"
+
+namespace quelt {
+
+bool INOUT(const ZoneTable& zones, int zone, double y, double x) {
+  if (zone < 1 || zone > zones.zoneCount || zone >= static_cast<int>(zones.zones.size())) return true;
+  const ZonePolygon& p = zones.zones[zone];
+  const int s = p.slabCount;
+  if (s < 1) return true;
+  // The boundaries end with a sentinel far below any latitude, so the scan stops at s + 2 at the
+  // latest (a NaN latitude passes no test and runs to the end).
+  int j = 1;
+  while (j <= s + 2 && !(p.slabLatitudes[j] <= y)) ++j;
+  const int slab = j - 1;
+  if (slab < 1 || slab > s) return true;
+  const auto& edges = p.slabEdges[slab];
+  for (int k = 1; k <= edges[0]; ++k) {
+    const int e = edges[k];
+    if (x - p.longitudes[e] <= (y - p.latitudes[e]) * p.edgeSlopes[e]) return k % 2 != 0;
+  }
+  return true;
+}
+
+bool insideZoneGroup(const ZoneTable& zones, int group, double latitude, double longitude) {
+  for (int i = zones.zoneGroupBounds[group - 1] + 1; i <= zones.zoneGroupBounds[group]; ++i) {
+    if (!INOUT(zones, i, latitude, longitude)) return true;
+  }
+  return false;
+}
+
+}  // namespace quelt

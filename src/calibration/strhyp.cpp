@@ -1,0 +1,128 @@
+#include "calibration/strhyp.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calibration/catalogue_loading.h"
+#include "calibration/initreg_mod.h"
+#include "calibration/reference_catalogue.h"
+#include "calibration/zone_table.h"
+#include "control/output_folders.h"
+#include "platform/console_io.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+
+namespace quelt {
+namespace {
+
+constexpr std::size_t kLineBuffer = 280;
+
+// Fields of one parsed line, moved into the record only when the whole line was read.
+struct ParsedLine {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  double second = 0.0;
+  std::string locality = std::string(30, ' ');
+  double latitude = 0.0, longitude = 0.0, depth = 0.0;
+  std::string code = std::string(6, ' ');
+  std::string tag = std::string(10, ' ');
+  std::array<double, kCatalogueMagnitudeTypes> value{}, error{};
+  std::array<int, kCatalogueMagnitudeTypes> integer{};
+  double extraReal1 = 0.0, extraReal2 = 0.0;
+  int extraInteger = 0;
+  double extraReal3 = 0.0;
+  std::string mark = std::string(1, ' ');
+};
+
+bool parseLine(const Format& f, std::string_view line, ParsedLine& p) {
+  return readRecord(f, line, p.year, p.month, p.day, p.hour, p.minute, p.second, p.locality, p.latitude,
+                    p.longitude, p.depth, p.code, p.tag, p.value[0], p.error[0], p.integer[0], p.value[1],
+                    p.error[1], p.integer[1], p.value[2], p.error[2], p.integer[2], p.value[3], p.error[3],
+                    p.integer[3], p.value[4], p.error[4], p.integer[4], p.extraReal1, p.extraReal2,
+                    p.extraInteger, p.extraReal3, p.mark) != ReadStatus::error;
+}
+
+void storeLine(const ParsedLine& p, ReferenceCatalogue& c, int n) {
+  c.catalogueYear[n] = p.year;
+  c.catalogueMonth[n] = p.month;
+  c.catalogueDay[n] = p.day;
+  c.catalogueHour[n] = p.hour;
+  c.catalogueMinute[n] = p.minute;
+  c.catalogueSecond[n] = p.second;
+  c.catalogueLocality[n] = p.locality;
+  c.catalogueLatitude[n] = p.latitude;
+  c.catalogueLongitude[n] = p.longitude;
+  c.catalogueDepth[n] = p.depth;
+  c.catalogueCode[n] = p.code;
+  c.catalogueTag[n] = p.tag;
+  for (int k = 0; k < kCatalogueMagnitudeTypes; ++k) {
+    c.catalogueMagnitudes[n][k] = {p.value[k], p.error[k], p.integer[k]};
+  }
+  c.catalogueExtraReal1[n] = p.extraReal1;
+  c.catalogueExtraReal2[n] = p.extraReal2;
+  c.catalogueExtraInteger[n] = p.extraInteger;
+  c.catalogueExtraReal3[n] = p.extraReal3;
+  c.catalogueMark[n] = p.mark;
+}
+
+}  // namespace
+
+void STRHYP(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
+            Console& console) {
+  if (folders.polyOption) INITREG_MOD(zones, units, console);
+
+  const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
+  c.catalogueNameCount = 0;
+  c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
+  const std::string inputName = folder + "merge2.prn";
+  if (units.open(kCatalogueInputUnit, inputName, OpenStatus::Old) != 0) {
+    console.line("Unable to open file \"" + inputName + "\"");
+    return;
+  }
+  units.open(kCatalogueCopyUnit, folder + "merge2_test.prn", OpenStatus::Replace);
+
+  const Format lineFormat(
+      "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.0,1X,A30,1X,F8.0,1X,F8.0,1X,F8.0,A6,A10,"
+      "5(F5.0,F5.0,I5),E11.0,F5.0,I5,F13.0,A1)");
+  const Format copyFormat(kCatalogueCopyFormat);
+
+  int n = 1;
+  bool fullReported = false;
+  bool namesReported = false;
+  std::string line;
+  ParsedLine parsed;
+  while (units.readLine(kCatalogueInputUnit, line)) {
+    line.resize(kLineBuffer, ' ');
+    if (line[0] == 'Y') {
+      units.writeLine(kCatalogueCopyUnit, line);
+      continue;
+    }
+    if (n > kCatalogueRecordCapacity) {
+      if (!fullReported) console.line(" Reference catalogue full: records after 10000 left out");
+      fullReported = true;
+      continue;
+    }
+    parsed = ParsedLine{};
+    if (!parseLine(lineFormat, line, parsed)) {
+      console.line(" Catalogue line not read: " + line.substr(0, line.find_last_not_of(' ') + 1));
+      continue;
+    }
+    presetCatalogueRecord(c, n);
+    storeLine(parsed, c, n);
+    if (c.catalogueLatitude[n] == 0.0 && c.catalogueLongitude[n] == 0.0) {
+      c.catalogueLatitude[n] = -999.0;
+      c.catalogueLongitude[n] = -999.0;
+    }
+    markCptiName(c.catalogueNames);
+    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, c.catalogueCode[n], namesReported, console);
+    setCatalogueDayNumbers(c, n);
+    setCatalogueAtSea(c, zones, n);
+    units.writeLine(kCatalogueCopyUnit, catalogueCopyRecord(copyFormat, c, n));
+    c.loadedRecordCount = std::max(c.loadedRecordCount, n);
+    ++n;
+  }
+  reportCatalogueNames(c, console);
+  units.close(kCatalogueInputUnit);
+  units.close(kCatalogueCopyUnit);
+}
+
+}  // namespace quelt

@@ -1,0 +1,258 @@
+#include "calibration/strhyp2.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calibration/catalogue_loading.h"
+#include "calibration/initreg_mod.h"
+#include "calibration/reference_catalogue.h"
+#include "calibration/zone_table.h"
+#include "control/output_folders.h"
+#include "platform/console_io.h"
+#include "platform/file_units.h"
+
+namespace quelt {
+namespace {
+
+constexpr int kLineBuffer = 2000;
+constexpr int kLastColumn = 90;
+constexpr int kMaxTabs = 254;
+
+// Kind and text length of the kept columns (kind 0: not kept).
+struct ColumnKind {
+  char kind = 0;
+  int textLength = 0;
+};
+
+constexpr std::array<ColumnKind, kLastColumn + 1> keptColumns() {
+  std::array<ColumnKind, kLastColumn + 1> k{};
+  for (int c = 1; c <= 5; ++c) k[c] = {'i', 0};
+  k[6] = {'r', 0};
+  k[7] = {'c', 30};
+  for (int c = 8; c <= 19; ++c) k[c] = {'r', 0};
+  k[20] = {'c', 6};
+  for (int t = 0; t < kCatalogueMagnitudeTypes; ++t) {
+    k[21 + 3 * t] = {'r', 0};
+    k[22 + 3 * t] = {'r', 0};
+    k[23 + 3 * t] = {'i', 0};
+  }
+  k[36] = {'e', 0};
+  k[37] = {'e', 0};
+  k[38] = {'i', 0};
+  k[39] = {'r', 0};
+  k[40] = {'c', 1};
+  k[46] = {'i', 0};
+  for (int c = 57; c <= 62; ++c) k[c] = {'r', 0};
+  k[90] = {'c', 30};
+  return k;
+}
+
+constexpr std::array<ColumnKind, kLastColumn + 1> kKeptColumns = keptColumns();
+
+struct ColumnValue {
+  bool present = false;
+  int integer = 0;
+  double real = 0.0;
+  double exponentReal = 0.0;
+  std::string text;
+};
+
+void storeColumn(int column, const ColumnValue& v, ReferenceCatalogue& c, int r) {
+  if (column >= 21 && column <= 35) {
+    CatalogueMagnitude& m = c.catalogueMagnitudes[r][(column - 21) / 3];
+    switch ((column - 21) % 3) {
+      case 0: m.value = v.real; break;
+      case 1: m.error = v.real; break;
+      default: m.integer = v.integer; break;
+    }
+    return;
+  }
+  if (column >= 14 && column <= 19) {
+    c.catalogueExtraReals[r][column - 14] = v.real;
+    return;
+  }
+  if (column >= 57 && column <= 62) {
+    c.cataloguePlanes[r][column - 57] = v.real;
+    return;
+  }
+  switch (column) {
+    case 1: c.catalogueYear[r] = v.integer; break;
+    case 2: c.catalogueMonth[r] = v.integer; break;
+    case 3: c.catalogueDay[r] = v.integer; break;
+    case 4: c.catalogueHour[r] = v.integer; break;
+    case 5: c.catalogueMinute[r] = v.integer; break;
+    case 6: c.catalogueSecond[r] = v.real; break;
+    case 7: c.catalogueLocality[r] = v.text; break;
+    case 8: c.catalogueLatitude[r] = v.real; break;
+    case 9: c.catalogueLatitudeCompanion[r] = v.real; break;
+    case 10: c.catalogueLongitude[r] = v.real; break;
+    case 11: c.catalogueLongitudeCompanion[r] = v.real; break;
+    case 12: c.catalogueDepth[r] = v.real; break;
+    case 13: c.catalogueDepthCompanion[r] = v.real; break;
+    case 20: c.catalogueCode[r] = v.text; break;
+    case 36: c.catalogueExtraReal1[r] = v.exponentReal; break;
+    case 37: c.catalogueExtraReal2[r] = v.exponentReal; break;
+    case 38: c.catalogueExtraInteger[r] = v.integer; break;
+    case 39: c.catalogueExtraReal3[r] = v.real; break;
+    case 40: c.catalogueMark[r] = v.text; break;
+    case 46: c.catalogueExtraInteger2[r] = v.integer; break;
+    case 90: c.catalogueRemark[r] = v.text; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_view line, int textLength,
+             char kind, int& integer, double& real, double& exponentReal, std::string& text,
+             const TabReadFormats& formats) {
+  integer = 0;
+  real = 0.0;
+  exponentReal = 0.0;
+  text.assign(static_cast<std::size_t>(std::max(textLength, 0)), ' ');
+  if (width <= 0) return true;
+  const std::size_t start = static_cast<std::size_t>(tabPositions[k - 1]);
+  const std::string_view field =
+      start < line.size() ? line.substr(start, static_cast<std::size_t>(width)) : std::string_view();
+  switch (kind) {
+    case 'i':
+    case 'I':
+      return readRecord(formats.integer, field, integer) != ReadStatus::error;
+    case 'r':
+    case 'R':
+      return readRecord(formats.real, field, real) != ReadStatus::error;
+    case 'e':
+    case 'E':
+      return readRecord(formats.exponent, field, exponentReal) != ReadStatus::error;
+    case 'c':
+    case 'C':
+      std::copy_n(field.begin(), std::min(field.size(), text.size()), text.begin());
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, int& badColumn,
+                       const TabReadFormats& formats) {
+  std::string buffer(line.substr(0, std::min<std::size_t>(line.size(), static_cast<std::size_t>(n))));
+  buffer.resize(static_cast<std::size_t>(n), ' ');
+
+  // TAB positions (1-based): entry 0 is 0, entry k the k-th TAB, entry T+1 the last TAB + 9.
+  std::array<int, kMaxTabs + 2> tabs{};
+  int t = 0;
+  for (int i = 1; i <= n && t < kMaxTabs; ++i) {
+    if (buffer[i - 1] == '\t') tabs[++t] = i;
+  }
+  badColumn = 0;
+  if (t == 0) return false;
+  tabs[t + 1] = tabs[t] + 9;
+
+  std::array<ColumnValue, kLastColumn + 1> values;
+  const int lastColumn = std::min(t + 1, kLastColumn);
+  for (int k = 1; k <= lastColumn; ++k) {
+    const ColumnKind kind = kKeptColumns[k];
+    if (kind.kind == 0) continue;
+    ColumnValue& v = values[k];
+    const int width = tabs[k] - tabs[k - 1] - 1;
+    if (!TABREAD(width, k, tabs, buffer, kind.textLength, kind.kind, v.integer, v.real, v.exponentReal, v.text,
+                 formats)) {
+      badColumn = k;
+      return false;
+    }
+    v.present = true;
+  }
+  for (int k = 1; k <= lastColumn; ++k) {
+    if (values[k].present) storeColumn(k, values[k], catalogue, r);
+  }
+  return true;
+}
+
+void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
+             Console& console) {
+  if (folders.polyOption) INITREG_MOD(zones, units, console);
+
+  const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
+  c.catalogueNameCount = 0;
+  c.planeCatalogueNameCount = 0;
+  c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
+  const std::string inputName = folder + "MERGE_CPTIe_csd.txt";
+  if (units.open(kCatalogueInputUnit, inputName, OpenStatus::Old) != 0) {
+    console.line("Unable to open file \"" + inputName + "\"");
+    return;
+  }
+  units.open(kCatalogueCopyUnit, folder + "MERGE_CPTIe_test.txt", OpenStatus::Replace);
+
+  const TabReadFormats formats;
+  const Format copyFormat(kCatalogueCopyFormat);
+  const Format planeFormat("(1X,I5,1X,I5,6(1X,F8.3),1X,A30)");
+
+  int n = 1;
+  bool fullReported = false;
+  bool namesReported = false;
+  bool planeNamesReported = false;
+  std::string line;
+  while (units.readLine(kCatalogueInputUnit, line)) {
+    line.resize(kLineBuffer, ' ');
+    if (line[0] == 'Y') {
+      units.writeLine(kCatalogueCopyUnit, line);
+      continue;
+    }
+    if (line.find('\t') == std::string::npos) {
+      const std::size_t end = line.find_last_not_of(' ');
+      if (end != std::string::npos) console.line(" Catalogue line without TAB left out: " + line.substr(0, end + 1));
+      continue;
+    }
+    if (n > kCatalogueRecordCapacity) {
+      if (!fullReported) console.line(" Reference catalogue full: records after 10000 left out");
+      fullReported = true;
+      continue;
+    }
+    // A line that cannot be read leaves the slot as it was, presets included.
+    const std::array<int, 5> savedTime{c.catalogueDay[n], c.catalogueMonth[n], c.catalogueHour[n],
+                                       c.catalogueMinute[n], c.catalogueYear[n]};
+    const std::array<double, 3> savedSeconds{c.catalogueSecond[n], c.catalogueJulianTimeSeconds[n],
+                                             c.catalogueJulianTime[n]};
+    presetCatalogueRecord(c, n);
+    int badColumn = 0;
+    if (!READCATCPTI_MERGE(line, kLineBuffer, c, n, badColumn, formats)) {
+      c.catalogueDay[n] = savedTime[0];
+      c.catalogueMonth[n] = savedTime[1];
+      c.catalogueHour[n] = savedTime[2];
+      c.catalogueMinute[n] = savedTime[3];
+      c.catalogueYear[n] = savedTime[4];
+      c.catalogueSecond[n] = savedSeconds[0];
+      c.catalogueJulianTimeSeconds[n] = savedSeconds[1];
+      c.catalogueJulianTime[n] = savedSeconds[2];
+      console.list(" Catalogue line not read, column", badColumn);
+      console.line(" " + line.substr(0, line.find_last_not_of(' ') + 1));
+      continue;
+    }
+    markCptiName(c.catalogueNames);
+    markCptiName(c.planeCatalogueNames);
+    const CatalogueName& code = c.catalogueCode[n];
+    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, code, namesReported, console);
+    const double strikeA = c.cataloguePlanes[n][0];
+    const double strikeB = c.cataloguePlanes[n][3];
+    if (strikeA < 998.0 && strikeA > 0.0 && strikeB < 998.0 && strikeB > 0.0) {
+      listCatalogueCode(c.planeCatalogueNames, c.planeCatalogueNameCount, code, planeNamesReported, console);
+    }
+    setCatalogueDayNumbers(c, n);
+    setCatalogueAtSea(c, zones, n);
+    units.writeLine(kCatalogueCopyUnit,
+                    catalogueCopyRecord(copyFormat, c, n) +
+                        writeText(planeFormat, c.catalogueExtraInteger2[n], c.catalogueEventKey[n],
+                                  std::span<const double>(c.cataloguePlanes[n]), c.catalogueRemark[n].str()));
+    c.loadedRecordCount = std::max(c.loadedRecordCount, n);
+    ++n;
+  }
+  reportCatalogueNames(c, console);
+  if (isCptiCode(c.planeCatalogueNames[0])) console.list(" Planes: ", 0, c.planeCatalogueNames[0].str());
+  for (int j = 1; j <= c.planeCatalogueNameCount; ++j) {
+    console.list(" Planes: ", j, c.planeCatalogueNames[j].str());
+  }
+  units.close(kCatalogueInputUnit);
+  units.close(kCatalogueCopyUnit);
+}
+
+}  // namespace quelt

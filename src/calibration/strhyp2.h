@@ -1,0 +1,69 @@
+#pragma once
+// STRHYP2: loader of the TAB-separated merged parametric catalogue "MERGE_CPTIe_csd.txt" into
+// ReferenceCatalogue, with READCATCPTI_MERGE (one line into one record) and TABREAD (one column).
+//
+// Reads `inputFolder` + "MERGE_CPTIe_csd.txt" on unit 999 and writes `inputFolder` +
+// "MERGE_CPTIe_test.txt" on unit 998 (emptied first). Lines beginning with "Y" are copied as their
+// 2000-column buffer and not stored. Every other line fills the next record from index 1: the
+// fields of the columns it has (see READCATCPTI_MERGE) replace what the slot held, the others keep
+// the presets of date and time or what the slot held before (catalogueTag is never changed, so a
+// slot loaded by STRHYP keeps its tag). Both name lists are rebuilt from this file; a code enters
+// the plane list only when both strikes of its record lie strictly between 0 and 998. The console
+// gets the source lines and the plane lines at the end.
+//
+// Columns: column k is the text between the (k-1)-th and the k-th TAB; the column after the last
+// TAB is the 8 characters that follow it. Only columns 1..90 are looked at. Kept columns:
+// 1-5 year, month, day, hour, minute (integers); 6 second; 7 locality (30 characters); 8, 10, 12
+// latitude, longitude, depth and 9, 11, 13 their companions; 14-19 extra reals; 20 code (6
+// characters); 21-35 five magnitude triples (real, real, integer); 36, 37 extra reals 1 and 2
+// (exponent form); 38 extra integer; 39 extra real 3; 40 mark; 46 extra integer 2; 57-62 the
+// two fault planes; 90 remark (30 characters). An empty column gives 0, 0.0 or blanks.
+//
+// Faulty input: an input file that cannot be opened is reported and nothing is loaded; a line
+// without any TAB is not a record (left out, reported unless blank); a line whose kept numeric
+// columns do not hold numbers is reported and left out; records beyond kCatalogueRecordCapacity
+// and codes beyond kCatalogueNameCapacity are left out with one console line. Columns that are
+// not kept are not converted.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/fortran_format.h"
+
+namespace quelt {
+
+class Console;
+class FileUnits;
+struct OutputFolders;
+struct ReferenceCatalogue;
+struct ZoneTable;
+
+void STRHYP2(ReferenceCatalogue& catalogue, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
+             Console& console);
+
+// The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
+// which the wide field pads with blanks.
+struct TabReadFormats {
+  Format integer{"(I2000)"};
+  Format real{"(F2000.0)"};
+  Format exponent{"(E2000.0)"};
+};
+
+// Converts one line (its first n characters, blank-padded) into record r of the catalogue: the
+// kept columns the line has. Returns false, leaving the record untouched, when the line has no TAB
+// or a kept numeric column does not hold a number (`badColumn` then names it; 0 for no TAB).
+bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, int& badColumn,
+                       const TabReadFormats& formats);
+
+// Converts column k of the line: the `width` characters after TAB position tabPositions[k-1]
+// (position 0 stands before the first character). kind 'i'/'I' integer, 'r'/'R' real, 'e'/'E'
+// real in exponent form, 'c'/'C' text of `textLength` characters; any other kind converts nothing.
+// The results are first set to 0, 0.0, 0.0 and blanks; a width of 0 leaves them so. Blanks in a
+// numeric column are ignored, a real without a decimal point is a whole number and exponent
+// notation is accepted. Returns false when a numeric column does not hold a number.
+bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_view line, int textLength,
+             char kind, int& integer, double& real, double& exponentReal, std::string& text,
+             const TabReadFormats& formats);
+
+}  // namespace quelt

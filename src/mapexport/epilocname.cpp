@@ -1,0 +1,32 @@
+#include "mapexport/epilocname.h"
+
+#include <string_view>
+
+#include "control/nameni.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kLocalityLength = 40;
+constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"\xA3%()-";
+
+}  // namespace
+
+void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText<40>& cleaned, int& length) {
+  const std::string_view text = locality.view();
+  FixedText<40> work(text);
+  if (generatedNameRule && (text[0] == 'n' || text[0] == 'N') && NAMENDM(text, kLocalityLength, '.') == 3) {
+    // NAMENDM gives the position after the first occurrence (40 when there is none).
+    const int from = NAMENDM(text, kLocalityLength, '_');
+    work = text.substr(static_cast<std::size_t>(from - 1));
+  }
+  const int last = NAMENI(work.view(), kLocalityLength, ' ');
+  for (int i = 0; i < last; ++i) {
+    if (kUnsafe.find(work[i]) != std::string_view::npos) work[i] = '_';
+  }
+  length = NAMENI(work.view(), last, '_');
+  cleaned = work;
+}
+
+}  // namespace quelt

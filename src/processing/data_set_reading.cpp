@@ -1,0 +1,232 @@
+#include "processing/data_set_reading.h"
+
+#include <cmath>
+#include <string>
+
+#include "control/run_context.h"
+#include "mapexport/namenotbm.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/event_exits.h"
+#include "processing/matlab_rows.h"
+#include "processing/scratch_records.h"
+
+namespace quelt {
+
+namespace {
+
+const Format kMethodHeading("(/,' Location method       : ',I5)");
+const Format kMethodConsole("(' Location method ',I5)");
+const Format kCoefficientLine("(/,1X,A,2F10.3)");
+const Format kBanner("(//,'********************************************')");
+const Format kEventNumberLine("(A,I4,/)");
+const Format kDateLine("(A,1X,I4,5I3)");
+const Format kTextLine("(A,A)");
+const Format kMagnitudeErrorLine("(A,2F7.2)");
+const Format kRealLine("(A,F6.2)");
+const Format kCountLineThenBlank("(A,I5,/)");
+const Format kProgressLine("(2(A,I5),A,I4,A)");
+
+// A record of a scratch file into the line buffer; false at the end of the file.
+bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
+  std::string line;
+  if (!ctx.units.readLine(unit, line)) return false;
+  line.resize(kInputRecordLength, ' ');
+  work.inputRecord = std::move(line);
+  return true;
+}
+
+bool sameDate(const EventDate& date, const EventHeader& h) {
+  return date.year == h.year && date.month == h.month && date.day == h.day && date.hour == h.hour &&
+         date.minute == h.minute;
+}
+
+void applyFaultStyle(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  int set = kFaultStyleOther;
+  if (run.tecStyle) {
+    const std::string_view code = run.eventFaultStyle.view();
+    if (code == "NR") set = kFaultStyleNormal;
+    if (code == "TH") set = kFaultStyleThrust;
+    if (code == "SS") set = kFaultStyleStrikeSlip;
+  }
+  const auto s = static_cast<std::size_t>(set);
+  run.lengthCoefB = run.faultStyleCoefficients[kFaultLengthB][s];
+  run.lengthCoefA = run.faultStyleCoefficients[kFaultLengthA][s];
+  run.widthCoefB = run.faultStyleCoefficients[kFaultWidthB][s];
+  run.widthCoefA = run.faultStyleCoefficients[kFaultWidthA][s];
+  if (!run.tecStyle) return;
+  const int unit = run.unitWords.outfull;
+  ctx.units.write(unit, kCoefficientLine, " Length & Width coef");
+  ctx.units.write(unit, kCoefficientLine, " Length coef (a, b):", run.lengthCoefA, run.lengthCoefB);
+  ctx.units.write(unit, kCoefficientLine, " Width  coef (a, b):", run.widthCoefA, run.widthCoefB);
+}
+
+void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const int unit = run.unitWords.outfull;
+  const EventHeader& h = work.event.header;
+  ctx.units.write(unit, kBanner);
+  ctx.units.write(unit, kEventNumberLine, " Event #               : ", work.pass.sampleNumber);
+  ctx.units.writeLine(unit, std::string(25, ' ') + " Year Mo Da Ho Mi Se ");
+  ctx.units.write(unit, kDateLine, " Date                  : ", h.year, h.month, h.day, h.hour, h.minute, h.second);
+  ctx.units.write(unit, kTextLine, " Epicentral area       : ", std::string_view(h.locality).substr(0, 20));
+  if (run.computeMagCoefficients) {
+    ctx.units.write(unit, kMagnitudeErrorLine, " Input magnitude & err : ", h.magnitude, h.magnitudeError);
+    ctx.units.write(unit, kRealLine, " Input epicentral int  : ", h.epicentralIntensity);
+  } else {
+    ctx.units.write(unit, kRealLine, " Input magnitude       : ", h.magnitude);
+  }
+  ctx.units.write(unit, kCountLineThenBlank, " No. of intensity data : ", h.dataCount);
+}
+
+// The per-event map switches of FSELECTIONF (MAPINFO and GMT digits 4-7 and 16-23) and of the
+// bootstrap dates (BMAPINFO and BGMT digits 4-7 and 12-15): on as the cards set them for a listed
+// earthquake, off for every other.
+void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
+  RunParameters& run = ctx.params;
+  const SavedMapSwitches& saved = work.setup.savedMapSwitches;
+  const EventHeader& h = work.event.header;
+  auto search = [&h](const auto& dates, int count, auto restore, auto clear) {
+    for (int i = 0; i < count && i < kMaxSelectedEvents; ++i) {
+      if (sameDate(dates[static_cast<std::size_t>(i)], h)) {
+        restore();
+        return;
+      }
+      clear();
+    }
+  };
+  if (normal && run.singleEventCount > 0) {
+    auto each = [&run, &saved](bool restore) {
+      for (int digit : {4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23}) {
+        const auto k = static_cast<std::size_t>(digit);  // switch n of the card is [n - 1]; digit d is [d]
+        run.mapinfoSwitches[k] = restore && saved.mapinfo[k];
+        run.gmtSwitches[k] = restore && saved.gmt[k];
+      }
+    };
+    search(run.singleEventDates, run.singleEventCount, [&] { each(true); }, [&] { each(false); });
+  }
+  if (run.bootstrapActive && run.bootstrapEventCount > 0) {
+    auto each = [&run, &saved](bool restore) {
+      for (int digit : {4, 5, 6, 7, 12, 13, 14, 15}) {
+        const auto k = static_cast<std::size_t>(digit);
+        run.bootstrapMapinfoSwitches[k] = restore && saved.bootstrapMapinfo[k];
+        run.bootstrapGmtSwitches[k] = restore && saved.bootstrapGmt[k];
+      }
+    };
+    search(run.bootstrapEventDates, run.bootstrapEventCount, [&] { each(true); }, [&] { each(false); });
+  }
+}
+
+bool selected(const RunParameters& run, double latitude, double longitude, double intensity) {
+  return intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax] &&
+         std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0 && latitude != 0.0 && longitude != 0.0;
+}
+
+}  // namespace
+
+void setUpPass(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  PassState& pass = work.pass;
+  pass.outputMethod = pass.methodIndex;
+  if (run.bootstrapActive || !run.bootstrapEnabled) {
+    ctx.units.write(run.unitWords.outfull, kMethodHeading, pass.outputMethod);
+    ctx.console.line("");
+    ctx.console.write(kMethodConsole, pass.outputMethod);
+  }
+  work.dataSet.depthCell = run.attenuationDepthCopy;
+  work.comparison = MagnitudeComparison{};
+  run.Ierrmod = 0;
+  pass.bootstrapSizeText = "    -";
+  if (!run.bootstrapActive) {
+    UnitWords& u = run.unitWords;
+    NAMENOTBM(pass.outputMethod, u.dataSetScratch, u.outfull, run.secondaryBootstrap, u.outlookNew,
+              u.outsummaryNew, u.outsummaryXls);
+  } else {
+    UnitWords& u = run.unitWords;
+    NAMEYESBM(pass.outputMethod, u.dataSetScratch, u.outfull, run.secondaryBootstrap, u.outlookNew,
+              u.outsummaryNew, u.outsummaryXls);
+    run.unitWords.outsummaryMatlabBootstrap = 70;
+    pass.sampleNumber = 0;
+  }
+  pass.readUnit = run.unitWords.dataSetScratch;
+}
+
+DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  PassState& pass = work.pass;
+  EventWork& event = work.event;
+  EventHeader& h = event.header;
+  pass.bootstrapSizeText = "    -";
+  const int unit = pass.readUnit;
+  if (!run.bootstrapActive) {
+    ctx.units.rewind(unit);
+    if (!readScratchRecord(ctx, work, unit)) return DataSetRead::endOfPass;
+  } else if (!readScratchRecord(ctx, work, unit)) {
+    return DataSetRead::endOfSamples;
+  }
+  h.magnitude = 0.0;
+  h.magnitudeError = 0.0;
+  h.magnitude2 = 0.0;
+  h.magnitude2Error = 0.0;
+  h.epicentralIntensity = 0.0;
+  if (!readDataSetHeader(work.inputRecord, work.setup.scratch, event.eventId, h)) return DataSetRead::recordError;
+  if (pass.samplesRunning && run.bootstrapActive) {
+    ++pass.sampleNumber;
+  } else {
+    pass.sampleNumber = event.eventId;
+  }
+  if (h.magnitudeError == 0.0) h.magnitudeError = 999.0;
+  if (h.magnitude2Error == 0.0) h.magnitude2Error = 999.0;
+  applyFaultStyle(ctx);
+  if (pass.outputMethod == 0) writeEventBlock(ctx, work);
+  work.dataSet.depthCell = run.attenuationDepthCopy;
+  const bool normal = pass.finalPass || !run.bootstrapEnabled;
+  const bool matlabRows = pass.outputMethod == 0 && run.matlabOutput && normal;
+  if (matlabRows) writeMatlabEventRows(ctx, work);
+  applyMapSwitches(ctx, work, normal);
+
+  const int announced = h.dataCount;
+  work.dataSet.announcedCount = announced;
+  if (announced == 0) {
+    reportEmptyDataSet(ctx, announced);
+    return DataSetRead::empty;
+  }
+  DataPoints& points = work.dataSet.points;
+  int kept = 0;
+  for (int i = 0; i < announced; ++i) {
+    if (!readScratchRecord(ctx, work, unit)) return DataSetRead::endOfPass;
+    if (kept >= kMaxDataPoints || !readDataPoint(work.inputRecord, work.setup.scratch, points, kept)) {
+      return DataSetRead::recordError;
+    }
+    if (matlabRows) writeMatlabPointRow(ctx, work, kept);
+    const auto k = static_cast<std::size_t>(kept);
+    if (selected(run, points.latitude[k], points.longitude[k], points.intensity[k])) ++kept;
+  }
+  points.count = kept;
+
+  const int outfull = run.unitWords.outfull;
+  if (pass.outputMethod == 0) {
+    if (kept < announced) {
+      ctx.units.write(outfull, kCountLineThenBlank, " No. of used data      : ", kept);
+    } else {
+      ctx.units.write(outfull, kCountLineThenBlank, " Used data: all data   : ", announced);
+    }
+  } else {
+    ctx.units.writeLine(outfull, "");
+    ctx.units.writeLine(outfull, std::string(42, '-'));
+  }
+  h.dataCount = kept;
+
+  if (!(pass.finalPass && run.bootstrapEnabled) && run.bootstrapActive && run.bootstrapSamples >= 10) {
+    const int every = run.bootstrapSamples / 10;  // no progress line below 10 samples (no division by 0)
+    if (pass.sampleNumber % every == 0) {
+      ctx.console.write(kProgressLine, " Bootstrap in progress: n. ", pass.sampleNumber, "/", run.bootstrapSamples,
+                        " ", static_cast<int>(static_cast<long long>(pass.sampleNumber) * 100 / run.bootstrapSamples),
+                        " %");
+    }
+  }
+  return DataSetRead::ready;
+}
+
+}  // namespace quelt

@@ -1,0 +1,77 @@
+#include "processing/end_of_processing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <string>
+
+#include "control/run_context.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+const Format kComparisonLine("(1X,A,1X,F8.3,1X,F8.3,I5)");
+const Format kErrorLines("(1X,A,/,A)");
+
+constexpr const char* kComparisonLabels[5] = {"Atten-Radii  ", "Atten1-Radii ", "Atten-Atten1 ", "Int New-Clas ",
+                                              "Mag New-Clas "};
+
+}  // namespace
+
+void endOfProcessing(RunContext& ctx, const ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  const UnitWords& u = run.unitWords;
+  // A table that a restart cut back ends where it stands before it is closed, so that lines of the
+  // interrupted earthquake that this run did not write again go.
+  auto closeTable = [&ctx](int unit) {
+    if (unit <= 0) return;
+    const std::vector<int>& restarted = ctx.resultUnits.restartedUnits;
+    if (ctx.units.isOpen(unit) && std::find(restarted.begin(), restarted.end(), unit) != restarted.end()) {
+      ctx.units.endfile(unit);
+    }
+    ctx.units.close(unit);
+  };
+  ctx.units.close(kEventCopyUnit);
+  ctx.units.close(kSampleUnit);
+  closeTable(u.outlookNew);
+  closeTable(u.outsummaryNew);
+  if (run.summaryFormat == 1 || (run.summaryFormat == 3 && u.outsummary > 0)) closeTable(u.outsummary);
+  if (run.outlookFormat == 1 || (run.outlookFormat == 3 && u.outlook > 0)) closeTable(u.outlook);
+  closeTable(u.outsummaryMatlabBootstrap);
+  closeTable(u.outsummaryXls);
+
+  const int unit = u.outfull;
+  const std::string percent(44, '%');
+  for (const char* line : {"", ""}) ctx.units.writeLine(unit, line);
+  ctx.units.writeLine(unit, percent);
+  ctx.units.writeLine(unit, "");
+  ctx.units.writeLine(unit, " END OF COMPUTATIONS ");
+  ctx.units.writeLine(unit, "");
+  ctx.units.writeLine(unit, percent);
+  ctx.units.writeLine(unit, "");
+
+  if (!(run.version4 && run.outputLevel >= 10)) return;
+  for (std::size_t r = 0; r < work.comparison.size(); ++r) {
+    const ComparisonRow& row = work.comparison[r];
+    if (row.count <= 0) continue;
+    if (r == kAttenRadii) {
+      ctx.units.writeLine(unit, " Comparison between magnitudes");
+      ctx.units.writeLine(unit, "");
+    }
+    const double mean = row.sum / row.count;
+    const double spread = std::sqrt(row.sumSquares / row.count - mean * mean);
+    ctx.units.write(unit, kComparisonLine, kComparisonLabels[r], mean, spread, row.count);
+  }
+}
+
+void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  run.unitWords.outfull = kOutfullFileUnit;
+  ctx.units.write(kOutfullFileUnit, kErrorLines, " Input record error: ", work.inputRecord);
+  ctx.units.write(kOutfullFileUnit, kErrorLines, " Anomalous End Program");
+  run.Ierrmod = 2;
+}
+
+}  // namespace quelt

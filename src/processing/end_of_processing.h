@@ -1,0 +1,19 @@
+#pragma once
+// The two returns of PROCESS: the normal end at the end of the input file (the per-earthquake
+// tables closed, " END OF COMPUTATIONS " between lines of '%' in "outfull.dat", and with VERS4
+// and OUTPUT 10 or more the comparison between magnitude estimates), and the input record error
+// exit (the record, " Anomalous End Program", Ierrmod 2).
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+void endOfProcessing(RunContext& ctx, const ProcessWork& work);
+
+// Writes to "outfull.dat" itself (unit 4), also while bootstrap samples run, and leaves the
+// narrative unit word on it, so that the main program's closing record lands there too.
+void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work);
+
+}  // namespace quelt

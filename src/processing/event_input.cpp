@@ -1,0 +1,78 @@
+#include "processing/event_input.h"
+
+#include <string>
+
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool accepted(ReadStatus status) { return status != ReadStatus::error; }
+
+bool parseHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre) {
+  if (withHypocentre) {
+    return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
+                               h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity, h.instLatitude,
+                               h.instLongitude, h.instDepth));
+  }
+  return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
+                             h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity));
+}
+
+}  // namespace
+
+bool readInputRecord(RunContext& ctx, ProcessWork& work) {
+  std::string line;
+  if (!ctx.units.readLine(ctx.params.unitWords.inputFile, line)) return false;
+  if (line.size() > static_cast<std::size_t>(kInputRecordLength)) line.resize(kInputRecordLength);
+  line.resize(kInputRecordLength, ' ');
+  work.inputRecord = std::move(line);
+  ++work.progress.linesRead;
+  return true;
+}
+
+Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  if (!readInputRecord(ctx, work)) return Flow::endOfInput;
+  const std::string_view first50 = std::string_view(work.inputRecord).substr(0, 50);
+  if (isBlank(first50)) {
+    ctx.units.writeList(run.unitWords.outfull, " Empty record: ", first50);
+    if (!readInputRecord(ctx, work)) return Flow::endOfInput;
+  }
+  work.event.headerRecord = work.inputRecord;
+
+  EventHeader& h = work.event.header;
+  h.locality.assign(40, ' ');
+  h.magnitudeType.assign(4, ' ');
+  h.magnitude2Type.assign(4, ' ');
+  h.magnitude2 = 0.0;
+  h.magnitude2Error = 0.0;
+  if (!work.setup.eventFormat) return Flow::recordError;
+  const Format& format = *work.setup.eventFormat;
+  const std::string_view record = work.inputRecord;
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  if (calibration) {
+    if (!parseHeader(format, record, h, run.attLetterGiven)) return Flow::recordError;
+    return Flow::next;
+  }
+  if (!parseHeader(format, record, h, false)) return Flow::recordError;
+  ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
+  if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true)) return Flow::recordError;
+  return Flow::next;
+}
+
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index) {
+  if (!setup.intensityFormat) return false;
+  const auto i = static_cast<std::size_t>(index);
+  std::string& locality = points.locality[i];
+  locality.assign(20, ' ');
+  return accepted(readRecord(*setup.intensityFormat, record, points.latitude[i], points.longitude[i],
+                             points.intensity[i], locality));
+}
+
+}  // namespace quelt

@@ -1,0 +1,32 @@
+#pragma once
+// The input file of earthquakes: one header record per earthquake followed by as many data-point
+// records as the header announces, parsed with the run-time formats of the FORMATE and FORMATI
+// cards. Every record is first read whole (at most 1000 characters, blank-padded) into
+// ProcessWork::inputRecord and counted in the input lines read (LN_REST).
+
+#include <string_view>
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// Next record of the input file into work.inputRecord; false at the end of the file (nothing
+// counted then).
+bool readInputRecord(RunContext& ctx, ProcessWork& work);
+
+// Header read of the method-0 pass: the next record (one blank record before it is reported as
+// " Empty record: " and passed over), kept as the event's header record and parsed into
+// work.event.header: 11 items, or 14 with the instrumental hypocentre in a calibration run with a
+// law letter; outside calibration runs the console shows the "ooooo" line and the HEAD card parses
+// the record a second time with 14 items. A format that ends before the list does is no error.
+// Returns next, endOfInput or recordError.
+Flow readEventHeader(RunContext& ctx, ProcessWork& work);
+
+// Parses a data-point record with the FORMATI format into entry `index` of `points` (latitude,
+// longitude, intensity, 20-character locality); false when a field cannot be converted or the
+// format is not usable.
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index);
+
+}  // namespace quelt

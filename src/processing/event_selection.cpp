@@ -1,0 +1,103 @@
+#include "processing/event_selection.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "control/nameni.h"
+#include "control/run_context.h"
+#include "mapexport/epilocname.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/event_copy.h"
+#include "processing/event_thresholds.h"
+#include "processing/excluded_event_list.h"
+#include "processing/zone_flags.h"
+
+namespace quelt {
+
+namespace {
+
+const Format kEchoLine("(A,I4,4I3,1X,A,1X,I5,1X,A)");
+const Format kGeneratedName("(A,I6.6,2(A1,I2.2))");
+const Format kFlagLine("(A,L1)");
+const Format kEventNumber("(/,' Event # ',I6,/)");
+const Format kEventLine("(1X,I4,5I3,2X,A20,1X,F6.1,/)");
+const Format kDataCount("(' No. of intensity data ',I5,/)");
+
+void echo(RunContext& ctx, const ProcessWork& work) {
+  const EventHeader& h = work.event.header;
+  const std::string backslashes(51, '\\');
+  ctx.console.line(backslashes);
+  ctx.console.write(kEchoLine, "PROCESSING EVENT: ", h.year, h.month, h.day, h.hour, h.minute,
+                    std::string_view(h.locality).substr(0, 20), h.dataCount, work.pass.methodTag);
+  ctx.console.line(backslashes);
+}
+
+void instrumentalZones(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  if (!ctx.folders.polyOption || !(run.catalogueOptions[kCatalogueHead] || (calibration && run.attLetterGiven))) {
+    return;
+  }
+  EventWork& event = work.event;
+  event.instrumentalZones = zoneFlags(ctx, event.header.instLatitude, event.header.instLongitude);
+  const int unit = run.unitWords.outfull;
+  if (event.instrumentalZones.inSea) ctx.units.write(unit, kFlagLine, " INSTRUM: EPIC. IN SEA : ", true);
+  if (event.instrumentalZones.inCountry) ctx.units.write(unit, kFlagLine, " INSTRUM: EPIC. ITALY : ", true);
+  if (event.instrumentalZones.inCatalogue) ctx.units.write(unit, kFlagLine, " INSTRUM: EPIC. CPTI  : ", true);
+  event.instrumentalLetters = zoneLettersOf(event.instrumentalZones);
+}
+
+std::string twoDigits(int value) { return writeText(Format("(I2.2)"), std::abs(value) % 100); }
+
+}  // namespace
+
+void buildDateTexts(EventWork& event) {
+  const EventHeader& h = event.header;
+  event.yearText = writeText(Format("(I4.4)"), std::abs(h.year) % 10000);
+  if (h.year < 0) event.yearText[0] = '-';
+  event.monthText = twoDigits(h.month);
+  event.dayText = twoDigits(h.day);
+  event.hourText = twoDigits(h.hour);
+  event.minuteText = twoDigits(h.minute);
+}
+
+Flow prepareMethodPass(RunContext& ctx, ProcessWork& work) {
+  EventWork& event = work.event;
+  PassState& pass = work.pass;
+  EventHeader& h = event.header;
+  const int m = pass.methodIndex;
+  echo(ctx, work);
+  if (NAMENI(h.locality, static_cast<int>(h.locality.size()), ' ') == 0) {
+    h.locality = writeText(kGeneratedName, "N", event.eventId, "_", h.hour, "_", h.minute);
+    h.locality.resize(40, ' ');
+  }
+  if (m == 0) {
+    const Flow filters = applyEventThresholds(ctx, work);
+    if (filters != Flow::next) return filters;
+  }
+  instrumentalZones(ctx, work);
+  if (m == 0) event.eventDataCount = h.dataCount;
+  FixedText<40> cleaned;
+  EPILOCNAME(true, FixedText<40>(h.locality), cleaned, event.localityFileNameLength);
+  event.localityFileName = cleaned.str();
+  ctx.console.write(kEventNumber, event.eventId);
+  ctx.console.write(kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second,
+                    std::string_view(h.locality).substr(0, 20), h.magnitude);
+  ctx.console.write(kDataCount, h.dataCount);
+  markExcludedEvent(ctx, work);
+  buildDateTexts(event);
+
+  if (m == 0) {
+    const Flow copied = copyEventForMethodZero(ctx, work);
+    if (copied != Flow::next) return copied;
+  } else if (pass.copyPending) {
+    pass.copyPending = false;
+    const Flow copied = copyEventForLaterMethods(ctx, work);
+    if (copied != Flow::next) return copied;
+  }
+  if (m == 0 || pass.anyMethodEnabled) decideBootstrap(ctx, work);
+  return Flow::next;
+}
+
+}  // namespace quelt

@@ -1,0 +1,21 @@
+#pragma once
+// The preparation of a method pass of an earthquake: the console echo, the generated name of an
+// earthquake without locality, the header filters (method-0 pass), the zone flags of the
+// instrumental epicentre, the earthquake's counts and file-name texts, the NOMARE marks, the copy
+// to the event copy scratch file and the bootstrap decision.
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// next: the pass goes on; endEvent: the earthquake is skipped or has no data points; endOfInput;
+// recordError.
+Flow prepareMethodPass(RunContext& ctx, ProcessWork& work);
+
+// Date texts of an earthquake for file names: the year in 4 digits ('-' first for a negative
+// year), month, day, hour and minute in 2 digits with leading zeros (absolute values).
+void buildDateTexts(EventWork& event);
+
+}  // namespace quelt

@@ -1,0 +1,70 @@
+#include "processing/event_thresholds.h"
+
+#include "control/run_context.h"
+#include "platform/unit_io.h"
+#include "processing/event_exits.h"
+#include "processing/event_input.h"
+
+namespace quelt {
+
+namespace {
+const Format kRealLine("(/,1X,A,F5.2)");
+const Format kCountLine("(/,1X,A,I5)");
+const Format kIdLine("(/,1X,A,I6)");
+
+// Skip report, read-past and the trace of a rejected earthquake.
+template <class A, class B>
+Flow reject(RunContext& ctx, ProcessWork& work, const A& traceFirst, const B& traceSecond) {
+  ctx.units.write(ctx.params.unitWords.outfull, kCountLine, "EVENT skipped      :", work.event.eventId);
+  if (!readPastDataPoints(ctx, work, work.event.header.dataCount)) return Flow::endOfInput;
+  writeStopTrace(ctx, traceFirst, traceSecond);
+  return Flow::endEvent;
+}
+}  // namespace
+
+bool readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!readInputRecord(ctx, work)) return false;
+  }
+  return true;
+}
+
+Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const int unit = run.unitWords.outfull;
+  const EventHeader& h = work.event.header;
+  const bool lowMagnitude = h.magnitude < run.magnitudeThreshold;
+  const bool lowCount = h.dataCount < run.minIntensityPoints;
+  if (lowMagnitude || lowCount) {
+    if (lowMagnitude) {
+      ctx.units.write(unit, kRealLine, "MAG. < threshold   :", h.magnitude);
+      ctx.units.write(unit, kRealLine, "<", run.magnitudeThreshold);
+    }
+    if (lowCount) {
+      ctx.units.write(unit, kCountLine, "NINT < threshold   :", h.dataCount);
+      ctx.units.write(unit, kCountLine, "<", run.minIntensityPoints);
+    }
+    return reject(ctx, work, work.pass.methodIndex, 7);
+  }
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  if (calibration && run.attLetterGiven && h.instDepth > run.depthThreshold) {
+    ctx.units.write(unit, kRealLine, "DEP > threshold   :", h.instDepth);
+    ctx.units.write(unit, kRealLine, ">", run.depthThreshold);
+    return reject(ctx, work, h.instDepth, run.depthThreshold);
+  }
+  // The tables of the program: the data points of one earthquake, and the per-event reference
+  // records that the HEAD card fills by event id.
+  if (h.dataCount > kMaxDataPoints) {
+    ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
+    ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
+    return reject(ctx, work, work.pass.methodIndex, 7);
+  }
+  if (run.catalogueOptions[kCatalogueHead] && !calibration && work.event.eventId > kMaxReferenceEvents) {
+    ctx.units.write(unit, kIdLine, "EVENT id > maximum :", work.event.eventId);
+    ctx.units.write(unit, kIdLine, ">", kMaxReferenceEvents);
+    return reject(ctx, work, work.pass.methodIndex, 7);
+  }
+  return Flow::next;
+}
+
+}  // namespace quelt

@@ -1,0 +1,42 @@
+#include "processing/excluded_event_list.h"
+
+#include <string>
+
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/exclusion_report.h"
+
+namespace quelt {
+
+void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
+  setup.excludedCount = 0;
+  const Format idFormat("(I5)");
+  std::string line;
+  bool cut = false;
+  while (ctx.units.readLine(kExcludedListUnit, line)) {
+    int id = 0;
+    if (readRecord(idFormat, line, id) == ReadStatus::error) {
+      ctx.console.list(" WARNING! NOMARE list: record not read: ", line);
+      continue;
+    }
+    if (setup.excludedCount == kMaxExcludedEvents) {
+      cut = true;
+      break;
+    }
+    setup.excludedIds[static_cast<std::size_t>(setup.excludedCount++)] = id;
+  }
+  if (cut) ctx.console.list(" WARNING! NOMARE list longer than 1000 ids: the rest is not used");
+  ctx.units.close(kExcludedListUnit);
+}
+
+void markExcludedEvent(RunContext& ctx, const ProcessWork& work) {
+  const ProcessSetup& setup = work.setup;
+  for (int i = 0; i < setup.excludedCount; ++i) {
+    if (setup.excludedIds[static_cast<std::size_t>(i)] == work.event.eventId) {
+      writeExclusionReport(ctx, work.event, 'K', work.event.header.dataCount);
+    }
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,40 @@
+#include "processing/exclusion_report.h"
+
+#include <cmath>
+
+#include "control/run_context.h"
+#include "methods/distgeo.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+const Format kBanner("(//,'********************************************')");
+const Format kEventLine("(/,' Event                 : ',I4,5I3,2(2(1X,F6.2),1X,A))");
+const Format kTextLine("(A,A)");
+const Format kCountLine("(A,I5)");
+}  // namespace
+
+void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count) {
+  ctx.folders.eventCodeLetter[0] = letter;
+  const int unit = ctx.params.unitWords.outfull;
+  const EventHeader& h = event.header;
+  ctx.units.write(unit, kBanner);
+  ctx.units.writeList(unit, " EVENT EXCLUDED :", event.eventId);
+  ctx.units.write(unit, kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second, h.magnitude,
+                  h.magnitudeError, h.magnitudeType, h.magnitude2, h.magnitude2Error, h.magnitude2Type);
+  ctx.units.write(unit, kTextLine, " Epicentral area       : ", h.locality);
+  ctx.units.write(unit, kCountLine, " No. of intensity data : ", count);
+  ctx.units.writeList(unit, " EVENT EXCLUDED :", event.eventId);
+  ctx.units.writeList(unit, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality, count);
+  ctx.units.write(unit, kBanner);
+}
+
+bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude, double longitude) {
+  if (!run.excludeVolcanic) return false;
+  if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return false;
+  const double d = DISTGEO(setup.volcanicLatitude, setup.volcanicLongitude, latitude, longitude);
+  return d <= setup.volcanicRadius;  // false for NaN
+}
+
+}  // namespace quelt

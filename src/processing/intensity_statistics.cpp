@@ -1,0 +1,128 @@
+#include "processing/intensity_statistics.h"
+
+#include <cmath>
+#include <string>
+
+#include "control/arrotonda.h"
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/event_input.h"
+
+namespace quelt {
+
+namespace {
+
+const Format kSlotLine("(F5.1,A1,I8)");
+const Format kYearLine("(I5)");
+
+void countPoint(const RunParameters& run, IntensityStatistics& stats, int year, double intensity) {
+  if (!(intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax])) return;
+  const int century = year < 0 ? 0 : year / 100;
+  double x = intensity;
+  if (run.intensityRounding) x = ARROTONDAPLUS(x, run.intensityRoundingStep, run.intensityRoundingDirection[0]);
+  const double step = run.intensityRoundingStep > 0.0 ? run.intensityRoundingStep : 0.5;
+  const auto slot = static_cast<std::size_t>(intensitySlot(x, step));
+  ++stats.total[slot];
+  // Years from 2200 on lie outside the century table: they count in the totals only.
+  if (century < IntensityStatistics::kCenturies) ++stats.byCentury[static_cast<std::size_t>(century)][slot];
+}
+
+void writeTable(RunContext& ctx, const IntensityStatistics& stats) {
+  const std::string tab(1, '\t');
+  for (int k = 0; k < IntensityStatistics::kSlots; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    ctx.units.write(kStatisticsUnit, kSlotLine, stats.classValue[i], tab, stats.total[i]);
+  }
+  for (int c = 0; c < IntensityStatistics::kCenturies; ++c) {
+    ctx.units.writeLine(kStatisticsUnit, "");
+    ctx.units.write(kStatisticsUnit, kYearLine, 100 * c);
+    for (int k = 0; k < IntensityStatistics::kSlots; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      ctx.units.write(kStatisticsUnit, kSlotLine, stats.classValue[i], tab,
+                      stats.byCentury[static_cast<std::size_t>(c)][i]);
+    }
+  }
+}
+
+}  // namespace
+
+int intensitySlot(double x, double step) {
+  if (std::fmod(x, step) < 0.0001) {
+    const double twice = 2.0 * x;
+    if (twice >= 0.0 && twice < 25.0) return static_cast<int>(twice);
+    return 26;
+  }
+  if (x == 4.6) return 25;
+  return 26;
+}
+
+Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  IntensityStatistics& stats = work.setup.statistics;
+  for (int k = 0; k <= 24; ++k) stats.classValue[static_cast<std::size_t>(k)] = k / 2.0;
+  stats.classValue[25] = 4.6;
+  stats.classValue[26] = 0.1;
+
+  run.unitWords.inputFile = kInputFileUnit;
+  const std::string input(run.inputFileName.head(run.inputFileNameLength));
+  if (ctx.units.open(kInputFileUnit, input, OpenStatus::Old) != 0) {
+    ctx.console.list("STATISTIC Error opening INPUT FILE :", input);
+    throw ProgramStop(kExitFileError, "input file missing");
+  }
+  const std::string path = std::string(run.basePath.head(run.basePathLength)) +
+                           std::string(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)) +
+                           "intensity_statistics.xls";
+  const OpenAccess access = run.restartMode ? OpenAccess::Append : OpenAccess::Sequential;
+  if (ctx.units.open(kStatisticsUnit, path, OpenStatus::Unknown, access) != 0) {
+    ctx.console.list("Unable to open file \"" + path + "\"");
+    throw ProgramStop(kExitFileError, "statistics file");
+  }
+  if (run.restartMode) {
+    ctx.units.writeList(kStatisticsUnit, " WARNING! STATISTICS NOT AVAILABLE");
+    ctx.console.list(" WARNING! STATISTICS NOT AVAILABLE: skipped");
+    ctx.console.pause();
+  } else {
+    std::string line;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    std::string locality(40, ' ');
+    double magnitude = 0.0;
+    int count = 0;
+    bool ended = false;
+    while (!ended && ctx.units.readLine(kInputFileUnit, line)) {
+      work.inputRecord = line;
+      work.inputRecord.resize(kInputRecordLength, ' ');
+      if (!work.setup.eventFormat ||
+          readRecord(*work.setup.eventFormat, work.inputRecord, year, month, day, hour, minute, second, locality,
+                     magnitude, count) == ReadStatus::error) {
+        return Flow::recordError;
+      }
+      DataPoints& scratch = work.dataSet.points;
+      for (int i = 0; i < count; ++i) {
+        if (!ctx.units.readLine(kInputFileUnit, line)) {
+          ended = true;
+          break;
+        }
+        work.inputRecord = line;
+        work.inputRecord.resize(kInputRecordLength, ' ');
+        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0)) return Flow::recordError;
+        countPoint(run, stats, year, scratch.intensity[0]);
+      }
+    }
+  }
+  writeTable(ctx, stats);
+  ctx.units.close(kStatisticsUnit);
+  ctx.units.close(kInputFileUnit);
+  ctx.console.list();
+  ctx.console.list(" END STATISTICS FILE ");
+  ctx.console.list();
+  return Flow::next;
+}
+
+}  // namespace quelt

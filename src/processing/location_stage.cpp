@@ -1,0 +1,337 @@
+#include "processing/location_stage.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "control/run_context.h"
+#include "methods/epcntr.h"
+#include "methods/epcsea.h"
+#include "platform/unit_io.h"
+#include "processing/exclusion_report.h"
+#include "processing/zone_flags.h"
+
+namespace quelt {
+
+namespace {
+
+const Format kTextFormat("(A)");
+const Format kTwoValues("(A,2F9.4)");
+const Format kThreeValues("(A,3F9.4)");
+const Format kOneValue("(A,F9.4)");
+const Format kCountLine("(A,I5)");
+const Format kIntensityLine("(A,F7.1)");
+const Format kMagnitudeLine("(A,F7.2)");
+const Format kFlagLine("(A,L1)");
+const Format kAxisLabels3("(A,3A)");
+const Format kAxisLabels2("(A,2A)");
+const Format kAxis3("(A,3F10.3)");
+const Format kAxis2("(A,2F10.3)");
+
+constexpr double kMagnitudeCeiling = 9.99;
+
+bool present(double latitude, double longitude) {
+  return std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0;
+}
+
+void resetDataSet(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  PassState& pass = work.pass;
+  DataSetState& set = work.dataSet;
+  if (pass.finalPass && run.bootstrapSamples != 0) {
+    pass.bootstrapSizeText = writeText(Format("(I5)"), run.bootstrapSamples);
+  } else {
+    pass.bootstrapSizeText = "    -";
+  }
+  set.attenuationPermitted = run.attenuationLocation && set.points.count >= run.attMagMinData;
+  set.zones = ZoneFlags{};
+  set.zoneLetters = ZoneLetters{};
+  set.epicentreMissing = true;
+  set.circleFlag = true;
+  set.location = LocationCells{};
+  set.location.depth = run.attenuationDepthCopy;
+}
+
+// Zone flags of the computed epicentre, with their lines for the flags that hold.
+void epicentreZones(RunContext& ctx, DataSetState& set) {
+  if (!ctx.folders.polyOption) return;
+  set.zones = zoneFlags(ctx, set.location.latitude, set.location.longitude);
+  const int unit = ctx.params.unitWords.outfull;
+  if (set.zones.inSea) ctx.units.write(unit, kFlagLine, " EPICENTER IN SEA      : ", true);
+  if (set.zones.inCountry) ctx.units.write(unit, kFlagLine, " EPICENTER IN ITALY    : ", true);
+  if (set.zones.inCatalogue) ctx.units.write(unit, kFlagLine, " EPICENTER IN CPTI AREA: ", true);
+  set.zoneLetters = zoneLettersOf(set.zones);
+}
+
+void writeBootstrapSpreadsM0(RunContext& ctx, const ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  if (!run.bootstrapEnabled || work.pass.samplesRunning) return;
+  const int unit = run.unitWords.outfull;
+  const BootstrapSummary& b = work.bootstrap;
+  ctx.units.write(unit, kTwoValues, " Epic. Btstrp std (km) : ", b.latitude.spread, b.longitude.spread);
+  ctx.units.write(unit, kOneValue, " Epic. I0 Btstrp std   : ", b.intensity.spread);
+}
+
+LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  DataSetState& set = work.dataSet;
+  EventWork& event = work.event;
+  LocationCells& loc = set.location;
+  const DataPoints& p = set.points;
+  const int unit = run.unitWords.outfull;
+  const auto n = static_cast<std::size_t>(p.count);
+  const EpcntrResult r = EPCNTR(p.count, std::span(p.latitude).first(n), std::span(p.longitude).first(n),
+                                std::span(p.intensity).first(n), run.minPointsI0, run.outputLevel,
+                                std::span(p.locality).first(n), ctx.units, unit);
+  loc.latitude = r.latitude;
+  loc.longitude = r.longitude;
+  loc.latErrorDeg = r.latErrorDeg;
+  loc.lonErrorDeg = r.lonErrorDeg;
+  loc.latErrorKm = r.latErrorKm;
+  loc.lonErrorKm = r.lonErrorKm;
+  loc.intensity = r.intensity;
+  loc.maxIntensity = r.maxIntensity;
+  loc.usedCount = r.selectedCount;
+  loc.depth = 999.0;
+  if (present(loc.latitude, loc.longitude)) {
+    set.epicentreMissing = false;
+    event.methodZeroMissing = false;
+  }
+  if (!set.epicentreMissing && volcanicExclusion(run, work.setup, loc.latitude, loc.longitude)) {
+    writeExclusionReport(ctx, event, 'V', p.count);
+    return {LocationOutcome::excluded, ResultChainEntry::located};
+  }
+  loc.codeLetter = 'b';
+  epicentreZones(ctx, set);
+
+  ctx.units.write(unit, kTextFormat, " Barycentre location method");
+  ctx.units.writeLine(unit, "");
+  ctx.units.write(unit, kTwoValues, " Computed Epicenter    : ", loc.latitude, loc.longitude);
+  ctx.units.write(unit, kTwoValues, " Epicenter uncert. (km): ", loc.latErrorKm, loc.lonErrorKm);
+  writeBootstrapSpreadsM0(ctx, work);
+  ctx.units.write(unit, kCountLine, " No. of used data      : ", loc.usedCount);
+  ctx.units.write(unit, kIntensityLine, " Maximum intensity     : ", loc.maxIntensity);
+  ctx.units.write(unit, kIntensityLine, " Epicentral intensity  : ", loc.intensity);
+
+  const bool sample = isBootstrapSample(work.pass, run);
+  const auto s = static_cast<std::size_t>(work.pass.sampleNumber);
+  if (sample && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) {
+    work.replicates.latitude[s] = loc.latitude;
+    work.replicates.longitude[s] = loc.longitude;
+    work.replicates.intensity[s] = loc.intensity;
+  }
+  double m = run.mI0CoefB * loc.intensity + run.mI0CoefA;
+  if (m > kMagnitudeCeiling) m = 0.0;
+  loc.magnitudeFromI0 = m;
+  ctx.units.write(unit, kMagnitudeLine, " Magnitude (from I0)   : ", m);
+  if (sample && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) work.replicates.magnitudeFromI0[s] = m;
+
+  // The method-0 solution of the earthquake, which methods 1 to 6 start from (the last data set of
+  // the pass, the observed data, wins).
+  event.methodZeroLatitude = loc.latitude;
+  event.methodZeroLongitude = loc.longitude;
+  event.methodZeroIntensity = loc.intensity;
+  event.methodZeroMaxIntensity = loc.maxIntensity;
+  event.m0MagnitudeFromI0 = m;
+  if (std::fabs(loc.latitude) > 998.0 && std::fabs(loc.longitude) > 998.0) {
+    set.epicentreMissing = true;
+    event.methodZeroMissing = true;
+  }
+  return {LocationOutcome::located, ResultChainEntry::located};
+}
+
+// The location cells of a data set whose attenuation location gave no result.
+void discardSolution(RunContext& ctx, ProcessWork& work) {
+  DataSetState& set = work.dataSet;
+  LocationCells& loc = set.location;
+  ctx.units.write(ctx.params.unitWords.outfull, kTextFormat, " Solution unreliable, discarded");
+  set.epicentreMissing = true;
+  set.attenuationPermitted = false;
+  set.zones.inSea = false;
+  set.zoneLetters.inSea = ' ';
+  const int status = loc.status;
+  const int parameters = loc.parameterCount;
+  loc = LocationCells{};
+  loc.status = status;
+  loc.parameterCount = parameters;
+  loc.usedCount = 0;
+  loc.intensity = 0.0;
+  loc.maxIntensity = 0.0;
+  loc.nearestDistance = 0.0;
+  loc.attenuationA = work.location.attenuationLinear;
+  loc.attenuationB = work.location.attenuationLog;
+}
+
+void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const int m = work.pass.outputMethod;
+  const LocationCells& loc = work.dataSet.location;
+  const int unit = run.unitWords.outfull;
+  const bool depthFixed = m == 1 || m == 3;
+  if (depthFixed) {
+    ctx.units.write(unit, kTwoValues, " Computed Epicenter    : ", loc.latitude, loc.longitude);
+    ctx.units.write(unit, kTwoValues, " Epicenter uncert.(km) : ", loc.latErrorKm, loc.lonErrorKm);
+  } else {
+    ctx.units.write(unit, kThreeValues, " Computed Hypocenter   : ", loc.latitude, loc.longitude, loc.depth);
+    ctx.units.write(unit, kThreeValues, " Hypocenter uncert.(km): ", loc.latErrorKm, loc.lonErrorKm, loc.depthError);
+    if (run.outputLevel >= 2) {
+      ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth", "    Plunge");
+      const char* names[3] = {" Major axis            : ", " Medium axis           : ", " Minor axis            : "};
+      for (std::size_t i = 0; i < 3; ++i) {
+        ctx.units.write(unit, kAxis3, names[i], loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i], loc.ellipsoidPlunge[i]);
+      }
+    }
+  }
+  ctx.units.write(unit, kAxisLabels2, " Error ellipse (2D)    : ", "    Length", "   Azimuth");
+  ctx.units.write(unit, kAxis2, " Major axis            : ", loc.ellipseMajor, loc.ellipseMajorAzimuth);
+  ctx.units.write(unit, kAxis2, " Minor axis            : ", loc.ellipseMinor, loc.ellipseMinorAzimuth);
+  ctx.units.write(unit, kOneValue, " Eccentricity          : ", loc.ellipseEccentricity);
+  if (run.bootstrapEnabled && !work.pass.samplesRunning) {
+    const BootstrapSummary& b = work.bootstrap;
+    ctx.units.write(unit, kThreeValues, " Hypo. Btstrp std (km) : ", b.latitude.spread, b.longitude.spread,
+                    b.depth.spread);
+    ctx.units.write(unit, kOneValue, " Epic. I0 Btstrp std   : ", b.intensity.spread);
+  }
+}
+
+LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  DataSetState& set = work.dataSet;
+  const EventWork& event = work.event;
+  LocationCells& loc = set.location;
+  const int m = work.pass.outputMethod;
+  if (!set.attenuationPermitted) return {LocationOutcome::located, ResultChainEntry::located};
+  loc.status = 0;
+  const int unit = run.unitWords.outfull;
+  if (event.methodZeroMissing) {
+    if (run.attenuationLocation) {
+      ctx.units.write(unit, kTextFormat, " Insufficient data to compute epicenter using attenuation function");
+    }
+  } else {
+    const DataPoints& p = set.points;
+    const auto n = static_cast<std::size_t>(p.count);
+    EpcseaInput in;
+    in.method = m;
+    in.count = p.count;
+    in.latitude = std::span(p.latitude).first(n);
+    in.longitude = std::span(p.longitude).first(n);
+    in.intensity = std::span(p.intensity).first(n);
+    in.names = std::span(p.locality).first(n);
+    in.outputLevel = run.outputLevel;
+    in.minData = run.attLocMinData;
+    in.mIeCoefA = run.mIeCoefA;
+    in.mIeCoefB = run.mIeCoefB;
+    in.weightIntervals = run.distanceWeightIntervals;
+    in.likelihood = run.regressionMethod;
+    const char law = ctx.folders.lawLetter[0];
+    in.selectionLaw = (law == 'S' || law == 's') ? 1 : 2;
+    in.bilinear = {run.bilinearA0, run.bilinearA1, run.bilinearA2};
+    in.latHalfRange = run.attLocParameters[kAttLocLatitudeRange];
+    in.lonHalfRange = run.attLocParameters[kAttLocLongitudeRange];
+    in.maxDepth = run.attLocParameters[kAttLocMaxDepth];
+    EpcseaResult out;
+    out.latitude = event.methodZeroLatitude;
+    out.longitude = event.methodZeroLongitude;
+    out.intensity = event.methodZeroIntensity;
+    out.depth = loc.depth;
+    EPCSEA(work.location, work.epcseaWork, in, out, ctx.units, unit);
+    loc.parameterCount = out.k;
+    loc.latitude = out.latitude;
+    loc.longitude = out.longitude;
+    loc.latErrorKm = out.latErrorKm;
+    loc.lonErrorKm = out.lonErrorKm;
+    loc.intensity = out.intensity;
+    loc.intensityError = out.intensityError;
+    loc.maxIntensity = event.methodZeroMaxIntensity;
+    loc.usedCount = out.usedCount;
+    loc.stdDev = out.stdDev;
+    loc.gap = out.gap;
+    loc.gapBegin = out.gapBegin;
+    loc.gapEnd = out.gapEnd;
+    loc.nearestDistance = out.nearestDistance;
+    loc.depth = out.depth;
+    loc.depthError = out.depthError;
+    loc.covariance = out.covariance;
+    for (std::size_t i = 0; i < 3; ++i) {
+      loc.ellipsoidAxis[i] = out.ellipse.axis[i];
+      loc.ellipsoidAzimuth[i] = out.ellipse.azimuth[i];
+      loc.ellipsoidPlunge[i] = out.ellipse.plunge[i];
+    }
+    loc.ellipsoidEccentricity = out.eccentricity;
+    loc.ellipseMajor = out.horizontalMajor;
+    loc.ellipseMajorAzimuth = out.horizontalMajorAzimuth;
+    loc.ellipseMinor = out.horizontalMinor;
+    loc.ellipseMinorAzimuth = out.horizontalMinorAzimuth;
+    loc.ellipseEccentricity = out.horizontalEccentricity;
+    loc.status = out.status;
+    loc.attenuationA = out.a;
+    loc.attenuationAError = out.aError;
+    loc.attenuationB = out.b;
+    loc.attenuationBError = out.bError;
+    loc.dataMagnitudeMean = out.magnitude;
+    loc.dataMagnitudeStd = out.magnitudeStd;
+    loc.dataMagnitudeTrimmed = out.trimmedMagnitude;
+  }
+  if (loc.status == 0) {
+    discardSolution(ctx, work);
+    return {LocationOutcome::located, ResultChainEntry::attenuationLocated};
+  }
+  set.epicentreMissing = false;
+  const ProcessSetup& setup = work.setup;
+  const double scale = (m == 1 || m == 3) ? setup.ellipseScale2D : setup.ellipseScale3D;
+  for (std::size_t i = 0; i < 3; ++i) {
+    scaleAxis(scale, loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i], &loc.ellipsoidPlunge[i]);
+  }
+  scaleAxis(setup.ellipseScale2D, loc.ellipseMajor, loc.ellipseMajorAzimuth, nullptr);
+  scaleAxis(setup.ellipseScale2D, loc.ellipseMinor, loc.ellipseMinorAzimuth, nullptr);
+  epicentreZones(ctx, set);
+  loc.codeLetter = 'a';
+  writeAttenuationReport(ctx, work);
+  const auto s = static_cast<std::size_t>(work.pass.sampleNumber);
+  if (isBootstrapSample(work.pass, run) && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) {
+    work.replicates.latitude[s] = loc.latitude;
+    work.replicates.longitude[s] = loc.longitude;
+    work.replicates.depth[s] = loc.depth;
+    work.replicates.intensity[s] = loc.intensity;
+  }
+  return {LocationOutcome::located, ResultChainEntry::attenuationLocated};
+}
+
+}  // namespace
+
+void scaleAxis(double scale, double& axis, double& azimuth, double* plunge) {
+  if (axis < 0.0 || axis > 998.0 || std::isnan(axis)) {
+    axis = 999.0;
+    azimuth = 999.0;
+    if (plunge != nullptr) *plunge = 999.0;
+  } else {
+    axis *= scale;
+  }
+}
+
+void ellipseScaleFactors(double p, ChiSquareData& chiSquare, double& scale2D, double& scale3D) {
+  if (p == 0.0) {
+    scale2D = 1.0;
+    scale3D = 1.0;
+  } else if (p >= 1.0) {
+    scale2D = p;
+    scale3D = p;
+  } else if (p > 0.0) {
+    scale2D = std::sqrt(XCHISQ(chiSquare, p, 2));
+    scale3D = std::sqrt(XCHISQ(chiSquare, p, 3));
+  }
+}
+
+LocationStageResult locateDataSet(RunContext& ctx, ProcessWork& work) {
+  resetDataSet(ctx, work);
+  if (work.dataSet.points.count == 0) {
+    const int unit = ctx.params.unitWords.outfull;
+    ctx.units.writeList(unit, "Insufficient data to compute epicenter");
+    ctx.units.writeList(unit, "Magnitude and azimuth computations skipped");
+    return {LocationOutcome::noSelection, ResultChainEntry::noSelection};
+  }
+  if (work.pass.outputMethod == 0) return locateMethodZero(ctx, work);
+  return locateAttenuation(ctx, work);
+}
+
+}  // namespace quelt

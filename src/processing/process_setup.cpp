@@ -1,0 +1,92 @@
+#include "processing/process_setup.h"
+
+#include <string>
+
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/excluded_event_list.h"
+#include "processing/intensity_statistics.h"
+#include "processing/location_stage.h"
+#include "processing/table_heads.h"
+#include "processing/tempread.h"
+
+namespace quelt {
+
+namespace {
+
+std::optional<Format> parsedFormat(std::string_view text) {
+  try {
+    return Format(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
+std::string inputPath(const RunParameters& run) {
+  return std::string(run.inputFileName.head(std::min(run.inputFileNameLength, 300)));
+}
+
+[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, bool toOutfull) {
+  ctx.console.list("Error opening INPUT FILE :", path);
+  if (toOutfull) ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", path);
+  throw ProgramStop(kExitFileError, "input file missing");
+}
+
+void saveMapSwitches(const RunParameters& run, SavedMapSwitches& saved) {
+  if (run.singleEventCount > 0) {
+    saved.mapinfo = run.mapinfoSwitches;
+    saved.gmt = run.gmtSwitches;
+  }
+  if (run.bootstrapEventCount > 0) {
+    saved.bootstrapMapinfo = run.bootstrapMapinfoSwitches;
+    saved.bootstrapGmt = run.bootstrapGmtSwitches;
+  }
+}
+
+}  // namespace
+
+Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  ProcessSetup& setup = work.setup;
+  setup.bootstrapBaseSamples = run.bootstrapSamples;
+  run.calibrationCounters.fill(0);
+  // The reference depth of the attenuation function that data sets start from.
+  run.attenuationDepthCopy = work.location.attenuationDepth;
+  ellipseScaleFactors(run.ellipseConfidence, setup.chiSquare, setup.ellipseScale2D, setup.ellipseScale3D);
+  setup.eventFormat = parsedFormat(run.eventFormat.view());
+  setup.intensityFormat = parsedFormat(run.intensityFormat.view());
+
+  run.unitWords.inputFile = kInputFileUnit;
+  if (run.tempRead) {
+    const std::string path = inputPath(run);
+    if (ctx.units.open(kInputFileUnit, path, OpenStatus::Old) != 0) stopOnMissingInput(ctx, path, false);
+  }
+  if (ctx.folders.nomareOption) loadExcludedEventList(ctx, setup);
+  if (run.tempRead) {
+    IntensityCodeTable codes;
+    intensityCodePrescan(ctx, work, codes);
+  }
+  if (run.statRead) {
+    const Flow statistics = writeIntensityStatistics(ctx, work);
+    if (statistics != Flow::next) return statistics;
+  }
+  ctx.console.list();
+  ctx.console.list(" Processing ... ");
+  ctx.console.list();
+  saveMapSwitches(run, setup.savedMapSwitches);
+  writeTableHeads(ctx, work);
+  return Flow::next;
+}
+
+void openInputFile(RunContext& ctx, ProcessWork& work) {
+  RunParameters& run = ctx.params;
+  work.event.header.localityTail.assign(7, ' ');
+  run.unitWords.inputFile = kInputFileUnit;
+  const std::string path = inputPath(run);
+  ctx.console.list("INPUT FILE: ", path);
+  if (ctx.units.open(kInputFileUnit, path, OpenStatus::Old) != 0) stopOnMissingInput(ctx, path, true);
+}
+
+}  // namespace quelt

@@ -1,0 +1,24 @@
+#pragma once
+// The set-up of event processing, once per run before the first earthquake: the ellipse scale
+// factors, the run-time formats of the input file, the input unit (opened for the TEMPREAD scan),
+// the NOMARE list, the TEMPREAD scan, the STATREAD statistics, the saved map switches and the table
+// heads.
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// next, or recordError (a record of the STATREAD scan that cannot be decoded). An input file that
+// cannot be opened for a scan ends the run (ProgramStop) after "Error opening INPUT FILE :" or
+// "STATISTIC Error opening INPUT FILE :" with its name on the console.
+Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
+
+// Opens the input file for the event loop (unit 111) after "INPUT FILE: " and its name on the
+// console. A file that does not exist is an error: "Error opening INPUT FILE :" with the name on
+// the console and in the narrative file, and the run ends (ProgramStop) without calibration or
+// export, "RESTART.DAT" kept.
+void openInputFile(RunContext& ctx, ProcessWork& work);
+
+}  // namespace quelt

@@ -1,0 +1,28 @@
+#pragma once
+// The restart protocol as event processing keeps it: the skip over the input records of the
+// earthquakes an interrupted run had finished, and the counter line of "RESTART.DAT" rewritten in
+// place after the data selection of every data set (with its echo "Bootstrap info: " in the
+// narrative file).
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// Before the event loop. On a restart reads past LN_REST - N_DATA - 1 records of the input file
+// (the records before the interrupted earthquake's header), shows "re-start: " with columns 1-20
+// and 130-160 of the last one on the console and continues the event count at N_EVENT - 1. On a
+// fresh start the count and the lines read start at 0. endOfInput when the file ends first.
+Flow restartSkip(RunContext& ctx, ProcessWork& work);
+
+// The counter line of the current data set: the line counters of the result files grow by the
+// lines a bootstrap sample or a final result writes, and the 20 counters replace line 4 of
+// "RESTART.DAT" (the first time in a fresh run the header line is written before it).
+void writeCounterBlock(RunContext& ctx, ProcessWork& work);
+
+// The sum a + b, held at the largest int instead of overflowing (a line counter of a file that
+// could never be written so far).
+int saturatedAdd(int a, int b);
+
+}  // namespace quelt

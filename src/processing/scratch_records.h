@@ -1,0 +1,28 @@
+#pragma once
+// Records of the two scratch files of an earthquake: the event copy (units 1 and 21) and the
+// bootstrap samples (units 2 and 22). A data set in them is one header record followed by its
+// data-point records; both are written and read back with the formats of ScratchFormats, which are
+// the header and data-point formats of the temporary result file.
+
+#include <string_view>
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+class FileUnits;
+
+// Writes the header record of a data set: the 17 items of `header` with `id` and `dataCount` in
+// place of the header's own count.
+void writeDataSetHeader(FileUnits& units, int unit, const ScratchFormats& formats, int id,
+                        const EventHeader& header, int dataCount);
+// Reads a header record into `header` and `id`; false when a field cannot be converted.
+bool readDataSetHeader(std::string_view record, const ScratchFormats& formats, int& id, EventHeader& header);
+
+// One data-point record: latitude, longitude, intensity, locality.
+void writeDataPoint(FileUnits& units, int unit, const ScratchFormats& formats, double latitude,
+                    double longitude, double intensity, std::string_view locality);
+// Reads a data-point record into entry `index` of `points`; false when a field cannot be converted.
+bool readDataPoint(std::string_view record, const ScratchFormats& formats, DataPoints& points, int index);
+
+}  // namespace quelt

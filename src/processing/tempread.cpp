@@ -1,0 +1,396 @@
+#include "processing/tempread.h"
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "control/program_stop.h"
+#include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/unit_io.h"
+#include "processing/event_input.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kMaxListedEvents = 5000;
+
+// --- A small reader of format texts: enough to find the descriptor of one item ---
+
+struct FormatToken {
+  std::string text;  // as written, without the repeat count of a data descriptor
+  bool data = false;
+  int repeat = 1;
+  int width = -1;    // data descriptor: its width (-1 without one)
+  std::vector<FormatToken> group;  // a parenthesised group (text empty)
+  bool isGroup = false;
+};
+
+class FormatScanner {
+ public:
+  explicit FormatScanner(std::string_view text) : s_(text) {}
+
+  // The items inside the outer parentheses; false when the text is not read.
+  bool parse(std::vector<FormatToken>& out) {
+    skipBlanks();
+    if (pos_ >= s_.size() || s_[pos_] != '(') return false;
+    ++pos_;
+    return items(out, 0);
+  }
+
+ private:
+  void skipBlanks() {
+    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+  }
+  char upperAt(std::size_t i) const {
+    return i < s_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i]))) : '\0';
+  }
+  bool digits(std::string& out) {
+    const std::size_t start = pos_;
+    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) out += s_[pos_++];
+    return pos_ > start;
+  }
+
+  bool items(std::vector<FormatToken>& out, int depth) {
+    if (depth > 16) return false;
+    while (true) {
+      skipBlanks();
+      if (pos_ >= s_.size()) return false;
+      const char c = s_[pos_];
+      if (c == ',') {
+        ++pos_;
+        continue;
+      }
+      if (c == ')') {
+        ++pos_;
+        return true;
+      }
+      FormatToken token;
+      if (!item(token, depth)) return false;
+      out.push_back(std::move(token));
+    }
+  }
+
+  bool item(FormatToken& t, int depth) {
+    if (s_[pos_] == '\'' || s_[pos_] == '"') {
+      const char quote = s_[pos_];
+      t.text += s_[pos_++];
+      while (pos_ < s_.size()) {
+        t.text += s_[pos_];
+        if (s_[pos_++] == quote) {
+          if (pos_ < s_.size() && s_[pos_] == quote) {
+            t.text += s_[pos_++];
+            continue;
+          }
+          return true;
+        }
+      }
+      return false;
+    }
+    std::string count;
+    if (s_[pos_] == '-' || s_[pos_] == '+') count += s_[pos_++];
+    digits(count);
+    skipBlanks();
+    const char u = upperAt(pos_);
+    if (u == '(') {
+      ++pos_;
+      t.isGroup = true;
+      t.repeat = count.empty() ? 1 : std::stoi(count);
+      return items(t.group, depth + 1);
+    }
+    if (u == 'I' || u == 'F' || u == 'E' || u == 'D' || u == 'G' || u == 'A' || u == 'L') {
+      if (count.size() > 6) return false;
+      t.data = true;
+      t.repeat = count.empty() ? 1 : std::stoi(count);
+      t.text += s_[pos_++];
+      std::string w;
+      if (digits(w)) {
+        if (w.size() > 6) return false;
+        t.width = std::stoi(w);
+        t.text += w;
+      }
+      if (pos_ < s_.size() && s_[pos_] == '.') {
+        t.text += s_[pos_++];
+        digits(t.text);
+      }
+      if ((u == 'E' || u == 'G' || u == 'D') && upperAt(pos_) == 'E' && pos_ + 1 < s_.size() &&
+          std::isdigit(static_cast<unsigned char>(s_[pos_ + 1]))) {
+        t.text += s_[pos_++];
+        digits(t.text);
+      }
+      return true;
+    }
+    t.text = count;
+    if (u == 'X' || u == 'P' || u == '/' || u == ':') {
+      t.text += s_[pos_++];
+      return true;
+    }
+    if (u == 'H') {  // nH followed by n characters
+      t.text += s_[pos_++];
+      const int n = count.empty() ? 0 : std::stoi(count);
+      for (int i = 0; i < n && pos_ < s_.size(); ++i) t.text += s_[pos_++];
+      return true;
+    }
+    if (u == 'T' || u == 'B' || u == 'S') {
+      t.text += s_[pos_++];
+      const char next = upperAt(pos_);
+      if ((u == 'T' && (next == 'L' || next == 'R')) || (u == 'B' && (next == 'N' || next == 'Z')) ||
+          (u == 'S' && (next == 'P' || next == 'S'))) {
+        t.text += s_[pos_++];
+      }
+      if (u == 'T') digits(t.text);
+      return true;
+    }
+    return false;
+  }
+
+  std::string_view s_;
+  std::size_t pos_ = 0;
+};
+
+// Writes the tokens out with repeats expanded, up to the data descriptor of item `last`; the
+// descriptor of item `target` becomes A of its width. Returns false when the walk is too long.
+bool flatten(const std::vector<FormatToken>& tokens, int target, int last, int& item, int& width,
+             std::vector<std::string>& out) {
+  for (const FormatToken& t : tokens) {
+    if (item > last) return true;
+    if (t.isGroup) {
+      for (int r = 0; r < std::max(t.repeat, 1) && item <= last; ++r) {
+        if (out.size() > 10000 || !flatten(t.group, target, last, item, width, out)) return false;
+      }
+      continue;
+    }
+    if (!t.data) {
+      out.push_back(t.text);
+      continue;
+    }
+    for (int r = 0; r < std::max(t.repeat, 1) && item <= last; ++r) {
+      if (item == target) {
+        width = t.width;
+        out.push_back(t.width > 0 ? "a" + std::to_string(t.width) : std::string("a"));
+      } else {
+        out.push_back(t.text);
+      }
+      ++item;
+    }
+  }
+  return true;
+}
+
+bool numberText(std::string_view text, int width, double& value) {
+  const Format f("(F" + std::to_string(std::max(width, 1)) + ".0)");
+  return readRecord(f, text, value) != ReadStatus::error;
+}
+
+bool halfDegree(double value) { return std::fmod(value, 0.5) == 0.0; }
+
+[[noreturn]] void stopOnRecord(RunContext& ctx, std::string_view message, std::string_view record) {
+  ctx.console.list(message);
+  ctx.console.list(record);
+  throw ProgramStop(kExitStopped, std::string(message));
+}
+
+struct ListedEvent {
+  std::string date;
+  std::string time;
+  std::string locality;
+  double magnitude = 0.0;
+  int dataCount = 0;
+  double intensity = 0.0;
+};
+
+void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
+  const RunParameters& run = ctx.params;
+  int width = 5;
+  const std::optional<std::string> rewritten = textIntensityFormat(run.intensityFormat.view(), width);
+  std::optional<Format> pointFormat;
+  try {
+    pointFormat.emplace(rewritten ? *rewritten : std::string(run.intensityFormat.view()));
+  } catch (const FormatError&) {
+  }
+  if (!rewritten) width = 5;
+  if (width <= 0) width = 5;
+  const Format dateFormat("(I4,A,I2,A,I2)");
+  const Format timeFormat("(I2,A,I2)");
+  int headers = 0;
+  int withData = 0;
+  bool listCut = false;
+  bool codesCut = false;
+  auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
+  const int unit = run.unitWords.inputFile;
+  std::string line;
+  bool ended = false;
+  while (!ended && ctx.units.readLine(unit, line)) {
+    line.resize(kInputRecordLength, ' ');
+    EventHeader h;
+    if (!work.setup.eventFormat ||
+        readRecord(*work.setup.eventFormat, line, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
+                   h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity) == ReadStatus::error) {
+      stopOnRecord(ctx, "Error in FORMATE format", line);
+    }
+    ++headers;
+    if (h.dataCount > 0) {
+      if (withData < kMaxListedEvents) {
+        ListedEvent& e = (*listed)[static_cast<std::size_t>(withData)];
+        e.date = writeText(dateFormat, h.year, "/", h.month, "/", h.day);
+        e.time = writeText(timeFormat, h.hour, ":", h.minute);
+        e.locality = h.locality;
+        e.magnitude = h.magnitude;
+        e.dataCount = h.dataCount;
+        e.intensity = h.epicentralIntensity;
+        ++withData;
+      } else {
+        listCut = true;
+      }
+    }
+    for (int i = 0; i < h.dataCount; ++i) {
+      if (!ctx.units.readLine(unit, line)) {
+        ended = true;
+        break;
+      }
+      line.resize(kInputRecordLength, ' ');
+      double latitude = 0.0;
+      double longitude = 0.0;
+      std::string text(static_cast<std::size_t>(width), ' ');
+      std::string locality(20, ' ');
+      if (!pointFormat || readRecord(*pointFormat, line, latitude, longitude, text, locality) == ReadStatus::error) {
+        stopOnRecord(ctx, "Error in FORMATI format", line);
+      }
+      double value = 0.0;
+      const bool isValue = text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
+      if (isValue) continue;
+      bool known = false;
+      for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
+      if (known) continue;
+      if (table.count < IntensityCodeTable::kMaxCodes) {
+        table.code[static_cast<std::size_t>(table.count)] = text;
+        table.answer[static_cast<std::size_t>(table.count)] = std::string(5, ' ');
+        ++table.count;
+        table.present = true;
+      } else {
+        codesCut = true;
+      }
+    }
+  }
+  ctx.console.list("------------------------------");
+  ctx.console.list(" TEMP PROCESSING: INFORMATION");
+  ctx.console.list(" N. HEADERS       : ", headers);
+  ctx.console.list(" N. EVENTS with PQ: ", withData);
+  const Format eventLine("(3(1X,A),A,F4.1,A,I4,A,F4.1)");
+  for (int i = 0; i < withData; ++i) {
+    const ListedEvent& e = (*listed)[static_cast<std::size_t>(i)];
+    ctx.console.write(eventLine, e.date, e.time, std::string_view(e.locality).substr(0, 30), " M: ", e.magnitude,
+                      " N: ", e.dataCount, " I: ", e.intensity);
+  }
+  if (listCut) ctx.console.list(" WARNING! more than 5000 events with PQ: the list is cut");
+  if (codesCut) ctx.console.list(" WARNING! more than 100 intensity codes: the others are not listed");
+  ctx.console.list("------------------------------");
+}
+
+void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
+  ctx.console.list();
+  ctx.console.list(" DEFINE INTENSITY ");
+  ctx.console.list();
+  for (int k = 0; k < table.count; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    while (true) {
+      ctx.console.list(" INTENSITY (REAL) VALUE FOR :", table.code[i]);
+      std::string answer = ctx.console.ask("");
+      const auto first = answer.find_first_not_of(' ');
+      answer = first == std::string::npos ? std::string() : answer.substr(first);
+      answer.resize(5, ' ');
+      table.answer[i] = answer;
+      double value = 0.0;
+      if (answer.find('.') != std::string::npos) {
+        readRecord(Format("(F5.0)"), answer, value);
+        table.value[i] = value;
+        if (!halfDegree(value)) {
+          ctx.console.list(" WARNING! NOT INTEGER OR HALF DEGREE VALUE!");
+          ctx.console.list(" CONFIRM ? (y/n)");
+          const std::string reply = ctx.console.ask("");
+          const auto r = reply.find_first_not_of(' ');
+          if (r != std::string::npos && (reply[r] == 'n' || reply[r] == 'N')) continue;
+        }
+      } else {
+        readRecord(Format("(F5.1)"), answer, value);
+        table.value[i] = value;
+      }
+      break;
+    }
+  }
+}
+
+void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
+  const std::string path = std::string(ctx.params.basePath.head(ctx.params.basePathLength)) +
+                           std::string(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
+                           "intcor.txt";
+  if (ctx.units.open(kIntcorUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
+  std::string line;
+  const Format record("(A,1X,A)");
+  int read = 0;
+  bool readable = true;
+  while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorUnit, line)) {
+    std::string code(5, ' ');
+    std::string answer(5, ' ');
+    if (readRecord(record, line, code, answer) == ReadStatus::error) {
+      readable = false;
+      break;
+    }
+    table.code[static_cast<std::size_t>(table.count)] = code;
+    table.answer[static_cast<std::size_t>(table.count)] = answer;
+    ++table.count;
+    ++read;
+  }
+  table.present = readable && read > 0;
+  ctx.units.close(kIntcorUnit);
+}
+
+}  // namespace
+
+std::optional<std::string> textIntensityFormat(std::string_view format, int& width) {
+  std::vector<FormatToken> tokens;
+  FormatScanner scanner(format);
+  try {
+    if (!scanner.parse(tokens)) return std::nullopt;
+  } catch (const std::exception&) {  // a count std::stoi cannot hold
+    return std::nullopt;
+  }
+  std::vector<std::string> out;
+  int item = 1;
+  width = -1;
+  if (!flatten(tokens, 3, 4, item, width, out) || item <= 3) return std::nullopt;
+  std::string text = "(";
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i > 0) text += ',';
+    text += out[i];
+  }
+  text += ')';
+  return text;
+}
+
+void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
+  const RunParameters& run = ctx.params;
+  const char option = run.tempReadOption[0];
+  if (option == ' ') {
+    scanInputFile(ctx, work, table);
+    if (table.present) askCodeValues(ctx, table);
+  } else if (option == 't' || option == 'T') {
+    readCodeFile(ctx, table);
+  }
+  ctx.units.close(run.unitWords.inputFile);
+  if (table.count > 0) {
+    ctx.console.list();
+    ctx.console.list("***********************************");
+    ctx.console.list(" INTENSITY CONVERSION ");
+    for (int k = 0; k < table.count; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      ctx.console.list(" START VALUE: ", table.code[i], " END -> ", table.answer[i]);
+    }
+    ctx.console.list("***********************************");
+    ctx.console.list();
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,40 @@
+#pragma once
+// TEMPREAD: the intensity codes of the input file. With a blank option the whole input file is
+// scanned before the event loop (each data point's intensity field read as text), the earthquakes
+// with data are listed on the console and the user is asked for the value of every code that is
+// not a whole or half degree; with option t or T the codes and their values are read from
+// "intcor.txt". The table is shown on the console only: processing reads the intensities as
+// numbers with the FORMATI format.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+struct IntensityCodeTable {
+  static constexpr int kMaxCodes = 100;
+  int count = 0;
+  std::array<std::string, kMaxCodes> code;    // as found in the input, 5 characters or the field width
+  std::array<std::string, kMaxCodes> answer;  // as given, 5 characters
+  std::array<double, kMaxCodes> value{};
+  bool present = false;
+};
+
+// The FORMATI format with exactly the intensity descriptor (the third data item) replaced by an A
+// descriptor of the same width, wherever it stands (repeat counts and repeated groups before it
+// are written out). Empty when the text cannot be rewritten (no third data descriptor in the first
+// pass through the format, or a text this scanner does not read); `width` receives the width.
+std::optional<std::string> textIntensityFormat(std::string_view format, int& width);
+
+// The scan and dialogue of the TEMPREAD card (the input file open on the input unit). A header or
+// data-point record that cannot be read stops the run with "Error in FORMATE format" or "Error in
+// FORMATI format" and the record on the console. The input file is closed at the end.
+void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table);
+
+}  // namespace quelt

@@ -1,0 +1,38 @@
+#include "processing/zone_flags.h"
+
+#include <cmath>
+
+#include "control/run_context.h"
+
+namespace quelt {
+
+ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude, double longitude) {
+  ZoneFlags flags;
+  if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return flags;
+  flags.inSea = true;
+  for (int k = bounds[1] + 1; k <= bounds[2]; ++k) {
+    if (!outside(k, latitude, longitude)) flags.inSea = false;
+  }
+  for (int k = bounds[2] + 1; k <= bounds[3]; ++k) {
+    if (!outside(k, latitude, longitude)) flags.inCountry = true;
+  }
+  for (int k = bounds[3] + 1; k <= bounds[4]; ++k) {
+    if (!outside(k, latitude, longitude)) flags.inCatalogue = true;
+  }
+  return flags;
+}
+
+ZoneFlags zoneFlags(RunContext& /*ctx*/, double latitude, double longitude) {
+  const ZoneGroupBounds noZones{};
+  return zoneFlagsOf(noZones, [](int, double, double) { return true; }, latitude, longitude);
+}
+
+ZoneLetters zoneLettersOf(const ZoneFlags& flags) {
+  ZoneLetters letters;
+  letters.inSea = flags.inSea ? 'T' : 'F';
+  letters.inCountry = flags.inCountry ? 'T' : 'F';
+  letters.inCatalogue = flags.inCatalogue ? 'T' : 'F';
+  return letters;
+}
+
+}  // namespace quelt

@@ -1,0 +1,44 @@
+#include "summary/method_pair_comparison.h"
+
+#include "methods/distgeo.h"
+#include "methods/trimn.h"
+#include "summary/dfrnc.h"
+
+namespace quelt {
+
+void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const MethodFlags& methodEnabled,
+                        int lastMethod) {
+  for (MethodPairDoubles* cells :
+       {&p.pairNepDifference, &p.pairNazDifference, &p.pairLatitudeDifference, &p.pairLongitudeDifference,
+        &p.pairEpicentreDistance, &p.pairDepthPercentDifference, &p.pairMagnitudeDifference,
+        &p.pairAzimuthDifference, &p.pairIntensityDifference, &p.pairLengthDifference, &p.pairWidthDifference}) {
+    for (MethodDoubles& row : *cells) row.fill(999.0);
+  }
+  for (MethodFlags& row : p.pairSeaFlagsDiffer) row.fill(false);
+  if (lastMethod == 0) return;
+
+  constexpr std::string_view kNoMode = "   ";
+  for (int i = 0; i < kResultMethodCount - 1; ++i) {
+    for (int j = i + 1; j < kResultMethodCount; ++j) {
+      if (!methodEnabled[i] || !methodEnabled[j]) continue;
+      p.pairNepDifference[i][j] = static_cast<double>(m.nep[i] - m.nep[j]);
+      p.pairNazDifference[i][j] = static_cast<double>(m.naz[i] - m.naz[j]);
+      if (m.epcsea[i] != m.epcsea[j]) p.pairSeaFlagsDiffer[i][j] = true;
+      DFRNC(m.lat[i], m.lat[j], "ge", -90.0, kNoMode, p.pairLatitudeDifference[i][j]);
+      DFRNC(m.lon[i], m.lon[j], "ge", -360.0, kNoMode, p.pairLongitudeDifference[i][j]);
+      if (m.lon[j] >= -360.0 && m.lat[j] >= -90.0 && m.lat[i] >= -90.0 && m.lon[i] >= -360.0) {
+        p.pairEpicentreDistance[i][j] = DISTGEO(m.lat[i], m.lon[i], m.lat[j], m.lon[j]);
+      }
+      if (m.depth[j] > 0.0 && m.depth[j] < 998.0 && m.depth[i] > 0.0 && m.depth[i] < 998.0) {
+        PERCDDIF(m.depth[i], m.depth[j], p.pairDepthPercentDifference[i][j]);
+      }
+      DFRNC(m.me[i], m.me[j], "gt", 0.0, kNoMode, p.pairMagnitudeDifference[i][j]);
+      DFRNC(m.azim[i], m.azim[j], "lt", 998.0, kNoMode, p.pairAzimuthDifference[i][j]);
+      DFRNC(m.i0[i], m.i0[j], "gt", 0.0, kNoMode, p.pairIntensityDifference[i][j]);
+      DFRNC(m.length[i], m.length[j], "lt", 998.0, kNoMode, p.pairLengthDifference[i][j]);
+      DFRNC(m.width[i], m.width[j], "lt", 998.0, kNoMode, p.pairWidthDifference[i][j]);
+    }
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,239 @@
+// Loading the TAB-separated merged catalogue "MERGE_CPTIe_csd.txt".
+#include "calibration/strhyp2.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "calibration/reference_catalogue.h"
+#include "calibration/strhyp.h"
+#include "calibration/zone_table.h"
+#include "control/output_folders.h"
+#include "platform/console.h"
+#include "platform/file_units.h"
+#include "platform/ndays.h"
+#include "support/temp_folder.h"
+
+namespace quelt {
+namespace {
+
+using testing::TempFolder;
+
+// A merged-catalogue line of `count` columns: column k holds "c<k>"-free defaults that the
+// caller overrides; columns not given are empty.
+struct MergedLine {
+  std::vector<std::string> columns = std::vector<std::string>(90);
+  std::string& operator[](int k) { return columns[k - 1]; }
+  std::string text(int count) const {
+    std::string out;
+    for (int k = 1; k <= count; ++k) {
+      if (k > 1) out += '\t';
+      out += k <= static_cast<int>(columns.size()) ? columns[k - 1] : "x";
+    }
+    return out;
+  }
+};
+
+MergedLine fullLine() {
+  MergedLine l;
+  l[1] = "1905";
+  l[2] = "9";
+  l[3] = "8";
+  l[4] = "1";
+  l[5] = " 43 ";
+  l[6] = "12.5";
+  l[7] = "Calabria";
+  l[8] = "38.65";
+  l[9] = "0.1";
+  l[10] = "16.07";
+  l[11] = "0.2";
+  l[12] = "15";
+  l[13] = "3";
+  for (int k = 14; k <= 19; ++k) l[k] = std::to_string(k);
+  l[20] = "KOLT";
+  for (int t = 0; t < 5; ++t) {
+    l[21 + 3 * t] = "6." + std::to_string(t);
+    l[22 + 3 * t] = "0.2";
+    l[23 + 3 * t] = std::to_string(t + 1);
+  }
+  l[36] = "1.5E3";
+  l[37] = "2.5e-1";
+  l[38] = "12";
+  l[39] = "7";
+  l[40] = "Q";
+  l[46] = "46";
+  l[57] = "30";
+  l[58] = "45";
+  l[59] = "-90";
+  l[60] = "210";
+  l[61] = "45";
+  l[62] = "-90";
+  l[90] = " T remark";
+  return l;
+}
+
+class Strhyp2Test : public ::testing::Test {
+ protected:
+  Strhyp2Test() {
+    folders.inputFolder.text = "IN\\";
+    folders.inputFolder.length = 3;
+  }
+  void load(const std::string& merged) {
+    folder.write("IN/MERGE_CPTIe_csd.txt", merged);
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out);
+    FileUnits units(folder.path(), folder.path());
+    STRHYP2(catalogue, zones, folders, units, console);
+    std::istringstream lines(out.str());
+    consoleLines.clear();
+    for (std::string line; std::getline(lines, line);) consoleLines.push_back(line);
+  }
+
+  TempFolder folder;
+  OutputFolders folders;
+  ZoneTable zones;
+  ReferenceCatalogue catalogue;
+  std::vector<std::string> consoleLines;
+};
+
+TEST_F(Strhyp2Test, FullLineFillsEveryKeptField) {
+  load(fullLine().text(91) + "\n");
+  ASSERT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(catalogue.catalogueYear[1], 1905);
+  EXPECT_EQ(catalogue.catalogueMonth[1], 9);
+  EXPECT_EQ(catalogue.catalogueDay[1], 8);
+  EXPECT_EQ(catalogue.catalogueHour[1], 1);
+  EXPECT_EQ(catalogue.catalogueMinute[1], 43);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueSecond[1], 12.5);
+  EXPECT_EQ(catalogue.catalogueLocality[1].view(), "Calabria" + std::string(22, ' '));
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLatitude[1], 38.65);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLatitudeCompanion[1], 0.1);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLongitude[1], 16.07);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLongitudeCompanion[1], 0.2);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueDepth[1], 15.0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueDepthCompanion[1], 3.0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReals[1][5], 19.0);
+  EXPECT_EQ(catalogue.catalogueCode[1].view(), "KOLT  ");
+  EXPECT_DOUBLE_EQ(catalogue.catalogueMagnitudes[1][4].value, 6.4);
+  EXPECT_EQ(catalogue.catalogueMagnitudes[1][2].integer, 3);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal1[1], 1500.0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal2[1], 0.25);
+  EXPECT_EQ(catalogue.catalogueExtraInteger[1], 12);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal3[1], 7.0);
+  EXPECT_EQ(catalogue.catalogueMark[1].view(), "Q");
+  EXPECT_EQ(catalogue.catalogueExtraInteger2[1], 46);
+  EXPECT_EQ(catalogue.cataloguePlanes[1], (std::array<double, 6>{30, 45, -90, 210, 45, -90}));
+  // A TAB after column 90 keeps up to 30 characters.
+  EXPECT_EQ(catalogue.catalogueRemark[1].view(), " T remark" + std::string(21, ' '));
+  EXPECT_EQ(catalogue.catalogueEventKey[1], 0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTime[1], NDAYS(8, 9, 1905) + ((43 + 0.5) / 60 + 1) / 24);
+  EXPECT_EQ(catalogue.catalogueNameCount, 1);
+  EXPECT_EQ(catalogue.planeCatalogueNameCount, 1);
+  EXPECT_EQ(catalogue.planeCatalogueNames[1].view(), "KOLT  ");
+
+  const std::vector<std::string> copy = folder.lines("IN/MERGE_CPTIe_test.txt");
+  ASSERT_EQ(copy.size(), 1u);
+  ASSERT_EQ(copy[0].size(), 304u);
+  EXPECT_EQ(copy[0].substr(1, 16), "1905  9  8  1 43");
+  EXPECT_EQ(copy[0].substr(87, 10), "          ");  // the tag, never set by this loader
+  EXPECT_EQ(copy[0].substr(207, 12), "    46     0");
+  EXPECT_EQ(copy[0].substr(219, 18), "   30.000   45.000");
+  EXPECT_EQ(copy[0].substr(273), "  T remark" + std::string(21, ' '));
+  EXPECT_EQ(consoleLines,
+            (std::vector<std::string>{"", " Instrumental hypocenters read=            1", "  Source:            0CPTI  ",
+                                      "  Source:            1KOLT  ", "  Planes:            0CPTI  ",
+                                      "  Planes:            1KOLT  "}));
+}
+
+TEST_F(Strhyp2Test, EmptyColumnsAndShortLines) {
+  MergedLine l = fullLine();
+  l[3] = "";   // empty day: 0, then the missing code 99
+  l[8] = "";   // empty latitude and longitude stay 0.0 (no replacement here)
+  l[10] = "";
+  l[7] = "";
+  // Nineteen columns: code, magnitudes, planes and remark keep what the slot held.
+  catalogue.catalogueCode[1] = "OLD";
+  catalogue.catalogueMagnitudes[1][0].value = 4.4;
+  catalogue.catalogueRemark[1] = "kept";
+  load(l.text(19) + "\n");
+  EXPECT_EQ(catalogue.catalogueDay[1], 99);
+  EXPECT_EQ(catalogue.catalogueLatitude[1], 0.0);
+  EXPECT_EQ(catalogue.catalogueLongitude[1], 0.0);
+  EXPECT_EQ(catalogue.catalogueLocality[1].view(), std::string(30, ' '));
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReals[1][4], 18.0);
+  // Column 19 is the last: the 8 characters after the last TAB.
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReals[1][5], 19.0);
+  EXPECT_EQ(catalogue.catalogueCode[1].view(), "OLD   ");
+  EXPECT_DOUBLE_EQ(catalogue.catalogueMagnitudes[1][0].value, 4.4);
+  EXPECT_EQ(catalogue.catalogueRemark[1].view().substr(0, 4), "kept");
+}
+
+TEST_F(Strhyp2Test, LastColumnIsCutToEightCharacters) {
+  MergedLine l = fullLine();
+  l[90] = "ABCDEFGHIJKL";
+  load(l.text(90) + "\n");
+  EXPECT_EQ(catalogue.catalogueRemark[1].view(), "ABCDEFGH" + std::string(22, ' '));
+}
+
+TEST_F(Strhyp2Test, PlaneListNeedsBothStrikesBetweenZeroAnd998) {
+  std::string text;
+  for (const char* strike : {"0.0", "999", "120"}) {
+    MergedLine l = fullLine();
+    l[20] = std::string("S") + strike;
+    l[57] = strike;
+    text += l.text(91) + "\n";
+  }
+  MergedLine cpti = fullLine();
+  cpti[20] = "CPTI15";
+  text += cpti.text(91) + "\n";
+  load(text);
+  EXPECT_EQ(catalogue.catalogueNameCount, 3);
+  ASSERT_EQ(catalogue.planeCatalogueNameCount, 1);
+  EXPECT_EQ(catalogue.planeCatalogueNames[1].view(), "S120  ");
+}
+
+TEST_F(Strhyp2Test, MergedRecordsReplaceTheFixedListFromIndexOne) {
+  // A fixed-column list of three records, then a merged file of two.
+  std::string merge2;
+  for (int i = 0; i < 3; ++i) {
+    std::string line(207, ' ');
+    line.replace(1, 4, "1950");
+    line.replace(81, 6, "FIXED" + std::to_string(i));
+    line.replace(87, 10, "TAG" + std::to_string(i) + "      ");
+    merge2 += line + "\n";
+  }
+  folder.write("IN/merge2.prn", merge2);
+  {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out);
+    FileUnits units(folder.path(), folder.path());
+    STRHYP(catalogue, zones, folders, units, console);
+  }
+  load(fullLine().text(91) + "\n" + fullLine().text(91) + "\n");
+  EXPECT_EQ(catalogue.loadedRecordCount, 3);
+  EXPECT_EQ(catalogue.catalogueCode[2].view(), "KOLT  ");
+  EXPECT_EQ(catalogue.catalogueTag[2].view(), "TAG1      ");  // the merged loader keeps the tag
+  EXPECT_EQ(catalogue.catalogueCode[3].view(), "FIXED2");
+  EXPECT_EQ(catalogue.catalogueYear[3], 1950);
+  EXPECT_EQ(catalogue.catalogueNameCount, 1);  // rebuilt from the merged file only
+}
+
+TEST_F(Strhyp2Test, FaultyLinesAreLeftOut) {
+  MergedLine bad = fullLine();
+  bad[2] = "Sep";
+  load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + fullLine().text(91) + "\n");
+  EXPECT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(catalogue.catalogueMonth[1], 9);
+  const std::vector<std::string> copy = folder.lines("IN/MERGE_CPTIe_test.txt");
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_EQ(copy[0].size(), 2000u);  // a "Y" line is copied as its whole buffer
+  EXPECT_EQ(copy[0].substr(0, 11), "Y head\tline");
+  ASSERT_GE(consoleLines.size(), 3u);
+  EXPECT_EQ(consoleLines[0], "  Catalogue line not read, column           2");
+  EXPECT_EQ(consoleLines[2], " Catalogue line without TAB left out: no tab here");
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,231 @@
+// Loading the fixed-column hypocentre list "merge2.prn".
+#include "calibration/strhyp.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "calibration/reference_catalogue.h"
+#include "calibration/zone_table.h"
+#include "control/output_folders.h"
+#include "platform/console.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/ndays.h"
+#include "support/temp_folder.h"
+#include "support/zone_files.h"
+
+namespace quelt {
+namespace {
+
+using testing::TempFolder;
+
+struct Merge2Record {
+  int year = 1980, month = 11, day = 23, hour = 18, minute = 34;
+  double second = 53.8;
+  std::string locality = "Irpinia";
+  double latitude = 40.776, longitude = 15.309, depth = 10.0;
+  std::string code = "ISC";
+  std::string tag = "TAG-1";
+  std::array<double, 5> value{6.9, 5.8, 6.0, 6.5, 6.8};
+  std::array<double, 5> error{0.1, 0.2, 0.0, 0.0, 0.15};
+  std::array<int, 5> integer{1, 2, 3, 4, 5};
+  double extra1 = 12345.0, extra2 = 1.5;
+  int extraInteger = 7;
+  double extra3 = 123.0;
+  std::string mark = "M";
+};
+
+std::string merge2Line(const Merge2Record& r) {
+  const Format f(
+      "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.2,1X,A30,1X,F8.4,1X,F8.4,1X,F8.2,A6,A10,"
+      "5(F5.2,F5.2,I5),E11.5,F5.2,I5,F13.1,A1)");
+  return writeText(f, r.year, r.month, r.day, r.hour, r.minute, r.second, r.locality + std::string(30 - r.locality.size(), ' '),
+                   r.latitude, r.longitude, r.depth, r.code + std::string(6 - r.code.size(), ' '),
+                   r.tag + std::string(10 - r.tag.size(), ' '), r.value[0], r.error[0], r.integer[0],
+                   r.value[1], r.error[1], r.integer[1], r.value[2], r.error[2], r.integer[2], r.value[3],
+                   r.error[3], r.integer[3], r.value[4], r.error[4], r.integer[4], r.extra1, r.extra2,
+                   r.extraInteger, r.extra3, r.mark);
+}
+
+// Blanks columns first..last (1-based) of a line.
+std::string blanked(std::string line, int first, int last) {
+  for (int c = first; c <= last; ++c) line[c - 1] = ' ';
+  return line;
+}
+
+class StrhypTest : public ::testing::Test {
+ protected:
+  StrhypTest() {
+    folders.inputFolder.text = "IN\\";
+    folders.inputFolder.length = 3;
+  }
+  void load(const std::string& merge2) {
+    folder.write("IN/merge2.prn", merge2);
+    std::istringstream in;
+    std::ostringstream out;
+    Console console(in, out);
+    FileUnits units(folder.path(), folder.path());
+    STRHYP(catalogue, zones, folders, units, console);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) consoleLines.push_back(line);
+  }
+
+  TempFolder folder;
+  OutputFolders folders;
+  ZoneTable zones;
+  ReferenceCatalogue catalogue;
+  std::vector<std::string> consoleLines;
+};
+
+TEST_F(StrhypTest, ParsesEveryFieldAndWritesTheCopyRecord) {
+  const std::string line = merge2Line(Merge2Record{});
+  ASSERT_EQ(line.size(), 207u);
+  load(line + "\n");
+  EXPECT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(catalogue.catalogueYear[1], 1980);
+  EXPECT_EQ(catalogue.catalogueMonth[1], 11);
+  EXPECT_EQ(catalogue.catalogueDay[1], 23);
+  EXPECT_EQ(catalogue.catalogueHour[1], 18);
+  EXPECT_EQ(catalogue.catalogueMinute[1], 34);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueSecond[1], 53.8);
+  EXPECT_EQ(catalogue.catalogueLocality[1].view(), "Irpinia" + std::string(23, ' '));
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLatitude[1], 40.776);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueLongitude[1], 15.309);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueDepth[1], 10.0);
+  EXPECT_EQ(catalogue.catalogueCode[1].view(), "ISC   ");
+  EXPECT_EQ(catalogue.catalogueTag[1].view(), "TAG-1     ");
+  EXPECT_DOUBLE_EQ(catalogue.catalogueMagnitudes[1][0].value, 6.9);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueMagnitudes[1][4].error, 0.15);
+  EXPECT_EQ(catalogue.catalogueMagnitudes[1][3].integer, 4);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal1[1], 12345.0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal2[1], 1.5);
+  EXPECT_EQ(catalogue.catalogueExtraInteger[1], 7);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueExtraReal3[1], 123.0);
+  EXPECT_EQ(catalogue.catalogueMark[1].view(), "M");
+  EXPECT_EQ(catalogue.catalogueMagnitudeCount, 5);
+  // Day numbers: with the seconds, and with the middle of the minute.
+  const double day = NDAYS(23, 11, 1980);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTimeSeconds[1], day + ((53.8 / 60 + 34) / 60 + 18) / 24);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTime[1], day + ((34 + 0.5) / 60 + 18) / 24);
+  // Without zones the record is at sea.
+  EXPECT_TRUE(catalogue.catalogueAtSea[1]);
+
+  const std::vector<std::string> copy = folder.lines("IN/merge2_test.prn");
+  ASSERT_EQ(copy.size(), 1u);
+  ASSERT_EQ(copy[0].size(), 207u);
+  EXPECT_EQ(copy[0].substr(0, 55), line.substr(0, 55));                // date, second F5.2, locality
+  EXPECT_EQ(copy[0].substr(55, 8), " 40.7760");                          // latitude F8.4
+  EXPECT_EQ(copy[0].substr(73, 8), " 10.0000");                          // depth F8.4
+  EXPECT_EQ(copy[0].substr(81, 16), line.substr(81, 16));               // code and tag
+  EXPECT_EQ(copy[0].substr(97, 15), " 6.90 0.10    1");                  // first magnitude triple
+  EXPECT_EQ(copy[0].substr(172, 11), "0.12345E+05");                     // extra real 1, E11.5
+  EXPECT_EQ(copy[0].substr(193, 13), writeText(Format("(F13.7)"), catalogue.catalogueJulianTimeSeconds[1]));
+  EXPECT_EQ(copy[0].substr(206, 1), "M");
+
+  EXPECT_EQ(consoleLines, (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
+                                                     "  Source:            0CPTI  ",
+                                                     "  Source:            1ISC   "}));
+}
+
+TEST_F(StrhypTest, OnlyYLinesLoadNothingAndAreCopied) {
+  load("Y header line\nY second\n");
+  EXPECT_EQ(catalogue.loadedRecordCount, 0);
+  EXPECT_EQ(catalogue.catalogueNameCount, 0);
+  EXPECT_EQ(catalogue.catalogueNames[0].view(), "      ");  // never marked
+  const std::vector<std::string> copy = folder.lines("IN/merge2_test.prn");
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_EQ(copy[0], "Y header line" + std::string(280 - 13, ' '));  // the 280-column buffer
+  EXPECT_EQ(consoleLines, (std::vector<std::string>{"", " Instrumental hypocenters read=            0"}));
+}
+
+TEST_F(StrhypTest, ZeroPositionBecomesMissingAndIsNotAtSea) {
+  Merge2Record r;
+  r.latitude = 0.0;
+  r.longitude = 0.0;
+  load(merge2Line(r) + "\n");
+  EXPECT_EQ(catalogue.catalogueLatitude[1], -999.0);
+  EXPECT_EQ(catalogue.catalogueLongitude[1], -999.0);
+  EXPECT_FALSE(catalogue.catalogueAtSea[1]);
+  EXPECT_EQ(folder.lines("IN/merge2_test.prn")[0].substr(55, 17), "******** ********");
+}
+
+TEST_F(StrhypTest, BlankDateAndTimeFields) {
+  Merge2Record r;
+  r.year = 1950;
+  r.month = 3;
+  // Blank day: missing, the day number is the first of the month without time of day.
+  std::string blankDay = blanked(merge2Line(r), 10, 11);
+  // Blank hour and minute: 0, so the origin is 00:00 (00:00:30 for the matching day number).
+  std::string blankTime = blanked(merge2Line(r), 13, 17);
+  load(blankDay + "\n" + blankTime + "\n");
+  EXPECT_EQ(catalogue.catalogueDay[1], 99);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTime[1], NDAYS(1, 3, 1950));
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTimeSeconds[1], NDAYS(1, 3, 1950));
+  EXPECT_EQ(folder.lines("IN/merge2_test.prn")[0].substr(8, 3), " 99");
+  EXPECT_EQ(catalogue.catalogueHour[2], 0);
+  EXPECT_EQ(catalogue.catalogueMinute[2], 0);
+  EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTime[2], NDAYS(23, 3, 1950) + (0.5 / 60) / 24);
+}
+
+TEST_F(StrhypTest, SourceCodeListSkipsCptiAndRepeats) {
+  std::string text;
+  for (const char* code : {"ISC", "CPTI", "CPTI15", "ISC   ", "", "EMSC", "ISC"}) {
+    Merge2Record r;
+    r.code = code;
+    text += merge2Line(r) + "\n";
+  }
+  load(text);
+  EXPECT_EQ(catalogue.loadedRecordCount, 7);
+  ASSERT_EQ(catalogue.catalogueNameCount, 3);
+  EXPECT_EQ(catalogue.catalogueNames[1].view(), "ISC   ");
+  EXPECT_EQ(catalogue.catalogueNames[2].view(), "      ");
+  EXPECT_EQ(catalogue.catalogueNames[3].view(), "EMSC  ");
+  EXPECT_EQ(catalogue.catalogueNames[0].view().substr(0, 4), "CPTI");
+}
+
+TEST_F(StrhypTest, AtSeaFlagComesFromTheFirstZoneGroup) {
+  // Group 1 holds the square 10..20 x 35..45 (longitude, latitude); the zones are read again.
+  folder.write("zones.txt", "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 10, 35)) + "> ***\n" +
+                                testing::zoneVertexLines(testing::unitSquare(10, 30, 35)) + ">\n");
+  zones.zoneFileName = "zones.txt";
+  zones.zoneFileNameLength = 9;
+  folders.polyOption = true;
+  Merge2Record land;
+  Merge2Record sea;
+  sea.longitude = 25.0;
+  Merge2Record otherGroup;
+  otherGroup.longitude = 35.0;
+  load(merge2Line(land) + "\n" + merge2Line(sea) + "\n" + merge2Line(otherGroup) + "\n");
+  EXPECT_EQ(zones.zoneCount, 2);
+  EXPECT_FALSE(catalogue.catalogueAtSea[1]);
+  EXPECT_TRUE(catalogue.catalogueAtSea[2]);
+  EXPECT_TRUE(catalogue.catalogueAtSea[3]);
+  EXPECT_EQ(consoleLines[0], "  Search offshore epicenters and inner areas on n=           2 zones");
+}
+
+TEST_F(StrhypTest, UnreadableLineIsReportedAndLeftOut) {
+  Merge2Record r;
+  std::string bad = merge2Line(r);
+  bad.replace(1, 4, "19x0");
+  load(bad + "\n" + merge2Line(r) + "\n");
+  EXPECT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(catalogue.catalogueYear[1], 1980);
+  EXPECT_EQ(folder.lines("IN/merge2_test.prn").size(), 1u);
+  ASSERT_FALSE(consoleLines.empty());
+  EXPECT_EQ(consoleLines[0].rfind(" Catalogue line not read:  19x0", 0), 0u);
+}
+
+TEST_F(StrhypTest, MissingFileIsReportedAndNotCreated) {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  FileUnits units(folder.path(), folder.path());
+  STRHYP(catalogue, zones, folders, units, console);
+  EXPECT_EQ(out.str(), "Unable to open file \"IN\\merge2.prn\"\n");
+  EXPECT_FALSE(folder.exists("IN/merge2.prn"));
+  EXPECT_EQ(catalogue.loadedRecordCount, 0);
+}
+
+}  // namespace
+}  // namespace quelt
