@@ -10,8 +10,10 @@
 //                     running, saved state) that replace the jumps of a flat driver;
 //   DataSetState      the current data set: its selected points and its location cells;
 //   SampleReplicates  the per-sample values of the bootstrap samples of a method pass;
-//   ProcessWork       all of the above plus the shared work records (location data, line
-//                     buffer), owned by PROCESS for one run and passed by reference to every stage.
+//   ProcessWork       all of the above plus the records handed to the summary tables, the
+//                     reference catalogue and the line buffer, owned by PROCESS for one run and
+//                     passed by reference to every stage. The attenuation location's shared
+//                     record is RunContext::location.
 //
 // Missing values follow the program's convention: 999.0 for a value that is not there, a value
 // being present when it is below 998.0. Units: degrees for angles and coordinates, km for
@@ -26,6 +28,8 @@
 #include "methods/errors.h"
 #include "methods/location_data.h"
 #include "methods/pchisq.h"
+#include "calibration/reference_catalogue.h"
+#include "processing/result_records.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {
@@ -329,8 +333,14 @@ struct ProcessWork {
   SampleReplicates replicates;
   BootstrapSummary bootstrap;
   MagnitudeComparison comparison{};
-  LocationData location;  // the attenuation-function location's shared record
-  EpcseaWork epcseaWork;  // work arrays of the attenuation-function location
+  // The records handed to the summary tables, preset per earthquake.
+  EventIdentity identity;
+  MethodResults results;
+  ReferenceMagnitudes referenceMagnitudes;
+  ReferenceLocations referenceLocations;
+  BeWSolution bew;
+  ReferenceCatalogue catalogue;  // the reference catalogues (RESUMEM) and, with HEAD, the headers
+  EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
 };
 

@@ -133,6 +133,19 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
   event.methodZeroIntensity = loc.intensity;
   event.methodZeroMaxIntensity = loc.maxIntensity;
   event.m0MagnitudeFromI0 = m;
+  MethodResults& results = work.results;
+  results.epcsea[0] = set.zones.inSea;
+  results.inNationalArea[0] = set.zones.inCountry;
+  results.inCatalogueArea[0] = set.zones.inCatalogue;
+  results.lat[0] = loc.latitude;
+  results.latErh[0] = loc.latErrorKm;
+  results.lon[0] = loc.longitude;
+  results.lonErh[0] = loc.lonErrorKm;
+  results.i0[0] = loc.intensity;
+  results.imax[0] = loc.maxIntensity;
+  results.nep[0] = loc.usedCount;
+  results.mt[0] = m;
+  results.mtErh[0] = 999.0;
   if (std::fabs(loc.latitude) > 998.0 && std::fabs(loc.longitude) > 998.0) {
     set.epicentreMissing = true;
     event.methodZeroMissing = true;
@@ -158,8 +171,8 @@ void discardSolution(RunContext& ctx, ProcessWork& work) {
   loc.intensity = 0.0;
   loc.maxIntensity = 0.0;
   loc.nearestDistance = 0.0;
-  loc.attenuationA = work.location.attenuationLinear;
-  loc.attenuationB = work.location.attenuationLog;
+  loc.attenuationA = ctx.location.attenuationLinear;
+  loc.attenuationB = ctx.location.attenuationLog;
 }
 
 void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
@@ -234,7 +247,7 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
     out.longitude = event.methodZeroLongitude;
     out.intensity = event.methodZeroIntensity;
     out.depth = loc.depth;
-    EPCSEA(work.location, work.epcseaWork, in, out, ctx.units, unit);
+    EPCSEA(ctx.location, work.epcseaWork, in, out, ctx.units, unit);
     loc.parameterCount = out.k;
     loc.latitude = out.latitude;
     loc.longitude = out.longitude;

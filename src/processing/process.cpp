@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "calibration/catalogue_loading.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
@@ -25,6 +26,55 @@ namespace quelt {
 namespace {
 
 const Format kTextLine("(A)");
+
+// The per-earthquake preset of the records handed to the summary tables: every value missing
+// (999), the magnitudes 0 with errors 999, the attenuation coefficients those of the run.
+void presetEventResults(RunContext& ctx, ProcessWork& work) {
+  MethodResults& r = work.results;
+  r = MethodResults{};
+  for (MethodDoubles* magnitude : {&r.mm, &r.mt, &r.mma, &r.mtra, &r.mta, &r.mm2, &r.mtr2, &r.mt2}) {
+    magnitude->fill(0.0);
+  }
+  r.aatt.fill(ctx.location.attenuationLinear);
+  r.batt.fill(ctx.location.attenuationLog);
+  for (auto& text : r.rayleigh) text.clear();
+  for (auto& text : r.kuiper) text.clear();
+  work.referenceLocations = ReferenceLocations{};
+  work.referenceMagnitudes = ReferenceMagnitudes{};
+  work.identity = EventIdentity{};
+}
+
+// With the HEAD card outside calibration runs the earthquake headers are the reference catalogue:
+// the record at the event id, preset to missing and, with RESUMEM, filled from the header.
+void storeHeaderReference(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  const int id = work.event.eventId;
+  if (!run.catalogueOptions[kCatalogueHead] || calibration || id < 1 || id > kCatalogueRecordCapacity) return;
+  ReferenceCatalogue& c = work.catalogue;
+  const auto n = static_cast<std::size_t>(id);
+  presetCatalogueRecord(c, id);
+  c.catalogueLatitude[n] = -999.0;
+  c.catalogueLongitude[n] = -999.0;
+  c.catalogueDepth[n] = -999.0;
+  c.catalogueMagnitudes[n][kCatalogueMagnitudeTypes - 1].value = 0.0;
+  if (!run.resumeSwitches[kResumeM]) return;
+  const EventHeader& h = work.event.header;
+  c.catalogueYear[n] = h.year;
+  c.catalogueMonth[n] = h.month;
+  c.catalogueDay[n] = h.day;
+  c.catalogueHour[n] = h.hour;
+  c.catalogueMinute[n] = h.minute;
+  c.catalogueSecond[n] = h.second;
+  c.catalogueLocality[n] = std::string_view(h.locality).substr(0, 30);
+  c.catalogueLatitude[n] = h.instLatitude;
+  c.catalogueLongitude[n] = h.instLongitude;
+  c.catalogueDepth[n] = h.instDepth;
+  c.catalogueMagnitudes[n][kCatalogueMagnitudeTypes - 1].value = h.magnitude;
+  setCatalogueDayNumbers(c, id);
+  setCatalogueAtSea(c, ctx.zones, id);
+  if (c.loadedRecordCount < id) c.loadedRecordCount = id;
+}
 
 // The head of an earthquake: banner, per-event flags and presets, the unit words of the observed
 // data, the scratch units released, and the method loop set up.
@@ -64,6 +114,7 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   event.m0MomentMagnitude = 0.0;
   event.m0MagnitudeFromI0 = 0.0;
   ctx.folders.eventCodeLetter = ctx.folders.lawLetter.view();
+  presetEventResults(ctx, work);
 
   pass.resumeNow = false;
   pass.anyMethodEnabled = false;
@@ -168,6 +219,10 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
     if (header != Flow::next) return header;
     ++work.progress.eventNumber;
     work.event.eventId = work.progress.eventNumber;
+    work.referenceLocations.instLatitude = h.instLatitude;
+    work.referenceLocations.instLongitude = h.instLongitude;
+    work.referenceLocations.instDepth = h.instDepth;
+    storeHeaderReference(ctx, work);
   }
   const Flow prepared = prepareMethodPass(ctx, work);
   if (prepared != Flow::next) return prepared;

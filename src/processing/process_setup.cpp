@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "calibration/initreg_mod.h"
+#include "calibration/strhyp.h"
+#include "calibration/strhyp2.h"
 #include "control/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
@@ -52,8 +55,6 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   ProcessSetup& setup = work.setup;
   setup.bootstrapBaseSamples = run.bootstrapSamples;
   run.calibrationCounters.fill(0);
-  // The reference depth of the attenuation function that data sets start from.
-  run.attenuationDepthCopy = work.location.attenuationDepth;
   ellipseScaleFactors(run.ellipseConfidence, setup.chiSquare, setup.ellipseScale2D, setup.ellipseScale3D);
   setup.eventFormat = parsedFormat(run.eventFormat.view());
   setup.intensityFormat = parsedFormat(run.intensityFormat.view());
@@ -76,6 +77,11 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   ctx.console.list(" Processing ... ");
   ctx.console.list();
   saveMapSwitches(run, setup.savedMapSwitches);
+  if (ctx.folders.polyOption) INITREG_MOD(ctx.zones, ctx.units, ctx.console);
+  if (run.resumeSwitches[kResumeM]) {
+    if (run.catalogueOptions[kCatalogueHypo]) STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+    if (run.catalogueOptions[kCatalogueCpti]) STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+  }
   writeTableHeads(ctx, work);
   return Flow::next;
 }

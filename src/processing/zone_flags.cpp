@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calibration/inout.h"
 #include "control/run_context.h"
 
 namespace quelt {
@@ -22,9 +23,13 @@ ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, do
   return flags;
 }
 
-ZoneFlags zoneFlags(RunContext& /*ctx*/, double latitude, double longitude) {
-  const ZoneGroupBounds noZones{};
-  return zoneFlagsOf(noZones, [](int, double, double) { return true; }, latitude, longitude);
+ZoneFlags zoneFlags(RunContext& ctx, double latitude, double longitude) {
+  const ZoneTable& zones = ctx.zones;
+  const ZoneGroupBounds bounds{zones.zoneCount, zones.zoneGroupBounds[0], zones.zoneGroupBounds[1],
+                               zones.zoneGroupBounds[2], zones.zoneGroupBounds[3]};
+  return zoneFlagsOf(
+      bounds, [&zones](int zone, double lat, double lon) { return INOUT(zones, zone, lat, lon); }, latitude,
+      longitude);
 }
 
 ZoneLetters zoneLettersOf(const ZoneFlags& flags) {

@@ -4,8 +4,8 @@
 // area (inside a zone of the CPTI area group). A point with a coordinate of 998 or more in size
 // has every flag false.
 //
-// The zones are those of the zone table that the calibration subsystem loads; until that table
-// joins the run the groups are empty (no zone), so a valid point is in sea and in no area.
+// The zones are those of RunContext::zones (INITREG_MOD with the POLY card). A group without
+// zones holds no point, so a valid point is then in sea and in no area.
 
 #include <array>
 
@@ -16,8 +16,8 @@ namespace quelt {
 
 struct RunContext;
 
-// Group bounds: [0] the number of zones, [1]..[4] the last zone of each group; the three groups
-// tested are (b1, b2], (b2, b3] and (b3, b4].
+// Group bounds: [0] the number of zones, [1]..[4] the zone bounds of the table (zones before the
+// first group end at [1]); the three groups tested are (b1, b2], (b2, b3] and (b3, b4].
 using ZoneGroupBounds = std::array<int, 5>;
 // The zone test: true when the point lies outside the zone.
 using ZoneOutsideTest = FunctionRef<bool(int zone, double latitude, double longitude)>;
