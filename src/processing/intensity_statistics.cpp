@@ -4,7 +4,7 @@
 #include <string>
 
 #include "control/arrotonda.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"

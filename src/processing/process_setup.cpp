@@ -5,7 +5,7 @@
 #include "calibration/initreg_mod.h"
 #include "calibration/strhyp.h"
 #include "calibration/strhyp2.h"
-#include "control/program_stop.h"
+#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
