@@ -29,6 +29,7 @@
 #include "methods/location_data.h"
 #include "methods/pchisq.h"
 #include "calibration/reference_catalogue.h"
+#include "processing/result_cells.h"
 #include "processing/result_records.h"
 #include "platform/fortran_format.h"
 
@@ -341,6 +342,7 @@ struct ProcessWork {
   BeWSolution bew;
   ReferenceCatalogue catalogue;  // the reference catalogues (RESUMEM) and, with HEAD, the headers
   EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
+  ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
 };
 
