@@ -19,8 +19,9 @@ void presetCatalogueRecord(ReferenceCatalogue& c, int n) {
 }
 
 void setCatalogueDayNumbers(ReferenceCatalogue& c, int n) {
-  c.catalogueJulianTimeSeconds[n] = JULIANTIME(c.catalogueDay[n], c.catalogueMonth[n], c.catalogueYear[n],
-                                               c.catalogueHour[n], c.catalogueMinute[n], c.catalogueSecond[n]);
+  c.catalogueJulianTimeSeconds[n] =
+      JULIANTIME(c.catalogueDay[n], c.catalogueMonth[n], c.catalogueYear[n], c.catalogueHour[n],
+                 c.catalogueMinute[n], c.catalogueSecond[n]);
   c.catalogueJulianTime[n] = JULIANTIME(c.catalogueDay[n], c.catalogueMonth[n], c.catalogueYear[n],
                                         c.catalogueHour[n], c.catalogueMinute[n], 99.0);
 }

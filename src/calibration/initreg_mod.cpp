@@ -18,7 +18,9 @@ constexpr std::array<const char*, kZoneGroupCount> kGroupLabels = {" EU Nations"
 const double kSlabSentinel = static_cast<double>(-1.0e30f);
 const double kVerticalEdge = static_cast<double>(1.0e-10f);
 
-void abortPreparation(Console& console) { console.list("            preparazione della poligonale abortita"); }
+void abortPreparation(Console& console) {
+  console.list("            preparazione della poligonale abortita");
+}
 
 // Vertex storage of a zone being read: index 0 unused, room for the closing repeat.
 void startZone(ZonePolygon& zone) {

@@ -1,5 +1,7 @@
 #include "calibration/inout.h"
 
+#include <algorithm>
+
 namespace quelt {
 
 bool INOUT(const ZoneTable& zones, int zone, double y, double x) {
@@ -7,10 +9,12 @@ bool INOUT(const ZoneTable& zones, int zone, double y, double x) {
   const ZonePolygon& p = zones.zones[zone];
   const int s = p.slabCount;
   if (s < 1) return true;
-  // The boundaries end with a sentinel far below any latitude, so the scan stops at s + 2 at the
-  // latest (a NaN latitude passes no test and runs to the end).
-  int j = 1;
-  while (j <= s + 2 && !(p.slabLatitudes[j] <= y)) ++j;
+  // The first boundary at or below the point (boundaries descend, the sentinel ends them); a NaN
+  // latitude is at or below none of them and falls past the last slab.
+  const auto first = p.slabLatitudes.begin() + 1;
+  const auto end = p.slabLatitudes.begin() + s + 3;
+  const int j =
+      1 + static_cast<int>(std::partition_point(first, end, [y](double b) { return !(b <= y); }) - first);
   const int slab = j - 1;
   if (slab < 1 || slab > s) return true;
   const auto& edges = p.slabEdges[slab];

@@ -38,11 +38,11 @@ using CatalogueNameList = std::array<CatalogueName, kCatalogueNameCapacity + 1>;
 struct ReferenceCatalogue {
   ReferenceCatalogue();
 
-  std::vector<int> catalogueYear;      // origin year; 9999 missing
-  std::vector<int> catalogueMonth;     // 99 missing
-  std::vector<int> catalogueDay;       // 99 missing
-  std::vector<int> catalogueHour;      // 99 missing
-  std::vector<int> catalogueMinute;    // 99 missing
+  std::vector<int> catalogueYear;       // origin year; 9999 missing
+  std::vector<int> catalogueMonth;      // 99 missing
+  std::vector<int> catalogueDay;        // 99 missing
+  std::vector<int> catalogueHour;       // 99 missing
+  std::vector<int> catalogueMinute;     // 99 missing
   std::vector<double> catalogueSecond;  // above 98 missing
   std::vector<FixedText<30>> catalogueLocality;
   std::vector<double> catalogueLatitude;   // degrees; -999.0 when the fixed-column list gives 0, 0
@@ -76,7 +76,7 @@ struct ReferenceCatalogue {
   int planeCatalogueNameCount = 0;  // entries of planeCatalogueNames (merged loader only)
   int catalogueMagnitudeCount = 0;  // magnitude triples per record; each loader sets 5
 
-  std::vector<bool> catalogueAtSea;  // outside every zone of the first zone group
+  std::vector<bool> catalogueAtSea;         // outside every zone of the first zone group
   std::vector<int> catalogueExtraInteger2;  // merged-catalogue column 46
   // Event key compared with ten times the earthquake id. No loader sets it (0 = not set).
   std::vector<int> catalogueEventKey;

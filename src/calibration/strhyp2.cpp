@@ -61,9 +61,15 @@ void storeColumn(int column, const ColumnValue& v, ReferenceCatalogue& c, int r)
   if (column >= 21 && column <= 35) {
     CatalogueMagnitude& m = c.catalogueMagnitudes[r][(column - 21) / 3];
     switch ((column - 21) % 3) {
-      case 0: m.value = v.real; break;
-      case 1: m.error = v.real; break;
-      default: m.integer = v.integer; break;
+      case 0:
+        m.value = v.real;
+        break;
+      case 1:
+        m.error = v.real;
+        break;
+      default:
+        m.integer = v.integer;
+        break;
     }
     return;
   }
@@ -76,28 +82,71 @@ void storeColumn(int column, const ColumnValue& v, ReferenceCatalogue& c, int r)
     return;
   }
   switch (column) {
-    case 1: c.catalogueYear[r] = v.integer; break;
-    case 2: c.catalogueMonth[r] = v.integer; break;
-    case 3: c.catalogueDay[r] = v.integer; break;
-    case 4: c.catalogueHour[r] = v.integer; break;
-    case 5: c.catalogueMinute[r] = v.integer; break;
-    case 6: c.catalogueSecond[r] = v.real; break;
-    case 7: c.catalogueLocality[r] = v.text; break;
-    case 8: c.catalogueLatitude[r] = v.real; break;
-    case 9: c.catalogueLatitudeCompanion[r] = v.real; break;
-    case 10: c.catalogueLongitude[r] = v.real; break;
-    case 11: c.catalogueLongitudeCompanion[r] = v.real; break;
-    case 12: c.catalogueDepth[r] = v.real; break;
-    case 13: c.catalogueDepthCompanion[r] = v.real; break;
-    case 20: c.catalogueCode[r] = v.text; break;
-    case 36: c.catalogueExtraReal1[r] = v.exponentReal; break;
-    case 37: c.catalogueExtraReal2[r] = v.exponentReal; break;
-    case 38: c.catalogueExtraInteger[r] = v.integer; break;
-    case 39: c.catalogueExtraReal3[r] = v.real; break;
-    case 40: c.catalogueMark[r] = v.text; break;
-    case 46: c.catalogueExtraInteger2[r] = v.integer; break;
-    case 90: c.catalogueRemark[r] = v.text; break;
-    default: break;
+    case 1:
+      c.catalogueYear[r] = v.integer;
+      break;
+    case 2:
+      c.catalogueMonth[r] = v.integer;
+      break;
+    case 3:
+      c.catalogueDay[r] = v.integer;
+      break;
+    case 4:
+      c.catalogueHour[r] = v.integer;
+      break;
+    case 5:
+      c.catalogueMinute[r] = v.integer;
+      break;
+    case 6:
+      c.catalogueSecond[r] = v.real;
+      break;
+    case 7:
+      c.catalogueLocality[r] = v.text;
+      break;
+    case 8:
+      c.catalogueLatitude[r] = v.real;
+      break;
+    case 9:
+      c.catalogueLatitudeCompanion[r] = v.real;
+      break;
+    case 10:
+      c.catalogueLongitude[r] = v.real;
+      break;
+    case 11:
+      c.catalogueLongitudeCompanion[r] = v.real;
+      break;
+    case 12:
+      c.catalogueDepth[r] = v.real;
+      break;
+    case 13:
+      c.catalogueDepthCompanion[r] = v.real;
+      break;
+    case 20:
+      c.catalogueCode[r] = v.text;
+      break;
+    case 36:
+      c.catalogueExtraReal1[r] = v.exponentReal;
+      break;
+    case 37:
+      c.catalogueExtraReal2[r] = v.exponentReal;
+      break;
+    case 38:
+      c.catalogueExtraInteger[r] = v.integer;
+      break;
+    case 39:
+      c.catalogueExtraReal3[r] = v.real;
+      break;
+    case 40:
+      c.catalogueMark[r] = v.text;
+      break;
+    case 46:
+      c.catalogueExtraInteger2[r] = v.integer;
+      break;
+    case 90:
+      c.catalogueRemark[r] = v.text;
+      break;
+    default:
+      break;
   }
 }
 
@@ -155,8 +204,8 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
     if (kind.kind == 0) continue;
     ColumnValue& v = values[k];
     const int width = tabs[k] - tabs[k - 1] - 1;
-    if (!TABREAD(width, k, tabs, buffer, kind.textLength, kind.kind, v.integer, v.real, v.exponentReal, v.text,
-                 formats)) {
+    if (!TABREAD(width, k, tabs, buffer, kind.textLength, kind.kind, v.integer, v.real, v.exponentReal,
+                 v.text, formats)) {
       badColumn = k;
       return false;
     }
@@ -200,7 +249,8 @@ void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folde
     }
     if (line.find('\t') == std::string::npos) {
       const std::size_t end = line.find_last_not_of(' ');
-      if (end != std::string::npos) console.line(" Catalogue line without TAB left out: " + line.substr(0, end + 1));
+      if (end != std::string::npos)
+        console.line(" Catalogue line without TAB left out: " + line.substr(0, end + 1));
       continue;
     }
     if (n > kCatalogueRecordCapacity) {

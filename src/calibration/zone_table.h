@@ -8,7 +8,7 @@
 // and the third ("CPTI area") the area flags.
 //
 // Each zone is cut into horizontal slabs at its distinct vertex latitudes; every slab lists the
-// edges that cross it, ordered from west to east, so that INOUT needs one scan of the slab
+// edges that cross it, ordered from west to east, so that INOUT needs a binary search of the slab
 // boundaries and at most kZoneMaxSlabEdges edge comparisons. The per-zone tables are sized to
 // the zone when it is read (not to the capacities), and nothing is allocated by INOUT.
 //
@@ -23,10 +23,10 @@
 
 namespace quelt {
 
-inline constexpr int kZoneCapacity = 250;           // ">" lines of a zone file
-inline constexpr int kZoneVertexCapacity = 7000;    // vertex lines per polygon
-inline constexpr int kZoneMaxSlabEdges = 34;        // edges crossing one slab
-inline constexpr int kZoneGroupCount = 3;           // labelled groups
+inline constexpr int kZoneCapacity = 250;         // ">" lines of a zone file
+inline constexpr int kZoneVertexCapacity = 7000;  // vertex lines per polygon
+inline constexpr int kZoneMaxSlabEdges = 34;      // edges crossing one slab
+inline constexpr int kZoneGroupCount = 3;         // labelled groups
 
 struct ZonePolygon {
   int vertexCount = 0;             // n, without the closing repeat

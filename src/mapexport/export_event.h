@@ -14,8 +14,8 @@
 
 namespace quelt {
 
-inline constexpr int kMaxExportPoints = 2500;    // intensity points of one block
-inline constexpr int kMaxExportSamples = 5000;   // bootstrap samples of one earthquake
+inline constexpr int kMaxExportPoints = 2500;   // intensity points of one block
+inline constexpr int kMaxExportSamples = 5000;  // bootstrap samples of one earthquake
 
 struct ExportEvent {
   // --- Identity (header and id records) ---
@@ -28,8 +28,8 @@ struct ExportEvent {
   int eventDay = 0;
   int eventHour = 0;
   int eventMinute = 0;
-  FixedText<19> dateText;  // rewritten by the per-earthquake writers: "YYYY-MM-DD hh:mm,00"
-  FixedText<40> locality;  // "LOCALITY"; "B." + sample number + "_" + locality in a sample block
+  FixedText<19> dateText;     // rewritten by the per-earthquake writers: "YYYY-MM-DD hh:mm,00"
+  FixedText<40> locality;     // "LOCALITY"; "B." + sample number + "_" + locality in a sample block
   int usedPointCount = 0;     // "NTOT"
   int azimuthPointCount = 0;  // "NAZ"
 
@@ -139,8 +139,10 @@ struct ExportEvent {
 
 // Presets the five ranges: every minimum to 1.0e9, every maximum to -1.0e9.
 inline void presetSampleRanges(ExportEvent& event) {
-  event.boxLatitudeMin = event.boxLongitudeMin = event.magnitudeMin = event.lengthMin = event.widthMin = 1.0e9;
-  event.boxLatitudeMax = event.boxLongitudeMax = event.magnitudeMax = event.lengthMax = event.widthMax = -1.0e9;
+  event.boxLatitudeMin = event.boxLongitudeMin = event.magnitudeMin = event.lengthMin = event.widthMin =
+      1.0e9;
+  event.boxLatitudeMax = event.boxLongitudeMax = event.magnitudeMax = event.lengthMax = event.widthMax =
+      -1.0e9;
 }
 
 }  // namespace quelt

@@ -1,11 +1,60 @@
 #pragma once
 // ExportWorkArea: storage that the main program owns only to lend it to OUTPLOTS for the run: the
-// flags and fields of the earthquake block last read back from the temporary result files and the
-// page names of the bootstrap plot pages. The main program never reads or writes it; it starts
-// zeroed. The export stage gives it its fields.
+// values of the earthquake block last read back, the folders and name pieces of the plot trees,
+// the method styles and palettes of the GMT pass, the page names of the bootstrap plot pages and
+// what the per-earthquake writers keep from one block of an earthquake to the next. The main
+// program never reads or writes it; it starts zeroed (blank texts).
+//
+// It is large (the bootstrap sample tables of one earthquake): allocate it on the heap.
+
+#include <array>
+
+#include "control/fixed_text.h"
+#include "mapexport/export_event.h"
+#include "mapexport/plot_folders.h"
+#include "mapexport/setmigmt.h"
+#include "plotscripts/palette_table.h"
 
 namespace quelt {
 
-struct ExportWorkArea {};
+// Opening marks of the bootstrap per-earthquake pairs of one earthquake: a pair is opened at the
+// first sample block that draws its object and stays open until the earthquake's last sample.
+struct PerEventOpenMarks {
+  bool epicentre = false;      // "ep_"
+  bool box = false;            // "bx_"
+  bool circle = false;         // "ci_"
+  bool azimuth = false;        // "az_"
+  bool azimuthCircle = false;  // "ac_"
+};
+
+// What a per-earthquake writer keeps between the blocks of one earthquake: the file-name-safe
+// locality (made at the first sample block of the bootstrap results) and the opening marks.
+struct PerEventWriterState {
+  FixedText<40> cleanedLocality;
+  int cleanedLocalityLength = 0;
+  PerEventOpenMarks opened;
+  // Set by the export driver before an earthquake's bootstrap blocks are read: the next block is
+  // the earthquake's first (sample 1, unless its block was lost).
+  bool earthquakeStarts = false;
+};
+
+inline constexpr int kBootstrapPageNames = 12;
+
+struct ExportWorkArea {
+  ExportEvent event;
+  PlotFolders plotFolders;
+  ExportNames names;
+  MethodPlotStyle methodStyle;  // set up for every method at the start of the GMT pass
+  PaletteTables palettes;
+  std::array<FixedText<300>, kBootstrapPageNames> bootstrapPageNames;  // filled by the page writer
+  FixedText<300> regionalPageName;
+  // The locality of the earthquake's plain block, kept for the bootstrap pages, with its
+  // file-name-safe form and length.
+  FixedText<40> savedLocality;
+  FixedText<40> savedCleanedLocality;
+  int savedCleanedLocalityLength = 0;
+  PerEventWriterState mapinfoWriter;  // MIGEN3
+  PerEventWriterState gmtWriter;      // GMTGEN3
+};
 
 }  // namespace quelt

@@ -96,15 +96,17 @@ int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, Fil
 
 std::string summaryBareName(const SummaryFileName& parts) {
   const std::size_t stem = static_cast<std::size_t>(std::clamp(parts.stemLength, 0, 300));
-  const std::string assembled = prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, true) +
-                                field(parts.inputFileName, 300).substr(0, stem);
+  const std::string assembled =
+      prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, true) +
+      field(parts.inputFileName, 300).substr(0, stem);
   return upToFirstBlankFromColumn2(field(assembled, kNameLength));
 }
 
 int MIGEN(const SummaryFileName& parts, int unit, FileUnits& units) {
   if (unit <= 0) return 0;
-  const std::string path = std::string(trimmed(parts.firstFolder)) + std::string(trimmed(parts.secondFolder)) +
-                           summaryBareName(parts) + "." + std::string(parts.extension);
+  const std::string path = std::string(trimmed(parts.firstFolder)) +
+                           std::string(trimmed(parts.secondFolder)) + summaryBareName(parts) + "." +
+                           std::string(parts.extension);
   return openFile(units, unit, path, parts.onFailure);
 }
 

@@ -45,9 +45,9 @@ struct PerEventFileName {
   int localityLength = 0;     // 0 to 40
   std::string_view prefix1;   // 12 characters each
   std::string_view prefix2;
-  std::string_view prefix3;        // not used by MIGENSPQ
-  std::string_view methodTag;      // 3 characters, e.g. "m2_"; not used by MIGENSPQ
-  std::string_view extension;      // 3 characters, e.g. "xls"
+  std::string_view prefix3;    // not used by MIGENSPQ
+  std::string_view methodTag;  // 3 characters, e.g. "m2_"; not used by MIGENSPQ
+  std::string_view extension;  // 3 characters, e.g. "xls"
   OpenFailure onFailure = OpenFailure::report;
 };
 

@@ -3,11 +3,26 @@
 // appended to "OUT_TEMP.DAT" and the N_DATA counter of "RESTART.DAT" set to -1, whatever the
 // cards.
 //
-// With the MAPINFO and GMT cards it reads the temporary result files back and writes the exports.
+// With the MAPINFO card it makes the MapInfo pass, then with the GMT card the GMT pass (BMAPINFO
+// and BGMT alone start no pass). A pass creates its folder tree under outputPath (recomputed from
+// basePath and the output folder) and takes the enabled methods 0 to 6 in turn; for each it
+// rewinds the temporary result files and walks through the method's earthquakes in file order.
+// Per earthquake (a turn) it copies the plain block into "filetemp.txt" (READWRITEFILE), reads it
+// back (READFILE) and hands it to the writers of the pass, then does the same with the
+// earthquake's bootstrap sample blocks when SECBTSTRP and BTSTRP (as stored with the blocks) are
+// on. The summary files of a method and result kind are opened before its first block and closed
+// when the kind's blocks are exhausted; a method ends when its plain blocks are exhausted. The GMT
+// pass also prepares the per-method summary batches and, with SECBTSTRP, calls the bootstrap page
+// writer once per earthquake and closes the regional map and master batches of each method.
+//
+// Reading a block back reloads bootstrapEnabled, bootstrapActive, bootstrapSamples,
+// ellipseConfidence, the fault-style code and the four card switch sets of the run configuration,
+// so each earthquake is exported with the settings it was processed with.
+//
 // At its end it closes the temporary result files: with the TEMPFILE card (tempFileOption) both
 // are kept; otherwise "OUT_TEMP.DAT" is deleted and, with SECBTSTRP (secondaryBootstrap),
-// "OUT_TEMP_BOOTSTRAP.DAT" too. It leaves "RESTART.DAT" alone, never stops the run and always
-// returns.
+// "OUT_TEMP_BOOTSTRAP.DAT" too. It leaves "RESTART.DAT" alone and returns; a file that cannot be
+// opened throws FileUnitError (the run stops).
 
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"

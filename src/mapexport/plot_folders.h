@@ -28,8 +28,14 @@ enum PlotFolder : int {
 };
 
 inline constexpr std::array<std::string_view, 8> kPlotFolderTexts = {
-    "MAPINFO\\SUMMARY\\", "GMT\\SUMMARY\\",        "MAPINFO\\SUMMARY\\BOOTSTRAP\\", "GMT\\SUMMARY\\BOOTSTRAP\\",
-    "MAPINFO\\INDIVIDUAL\\", "GMT\\INDIVIDUAL\\", "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "GMT\\INDIVIDUAL\\BOOTSTRAP\\",
+    "MAPINFO\\SUMMARY\\",
+    "GMT\\SUMMARY\\",
+    "MAPINFO\\SUMMARY\\BOOTSTRAP\\",
+    "GMT\\SUMMARY\\BOOTSTRAP\\",
+    "MAPINFO\\INDIVIDUAL\\",
+    "GMT\\INDIVIDUAL\\",
+    "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\",
+    "GMT\\INDIVIDUAL\\BOOTSTRAP\\",
 };
 
 struct PlotFolders {

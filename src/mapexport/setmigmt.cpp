@@ -16,24 +16,15 @@ struct SlotTexts {
 
 // Slot 10 has no colour.
 constexpr std::array<SlotTexts, kColourSlots> kSlots = {{
-    {"000/000/000", "0"},
-    {"255/000/000", "16711680"},
-    {"000/255/000", "65280"},
-    {"000/000/255", "255"},
-    {"000/255/255", "65535"},
-    {"255/255/000", "16776960"},
-    {"255/000/255", "16711935"},
-    {"255/255/150", "16777136"},
-    {"125/125/125", "13684944"},
-    {"", ""},
-    {"255/170/000", "16750640"},
-    {"190/110/000", "11556864"},
-    {"160/000/000", "7340032"},
-    {"125/000/255", "9437328"},
-    {"255/160/065", "16754768"},
-    {"255/255/255", "16777215"},
-    {"175/075/235", "12615935"},
-    {"005/005/205", "19424"},
+    {"000/000/000", "0"},        {"255/000/000", "16711680"},
+    {"000/255/000", "65280"},    {"000/000/255", "255"},
+    {"000/255/255", "65535"},    {"255/255/000", "16776960"},
+    {"255/000/255", "16711935"}, {"255/255/150", "16777136"},
+    {"125/125/125", "13684944"}, {"", ""},
+    {"255/170/000", "16750640"}, {"190/110/000", "11556864"},
+    {"160/000/000", "7340032"},  {"125/000/255", "9437328"},
+    {"255/160/065", "16754768"}, {"255/255/255", "16777215"},
+    {"175/075/235", "12615935"}, {"005/005/205", "19424"},
     {"215/215/215", "15790320"},
 }};
 
@@ -92,7 +83,8 @@ void SETMIGMT(int m, int /*lastMethod*/, const std::array<bool, 7>& /*methodEnab
   style.mapinfoSymbolSize = "10";
   style.mapinfoSymbolSizeBootstrap = "06";
 
-  const std::array<double, 8> limits = {0.0, attenuationDepth, attenuationDepth, 10.0, 20.0, 40.0, 998.0, 1000.0};
+  const std::array<double, 8> limits = {0.0,   attenuationDepth, attenuationDepth, 10.0, 20.0, 40.0, 998.0,
+                                        1000.0};
   const std::array<int, 7> colourSlots = {1, 8, 9, 11, 12, 13, 19};
   for (int i = 0; i < 8; ++i) style.depthClasses.limit[i] = limits[i];
   for (int i = 0; i < 7; ++i) style.depthClasses.colour[i] = slots.gmt[colourSlots[i] - 1].view();
@@ -115,12 +107,12 @@ void SETMIGMT(int m, int /*lastMethod*/, const std::array<bool, 7>& /*methodEnab
   }
 
   // 5. Line styles.
-  style.lineStyles[0] = {FixedText<3>("001"), FixedText<2>("  "), FixedText<2>("02"), FixedText<2>("02"),
-                         FixedText<2>("01"), FixedText<2>("00")};
-  style.lineStyles[1] = {FixedText<3>("001"), FixedText<2>("ta"), FixedText<2>("02"), FixedText<2>("09"),
-                         FixedText<2>("01"), FixedText<2>("00")};
-  style.lineStyles[2] = {FixedText<3>("001"), FixedText<2>("to"), FixedText<2>(), FixedText<2>(), FixedText<2>(),
-                         FixedText<2>()};
+  style.lineStyles[0] = {FixedText<3>("001"), FixedText<2>("  "), FixedText<2>("02"),
+                         FixedText<2>("02"),  FixedText<2>("01"), FixedText<2>("00")};
+  style.lineStyles[1] = {FixedText<3>("001"), FixedText<2>("ta"), FixedText<2>("02"),
+                         FixedText<2>("09"),  FixedText<2>("01"), FixedText<2>("00")};
+  style.lineStyles[2] = {FixedText<3>("001"), FixedText<2>("to"), FixedText<2>(),
+                         FixedText<2>(),      FixedText<2>(),     FixedText<2>()};
 }
 
 }  // namespace quelt

@@ -25,7 +25,7 @@ inline constexpr int kColourSlots = 19;
 
 // Slot n (1 to 19) is [n - 1].
 struct PlotColourSlots {
-  std::array<FixedText<11>, kColourSlots> gmt;      // "rrr/ggg/bbb"
+  std::array<FixedText<11>, kColourSlots> gmt;     // "rrr/ggg/bbb"
   std::array<FixedText<8>, kColourSlots> mapinfo;  // MapInfo colour number, left-aligned
 };
 
@@ -46,12 +46,12 @@ inline constexpr int kDepthClassCount = 10;
 
 // The depth classes from which the depth palette is made: entry i (1 to 10) is [i - 1].
 struct DepthClasses {
-  std::array<double, kDepthClassCount> limit{};  // km
+  std::array<double, kDepthClassCount> limit{};        // km
   std::array<FixedText<11>, kDepthClassCount> colour;  // GMT colour text; blank: no palette row
 };
 
 struct MethodPlotStyle {
-  std::array<FixedText<1>, 7> gmtSymbolLetters;      // methods 0 to 6
+  std::array<FixedText<1>, 7> gmtSymbolLetters;       // methods 0 to 6
   FixedText<1> gmtSymbol;                             // of method m
   std::array<FixedText<2>, 7> mapinfoSymbolCodes;     // first MapInfo symbol set
   std::array<FixedText<2>, 7> mapinfoSymbolCodesAlt;  // second MapInfo symbol set
@@ -59,16 +59,16 @@ struct MethodPlotStyle {
   FixedText<2> mapinfoSymbolAlt;
   FixedText<16> depthPaletteName;  // "depthpalette.cpt"
   DepthClasses depthClasses;
-  FixedText<11> depthColour;        // GMT text of the slot of depth d
-  FixedText<8> depthColourMapinfo;  // MapInfo text of that slot
-  FixedText<3> gmtSymbolSize;       // "0.2"
-  FixedText<3> gmtSymbolSizeBootstrap;  // "0.1"
-  FixedText<2> mapinfoSymbolSize;       // "10"
-  FixedText<2> mapinfoSymbolSizeBootstrap;  // "06"
-  std::array<LineStyle, 3> lineStyles;  // style n is [n - 1]
+  FixedText<11> depthColour;                   // GMT text of the slot of depth d
+  FixedText<8> depthColourMapinfo;             // MapInfo text of that slot
+  FixedText<3> gmtSymbolSize;                  // "0.2"
+  FixedText<3> gmtSymbolSizeBootstrap;         // "0.1"
+  FixedText<2> mapinfoSymbolSize;              // "10"
+  FixedText<2> mapinfoSymbolSizeBootstrap;     // "06"
+  std::array<LineStyle, 3> lineStyles;         // style n is [n - 1]
   std::array<FixedText<11>, 7> methodColours;  // the caller's table: entry m set by each call
-  FixedText<11> methodColour;        // GMT text of slot m + 1
-  FixedText<8> methodColourMapinfo;  // MapInfo text of slot m + 1
+  FixedText<11> methodColour;                  // GMT text of slot m + 1
+  FixedText<8> methodColourMapinfo;            // MapInfo text of slot m + 1
 };
 
 // m: method 0 to 6; lastMethod: the highest method the caller deals with (not read);

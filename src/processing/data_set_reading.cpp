@@ -69,7 +69,8 @@ void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
   ctx.units.write(unit, kBanner);
   ctx.units.write(unit, kEventNumberLine, " Event #               : ", work.pass.sampleNumber);
   ctx.units.writeLine(unit, std::string(25, ' ') + " Year Mo Da Ho Mi Se ");
-  ctx.units.write(unit, kDateLine, " Date                  : ", h.year, h.month, h.day, h.hour, h.minute, h.second);
+  ctx.units.write(unit, kDateLine, " Date                  : ", h.year, h.month, h.day, h.hour, h.minute,
+                  h.second);
   ctx.units.write(unit, kTextLine, " Epicentral area       : ", std::string_view(h.locality).substr(0, 20));
   if (run.computeMagCoefficients) {
     ctx.units.write(unit, kMagnitudeErrorLine, " Input magnitude & err : ", h.magnitude, h.magnitudeError);
@@ -104,7 +105,8 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
         run.gmtSwitches[k] = restore && saved.gmt[k];
       }
     };
-    search(run.singleEventDates, run.singleEventCount, [&] { each(true); }, [&] { each(false); });
+    search(
+        run.singleEventDates, run.singleEventCount, [&] { each(true); }, [&] { each(false); });
   }
   if (run.bootstrapActive && run.bootstrapEventCount > 0) {
     auto each = [&run, &saved](bool restore) {
@@ -114,7 +116,8 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
         run.bootstrapGmtSwitches[k] = restore && saved.bootstrapGmt[k];
       }
     };
-    search(run.bootstrapEventDates, run.bootstrapEventCount, [&] { each(true); }, [&] { each(false); });
+    search(
+        run.bootstrapEventDates, run.bootstrapEventCount, [&] { each(true); }, [&] { each(false); });
   }
 }
 
@@ -170,7 +173,8 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
   h.magnitude2 = 0.0;
   h.magnitude2Error = 0.0;
   h.epicentralIntensity = 0.0;
-  if (!readDataSetHeader(work.inputRecord, work.setup.scratch, event.eventId, h)) return DataSetRead::recordError;
+  if (!readDataSetHeader(work.inputRecord, work.setup.scratch, event.eventId, h))
+    return DataSetRead::recordError;
   if (pass.samplesRunning && run.bootstrapActive) {
     ++pass.sampleNumber;
   } else {
@@ -221,9 +225,9 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
   if (!(pass.finalPass && run.bootstrapEnabled) && run.bootstrapActive && run.bootstrapSamples >= 10) {
     const int every = run.bootstrapSamples / 10;  // no progress line below 10 samples (no division by 0)
     if (pass.sampleNumber % every == 0) {
-      ctx.console.write(kProgressLine, " Bootstrap in progress: n. ", pass.sampleNumber, "/", run.bootstrapSamples,
-                        " ", static_cast<int>(static_cast<long long>(pass.sampleNumber) * 100 / run.bootstrapSamples),
-                        " %");
+      ctx.console.write(
+          kProgressLine, " Bootstrap in progress: n. ", pass.sampleNumber, "/", run.bootstrapSamples, " ",
+          static_cast<int>(static_cast<long long>(pass.sampleNumber) * 100 / run.bootstrapSamples), " %");
     }
   }
   return DataSetRead::ready;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "control/run_context.h"
 #include "platform/unit_io.h"
@@ -15,8 +15,8 @@ namespace {
 const Format kComparisonLine("(1X,A,1X,F8.3,1X,F8.3,I5)");
 const Format kErrorLines("(1X,A,/,A)");
 
-constexpr const char* kComparisonLabels[5] = {"Atten-Radii  ", "Atten1-Radii ", "Atten-Atten1 ", "Int New-Clas ",
-                                              "Mag New-Clas "};
+constexpr const char* kComparisonLabels[5] = {"Atten-Radii  ", "Atten1-Radii ", "Atten-Atten1 ",
+                                              "Int New-Clas ", "Mag New-Clas "};
 
 }  // namespace
 

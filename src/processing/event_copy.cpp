@@ -75,7 +75,8 @@ bool laterMethodPoint(const RunParameters& run, char lawLetter, const EventWork&
   if (lawLetter == 'E' || lawLetter == 'e') return true;
   if (lawLetter != 'S' && lawLetter != 's') return false;
   const double d = DISTGEO(event.methodZeroLatitude, event.methodZeroLongitude, latitude, longitude);
-  const double decrement = DIEX_BILI(std::array<double, 3>{run.bilinearA0, run.bilinearA1, run.bilinearA2}, d);
+  const double decrement =
+      DIEX_BILI(std::array<double, 3>{run.bilinearA0, run.bilinearA1, run.bilinearA2}, d);
   return event.methodZeroIntensity - decrement >= 4.0;
 }
 
@@ -93,7 +94,8 @@ Flow copyEventForLaterMethods(RunContext& ctx, ProcessWork& work) {
     kept[k] = laterMethodPoint(run, law, event, points.latitude[k], points.longitude[k], points.intensity[k]);
     if (kept[k]) ++written;
   }
-  writeDataSetHeader(ctx.units, kLaterEventCopyUnit, work.setup.scratch, event.eventId, event.header, written);
+  writeDataSetHeader(ctx.units, kLaterEventCopyUnit, work.setup.scratch, event.eventId, event.header,
+                     written);
   if (event.eventDataCount <= 0) {
     writeStopTrace(ctx, event.eventDataCount);
     return Flow::endEvent;
@@ -101,8 +103,8 @@ Flow copyEventForLaterMethods(RunContext& ctx, ProcessWork& work) {
   for (int i = 0; i < points.count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (!kept[k]) continue;
-    writeDataPoint(ctx.units, kLaterEventCopyUnit, work.setup.scratch, points.latitude[k], points.longitude[k],
-                   points.intensity[k], points.locality[k]);
+    writeDataPoint(ctx.units, kLaterEventCopyUnit, work.setup.scratch, points.latitude[k],
+                   points.longitude[k], points.intensity[k], points.locality[k]);
   }
   ctx.units.rewind(kLaterEventCopyUnit);
   return Flow::next;

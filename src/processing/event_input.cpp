@@ -17,8 +17,8 @@ bool accepted(ReadStatus status) { return status != ReadStatus::error; }
 bool parseHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre) {
   if (withHypocentre) {
     return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
-                               h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity, h.instLatitude,
-                               h.instLongitude, h.instDepth));
+                               h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity,
+                               h.instLatitude, h.instLongitude, h.instDepth));
   }
   return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
                              h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity));

@@ -36,7 +36,8 @@ void echo(RunContext& ctx, const ProcessWork& work) {
 void instrumentalZones(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  if (!ctx.folders.polyOption || !(run.catalogueOptions[kCatalogueHead] || (calibration && run.attLetterGiven))) {
+  if (!ctx.folders.polyOption ||
+      !(run.catalogueOptions[kCatalogueHead] || (calibration && run.attLetterGiven))) {
     return;
   }
   EventWork& event = work.event;

@@ -23,15 +23,15 @@
 #include <optional>
 #include <string>
 
+#include "calibration/reference_catalogue.h"
 #include "control/run_parameters.h"
 #include "methods/epcsea.h"
 #include "methods/errors.h"
 #include "methods/location_data.h"
 #include "methods/pchisq.h"
-#include "calibration/reference_catalogue.h"
+#include "platform/fortran_format.h"
 #include "processing/result_cells.h"
 #include "processing/result_records.h"
-#include "platform/fortran_format.h"
 
 namespace quelt {
 
@@ -42,16 +42,16 @@ inline constexpr int kMaxExcludedEvents = 1000;    // ids of the NOMARE list
 inline constexpr int kInputRecordLength = 1000;    // a record of the input and scratch files
 
 // --- Units of event processing ---
-inline constexpr int kInputFileUnit = 111;        // the input file of earthquakes
-inline constexpr int kEventCopyUnit = 1;          // event copy scratch file of the method-0 pass
-inline constexpr int kSampleUnit = 2;             // bootstrap samples of the method-0 pass
-inline constexpr int kLaterEventCopyUnit = 21;    // event copy scratch file of methods 1 to 6
-inline constexpr int kLaterSampleUnit = 22;       // bootstrap samples of methods 1 to 6
-inline constexpr int kExcludedListUnit = 44;      // NOMARE list ("fort.44" in the working folder)
-inline constexpr int kStatisticsUnit = 44;        // "intensity_statistics.xls"
-inline constexpr int kIntcorUnit = 98;            // "intcor.txt" of TEMPREAD option t
-inline constexpr int kOutfullFileUnit = 4;        // "outfull.dat"
-inline constexpr int kOutfullSampleUnit = 64;     // its scratch twin while samples run
+inline constexpr int kInputFileUnit = 111;      // the input file of earthquakes
+inline constexpr int kEventCopyUnit = 1;        // event copy scratch file of the method-0 pass
+inline constexpr int kSampleUnit = 2;           // bootstrap samples of the method-0 pass
+inline constexpr int kLaterEventCopyUnit = 21;  // event copy scratch file of methods 1 to 6
+inline constexpr int kLaterSampleUnit = 22;     // bootstrap samples of methods 1 to 6
+inline constexpr int kExcludedListUnit = 44;    // NOMARE list ("fort.44" in the working folder)
+inline constexpr int kStatisticsUnit = 44;      // "intensity_statistics.xls"
+inline constexpr int kIntcorUnit = 98;          // "intcor.txt" of TEMPREAD option t
+inline constexpr int kOutfullFileUnit = 4;      // "outfull.dat"
+inline constexpr int kOutfullSampleUnit = 64;   // its scratch twin while samples run
 
 // The header of a data set in the scratch files, and of the earthquake as read from the input file
 // (the instrumental hypocentre only from the input file, with the 14-item header list).
@@ -63,10 +63,10 @@ struct EventHeader {
   int minute = 0;
   int second = 0;
   std::string locality = std::string(40, ' ');     // for a bootstrap sample: its tag "B.nnnnn_..."
-  double magnitude = 0.0;                           // first reference magnitude (MWr)
-  int dataCount = 0;                                // data points that follow the header
-  std::string localityTail = std::string(7, ' ');   // blank, or characters 33-39 of a sample's locality
-  double magnitudeError = 0.0;                      // 0 in the input means none; read back as 999
+  double magnitude = 0.0;                          // first reference magnitude (MWr)
+  int dataCount = 0;                               // data points that follow the header
+  std::string localityTail = std::string(7, ' ');  // blank, or characters 33-39 of a sample's locality
+  double magnitudeError = 0.0;                     // 0 in the input means none; read back as 999
   double epicentralIntensity = 0.0;
   std::string magnitudeType = std::string(4, ' ');  // type of the first reference magnitude
   double magnitude2 = 0.0;                          // second reference magnitude (MaWr)
@@ -144,13 +144,13 @@ enum ComparisonRowIndex : int {
 using MagnitudeComparison = std::array<ComparisonRow, 5>;
 
 struct ProcessSetup {
-  double ellipseScale2D = 0.0;  // scale of the horizontal error ellipse (from ELLIPCL)
-  double ellipseScale3D = 0.0;  // scale of the error ellipsoid
-  int bootstrapBaseSamples = 0;  // BTSTRP sample count as the cards left it
+  double ellipseScale2D = 0.0;      // scale of the horizontal error ellipse (from ELLIPCL)
+  double ellipseScale3D = 0.0;      // scale of the error ellipsoid
+  int bootstrapBaseSamples = 0;     // BTSTRP sample count as the cards left it
   double volcanicLatitude = 37.73;  // centre of the EXCLVOLC exclusion, degrees
   double volcanicLongitude = 15.0;
   double volcanicRadius = 25.0;  // km
-  int excludedCount = 0;        // ids of the NOMARE list
+  int excludedCount = 0;         // ids of the NOMARE list
   std::array<int, kMaxExcludedEvents> excludedIds{};
   SavedMapSwitches savedMapSwitches;
   IntensityStatistics statistics;
@@ -164,8 +164,8 @@ struct ProcessSetup {
 
 // --- Position in the input file and the line counters of "RESTART.DAT" ---
 struct RestartProgress {
-  int eventNumber = 0;    // header records read (continued from N_EVENT - 1 after a restart)
-  int linesRead = 0;      // LN_REST: records read from the input file
+  int eventNumber = 0;             // header records read (continued from N_EVENT - 1 after a restart)
+  int linesRead = 0;               // LN_REST: records read from the input file
   bool firstCounterBlock = false;  // the counter line has been written once in this run
   RestartCounters counters{};      // the 20 counters as last written
 };
@@ -176,13 +176,13 @@ struct EventWork {
   // record of every data set read back from a scratch file (a bootstrap sample carries its tag as
   // locality, and after the selection dataCount is the number of points kept).
   EventHeader header;
-  std::string headerRecord;    // the header line as read from the input file
-  int eventId = 0;             // N_EVENT: equals eventNumber once the earthquake passes the filters
-  int eventDataCount = 0;      // N_DATA: data points the header announces
-  int usableDataCount = 0;     // data points the method-0 copy found usable
+  std::string headerRecord;  // the header line as read from the input file
+  int eventId = 0;           // N_EVENT: equals eventNumber once the earthquake passes the filters
+  int eventDataCount = 0;    // N_DATA: data points the header announces
+  int usableDataCount = 0;   // data points the method-0 copy found usable
   int rejectedDataCount = 0;
-  int lastMethodZeroUsed = 0;  // data points kept by the last data set of method 0
-  DataPoints points;           // the earthquake's data points as read by the copy
+  int lastMethodZeroUsed = 0;                           // data points kept by the last data set of method 0
+  DataPoints points;                                    // the earthquake's data points as read by the copy
   std::string localityFileName = std::string(40, ' ');  // file-name-safe locality (EPILOCNAME)
   int localityFileNameLength = 0;
   std::string yearText = "0000";  // date texts for file names
@@ -190,7 +190,7 @@ struct EventWork {
   std::string dayText = "00";
   std::string hourText = "00";
   std::string minuteText = "00";
-  ZoneFlags instrumentalZones;     // of the instrumental epicentre (POLY)
+  ZoneFlags instrumentalZones;  // of the instrumental epicentre (POLY)
   ZoneLetters instrumentalLetters;
   bool methodZeroMissing = false;  // the method-0 epicentre of the event is missing
   // Method-0 solution of the event: the start of methods 1 to 6.
@@ -198,8 +198,8 @@ struct EventWork {
   double methodZeroLongitude = 999.0;
   double methodZeroIntensity = 999.0;
   double methodZeroMaxIntensity = 999.0;
-  double m0MomentMagnitude = 0.0;   // moment magnitude of the latest method-0 data set
-  double m0MagnitudeFromI0 = 0.0;   // magnitude from I0 of the latest method-0 data set
+  double m0MomentMagnitude = 0.0;  // moment magnitude of the latest method-0 data set
+  double m0MagnitudeFromI0 = 0.0;  // magnitude from I0 of the latest method-0 data set
 };
 
 // --- Method loop and pass / data-set flags ---
@@ -213,10 +213,10 @@ struct SavedDataSetState {
 };
 
 struct PassState {
-  int methodIndex = -1;     // m: -1 before the first pass, 0..6 in the passes, 7 at the end
-  int outputMethod = 0;     // method of the pass being computed
+  int methodIndex = -1;  // m: -1 before the first pass, 0..6 in the passes, 7 at the end
+  int outputMethod = 0;  // method of the pass being computed
   std::string methodTag = "m0_";
-  int methodsMet = 0;       // enabled methods met so far in the event
+  int methodsMet = 0;  // enabled methods met so far in the event
   bool anyMethodEnabled = false;
   bool copyPending = true;        // the first pass above 0 still has to copy the event
   bool resamplingPending = true;  // the first pass above 0 still has to resample
@@ -228,8 +228,8 @@ struct PassState {
   bool bootstrapSkipped = false;  // too few usable data points for bootstrap
   SavedDataSetState saved;
   int sampleNumber = 0;           // sample 1.. while samples run, the event id otherwise
-  int readUnit = kEventCopyUnit;    // scratch unit the data sets are read from
-  int sampleUnit = kSampleUnit;     // scratch unit of the bootstrap samples
+  int readUnit = kEventCopyUnit;  // scratch unit the data sets are read from
+  int sampleUnit = kSampleUnit;   // scratch unit of the bootstrap samples
   std::string bootstrapSizeText = "    -";
 };
 
@@ -286,7 +286,7 @@ struct DataSetState {
   bool circleFlag = true;             // no box for this data set (set by the azimuth stage)
   ZoneFlags zones;                    // of the computed epicentre
   ZoneLetters zoneLetters;
-  double depthCell = 0.0;             // depth result cell (starts at the preset depth)
+  double depthCell = 0.0;  // depth result cell (starts at the preset depth)
   LocationCells location;
 };
 

@@ -30,7 +30,8 @@ void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, 
   ctx.units.write(unit, kBanner);
 }
 
-bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude, double longitude) {
+bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude,
+                       double longitude) {
   if (!run.excludeVolcanic) return false;
   if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return false;
   const double d = DISTGEO(setup.volcanicLatitude, setup.volcanicLongitude, latitude, longitude);

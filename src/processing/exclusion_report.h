@@ -16,6 +16,7 @@ void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, 
 // The EXCLVOLC test of a method-0 data set: true when EXCLVOLC is on and the epicentre (present,
 // both coordinates below 998 in size) lies within the radius of the volcanic centre (distance
 // 25.0 km included; a distance that is not a number does not exclude).
-bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude, double longitude);
+bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude,
+                       double longitude);
 
 }  // namespace quelt

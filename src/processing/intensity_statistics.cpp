@@ -4,9 +4,9 @@
 #include <string>
 
 #include "control/arrotonda.h"
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
 
@@ -18,10 +18,12 @@ const Format kSlotLine("(F5.1,A1,I8)");
 const Format kYearLine("(I5)");
 
 void countPoint(const RunParameters& run, IntensityStatistics& stats, int year, double intensity) {
-  if (!(intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax])) return;
+  if (!(intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax]))
+    return;
   const int century = year < 0 ? 0 : year / 100;
   double x = intensity;
-  if (run.intensityRounding) x = ARROTONDAPLUS(x, run.intensityRoundingStep, run.intensityRoundingDirection[0]);
+  if (run.intensityRounding)
+    x = ARROTONDAPLUS(x, run.intensityRoundingStep, run.intensityRoundingDirection[0]);
   const double step = run.intensityRoundingStep > 0.0 ? run.intensityRoundingStep : 0.5;
   const auto slot = static_cast<std::size_t>(intensitySlot(x, step));
   ++stats.total[slot];
@@ -99,8 +101,8 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
       work.inputRecord = line;
       work.inputRecord.resize(kInputRecordLength, ' ');
       if (!work.setup.eventFormat ||
-          readRecord(*work.setup.eventFormat, work.inputRecord, year, month, day, hour, minute, second, locality,
-                     magnitude, count) == ReadStatus::error) {
+          readRecord(*work.setup.eventFormat, work.inputRecord, year, month, day, hour, minute, second,
+                     locality, magnitude, count) == ReadStatus::error) {
         return Flow::recordError;
       }
       DataPoints& scratch = work.dataSet.points;

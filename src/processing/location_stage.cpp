@@ -124,7 +124,8 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
   if (m > kMagnitudeCeiling) m = 0.0;
   loc.magnitudeFromI0 = m;
   ctx.units.write(unit, kMagnitudeLine, " Magnitude (from I0)   : ", m);
-  if (sample && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) work.replicates.magnitudeFromI0[s] = m;
+  if (sample && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples))
+    work.replicates.magnitudeFromI0[s] = m;
 
   // The method-0 solution of the earthquake, which methods 1 to 6 start from (the last data set of
   // the pass, the observed data, wins).
@@ -186,12 +187,16 @@ void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
     ctx.units.write(unit, kTwoValues, " Epicenter uncert.(km) : ", loc.latErrorKm, loc.lonErrorKm);
   } else {
     ctx.units.write(unit, kThreeValues, " Computed Hypocenter   : ", loc.latitude, loc.longitude, loc.depth);
-    ctx.units.write(unit, kThreeValues, " Hypocenter uncert.(km): ", loc.latErrorKm, loc.lonErrorKm, loc.depthError);
+    ctx.units.write(unit, kThreeValues, " Hypocenter uncert.(km): ", loc.latErrorKm, loc.lonErrorKm,
+                    loc.depthError);
     if (run.outputLevel >= 2) {
-      ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth", "    Plunge");
-      const char* names[3] = {" Major axis            : ", " Medium axis           : ", " Minor axis            : "};
+      ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth",
+                      "    Plunge");
+      const char* names[3] = {
+          " Major axis            : ", " Medium axis           : ", " Minor axis            : "};
       for (std::size_t i = 0; i < 3; ++i) {
-        ctx.units.write(unit, kAxis3, names[i], loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i], loc.ellipsoidPlunge[i]);
+        ctx.units.write(unit, kAxis3, names[i], loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i],
+                        loc.ellipsoidPlunge[i]);
       }
     }
   }
@@ -218,7 +223,8 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
   const int unit = run.unitWords.outfull;
   if (event.methodZeroMissing) {
     if (run.attenuationLocation) {
-      ctx.units.write(unit, kTextFormat, " Insufficient data to compute epicenter using attenuation function");
+      ctx.units.write(unit, kTextFormat,
+                      " Insufficient data to compute epicenter using attenuation function");
     }
   } else {
     const DataPoints& p = set.points;

@@ -5,9 +5,9 @@
 #include "calibration/initreg_mod.h"
 #include "calibration/strhyp.h"
 #include "calibration/strhyp2.h"
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/excluded_event_list.h"
 #include "processing/intensity_statistics.h"
@@ -79,8 +79,10 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   saveMapSwitches(run, setup.savedMapSwitches);
   if (ctx.folders.polyOption) INITREG_MOD(ctx.zones, ctx.units, ctx.console);
   if (run.resumeSwitches[kResumeM]) {
-    if (run.catalogueOptions[kCatalogueHypo]) STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
-    if (run.catalogueOptions[kCatalogueCpti]) STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+    if (run.catalogueOptions[kCatalogueHypo])
+      STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
+    if (run.catalogueOptions[kCatalogueCpti])
+      STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
   }
   writeTableHeads(ctx, work);
   return Flow::next;

@@ -84,7 +84,8 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
     if (pass.outputMethod == 0) {
       c[RestartFile::NL_SUM] = saturatedAdd(c[RestartFile::NL_SUM], 1);
       c[RestartFile::NL_LOK] = saturatedAdd(c[RestartFile::NL_LOK], 2);
-      c[RestartFile::NL_MTL] = saturatedAdd(c[RestartFile::NL_MTL], saturatedAdd(work.event.eventDataCount, 2));
+      c[RestartFile::NL_MTL] =
+          saturatedAdd(c[RestartFile::NL_MTL], saturatedAdd(work.event.eventDataCount, 2));
     }
     c[RestartFile::N_PROGR] = progress.eventNumber;
   }

@@ -34,14 +34,14 @@ constexpr MethodDoubles methodFilled(double value) {
 
 // The earthquake as the summary tables identify it.
 struct EventIdentity {
-  int id = 0;            // ID: header number, or the running count of earthquakes when that is 0
-  int sampleNumber = 0;  // the sample number; in a final pass the event id
-  int year = 9999;       // YEAR, 9999 when missing
-  int month = 99;        // MONTH, 99 when missing (RESUME turns a 0 into 99)
-  int day = 99;          // DAY, 99 when missing (RESUME turns a 0 into 99)
-  int hours = 99;        // HOURS
-  int minutes = 99;      // MINUTES
-  double seconds = 0.0;  // SECONDS: not set by event processing; RESUME sets it to 0.0
+  int id = 0;                      // ID: header number, or the running count of earthquakes when that is 0
+  int sampleNumber = 0;            // the sample number; in a final pass the event id
+  int year = 9999;                 // YEAR, 9999 when missing
+  int month = 99;                  // MONTH, 99 when missing (RESUME turns a 0 into 99)
+  int day = 99;                    // DAY, 99 when missing (RESUME turns a 0 into 99)
+  int hours = 99;                  // HOURS
+  int minutes = 99;                // MINUTES
+  double seconds = 0.0;            // SECONDS: not set by event processing; RESUME sets it to 0.0
   FixedText<40> locality;          // LOCALITY of the header
   FixedText<40> fileNameLocality;  // the locality in a form usable in file names
   int fileNameLocalityLength = 0;  // trimmed length of fileNameLocality
@@ -128,9 +128,9 @@ struct MethodResults {
 // and after reading the header replaces an error of exactly 0.0 by 999.0; a value the header does
 // not give stays 0.0.
 struct ReferenceMagnitudes {
-  double firstMagnitude = 0.0;         // MWr
-  double firstMagnitudeError = 999.0;  // its error
-  FixedText<4> firstMagnitudeType;     // its type
+  double firstMagnitude = 0.0;          // MWr
+  double firstMagnitudeError = 999.0;   // its error
+  FixedText<4> firstMagnitudeType;      // its type
   double secondMagnitude = 0.0;         // MaWr
   double secondMagnitudeError = 999.0;  // its error
   FixedText<4> secondMagnitudeType;     // its type

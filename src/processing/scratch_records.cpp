@@ -13,8 +13,8 @@ ScratchFormats::ScratchFormats()
 void writeDataSetHeader(FileUnits& units, int unit, const ScratchFormats& formats, int id,
                         const EventHeader& h, int dataCount) {
   units.write(unit, formats.header, id, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
-              h.magnitude, dataCount, h.localityTail, h.magnitudeError, h.epicentralIntensity, h.magnitudeType,
-              h.magnitude2, h.magnitude2Error, h.magnitude2Type);
+              h.magnitude, dataCount, h.localityTail, h.magnitudeError, h.epicentralIntensity,
+              h.magnitudeType, h.magnitude2, h.magnitude2Error, h.magnitude2Type);
 }
 
 bool readDataSetHeader(std::string_view record, const ScratchFormats& formats, int& id, EventHeader& h) {

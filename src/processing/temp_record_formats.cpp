@@ -68,43 +68,43 @@ TempRecordParsers::TempRecordParsers(const TempRecordFormats& formats, const Tem
 // ----- writes -----
 
 std::string writeTempHeaderRecord(const TempRecordParsers& p, const TempHeaderRecord& r) {
-  return oneLine(writeRecords(p.extendedHeader, r.eventNumber, r.year, r.month, r.day, r.hour, r.minute, r.second,
-                              fit(r.locality, 40), r.magnitude, r.usedPointCount, fit(r.tailText, 7),
-                              r.magnitudeError, r.epicentralIntensity, fit(r.magnitudeType, 4), r.secondMagnitude,
-                              r.secondMagnitudeError, fit(r.secondMagnitudeType, 4), r.macrLatitude,
-                              r.macrLongitude, fit(r.macrTag, 3), r.instLatitude, r.instLongitude, r.instDepth,
-                              fit(r.instTag, 1), r.cntrValues, r.referenceExtraValues, r.trailValues,
-                              fit(r.headerTailCode, 2)));
+  return oneLine(
+      writeRecords(p.extendedHeader, r.eventNumber, r.year, r.month, r.day, r.hour, r.minute, r.second,
+                   fit(r.locality, 40), r.magnitude, r.usedPointCount, fit(r.tailText, 7), r.magnitudeError,
+                   r.epicentralIntensity, fit(r.magnitudeType, 4), r.secondMagnitude, r.secondMagnitudeError,
+                   fit(r.secondMagnitudeType, 4), r.macrLatitude, r.macrLongitude, fit(r.macrTag, 3),
+                   r.instLatitude, r.instLongitude, r.instDepth, fit(r.instTag, 1), r.cntrValues,
+                   r.referenceExtraValues, r.trailValues, fit(r.headerTailCode, 2)));
 }
 
 std::string writeTempIdRecord(const TempRecordParsers& p, const TempIdRecord& r) {
   return oneLine(writeRecords(p.id, r.eventNumber, r.sampleNumber, r.methodIndex, r.outputMethod,
-                              fit(r.methodCode, 2), fit(r.lawCode, 1), r.year, fit(r.dateSeparator1, 1), r.month,
-                              fit(r.dateSeparator2, 1), r.day, r.hour, fit(r.timeSeparator, 1), r.minute,
-                              fit(r.dateText, 19), fit(r.locality, 40), r.usedPointCount));
+                              fit(r.methodCode, 2), fit(r.lawCode, 1), r.year, fit(r.dateSeparator1, 1),
+                              r.month, fit(r.dateSeparator2, 1), r.day, r.hour, fit(r.timeSeparator, 1),
+                              r.minute, fit(r.dateText, 19), fit(r.locality, 40), r.usedPointCount));
 }
 
 std::string writeTempResultRecord(const TempRecordParsers& p, const TempResultRecord& r) {
   return oneLine(writeRecords(
       p.result, r.inSea, r.latitude, r.latitudeErrH, r.longitude, r.longitudeErrH, r.depth, r.depthErrH,
-      fit(r.locationTypeCode, 1), r.magnitude, r.magnitudeErrH, fit(r.magnitudeTypeCode, 1), fit(r.locality, 40),
-      r.usedPointCount, r.azimuthPointCount, r.bootstrapSamples, r.azimuth, fit(r.plusMinus, 2), r.azimuthErr,
-      fit(r.rayleighLevel, 7), fit(r.kuiperLevel, 7), r.epicentralIntensity, r.intensityErrH, r.maxIntensity,
-      r.boxLength, r.boxWidth, r.ellipseConfidence, r.ellipsoid, r.ellipsoidEccentricity, r.ellipse2D,
-      r.attenuation, r.magnitudeEstimates, r.headerMagnitude, r.headerMagnitudeError,
-      fit(r.headerMagnitudeType, 4), r.secondMagnitude, r.secondMagnitudeError, fit(r.secondMagnitudeType, 4),
-      r.boxDip));
+      fit(r.locationTypeCode, 1), r.magnitude, r.magnitudeErrH, fit(r.magnitudeTypeCode, 1),
+      fit(r.locality, 40), r.usedPointCount, r.azimuthPointCount, r.bootstrapSamples, r.azimuth,
+      fit(r.plusMinus, 2), r.azimuthErr, fit(r.rayleighLevel, 7), fit(r.kuiperLevel, 7),
+      r.epicentralIntensity, r.intensityErrH, r.maxIntensity, r.boxLength, r.boxWidth, r.ellipseConfidence,
+      r.ellipsoid, r.ellipsoidEccentricity, r.ellipse2D, r.attenuation, r.magnitudeEstimates,
+      r.headerMagnitude, r.headerMagnitudeError, fit(r.headerMagnitudeType, 4), r.secondMagnitude,
+      r.secondMagnitudeError, fit(r.secondMagnitudeType, 4), r.boxDip));
 }
 
 std::string writeTempErrorRecord(const TempRecordParsers& p, const TempErrorRecord& r) {
-  return oneLine(writeRecords(p.error, r.latitudeBst, r.longitudeBst, r.depthBst, r.magnitudeBst, r.azimuthBst,
-                              r.intensityBst, r.lengthBst, r.widthBst, r.ellipsoidBst, r.ellipsoidEccentricityBst,
-                              r.ellipse2DBst, r.magnitudeEstimatesBst));
+  return oneLine(writeRecords(p.error, r.latitudeBst, r.longitudeBst, r.depthBst, r.magnitudeBst,
+                              r.azimuthBst, r.intensityBst, r.lengthBst, r.widthBst, r.ellipsoidBst,
+                              r.ellipsoidEccentricityBst, r.ellipse2DBst, r.magnitudeEstimatesBst));
 }
 
 std::string writeTempBoxRecord(const TempRecordParsers& p, const TempBoxRecord& r) {
-  return oneLine(writeRecords(p.box, r.latitude[0], r.longitude[0], r.latitude[1], r.longitude[1], r.latitude[2],
-                              r.longitude[2], r.latitude[3], r.longitude[3]));
+  return oneLine(writeRecords(p.box, r.latitude[0], r.longitude[0], r.latitude[1], r.longitude[1],
+                              r.latitude[2], r.longitude[2], r.latitude[3], r.longitude[3]));
 }
 
 std::string writeTempFlagRecord1(const TempRecordParsers& p, const TempFlagRecord1& r) {
@@ -128,27 +128,28 @@ std::string writeTempMdpRecord(const TempRecordParsers& p, const TempMdpRecord& 
 
 ReadStatus readTempHeaderRecord(const TempRecordParsers& p, std::string_view line, TempHeaderRecord& r) {
   return readRecord(p.extendedHeader, line, r.eventNumber, r.year, r.month, r.day, r.hour, r.minute, r.second,
-                    r.locality, r.magnitude, r.usedPointCount, r.tailText, r.magnitudeError, r.epicentralIntensity,
-                    r.magnitudeType, r.secondMagnitude, r.secondMagnitudeError, r.secondMagnitudeType,
-                    r.macrLatitude, r.macrLongitude, r.macrTag, r.instLatitude, r.instLongitude, r.instDepth,
-                    r.instTag, r.cntrValues, r.referenceExtraValues, r.trailValues, r.headerTailCode);
+                    r.locality, r.magnitude, r.usedPointCount, r.tailText, r.magnitudeError,
+                    r.epicentralIntensity, r.magnitudeType, r.secondMagnitude, r.secondMagnitudeError,
+                    r.secondMagnitudeType, r.macrLatitude, r.macrLongitude, r.macrTag, r.instLatitude,
+                    r.instLongitude, r.instDepth, r.instTag, r.cntrValues, r.referenceExtraValues,
+                    r.trailValues, r.headerTailCode);
 }
 
 ReadStatus readTempIdRecord(const TempRecordParsers& p, std::string_view line, TempIdRecord& r) {
   return readRecord(p.id, line, r.eventNumber, r.sampleNumber, r.methodIndex, r.outputMethod, r.methodCode,
-                    r.lawCode, r.year, r.dateSeparator1, r.month, r.dateSeparator2, r.day, r.hour, r.timeSeparator,
-                    r.minute, r.dateText, r.locality, r.usedPointCount);
+                    r.lawCode, r.year, r.dateSeparator1, r.month, r.dateSeparator2, r.day, r.hour,
+                    r.timeSeparator, r.minute, r.dateText, r.locality, r.usedPointCount);
 }
 
 ReadStatus readTempResultRecord(const TempRecordParsers& p, std::string_view line, TempResultRecord& r) {
-  return readRecord(p.result, line, r.inSea, r.latitude, r.latitudeErrH, r.longitude, r.longitudeErrH, r.depth,
-                    r.depthErrH, r.locationTypeCode, r.magnitude, r.magnitudeErrH, r.magnitudeTypeCode, r.locality,
-                    r.usedPointCount, r.azimuthPointCount, r.bootstrapSamples, r.azimuth, r.plusMinus,
-                    r.azimuthErr, r.rayleighLevel, r.kuiperLevel, r.epicentralIntensity, r.intensityErrH,
-                    r.maxIntensity, r.boxLength, r.boxWidth, r.ellipseConfidence, r.ellipsoid,
-                    r.ellipsoidEccentricity, r.ellipse2D, r.attenuation, r.magnitudeEstimates, r.headerMagnitude,
-                    r.headerMagnitudeError, r.headerMagnitudeType, r.secondMagnitude, r.secondMagnitudeError,
-                    r.secondMagnitudeType, r.boxDip);
+  return readRecord(p.result, line, r.inSea, r.latitude, r.latitudeErrH, r.longitude, r.longitudeErrH,
+                    r.depth, r.depthErrH, r.locationTypeCode, r.magnitude, r.magnitudeErrH,
+                    r.magnitudeTypeCode, r.locality, r.usedPointCount, r.azimuthPointCount,
+                    r.bootstrapSamples, r.azimuth, r.plusMinus, r.azimuthErr, r.rayleighLevel, r.kuiperLevel,
+                    r.epicentralIntensity, r.intensityErrH, r.maxIntensity, r.boxLength, r.boxWidth,
+                    r.ellipseConfidence, r.ellipsoid, r.ellipsoidEccentricity, r.ellipse2D, r.attenuation,
+                    r.magnitudeEstimates, r.headerMagnitude, r.headerMagnitudeError, r.headerMagnitudeType,
+                    r.secondMagnitude, r.secondMagnitudeError, r.secondMagnitudeType, r.boxDip);
 }
 
 ReadStatus readTempErrorRecord(const TempRecordParsers& p, std::string_view line, TempErrorRecord& r) {
@@ -163,8 +164,8 @@ ReadStatus readTempBoxRecord(const TempRecordParsers& p, std::string_view line, 
 }
 
 ReadStatus readTempFlagRecord1(const TempRecordParsers& p, std::string_view line, TempFlagRecord1& r) {
-  return readRecord(p.flag, line, r.noAzimuth, r.noEpicentre, r.finalPass, r.bootstrapEnabled, r.bootstrapActive,
-                    r.samplesRunning, r.bootstrapSkipped);
+  return readRecord(p.flag, line, r.noAzimuth, r.noEpicentre, r.finalPass, r.bootstrapEnabled,
+                    r.bootstrapActive, r.samplesRunning, r.bootstrapSkipped);
 }
 
 ReadStatus readTempFlagSwitches(const TempRecordParsers& p, std::string_view line, std::span<bool> switches) {
@@ -172,7 +173,8 @@ ReadStatus readTempFlagSwitches(const TempRecordParsers& p, std::string_view lin
   std::array<fortran_format_detail::InItem, kMaxFlags> items{};
   const std::size_t n = std::min(switches.size(), kMaxFlags);
   for (std::size_t i = 0; i < n; ++i) items[i] = fortran_format_detail::toInItem(switches[i]);
-  return fortran_format_detail::readItems(p.flag, line, std::span<const fortran_format_detail::InItem>(items.data(), n));
+  return fortran_format_detail::readItems(p.flag, line,
+                                          std::span<const fortran_format_detail::InItem>(items.data(), n));
 }
 
 ReadStatus readTempMdpRecord(const TempRecordParsers& p, std::string_view line, TempMdpRecord& r) {

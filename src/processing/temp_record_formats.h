@@ -158,12 +158,12 @@ struct TempResultRecord {
   double azimuthErr = 0.0;  // "A_ERR"
   std::string rayleighLevel = std::string(7, ' ');
   std::string kuiperLevel = std::string(7, ' ');
-  double epicentralIntensity = 0.0;  // "I0"
-  double intensityErrH = 0.0;        // "I_ERH"
-  double maxIntensity = 0.0;         // "IM"
-  double boxLength = 0.0;            // "LENGTH", km
-  double boxWidth = 0.0;             // "WIDTH", km
-  double ellipseConfidence = 0.0;    // "CONF_LEVEL"
+  double epicentralIntensity = 0.0;   // "I0"
+  double intensityErrH = 0.0;         // "I_ERH"
+  double maxIntensity = 0.0;          // "IM"
+  double boxLength = 0.0;             // "LENGTH", km
+  double boxWidth = 0.0;              // "WIDTH", km
+  double ellipseConfidence = 0.0;     // "CONF_LEVEL"
   std::array<double, 9> ellipsoid{};  // axis, azimuth, plunge of the largest, middle, smallest axis
   double ellipsoidEccentricity = 0.0;
   std::array<double, 5> ellipse2D{};    // major axis, its azimuth, minor axis, its azimuth, eccentricity

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
 
@@ -23,7 +23,7 @@ struct FormatToken {
   std::string text;  // as written, without the repeat count of a data descriptor
   bool data = false;
   int repeat = 1;
-  int width = -1;    // data descriptor: its width (-1 without one)
+  int width = -1;                  // data descriptor: its width (-1 without one)
   std::vector<FormatToken> group;  // a parenthesised group (text empty)
   bool isGroup = false;
 };
@@ -225,9 +225,9 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   while (!ended && ctx.units.readLine(unit, line)) {
     line.resize(kInputRecordLength, ' ');
     EventHeader h;
-    if (!work.setup.eventFormat ||
-        readRecord(*work.setup.eventFormat, line, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
-                   h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity) == ReadStatus::error) {
+    if (!work.setup.eventFormat || readRecord(*work.setup.eventFormat, line, h.year, h.month, h.day, h.hour,
+                                              h.minute, h.second, h.locality, h.magnitude, h.dataCount,
+                                              h.magnitudeError, h.epicentralIntensity) == ReadStatus::error) {
       stopOnRecord(ctx, "Error in FORMATE format", line);
     }
     ++headers;
@@ -255,11 +255,13 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
       double longitude = 0.0;
       std::string text(static_cast<std::size_t>(width), ' ');
       std::string locality(20, ' ');
-      if (!pointFormat || readRecord(*pointFormat, line, latitude, longitude, text, locality) == ReadStatus::error) {
+      if (!pointFormat ||
+          readRecord(*pointFormat, line, latitude, longitude, text, locality) == ReadStatus::error) {
         stopOnRecord(ctx, "Error in FORMATI format", line);
       }
       double value = 0.0;
-      const bool isValue = text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
+      const bool isValue =
+          text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
       if (isValue) continue;
       bool known = false;
       for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
@@ -281,8 +283,8 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   const Format eventLine("(3(1X,A),A,F4.1,A,I4,A,F4.1)");
   for (int i = 0; i < withData; ++i) {
     const ListedEvent& e = (*listed)[static_cast<std::size_t>(i)];
-    ctx.console.write(eventLine, e.date, e.time, std::string_view(e.locality).substr(0, 30), " M: ", e.magnitude,
-                      " N: ", e.dataCount, " I: ", e.intensity);
+    ctx.console.write(eventLine, e.date, e.time, std::string_view(e.locality).substr(0, 30),
+                      " M: ", e.magnitude, " N: ", e.dataCount, " I: ", e.intensity);
   }
   if (listCut) ctx.console.list(" WARNING! more than 5000 events with PQ: the list is cut");
   if (codesCut) ctx.console.list(" WARNING! more than 100 intensity codes: the others are not listed");

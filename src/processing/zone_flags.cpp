@@ -7,7 +7,8 @@
 
 namespace quelt {
 
-ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude, double longitude) {
+ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude,
+                      double longitude) {
   ZoneFlags flags;
   if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return flags;
   flags.inSea = true;

@@ -22,7 +22,8 @@ using ZoneGroupBounds = std::array<int, 5>;
 // The zone test: true when the point lies outside the zone.
 using ZoneOutsideTest = FunctionRef<bool(int zone, double latitude, double longitude)>;
 
-ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude, double longitude);
+ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude,
+                      double longitude);
 
 // The flags of a point against the zone table of the run.
 ZoneFlags zoneFlags(RunContext& ctx, double latitude, double longitude);

@@ -23,7 +23,17 @@ bool strikesUsable(double strikeA, double strikeB) {
   return strikeA > 0.0 && strikeA < 998.0 && strikeB > 0.0 && strikeB < 998.0;
 }
 
-bool beginsWith(const CatalogueName& code, std::string_view prefix) { return code.view().substr(0, 4) == prefix; }
+// At least one of the record's magnitudes is 3.0 or more.
+bool strongEnough(const std::array<CatalogueMagnitude, kCatalogueMagnitudeTypes>& magnitudes) {
+  for (const CatalogueMagnitude& m : magnitudes) {
+    if (m.value >= 3.0) return true;
+  }
+  return false;
+}
+
+bool beginsWith(const CatalogueName& code, std::string_view prefix) {
+  return code.view().substr(0, 4) == prefix;
+}
 
 void presetComparison(CatalogueComparison& c, int magnitudeCount) {
   c.chosenAtSea.fill(false);
@@ -107,22 +117,21 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
     for (int r = 1; r <= records; ++r) {
       if (work.recordMatched[r]) continue;
       const CatalogueName& code = c.catalogueCode[r];
-      const int j = firstListSlot(c, code);
-      const int i = secondListSlot(c, code);
       const double latitude = c.catalogueLatitude[r];
       const double longitude = c.catalogueLongitude[r];
       const bool recordUsable = usablePosition(latitude, longitude);
-      if (method0Usable && recordUsable) work.recordDistance[r] = DISTGEO(lat0, lon0, latitude, longitude);
-
       const double timeDifference = std::fabs(c.catalogueJulianTime[r] - event.dayNumber);
       bool match = c.catalogueEventKey[r] != 0 && c.catalogueEventKey[r] == eventKey;
       if (!match) {
-        bool strongEnough = false;
-        for (const CatalogueMagnitude& m : c.catalogueMagnitudes[r]) strongEnough = strongEnough || m.value >= 3.0;
-        match = timeDifference <= work.timeTolerances[p] && strongEnough &&
+        match = timeDifference <= work.timeTolerances[p] && strongEnough(c.catalogueMagnitudes[r]) &&
                 (beginsWith(code, "Velm") || recordUsable);
       }
+      // The slots and the distance matter only for a matched record (the distance of the others
+      // is never read), so they are found only then.
       if (!match) continue;
+      const int j = firstListSlot(c, code);
+      const int i = secondListSlot(c, code);
+      if (method0Usable && recordUsable) work.recordDistance[r] = DISTGEO(lat0, lon0, latitude, longitude);
 
       work.recordMatched[r] = true;
       if (work.matchCount[j] < kSlotCandidateCapacity) {
@@ -153,7 +162,8 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
     if (marked == 0) continue;
     comparison.chosenPlanes[i] = work.planeCandidates[i][marked].planes;
     for (int n = 1; n <= work.planeCount[i]; ++n) {
-      if (work.planeCandidates[i][n].markedRecord == 0) work.recordPlaneFlag[work.planeCandidates[i][n].record] = false;
+      if (work.planeCandidates[i][n].markedRecord == 0)
+        work.recordPlaneFlag[work.planeCandidates[i][n].record] = false;
     }
   }
 

@@ -38,11 +38,11 @@ inline constexpr int kSlotCandidateCapacity = 20;
 using SlotMethodDoubles = std::array<MethodDoubles, kCatalogueSlotCount + 1>;
 
 struct CatalogueComparison {
-  std::array<bool, kCatalogueSlotCount + 1> chosenAtSea{};               // preset false
-  std::array<double, kCatalogueSlotCount + 1> chosenTimeDifference{};    // preset 0.0, days
-  std::array<double, kCatalogueSlotCount + 1> chosenLatitude{};          // preset 0.0
-  std::array<double, kCatalogueSlotCount + 1> chosenLongitude{};         // preset 0.0
-  std::array<double, kCatalogueSlotCount + 1> chosenDepth{};             // preset 999.0
+  std::array<bool, kCatalogueSlotCount + 1> chosenAtSea{};             // preset false
+  std::array<double, kCatalogueSlotCount + 1> chosenTimeDifference{};  // preset 0.0, days
+  std::array<double, kCatalogueSlotCount + 1> chosenLatitude{};        // preset 0.0
+  std::array<double, kCatalogueSlotCount + 1> chosenLongitude{};       // preset 0.0
+  std::array<double, kCatalogueSlotCount + 1> chosenDepth{};           // preset 999.0
   // Positive magnitudes of the chosen record and their errors, by type; preset 0.0.
   std::array<std::array<double, kCatalogueMagnitudeTypes>, kCatalogueSlotCount + 1> chosenMagnitude{};
   std::array<std::array<double, kCatalogueMagnitudeTypes>, kCatalogueSlotCount + 1> chosenMagnitudeError{};
@@ -79,13 +79,15 @@ struct CatalogueMatchWork {
   };
 
   std::array<double, 21> timeTolerances{};  // days, entries 1..6 used
-  std::vector<bool> recordMatched;           // [1..capacity]
+  std::vector<bool> recordMatched;          // [1..capacity]
   std::vector<bool> recordPlaneFlag;
   std::vector<double> recordDistance;
   std::array<int, kCatalogueSlotCount + 2> matchCount{};
-  std::array<std::array<MatchCandidate, kSlotCandidateCapacity + 1>, kCatalogueSlotCount + 2> matchCandidates{};
+  std::array<std::array<MatchCandidate, kSlotCandidateCapacity + 1>, kCatalogueSlotCount + 2>
+      matchCandidates{};
   std::array<int, kCatalogueSlotCount + 1> planeCount{};
-  std::array<std::array<PlaneCandidate, kSlotCandidateCapacity + 1>, kCatalogueSlotCount + 1> planeCandidates{};
+  std::array<std::array<PlaneCandidate, kSlotCandidateCapacity + 1>, kCatalogueSlotCount + 1>
+      planeCandidates{};
 };
 
 // Inputs of the matching that come from the earthquake.

@@ -31,8 +31,8 @@ std::string_view trimmedName(const CatalogueName& name) {
 }
 
 void addPrefixLabels(SummaryLabels& labels) {
-  for (const char* label :
-       {"ID", "RLAW", "YEAR", "MONTH", "DAY", "HOURS", "MINUTES", "SECONDS", "JULIAN TIME", "LOCALITY", "NTOT"}) {
+  for (const char* label : {"ID", "RLAW", "YEAR", "MONTH", "DAY", "HOURS", "MINUTES", "SECONDS",
+                            "JULIAN TIME", "LOCALITY", "NTOT"}) {
     labels.add(label);
   }
 }
@@ -40,16 +40,16 @@ void addPrefixLabels(SummaryLabels& labels) {
 SummaryLabels LABEL_RESUME() {
   SummaryLabels labels;
   for (const char* label :
-       {"ID",       "MT",       "RLAW",     "YEAR",     "MONTH",    "DAY",      "HOURS",    "MINUTES",
-        "SECONDS",  "JULIAN TIME", "EPCSEA", "LAT",     "LAT_ERH",  "LAT_BST",  "LON",      "LON_ERH",
-        "LON_BST",  "DEPTH",    "DEP_ERH",  "DEP_BST",  "ME",       "ME_ERH",   "ME_BST",   "LOCALITY",
-        "NTOT",     "NEP",      "NAZ",      "NBSTR",    "AZIM",     "AZ_ERH",   "AZ_BST",   "I0",
-        "I0_ERH",   "I0_BST",   "IMAX",     "I0_ATN",   "NTOT_ATN", "LENGTH",   "LEN_BST",  "WIDTH",
-        "WID_BST",  "EL_SIGMA", "EL_AXMX",  "EL_AZMX",  "EL_PLMX",  "EL_AXMD",  "EL_AZMD",  "EL_PLMD",
-        "EL_AXMI",  "EL_AZMI",  "EL_PLMI",  "EL_ECC",   "EL_BAXMX", "EL_BAZMX", "EL_BPLMX", "EL_BAXMD",
-        "EL_BAZMD", "EL_BPLMD", "EL_BAXMI", "EL_BAZMI", "EL_BPLMI", "EL_BECC",  "E2_AXMX",  "E2_AZMX",
-        "E2_AXMI",  "E2_AZMI",  "E2_ECC",   "E2_BAXMX", "E2_BAZMX", "E2_BAXMI", "E2_BAZMI", "E2_BECC",
-        "AATT",     "AATT_ERH", "BATT",     "BATT_ERH"}) {
+       {"ID",       "MT",          "RLAW",     "YEAR",     "MONTH",    "DAY",      "HOURS",    "MINUTES",
+        "SECONDS",  "JULIAN TIME", "EPCSEA",   "LAT",      "LAT_ERH",  "LAT_BST",  "LON",      "LON_ERH",
+        "LON_BST",  "DEPTH",       "DEP_ERH",  "DEP_BST",  "ME",       "ME_ERH",   "ME_BST",   "LOCALITY",
+        "NTOT",     "NEP",         "NAZ",      "NBSTR",    "AZIM",     "AZ_ERH",   "AZ_BST",   "I0",
+        "I0_ERH",   "I0_BST",      "IMAX",     "I0_ATN",   "NTOT_ATN", "LENGTH",   "LEN_BST",  "WIDTH",
+        "WID_BST",  "EL_SIGMA",    "EL_AXMX",  "EL_AZMX",  "EL_PLMX",  "EL_AXMD",  "EL_AZMD",  "EL_PLMD",
+        "EL_AXMI",  "EL_AZMI",     "EL_PLMI",  "EL_ECC",   "EL_BAXMX", "EL_BAZMX", "EL_BPLMX", "EL_BAXMD",
+        "EL_BAZMD", "EL_BPLMD",    "EL_BAXMI", "EL_BAZMI", "EL_BPLMI", "EL_BECC",  "E2_AXMX",  "E2_AZMX",
+        "E2_AXMI",  "E2_AZMI",     "E2_ECC",   "E2_BAXMX", "E2_BAZMX", "E2_BAXMI", "E2_BAZMI", "E2_BECC",
+        "AATT",     "AATT_ERH",    "BATT",     "BATT_ERH"}) {
     labels.add(label);
   }
   for (const char* magnitude : {"MM", "MT", "MMA", "MTRA", "MTA", "MM2", "MTR2", "MT2"}) {
@@ -57,7 +57,8 @@ SummaryLabels LABEL_RESUME() {
     labels.add("M_ERH");
     labels.add("M_BST");
   }
-  for (const char* label : {"MStr", "MStr_ERM", "MStr_co", "MaStr", "MaStr_ERM", "MaStr_co"}) labels.add(label);
+  for (const char* label : {"MStr", "MStr_ERM", "MStr_co", "MaStr", "MaStr_ERM", "MaStr_co"})
+    labels.add(label);
   for (const char* label :
        {"D_ER_LAT",   "D_ER_LON",   "D_ER_DEP",   "D_ER_MAG",   "D_ER_ANG",   "D_ER_INT",   "D_ER_M_AB",
         "D_ER_M_CD",  "D_ER_M_AE",  "D_ER_M_BF",  "D_ER_M_AG",  "D_ER_M_BG",  "D_ER_M_EG",  "D_EL_D_MX",
@@ -99,7 +100,8 @@ SummaryLabels LABEL_RESUMEDI(int n1, const CatalogueNameList& names) {
     const std::string_view name = trimmedName(names[j]);
     labels.add("D_", name, "_TIME");
     for (int k = 0; k < kSummaryMethodCount; ++k) {
-      for (const char* suffix : {"_LAT", "_LON", "_DIE", "_DIZ"}) labels.add("D_", methodCode(k), "_", name, suffix);
+      for (const char* suffix : {"_LAT", "_LON", "_DIE", "_DIZ"})
+        labels.add("D_", methodCode(k), "_", name, suffix);
     }
   }
   return labels;
@@ -108,7 +110,8 @@ SummaryLabels LABEL_RESUMEDI(int n1, const CatalogueNameList& names) {
 SummaryLabels LABEL_RESUMEHD() {
   SummaryLabels labels;
   addPrefixLabels(labels);
-  addPairLabels(labels, std::array<const char*, 7>{"_NEP", "_NAZ", "_EPCSEA", "_LAT", "_LON", "_DIE", "_DIZ"});
+  addPairLabels(labels,
+                std::array<const char*, 7>{"_NEP", "_NAZ", "_EPCSEA", "_LAT", "_LON", "_DIE", "_DIZ"});
   return labels;
 }
 
@@ -148,8 +151,8 @@ SummaryLabels LABEL_RESUMEHC() {
     for (const char* suffix : {"_LAT", "_LON", "_DEP", "_EPSEA"}) labels.add(reference, suffix);
   }
   for (int k = 0; k < kSummaryMethodCount; ++k) {
-    for (const char* suffix : {"_NEP", "_EPCSEA", "_LAT", "_LAT_ERH", "_LAT_BST", "_LON", "_LON_ERH", "_LON_BST",
-                               "_DEP", "_DEP_ERH", "_DEP_BST"}) {
+    for (const char* suffix : {"_NEP", "_EPCSEA", "_LAT", "_LAT_ERH", "_LAT_BST", "_LON", "_LON_ERH",
+                               "_LON_BST", "_DEP", "_DEP_ERH", "_DEP_BST"}) {
       labels.add(methodCode(k), suffix);
     }
   }
@@ -198,7 +201,8 @@ SummaryLabels LABEL_RESUMEHCD() {
   for (const char* suffix : {"_RMS", "_GAP", "_DISmin"}) {
     for (int k = 0; k < kSummaryMethodCount; ++k) labels.add(methodCode(k), suffix);
   }
-  for (const char* label : {"BeW_Lat", "BeW_Lon", "BeW_Ins_dis", "BeW_Cen_dis", "Ins_Cen_dis"}) labels.add(label);
+  for (const char* label : {"BeW_Lat", "BeW_Lon", "BeW_Ins_dis", "BeW_Cen_dis", "Ins_Cen_dis"})
+    labels.add(label);
   return labels;
 }
 
@@ -222,8 +226,8 @@ SummaryLabels LABEL_RESUMEHS(int n, const CatalogueNameList& planeNames) {
   SummaryLabels labels;
   addPrefixLabels(labels);
   for (int k = 0; k < kSummaryMethodCount; ++k) {
-    for (const char* suffix : {"_NEP", "_NAZ", "_EPCSEA", "_LAT", "_LON", "_%_DEP", "_ME", "_LENGTH", "_WIDTH",
-                               "_AZIM", "_AZ_ERH", "_AZ_BST"}) {
+    for (const char* suffix : {"_NEP", "_NAZ", "_EPCSEA", "_LAT", "_LON", "_%_DEP", "_ME", "_LENGTH",
+                               "_WIDTH", "_AZIM", "_AZ_ERH", "_AZ_BST"}) {
       labels.add(methodCode(k), suffix);
     }
   }

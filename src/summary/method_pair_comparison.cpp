@@ -11,7 +11,8 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
   for (MethodPairDoubles* cells :
        {&p.pairNepDifference, &p.pairNazDifference, &p.pairLatitudeDifference, &p.pairLongitudeDifference,
         &p.pairEpicentreDistance, &p.pairDepthPercentDifference, &p.pairMagnitudeDifference,
-        &p.pairAzimuthDifference, &p.pairIntensityDifference, &p.pairLengthDifference, &p.pairWidthDifference}) {
+        &p.pairAzimuthDifference, &p.pairIntensityDifference, &p.pairLengthDifference,
+        &p.pairWidthDifference}) {
     for (MethodDoubles& row : *cells) row.fill(999.0);
   }
   for (MethodFlags& row : p.pairSeaFlagsDiffer) row.fill(false);

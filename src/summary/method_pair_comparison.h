@@ -13,11 +13,11 @@ namespace quelt {
 using MethodPairDoubles = std::array<MethodDoubles, kResultMethodCount>;  // [i][j]
 
 struct MethodPairComparison {
-  MethodPairDoubles pairNepDifference{};           // NEP(i) - NEP(j), no guard
-  MethodPairDoubles pairNazDifference{};           // NAZ(i) - NAZ(j), no guard
+  MethodPairDoubles pairNepDifference{};                             // NEP(i) - NEP(j), no guard
+  MethodPairDoubles pairNazDifference{};                             // NAZ(i) - NAZ(j), no guard
   std::array<MethodFlags, kResultMethodCount> pairSeaFlagsDiffer{};  // EPCSEA(i) != EPCSEA(j)
-  MethodPairDoubles pairLatitudeDifference{};      // both latitudes >= -90
-  MethodPairDoubles pairLongitudeDifference{};     // both longitudes >= -360
+  MethodPairDoubles pairLatitudeDifference{};                        // both latitudes >= -90
+  MethodPairDoubles pairLongitudeDifference{};                       // both longitudes >= -360
   MethodPairDoubles pairEpicentreDistance{};       // km, both positions pass the two tests above
   MethodPairDoubles pairDepthPercentDifference{};  // DEPTH(j) against DEPTH(i), both in (0, 998)
   MethodPairDoubles pairMagnitudeDifference{};     // ME, both > 0
@@ -27,7 +27,7 @@ struct MethodPairComparison {
   MethodPairDoubles pairWidthDifference{};         // WIDTH, both < 998
 };
 
-void compareMethodPairs(MethodPairComparison& pairs, const MethodResults& results, const MethodFlags& methodEnabled,
-                        int lastMethod);
+void compareMethodPairs(MethodPairComparison& pairs, const MethodResults& results,
+                        const MethodFlags& methodEnabled, int lastMethod);
 
 }  // namespace quelt

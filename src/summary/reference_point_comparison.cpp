@@ -16,7 +16,8 @@ bool usable(double latitude, double longitude) {
 
 bool depthInRange(double depth) { return depth > 0.0 && depth < 998.0; }
 
-void distances(ReferencePointComparison& p, int r, int k, double lat, double lon, double refLat, double refLon) {
+void distances(ReferencePointComparison& p, int r, int k, double lat, double lon, double refLat,
+               double refLon) {
   p.pointDistance[r][k] = DISTGEO(lat, lon, refLat, refLon);
   const double meanLon = (lon + refLon) / 2.0;
   p.pointNorthSouthDistance[r][k] = DISTGEO(lat, meanLon, refLat, meanLon);
@@ -26,9 +27,9 @@ void distances(ReferencePointComparison& p, int r, int k, double lat, double lon
 
 }  // namespace
 
-void compareReferencePoints(ReferencePointComparison& p, MethodResults& results, const MethodFlags& methodEnabled,
-                            const ReferenceLocations& ref, const BeWSolution& bew,
-                            const ReferenceMagnitudes& magnitudes) {
+void compareReferencePoints(ReferencePointComparison& p, MethodResults& results,
+                            const MethodFlags& methodEnabled, const ReferenceLocations& ref,
+                            const BeWSolution& bew, const ReferenceMagnitudes& magnitudes) {
   for (int r = 0; r < kReferencePointCount; ++r) {
     p.sameAtSeaFlag[r].fill(false);
     p.pointDistance[r].fill(999.0);

@@ -26,13 +26,13 @@ struct ReferencePointComparison {
   double bewInstDistance = 999.0;
   double bewCntrDistance = 999.0;
   double instCntrDistance = 999.0;
-  double bewMinusFirstMagnitude = 999.0;   // both strictly between 0 and 12
+  double bewMinusFirstMagnitude = 999.0;  // both strictly between 0 and 12
   double bewMinusSecondMagnitude = 999.0;
 };
 
 // Fills `points`; the Inst distances also go to results.instDistances.
-void compareReferencePoints(ReferencePointComparison& points, MethodResults& results, const MethodFlags& methodEnabled,
-                            const ReferenceLocations& locations, const BeWSolution& bew,
-                            const ReferenceMagnitudes& magnitudes);
+void compareReferencePoints(ReferencePointComparison& points, MethodResults& results,
+                            const MethodFlags& methodEnabled, const ReferenceLocations& locations,
+                            const BeWSolution& bew, const ReferenceMagnitudes& magnitudes);
 
 }  // namespace quelt

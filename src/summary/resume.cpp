@@ -51,6 +51,7 @@ ResumeSettings resumeSettings(const RunParameters& params, const OutputFolders& 
   s.bootstrapSamples = params.bootstrapSamples;
   s.ellipseConfidence = params.ellipseConfidence;
   s.eventMarker = folders.eventCodeLetter[0];
+  s.restartMode = params.restartMode;
   return s;
 }
 
@@ -69,15 +70,18 @@ void addRowPrefix(SummaryRow& row, const ResumeCall& call) {
       .i(e.ntot, 5);
 }
 
-void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const ResumeCall& call, FileUnits& units) {
+void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const ResumeCall& call,
+                     FileUnits& units) {
   if (table.summaryFirstCall) return;
-  openSummaryTable(table, labels, summaryTablePath(call.settings.outputPath, call.settings.resumeFolder, table.fileName),
-                   units);
+  openSummaryTable(table, labels,
+                   summaryTablePath(call.settings.outputPath, call.settings.resumeFolder, table.fileName),
+                   units, call.settings.restartMode);
 }
 
-void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method, EventIdentity& event,
-            MethodResults& results, const ReferenceMagnitudes& magnitudes, const ReferenceLocations& locations,
-            ReferenceCatalogue& catalogue, const BeWSolution& bew, const AzimuthRange& azimuthRange) {
+void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method,
+            EventIdentity& event, MethodResults& results, const ReferenceMagnitudes& magnitudes,
+            const ReferenceLocations& locations, ReferenceCatalogue& catalogue, const BeWSolution& bew,
+            const AzimuthRange& azimuthRange) {
   assert(method >= 0 && method < kResultMethodCount);
   if (catalogue.catalogueNameCount == 0) catalogue.catalogueNameCount = 20;
   if (catalogue.planeCatalogueNameCount == 0) catalogue.planeCatalogueNameCount = 20;
@@ -89,14 +93,14 @@ void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& setting
     dayNumber = JULIANTIME(event.day, event.month, event.year, event.hours, event.minutes, event.seconds);
   }
 
-  const ResumeCall call{settings, method, event, dayNumber, results, magnitudes, locations, catalogue, bew,
-                        azimuthRange};
+  const ResumeCall call{settings,   method,    event,     dayNumber, results,
+                        magnitudes, locations, catalogue, bew,       azimuthRange};
   const bool tablesC = settings.resumeSwitches[kResumeC];
   const bool tablesM = settings.resumeSwitches[kResumeM];
 
   writeMethodTable(state, units, call, results);
-  matchReferenceCatalogue(state.catalogueComparison, state.matchWork, catalogue, {event.id, dayNumber}, results,
-                          settings.methodEnabled, locations);
+  matchReferenceCatalogue(state.catalogueComparison, state.matchWork, catalogue, {event.id, dayNumber},
+                          results, settings.methodEnabled, locations);
   compareMethodPairs(state.methodPairs, results, settings.methodEnabled, settings.lastMethod);
 
   if (tablesM) writeHypocentreCatalogueTable(state, units, call);

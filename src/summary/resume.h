@@ -35,7 +35,10 @@
 //     difference, then four differences per method, head in the same order;
 //   - a head holds all the labels its routine builds (a label that starts with two blanks no
 //     longer ends it early), and the name lists are served up to 30 names;
-//   - texts from input data have TAB, CR and LF written as blanks.
+//   - texts from input data have TAB, CR and LF written as blanks;
+//   - a restarted run continues the tables that exist (no second head) instead of writing them
+//     again from their start, so the rows of the interrupted run are kept; rows that the
+//     interrupted earthquake had written before the interruption can appear twice.
 // The guard of the axis, azimuth and plunge differences of resume_m<k>.xls is "lt" 998, as for
 // the eccentricities.
 
@@ -57,14 +60,15 @@ struct RunParameters;
 
 // What RESUME reads of the run configuration.
 struct ResumeSettings {
-  std::string_view outputPath;    // RunParameters outputPath (blank-padded; trimmed here)
-  std::string_view resumeFolder;  // OutputFolders resumeFolder cut at its length ("RESUME\")
+  std::string_view outputPath;           // RunParameters outputPath (blank-padded; trimmed here)
+  std::string_view resumeFolder;         // OutputFolders resumeFolder cut at its length ("RESUME\")
   std::array<bool, 4> resumeSwitches{};  // RESUMEF, RESUMEC, RESUMEG, RESUMEM (ResumeSwitch order)
   int lastMethod = 0;                    // highest enabled method
   MethodFlags methodEnabled{};
-  int bootstrapSamples = 0;          // the earthquake's bootstrap sample count (NBSTR)
-  double ellipseConfidence = 1.0;    // EL_SIGMA
-  char eventMarker = ' ';            // RLAW: the event code letter of OutputFolders
+  int bootstrapSamples = 0;        // the earthquake's bootstrap sample count (NBSTR)
+  double ellipseConfidence = 1.0;  // EL_SIGMA
+  char eventMarker = ' ';          // RLAW: the event code letter of OutputFolders
+  bool restartMode = false;        // a restarted run: existing tables are continued
 };
 
 // The settings from the run's records (views into them: keep them alive during the call).
@@ -79,8 +83,8 @@ struct SummaryState {
   SummaryTable hypocentreMethodsDif;
   SummaryTable parameterMethodDif;
   SummaryTable hypocentreCatalogueDif;
-  SummaryTable magnitudeTable;      // resume_magnitude.xls
-  SummaryTable magnitudeTwin;       // resume_magnitude.txt, shares the first call of the .xls
+  SummaryTable magnitudeTable;  // resume_magnitude.xls
+  SummaryTable magnitudeTwin;   // resume_magnitude.txt, shares the first call of the .xls
   SummaryTable hypocentreComp;
   SummaryTable hypocentreCompDifferences;
   SummaryTable orientationCompDifferences;
@@ -96,8 +100,9 @@ struct SummaryState {
 
 // One call for method `method` (0..6) of the current earthquake. Throws FileUnitError when a
 // table cannot be opened or written.
-void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method, EventIdentity& event,
-            MethodResults& results, const ReferenceMagnitudes& magnitudes, const ReferenceLocations& locations,
-            ReferenceCatalogue& catalogue, const BeWSolution& bew, const AzimuthRange& azimuthRange);
+void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method,
+            EventIdentity& event, MethodResults& results, const ReferenceMagnitudes& magnitudes,
+            const ReferenceLocations& locations, ReferenceCatalogue& catalogue, const BeWSolution& bew,
+            const AzimuthRange& azimuthRange);
 
 }  // namespace quelt

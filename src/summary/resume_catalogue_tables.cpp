@@ -9,7 +9,9 @@
 namespace quelt {
 namespace {
 
-int firstListCount(const ReferenceCatalogue& c) { return std::clamp(c.catalogueNameCount, 0, kCatalogueNameCapacity); }
+int firstListCount(const ReferenceCatalogue& c) {
+  return std::clamp(c.catalogueNameCount, 0, kCatalogueNameCapacity);
+}
 int secondListCount(const ReferenceCatalogue& c) {
   return std::clamp(c.planeCatalogueNameCount, 0, kCatalogueNameCapacity);
 }
@@ -32,7 +34,8 @@ void writeHypocentreCatalogueTable(SummaryState& state, FileUnits& units, const 
   const ReferenceCatalogue& catalogue = call.catalogue;
   const int n1 = firstListCount(catalogue);
   SummaryTable& table = state.hypocentreCatalogue;
-  if (!table.summaryFirstCall) ensureTableOpen(table, LABEL_RESUMEH(n1, catalogue.catalogueNames), call, units);
+  if (!table.summaryFirstCall)
+    ensureTableOpen(table, LABEL_RESUMEH(n1, catalogue.catalogueNames), call, units);
 
   const MethodResults& m = call.results;
   const CatalogueComparison& c = state.catalogueComparison;
@@ -44,7 +47,10 @@ void writeHypocentreCatalogueTable(SummaryState& state, FileUnits& units, const 
     row.f(m.me[k], 6, 2).f(m.azim[k], 6, 2).f(m.i0[k], 5, 1).f(m.length[k], 8, 3).f(m.width[k], 8, 3);
   }
   for (int j = 1; j <= n1; ++j) {
-    row.l(c.chosenAtSea[j]).f(c.chosenLatitude[j], 8, 3).f(c.chosenLongitude[j], 8, 3).f(c.chosenDepth[j], 8, 3);
+    row.l(c.chosenAtSea[j])
+        .f(c.chosenLatitude[j], 8, 3)
+        .f(c.chosenLongitude[j], 8, 3)
+        .f(c.chosenDepth[j], 8, 3);
     for (int t = 0; t < magnitudeTypes(catalogue); ++t) {
       row.f(c.chosenMagnitude[j][t], 6, 2).f(c.chosenMagnitudeError[j][t], 6, 2);
     }
@@ -56,7 +62,8 @@ void writeCatalogueDifferenceTable(SummaryState& state, FileUnits& units, const 
   const ReferenceCatalogue& catalogue = call.catalogue;
   const int n1 = firstListCount(catalogue);
   SummaryTable& table = state.hypocentreCatalogueDif;
-  if (!table.summaryFirstCall) ensureTableOpen(table, LABEL_RESUMEDI(n1, catalogue.catalogueNames), call, units);
+  if (!table.summaryFirstCall)
+    ensureTableOpen(table, LABEL_RESUMEDI(n1, catalogue.catalogueNames), call, units);
 
   const CatalogueComparison& c = state.catalogueComparison;
   SummaryRow row('\t');
@@ -111,7 +118,8 @@ void writeOrientationTable(SummaryState& state, FileUnits& units, const ResumeCa
   const ReferenceCatalogue& catalogue = call.catalogue;
   const int n = secondListCount(catalogue);
   SummaryTable& table = state.orientation;
-  if (!table.summaryFirstCall) ensureTableOpen(table, LABEL_RESUMEHS(n, catalogue.planeCatalogueNames), call, units);
+  if (!table.summaryFirstCall)
+    ensureTableOpen(table, LABEL_RESUMEHS(n, catalogue.planeCatalogueNames), call, units);
 
   const MethodResults& m = call.results;
   const CatalogueComparison& c = state.catalogueComparison;
@@ -126,7 +134,9 @@ void writeOrientationTable(SummaryState& state, FileUnits& units, const ResumeCa
   for (int i = 1; i <= n; ++i) row.f(c.chosenPlanes[i][kStrikeA], 8, 3).f(c.chosenPlanes[i][kStrikeB], 8, 3);
   for (int i = 1; i <= n; ++i) {
     for (int k = 0; k < kResultMethodCount; ++k) {
-      row.f(c.strikeDifferenceA[i][k], 8, 3).f(c.strikeDifferenceB[i][k], 8, 3).f(c.strikeDifferenceMin[i][k], 8, 3);
+      row.f(c.strikeDifferenceA[i][k], 8, 3)
+          .f(c.strikeDifferenceB[i][k], 8, 3)
+          .f(c.strikeDifferenceMin[i][k], 8, 3);
     }
   }
   writeSummaryRow(table, row, units);

@@ -25,8 +25,10 @@ long long truncatedMagnitude(double x) {
 }  // namespace
 
 void writeMethodPairTables(SummaryState& state, FileUnits& units, const ResumeCall& call) {
-  if (!state.hypocentreMethodsDif.summaryFirstCall) ensureTableOpen(state.hypocentreMethodsDif, LABEL_RESUMEHD(), call, units);
-  if (!state.parameterMethodDif.summaryFirstCall) ensureTableOpen(state.parameterMethodDif, LABEL_RESUMEDS(), call, units);
+  if (!state.hypocentreMethodsDif.summaryFirstCall)
+    ensureTableOpen(state.hypocentreMethodsDif, LABEL_RESUMEHD(), call, units);
+  if (!state.parameterMethodDif.summaryFirstCall)
+    ensureTableOpen(state.parameterMethodDif, LABEL_RESUMEDS(), call, units);
   const MethodPairComparison& p = state.methodPairs;
 
   SummaryRow hypocentre('\t');
@@ -35,7 +37,9 @@ void writeMethodPairTables(SummaryState& state, FileUnits& units, const ResumeCa
   addRowPrefix(parameters, call);
   for (int i = 0; i < kResultMethodCount - 1; ++i) {
     for (int j = i + 1; j < kResultMethodCount; ++j) {
-      hypocentre.f(p.pairNepDifference[i][j], 8, 3).f(p.pairNazDifference[i][j], 8, 3).l(p.pairSeaFlagsDiffer[i][j]);
+      hypocentre.f(p.pairNepDifference[i][j], 8, 3)
+          .f(p.pairNazDifference[i][j], 8, 3)
+          .l(p.pairSeaFlagsDiffer[i][j]);
       hypocentre.f(p.pairLatitudeDifference[i][j], 8, 3).f(p.pairLongitudeDifference[i][j], 8, 3);
       hypocentre.f(p.pairEpicentreDistance[i][j], 8, 3).f(p.pairDepthPercentDifference[i][j], 8, 3);
       parameters.f(p.pairMagnitudeDifference[i][j], 8, 3).f(p.pairAzimuthDifference[i][j], 8, 3);
@@ -124,11 +128,13 @@ void writeOrientationDifferenceTable(SummaryState& state, FileUnits& units, cons
   addRowPrefix(row, call);
   for (int k = 0; k < kResultMethodCount; ++k) {
     row.i(m.nep[k], 5).i(m.naz[k], 5);
-    for (const MethodDoubles* v : {&m.me, &m.length, &m.width, &m.azim, &m.azErh, &m.azBst}) row.f((*v)[k], 8, 3);
+    for (const MethodDoubles* v : {&m.me, &m.length, &m.width, &m.azim, &m.azErh, &m.azBst})
+      row.f((*v)[k], 8, 3);
     row.a(m.rayleigh[k].view()).a(m.kuiper[k].view());
   }
   row.f(call.locations.referencePlanes[kStrikeA], 8, 3).f(call.locations.referencePlanes[kStrikeB], 8, 3);
-  for (int k = 0; k < kResultMethodCount; ++k) row.f(state.catalogueComparison.referenceStrikeDifferenceMin[k], 8, 3);
+  for (int k = 0; k < kResultMethodCount; ++k)
+    row.f(state.catalogueComparison.referenceStrikeDifferenceMin[k], 8, 3);
   row.f(ref.firstMagnitude, 6, 2).f(ref.firstMagnitudeError, 6, 2).a(ref.firstMagnitudeType.view());
   row.f(ref.secondMagnitude, 6, 2).f(ref.secondMagnitudeError, 6, 2).a(ref.secondMagnitudeType.view());
   writeSummaryRow(table, row, units);

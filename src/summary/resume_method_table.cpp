@@ -33,8 +33,10 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
   cells.fill(999.0);
 
   // Fit error against bootstrap error.
-  const std::array<const MethodDoubles*, 6> fitErrors = {&m.latErh, &m.lonErh, &m.depErh, &m.meErh, &m.azErh, &m.i0Erh};
-  const std::array<const MethodDoubles*, 6> bootErrors = {&m.latBst, &m.lonBst, &m.depBst, &m.meBst, &m.azBst, &m.i0Bst};
+  const std::array<const MethodDoubles*, 6> fitErrors = {&m.latErh, &m.lonErh, &m.depErh,
+                                                         &m.meErh,  &m.azErh,  &m.i0Erh};
+  const std::array<const MethodDoubles*, 6> bootErrors = {&m.latBst, &m.lonBst, &m.depBst,
+                                                          &m.meBst,  &m.azBst,  &m.i0Bst};
   for (int c = 0; c < 6; ++c) {
     DFRNC((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", 998.0, kNoMode, cells[kDErLat + c]);
     RATIO((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", 998.0, kNoMode, cells[kDrErLat + c]);
@@ -42,8 +44,9 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
   DFRNC(m.mm[k], magnitudes.firstMagnitude, "gt", 0.0, kNoMode, cells[kDErMAg]);
 
   // Ellipsoid and ellipse against their bootstrap twins.
-  const std::array<const MethodDoubles*, 10> ellipsoid = {&m.elAxmx, &m.elAzmx, &m.elPlmx, &m.elAxmd, &m.elAzmd,
-                                                          &m.elPlmd, &m.elAxmi, &m.elAzmi, &m.elPlmi, &m.elEcc};
+  const std::array<const MethodDoubles*, 10> ellipsoid = {&m.elAxmx, &m.elAzmx, &m.elPlmx, &m.elAxmd,
+                                                          &m.elAzmd, &m.elPlmd, &m.elAxmi, &m.elAzmi,
+                                                          &m.elPlmi, &m.elEcc};
   const std::array<const MethodDoubles*, 10> bootEllipsoid = {&m.elBaxmx, &m.elBazmx, &m.elBplmx, &m.elBaxmd,
                                                               &m.elBazmd, &m.elBplmd, &m.elBaxmi, &m.elBazmi,
                                                               &m.elBplmi, &m.elBecc};
@@ -72,7 +75,7 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
     std::string_view op;
     double s;
   };
-  const std::array<Pair, 7> pairs = {Pair{&m.i0, "gt", 0.0},     Pair{&m.azim, "lt", 999.0},
+  const std::array<Pair, 7> pairs = {Pair{&m.i0, "gt", 0.0},       Pair{&m.azim, "lt", 999.0},
                                      Pair{&m.length, "lt", 999.0}, Pair{&m.width, "lt", 999.0},
                                      Pair{&m.mm, "gt", 0.0},       Pair{&m.mt, "gt", 0.0},
                                      Pair{&m.mm2, "gt", 0.0}};
@@ -99,7 +102,8 @@ void writeMethodTable(SummaryState& state, FileUnits& units, const ResumeCall& c
   row.i(e.id, 6, 6).i(k, 1).a(std::string_view(&call.settings.eventMarker, 1)).i(e.year, 4);
   row.i(e.month, 2, 2).i(e.day, 2, 2).i(e.hours, 2, 2).i(e.minutes, 2, 2);
   row.f(e.seconds, 5, 2).f(call.dayNumber, 15, 6).l(m.epcsea[k]);
-  for (const MethodDoubles* v : {&m.lat, &m.latErh, &m.latBst, &m.lon, &m.lonErh, &m.lonBst}) row.f((*v)[k], 9, 4);
+  for (const MethodDoubles* v : {&m.lat, &m.latErh, &m.latBst, &m.lon, &m.lonErh, &m.lonBst})
+    row.f((*v)[k], 9, 4);
   for (const MethodDoubles* v : {&m.depth, &m.depErh, &m.depBst}) row.f((*v)[k], 8, 3);
   for (const MethodDoubles* v : {&m.me, &m.meErh, &m.meBst}) row.f((*v)[k], 6, 2);
   row.a(e.locality.view()).i(e.ntot, 5).i(m.nep[k], 5).i(m.naz[k], 5).i(call.settings.bootstrapSamples, 5);
@@ -110,17 +114,17 @@ void writeMethodTable(SummaryState& state, FileUnits& units, const ResumeCall& c
   for (const MethodDoubles* v : {&m.length, &m.lenBst, &m.width, &m.widBst}) row.f((*v)[k], 8, 3);
   row.f(call.settings.ellipseConfidence, 10, 8);
   for (const MethodDoubles* v :
-       {&m.elAxmx, &m.elAzmx, &m.elPlmx, &m.elAxmd, &m.elAzmd, &m.elPlmd, &m.elAxmi, &m.elAzmi, &m.elPlmi, &m.elEcc,
-        &m.elBaxmx, &m.elBazmx, &m.elBplmx, &m.elBaxmd, &m.elBazmd, &m.elBplmd, &m.elBaxmi, &m.elBazmi, &m.elBplmi,
-        &m.elBecc, &m.e2Axmx, &m.e2Azmx, &m.e2Axmi, &m.e2Azmi, &m.e2Ecc, &m.e2Baxmx, &m.e2Bazmx, &m.e2Baxmi,
-        &m.e2Bazmi, &m.e2Becc}) {
+       {&m.elAxmx,  &m.elAzmx,  &m.elPlmx,  &m.elAxmd,  &m.elAzmd,  &m.elPlmd,  &m.elAxmi,  &m.elAzmi,
+        &m.elPlmi,  &m.elEcc,   &m.elBaxmx, &m.elBazmx, &m.elBplmx, &m.elBaxmd, &m.elBazmd, &m.elBplmd,
+        &m.elBaxmi, &m.elBazmi, &m.elBplmi, &m.elBecc,  &m.e2Axmx,  &m.e2Azmx,  &m.e2Axmi,  &m.e2Azmi,
+        &m.e2Ecc,   &m.e2Baxmx, &m.e2Bazmx, &m.e2Baxmi, &m.e2Bazmi, &m.e2Becc}) {
     row.f((*v)[k], 8, 3);
   }
   for (const MethodDoubles* v : {&m.aatt, &m.aattErh, &m.batt, &m.battErh}) row.f((*v)[k], 10, 6);
   for (const MethodDoubles* v :
-       {&m.mm, &m.mmErh2, &m.mmBst, &m.mt, &m.mtErh, &m.mtBst, &m.mma, &m.mmaErh, &m.mmaBst, &m.mtra, &m.mtraErh,
-        &m.mtraBst, &m.mta, &m.mtaErh, &m.mtaBst, &m.mm2, &m.mm2Erh, &m.mm2Bst, &m.mtr2, &m.mtr2Erh, &m.mtr2Bst,
-        &m.mt2, &m.mt2Erh, &m.mt2Bst}) {
+       {&m.mm,     &m.mmErh2, &m.mmBst,   &m.mt,      &m.mtErh,   &m.mtBst,  &m.mma,    &m.mmaErh,
+        &m.mmaBst, &m.mtra,   &m.mtraErh, &m.mtraBst, &m.mta,     &m.mtaErh, &m.mtaBst, &m.mm2,
+        &m.mm2Erh, &m.mm2Bst, &m.mtr2,    &m.mtr2Erh, &m.mtr2Bst, &m.mt2,    &m.mt2Erh, &m.mt2Bst}) {
     row.f((*v)[k], 6, 2);
   }
   row.f(ref.firstMagnitude, 6, 2).f(ref.firstMagnitudeError, 6, 2).a(ref.firstMagnitudeType.view());

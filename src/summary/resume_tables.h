@@ -28,14 +28,16 @@ using MethodDerivedCells = std::array<double, kMethodDerivedCells>;
 
 // The derived cells of method k in the order of their columns (D_ER_LAT .. DR_AM2_w0); cells that
 // are not computed stay 999.0.
-MethodDerivedCells methodDerivedCells(const MethodResults& results, const ReferenceMagnitudes& magnitudes, int k);
+MethodDerivedCells methodDerivedCells(const MethodResults& results, const ReferenceMagnitudes& magnitudes,
+                                      int k);
 
 // The eleven values of the common row prefix: ID, RLAW, YEAR, MONTH, DAY, HOURS, MINUTES,
 // SECONDS, JULIAN TIME, LOCALITY, NTOT.
 void addRowPrefix(SummaryRow& row, const ResumeCall& call);
 
 // Opens the table with `labels` on its first call.
-void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const ResumeCall& call, FileUnits& units);
+void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const ResumeCall& call,
+                     FileUnits& units);
 
 void writeMethodTable(SummaryState& state, FileUnits& units, const ResumeCall& call, MethodResults& results);
 void writeHypocentreCatalogueTable(SummaryState& state, FileUnits& units, const ResumeCall& call);

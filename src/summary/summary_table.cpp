@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "control/nameni.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/paths.h"
 
 namespace quelt {
 
@@ -69,11 +72,19 @@ std::string summaryTablePath(std::string_view outputPath, std::string_view resum
 }
 
 void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const std::string& path,
-                      FileUnits& units) {
-  const int status = units.open(table.unit, path, OpenStatus::Unknown);
+                      FileUnits& units, bool continueExisting) {
+  std::error_code ignored;
+  const bool continued = continueExisting &&
+                         std::filesystem::file_size(resolvePath(path, units.workingFolder()), ignored) > 0 &&
+                         !ignored;
+  const int status = units.open(table.unit, path, OpenStatus::Unknown,
+                                continued ? OpenAccess::Append : OpenAccess::Sequential);
   if (status != 0) {
     throw FileUnitError("Unable to open file \"" + path + "\": " + std::strerror(status));
   }
+  table.labelCount = labels.size();
+  table.summaryFirstCall = true;
+  if (continued) return;
   const int perLine = table.headLineLimit > 0 ? table.headLineLimit : labels.size();
   std::string line;
   int onLine = 0;
@@ -87,8 +98,6 @@ void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const st
     }
   }
   if (onLine > 0 || labels.size() == 0) units.writeLine(table.unit, line);
-  table.labelCount = labels.size();
-  table.summaryFirstCall = true;
 }
 
 void writeSummaryRow(const SummaryTable& table, const SummaryRow& row, FileUnits& units) {

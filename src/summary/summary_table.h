@@ -2,10 +2,10 @@
 // SummaryTable: the mechanism shared by the summary tables under RESUME\.
 //
 // A table is a text file on a fixed unit, opened by the first call that writes to it (a missing
-// file is created, an existing one written again from its start) and kept open to the end of the
-// run. Its head is written once: every label in its full 14 characters, trailing blanks included,
-// each followed by the separator (TAB, or one blank for the blank-separated twin), at most
-// `headLineLimit` labels to a line. Every later call appends one row: values separated by one
+// file is created, an existing one written again from its start, or continued in a restarted run)
+// and kept open to the end of the run. Its head is written once: every label in its full 14 characters,
+// trailing blanks included, each followed by the separator (TAB, or one blank for the blank-separated twin),
+// at most `headLineLimit` labels to a line. Every later call appends one row: values separated by one
 // separator, none before the first or after the last, each edited by a fixed descriptor through
 // the formatted-record module (Iw, Iw.m, Fw.d, L1, A; asterisks when a value does not fit).
 //
@@ -71,10 +71,11 @@ class SummaryRow {
 std::string summaryTablePath(std::string_view outputPath, std::string_view resumeFolder,
                              std::string_view fileName);
 
-// First call of a table: opens `path` on its unit, writes the head lines and sets the flag.
-// Throws FileUnitError when the file cannot be opened.
+// First call of a table: opens `path` on its unit, writes the head lines and sets the flag. With
+// `continueExisting` (a restarted run) a table that exists and is not empty is continued after its
+// last row, without a second head. Throws FileUnitError when the file cannot be opened.
 void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const std::string& path,
-                      FileUnits& units);
+                      FileUnits& units, bool continueExisting = false);
 
 // Appends one row to an open table.
 void writeSummaryRow(const SummaryTable& table, const SummaryRow& row, FileUnits& units);

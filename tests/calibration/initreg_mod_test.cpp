@@ -76,8 +76,9 @@ TEST(InitregModTest, VertexLinesAfterTheLastMarkerLineAreNotUsed) {
 TEST(InitregModTest, ReadingAgainReplacesTheZonesButKeepsUnsetBounds) {
   TempFolder folder;
   ZoneRead read;
-  readInto(folder, "> ***\n" + zoneVertexLines(unitSquare()) + "> ***\n" + zoneVertexLines(unitSquare(10, 20)) +
-                       "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n",
+  readInto(folder,
+           "> ***\n" + zoneVertexLines(unitSquare()) + "> ***\n" + zoneVertexLines(unitSquare(10, 20)) +
+               "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n",
            read);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 3}));
   readInto(folder, ">\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n", read);
@@ -92,7 +93,8 @@ TEST(InitregModTest, FaultyLinesAndZonesAreReportedAndLeftOut) {
   // A vertex before the first ">" line, a line that holds no numbers, a line longer than 40
   // characters (cut: its tail is not read), and an empty polygon.
   readInto(folder,
-           "    1.0000      1.0000\n>\n" + std::string("    0.0000      0.0000\n") + "   ten           0.0\n" +
+           "    1.0000      1.0000\n>\n" + std::string("    0.0000      0.0000\n") +
+               "   ten           0.0\n" +
                "   10.0000      0.0000            this tail is beyond column 40 1234567\n" +
                "   10.0000     10.0000\n    0.0000     10.0000\n    0.0000      0.0000\n>\n>\n",
            read);

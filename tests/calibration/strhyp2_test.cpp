@@ -141,15 +141,15 @@ TEST_F(Strhyp2Test, FullLineFillsEveryKeptField) {
   EXPECT_EQ(copy[0].substr(219, 18), "   30.000   45.000");
   EXPECT_EQ(copy[0].substr(273), "  T remark" + std::string(21, ' '));
   EXPECT_EQ(consoleLines,
-            (std::vector<std::string>{"", " Instrumental hypocenters read=            1", "  Source:            0CPTI  ",
-                                      "  Source:            1KOLT  ", "  Planes:            0CPTI  ",
-                                      "  Planes:            1KOLT  "}));
+            (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
+                                      "  Source:            0CPTI  ", "  Source:            1KOLT  ",
+                                      "  Planes:            0CPTI  ", "  Planes:            1KOLT  "}));
 }
 
 TEST_F(Strhyp2Test, EmptyColumnsAndShortLines) {
   MergedLine l = fullLine();
-  l[3] = "";   // empty day: 0, then the missing code 99
-  l[8] = "";   // empty latitude and longitude stay 0.0 (no replacement here)
+  l[3] = "";  // empty day: 0, then the missing code 99
+  l[8] = "";  // empty latitude and longitude stay 0.0 (no replacement here)
   l[10] = "";
   l[7] = "";
   // Nineteen columns: code, magnitudes, planes and remark keep what the slot held.

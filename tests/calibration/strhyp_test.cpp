@@ -40,12 +40,12 @@ std::string merge2Line(const Merge2Record& r) {
   const Format f(
       "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.2,1X,A30,1X,F8.4,1X,F8.4,1X,F8.2,A6,A10,"
       "5(F5.2,F5.2,I5),E11.5,F5.2,I5,F13.1,A1)");
-  return writeText(f, r.year, r.month, r.day, r.hour, r.minute, r.second, r.locality + std::string(30 - r.locality.size(), ' '),
-                   r.latitude, r.longitude, r.depth, r.code + std::string(6 - r.code.size(), ' '),
-                   r.tag + std::string(10 - r.tag.size(), ' '), r.value[0], r.error[0], r.integer[0],
-                   r.value[1], r.error[1], r.integer[1], r.value[2], r.error[2], r.integer[2], r.value[3],
-                   r.error[3], r.integer[3], r.value[4], r.error[4], r.integer[4], r.extra1, r.extra2,
-                   r.extraInteger, r.extra3, r.mark);
+  return writeText(f, r.year, r.month, r.day, r.hour, r.minute, r.second,
+                   r.locality + std::string(30 - r.locality.size(), ' '), r.latitude, r.longitude, r.depth,
+                   r.code + std::string(6 - r.code.size(), ' '), r.tag + std::string(10 - r.tag.size(), ' '),
+                   r.value[0], r.error[0], r.integer[0], r.value[1], r.error[1], r.integer[1], r.value[2],
+                   r.error[2], r.integer[2], r.value[3], r.error[3], r.integer[3], r.value[4], r.error[4],
+                   r.integer[4], r.extra1, r.extra2, r.extraInteger, r.extra3, r.mark);
 }
 
 // Blanks columns first..last (1-based) of a line.
@@ -114,18 +114,18 @@ TEST_F(StrhypTest, ParsesEveryFieldAndWritesTheCopyRecord) {
   const std::vector<std::string> copy = folder.lines("IN/merge2_test.prn");
   ASSERT_EQ(copy.size(), 1u);
   ASSERT_EQ(copy[0].size(), 207u);
-  EXPECT_EQ(copy[0].substr(0, 55), line.substr(0, 55));                // date, second F5.2, locality
-  EXPECT_EQ(copy[0].substr(55, 8), " 40.7760");                          // latitude F8.4
-  EXPECT_EQ(copy[0].substr(73, 8), " 10.0000");                          // depth F8.4
-  EXPECT_EQ(copy[0].substr(81, 16), line.substr(81, 16));               // code and tag
-  EXPECT_EQ(copy[0].substr(97, 15), " 6.90 0.10    1");                  // first magnitude triple
-  EXPECT_EQ(copy[0].substr(172, 11), "0.12345E+05");                     // extra real 1, E11.5
+  EXPECT_EQ(copy[0].substr(0, 55), line.substr(0, 55));    // date, second F5.2, locality
+  EXPECT_EQ(copy[0].substr(55, 8), " 40.7760");            // latitude F8.4
+  EXPECT_EQ(copy[0].substr(73, 8), " 10.0000");            // depth F8.4
+  EXPECT_EQ(copy[0].substr(81, 16), line.substr(81, 16));  // code and tag
+  EXPECT_EQ(copy[0].substr(97, 15), " 6.90 0.10    1");    // first magnitude triple
+  EXPECT_EQ(copy[0].substr(172, 11), "0.12345E+05");       // extra real 1, E11.5
   EXPECT_EQ(copy[0].substr(193, 13), writeText(Format("(F13.7)"), catalogue.catalogueJulianTimeSeconds[1]));
   EXPECT_EQ(copy[0].substr(206, 1), "M");
 
-  EXPECT_EQ(consoleLines, (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
-                                                     "  Source:            0CPTI  ",
-                                                     "  Source:            1ISC   "}));
+  EXPECT_EQ(consoleLines,
+            (std::vector<std::string>{"", " Instrumental hypocenters read=            1",
+                                      "  Source:            0CPTI  ", "  Source:            1ISC   "}));
 }
 
 TEST_F(StrhypTest, OnlyYLinesLoadNothingAndAreCopied) {
@@ -186,8 +186,9 @@ TEST_F(StrhypTest, SourceCodeListSkipsCptiAndRepeats) {
 
 TEST_F(StrhypTest, AtSeaFlagComesFromTheFirstZoneGroup) {
   // Group 1 holds the square 10..20 x 35..45 (longitude, latitude); the zones are read again.
-  folder.write("zones.txt", "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 10, 35)) + "> ***\n" +
-                                testing::zoneVertexLines(testing::unitSquare(10, 30, 35)) + ">\n");
+  folder.write("zones.txt", "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 10, 35)) +
+                                "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 30, 35)) +
+                                ">\n");
   zones.zoneFileName = "zones.txt";
   zones.zoneFileNameLength = 9;
   folders.polyOption = true;

@@ -21,9 +21,9 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false, "A+B", "A_B", 3},
       {false, " ", "", 0},
       {false, "N.000017_05_12", "N_000017_05_12", 14},
-      {false, "a&b\tc:d", "a&b\tc:d", 7},             // kept: "&", tab, ":"
+      {false, "a&b\tc:d", "a&b\tc:d", 7},  // kept: "&", tab, ":"
       {false, "x;[y]|$*#\"%-z", "x__y________z", 13},
-      {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},          // accented letter kept, pound sign replaced
+      {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},  // accented letter kept, pound sign replaced
       {true, "N.000017_05_12", "05_12", 5},
       {true, "n.17_x (y)", "x__y_", 4},
       {true, "N.12", "", 0},

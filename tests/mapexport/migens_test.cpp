@@ -69,8 +69,8 @@ TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
   EXPECT_EQ(trim(name), "H_epi_lat_bst_m2_1781_06_03_Ville");
   folder.units().writeLine(230, "x");
   folder.units().close(230);
-  EXPECT_TRUE(std::filesystem::exists(folder.path() /
-                                      "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls"));
+  EXPECT_TRUE(std::filesystem::exists(
+      folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls"));
 
   // Without folder creation the missing sub-folder makes the open fail; the status says so.
   p.day = "04";
@@ -182,7 +182,8 @@ TEST(MigensTest, WorkedExampleAndIntensityPointNames) {
   EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper");
   folder.units().close(3300);
   EXPECT_TRUE(std::filesystem::exists(
-      folder.path() / "OUT/MAPINFO/INDIVIDUAL/1905_03_12_Old_Mill__Upper/F_qt_1905_03_12_Old_Mill__Upper.mif"));
+      folder.path() /
+      "OUT/MAPINFO/INDIVIDUAL/1905_03_12_Old_Mill__Upper/F_qt_1905_03_12_Old_Mill__Upper.mif"));
 }
 
 }  // namespace

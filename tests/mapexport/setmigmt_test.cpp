@@ -20,10 +20,9 @@ TEST(SetmigmtTest, DepthClassesAroundTheReferenceDepth) {
     int slot;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{0.0, 1},      {0.000001, 8}, {4.2699, 8},   {4.27, 9},    {4.27002, 11},
-                        {10.0, 11},    {10.000001, 12}, {30.0, 13},  {40.0, 13},   {41.0, 14},
-                        {998.0, 14},   {999.0, 19},   {1000.0, 19},  {1000.5, 1},  {-1.0, 1},
-                        {nan, 1}};
+  const Case cases[] = {{0.0, 1},        {0.000001, 8}, {4.2699, 8}, {4.27, 9},  {4.27002, 11}, {10.0, 11},
+                        {10.000001, 12}, {30.0, 13},    {40.0, 13},  {41.0, 14}, {998.0, 14},   {999.0, 19},
+                        {1000.0, 19},    {1000.5, 1},   {-1.0, 1},   {nan, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(depthColourSlot(c.depth, 4.27).slot, c.slot) << c.depth;
   }

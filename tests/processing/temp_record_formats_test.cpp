@@ -227,9 +227,9 @@ TEST(TempRecordFormatsTest, AFailedFieldStopsTheReadThere) {
   const std::size_t azimuthColumn = line.find("10.00") - 1;
   line.replace(azimuthColumn, 6, "  abcd");
   EXPECT_EQ(readTempResultRecord(p, line, before), ReadStatus::error);
-  EXPECT_EQ(before.latitude, 43.0);     // before the failed field: new value
-  EXPECT_EQ(before.azimuth, -1.0);      // the failed field keeps its value
-  EXPECT_EQ(before.boxLength, -2.0);    // and so does every later field
+  EXPECT_EQ(before.latitude, 43.0);   // before the failed field: new value
+  EXPECT_EQ(before.azimuth, -1.0);    // the failed field keeps its value
+  EXPECT_EQ(before.boxLength, -2.0);  // and so does every later field
 }
 
 }  // namespace

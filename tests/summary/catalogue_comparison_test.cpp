@@ -112,10 +112,14 @@ TEST_F(CatalogueComparisonTest, TimeWindowMagnitudeAndPosition) {
   keyed.latitude = 0.0;
   keyed.eventKey = 70;
   const Case cases[] = {
-      {"30 s before", early, true},       {"30 s after", late, true},
-      {"90 s after", tooLate, false},     {"all magnitudes below 3", weak, false},
-      {"Velm without position", velmMissing, true}, {"other source without position", otherMissing, false},
-      {"longitude 0", zeroLongitude, false},        {"event key ten times the id", keyed, true},
+      {"30 s before", early, true},
+      {"30 s after", late, true},
+      {"90 s after", tooLate, false},
+      {"all magnitudes below 3", weak, false},
+      {"Velm without position", velmMissing, true},
+      {"other source without position", otherMissing, false},
+      {"longitude 0", zeroLongitude, false},
+      {"event key ten times the id", keyed, true},
   };
   for (const Case& c : cases) {
     catalogue->loadedRecordCount = 0;
@@ -228,7 +232,7 @@ TEST_F(CatalogueComparisonTest, StrikeDifferencesOfPlaneRecordsAndReferenceStrik
   EXPECT_DOUBLE_EQ(comparison.strikeDifferenceB[2][0], 70.0);
   EXPECT_DOUBLE_EQ(comparison.strikeDifferenceMin[2][0], 70.0);
   EXPECT_DOUBLE_EQ(comparison.referenceStrikeDifferenceMin[0], 20.0);
-  EXPECT_EQ(comparison.strikeDifferenceA[2][4], 999.0);  // azimuth missing
+  EXPECT_EQ(comparison.strikeDifferenceA[2][4], 999.0);    // azimuth missing
   EXPECT_EQ(comparison.strikeDifferenceMin[2][5], 999.0);  // method not enabled
   EXPECT_EQ(comparison.referenceStrikeDifferenceMin[4], 999.0);
   EXPECT_EQ(comparison.chosenPlanes[1][0], 999.0);  // the KOLT slot has no record

@@ -33,7 +33,7 @@ class ReferencePointComparisonTest : public ::testing::Test {
 };
 
 TEST_F(ReferencePointComparisonTest, DistancesComponentsAndDepthOfInst) {
-  results.depth[1] = 0.9;   // shallow method against a deeper reference
+  results.depth[1] = 0.9;    // shallow method against a deeper reference
   results.depth[2] = 100.0;  // more than 10.99 times the reference depth
   enabled[6] = false;
   compare();

@@ -1,0 +1,110 @@
+#include "mapexport/openmapg.h"
+
+#include "control/nameni.h"
+#include "mapexport/migeebm.h"
+#include "mapexport/migens.h"
+#include "mapexport/plot_folders.h"
+#include "mapexport/setmigmt.h"
+#include "platform/file_units.h"
+
+namespace quelt {
+
+namespace {
+
+enum class ErrorPrefix { none, fit, bootstrap };
+
+struct Family {
+  int switchIndex;  // position among the eleven family switches
+  std::string_view objectPrefix;
+  ErrorPrefix error;
+  int midElement;  // element (from 1) of the MID unit; the MIF is the next one
+};
+
+// In the order in which they are opened and closed.
+constexpr std::array<Family, 15> kFamilies = {{
+    {0, "epi_", ErrorPrefix::none, 1},
+    {1, "box_", ErrorPrefix::none, 3},
+    {1, "cir_", ErrorPrefix::none, 5},
+    {2, "azi_", ErrorPrefix::none, 7},
+    {2, "azc_", ErrorPrefix::none, 9},
+    {3, "epi_", ErrorPrefix::fit, 11},
+    {4, "epi_", ErrorPrefix::bootstrap, 21},
+    {5, "box_", ErrorPrefix::fit, 13},
+    {6, "box_", ErrorPrefix::bootstrap, 23},
+    {7, "azi_", ErrorPrefix::fit, 15},
+    {8, "azi_", ErrorPrefix::bootstrap, 25},
+    {9, "box_M_", ErrorPrefix::fit, 17},
+    {9, "cir_M_", ErrorPrefix::fit, 19},
+    {10, "box_M_", ErrorPrefix::bootstrap, 27},
+    {10, "cir_M_", ErrorPrefix::bootstrap, 29},
+}};
+
+constexpr std::array<std::string_view, 7> kMethodTags = {"m0_", "m1_", "m2_", "m3_", "m4_", "m5_", "m6_"};
+
+std::string_view errorPrefixText(ErrorPrefix error, int m) {
+  switch (error) {
+    case ErrorPrefix::fit:
+      return m == 0 ? "err_" : "erh_";
+    case ErrorPrefix::bootstrap:
+      return "bst_";
+    case ErrorPrefix::none:
+      break;
+  }
+  return "---";
+}
+
+bool enabled(const std::array<bool, 7>& methodEnabled, int m) { return m >= 0 && m <= 6 && methodEnabled[m]; }
+
+}  // namespace
+
+std::string_view methodTagOf(int method) {
+  return method >= 0 && method <= 6 ? kMethodTags[method] : std::string_view("m*_");
+}
+
+void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNames& names,
+              std::string_view outputPath, std::string_view summaryFolder, bool cardSwitch,
+              const MapinfoFamilySwitches& familySwitches, const std::array<int, 30>& summaryUnits,
+              const std::array<bool, 7>& methodEnabled) {
+  if (!enabled(methodEnabled, m)) return;
+  names.methodTag = methodTagOf(m);
+  if (!cardSwitch) return;
+  const int stem = NAMENII(inputFileName, 300, '.');
+  for (const Family& family : kFamilies) {
+    if (!familySwitches[family.switchIndex]) continue;
+    names.prefix2 = family.objectPrefix;
+    names.prefix3 = errorPrefixText(family.error, m);
+    SummaryFileName file;
+    file.firstFolder = outputPath;
+    file.secondFolder = summaryFolder;
+    file.inputFileName = inputFileName;
+    file.stemLength = stem;
+    file.prefix1 = names.prefix1.view();
+    file.prefix2 = names.prefix2.view();
+    file.prefix3 = names.prefix3.view();
+    file.methodTag = names.methodTag.view();
+    file.onFailure = OpenFailure::stop;
+    const int midUnit = summaryUnits[family.midElement - 1];
+    const int mifUnit = summaryUnits[family.midElement];
+    file.extension = "mid";
+    MIGEN(file, midUnit, units);
+    file.extension = "mif";
+    MIGEN(file, mifUnit, units);
+    MIGEEBM(units, mifUnit);
+  }
+}
+
+void CLOSEMAPG(FileUnits& units, Console& console, int m, bool cardSwitch,
+               const MapinfoFamilySwitches& familySwitches, const std::array<int, 30>& summaryUnits,
+               const std::array<bool, 7>& methodEnabled, int lastMethod, double depth,
+               double attenuationDepth) {
+  MethodPlotStyle unused;
+  SETMIGMT(m, lastMethod, methodEnabled, depth, attenuationDepth, console, unused);
+  if (!enabled(methodEnabled, m) || !cardSwitch) return;
+  for (const Family& family : kFamilies) {
+    if (!familySwitches[family.switchIndex]) continue;
+    units.close(summaryUnits[family.midElement - 1]);
+    units.close(summaryUnits[family.midElement]);
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,187 @@
+// Stages of the driver on a run context in a temporary folder: the NOMARE list and its marks, the
+// intensity classes of STATREAD, the end banner with the magnitude comparison, the record-error
+// exit while bootstrap samples run, and the header limits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/init_defaults.h"
+#include "platform/unit_io.h"
+#include "processing/end_of_processing.h"
+#include "processing/event_thresholds.h"
+#include "processing/excluded_event_list.h"
+#include "processing/intensity_statistics.h"
+#include "processing/restart_counters.h"
+#include "support/event_input_file.h"
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct StageFixture : ::testing::Test {
+  StageFixture() {
+    setMainProgramDefaults(f.run(), f.folders());
+    setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
+    EXPECT_EQ(f.ctx().units.open(4, "outfull.dat"), 0);
+    EXPECT_EQ(f.ctx().units.openScratch(64), 0);
+    f.run().unitWords.outfull = 4;
+  }
+  Lines outfull() {
+    f.ctx().units.close(4);
+    return test::readLines(f.path("outfull.dat"));
+  }
+  test::RunFixture f;
+  std::unique_ptr<ProcessWork> owner = std::make_unique<ProcessWork>();
+  ProcessWork& work = *owner;
+};
+
+TEST_F(StageFixture, ExcludedEventListIsCutAtItsLimitAndMarksEachMatch) {
+  std::string list;
+  for (int id = 1; id <= 1005; ++id) list += test::joinLines({std::to_string(id)});
+  list += "x\n";
+  test::writeFile(f.path("fort.44"), "    3\n    3\n  abc\n" + list);
+  loadExcludedEventList(f.ctx(), work.setup);
+  EXPECT_EQ(work.setup.excludedCount, 1000);
+  EXPECT_NE(f.consoleText().find("longer than 1000 ids"), std::string::npos);
+  EXPECT_NE(f.consoleText().find("record not read:   abc"), std::string::npos);
+  // Id 3 stands three times among the first 1000: three reports, letter K.
+  work.event.eventId = 3;
+  work.event.header.locality = std::string("Somewhere").append(31, ' ');
+  work.event.header.dataCount = 12;
+  f.folders().lawLetter = "S";
+  markExcludedEvent(f.ctx(), work);
+  EXPECT_EQ(f.folders().eventCodeLetter.view(), "K");
+  const Lines out = outfull();
+  int reports = 0;
+  for (const std::string& line : out) reports += line == listDirected(" EVENT EXCLUDED :", 3) ? 1 : 0;
+  EXPECT_EQ(reports, 6);  // each report names the id twice
+  EXPECT_EQ(test::findLine(out, " No. of intensity data :    12"), 7);
+}
+
+TEST(IntensityStatistics, ClassSlots) {
+  EXPECT_EQ(intensitySlot(6.5, 0.5), 13);
+  EXPECT_EQ(intensitySlot(12.0, 0.5), 24);
+  EXPECT_EQ(intensitySlot(4.6, 0.5), 25);
+  EXPECT_EQ(intensitySlot(7.3, 0.5), 26);
+  EXPECT_EQ(intensitySlot(12.5, 0.5), 26);  // beyond the table: with the others
+}
+
+TEST_F(StageFixture, StatisticsCountTheWholeInputFile) {
+  test::InputEvent old = test::fivePointEvent();  // 1781: century 17
+  old.points[4].intensity = 4.6;
+  test::InputEvent negative = test::fivePointEvent();
+  negative.year = -50;
+  negative.points = {{43.0, 13.0, 1.5, "Low"}, {43.0, 13.0, 6.5, "Mid"}};
+  test::writeFile(f.path("input.dat"), test::inputFileText({old, negative}));
+  f.run().statRead = true;
+  work.setup.eventFormat.emplace(f.run().eventFormat.view());
+  work.setup.intensityFormat.emplace(f.run().intensityFormat.view());
+  ASSERT_EQ(writeIntensityStatistics(f.ctx(), work), Flow::next);
+  const Lines table = test::readLines(f.path("intensity_statistics.xls"));
+  ASSERT_EQ(table.size(), 27U + 22U * 29U);
+  EXPECT_EQ(table[14], "  7.0\t       2");
+  EXPECT_EQ(table[16], "  8.0\t       1");
+  EXPECT_EQ(table[25], "  4.6\t       1");
+  EXPECT_EQ(table[3], "  1.5\t       0");  // outside INTRANGE
+  EXPECT_EQ(table[13], "  6.5\t       1");
+  EXPECT_EQ(table[27 + 29 * 17 + 1], " 1700");
+  EXPECT_EQ(table[27 + 29 * 17 + 2 + 16], "  8.0\t       1");
+  EXPECT_EQ(table[27 + 2 + 13], "  6.5\t       1");  // century 0 holds the negative year
+}
+
+TEST_F(StageFixture, EndOfProcessingWritesTheBannerAndTheComparison) {
+  f.run().version4 = true;
+  f.run().outputLevel = 10;
+  work.comparison[kAttenRadii] = {0.5, 0.25, 1};
+  work.comparison[kMagNewClas] = {-1.0, 1.0, 2};
+  endOfProcessing(f.ctx(), work);
+  const Lines expected = {"",
+                          "",
+                          std::string(44, '%'),
+                          "",
+                          " END OF COMPUTATIONS ",
+                          "",
+                          std::string(44, '%'),
+                          "",
+                          " Comparison between magnitudes",
+                          "",
+                          " Atten-Radii      0.500    0.000    1",
+                          " Mag New-Clas    -0.500    0.500    2"};
+  EXPECT_EQ(outfull(), expected);
+}
+
+// An unreadable record while bootstrap samples run (narrative unit 64, a scratch twin) is still
+// reported in "outfull.dat", and the narrative unit is left on it.
+TEST_F(StageFixture, RecordErrorReachesOutfullDuringSamples) {
+  f.run().unitWords.outfull = 64;
+  work.inputRecord = std::string("bad record").append(990, ' ');
+  inputRecordErrorExit(f.ctx(), work);
+  EXPECT_EQ(f.run().Ierrmod, 2);
+  EXPECT_EQ(f.run().unitWords.outfull, 4);
+  EXPECT_EQ(outfull(), (Lines{"  Input record error: ", work.inputRecord, "  Anomalous End Program", ""}));
+}
+
+// More data points than an earthquake can hold: reported, read past, and the next header follows.
+TEST_F(StageFixture, EarthquakeBeyondTheDataPointLimitIsSkipped) {
+  test::InputEvent big = test::fivePointEvent();
+  big.announcedCount = 2501;
+  std::string input = test::headerLine(big) + "\n";
+  for (int i = 0; i < 2501; ++i) input += test::pointLine(big.points[0]) + "\n";
+  input += test::headerLine(test::fivePointEvent()) + "\n";
+  test::writeFile(f.path("input.dat"), input);
+  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+  f.run().unitWords.inputFile = kInputFileUnit;
+  std::string header;
+  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, header));  // the header, as the header read takes it
+  work.event.header.magnitude = big.magnitude;
+  work.event.header.dataCount = 2501;
+  work.event.eventId = 1;
+  work.pass.methodIndex = 0;
+  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::endEvent);
+  EXPECT_EQ(work.progress.linesRead, 2501);
+  std::string next;
+  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, next));
+  EXPECT_EQ(next, test::headerLine(test::fivePointEvent()));
+  const Lines out = outfull();
+  EXPECT_EQ(out, (Lines{"", " NINT > maximum     : 2501", "", " > 2500", "", " EVENT skipped      :    1",
+                        listDirected("STOP PROCESSING: ", 0, 7)}));
+}
+
+TEST(RestartCounters, SaturateInsteadOfOverflowing) {
+  EXPECT_EQ(saturatedAdd(2147483640, 7), 2147483647);
+  EXPECT_EQ(saturatedAdd(2147483647, 7), 2147483647);
+  EXPECT_EQ(saturatedAdd(5, 7), 12);
+}
+
+}  // namespace
+}  // namespace quelt
+
+namespace quelt {
+namespace {
+
+// With the HEAD card the headers fill the reference table by event id: an id beyond it is
+// reported and the earthquake skipped.
+TEST_F(StageFixture, HeadCardSkipsAnIdBeyondTheReferenceTable) {
+  test::writeFile(f.path("input.dat"), test::inputFileText({test::fivePointEvent()}));
+  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+  f.run().unitWords.inputFile = kInputFileUnit;
+  std::string header;
+  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, header));
+  f.run().catalogueOptions[kCatalogueHead] = true;
+  work.event.header.magnitude = 6.2;
+  work.event.header.dataCount = 5;
+  work.event.eventId = 10001;
+  work.pass.methodIndex = 0;
+  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::endEvent);
+  const Lines out = outfull();
+  ASSERT_EQ(out.size(), 7U);
+  EXPECT_EQ(out[1], " EVENT id > maximum : 10001");
+  EXPECT_EQ(out[3], " > 10000");
+  work.event.eventId = 10000;  // within the table: the earthquake passes
+  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::next);
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,129 @@
+#include "support/event_input_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/fortran_format.h"
+#include "support/test_support.h"
+
+namespace quelt::test {
+
+std::string headerLine(const InputEvent& e) {
+  const int count = e.announcedCount >= 0 ? e.announcedCount : static_cast<int>(e.points.size());
+  std::string locality = e.locality;
+  locality.resize(20, ' ');  // an A field longer than its text would right-align it
+  return writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), e.year, e.month, e.day, e.hour, e.minute,
+                   e.second, locality, e.magnitude, count);
+}
+
+std::string pointLine(const InputPoint& p) {
+  std::string intensity = writeText(Format("(F0.1)"), p.intensity);
+  intensity.resize(5, ' ');
+  std::string name = p.name;
+  name.resize(20, ' ');
+  return writeText(Format("(2f7.3,1x,a5,1x,a20)"), p.latitude, p.longitude, intensity, name);
+}
+
+std::string inputFileText(const std::vector<InputEvent>& events) {
+  std::string text;
+  for (const InputEvent& e : events) {
+    text += headerLine(e) + "\n";
+    for (const InputPoint& p : e.points) text += pointLine(p) + "\n";
+  }
+  return text;
+}
+
+InputEvent fivePointEvent() {
+  InputEvent e;
+  e.year = 1781;
+  e.month = 6;
+  e.day = 3;
+  e.hour = 21;
+  e.minute = 10;
+  e.locality = "Cagliese";
+  e.magnitude = 6.2;
+  e.points = {{43.100, 13.100, 8.0, "Alpha"},
+              {43.120, 13.080, 7.5, "Beta"},
+              {43.080, 13.140, 7.0, "Gamma"},
+              {43.140, 13.120, 7.0, "Delta"},
+              {43.300, 13.400, 6.0, "Epsilon"}};
+  return e;
+}
+
+InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year) {
+  InputEvent e;
+  e.year = year;
+  e.month = 5;
+  e.day = 12;
+  e.hour = 10;
+  e.minute = 30;
+  e.locality = std::string(locality);
+  e.magnitude = 5.5;
+  for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
+    e.points.push_back({std::round(quake.latitude[i] * 1000.0) / 1000.0,
+                        std::round(quake.longitude[i] * 1000.0) / 1000.0, quake.intensity[i],
+                        "P" + std::to_string(i + 1)});
+  }
+  return e;
+}
+
+RunningProgram::RunningProgram(const std::filesystem::path& folder, std::string_view stdinText) {
+  const std::filesystem::path input = folder / "stdin.txt";
+  writeFile(input, stdinText);
+  const std::string output = (folder / "stdout.txt").string();
+  const std::string in = input.string();
+  const std::string dir = folder.string();
+  pid_ = fork();
+  if (pid_ == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    const int fdIn = open(in.c_str(), O_RDONLY);
+    const int fdOut = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fdIn < 0 || fdOut < 0) _exit(127);
+    dup2(fdIn, 0);
+    dup2(fdOut, 1);
+    dup2(fdOut, 2);
+    execl(QUELT_BINARY, QUELT_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+RunningProgram::~RunningProgram() {
+  if (pid_ > 0 && !ended_) kill();
+}
+
+bool RunningProgram::running() {
+  if (ended_ || pid_ <= 0) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    ended_ = true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+  }
+  return true;
+}
+
+void RunningProgram::kill() {
+  if (pid_ <= 0 || ended_) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  ended_ = true;
+  status_ = -1;
+}
+
+int RunningProgram::wait() {
+  if (pid_ > 0 && !ended_) {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    ended_ = true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return status_;
+}
+
+}  // namespace quelt::test

@@ -1,0 +1,66 @@
+#pragma once
+// Input files of earthquakes for the tests of event processing, in the default layouts of the
+// FORMATE and FORMATI cards: header (i5,5i2,15x,a20,1x,f5.1,1x,i5) and data points
+// (2f7.3,1x,a5,1x,a20), the intensity written with one decimal and left-aligned in its five
+// columns (so that the layout reads with an A5 or an F5.1 descriptor alike).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/synthetic_quake.h"
+
+namespace quelt::test {
+
+struct InputPoint {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double intensity = 0.0;
+  std::string name;
+};
+
+struct InputEvent {
+  int year = 1900;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  std::string locality = "Somewhere";
+  double magnitude = 5.0;
+  std::vector<InputPoint> points;
+  int announcedCount = -1;  // the header's count; -1: the number of points
+};
+
+std::string headerLine(const InputEvent& event);
+std::string pointLine(const InputPoint& point);
+// Header and point lines of each earthquake, one after another.
+std::string inputFileText(const std::vector<InputEvent>& events);
+
+// The five data points of intensities 8, 7.5, 7, 7 and 6 used by the barycentre tests: the top
+// class holds one point, widened to the four points of 7 and more; Ie = 7.5.
+InputEvent fivePointEvent();
+
+// An earthquake from a synthetic source (data points rounded to 3 decimals of a degree).
+InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
+
+// A running program: started without waiting, with `stdinText` as its standard input and its
+// standard output in "stdout.txt" of the folder.
+class RunningProgram {
+ public:
+  RunningProgram(const std::filesystem::path& folder, std::string_view stdinText);
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+  bool running();  // false once it has ended
+  void kill();     // SIGKILL, then waits for it
+  int wait();      // waits for the end; the exit status (-1 when killed)
+
+ private:
+  int pid_ = -1;
+  int status_ = -1;
+  bool ended_ = false;
+};
+
+}  // namespace quelt::test

@@ -1,0 +1,52 @@
+#pragma once
+// A run context for the tests of the export stage: a temporary working folder, a console on
+// string streams, the export work area, and helpers to place the temporary result files and read
+// back what the writers wrote.
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/run_context.h"
+#include "mapexport/export_work_area.h"
+#include "plotscripts/plot_units.h"
+#include "support/test_support.h"
+
+namespace quelt::test {
+
+class ExportFixture {
+ public:
+  // The output path is "OUT\" (the output folder under an empty base path); per-earthquake folders
+  // are created; the reference depth of the depth classes is 4.27 km; method 0 is enabled.
+  explicit ExportFixture(std::string consoleInput = "");
+
+  RunContext& ctx() { return *ctx_; }
+  RunParameters& run() { return ctx_->params; }
+  ExportWorkArea& work() { return *work_; }
+  ExportEvent& event() { return work_->event; }
+  PlotUnits& plotUnits() { return plotUnits_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::string console() const { return out_.str(); }
+
+  // Sets the folder texts of the MAPINFO\ and GMT\ trees and creates them (what a pass set-up does).
+  void makePlotFolders();
+  // Writes the lines into the file and opens it on the unit, as the main program leaves the
+  // temporary result files (120 "OUT_TEMP.DAT", 130 "OUT_TEMP_BOOTSTRAP.DAT").
+  void placeTempFile(int unit, const std::string& name, const std::string& text);
+
+  bool exists(const std::string& relative) const;
+  std::string text(const std::string& relative) const;
+  std::vector<std::string> lines(const std::string& relative) const;
+
+ private:
+  TempFolder folder_;
+  std::istringstream in_;
+  std::ostringstream out_;
+  Console consoleObject_;
+  std::unique_ptr<RunContext> ctx_;
+  std::unique_ptr<ExportWorkArea> work_;
+  PlotUnits plotUnits_{};
+};
+
+}  // namespace quelt::test
