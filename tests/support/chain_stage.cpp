@@ -52,6 +52,7 @@ void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, do
   pass.samplesRunning = false;
   pass.sampleNumber = eventId;
   run().bootstrapActive = false;
+  run().bootstrapSamples = 0;  // the earthquake is not bootstrapped
   DataSetState& set = w.dataSet;
   set.points.count = static_cast<int>(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
