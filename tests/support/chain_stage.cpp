@@ -11,6 +11,7 @@ namespace quelt::test {
 
 ChainStage::ChainStage(std::string_view cards) : work_(std::make_unique<ProcessWork>()) {
   fixture_.readCards(cards);
+  run().attenuationDepthCopy = ctx().location.attenuationDepth;  // as the main program sets it
   UnitWords& u = run().unitWords;
   u.outsummaryNew = 7;
   u.outsummaryXls = 51;
