@@ -78,9 +78,8 @@ void afterSamples(ChainStage& s, int method) {
 
 int reports(ChainStage& s) {
   const std::vector<std::string> out = s.outfull();
-  return static_cast<int>(std::count_if(out.begin(), out.end(), [](const std::string& l) {
-    return l.find("Bootstrap") != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      out.begin(), out.end(), [](const std::string& l) { return l.find("Bootstrap") != std::string::npos; }));
 }
 
 TEST(BootstrapCovariance, EllipsoidOnlyForMethodsThatFitTheDepth) {

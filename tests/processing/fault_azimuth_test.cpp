@@ -26,7 +26,8 @@ bool hasLine(const std::vector<std::string>& lines, std::string_view line) {
 
 std::vector<StagePoint> pointsOf(const testing::SyntheticQuake& q) {
   std::vector<StagePoint> points;
-  for (std::size_t i = 0; i < q.intensity.size(); ++i) points.push_back({q.latitude[i], q.longitude[i], q.intensity[i]});
+  for (std::size_t i = 0; i < q.intensity.size(); ++i)
+    points.push_back({q.latitude[i], q.longitude[i], q.intensity[i]});
   return points;
 }
 
@@ -86,7 +87,8 @@ TEST(FaultAzimuth, FinalPassWithAnAzimuthGetsItsBoxAndCells) {
   // The second line lists corner 4 before corner 3.
   EXPECT_EQ((vertices + 1)->substr(0, 25), std::string(25, ' '));
   EXPECT_EQ(std::stod((vertices + 1)->substr(25, 9)), std::round(b.latitude[3] * 1e4) / 1e4);
-  EXPECT_TRUE(hasLine(out, std::string(" Rayleigh Test         : uniformity h0 hypothesis ") + az.rayleighVerdict));
+  EXPECT_TRUE(
+      hasLine(out, std::string(" Rayleigh Test         : uniformity h0 hypothesis ") + az.rayleighVerdict));
 }
 
 TEST(FaultAzimuth, TooFewPointsGiveTheMessageAndTheSquare) {
@@ -175,8 +177,9 @@ TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
     const double azimuth = s.work().chain.azimuth.faultAzimuth;
     EXPECT_EQ(azimuth == m0Azimuth, c.substituted) << c.inSea << " " << c.distance;
     const std::vector<std::string> out = s.outfull();
-    const bool line = std::any_of(out.begin(), out.end(),
-                                  [](const std::string& l) { return l.starts_with(" azimuth from method 0 : "); });
+    const bool line = std::any_of(out.begin(), out.end(), [](const std::string& l) {
+      return l.starts_with(" azimuth from method 0 : ");
+    });
     EXPECT_EQ(line, c.substituted);
   }
 }

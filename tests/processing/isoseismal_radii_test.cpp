@@ -18,7 +18,9 @@ constexpr double kLat = 43.0;
 constexpr double kLon = 13.0;
 
 // A point `d` km north of the epicentre.
-StagePoint at(double d, double intensity) { return {kLat + d / (6371.0 * 3.141592653589793 / 180.0), kLon, intensity}; }
+StagePoint at(double d, double intensity) {
+  return {kLat + d / (6371.0 * 3.141592653589793 / 180.0), kLon, intensity};
+}
 
 void radii(ChainStage& s, const std::vector<StagePoint>& points, double ie, int method = 0) {
   s.finalPass(method, points, kLat, kLon, ie);
@@ -30,11 +32,11 @@ void radii(ChainStage& s, const std::vector<StagePoint>& points, double ie, int 
 TEST(IsoseismalRadii, ClassMembersCountsAndTrimmedRadii) {
   ChainStage s;
   radii(s,
-        {at(5, 5.0),                                           // alone in [5, 5.5): no radius
-         at(10, 5.5), at(20, 5.5),                             // [5.5, 6): mean of two
-         at(12, 6.0), at(14, 6.0), at(0, 6.0),                 // at the bound of [6, 6.5), one at the epicentre
+        {at(5, 5.0),                            // alone in [5, 5.5): no radius
+         at(10, 5.5), at(20, 5.5),              // [5.5, 6): mean of two
+         at(12, 6.0), at(14, 6.0), at(0, 6.0),  // at the bound of [6, 6.5), one at the epicentre
          at(10, 7.0), at(20, 7.0), at(30, 7.0), at(40, 7.0), at(100, 7.0),  // trimmed: 20, 30, 40
-         at(50, 7.5), at(60, 0.5)},                            // in no class
+         at(50, 7.5), at(60, 0.5)},                                         // in no class
         9.0);
   const IsoseismalClasses& c = s.work().chain.classes;
   EXPECT_EQ(c.radius[5], 0.0);
@@ -71,8 +73,8 @@ TEST(IsoseismalRadii, MagnitudeCalibrationStoresClassesWithEnoughPointsBelowIe) 
   run.computeMagCoefficients = true;
   // Class [7, 7.5): 5 points below Ie 9; class [6, 6.5): 4 points, kept with its count only.
   radii(s,
-        {at(10, 7.0), at(20, 7.0), at(30, 7.0), at(40, 7.0), at(100, 7.0), at(10, 6.0), at(20, 6.0), at(30, 6.0),
-         at(40, 6.0)},
+        {at(10, 7.0), at(20, 7.0), at(30, 7.0), at(40, 7.0), at(100, 7.0), at(10, 6.0), at(20, 6.0),
+         at(30, 6.0), at(40, 6.0)},
         9.0);
   s.work().event.header.magnitude = 5.8;
   s.work().event.header.magnitudeError = 0.2;

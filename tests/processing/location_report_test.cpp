@@ -49,7 +49,8 @@ TEST(LocationReport, LinesByMethod) {
   const std::vector<std::string> none;
   const std::vector<std::string> unc = {" Epic. intensity unc.  :    0.40"};
   const std::vector<std::string> lin = {" Epic. intensity unc.  :    0.40", "",
-                                        " Attenuation coeff.lin.:  0.850E-02", " Att. coeff.lin. unc.  :  0.100E-02"};
+                                        " Attenuation coeff.lin.:  0.850E-02",
+                                        " Att. coeff.lin. unc.  :  0.100E-02"};
   std::vector<std::string> log = lin;
   log.push_back(" Attenuation coeff.log.:  0.105E+01");
   log.push_back(" Att. coeff.log. unc.  :  0.100E+00");
@@ -57,9 +58,10 @@ TEST(LocationReport, LinesByMethod) {
     ChainStage s;
     located(s, c.method);
     finishLocationReport(s.ctx(), s.work());
-    std::vector<std::string> expected = {" Rms (intensity degs)  :    0.7700", " No. of used data      :     5",
-                                         " Max. azim. gap (deg)  :       28.2", " Min. epic. dist. (km) :        1.5",
-                                         " Maximum intensity     :    9.00",    " Epicentral intensity  :    9.00"};
+    std::vector<std::string> expected = {
+        " Rms (intensity degs)  :    0.7700",  " No. of used data      :     5",
+        " Max. azim. gap (deg)  :       28.2", " Min. epic. dist. (km) :        1.5",
+        " Maximum intensity     :    9.00",    " Epicentral intensity  :    9.00"};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(report(s), expected) << c.method;
   }
@@ -89,15 +91,16 @@ TEST(LocationReport, IeMagnitudeAndItsUncertainty) {
     int used;
     double uncertainty;
   };
-  for (const Case& c : {Case{0.4, 5, 1.842 * 0.4 / 2.0}, Case{0.0, 5, 999.0}, Case{998.0, 5, 999.0},
-                        Case{0.4, 1, 999.0}}) {
+  for (const Case& c :
+       {Case{0.4, 5, 1.842 * 0.4 / 2.0}, Case{0.0, 5, 999.0}, Case{998.0, 5, 999.0}, Case{0.4, 1, 999.0}}) {
     ChainStage s;
     located(s, 4);
     s.work().dataSet.location.intensityError = c.ieError;
     s.work().dataSet.location.usedCount = c.used;
     finishLocationReport(s.ctx(), s.work());
     EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitude, 2.466 + 1.842 * 9.0, 1e-9);
-    EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitudeUncertainty, c.uncertainty, 1e-9) << c.ieError << " " << c.used;
+    EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitudeUncertainty, c.uncertainty, 1e-9)
+        << c.ieError << " " << c.used;
     EXPECT_NEAR(s.work().results.mtaErh[4], c.uncertainty, 1e-9);
   }
 }

@@ -60,13 +60,13 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   const std::vector<std::string> f = fields(deprel[0]);
   ASSERT_EQ(f.size(), 137U);
   EXPECT_EQ(f[0], "000001");
-  EXPECT_EQ(f[3], "0999");          // YEAR with leading zeros
-  EXPECT_EQ(f[35], "  30.0");       // RM of row 10
-  EXPECT_EQ(f[57], " 6.20");        // MV of row 10
-  EXPECT_EQ(f[79], "   5");         // N of row 10
-  EXPECT_EQ(f[101], "   0.00");     // ER without the magnitude calibration
-  EXPECT_EQ(f[123], "  0.0000");    // W likewise
-  EXPECT_EQ(f[47], "   0.0");       // column 11.5I is always zero
+  EXPECT_EQ(f[3], "0999");        // YEAR with leading zeros
+  EXPECT_EQ(f[35], "  30.0");     // RM of row 10
+  EXPECT_EQ(f[57], " 6.20");      // MV of row 10
+  EXPECT_EQ(f[79], "   5");       // N of row 10
+  EXPECT_EQ(f[101], "   0.00");   // ER without the magnitude calibration
+  EXPECT_EQ(f[123], "  0.0000");  // W likewise
+  EXPECT_EQ(f[47], "   0.0");     // column 11.5I is always zero
   EXPECT_EQ(f[136], "M0");
   ASSERT_EQ(linesOf(s, 198).size(), 1U);
   const std::vector<std::string> rosetta = linesOf(s, 197);

@@ -50,7 +50,8 @@ std::vector<std::string> tabFields(const std::string& row) {
 // The lines of `lines` from the first that starts with `from` to the first after it that starts
 // with `to` (not included).
 Lines section(const Lines& lines, std::string_view from, std::string_view to) {
-  const auto begin = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(from); });
+  const auto begin =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(from); });
   const auto end = std::find_if(begin == lines.end() ? begin : begin + 1, lines.end(),
                                 [&](const std::string& l) { return l.starts_with(to); });
   return {begin, end};
@@ -124,8 +125,9 @@ TEST(ResultChainE2E, MethodsZeroAndFourWriteTheirResultLinesRowsAndBlocks) {
 
   // outsummary.dat: method 0 only; the outlook tables: a row and its shape line per result.
   const Lines old = run.lines("outsummary.dat");
-  ASSERT_EQ(std::count_if(old.begin(), old.end(), [](const std::string& l) { return l.starts_with("01/11/1693"); }),
-            1);
+  ASSERT_EQ(
+      std::count_if(old.begin(), old.end(), [](const std::string& l) { return l.starts_with("01/11/1693"); }),
+      1);
   const Lines outlook = run.lines("outlook_new.dat");
   ASSERT_EQ(outlook.size(), 4U);
   EXPECT_EQ(outlook[0].size(), 697U);
@@ -191,7 +193,8 @@ TEST(ResultChainE2E, SmallMagnitudesGetCirclesAndTheOptionalFilesAreWritten) {
   EXPECT_EQ(rowsOf(run.lines("DISINT/DEPREL.xls")).size(), 2U);
   EXPECT_EQ(rowsOf(run.lines("DISINT/ROSETTAm.xls")).size(), 2U);
   EXPECT_TRUE(fs::exists(run.folder / "DISINT/INDIVIDUAL/1693_01_11_13_30_m4_DisInt_Range_MDPs.dat"));
-  EXPECT_EQ(run.lines("PQ/INDIVIDUAL/1693_01_11_13_30_m0_MDPs.dat").size(), static_cast<std::size_t>(kPoints));
+  EXPECT_EQ(run.lines("PQ/INDIVIDUAL/1693_01_11_13_30_m0_MDPs.dat").size(),
+            static_cast<std::size_t>(kPoints));
   EXPECT_TRUE(fs::exists(run.folder / "PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat"));
 }
 

@@ -93,13 +93,13 @@ TEST(ResultRows, FinalSummaryRowsInBoxAndCircleForm) {
   const std::vector<std::string> dat = linesOf(s, 7);
   ASSERT_EQ(dat.size(), 1U);
   ASSERT_EQ(dat[0].size(), 703U);
-  EXPECT_EQ(dat[0].substr(199, 5), "    -");      // NBSTR without bootstrap
+  EXPECT_EQ(dat[0].substr(199, 5), "    -");         // NBSTR without bootstrap
   EXPECT_EQ(dat[0].substr(206, 11), " 45.5 999.0");  // A_ERR limited to 999.0
   EXPECT_EQ(dat[0].substr(224, 17), "0.004000 0.025000");
   const std::vector<std::string> xls = fields(linesOf(s, 51).at(0));
   ASSERT_EQ(xls.size(), 87U);
-  EXPECT_EQ(xls[26], "    0");   // NBSTR
-  EXPECT_EQ(xls[28], "999.0");   // A_ERR
+  EXPECT_EQ(xls[26], "    0");  // NBSTR
+  EXPECT_EQ(xls[28], "999.0");  // A_ERR
   EXPECT_EQ(xls[30], "    0.004000");
 
   ChainStage circle;

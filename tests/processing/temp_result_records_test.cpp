@@ -31,12 +31,12 @@ TEST(TempResultRecords, FinalPassBlockHasTenRecordsAndOnePerPoint) {
   ProcessWork& w = s.work();
   w.dataSet.epicentreMissing = false;
   w.dataSet.circleFlag = false;
-  w.chain.faultLength = 1500.0;                    // capped
-  w.dataSet.location.latErrorKm = 999.0001;        // capped
-  w.dataSet.location.ellipseMajorAzimuth = -12.5;  // kept
+  w.chain.faultLength = 1500.0;                                                // capped
+  w.dataSet.location.latErrorKm = 999.0001;                                    // capped
+  w.dataSet.location.ellipseMajorAzimuth = -12.5;                              // kept
   w.dataSet.location.ellipseMinor = std::numeric_limits<double>::quiet_NaN();  // kept
-  w.chain.azimuth.faultAzimuth = 1234.0;           // limited in its field only
-  w.chain.spreads.faultWidth = 2000.0;             // capped under normal output
+  w.chain.azimuth.faultAzimuth = 1234.0;                                       // limited in its field only
+  w.chain.spreads.faultWidth = 2000.0;                                         // capped under normal output
   w.chain.azimuth.boxDip = 45.0;
   block(s);
   EXPECT_EQ(w.chain.faultLength, 999.0);

@@ -113,7 +113,8 @@ TEST(FaultDimensions, BootstrapSampleKeepsItsValuesAndWritesNoSpreadLines) {
   EXPECT_NEAR(s.work().replicates.faultLength[17], 12.589254, 1e-5);
   EXPECT_EQ(s.work().results.length[0], 999.0);  // the cells are the final pass's
   const std::vector<std::string> out = s.outfull();
-  EXPECT_FALSE(std::any_of(out.begin(), out.end(), [](const std::string& l) { return l.find("Btstrp") != l.npos; }));
+  EXPECT_FALSE(
+      std::any_of(out.begin(), out.end(), [](const std::string& l) { return l.find("Btstrp") != l.npos; }));
 }
 
 TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {
@@ -132,7 +133,8 @@ TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {
       const std::vector<std::string> out = s.outfull();
       ASSERT_GE(out.size(), 3U);
       EXPECT_EQ(out[out.size() - 3], "");
-      EXPECT_EQ(out[out.size() - 2], magnitude == 0.0 ? " Magnitude too small: 0.00" : " Magnitude too small: 4.99");
+      EXPECT_EQ(out[out.size() - 2],
+                magnitude == 0.0 ? " Magnitude too small: 0.00" : " Magnitude too small: 4.99");
       EXPECT_EQ(out.back(), " Azimuth computations skipped");
     }
   }

@@ -25,8 +25,8 @@ ChainStage::ChainStage(std::string_view cards) : work_(std::make_unique<ProcessW
   beginEventResults(work());
 }
 
-void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, double latitude, double longitude,
-                           double intensity, int eventId) {
+void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, double latitude,
+                           double longitude, double intensity, int eventId) {
   ProcessWork& w = work();
   EventWork& event = w.event;
   event.eventId = eventId;
