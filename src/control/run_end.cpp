@@ -55,8 +55,12 @@ void appendGeneralRecord(RunContext& ctx) {
 
 void cutInputFileName(RunParameters& run) {
   const std::string_view name = run.inputFileName.view();
-  if (name.substr(1, 2) != ":\\") return;
+  // The export builds file names from this name's stem, so a relative path (".\input.dat", the
+  // usual form after the input folder is joined) loses its folders too, not only a drive path.
   const int first = NAMENIP(name, run.inputFileNameLength, '\\');
+  const bool drive = name.substr(1, 2) == ":\\";
+  const bool folders = first <= run.inputFileNameLength && name.find('\\', 1) != std::string_view::npos;
+  if (!drive && !folders) return;
   const int from = std::max(first, 1);
   std::string own;
   if (from <= run.inputFileNameLength) {

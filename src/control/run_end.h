@@ -20,8 +20,8 @@ void calibrate(RunContext& ctx);
 // Appends "***** GENERAL *****" and the map extent (4(1X,F9.4)) to "OUT_TEMP.DAT".
 void appendGeneralRecord(RunContext& ctx);
 
-// A name of the input file that begins with a drive letter (":\" at positions 2-3) keeps only
-// the file's own name, without drive and folders; any other name stays as it is.
+// A name of the input file with a drive letter (":\" at positions 2-3) or with folders keeps only
+// the file's own name; a bare file name stays as it is.
 void cutInputFileName(RunParameters& run);
 
 // "Program completed successfully" and the names of the main result files; with a calibration

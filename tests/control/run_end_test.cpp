@@ -9,14 +9,16 @@
 namespace quelt {
 namespace {
 
-TEST(RunEnd, InputFileNameWithADriveKeepsOnlyItsOwnName) {
+TEST(RunEnd, InputFileNameWithADriveOrFoldersKeepsOnlyItsOwnName) {
   struct Case {
     const char* name;
     const char* cut;
   };
   const Case cases[] = {
       {"D:\\quakes\\set1\\input.dat", "input.dat"},
-      {".\\FILEINPUT\\input.dat", ".\\FILEINPUT\\input.dat"},
+      {".\\FILEINPUT\\input.dat", "input.dat"},
+      {".\\input.dat", "input.dat"},
+      {"DATA\\", "DATA\\"},
       {"input.dat", "input.dat"},
   };
   for (const Case& c : cases) {

@@ -198,5 +198,20 @@ TEST(ResultChainE2E, SmallMagnitudesGetCirclesAndTheOptionalFilesAreWritten) {
   EXPECT_TRUE(fs::exists(run.folder / "PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat"));
 }
 
+// The export after the run: the summary files take the stem of the input file's own name (the
+// input folder joined in front of it, ".\", is not part of a file name) and each earthquake
+// gets its own folder.
+TEST(ResultChainE2E, MapExportNamesItsFilesAfterTheInputFile) {
+  ChainRun run("MAPINFO   1111100\nGMT       1111100\n");
+  ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
+  for (const char* name : {"MAPINFO/SUMMARY/F_epi_m0_input.mif", "MAPINFO/SUMMARY/F_epi_m4_input.mid",
+                           "GMT/SUMMARY/F_epi_m0_input.gmt", "GMT/SUMMARY/F_epi_m4_input.bat"}) {
+    EXPECT_TRUE(fs::exists(run.folder / name)) << name;
+  }
+  EXPECT_EQ(rowsOf(run.lines("MAPINFO/SUMMARY/F_epi_m4_input.mid")).size(), 0U);
+  EXPECT_EQ(run.lines("MAPINFO/SUMMARY/F_epi_m4_input.mid").size(), 1U);
+  EXPECT_TRUE(fs::is_directory(run.folder / "GMT/INDIVIDUAL"));
+}
+
 }  // namespace
 }  // namespace quelt
