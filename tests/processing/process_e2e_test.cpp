@@ -295,6 +295,15 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
     }
   }
   if (interrupted == 0) GTEST_SKIP() << "the run ended before it could be interrupted";
+  // The run may have gone on to a later earthquake between the reading above and the kill: the
+  // counters it left are the ones the restart takes over.
+  {
+    const Lines restart = readLines(folder / "RESTART.DAT");
+    ASSERT_GE(restart.size(), 4U);
+    const auto counters = parseRestartCounters(restart[3]);
+    ASSERT_TRUE(counters);
+    interrupted = (*counters)[RestartFile::N_EVENT];
+  }
   ASSERT_LT(interrupted, 40) << "interrupted too late to compare";
   const test::RunResult resumed = test::runBinary(folder.path(), "y\n");
   ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
