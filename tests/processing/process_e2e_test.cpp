@@ -310,9 +310,11 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
   // The result lines from the earthquake after the interrupted one to the end. The counter echoes
   // are left out: the line counters go on from the interrupted run's last counter line, which
   // already counted the interrupted earthquake's data set once.
+  // The killed run may have begun that earthquake before it died: look after the restart notice.
   auto tail = [&](const Lines& out) {
-    const int from =
-        test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1));
+    const int notice = test::findLine(out, "     RESTART QUELT PROGRAM");
+    const int from = test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1),
+                                    std::max(notice, 0));
     Lines kept;
     for (int i = std::max(from, 0); from >= 0 && i < static_cast<int>(out.size()); ++i) {
       const std::string& line = out[static_cast<std::size_t>(i)];
