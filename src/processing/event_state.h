@@ -30,6 +30,7 @@
 #include "methods/location_data.h"
 #include "methods/pchisq.h"
 #include "platform/fortran_format.h"
+#include "processing/result_cells.h"
 #include "processing/result_records.h"
 
 namespace quelt {
@@ -341,6 +342,7 @@ struct ProcessWork {
   BeWSolution bew;
   ReferenceCatalogue catalogue;  // the reference catalogues (RESUMEM) and, with HEAD, the headers
   EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
+  ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
 };
 

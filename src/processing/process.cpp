@@ -115,6 +115,7 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   event.m0MagnitudeFromI0 = 0.0;
   ctx.folders.eventCodeLetter = ctx.folders.lawLetter.view();
   presetEventResults(ctx, work);
+  beginEventResults(work);
 
   pass.resumeNow = false;
   pass.anyMethodEnabled = false;

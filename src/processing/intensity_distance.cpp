@@ -1,0 +1,175 @@
+// Intensity-distance regressions of a data set (card RELDEP) around the instrumental epicentre of
+// the header (method-0 passes) and around the epicentre of the pass: the window fit (DISINT) and
+// the two ring fits (DISINTM), their per-sample coefficients, the bootstrap summary with its report
+// in the final pass, and the two files per centre in DISINT\INDIVIDUAL\.
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "control/run_context.h"
+#include "methods/bsdistr.h"
+#include "methods/disint.h"
+#include "platform/file_units.h"
+#include "platform/unit_io.h"
+#include "processing/result_stages.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kDisIntFileUnit = 195;
+constexpr int kReferenceAnalysis = 7;
+
+const Format kText("(A)");
+const Format kFitLine("(A,3F9.4)");
+const Format kSelectionRow("(F10.6,A,F5.1,A,I1,A,F9.4,A,F9.4,A,A20)");
+const Format kRingRow("(F10.6,A,F5.1,A,I5,A,F10.6)");
+const std::string kTab = "\t";
+
+std::string trimmed(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+DisIntSettings settingsOf(const RunParameters& run) {
+  DisIntSettings s;
+  s.minDistance = run.relDepMinDistance;
+  s.maxDistance = run.relDepMaxDistance;
+  s.minPoints = run.relDepMinPoints;
+  s.ringWidth = run.relDepRingWidth;
+  s.ringStep = run.relDepRingStep;
+  s.ringMinPoints = run.relDepRingMinPoints;
+  return s;
+}
+
+// The name of a file of a centre: output path, DISINT\INDIVIDUAL\, date tag, prefix, stem, ".dat".
+std::string fileName(const RunContext& ctx, const ProcessWork& work, std::string_view prefix, std::string_view stem) {
+  const RunParameters& run = ctx.params;
+  const std::string path = trimmed(run.outputPath.head(std::min(run.outputPathLength, 200)));
+  const std::string folder = trimmed(ctx.folders.individualFolders[kDisintIndividualFolder].text.view());
+  return path + folder + eventDateTag(work.event) + std::string(prefix) + std::string(stem) + ".dat";
+}
+
+void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
+  const DisIntState& d = work.chain.disInt;
+  FileUnits& units = ctx.units;
+  const int method = work.pass.methodIndex;
+  units.close(kDisIntFileUnit);
+  // A file that cannot be created is passed over.
+  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range_MDPs"), OpenStatus::Replace) != 0) return;
+  const DisIntSelection& s = d.selection;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(s.count); ++i) {
+    units.write(kDisIntFileUnit, kSelectionRow, s.distance[i], kTab, s.intensity[i], kTab, method, kTab,
+                s.longitude[i], kTab, s.latitude[i], kTab, s.locality[i]);
+  }
+  units.close(kDisIntFileUnit);
+  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range"), OpenStatus::Replace) != 0) return;
+  const DisIntRings& r = d.rings;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(r.count); ++i) {
+    if (r.points[i] < 1) continue;
+    units.write(kDisIntFileUnit, kRingRow, r.centreDistance[i], kTab, r.meanIntensity[i], kTab, r.points[i], kTab,
+                r.meanDistance[i]);
+  }
+}
+
+// The bootstrap summary of the six coefficients of one centre, and its report.
+void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int analysis) {
+  DisIntState& d = work.chain.disInt;
+  DisIntResults& results = d.centre[static_cast<std::size_t>(centre)];
+  const int n = std::clamp(work.bootstrap.solutionCount, 0, kMaxBootstrapSamples);
+  const auto slot = static_cast<std::size_t>(analysis);
+  DisIntFit* fits[3] = {&results.selectedLocalities, &results.doughnutCentral, &results.doughnutMean};
+  for (std::size_t f = 0; f < 3; ++f) {
+    for (std::size_t part = 0; part < 2; ++part) {
+      const std::size_t coefficient = 2 * f + part;
+      const DisIntReplicateSeries& series = d.replicates[static_cast<std::size_t>(centre)][coefficient];
+      int kept = 0;
+      BSERROR(n, std::span(series).subspan(1, static_cast<std::size_t>(n)), -998.0, 998.0, 999.0, kept, analysis,
+              d.slotMeans[coefficient], d.slotStds[coefficient]);
+    }
+    DisIntFit& fit = *fits[f];
+    fit.bootstrapMeanSlope = d.slotMeans[2 * f][slot];
+    fit.bootstrapMeanIntercept = d.slotMeans[2 * f + 1][slot];
+    fit.bootstrapStdSlope = d.slotStds[2 * f][slot];
+    fit.bootstrapStdIntercept = d.slotStds[2 * f + 1][slot];
+  }
+  const int unit = ctx.params.unitWords.outfull;
+  const char* headings[3] = {" Selected Localities ", " Doughnuts: central point  ", " Doughnuts: mean point  "};
+  for (std::size_t f = 0; f < 3; ++f) {
+    const DisIntFit& fit = *fits[f];
+    const auto& st = fit.line.statistics;
+    ctx.units.writeLine(unit, "");
+    ctx.units.write(unit, kText, headings[f]);
+    ctx.units.write(unit, kFitLine, " Slope, intercept     : ", fit.line.slope, fit.line.intercept);
+    ctx.units.write(unit, kFitLine, " Errors and R2        : ", st[6], st[5], st[4] * st[4]);
+    ctx.units.write(unit, kFitLine, " Btstrp mean          : ", fit.bootstrapMeanSlope, fit.bootstrapMeanIntercept);
+    ctx.units.write(unit, kFitLine, " Btstrp std           : ", fit.bootstrapStdSlope, fit.bootstrapStdIntercept);
+  }
+}
+
+// The three fits around one centre. Returns false when the analysis ended before the ring fits
+// (no selected point, or an empty window).
+bool fitCentre(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int analysis, double latitude,
+               double longitude) {
+  const RunParameters& run = ctx.params;
+  DisIntState& d = work.chain.disInt;
+  const DataPoints& p = work.dataSet.points;
+  if (p.count == 0) return false;
+  DisIntResults& results = d.centre[static_cast<std::size_t>(centre)];
+  auto& series = d.replicates[static_cast<std::size_t>(centre)];
+  const DisIntSettings settings = settingsOf(run);
+  const auto n = static_cast<std::size_t>(p.count);
+  const int unit = run.unitWords.outfull;
+  DISINT(analysis, p.count, latitude, longitude, std::span(p.latitude).first(n), std::span(p.longitude).first(n),
+         std::span(p.intensity).first(n), std::span(p.locality).first(n), settings, d.selection,
+         results.selectedLocalities.line, ctx.units, unit);
+  const auto k = static_cast<std::size_t>(work.pass.sampleNumber);
+  const bool sample = run.bootstrapActive && !work.pass.finalPass && k >= 1 && k < kReplicateSlots;
+  if (sample) {
+    series[kSelectedSlope][k] = results.selectedLocalities.line.slope;
+    series[kSelectedIntercept][k] = results.selectedLocalities.line.intercept;
+  }
+  if (d.selection.count == 0) return false;
+  DISINTM(analysis, d.selection, settings, d.rings, results.doughnutCentral.line, results.doughnutMean.line, ctx.units,
+          unit);
+  if (sample) {
+    series[kCentralSlope][k] = results.doughnutCentral.line.slope;
+    series[kCentralIntercept][k] = results.doughnutCentral.line.intercept;
+    series[kMeanSlope][k] = results.doughnutMean.line.slope;
+    series[kMeanIntercept][k] = results.doughnutMean.line.intercept;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string eventDateTag(const EventWork& event) {
+  return event.yearText + "_" + event.monthText + "_" + event.dayText + "_" + event.hourText + "_" +
+         event.minuteText + "_";
+}
+
+void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const PassState& pass = work.pass;
+  const DataSetState& set = work.dataSet;
+  const EventHeader& h = work.event.header;
+  const bool normal = normalOutput(pass, run);
+  const bool summary = run.bootstrapEnabled && !pass.samplesRunning;
+
+  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 && pass.methodIndex == 0) {
+    if (fitCentre(ctx, work, kDisIntReference, kReferenceAnalysis, h.instLatitude, h.instLongitude)) {
+      if (summary) summariseAndReport(ctx, work, kDisIntReference, kReferenceAnalysis);
+      if (normal) writeFiles(ctx, work, "Hypo_");
+    }
+  }
+  const double lat = set.location.latitude;
+  const double lon = set.location.longitude;
+  if (!(std::fabs(lon) < 998.0 && !set.epicentreMissing && std::fabs(lat) < 998.0)) return;
+  if (!fitCentre(ctx, work, kDisIntEpicentre, pass.methodIndex, lat, lon)) return;
+  if (normal) writeFiles(ctx, work, pass.methodTag);
+  if (summary) summariseAndReport(ctx, work, kDisIntEpicentre, pass.methodIndex);
+}
+
+}  // namespace quelt

@@ -1,0 +1,63 @@
+// The intensity-point distance files of card PQMDPS (normal output only): the selected data points
+// with their distances from the instrumental hypocentre of the header ("..._hypo_MDPs.dat") and
+// from the epicentre of the pass ("..._m<k>_MDPs.dat"), in PQ\INDIVIDUAL\.
+
+#include <cmath>
+#include <string>
+
+#include "control/run_context.h"
+#include "methods/distgeo.h"
+#include "platform/unit_io.h"
+#include "processing/result_stages.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kPointFileUnit = 196;
+const Format kPointRow("(F9.4,A,F9.4,A,F5.1,A,A20,A,I1,A,F10.6,A,F10.6)");
+const std::string kTab = "\t";
+
+std::string trimmed(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+bool openPointFile(RunContext& ctx, const ProcessWork& work, std::string_view piece) {
+  const RunParameters& run = ctx.params;
+  const std::string path = trimmed(run.outputPath.head(std::min(run.outputPathLength, 200))) +
+                           trimmed(ctx.folders.individualFolders[kPqIndividualFolder].text.view()) +
+                           eventDateTag(work.event) + std::string(piece) + "MDPs.dat";
+  ctx.units.close(kPointFileUnit);
+  return ctx.units.open(kPointFileUnit, path, OpenStatus::Replace) == 0;
+}
+
+}  // namespace
+
+void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
+  const DataSetState& set = work.dataSet;
+  const DataPoints& p = set.points;
+  const EventHeader& h = work.event.header;
+  const auto n = static_cast<std::size_t>(p.count);
+  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 && openPointFile(ctx, work, "hypo_")) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double epicentral = DISTGEO(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i]);
+      const double hypocentral =
+          h.instDepth < 998.0 ? DISTGEOD3D(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i], h.instDepth)
+                              : epicentral;
+      ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i], kTab,
+                      p.locality[i], kTab, 9, kTab, epicentral, kTab, hypocentral);
+    }
+  }
+  const double lat = set.location.latitude;
+  const double lon = set.location.longitude;
+  if (!(std::fabs(lon) < 998.0 && !set.epicentreMissing && std::fabs(lat) < 998.0)) return;
+  if (!openPointFile(ctx, work, work.pass.methodTag)) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double epicentral = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);
+    ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i], kTab,
+                    p.locality[i], kTab, work.pass.methodIndex, kTab, epicentral, kTab, epicentral);
+  }
+}
+
+}  // namespace quelt

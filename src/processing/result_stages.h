@@ -1,0 +1,93 @@
+#pragma once
+// The stages of the result chain of one data set (result_chain.cpp runs them in order under their
+// gates). Each stage reads and writes the state of ProcessWork: the location cells of the data set
+// (work.dataSet), the records handed to the summary tables (work.results, ...), the per-sample
+// values (work.replicates) and the cells of the chain (work.chain, result_cells.h). Every line of
+// the narrative goes to the unit in RunParameters::unitWords.outfull ("outfull.dat", or its
+// scratch twin while bootstrap samples run).
+
+#include <string>
+#include <string_view>
+
+#include "processing/event_state.h"
+
+namespace quelt {
+
+struct RunContext;
+
+// --- Presets ---
+// The result cells of a data set before its chain runs (fault azimuth and dimensions, magnitudes,
+// bootstrap ellipses, row texts, the comparison with method 0, the spreads of the samples).
+void presetDataSetCells(RunContext& ctx, ProcessWork& work);
+// The cells kept per earthquake: the method-0 radii magnitude, the intensity-distance regressions.
+void presetEventCells(ProcessWork& work);
+
+// --- Location report of methods 1 to 6 and the store of the location results ---
+void finishLocationReport(RunContext& ctx, ProcessWork& work);
+
+// --- Intensity-point distance files (PQMDPS) ---
+void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work);
+
+// --- Intensity-distance regressions (RELDEP) ---
+void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work);
+// "yyyy_mm_dd_hh_mm_" of the earthquake, from the date texts of the event.
+std::string eventDateTag(const EventWork& event);
+
+// --- Bootstrap covariance of the solutions and the map extent ---
+void bootstrapCovariance(RunContext& ctx, ProcessWork& work);
+void widenMapExtent(RunParameters& run, double latitude, double longitude);
+
+// --- Grid search, data-point distances ---
+void gridSearch(RunContext& ctx, ProcessWork& work);
+void dataPointDistances(RunContext& ctx, ProcessWork& work);
+
+// --- Isoseismal radii and the calibration stores ---
+void isoseismalRadii(RunContext& ctx, ProcessWork& work);
+void storeCalibrationData(RunContext& ctx, ProcessWork& work);
+
+// --- Depth and magnitudes ---
+void depthFromRadii(RunContext& ctx, ProcessWork& work);
+void magnitudeFromRadii(RunContext& ctx, ProcessWork& work);
+void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work);
+void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work);
+void reloadMagnitudeSet(ProcessWork& work);
+
+// --- Fault dimensions and the magnitude threshold of the box ---
+void faultDimensions(RunContext& ctx, ProcessWork& work);
+// True when card SELMAG sends the data set to the circle branch (its lines written, the azimuth
+// skipped).
+bool boxMagnitudeThreshold(RunContext& ctx, ProcessWork& work);
+
+// --- Fault azimuth and box ---
+// True when the data set has a box; false for the circle branch (the square computed when a map
+// card wants it).
+bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work);
+// Verdict and its 7-character code for a Rayleigh probability and a Kuiper level.
+struct AzimuthVerdict {
+  std::string_view verdict;  // 20 characters
+  std::string_view code;     // 7 characters
+};
+AzimuthVerdict rayleighVerdict(double probability);
+AzimuthVerdict kuiperVerdict(double level);
+
+// --- Row fields and rows of a result ---
+enum class ResultShape { box, circle };
+void prepareRowFields(RunContext& ctx, ProcessWork& work, ResultShape shape);
+// The summary rows (outsummary.dat, outsummary_new, the MATLAB line) and the outlook rows.
+void writeResultRows(RunContext& ctx, ProcessWork& work, ResultShape shape);
+// F8.3 text of a depth field.
+std::string depthFieldText(double value);
+
+// --- DEPREL and ROSETTA tables (RELDEP) ---
+void writeRelationRows(RunContext& ctx, ProcessWork& work);
+
+// --- Caps, temporary result records ---
+void capResultValues(RunContext& ctx, ProcessWork& work);
+void chooseTempResultUnit(RunContext& ctx, ProcessWork& work);
+void writeTempResultBlock(RunContext& ctx, ProcessWork& work);
+
+// --- Zone flags of the reference locations and the summary tables ---
+void flagReferenceZones(RunContext& ctx, ProcessWork& work);
+void handToSummaryTables(RunContext& ctx, ProcessWork& work);
+
+}  // namespace quelt
