@@ -25,9 +25,9 @@ int roundedAzimuth(double azimuth) {
 void CBMATLAB(bool enabled, std::string& line, const MatlabSampleValues& v, int unit, FileUnits& units) {
   line.assign(kLineLength, ' ');
   if (!enabled) return;
-  const std::string text =
-      writeText(kMatlabLine, v.eventNumber, v.sampleNumber, v.method, v.lawLetter, v.latitude, v.longitude, v.depth,
-                roundedAzimuth(v.azimuth), v.epicentralIntensity, v.magnitude, v.faultLength, v.faultWidth);
+  const std::string text = writeText(kMatlabLine, v.eventNumber, v.sampleNumber, v.method, v.lawLetter,
+                                     v.latitude, v.longitude, v.depth, roundedAzimuth(v.azimuth),
+                                     v.epicentralIntensity, v.magnitude, v.faultLength, v.faultWidth);
   line.replace(0, std::min(text.size(), kLineLength), text.substr(0, kLineLength));
   units.writeLine(unit, line);
 }

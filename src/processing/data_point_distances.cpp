@@ -45,7 +45,8 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
   if (!validEpicentre(r.lat[0], r.lon[0])) return;
 
   const EventHeader& h = work.event.header;
-  const std::string id = writeText(kIdentification, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute);
+  const std::string id =
+      writeText(kIdentification, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute);
   const auto n = static_cast<std::size_t>(p.count);
   BewInput in;
   in.basePath = ctx.params.basePath.view();

@@ -52,8 +52,8 @@ BootstrapQuantity summarise(RunContext& ctx, ProcessWork& work, const SampleRepl
   const int n = std::clamp(work.pass.sampleNumber, 0, kMaxBootstrapSamples);
   ReplicateSummary summary;
   std::string fileName(300, ' ');
-  BSDISTR(listing, n, std::span(values).subspan(1, static_cast<std::size_t>(n)), 998.0, 999.0, summary, fileName,
-          ctx.units);
+  BSDISTR(listing, n, std::span(values).subspan(1, static_cast<std::size_t>(n)), 998.0, 999.0, summary,
+          fileName, ctx.units);
   return {summary.mean, summary.spread, summary.count};
 }
 

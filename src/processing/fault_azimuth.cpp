@@ -29,10 +29,8 @@ const Format kBoxVertices("(/,' Box vertices          : ',4F9.4,/,25X,4F9.4)");
 constexpr double kBoxDip = 45.0;
 
 constexpr AzimuthVerdict kVerdicts[5] = {
-    {"rejected s.l. < 0.01", " <0.01 "},
-    {"rejected s.l. <0.025", " <0.025"},
-    {"rejected s.l. < 0.05", " <0.05 "},
-    {"tent rej s.l. < 0.10", " <0.10 "},
+    {"rejected s.l. < 0.01", " <0.01 "}, {"rejected s.l. <0.025", " <0.025"},
+    {"rejected s.l. < 0.05", " <0.05 "}, {"tent rej s.l. < 0.10", " <0.10 "},
     {"not rejected        ", "uniform"},
 };
 constexpr double kLevels[4] = {0.01, 0.025, 0.05, 0.10};
@@ -144,7 +142,8 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
   if (az.azimuthStatus == 0) {
     ctx.units.write(unit, kAzimuth, az.faultAzimuth);
     ctx.units.write(unit, kAzimuthUncertainty, az.azimuthUncertainty);
-    if (run.bootstrapEnabled && !pass.samplesRunning) ctx.units.write(unit, kAzimuthBootstrap, c.spreads.azimuth);
+    if (run.bootstrapEnabled && !pass.samplesRunning)
+      ctx.units.write(unit, kAzimuthBootstrap, c.spreads.azimuth);
     ctx.units.write(unit, kAzimuthData, az.azimuthDataCount);
     const AzimuthVerdict rayleigh = rayleighVerdict(az.rayleighProbability);
     const AzimuthVerdict kuiper = kuiperVerdict(az.kuiperLevel);
@@ -181,13 +180,14 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
                                   ctx.console);
     }
     az.boxDip = kBoxDip;
-    BOX(set.location.latitude, set.location.longitude, az.faultAzimuth, az.boxDip, c.faultLength, c.faultWidth,
-        az.corners);
+    BOX(set.location.latitude, set.location.longitude, az.faultAzimuth, az.boxDip, c.faultLength,
+        c.faultWidth, az.corners);
     writeBoxVertices(ctx, az.corners);
     return true;
   }
 
-  if (az.azimuthStatus != -1) ctx.units.writeList(unit, "Insufficient data to compute azimuth", az.azimuthStatus);
+  if (az.azimuthStatus != -1)
+    ctx.units.writeList(unit, "Insufficient data to compute azimuth", az.azimuthStatus);
   const bool mapCards = run.mapinfoSwitches[kMapCardGiven] || run.gmtSwitches[kMapCardGiven];
   const bool bootstrapMapCards =
       run.bootstrapMapinfoSwitches[kMapCardGiven] || run.bootstrapGmtSwitches[kMapCardGiven];

@@ -45,7 +45,8 @@ DisIntSettings settingsOf(const RunParameters& run) {
 }
 
 // The name of a file of a centre: output path, DISINT\INDIVIDUAL\, date tag, prefix, stem, ".dat".
-std::string fileName(const RunContext& ctx, const ProcessWork& work, std::string_view prefix, std::string_view stem) {
+std::string fileName(const RunContext& ctx, const ProcessWork& work, std::string_view prefix,
+                     std::string_view stem) {
   const RunParameters& run = ctx.params;
   const std::string path = trimmed(run.outputPath.head(std::min(run.outputPathLength, 200)));
   const std::string folder = trimmed(ctx.folders.individualFolders[kDisintIndividualFolder].text.view());
@@ -58,19 +59,21 @@ void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
   const int method = work.pass.methodIndex;
   units.close(kDisIntFileUnit);
   // A file that cannot be created is passed over.
-  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range_MDPs"), OpenStatus::Replace) != 0) return;
+  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range_MDPs"), OpenStatus::Replace) != 0)
+    return;
   const DisIntSelection& s = d.selection;
   for (std::size_t i = 0; i < static_cast<std::size_t>(s.count); ++i) {
     units.write(kDisIntFileUnit, kSelectionRow, s.distance[i], kTab, s.intensity[i], kTab, method, kTab,
                 s.longitude[i], kTab, s.latitude[i], kTab, s.locality[i]);
   }
   units.close(kDisIntFileUnit);
-  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range"), OpenStatus::Replace) != 0) return;
+  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range"), OpenStatus::Replace) != 0)
+    return;
   const DisIntRings& r = d.rings;
   for (std::size_t i = 0; i < static_cast<std::size_t>(r.count); ++i) {
     if (r.points[i] < 1) continue;
-    units.write(kDisIntFileUnit, kRingRow, r.centreDistance[i], kTab, r.meanIntensity[i], kTab, r.points[i], kTab,
-                r.meanDistance[i]);
+    units.write(kDisIntFileUnit, kRingRow, r.centreDistance[i], kTab, r.meanIntensity[i], kTab, r.points[i],
+                kTab, r.meanDistance[i]);
   }
 }
 
@@ -86,8 +89,8 @@ void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre,
       const std::size_t coefficient = 2 * f + part;
       const DisIntReplicateSeries& series = d.replicates[static_cast<std::size_t>(centre)][coefficient];
       int kept = 0;
-      BSERROR(n, std::span(series).subspan(1, static_cast<std::size_t>(n)), -998.0, 998.0, 999.0, kept, analysis,
-              d.slotMeans[coefficient], d.slotStds[coefficient]);
+      BSERROR(n, std::span(series).subspan(1, static_cast<std::size_t>(n)), -998.0, 998.0, 999.0, kept,
+              analysis, d.slotMeans[coefficient], d.slotStds[coefficient]);
     }
     DisIntFit& fit = *fits[f];
     fit.bootstrapMeanSlope = d.slotMeans[2 * f][slot];
@@ -96,7 +99,8 @@ void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre,
     fit.bootstrapStdIntercept = d.slotStds[2 * f + 1][slot];
   }
   const int unit = ctx.params.unitWords.outfull;
-  const char* headings[3] = {" Selected Localities ", " Doughnuts: central point  ", " Doughnuts: mean point  "};
+  const char* headings[3] = {" Selected Localities ", " Doughnuts: central point  ",
+                             " Doughnuts: mean point  "};
   for (std::size_t f = 0; f < 3; ++f) {
     const DisIntFit& fit = *fits[f];
     const auto& st = fit.line.statistics;
@@ -104,8 +108,10 @@ void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre,
     ctx.units.write(unit, kText, headings[f]);
     ctx.units.write(unit, kFitLine, " Slope, intercept     : ", fit.line.slope, fit.line.intercept);
     ctx.units.write(unit, kFitLine, " Errors and R2        : ", st[6], st[5], st[4] * st[4]);
-    ctx.units.write(unit, kFitLine, " Btstrp mean          : ", fit.bootstrapMeanSlope, fit.bootstrapMeanIntercept);
-    ctx.units.write(unit, kFitLine, " Btstrp std           : ", fit.bootstrapStdSlope, fit.bootstrapStdIntercept);
+    ctx.units.write(unit, kFitLine, " Btstrp mean          : ", fit.bootstrapMeanSlope,
+                    fit.bootstrapMeanIntercept);
+    ctx.units.write(unit, kFitLine, " Btstrp std           : ", fit.bootstrapStdSlope,
+                    fit.bootstrapStdIntercept);
   }
 }
 
@@ -122,9 +128,9 @@ bool fitCentre(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int anal
   const DisIntSettings settings = settingsOf(run);
   const auto n = static_cast<std::size_t>(p.count);
   const int unit = run.unitWords.outfull;
-  DISINT(analysis, p.count, latitude, longitude, std::span(p.latitude).first(n), std::span(p.longitude).first(n),
-         std::span(p.intensity).first(n), std::span(p.locality).first(n), settings, d.selection,
-         results.selectedLocalities.line, ctx.units, unit);
+  DISINT(analysis, p.count, latitude, longitude, std::span(p.latitude).first(n),
+         std::span(p.longitude).first(n), std::span(p.intensity).first(n), std::span(p.locality).first(n),
+         settings, d.selection, results.selectedLocalities.line, ctx.units, unit);
   const auto k = static_cast<std::size_t>(work.pass.sampleNumber);
   const bool sample = run.bootstrapActive && !work.pass.finalPass && k >= 1 && k < kReplicateSlots;
   if (sample) {
@@ -132,8 +138,8 @@ bool fitCentre(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int anal
     series[kSelectedIntercept][k] = results.selectedLocalities.line.intercept;
   }
   if (d.selection.count == 0) return false;
-  DISINTM(analysis, d.selection, settings, d.rings, results.doughnutCentral.line, results.doughnutMean.line, ctx.units,
-          unit);
+  DISINTM(analysis, d.selection, settings, d.rings, results.doughnutCentral.line, results.doughnutMean.line,
+          ctx.units, unit);
   if (sample) {
     series[kCentralSlope][k] = results.doughnutCentral.line.slope;
     series[kCentralIntercept][k] = results.doughnutCentral.line.intercept;

@@ -2,6 +2,7 @@
 // with their distances from the instrumental hypocentre of the header ("..._hypo_MDPs.dat") and
 // from the epicentre of the pass ("..._m<k>_MDPs.dat"), in PQ\INDIVIDUAL\.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,14 +40,15 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   const DataPoints& p = set.points;
   const EventHeader& h = work.event.header;
   const auto n = static_cast<std::size_t>(p.count);
-  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 && openPointFile(ctx, work, "hypo_")) {
+  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 &&
+      openPointFile(ctx, work, "hypo_")) {
     for (std::size_t i = 0; i < n; ++i) {
       const double epicentral = DISTGEO(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i]);
-      const double hypocentral =
-          h.instDepth < 998.0 ? DISTGEOD3D(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i], h.instDepth)
-                              : epicentral;
-      ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i], kTab,
-                      p.locality[i], kTab, 9, kTab, epicentral, kTab, hypocentral);
+      const double hypocentral = h.instDepth < 998.0 ? DISTGEOD3D(h.instLatitude, h.instLongitude,
+                                                                  p.latitude[i], p.longitude[i], h.instDepth)
+                                                     : epicentral;
+      ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],
+                      kTab, p.locality[i], kTab, 9, kTab, epicentral, kTab, hypocentral);
     }
   }
   const double lat = set.location.latitude;
@@ -55,8 +57,8 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   if (!openPointFile(ctx, work, work.pass.methodTag)) return;
   for (std::size_t i = 0; i < n; ++i) {
     const double epicentral = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);
-    ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i], kTab,
-                    p.locality[i], kTab, work.pass.methodIndex, kTab, epicentral, kTab, epicentral);
+    ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],
+                    kTab, p.locality[i], kTab, work.pass.methodIndex, kTab, epicentral, kTab, epicentral);
   }
 }
 

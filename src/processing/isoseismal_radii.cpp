@@ -2,6 +2,7 @@
 // method-0 pass: the class radii for the magnitude calibration (COMPCOEF) and the earthquake with
 // its data-point distances for the attenuation calibration (COMPCATT, through STORCOA).
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -22,8 +23,7 @@ const Format kRadiiRow("(1X,F5.1,1X,F6.1,1X,F8.0,1X,I4,1X,F8.4)");
 
 void storeMagnitudeCalibration(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
-  const IsoseismalClasses& cl = work.chain.classes;
-  IsoseismalClasses& classes = work.chain.classes;
+  IsoseismalClasses& cl = work.chain.classes;
   const EventHeader& h = work.event.header;
   CalibrationData& data = ctx.calibration;
   const int e = beginCalibrationEvent(data, run.calibrationCounters[kCalibrationEventCount], ctx.console);
@@ -46,7 +46,7 @@ void storeMagnitudeCalibration(RunContext& ctx, ProcessWork& work) {
     }
     data.classRadius[ei][k] = cl.radius[k];
     data.classWeight[ei][k] = weight;
-    classes.storedWeight[k] = weight;
+    cl.storedWeight[k] = weight;
   }
 }
 
@@ -125,7 +125,8 @@ void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
 void storeCalibrationData(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   if (work.pass.methodIndex != 0) return;
-  if (run.computeMagCoefficients && work.event.header.magnitude != 0.0 && work.chain.classes.calibrationClassFound) {
+  if (run.computeMagCoefficients && work.event.header.magnitude != 0.0 &&
+      work.chain.classes.calibrationClassFound) {
     storeMagnitudeCalibration(ctx, work);
   }
   // An earthquake without a method-0 epicentre has no distances of its own to store.

@@ -43,8 +43,8 @@ void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
   const double lat0 = work.results.lat[0];
   const double lon0 = work.results.lon[0];
   const double dLat = (loc.latitude - lat0) * kKmPerDegree;
-  const double dLon =
-      (loc.longitude - lon0) * kKmPerDegree * std::cos((loc.latitude + lat0) / 2.0 * std::numbers::pi / 180.0);
+  const double dLon = (loc.longitude - lon0) * kKmPerDegree *
+                      std::cos((loc.latitude + lat0) / 2.0 * std::numbers::pi / 180.0);
   c.distance = DISTGEO(loc.latitude, loc.longitude, lat0, lon0);
   c.azimuth = AZIMU1(lat0, lon0, loc.latitude, loc.longitude, c.distance);
   // The depths compared are the reference depth h0 of the attenuation function (the depth of the

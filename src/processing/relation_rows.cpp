@@ -54,18 +54,19 @@ void writeRelationRows(RunContext& ctx, ProcessWork& work) {
       cl.relationWeight[k] = cl.sigma[k] > 0.0 ? 1.0 / (cl.sigma[k] * cl.sigma[k]) : 0.0;
     }
     if (h.magnitude == 0.0 || !cl.radiusFound) return;
-    ctx.units.write(deprel, kDeprelPlain, work.event.eventId, m, law, h.year, h.month, h.day, h.hour, h.minute, instSea,
-                    h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError, epiSea, loc.latitude,
-                    loc.longitude, loc.depth, c.magnitudes.magnitudeUsed, c.magnitudes.magnitudeUsedError,
-                    c.spreads.magnitude, h.locality, n, loc.intensity, c.faultLength, c.faultWidth, cl.radius,
-                    cl.magnitude, cl.countBelowIe, cl.sigma, cl.relationWeight,
-                    methodText);
+    ctx.units.write(deprel, kDeprelPlain, work.event.eventId, m, law, h.year, h.month, h.day, h.hour,
+                    h.minute, instSea, h.instLatitude, h.instLongitude, h.instDepth, h.magnitude,
+                    h.magnitudeError, epiSea, loc.latitude, loc.longitude, loc.depth,
+                    c.magnitudes.magnitudeUsed, c.magnitudes.magnitudeUsedError, c.spreads.magnitude,
+                    h.locality, n, loc.intensity, c.faultLength, c.faultWidth, cl.radius, cl.magnitude,
+                    cl.countBelowIe, cl.sigma, cl.relationWeight, methodText);
     const auto plainRosetta = [&](int unit, const std::array<double, 12>& columns) {
-      ctx.units.write(unit, kRosettaPlain, work.event.eventId, m, law, h.year, h.month, h.day, h.hour, h.minute,
-                      instSea, h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError, epiSea,
-                      loc.latitude, loc.longitude, loc.depth, c.magnitudes.magnitudeUsed,
-                      c.magnitudes.magnitudeUsedError, c.spreads.magnitude, h.locality, n, loc.intensity,
-                      c.faultLength, c.faultWidth, std::span<const double>(columns));
+      ctx.units.write(unit, kRosettaPlain, work.event.eventId, m, law, h.year, h.month, h.day, h.hour,
+                      h.minute, instSea, h.instLatitude, h.instLongitude, h.instDepth, h.magnitude,
+                      h.magnitudeError, epiSea, loc.latitude, loc.longitude, loc.depth,
+                      c.magnitudes.magnitudeUsed, c.magnitudes.magnitudeUsedError, c.spreads.magnitude,
+                      h.locality, n, loc.intensity, c.faultLength, c.faultWidth,
+                      std::span<const double>(columns));
     };
     if (m == 0) plainRosetta(rosettaH, reference);
     plainRosetta(rosettaM, epicentre);
@@ -73,14 +74,15 @@ void writeRelationRows(RunContext& ctx, ProcessWork& work) {
   }
 
   if (m == 0 && run.computeMagCoefficients && run.relDep && h.magnitude != 0.0 && cl.calibrationClassFound) {
-    ctx.units.write(deprel, kDeprelCalibration, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute, instSea,
-                    h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError, h.locality, n,
-                    loc.intensity, c.faultLength, c.faultWidth, cl.radius, cl.magnitude,
+    ctx.units.write(deprel, kDeprelCalibration, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute,
+                    instSea, h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError,
+                    h.locality, n, loc.intensity, c.faultLength, c.faultWidth, cl.radius, cl.magnitude,
                     cl.countBelowIe, cl.sigma, cl.storedWeight);
     const auto calibrationRosetta = [&](int unit, const std::array<double, 12>& columns) {
-      ctx.units.write(unit, kRosettaCalibration, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute, instSea,
-                      h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError, h.locality, n,
-                      loc.intensity, c.faultLength, c.faultWidth, std::span<const double>(columns));
+      ctx.units.write(unit, kRosettaCalibration, work.event.eventId, h.year, h.month, h.day, h.hour, h.minute,
+                      instSea, h.instLatitude, h.instLongitude, h.instDepth, h.magnitude, h.magnitudeError,
+                      h.locality, n, loc.intensity, c.faultLength, c.faultWidth,
+                      std::span<const double>(columns));
     };
     calibrationRosetta(rosettaH, reference);
     calibrationRosetta(rosettaM, epicentre);

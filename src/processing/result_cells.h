@@ -41,16 +41,16 @@ struct PointGeometry {
 
 // Isoseismal classes of the data set, slot k for row k of the magnitude-class table.
 struct IsoseismalClasses {
-  std::array<double, kClassSlots> radius{};          // trimmed mean distance of the class, 0 for none
-  std::array<int, kClassSlots> count{};              // data points of the class (with a radius)
-  std::array<int, kClassSlots> countBelowIe{};       // of them with an intensity below Ie
-  std::array<double, kClassSlots> magnitude{};       // class magnitude of MAGNIT / MAGNI1
-  std::array<double, kClassSlots> spread{};          // class spread of MAGNIT / MAGNI1 (work)
-  std::array<double, kClassSlots> sigma{};           // 1 / sqrt(n), only under COMPCOEF
-  std::array<double, kClassSlots> storedWeight{};    // 1 / sigma^2 of a class the calibration kept
-  std::array<double, kClassSlots> relationWeight{};  // W columns of the plain DEPREL rows
-  bool radiusFound = false;                          // some class got a radius
-  bool calibrationClassFound = false;                // some class with a radius has enough points below Ie
+  std::array<double, kClassSlots> radius{};             // trimmed mean distance of the class, 0 for none
+  std::array<int, kClassSlots> count{};                 // data points of the class (with a radius)
+  std::array<int, kClassSlots> countBelowIe{};          // of them with an intensity below Ie
+  std::array<double, kClassSlots> magnitude{};          // class magnitude of MAGNIT / MAGNI1
+  std::array<double, kClassSlots> spread{};             // class spread of MAGNIT / MAGNI1 (work)
+  std::array<double, kClassSlots> sigma{};              // 1 / sqrt(n), only under COMPCOEF
+  std::array<double, kClassSlots> storedWeight{};       // 1 / sigma^2 of a class the calibration kept
+  std::array<double, kClassSlots> relationWeight{};     // W columns of the plain DEPREL rows
+  bool radiusFound = false;                             // some class got a radius
+  bool calibrationClassFound = false;                   // some class with a radius has enough points below Ie
   std::array<double, kMaxDataPoints> classDistances{};  // work: distances of one class
   std::array<double, kMaxDataPoints> sorted{};          // work of the trimmed mean
 };

@@ -3,6 +3,7 @@
 // and the outlook rows with their box or circle lines ("outlook.dat", "outlook_new.dat" and its
 // bootstrap twin). The layouts are those of row_layouts.h.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -43,7 +44,8 @@ struct ResultRow {
   std::array<double, 9> ellipsoid{}, bootstrapEllipsoid{};
   std::array<double, 5> ellipse{}, bootstrapEllipse{};
   std::array<double, 4> attenuation{};
-  double mm = 0, mmErh1 = 0, mmErh2 = 0, mmBst = 0, mt = 0, mtErh = 0, mtBst = 0, m2 = 0, m2Erh = 0, m2Bst = 0;
+  double mm = 0, mmErh1 = 0, mmErh2 = 0, mmBst = 0, mt = 0, mtErh = 0, mtBst = 0, m2 = 0, m2Erh = 0,
+         m2Bst = 0;
   double ms = 0, msErh = 0;
   std::string msType;
   double ie = 0;
@@ -155,13 +157,14 @@ void writeFinalSummaryRows(RunContext& ctx, const ResultRow& r, ResultShape shap
   FileUnits& units = ctx.units;
   const int dat = run.unitWords.outsummaryNew;
   if (shape == ResultShape::box) {
-    units.write(dat, kSummaryNewFinalBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute, r.inSea,
-                r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText, r.depthErhText, r.depthBstText,
-                r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality, r.ntot, r.naz, r.nbstrText, r.azim,
-                r.aErr, r.aBst, r.rayleigh, r.kuiper, r.i0, r.iErh, r.iBst, r.im, r.length, r.lenBst, r.width,
-                r.widBst, r.confidence, all(r.ellipsoid), all(r.bootstrapEllipsoid), all(r.ellipse),
-                all(r.bootstrapEllipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh,
-                r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh, r.msType, r.ie);
+    units.write(dat, kSummaryNewFinalBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
+                r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText, r.depthErhText,
+                r.depthBstText, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality, r.ntot,
+                r.naz, r.nbstrText, r.azim, r.aErr, r.aBst, r.rayleigh, r.kuiper, r.i0, r.iErh, r.iBst, r.im,
+                r.length, r.lenBst, r.width, r.widBst, r.confidence, all(r.ellipsoid),
+                all(r.bootstrapEllipsoid), all(r.ellipse), all(r.bootstrapEllipse), all(r.attenuation), r.mm,
+                r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh, r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh,
+                r.msType, r.ie);
   } else {
     units.write(dat, kSummaryNewFinalCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
                 r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText, r.depthErhText,
@@ -172,13 +175,14 @@ void writeFinalSummaryRows(RunContext& ctx, const ResultRow& r, ResultShape shap
                 r.m2Bst, r.ms, r.msErh, r.msType, r.ie);
   }
   if (!run.xlsOutput) return;
-  units.write(run.unitWords.outsummaryXls, kSummaryXlsFinal, r.id, r.method, r.law, r.year, r.month, r.day, r.hour,
-              r.minute, r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depth, r.depthErh,
-              r.depthBst, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality, r.ntot, r.naz, r.nbstr,
-              r.azim, r.aErr, r.aBst, r.rayleigh, r.kuiper, r.i0, r.iErh, r.iBst, r.im, r.length, r.lenBst, r.width,
-              r.widBst, r.confidence, all(r.ellipsoid), all(r.bootstrapEllipsoid), all(r.ellipse),
-              all(r.bootstrapEllipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh, r.mtBst,
-              r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh, r.msType, r.ie);
+  units.write(run.unitWords.outsummaryXls, kSummaryXlsFinal, r.id, r.method, r.law, r.year, r.month, r.day,
+              r.hour, r.minute, r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depth,
+              r.depthErh, r.depthBst, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality,
+              r.ntot, r.naz, r.nbstr, r.azim, r.aErr, r.aBst, r.rayleigh, r.kuiper, r.i0, r.iErh, r.iBst,
+              r.im, r.length, r.lenBst, r.width, r.widBst, r.confidence, all(r.ellipsoid),
+              all(r.bootstrapEllipsoid), all(r.ellipse), all(r.bootstrapEllipse), all(r.attenuation), r.mm,
+              r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh, r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh,
+              r.msType, r.ie);
 }
 
 void writeSampleSummaryRows(RunContext& ctx, const ProcessWork& work, const ResultRow& r, ResultShape shape) {
@@ -186,17 +190,18 @@ void writeSampleSummaryRows(RunContext& ctx, const ProcessWork& work, const Resu
   FileUnits& units = ctx.units;
   const int dat = run.unitWords.outsummaryNew;
   if (shape == ResultShape::box) {
-    units.write(dat, kSummaryNewSampleBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute, r.inSea,
-                r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me, r.meErh,
-                r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleigh, r.kuiper, r.i0, r.iErh, r.im,
-                r.length, r.width, r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm,
-                r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType, r.ie);
+    units.write(dat, kSummaryNewSampleBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
+                r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me,
+                r.meErh, r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleigh, r.kuiper,
+                r.i0, r.iErh, r.im, r.length, r.width, r.confidence, all(r.ellipsoid), all(r.ellipse),
+                all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh,
+                r.msType, r.ie);
   } else {
     units.write(dat, kSummaryNewSampleCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
-                r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me, r.meErh,
-                r.magnitudeCode, r.locality, r.ntot, r.i0, r.iErh, r.im, r.length, r.width, r.confidence,
-                all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2,
-                r.m2Erh, r.ms, r.msErh, r.msType, r.ie);
+                r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me,
+                r.meErh, r.magnitudeCode, r.locality, r.ntot, r.i0, r.iErh, r.im, r.length, r.width,
+                r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2,
+                r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType, r.ie);
   }
   if (run.matlabOutput) {
     MatlabSampleValues v;
@@ -216,33 +221,37 @@ void writeSampleSummaryRows(RunContext& ctx, const ProcessWork& work, const Resu
     CBMATLAB(run.bootstrapEnabled, line, v, run.unitWords.outsummaryMatlabBootstrap, units);
   }
   if (!run.xlsOutput) return;
-  units.write(run.unitWords.outsummaryXls, kSummaryXlsSample, r.id, r.method, r.law, r.year, r.month, r.day, r.hour,
-              r.minute, r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depth, r.depthErh, r.depthCode, r.me, r.meErh,
-              r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleigh, r.kuiper, r.i0, r.iErh, r.im,
-              r.length, r.width, r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1,
-              r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType, r.ie);
+  units.write(run.unitWords.outsummaryXls, kSummaryXlsSample, r.id, r.method, r.law, r.year, r.month, r.day,
+              r.hour, r.minute, r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depth, r.depthErh, r.depthCode,
+              r.me, r.meErh, r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleigh, r.kuiper,
+              r.i0, r.iErh, r.im, r.length, r.width, r.confidence, all(r.ellipsoid), all(r.ellipse),
+              all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh,
+              r.msType, r.ie);
 }
 
 void writeOldSummaryRow(RunContext& ctx, const ProcessWork& work, const ResultRow& r, ResultShape shape) {
   const RunParameters& run = ctx.params;
   const int unit = run.unitWords.outsummary;
-  if (work.pass.outputMethod != 0 || !(run.summaryFormat == 1 || (run.summaryFormat == 3 && unit > 0))) return;
+  if (work.pass.outputMethod != 0 || !(run.summaryFormat == 1 || (run.summaryFormat == 3 && unit > 0)))
+    return;
   if (shape == ResultShape::box) {
-    ctx.units.write(unit, kSummaryOldBox, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon, r.depthCode, r.me,
-                    r.magnitudeCode, r.locality, r.ntot, r.naz, rounded(r.azim),
-                    std::min(rounded(work.chain.azimuth.azimuthUncertainty), 999), r.rayleighCode, r.kuiperCode,
-                    r.meErh, r.radiiUncertainty, r.i0);
+    ctx.units.write(unit, kSummaryOldBox, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon, r.depthCode,
+                    r.me, r.magnitudeCode, r.locality, r.ntot, r.naz, rounded(r.azim),
+                    std::min(rounded(work.chain.azimuth.azimuthUncertainty), 999), r.rayleighCode,
+                    r.kuiperCode, r.meErh, r.radiiUncertainty, r.i0);
   } else {
-    ctx.units.write(unit, kSummaryOldCircle, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon, r.depthCode, r.me,
-                    r.magnitudeCode, r.locality, r.ntot);
+    ctx.units.write(unit, kSummaryOldCircle, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon,
+                    r.depthCode, r.me, r.magnitudeCode, r.locality, r.ntot);
   }
 }
 
-void writeShapeLineNew(RunContext& ctx, int unit, const ProcessWork& work, const ResultRow& r, ResultShape shape) {
+void writeShapeLineNew(RunContext& ctx, int unit, const ProcessWork& work, const ResultRow& r,
+                       ResultShape shape) {
   const BoxCorners& b = work.chain.azimuth.corners;
   if (shape == ResultShape::box) {
     ctx.units.write(unit, kShapeNewBox, r.id, kShapeBoxText, b.latitude[0], b.longitude[0], b.latitude[1],
-                    b.longitude[1], b.latitude[3], b.longitude[3], b.latitude[2], b.longitude[2], r.length, r.width);
+                    b.longitude[1], b.latitude[3], b.longitude[3], b.latitude[2], b.longitude[2], r.length,
+                    r.width);
   } else {
     ctx.units.write(unit, kShapeNewCircle, r.id, kShapeCircleText, r.lat, r.lon, r.length / 2.0);
   }
@@ -254,15 +263,17 @@ void writeOutlookRows(RunContext& ctx, const ProcessWork& work, const ResultRow&
   const int unit = run.unitWords.outlookNew;
   if (normalOutput(work.pass, run)) {
     const int old = run.unitWords.outlook;
-    const bool oldTable = work.pass.outputMethod == 0 && (run.outlookFormat == 1 || (run.outlookFormat == 3 && old > 0));
+    const bool oldTable =
+        work.pass.outputMethod == 0 && (run.outlookFormat == 1 || (run.outlookFormat == 3 && old > 0));
     if (oldTable) {
-      units.write(old, kOutlookOldRow, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon, r.me, r.locality,
-                  r.ntot, r.naz, rounded(r.azim), rounded(work.chain.azimuth.azimuthUncertainty), r.rayleighCode,
-                  r.kuiperCode);
+      units.write(old, kOutlookOldRow, r.month, r.day, r.year, r.hour, r.minute, r.lat, r.lon, r.me,
+                  r.locality, r.ntot, r.naz, rounded(r.azim), rounded(work.chain.azimuth.azimuthUncertainty),
+                  r.rayleighCode, r.kuiperCode);
       const BoxCorners& b = work.chain.azimuth.corners;
       if (shape == ResultShape::box) {
-        units.write(old, kShapeOldBox, kShapeBoxText, b.latitude[0], b.longitude[0], b.latitude[1], b.longitude[1],
-                    b.latitude[3], b.longitude[3], b.latitude[2], b.longitude[2], r.length, r.width);
+        units.write(old, kShapeOldBox, kShapeBoxText, b.latitude[0], b.longitude[0], b.latitude[1],
+                    b.longitude[1], b.latitude[3], b.longitude[3], b.latitude[2], b.longitude[2], r.length,
+                    r.width);
       } else {
         units.write(old, kShapeOldCircle, kShapeCircleText, r.lat, r.lon, r.length / 2.0);
       }
@@ -270,36 +281,38 @@ void writeOutlookRows(RunContext& ctx, const ProcessWork& work, const ResultRow&
     if (shape == ResultShape::box) {
       units.write(unit, kOutlookNewFinalBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
                   r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText, r.depthErhText,
-                  r.depthBstText, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality, r.ntot, r.naz,
-                  r.nbstrText, r.azim, r.aErr, r.aBst, r.rayleighCode, r.kuiperCode, r.i0, r.iErh, r.iBst, r.im,
-                  r.length, r.lenBst, r.width, r.widBst, r.confidence, all(r.ellipsoid), all(r.bootstrapEllipsoid),
-                  all(r.ellipse), all(r.bootstrapEllipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mmBst,
-                  r.mt, r.mtErh, r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh, r.msType);
-    } else {
-      units.write(unit, kOutlookNewFinalCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
-                  r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText, r.depthErhText,
                   r.depthBstText, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode, r.locality, r.ntot,
-                  r.nbstrText, r.i0, r.iErh, r.iBst, r.im, r.length, r.lenBst, r.width, r.widBst, r.confidence,
-                  all(r.ellipsoid), all(r.bootstrapEllipsoid), all(r.ellipse), all(r.bootstrapEllipse),
-                  all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh, r.mtBst, r.m2, r.m2Erh,
-                  r.m2Bst, r.ms, r.msErh, r.msType);
+                  r.naz, r.nbstrText, r.azim, r.aErr, r.aBst, r.rayleighCode, r.kuiperCode, r.i0, r.iErh,
+                  r.iBst, r.im, r.length, r.lenBst, r.width, r.widBst, r.confidence, all(r.ellipsoid),
+                  all(r.bootstrapEllipsoid), all(r.ellipse), all(r.bootstrapEllipse), all(r.attenuation),
+                  r.mm, r.mmErh1, r.mmErh2, r.mmBst, r.mt, r.mtErh, r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms,
+                  r.msErh, r.msType);
+    } else {
+      units.write(unit, kOutlookNewFinalCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour,
+                  r.minute, r.inSea, r.lat, r.latErh, r.latBst, r.lon, r.lonErh, r.lonBst, r.depthText,
+                  r.depthErhText, r.depthBstText, r.depthCode, r.me, r.meErh, r.meBst, r.magnitudeCode,
+                  r.locality, r.ntot, r.nbstrText, r.i0, r.iErh, r.iBst, r.im, r.length, r.lenBst, r.width,
+                  r.widBst, r.confidence, all(r.ellipsoid), all(r.bootstrapEllipsoid), all(r.ellipse),
+                  all(r.bootstrapEllipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mmBst, r.mt,
+                  r.mtErh, r.mtBst, r.m2, r.m2Erh, r.m2Bst, r.ms, r.msErh, r.msType);
     }
     writeShapeLineNew(ctx, unit, work, r, shape);
     return;
   }
   if (!(run.bootstrapEnabled && run.secondaryBootstrap)) return;
   if (shape == ResultShape::box) {
-    units.write(unit, kOutlookNewSampleBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute, r.inSea,
-                r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me, r.meErh,
-                r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleighCode, r.kuiperCode, r.i0,
-                r.iErh, r.im, r.length, r.width, r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation),
-                r.mm, r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType);
+    units.write(unit, kOutlookNewSampleBox, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
+                r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me,
+                r.meErh, r.magnitudeCode, r.locality, r.ntot, r.naz, r.azim, r.aErr, r.rayleighCode,
+                r.kuiperCode, r.i0, r.iErh, r.im, r.length, r.width, r.confidence, all(r.ellipsoid),
+                all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh,
+                r.ms, r.msErh, r.msType);
   } else {
-    units.write(unit, kOutlookNewSampleCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour, r.minute,
-                r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode, r.me, r.meErh,
-                r.magnitudeCode, r.locality, r.ntot, r.nbstrText, r.i0, r.iErh, r.im, r.length, r.width,
-                r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1, r.mmErh2, r.mt,
-                r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType);
+    units.write(unit, kOutlookNewSampleCircle, r.id, r.method, r.law, r.year, r.month, r.day, r.hour,
+                r.minute, r.inSea, r.lat, r.latErh, r.lon, r.lonErh, r.depthText, r.depthErhText, r.depthCode,
+                r.me, r.meErh, r.magnitudeCode, r.locality, r.ntot, r.nbstrText, r.i0, r.iErh, r.im, r.length,
+                r.width, r.confidence, all(r.ellipsoid), all(r.ellipse), all(r.attenuation), r.mm, r.mmErh1,
+                r.mmErh2, r.mt, r.mtErh, r.m2, r.m2Erh, r.ms, r.msErh, r.msType);
   }
   writeShapeLineNew(ctx, unit, work, r, shape);
 }

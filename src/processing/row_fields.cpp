@@ -27,7 +27,9 @@ void clearRegression(DisIntFit& fit) {
 
 // The ellipse cells of method m: the error and bootstrap ellipsoids and ellipses.
 void clearEllipseCells(MethodResults& r, int m) {
-  const auto one = [m](MethodDoubles& cells) { return std::span(cells).subspan(static_cast<std::size_t>(m), 1); };
+  const auto one = [m](MethodDoubles& cells) {
+    return std::span(cells).subspan(static_cast<std::size_t>(m), 1);
+  };
   RESETR10V(999.0, m, m, one(r.elAxmx), one(r.elAzmx), one(r.elPlmx), one(r.elAxmd), one(r.elAzmd),
             one(r.elPlmd), one(r.elAxmi), one(r.elAzmi), one(r.elPlmi), one(r.elEcc));
   RESETR10V(999.0, m, m, one(r.elBaxmx), one(r.elBazmx), one(r.elBplmx), one(r.elBaxmd), one(r.elBazmd),
@@ -78,7 +80,8 @@ void prepareRowFields(RunContext& ctx, ProcessWork& work, ResultShape shape) {
   }
   // 6 magnitudes
   if (mag.magnitudeUsed == 0.0) {
-    s.magnitude = s.faultLength = s.faultWidth = mag.magnitudeUsedError = mag.magnitudeUsedRadiiUncertainty = 999.0;
+    s.magnitude = s.faultLength = s.faultWidth = mag.magnitudeUsedError = mag.magnitudeUsedRadiiUncertainty =
+        999.0;
     if (final) {
       r.meErh[m] = r.meBst[m] = r.lenBst[m] = r.widBst[m] = 999.0;
       r.mmErh2[m] = r.mmBst[m] = r.mmErh1[m] = 999.0;

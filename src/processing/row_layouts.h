@@ -66,8 +66,8 @@ inline constexpr std::string_view kSummaryOldHead =
     "   DATE      TIME       LAT       LON      ME  LOCALITY                                   NTOT   NAZ  "
     "AZIMUTH RAYLEIGH  KUIPER";
 // The labels of the spreadsheet heads, in column order.
-std::vector<std::string> summaryXlsLabels();        // 87
-std::vector<std::string> summaryXlsSampleLabels();  // 61
+std::vector<std::string> summaryXlsLabels();               // 87
+std::vector<std::string> summaryXlsSampleLabels();         // 61
 std::vector<std::string> deprelLabels(bool calibration);   // 137 plain, 127 calibration
 std::vector<std::string> rosettaLabels(bool calibration);  // 38 plain, 29 calibration
 // The head lines as written (list-directed: one blank first): the summary heads with a TAB after

@@ -45,8 +45,8 @@ TempHeaderRecord headerRecord(const RunContext& ctx, const ProcessWork& work) {
   r.instLongitude = h.instLongitude;
   r.instDepth = h.instDepth;
   r.instTag = ref.instTypeLetter.str();
-  r.cntrValues = {ref.cntrLatitude, ref.cntrLatitudeError, ref.cntrLongitude, ref.cntrLongitudeError, ref.cntrDepth,
-                  ref.cntrDepthError};
+  r.cntrValues = {ref.cntrLatitude,       ref.cntrLatitudeError, ref.cntrLongitude,
+                  ref.cntrLongitudeError, ref.cntrDepth,         ref.cntrDepthError};
   r.referenceExtraValues = ref.referencePlanes;
   r.trailValues = {run.headerTrailValue1, run.headerTrailValue2};
   r.headerTailCode = run.eventFaultStyle.str();
@@ -114,9 +114,10 @@ TempResultRecord resultRecord(const RunContext& ctx, const ProcessWork& work) {
   r.ellipse2D = {loc.ellipseMajor, loc.ellipseMajorAzimuth, loc.ellipseMinor, loc.ellipseMinorAzimuth,
                  loc.ellipseEccentricity};
   r.attenuation = {loc.attenuationA, loc.attenuationAError, loc.attenuationB, loc.attenuationBError};
-  r.magnitudeEstimates = {m.radii, m.radiiError, m.fromI0,      m.fromI0Error,    m.dataMean, m.dataMeanStd,
-                          m.dataTrimmed, m.dataTrimmedStd, m.ie, m.ieUncertainty, m.atn,      m.atnError,
-                          m.atn2,   m.atn2Error, m.spare,       m.spareError};
+  r.magnitudeEstimates = {m.radii,    m.radiiError,    m.fromI0,      m.fromI0Error,
+                          m.dataMean, m.dataMeanStd,   m.dataTrimmed, m.dataTrimmedStd,
+                          m.ie,       m.ieUncertainty, m.atn,         m.atnError,
+                          m.atn2,     m.atn2Error,     m.spare,       m.spareError};
   r.headerMagnitude = h.magnitude;
   r.headerMagnitudeError = h.magnitudeError;
   r.headerMagnitudeType = h.magnitudeType;
@@ -170,18 +171,19 @@ void capResultValues(RunContext& ctx, ProcessWork& work) {
   ResultChainState& c = work.chain;
   LocationCells& loc = work.dataSet.location;
   LIMITSUPN(loc.latErrorKm, loc.lonErrorKm, loc.depthError, c.azimuth.azimuthUncertainty, c.faultLength,
-            c.faultWidth, loc.ellipsoidAxis[0], loc.ellipsoidAzimuth[0], loc.ellipsoidPlunge[0], loc.ellipsoidAxis[1],
-            loc.ellipsoidAzimuth[1], loc.ellipsoidPlunge[1], loc.ellipsoidAxis[2], loc.ellipsoidAzimuth[2],
-            loc.ellipsoidPlunge[2], loc.ellipsoidEccentricity, loc.ellipseMajor, loc.ellipseMajorAzimuth,
-            loc.ellipseMinor, loc.ellipseMinorAzimuth, loc.ellipseEccentricity, loc.attenuationA,
-            loc.attenuationAError, loc.attenuationB, loc.attenuationBError);
+            c.faultWidth, loc.ellipsoidAxis[0], loc.ellipsoidAzimuth[0], loc.ellipsoidPlunge[0],
+            loc.ellipsoidAxis[1], loc.ellipsoidAzimuth[1], loc.ellipsoidPlunge[1], loc.ellipsoidAxis[2],
+            loc.ellipsoidAzimuth[2], loc.ellipsoidPlunge[2], loc.ellipsoidEccentricity, loc.ellipseMajor,
+            loc.ellipseMajorAzimuth, loc.ellipseMinor, loc.ellipseMinorAzimuth, loc.ellipseEccentricity,
+            loc.attenuationA, loc.attenuationAError, loc.attenuationB, loc.attenuationBError);
   if (!normalOutput(work.pass, ctx.params)) return;
   SpreadCells& s = c.spreads;
   ErrorEllipsoid& h = c.bootstrapEllipses.hypo;
   BootstrapEllipses& e = c.bootstrapEllipses;
   LIMITSUPB(s.latitude, s.longitude, s.depth, s.azimuth, s.faultLength, s.faultWidth, h.axis[0], h.azimuth[0],
-            h.plunge[0], h.axis[1], h.azimuth[1], h.plunge[1], h.axis[2], h.azimuth[2], h.plunge[2], h.eccentricity,
-            e.epiAxisMajor, e.epiAzimuthMajor, e.epiAxisMinor, e.epiAzimuthMinor, e.epiEccentricity);
+            h.plunge[0], h.axis[1], h.azimuth[1], h.plunge[1], h.axis[2], h.azimuth[2], h.plunge[2],
+            h.eccentricity, e.epiAxisMajor, e.epiAzimuthMajor, e.epiAxisMinor, e.epiAzimuthMinor,
+            e.epiEccentricity);
 }
 
 void writeTempResultBlock(RunContext& ctx, ProcessWork& work) {

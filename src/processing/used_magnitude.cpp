@@ -128,7 +128,8 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
   }
   ctx.units.write(unit, kAtnStd, mag.atnMagnitudeError);
   const double m0Error = work.chain.methodZeroMagnitudeError;
-  if (m0Error < 998.0 && run.outputLevel >= 4) ctx.units.write(unit, kAtnStdDifference, m0Error - mag.atnMagnitudeError);
+  if (m0Error < 998.0 && run.outputLevel >= 4)
+    ctx.units.write(unit, kAtnStdDifference, m0Error - mag.atnMagnitudeError);
   if (run.bootstrapEnabled && !work.pass.samplesRunning) {
     ctx.units.write(unit, kAtnBootstrap, work.chain.spreads.magnitude);
   }

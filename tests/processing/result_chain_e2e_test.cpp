@@ -1,13 +1,15 @@
 // The result chain as a user meets it: the real binary in a temporary folder on a small synthetic
-// earthquake with methods 0 and 4, and the files the run leaves.
+// earthquake (stretched along 35 degrees, epicentre 43 N 13 E) with methods 0 and 4, and the files
+// the run leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "processing/row_layouts.h"
+#include "methods/distgeo.h"
 #include "processing/temp_record_formats.h"
 #include "support/admin_setting.h"
 #include "support/elongated_field.h"
@@ -23,17 +25,46 @@ using test::ScopedAdminSetting;
 using test::TempFolder;
 using Lines = std::vector<std::string>;
 
-int findPrefix(const Lines& lines, std::string_view prefix, int from = 0) {
-  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
-    if (lines[static_cast<std::size_t>(i)].starts_with(prefix)) return i;
+constexpr int kPoints = 60;
+
+// The rows of an earthquake (they begin with its number), whatever head the table has.
+Lines rowsOf(const Lines& lines) {
+  Lines rows;
+  for (const std::string& l : lines) {
+    if (l.starts_with("000001")) rows.push_back(l);
   }
-  return -1;
+  return rows;
+}
+
+std::vector<std::string> tabFields(const std::string& row) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = row.find('\t', start);
+    out.push_back(row.substr(start, tab - start));
+    if (tab == std::string::npos) return out;
+    start = tab + 1;
+  }
+}
+
+// The lines of `lines` from the first that starts with `from` to the first after it that starts
+// with `to` (not included).
+Lines section(const Lines& lines, std::string_view from, std::string_view to) {
+  const auto begin =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(from); });
+  const auto end = std::find_if(begin == lines.end() ? begin : begin + 1, lines.end(),
+                                [&](const std::string& l) { return l.starts_with(to); });
+  return {begin, end};
+}
+
+bool hasPrefix(const Lines& lines, std::string_view prefix) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
 }
 
 struct ChainRun {
-  explicit ChainRun(std::string_view extraCards, int points = 60) {
+  explicit ChainRun(std::string_view extraCards) {
     testing::ElongatedFieldOptions options;
-    options.count = points;
+    options.count = kPoints;
     options.radius = 60.0;
     quake = testing::makeElongatedField(options);
     testing::QuakeHeaderLine header;
@@ -53,15 +84,118 @@ struct ChainRun {
 };
 
 TEST(ResultChainE2E, MethodsZeroAndFourWriteTheirResultLinesRowsAndBlocks) {
-  ChainRun run(std::getenv("CARDS") ? std::getenv("CARDS") : "");
+  ChainRun run("");
   ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
-  std::cout << run.result.out;
-  for (const auto& e : fs::recursive_directory_iterator(run.folder.path())) std::cout << e.path() << "\n";
-  for (const char* name : {"outfull.dat", "outsummary_new.dat", "outsummary.dat", "outsummary_new.xls",
-                           "outlook_new.dat", "outlook.dat", "TEMP/OUT_TEMP.DAT", "DISINT/DEPREL.xls", "DISINT/ROSETTAh.xls", "DISINT/ROSETTAm.xls"}) {
-    std::cout << "===== " << name << "\n";
-    for (const std::string& l : run.lines(name)) std::cout << l << "\n";
+
+  // outfull.dat: the result lines of each method pass.
+  const Lines outfull = run.lines("outfull.dat");
+  const Lines m0 = section(outfull, " Location method       :     0", " Location method       :     4");
+  const Lines m4 = section(outfull, " Location method       :     4", " STOP PROCESSING:");
+  for (const Lines* pass : {&m0, &m4}) {
+    EXPECT_TRUE(hasPrefix(*pass, "  Az. INT. GAP (min,max): "));
+    EXPECT_TRUE(hasPrefix(*pass, " Moment magnitude      : "));
+    EXPECT_TRUE(hasPrefix(*pass, " No. of radii used     : "));
+    EXPECT_TRUE(hasPrefix(*pass, " Fault length (Km)     : "));
+    EXPECT_TRUE(hasPrefix(*pass, " Fault azimuth (deg)   : "));
+    EXPECT_TRUE(hasPrefix(*pass, " Box vertices          : "));
   }
+  EXPECT_TRUE(hasPrefix(m4, " Rms (intensity degs)  : "));
+  EXPECT_TRUE(hasPrefix(m4, " Epic. intensity unc.  : "));
+  EXPECT_FALSE(hasPrefix(m0, " Rms (intensity degs)  : "));
+
+  // outsummary_new.dat and .xls: one final row per method, near the true epicentre.
+  const Lines summary = rowsOf(run.lines("outsummary_new.dat"));
+  ASSERT_EQ(summary.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string& row = summary[i];
+    ASSERT_EQ(row.size(), 703U);
+    EXPECT_EQ(row.substr(7, 2), i == 0 ? " 0" : " 4");
+    EXPECT_EQ(row.substr(12, 16), "1693/01/11  13:3");
+    const double lat = std::stod(row.substr(34, 9));
+    const double lon = std::stod(row.substr(64, 9));
+    EXPECT_LT(DISTGEO(lat, lon, 43.0, 13.0), 20.0) << row.substr(0, 80);
+    EXPECT_EQ(row.substr(145, 9), "Synthetic");
+    EXPECT_EQ(row.substr(186, 5), "   60");
+    EXPECT_EQ(row.substr(199, 5), "    -");  // no bootstrap
+  }
+  const Lines xls = rowsOf(run.lines("outsummary_new.xls"));
+  ASSERT_EQ(xls.size(), 2U);
+  EXPECT_EQ(tabFields(xls[1]).size(), 87U);
+  EXPECT_EQ(tabFields(xls[1])[9], summary[1].substr(34, 9));  // the same latitude
+
+  // outsummary.dat: method 0 only; the outlook tables: a row and its shape line per result.
+  const Lines old = run.lines("outsummary.dat");
+  ASSERT_EQ(
+      std::count_if(old.begin(), old.end(), [](const std::string& l) { return l.starts_with("01/11/1693"); }),
+      1);
+  const Lines outlook = run.lines("outlook_new.dat");
+  ASSERT_EQ(outlook.size(), 4U);
+  EXPECT_EQ(outlook[0].size(), 697U);
+  EXPECT_TRUE(outlook[1].starts_with("000001 BOX    ") || outlook[1].starts_with("000001 CIRCLE "));
+  EXPECT_EQ(run.lines("outlook.dat").size(), 2U);
+
+  // OUT_TEMP.DAT: a block of 10 + 60 records per method, then the map extent.
+  const Lines temp = run.lines("TEMP/OUT_TEMP.DAT");
+  ASSERT_EQ(temp.size(), 2U * (10 + kPoints) + 2U);
+  const TempRecordParsers p;
+  for (std::size_t b = 0; b < 2; ++b) {
+    const std::size_t first = b * (10 + kPoints);
+    TempHeaderRecord header;
+    ASSERT_TRUE(tempRecordRead(readTempHeaderRecord(p, temp[first], header)));
+    EXPECT_EQ(header.usedPointCount, kPoints);
+    EXPECT_EQ(header.magnitude, 5.8);
+    TempIdRecord id;
+    ASSERT_TRUE(tempRecordRead(readTempIdRecord(p, temp[first + 1], id)));
+    EXPECT_EQ(id.methodIndex, b == 0 ? 0 : 4);
+    EXPECT_EQ(id.methodCode, b == 0 ? "m0" : "m4");
+    EXPECT_EQ(id.usedPointCount, kPoints);
+    TempResultRecord result;
+    ASSERT_TRUE(tempRecordRead(readTempResultRecord(p, temp[first + 2], result)));
+    EXPECT_NEAR(result.latitude, std::stod(summary[b].substr(34, 9)), 1e-9);
+    EXPECT_NEAR(result.boxLength, std::stod(summary[b].substr(266, 8)), 1e-3);
+    TempErrorRecord error;
+    ASSERT_TRUE(tempRecordRead(readTempErrorRecord(p, temp[first + 3], error)));
+    EXPECT_EQ(error.latitudeBst, 999.0);
+    TempFlagRecord1 flags;
+    ASSERT_TRUE(tempRecordRead(readTempFlagRecord1(p, temp[first + 5], flags)));
+    EXPECT_FALSE(flags.noEpicentre);
+    EXPECT_TRUE(flags.finalPass);
+    TempMdpRecord point;
+    ASSERT_TRUE(tempRecordRead(readTempMdpRecord(p, temp[first + 10], point)));
+    EXPECT_NEAR(point.latitude, run.quake.latitude[0], 1e-4);
+  }
+  EXPECT_EQ(temp[temp.size() - 2], "***** GENERAL *****");
+}
+
+TEST(ResultChainE2E, SmallMagnitudesGetCirclesAndTheOptionalFilesAreWritten) {
+  ChainRun run("SELMAG     9.0\nRELDEP\nPQMDPS\n");
+  ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
+  const Lines outfull = run.lines("outfull.dat");
+  EXPECT_EQ(std::count(outfull.begin(), outfull.end(), " Azimuth computations skipped"), 2);
+  EXPECT_FALSE(hasPrefix(outfull, " Box vertices"));
+
+  const Lines summary = rowsOf(run.lines("outsummary_new.dat"));
+  ASSERT_EQ(summary.size(), 2U);
+  for (const std::string& row : summary) {
+    ASSERT_EQ(row.size(), 703U);
+    EXPECT_EQ(row.substr(193, 4), "   -");   // NAZ
+    EXPECT_EQ(row.substr(206, 5), "    -");  // AZIM
+  }
+  const Lines outlook = run.lines("outlook_new.dat");
+  ASSERT_EQ(outlook.size(), 4U);
+  EXPECT_TRUE(outlook[1].starts_with("000001 CIRCLE "));
+  EXPECT_EQ(outlook[1].size(), 90U);
+  const Lines old = run.lines("outsummary.dat");
+  ASSERT_FALSE(old.empty());
+  EXPECT_TRUE(old.back().ends_with("     -      -        -       -"));
+
+  // RELDEP: the class and regression rows of both methods; PQMDPS: the point files.
+  EXPECT_EQ(rowsOf(run.lines("DISINT/DEPREL.xls")).size(), 2U);
+  EXPECT_EQ(rowsOf(run.lines("DISINT/ROSETTAm.xls")).size(), 2U);
+  EXPECT_TRUE(fs::exists(run.folder / "DISINT/INDIVIDUAL/1693_01_11_13_30_m4_DisInt_Range_MDPs.dat"));
+  EXPECT_EQ(run.lines("PQ/INDIVIDUAL/1693_01_11_13_30_m0_MDPs.dat").size(),
+            static_cast<std::size_t>(kPoints));
+  EXPECT_TRUE(fs::exists(run.folder / "PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat"));
 }
 
 }  // namespace

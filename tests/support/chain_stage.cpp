@@ -11,6 +11,7 @@ namespace quelt::test {
 
 ChainStage::ChainStage(std::string_view cards) : work_(std::make_unique<ProcessWork>()) {
   fixture_.readCards(cards);
+  run().attenuationDepthCopy = ctx().location.attenuationDepth;  // as the main program sets it
   UnitWords& u = run().unitWords;
   u.outsummaryNew = 7;
   u.outsummaryXls = 51;
@@ -24,8 +25,8 @@ ChainStage::ChainStage(std::string_view cards) : work_(std::make_unique<ProcessW
   beginEventResults(work());
 }
 
-void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, double latitude, double longitude,
-                           double intensity, int eventId) {
+void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, double latitude,
+                           double longitude, double intensity, int eventId) {
   ProcessWork& w = work();
   EventWork& event = w.event;
   event.eventId = eventId;
@@ -52,6 +53,7 @@ void ChainStage::finalPass(int method, const std::vector<StagePoint>& points, do
   pass.samplesRunning = false;
   pass.sampleNumber = eventId;
   run().bootstrapActive = false;
+  run().bootstrapSamples = 0;  // the earthquake is not bootstrapped
   DataSetState& set = w.dataSet;
   set.points.count = static_cast<int>(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {

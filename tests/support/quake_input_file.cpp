@@ -10,11 +10,13 @@ std::string quakeInputText(const QuakeHeaderLine& header, const SyntheticQuake& 
   std::string locality(header.locality);
   locality.resize(20, ' ');
   const int n = static_cast<int>(quake.intensity.size());
-  std::string text = writeText(headerFormat, header.year, header.month, header.day, header.hour, header.minute,
-                               header.second, locality, header.magnitude, n) +
+  std::string text = writeText(headerFormat, header.year, header.month, header.day, header.hour,
+                               header.minute, header.second, locality, header.magnitude, n) +
                      "\n";
   for (std::size_t i = 0; i < quake.intensity.size(); ++i) {
-    text += writeText(pointFormat, quake.latitude[i], quake.longitude[i], quake.intensity[i], quake.names[i]) + "\n";
+    text +=
+        writeText(pointFormat, quake.latitude[i], quake.longitude[i], quake.intensity[i], quake.names[i]) +
+        "\n";
   }
   return text;
 }

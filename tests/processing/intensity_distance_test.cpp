@@ -1,0 +1,138 @@
+// The intensity-distance regressions of a data set: which centres are analysed, the per-sample
+// coefficients, the bootstrap summary with its report, and the two files per centre.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "control/run_context.h"
+#include "processing/result_stages.h"
+#include "support/chain_stage.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+using test::ChainStage;
+using test::StagePoint;
+
+constexpr double kKmPerDegree = 6371.0 * 3.141592653589793 / 180.0;
+
+// 12 points north of (43, 13) from 2 to 46 km, intensity falling 0.05 per km from 9.
+std::vector<StagePoint> line() {
+  std::vector<StagePoint> points;
+  for (int i = 0; i < 12; ++i) {
+    const double d = 2.0 + 4.0 * i;
+    points.push_back({43.0 + d / kKmPerDegree, 13.0, std::round(2.0 * (9.0 - 0.05 * d)) / 2.0});
+  }
+  return points;
+}
+
+void setUpFolders(ChainStage& s) {
+  s.run().outputPath = ".\\";
+  s.run().outputPathLength = 2;
+  s.ctx().folders.individualFolders[kDisintIndividualFolder].text = "DISINT\\INDIVIDUAL\\";
+  s.ctx().folders.individualFolders[kDisintIndividualFolder].length = 18;
+  std::filesystem::create_directories(s.fixture().path("DISINT/INDIVIDUAL"));
+}
+
+std::string file(std::string_view name) {
+  return "DISINT/INDIVIDUAL/1783_03_05_14_07_" + std::string(name) + ".dat";
+}
+
+TEST(IntensityDistance, DateTagOfTheFileNames) {
+  EventWork event;
+  event.yearText = "-693";
+  event.monthText = "01";
+  event.dayText = "11";
+  event.hourText = "13";
+  event.minuteText = "30";
+  EXPECT_EQ(eventDateTag(event), "-693_01_11_13_30_");
+}
+
+TEST(IntensityDistance, MethodZeroAnalysesBothCentresAndWritesTheirFiles) {
+  ChainStage s("RELDEP\n");
+  setUpFolders(s);
+  s.finalPass(0, line(), 43.0, 13.0, 9.0);
+  s.work().dataSet.epicentreMissing = false;
+  s.work().event.header.instLatitude = 43.0;
+  s.work().event.header.instLongitude = 13.0;
+  intensityDistanceRegressions(s.ctx(), s.work());
+  const DisIntResults& epi = s.work().chain.disInt.centre[kDisIntEpicentre];
+  EXPECT_NEAR(epi.selectedLocalities.line.slope, -0.05, 0.01);
+  EXPECT_NEAR(s.work().chain.disInt.centre[kDisIntReference].selectedLocalities.line.slope, -0.05, 0.01);
+  const std::vector<std::string> points = test::readLines(s.fixture().path(file("Hypo_DisInt_Range_MDPs")));
+  ASSERT_EQ(points.size(), 12U);
+  EXPECT_EQ(points[0], "  2.000000\t  9.0\t0\t  13.0000\t  43.0180\tP1                  ");
+  EXPECT_TRUE(std::filesystem::exists(s.fixture().path(file("Hypo_DisInt_Range"))));
+  EXPECT_TRUE(std::filesystem::exists(s.fixture().path(file("m0_DisInt_Range_MDPs"))));
+  s.ctx().units.close(195);  // the ring file of the last centre stays open
+  const std::vector<std::string> rings = test::readLines(s.fixture().path(file("m0_DisInt_Range")));
+  ASSERT_FALSE(rings.empty());
+  EXPECT_TRUE(rings[0].starts_with("  5.000000\t"));
+}
+
+TEST(IntensityDistance, LaterMethodsAndEmptyWindowsWriteLess) {
+  {
+    ChainStage s("RELDEP\n");
+    setUpFolders(s);
+    s.finalPass(3, line(), 43.0, 13.0, 9.0);
+    s.work().dataSet.epicentreMissing = false;
+    s.work().event.header.instLatitude = 43.0;
+    s.work().event.header.instLongitude = 13.0;
+    intensityDistanceRegressions(s.ctx(), s.work());
+    EXPECT_FALSE(std::filesystem::exists(s.fixture().path(file("Hypo_DisInt_Range"))));
+    const std::vector<std::string> points = test::readLines(s.fixture().path(file("m3_DisInt_Range_MDPs")));
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points[0].substr(16, 3), "\t3\t");
+    EXPECT_EQ(s.work().chain.disInt.centre[kDisIntReference].selectedLocalities.line.slope, 999.0);
+  }
+  {
+    ChainStage s("RELDEP\n");
+    setUpFolders(s);
+    std::vector<StagePoint> far = line();
+    for (StagePoint& p : far) p.latitude += 1.0;  // beyond 50 km: an empty window
+    s.finalPass(0, far, 43.0, 13.0, 9.0);
+    s.work().dataSet.epicentreMissing = false;
+    intensityDistanceRegressions(s.ctx(), s.work());
+    EXPECT_FALSE(std::filesystem::exists(s.fixture().path(file("m0_DisInt_Range_MDPs"))));
+    EXPECT_EQ(s.work().chain.disInt.centre[kDisIntEpicentre].doughnutCentral.line.slope, 999.0);
+  }
+}
+
+TEST(IntensityDistance, SamplesKeepTheirCoefficientsAndTheFinalPassSummarisesThem) {
+  ChainStage s("RELDEP\n");
+  setUpFolders(s);
+  s.finalPass(2, line(), 43.0, 13.0, 9.0);
+  s.work().dataSet.epicentreMissing = false;
+  s.makeSample(2);
+  intensityDistanceRegressions(s.ctx(), s.work());
+  DisIntState& d = s.work().chain.disInt;
+  const double sampleSlope = d.replicates[kDisIntEpicentre][kSelectedSlope][2];
+  EXPECT_NEAR(sampleSlope, -0.05, 0.01);
+  EXPECT_FALSE(std::filesystem::exists(s.fixture().path(file("m2_DisInt_Range"))));
+
+  // The final pass after three samples (sample 3 without a window fit).
+  d.replicates[kDisIntEpicentre][kSelectedSlope][1] = sampleSlope - 0.01;
+  d.replicates[kDisIntEpicentre][kSelectedSlope][3] = 999.0;
+  s.finalPass(2, line(), 43.0, 13.0, 9.0);
+  s.work().dataSet.epicentreMissing = false;
+  s.run().bootstrapEnabled = true;
+  s.work().bootstrap.solutionCount = 3;
+  intensityDistanceRegressions(s.ctx(), s.work());
+  const DisIntFit& fit = d.centre[kDisIntEpicentre].selectedLocalities;
+  EXPECT_NEAR(fit.bootstrapMeanSlope, sampleSlope - 0.005, 1e-12);
+  EXPECT_NEAR(fit.bootstrapStdSlope, 0.01 / std::sqrt(2.0), 1e-12);
+  EXPECT_EQ(d.slotMeans[kSelectedSlope][2], fit.bootstrapMeanSlope);
+  const std::vector<std::string> out = s.outfull();
+  const auto heading = std::find(out.begin(), out.end(), " Selected Localities ");
+  ASSERT_NE(heading, out.end());
+  EXPECT_EQ(*(heading - 1), "");
+  EXPECT_TRUE((heading + 3)->starts_with(" Btstrp mean          :   -0.05"));
+  EXPECT_NE(std::find(out.begin(), out.end(), " Doughnuts: mean point  "), out.end());
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,134 @@
+// The rows of DEPREL.xls and the ROSETTA tables: which data sets write which rows, in which layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "control/run_context.h"
+#include "processing/result_stages.h"
+#include "support/chain_stage.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+using test::ChainStage;
+
+std::vector<std::string> fields(const std::string& row) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = row.find('\t', start);
+    out.push_back(row.substr(start, tab - start));
+    if (tab == std::string::npos) return out;
+    start = tab + 1;
+  }
+}
+
+std::vector<std::string> linesOf(ChainStage& s, int unit) {
+  if (!std::filesystem::exists(s.fixture().path("fort." + std::to_string(unit)))) return {};
+  return s.unitLines(unit);
+}
+
+// A data set of method m with a radius in the class [7, 7.5) (row 10 of the default table).
+void relationData(ChainStage& s, int method, double headerMagnitude) {
+  s.finalPass(method, {}, 43.0, 13.0, 9.0);
+  ProcessWork& w = s.work();
+  w.event.header.magnitude = headerMagnitude;
+  w.event.header.year = 999;
+  IsoseismalClasses& c = w.chain.classes;
+  c.radius[9] = 30.0;
+  c.count[9] = 5;
+  c.countBelowIe[9] = 5;
+  c.magnitude[9] = 6.2;
+  c.radiusFound = true;
+  c.calibrationClassFound = true;
+  w.chain.disInt.centre[kDisIntEpicentre].selectedLocalities.line.slope = -0.0608;
+  w.chain.disInt.centre[kDisIntEpicentre].selectedLocalities.line.statistics[6] = 0.0089;
+  w.chain.disInt.centre[kDisIntEpicentre].selectedLocalities.line.statistics[4] = -0.7247;
+  w.chain.disInt.centre[kDisIntEpicentre].doughnutCentral.line.statistics.fill(999.0);
+}
+
+TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
+  ChainStage s("RELDEP\n");
+  relationData(s, 0, 5.8);
+  writeRelationRows(s.ctx(), s.work());
+  const std::vector<std::string> deprel = linesOf(s, 199);
+  ASSERT_EQ(deprel.size(), 1U);
+  const std::vector<std::string> f = fields(deprel[0]);
+  ASSERT_EQ(f.size(), 137U);
+  EXPECT_EQ(f[0], "000001");
+  EXPECT_EQ(f[3], "0999");        // YEAR with leading zeros
+  EXPECT_EQ(f[35], "  30.0");     // RM of row 10
+  EXPECT_EQ(f[57], " 6.20");      // MV of row 10
+  EXPECT_EQ(f[79], "   5");       // N of row 10
+  EXPECT_EQ(f[101], "   0.00");   // ER without the magnitude calibration
+  EXPECT_EQ(f[123], "  0.0000");  // W likewise
+  EXPECT_EQ(f[47], "   0.0");     // column 11.5I is always zero
+  EXPECT_EQ(f[136], "M0");
+  ASSERT_EQ(linesOf(s, 198).size(), 1U);
+  const std::vector<std::string> rosetta = linesOf(s, 197);
+  ASSERT_EQ(rosetta.size(), 1U);
+  const std::vector<std::string> r = fields(rosetta[0]);
+  ASSERT_EQ(r.size(), 38U);
+  EXPECT_EQ(r[26], " -0.06080");
+  EXPECT_EQ(r[27], "  0.00890");
+  EXPECT_EQ(r[28], "999.00000");
+  EXPECT_EQ(r[29], "  0.52519");
+  EXPECT_EQ(r[31], "999.00000");  // S_err of a fit left at 999
+  EXPECT_EQ(r[33], "*********");  // and its R2, too wide for F9.5
+}
+
+TEST(RelationRows, LaterMethodsSamplesAndMissingValuesWriteLess) {
+  {
+    ChainStage s("RELDEP\n");
+    relationData(s, 3, 5.8);
+    writeRelationRows(s.ctx(), s.work());
+    EXPECT_EQ(fields(linesOf(s, 199).at(0))[136], "M3");
+    EXPECT_TRUE(linesOf(s, 198).empty());  // no ROSETTAh row outside method 0
+    EXPECT_EQ(linesOf(s, 197).size(), 1U);
+  }
+  {
+    ChainStage s("RELDEP\n");
+    relationData(s, 0, 0.0);  // no header magnitude
+    writeRelationRows(s.ctx(), s.work());
+    EXPECT_TRUE(linesOf(s, 199).empty());
+    EXPECT_TRUE(linesOf(s, 197).empty());
+  }
+  {
+    ChainStage s("RELDEP\n");
+    relationData(s, 0, 5.8);
+    s.work().chain.classes.radiusFound = false;
+    writeRelationRows(s.ctx(), s.work());
+    EXPECT_TRUE(linesOf(s, 199).empty());
+  }
+  {
+    ChainStage s("RELDEP\n");
+    relationData(s, 0, 5.8);
+    s.makeSample(4);
+    writeRelationRows(s.ctx(), s.work());
+    EXPECT_TRUE(linesOf(s, 199).empty());
+  }
+}
+
+TEST(RelationRows, MagnitudeCalibrationWritesItsOwnLayoutForMethodZero) {
+  ChainStage s("RELDEP\n");
+  s.run().computeMagCoefficients = true;
+  relationData(s, 0, 5.8);
+  IsoseismalClasses& c = s.work().chain.classes;
+  c.sigma[9] = 1.0 / std::sqrt(5.0);
+  c.storedWeight[9] = 5.0;
+  writeRelationRows(s.ctx(), s.work());
+  const std::vector<std::string> f = fields(linesOf(s, 199).at(0));
+  ASSERT_EQ(f.size(), 127U);
+  EXPECT_EQ(f[1], " 999");  // YEAR with a leading blank
+  EXPECT_EQ(f[92], "  0.4472");
+  EXPECT_EQ(f[114], "  5.0000");
+  EXPECT_EQ(fields(linesOf(s, 198).at(0)).size(), 29U);
+  EXPECT_EQ(fields(linesOf(s, 197).at(0)).size(), 29U);
+}
+
+}  // namespace
+}  // namespace quelt

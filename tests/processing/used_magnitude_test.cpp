@@ -1,0 +1,144 @@
+// The magnitude a data set uses, its code letter, the fault dimensions that follow from it and the
+// SELMAG threshold of the box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "control/run_context.h"
+#include "processing/result_stages.h"
+#include "support/chain_stage.h"
+
+namespace quelt {
+namespace {
+
+using test::ChainStage;
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+struct UsedCase {
+  const char* name;
+  int method;
+  double m0;        // method-0 radii magnitude of the earthquake
+  double m0FromI0;  // method-0 magnitude from Ie
+  double radii;     // radii magnitude of the method (methods 1 to 6)
+  double atn;       // its attenuation magnitude
+  double fromI0;    // its magnitude from Ie
+  double expected;
+  char code;
+};
+
+TEST(UsedMagnitude, FirstQualifyingSourceDecides) {
+  const UsedCase cases[] = {
+      {"method 0 radii", 0, 6.03, 5.81, 0, 0, 0, 6.03, 'o'},
+      {"method 0 radii of 9.99 is not used", 0, 9.99, 5.81, 0, 0, 0, 5.81, 'i'},
+      {"method 0 never takes the attenuation magnitude", 0, 0.0, 0.0, 0, 5.2, 0, 0.0, ' '},
+      {"method 4 radii of 0.1 is not used", 4, 6.0, 5.0, 0.1, 5.2, 5.5, 5.2, 'a'},
+      {"method 4 from Ie last", 4, 6.0, 5.0, 0.0, 0.0, 5.5, 5.5, 'i'},
+      {"method 4 radii", 4, 6.0, 5.0, 6.2, 5.2, 5.5, 6.2, 'o'},
+  };
+  for (const UsedCase& c : cases) {
+    ChainStage s;
+    s.finalPass(c.method, {}, 43.0, 13.0, 9.0);
+    ProcessWork& w = s.work();
+    w.event.m0MomentMagnitude = c.m0;
+    w.event.m0MagnitudeFromI0 = c.m0FromI0;
+    w.chain.methodZeroMagnitudeError = 0.3;
+    w.chain.magnitudes.radiiMagnitudeCode = 'o';
+    const auto m = static_cast<std::size_t>(c.method);
+    w.results.mm[m] = c.radii;
+    w.results.mmErh2[m] = 0.4;
+    w.results.mm2[m] = c.atn;
+    w.results.mt[m] = c.fromI0;
+    chooseUsedMagnitude(s.ctx(), w);
+    EXPECT_EQ(w.chain.magnitudes.magnitudeUsed, c.expected) << c.name;
+    EXPECT_EQ(w.chain.magnitudes.magnitudeCode, c.code) << c.name;
+    EXPECT_EQ(w.results.me[m], c.expected) << c.name;
+  }
+}
+
+TEST(UsedMagnitude, HeaderMagnitudeOverridesWithUsemag) {
+  for (const double header : {6.1, 9.99, 0.0}) {
+    ChainStage s("USEMAG\n");
+    s.finalPass(0, {}, 43.0, 13.0, 9.0);
+    ProcessWork& w = s.work();
+    w.event.header.magnitude = header;
+    w.event.header.magnitudeError = 0.2;
+    w.event.m0MomentMagnitude = 6.03;
+    w.chain.spreads.magnitude = 0.15;
+    chooseUsedMagnitude(s.ctx(), w);
+    const bool overridden = header == 6.1;
+    EXPECT_EQ(w.chain.magnitudes.magnitudeUsed, overridden ? 6.1 : 6.03) << header;
+    EXPECT_EQ(w.chain.magnitudes.magnitudeCode, overridden ? 's' : ' ') << header;
+    EXPECT_EQ(w.chain.spreads.magnitude, overridden ? 999.0 : 0.15) << header;
+    EXPECT_EQ(hasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
+  }
+}
+
+TEST(FaultDimensions, LengthAndWidthFromTheUsedMagnitude) {
+  struct Case {
+    double magnitude, length, width;
+  };
+  for (const Case& c : {Case{6.0, 12.589254, 8.128305}, Case{9.9, 0.0, 0.0}, Case{9.89, 2483.7, 142.8},
+                        Case{0.0, 0.0, 0.0}}) {
+    ChainStage s;
+    s.finalPass(2, {}, 43.0, 13.0, 9.0);
+    s.work().chain.magnitudes.magnitudeUsed = c.magnitude;
+    faultDimensions(s.ctx(), s.work());
+    EXPECT_NEAR(s.work().chain.faultLength, c.length, 0.05) << c.magnitude;
+    EXPECT_NEAR(s.work().chain.faultWidth, c.width, 0.05) << c.magnitude;
+    EXPECT_NEAR(s.work().results.length[2], c.length, 0.05) << c.magnitude;
+  }
+  ChainStage s;
+  s.finalPass(0, {}, 43.0, 13.0, 9.0);
+  s.work().chain.magnitudes.magnitudeUsed = 9.89;
+  faultDimensions(s.ctx(), s.work());
+  const std::vector<std::string> out = s.outfull();
+  const auto line = std::find(out.begin(), out.end(), " Fault length (Km)     :  2483.7");
+  ASSERT_NE(line, out.end());
+  EXPECT_EQ(*(line - 1), "");
+  EXPECT_EQ(*(line + 1), " Fault width (Km)      :   142.8");  // no bootstrap lines without BTSTRP
+}
+
+TEST(FaultDimensions, BootstrapSampleKeepsItsValuesAndWritesNoSpreadLines) {
+  ChainStage s;
+  s.finalPass(0, {}, 43.0, 13.0, 9.0);
+  s.makeSample(17);
+  s.work().chain.magnitudes.magnitudeUsed = 6.0;
+  faultDimensions(s.ctx(), s.work());
+  EXPECT_EQ(s.work().replicates.magnitude[17], 6.0);
+  EXPECT_NEAR(s.work().replicates.faultLength[17], 12.589254, 1e-5);
+  EXPECT_EQ(s.work().results.length[0], 999.0);  // the cells are the final pass's
+  const std::vector<std::string> out = s.outfull();
+  EXPECT_FALSE(
+      std::any_of(out.begin(), out.end(), [](const std::string& l) { return l.find("Btstrp") != l.npos; }));
+}
+
+TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {
+  for (const double magnitude : {5.0, 4.99, 0.0}) {
+    ChainStage s("SELMAG     5.0\n");
+    ASSERT_TRUE(s.run().boxesAboveMagnitude);
+    s.run().mapinfoSwitches[7] = true;
+    s.finalPass(0, {}, 43.0, 13.0, 9.0);
+    s.work().dataSet.circleFlag = false;
+    s.work().chain.magnitudes.magnitudeUsed = magnitude;
+    const bool circle = boxMagnitudeThreshold(s.ctx(), s.work());
+    EXPECT_EQ(circle, magnitude < 5.0) << magnitude;
+    EXPECT_EQ(s.work().dataSet.circleFlag, circle) << magnitude;
+    EXPECT_EQ(s.run().mapinfoSwitches[7], !circle) << magnitude;
+    if (circle) {
+      const std::vector<std::string> out = s.outfull();
+      ASSERT_GE(out.size(), 3U);
+      EXPECT_EQ(out[out.size() - 3], "");
+      EXPECT_EQ(out[out.size() - 2],
+                magnitude == 0.0 ? " Magnitude too small: 0.00" : " Magnitude too small: 4.99");
+      EXPECT_EQ(out.back(), " Azimuth computations skipped");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelt
