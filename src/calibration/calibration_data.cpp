@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 
@@ -29,8 +29,8 @@ int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& conso
   return index;
 }
 
-void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount, double magnitude,
-                                 double intensity, Console& console) {
+void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
+                                 double magnitude, double intensity, Console& console) {
   const bool coefficients = kind == CalibrationPairKind::magnitudeCoefficients;
   ++pairCount;
   if (pairCount > kCalibrationPairCapacity) {

@@ -66,8 +66,8 @@ int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& conso
 // Stores one magnitude/intensity pair of `kind` under `pairCount` (incremented first). Beyond
 // kCalibrationPairCapacity it writes the kind's message on the console and stops the run (the
 // COMPCOEF pairs kTooManyCalibrationEvents, the COMPCATT pairs kTooManyAttenuationPairs).
-void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount, double magnitude,
-                                 double intensity, Console& console);
+void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
+                                 double magnitude, double intensity, Console& console);
 
 // The store's stop: the message as one console line, then ProgramStop(kExitStopped).
 [[noreturn]] void stopCalibrationStore(Console& console, std::string_view message);

@@ -14,13 +14,13 @@
 #include "control/inputs.h"
 #include "control/nameni.h"
 #include "control/output_tree.h"
-#include "platform/program_stop.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_end.h"
 #include "control/run_messages.h"
 #include "mapexport/outplots.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/process.h"
 
@@ -145,7 +145,8 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
   return runProgram(in, out, folder, std::nullopt);
 }
 
-int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, std::uint32_t randomSeed) {
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                std::uint32_t randomSeed) {
   return runProgram(in, out, folder, randomSeed);
 }
 

@@ -17,6 +17,7 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 // The same run with the uniform random numbers of the bootstrap drawn from a fixed seed instead of
 // the time of day, so that two runs draw the same samples (the seam for tests; no input of the
 // program reaches it).
-int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, std::uint32_t randomSeed);
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                std::uint32_t randomSeed);
 
 }  // namespace quelt

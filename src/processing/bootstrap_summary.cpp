@@ -26,7 +26,9 @@ constexpr int kDepthListingUnit = 260;
 constexpr int kMagnitudeListingUnit = 250;
 constexpr int kAzimuthListingUnit = 210;
 
-int sampleCount(const ProcessWork& work) { return std::clamp(work.pass.sampleNumber, 0, kMaxBootstrapSamples); }
+int sampleCount(const ProcessWork& work) {
+  return std::clamp(work.pass.sampleNumber, 0, kMaxBootstrapSamples);
+}
 
 std::span<const double> replicatesOf(const SampleReplicates::Series& series, int n) {
   return std::span<const double>(series).subspan(1, static_cast<std::size_t>(n));
@@ -81,7 +83,8 @@ double magnitudeSpread(const ProcessWork& work, const SampleReplicates::Series& 
   means.fill(kMissing);
   spreads.fill(kMissing);
   int count = 0;
-  BSERROR(n, replicatesOf(series, n), kLowestMagnitude, kHighestMagnitude, kMissing, count, slot, means, spreads);
+  BSERROR(n, replicatesOf(series, n), kLowestMagnitude, kHighestMagnitude, kMissing, count, slot, means,
+          spreads);
   return spreads[static_cast<std::size_t>(slot)];
 }
 

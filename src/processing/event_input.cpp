@@ -81,8 +81,8 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   const auto i = static_cast<std::size_t>(index);
   std::string& locality = points.locality[i];
   locality.assign(20, ' ');
-  const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i], points.longitude[i],
-                                        points.intensity[i], locality));
+  const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i],
+                                        points.longitude[i], points.intensity[i], locality));
   blankSeparators(locality);
   return read;
 }

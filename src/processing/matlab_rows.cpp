@@ -34,13 +34,13 @@ void writeMatlabEventRows(RunContext& ctx, ProcessWork& work) {
   std::string record = event.headerRecord;
   record.resize(kInputRecordLength, ' ');
   ctx.units.writeLine(unit, record);
-  ctx.units.write(unit, kEventRow, "H", work.pass.sampleNumber, ctx.folders.eventCodeLetter.view(), h.year, "/",
-                  h.month, "/", h.day, h.hour, ":", h.minute, h.locality, h.dataCount,
+  ctx.units.write(unit, kEventRow, "H", work.pass.sampleNumber, ctx.folders.eventCodeLetter.view(), h.year,
+                  "/", h.month, "/", h.day, h.hour, ":", h.minute, h.locality, h.dataCount,
                   event.instrumentalLetters.text(), ref.macrLatitude, ref.macrLongitude, kMacrDepth,
-                  ref.instLatitude, ref.instLongitude, ref.instDepth, ref.instTypeLetter.view(), ref.cntrLatitude,
-                  ref.cntrLatitudeError, ref.cntrLongitude, ref.cntrLongitudeError, ref.cntrDepth,
-                  ref.cntrDepthError, std::span<const double>(ref.referencePlanes), run.headerTrailValue1,
-                  run.headerTrailValue2, run.eventFaultStyle.view());
+                  ref.instLatitude, ref.instLongitude, ref.instDepth, ref.instTypeLetter.view(),
+                  ref.cntrLatitude, ref.cntrLatitudeError, ref.cntrLongitude, ref.cntrLongitudeError,
+                  ref.cntrDepth, ref.cntrDepthError, std::span<const double>(ref.referencePlanes),
+                  run.headerTrailValue1, run.headerTrailValue2, run.eventFaultStyle.view());
 }
 
 void writeMatlabPointRow(RunContext& ctx, ProcessWork& work, int index) {
@@ -48,7 +48,8 @@ void writeMatlabPointRow(RunContext& ctx, ProcessWork& work, int index) {
   if (unit <= 0) return;
   const DataPoints& p = work.dataSet.points;
   const auto i = static_cast<std::size_t>(index);
-  ctx.units.write(unit, work.chain.tempParsers.mdp, p.latitude[i], p.longitude[i], p.intensity[i], p.locality[i]);
+  ctx.units.write(unit, work.chain.tempParsers.mdp, p.latitude[i], p.longitude[i], p.intensity[i],
+                  p.locality[i]);
 }
 
 }  // namespace quelt

@@ -62,15 +62,16 @@ void writeFinalRows(RunContext& ctx, const ProcessWork& work, const RowIdentity&
   if (r.method == 0 && (run.summaryFormat == 1 || (run.summaryFormat == 3 && u.outsummary > 0))) {
     units.write(u.outsummary, kOldRowWithoutSolution, h.month, h.day, h.year, h.hour, h.minute, h.locality);
   }
-  units.write(u.outsummaryNew, kFinalRowWithoutSolution, r.id, r.method, r.law, h.year, h.month, h.day, h.hour,
-              h.minute, kBlank, kBlank, kBlank, h.locality, work.pass.bootstrapSizeText);
+  units.write(u.outsummaryNew, kFinalRowWithoutSolution, r.id, r.method, r.law, h.year, h.month, h.day,
+              h.hour, h.minute, kBlank, kBlank, kBlank, h.locality, work.pass.bootstrapSizeText);
   if (!run.xlsOutput) return;
   const LocationData& law = ctx.location;
-  units.write(u.outsummaryXls, kSummaryXlsFinal, r.id, r.method, r.law, h.year, h.month, h.day, h.hour, h.minute,
-              kBlank, missing(6), missing(3), kBlank, 0.0, kMissing, kMissing, kBlank, h.locality, 0, 0,
-              run.bootstrapSamples, missing(3), missing(2), 0.0, kMissing, kMissing, 0.0, 0.0, kMissing, 0.0,
-              kMissing, run.ellipseConfidence, missing(28), law.attenuationLinear, kMissing, law.attenuationLog,
-              kMissing, missing(10), h.magnitude, h.magnitudeError, h.magnitudeType, kMissing);
+  units.write(u.outsummaryXls, kSummaryXlsFinal, r.id, r.method, r.law, h.year, h.month, h.day, h.hour,
+              h.minute, kBlank, missing(6), missing(3), kBlank, 0.0, kMissing, kMissing, kBlank, h.locality,
+              0, 0, run.bootstrapSamples, missing(3), missing(2), 0.0, kMissing, kMissing, 0.0, 0.0, kMissing,
+              0.0, kMissing, run.ellipseConfidence, missing(28), law.attenuationLinear, kMissing,
+              law.attenuationLog, kMissing, missing(10), h.magnitude, h.magnitudeError, h.magnitudeType,
+              kMissing);
 }
 
 void writeSampleRows(RunContext& ctx, const ProcessWork& work, const RowIdentity& r) {
@@ -78,8 +79,8 @@ void writeSampleRows(RunContext& ctx, const ProcessWork& work, const RowIdentity
   const UnitWords& u = run.unitWords;
   const EventHeader& h = *r.header;
   FileUnits& units = ctx.units;
-  units.write(u.outsummaryNew, kSampleRowWithoutSolution, r.id, r.method, r.law, h.year, h.month, h.day, h.hour,
-              h.minute, kBlank, h.locality);
+  units.write(u.outsummaryNew, kSampleRowWithoutSolution, r.id, r.method, r.law, h.year, h.month, h.day,
+              h.hour, h.minute, kBlank, h.locality);
   if (run.matlabOutput) {
     MatlabSampleValues v;
     v.eventNumber = r.id;
@@ -95,11 +96,11 @@ void writeSampleRows(RunContext& ctx, const ProcessWork& work, const RowIdentity
   }
   if (!run.xlsOutput) return;
   const LocationData& law = ctx.location;
-  units.write(u.outsummaryXls, kSummaryXlsSample, r.id, r.method, r.law, h.year, h.month, h.day, h.hour, h.minute,
-              kBlank, missing(4), missing(2), kBlank, 0.0, kMissing, kBlank, h.locality, 0, 0, missing(2),
-              missing(2), 0.0, kMissing, 0.0, 0.0, 0.0, run.ellipseConfidence, missing(14), law.attenuationLinear,
-              kMissing, law.attenuationLog, kMissing, missing(7), h.magnitude, h.magnitudeError, h.magnitudeType,
-              kMissing);
+  units.write(u.outsummaryXls, kSummaryXlsSample, r.id, r.method, r.law, h.year, h.month, h.day, h.hour,
+              h.minute, kBlank, missing(4), missing(2), kBlank, 0.0, kMissing, kBlank, h.locality, 0, 0,
+              missing(2), missing(2), 0.0, kMissing, 0.0, 0.0, 0.0, run.ellipseConfidence, missing(14),
+              law.attenuationLinear, kMissing, law.attenuationLog, kMissing, missing(7), h.magnitude,
+              h.magnitudeError, h.magnitudeType, kMissing);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 namespace {
@@ -60,7 +60,8 @@ TEST(CalibrationData, PairKindsKeepTheirOwnArraysAndStopAtTheirLimit) {
     out.str("");
     int count = 0;
     CalibrationData full;
-    for (int p = 0; p < kCalibrationPairCapacity; ++p) storeMagnitudeIntensityPair(full, kind, count, 5.0, 7.0, console);
+    for (int p = 0; p < kCalibrationPairCapacity; ++p)
+      storeMagnitudeIntensityPair(full, kind, count, 5.0, 7.0, console);
     EXPECT_EQ(out.str(), "");
     EXPECT_THROW(storeMagnitudeIntensityPair(full, kind, count, 6.0, 9.0, console), ProgramStop);
     EXPECT_EQ(out.str(), message);

@@ -49,8 +49,9 @@ test::InputEvent synthetic(int points, std::uint64_t seed, std::string_view loca
 // a progress line after every sixth, one block of 7 records per sample in the temporary bootstrap
 // file, and the bootstrap lines of the final passes in "outfull.dat".
 TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
-  ProcessRun run(std::string(kCards) + std::string(kMethodsZeroAndFour) + "BTSTRP       10   50  0.5\nSECBTSTRP\n",
-                 {synthetic(25, 4)});
+  ProcessRun run(
+      std::string(kCards) + std::string(kMethodsZeroAndFour) + "BTSTRP       10   50  0.5\nSECBTSTRP\n",
+      {synthetic(25, 4)});
   ASSERT_EQ(run.runSeeded(17).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
@@ -59,8 +60,8 @@ TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
   const Lines console = test::splitLines(run.result().out);
   Lines expectedProgress;
   for (int n = 6; n <= 60; n += 6) {
-    expectedProgress.push_back(
-        writeText(Format("(2(A,I5),A,I4,A)"), " Bootstrap in progress: n. ", n, "/", 62, " ", n * 100 / 62, " %"));
+    expectedProgress.push_back(writeText(Format("(2(A,I5),A,I4,A)"), " Bootstrap in progress: n. ", n, "/",
+                                         62, " ", n * 100 / 62, " %"));
   }
   Lines progress = startingWith(console, " Bootstrap in progress");
   ASSERT_EQ(progress.size(), 20U);
@@ -153,7 +154,8 @@ TEST(BootstrapE2E, UnselectedEarthquakeAfterABootstrappedOne) {
   test::InputEvent other = synthetic(30, 7, "Other", 1901);
   const std::string selection = "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%    1    1\n" +
                                 std::string(46, ' ') + "1900 05 12 10 30\n";
-  ProcessRun run(std::string(kCards) + std::string(kMethodsZeroAndFour) + selection + "SECBTSTRP\n", {chosen, other});
+  ProcessRun run(std::string(kCards) + std::string(kMethodsZeroAndFour) + selection + "SECBTSTRP\n",
+                 {chosen, other});
   ASSERT_EQ(run.runSeeded(21).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
@@ -206,7 +208,8 @@ TEST(BootstrapE2E, OnAndOffWithOneTwoAndSevenMethods) {
       const std::size_t samples = bootstrap ? 2U * 12U * 7U * static_cast<std::size_t>(c.enabled) : 0U;
       EXPECT_EQ(std::filesystem::exists(run.path("TEMP/OUT_TEMP_BOOTSTRAP.DAT")), bootstrap);
       if (bootstrap) EXPECT_EQ(run.lines("TEMP/OUT_TEMP_BOOTSTRAP.DAT").size(), samples);
-      EXPECT_EQ(startingWith(run.lines("outfull.dat"), " Epic. Btstrp std (km) : ").size(), bootstrap ? 2U : 0U);
+      EXPECT_EQ(startingWith(run.lines("outfull.dat"), " Epic. Btstrp std (km) : ").size(),
+                bootstrap ? 2U : 0U);
     }
   }
 }

@@ -174,7 +174,7 @@ TEST(BootstrapResampling, DrawsAreUniformOverThePopulation) {
   std::vector<std::pair<double, std::string>> list;
   for (int i = 0; i < 20; ++i) list.push_back({i < 10 ? 6.0 : 1.0, "P" + std::to_string(i)});
   fx.points(list);
-  fx.draw(0, 10);  // method 0: 20 points
+  fx.draw(0, 10);                                      // method 0: 20 points
   const std::vector<Sample> later = fx.draw(1, 2000);  // methods 1 to 6: the 10 points of 6.0
   std::map<std::string, int> drawn;
   for (const Sample& s : later) {

@@ -72,7 +72,7 @@ TEST(BootstrapSummary, SpreadsOfEveryQuantity) {
   EXPECT_EQ(r.depBst[2], b.depth.spread);
   EXPECT_NEAR(r.meBst[2], sampleStd({5.5, 5.7, 5.9, 6.1}), 1e-12);
   EXPECT_NEAR(r.mmBst[2], 0.2, 1e-12);
-  EXPECT_EQ(r.mtBst[2], 999.0);  // no sample computed it
+  EXPECT_EQ(r.mtBst[2], 999.0);   // no sample computed it
   EXPECT_EQ(r.mt2Bst[2], 999.0);  // no sample ever fills it
   EXPECT_NEAR(r.lenBst[2], sampleStd({10.0, 12.0, 14.0, 16.0}), 1e-12);
   EXPECT_NEAR(r.widBst[2], sampleStd({5.0, 5.0, 6.0}), 1e-12);

@@ -29,8 +29,8 @@ int count(const Lines& lines, std::string_view prefix) {
 TEST(RowsWithoutSolutionE2E, EarthquakeOutsideTheIntensityRange) {
   test::InputEvent quake = test::fivePointEvent();
   for (test::InputPoint& p : quake.points) p.intensity = 1.5;  // INTRANGE 2.0 to 12.0
-  test::ProcessRun run("OUTPUT    1\nTEMPFILE\nATTLOC       10    1    1    1    1    1    1\nELLIPCL   0.68\n",
-                       {quake});
+  test::ProcessRun run(
+      "OUTPUT    1\nTEMPFILE\nATTLOC       10    1    1    1    1    1    1\nELLIPCL   0.68\n", {quake});
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
@@ -46,11 +46,11 @@ TEST(RowsWithoutSolutionE2E, EarthquakeOutsideTheIntensityRange) {
   EXPECT_EQ(row.size(), 703U);
   EXPECT_EQ(row.substr(0, 34), "000001  0 S 1781/06/03  21:10     ");  // ES blank
   EXPECT_EQ(row.substr(145, 40), "Cagliese" + std::string(32, ' '));
-  EXPECT_EQ(row.substr(34, 9), "        -");           // LAT
-  EXPECT_EQ(row.substr(94, 8), "       -");            // DEPTH
-  EXPECT_EQ(row.substr(120, 1), " ");                  // TL
-  EXPECT_EQ(row.substr(199, 5), "    -");              // NBSTR: no bootstrap
-  EXPECT_EQ(row.substr(698, 5), "  -  ");              // Ie
+  EXPECT_EQ(row.substr(34, 9), "        -");                       // LAT
+  EXPECT_EQ(row.substr(94, 8), "       -");                        // DEPTH
+  EXPECT_EQ(row.substr(120, 1), " ");                              // TL
+  EXPECT_EQ(row.substr(199, 5), "    -");                          // NBSTR: no bootstrap
+  EXPECT_EQ(row.substr(698, 5), "  -  ");                          // Ie
   EXPECT_EQ(row.find_first_not_of(" -", 185), std::string::npos);  // every value a dash
 
   const Lines old = run.lines("outsummary.dat");
@@ -63,13 +63,13 @@ TEST(RowsWithoutSolutionE2E, EarthquakeOutsideTheIntensityRange) {
   const std::vector<std::string> cells = test::tabFields(xls[1]);
   ASSERT_EQ(cells.size(), 87U);
   EXPECT_EQ(cells[0], "000001");
-  EXPECT_EQ(cells[19], "  0.00");          // ME
-  EXPECT_EQ(cells[24], "    0");           // NTOT
-  EXPECT_EQ(cells[26], "    0");           // NBSTR: the sample count of the earthquake
-  EXPECT_EQ(cells[40], "0.68000000");      // CONF_LEVEL: the ELLIPCL value
-  EXPECT_EQ(cells[69], "  0.008500");      // AATT of the run
-  EXPECT_EQ(cells[83], "  6.20");          // MS: the header magnitude
-  EXPECT_EQ(cells[86], "999.0");           // Ie
+  EXPECT_EQ(cells[19], "  0.00");      // ME
+  EXPECT_EQ(cells[24], "    0");       // NTOT
+  EXPECT_EQ(cells[26], "    0");       // NBSTR: the sample count of the earthquake
+  EXPECT_EQ(cells[40], "0.68000000");  // CONF_LEVEL: the ELLIPCL value
+  EXPECT_EQ(cells[69], "  0.008500");  // AATT of the run
+  EXPECT_EQ(cells[83], "  6.20");      // MS: the header magnitude
+  EXPECT_EQ(cells[86], "999.0");       // Ie
 
   // No block of the earthquake in the temporary result file: only the closing record of the run.
   const Lines temp = run.lines("TEMP/OUT_TEMP.DAT");
@@ -120,12 +120,12 @@ TEST(RowsWithoutSolution, SampleRowsOfTheBootstrapTwins) {
     for (int i = 0; i < n; ++i) text += piece;
     return text;
   };
-  const std::string expected = "000012  3 S 1703/02/02  11:05   " + std::string(" ") + times(6, "         -") + " " +
-                               times(2, "      -") + "   " + h.locality + " " + "    -" + "  " + "   -" + " " +
-                               times(2, "     -") + times(2, "        -") + times(3, "     -") +
-                               times(2, "        -") + " " + "         -" + times(14, "        -") +
-                               times(4, "          -") + times(7, "      -") + " " + "     -" + "      -" + " " +
-                               "   -" + " " + "  -  ";
+  const std::string expected = "000012  3 S 1703/02/02  11:05   " + std::string(" ") +
+                               times(6, "         -") + " " + times(2, "      -") + "   " + h.locality + " " +
+                               "    -" + "  " + "   -" + " " + times(2, "     -") + times(2, "        -") +
+                               times(3, "     -") + times(2, "        -") + " " + "         -" +
+                               times(14, "        -") + times(4, "          -") + times(7, "      -") + " " +
+                               "     -" + "      -" + " " + "   -" + " " + "  -  ";
   EXPECT_EQ(dat[0].size(), 485U);
   EXPECT_EQ(dat[0], expected);
 
@@ -134,10 +134,10 @@ TEST(RowsWithoutSolution, SampleRowsOfTheBootstrapTwins) {
   const std::vector<std::string> cells = test::tabFields(xls[0]);
   ASSERT_EQ(cells.size(), 61U);
   EXPECT_EQ(cells[1], " 3");
-  EXPECT_EQ(cells[16], "  0.00");                         // ME
-  EXPECT_EQ(cells[19], h.locality);                        // LOCALITY: the sample tag
-  EXPECT_EQ(cells[57], "  6.70");                          // MS
-  EXPECT_EQ(cells[58], "999.00");                          // its error
+  EXPECT_EQ(cells[16], "  0.00");    // ME
+  EXPECT_EQ(cells[19], h.locality);  // LOCALITY: the sample tag
+  EXPECT_EQ(cells[57], "  6.70");    // MS
+  EXPECT_EQ(cells[58], "999.00");    // its error
 
   const Lines matlab = test::readLines(f.path("u70"));
   ASSERT_EQ(matlab.size(), 1U);

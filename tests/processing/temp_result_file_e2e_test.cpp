@@ -17,8 +17,9 @@ TEST(TempResultFileE2E, FinalBlocksOfTwoEarthquakesAndTwoMethods) {
   const testing::SyntheticQuake first = testing::makeSyntheticQuake({}, {.count = 25, .seed = 31});
   const testing::SyntheticQuake second =
       testing::makeSyntheticQuake({.latitude = 44.0, .longitude = 11.5}, {.count = 40, .seed = 32});
-  test::ProcessRun run("OUTPUT    1\nTEMPFILE\nATTLOC       10    0    0    0    1    0    0\n",
-                       {test::syntheticEvent(first, "First", 1900), test::syntheticEvent(second, "Second", 1920)});
+  test::ProcessRun run(
+      "OUTPUT    1\nTEMPFILE\nATTLOC       10    0    0    0    1    0    0\n",
+      {test::syntheticEvent(first, "First", 1900), test::syntheticEvent(second, "Second", 1920)});
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   const std::vector<std::string> lines = run.lines("TEMP/OUT_TEMP.DAT");
   const test::TempBlocks blocks = test::readFinalBlocks(lines);

@@ -69,13 +69,15 @@ TempBlocks readFinalBlocks(const std::vector<std::string>& lines) {
     TempBoxRecord box;
     TempFlagRecord1 flags;
     const std::string* line = next(347);
-    if (!line || !roundTrips(*line, header, readTempHeaderRecord, writeTempHeaderRecord)) return fail("header");
+    if (!line || !roundTrips(*line, header, readTempHeaderRecord, writeTempHeaderRecord))
+      return fail("header");
     if (!(line = next(111)) || !roundTrips(*line, id, readTempIdRecord, writeTempIdRecord)) return fail("id");
     if (!(line = next(594)) || !roundTrips(*line, result, readTempResultRecord, writeTempResultRecord))
       return fail("result");
     if (!(line = next(259)) || !roundTrips(*line, error, readTempErrorRecord, writeTempErrorRecord))
       return fail("error");
-    if (!(line = next(80)) || !roundTrips(*line, box, readTempBoxRecord, writeTempBoxRecord)) return fail("box");
+    if (!(line = next(80)) || !roundTrips(*line, box, readTempBoxRecord, writeTempBoxRecord))
+      return fail("box");
     if (!(line = next(14)) || !roundTrips(*line, flags, readTempFlagRecord1, writeTempFlagRecord1))
       return fail("flags 1");
     for (const std::size_t length : {48U, 32U, 48U, 32U}) {
@@ -107,7 +109,8 @@ std::vector<std::string> tabFields(std::string_view line) {
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = line.find('\t', start);
-    fields.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    fields.emplace_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) return fields;
     start = tab + 1;
   }
