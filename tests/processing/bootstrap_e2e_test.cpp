@@ -207,7 +207,9 @@ TEST(BootstrapE2E, OnAndOffWithOneTwoAndSevenMethods) {
       EXPECT_EQ(finals.ids.size(), 2U * static_cast<std::size_t>(c.enabled));
       const std::size_t samples = bootstrap ? 2U * 12U * 7U * static_cast<std::size_t>(c.enabled) : 0U;
       EXPECT_EQ(std::filesystem::exists(run.path("TEMP/OUT_TEMP_BOOTSTRAP.DAT")), bootstrap);
-      if (bootstrap) EXPECT_EQ(run.lines("TEMP/OUT_TEMP_BOOTSTRAP.DAT").size(), samples);
+      if (bootstrap) {
+        EXPECT_EQ(run.lines("TEMP/OUT_TEMP_BOOTSTRAP.DAT").size(), samples);
+      }
       EXPECT_EQ(startingWith(run.lines("outfull.dat"), " Epic. Btstrp std (km) : ").size(),
                 bootstrap ? 2U : 0U);
     }
