@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 
@@ -29,17 +29,22 @@ int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& conso
   return index;
 }
 
-void storeMagnitudeIntensityPair(CalibrationData& data, int& pairCount, double magnitude, double intensity,
-                                 Console& console, std::string_view stopMessage) {
+void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
+                                 double magnitude, double intensity, Console& console) {
+  const bool coefficients = kind == CalibrationPairKind::magnitudeCoefficients;
   ++pairCount;
-  if (pairCount > kCalibrationPairCapacity) stopCalibrationStore(console, stopMessage);
-  const auto size = static_cast<std::size_t>(pairCount);
-  if (data.mioMagnitude.size() < size) {
-    data.mioMagnitude.resize(size, 0.0);
-    data.mioIntensity.resize(size, 0.0);
+  if (pairCount > kCalibrationPairCapacity) {
+    stopCalibrationStore(console, coefficients ? kTooManyCalibrationEvents : kTooManyAttenuationPairs);
   }
-  data.mioMagnitude[size - 1] = magnitude;
-  data.mioIntensity[size - 1] = intensity;
+  std::vector<double>& magnitudes = coefficients ? data.mioMagnitude : data.attMioMagnitude;
+  std::vector<double>& intensities = coefficients ? data.mioIntensity : data.attMioIntensity;
+  const auto size = static_cast<std::size_t>(pairCount);
+  if (magnitudes.size() < size) {
+    magnitudes.resize(size, 0.0);
+    intensities.resize(size, 0.0);
+  }
+  magnitudes[size - 1] = magnitude;
+  intensities[size - 1] = intensity;
 }
 
 }  // namespace quelt

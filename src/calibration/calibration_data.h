@@ -9,9 +9,9 @@
 // calibrationMinCount; the other entries keep what they held (0 in a new row).
 //
 // The pairs (magnitude, epicentral intensity) are addressed by pair number p (1-based, the count
-// after storing). The COMPCOEF pairs and the COMPCATT pairs share the two arrays, each kind with
-// its own count in RunParameters::calibrationCounters, so with both cards on a COMPCATT pair
-// replaces the COMPCOEF pair of the same number.
+// after storing). The COMPCOEF pairs and the COMPCATT pairs are kept in arrays of their own, each
+// kind with its own count in RunParameters::calibrationCounters, so with both cards on neither
+// kind overwrites the other.
 //
 // The counts live in RunParameters::calibrationCounters; the arrays grow with them up to the
 // limits, where the storing helpers below stop the run with their message instead of writing past
@@ -43,9 +43,18 @@ struct CalibrationData {
   std::vector<std::array<int, kMagClassRows>> classDataCount;  // data points of class k
   std::vector<std::array<double, kMagClassRows>> classRadius;  // isoseismal radius, km
   std::vector<std::array<double, kMagClassRows>> classWeight;  // weight of the radius (COMPCO normalises it)
-  // Per pair, entry p - 1 for pair number p.
+  // Per pair, entry p - 1 for pair number p: the COMPCOEF pairs (read by COMPCO) ...
   std::vector<double> mioMagnitude;
   std::vector<double> mioIntensity;
+  // ... and the COMPCATT pairs (intensity of the attenuation magnitude).
+  std::vector<double> attMioMagnitude;
+  std::vector<double> attMioIntensity;
+};
+
+// The calibration a magnitude/intensity pair is stored for.
+enum class CalibrationPairKind {
+  magnitudeCoefficients,  // COMPCOEF: header magnitude and the data set's epicentral intensity
+  attenuation,            // COMPCATT: header magnitude and the intensity of the attenuation magnitude
 };
 
 // Counts the next earthquake of the magnitude calibration and makes room for it: adds 1 to
@@ -54,11 +63,11 @@ struct CalibrationData {
 // and stops the run (ProgramStop).
 int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& console);
 
-// Stores one magnitude/intensity pair under `pairCount` (incremented first). Beyond
-// kCalibrationPairCapacity it writes `stopMessage` on the console and stops the run (the COMPCOEF
-// pairs use kTooManyCalibrationEvents, the COMPCATT pairs kTooManyAttenuationPairs).
-void storeMagnitudeIntensityPair(CalibrationData& data, int& pairCount, double magnitude, double intensity,
-                                 Console& console, std::string_view stopMessage);
+// Stores one magnitude/intensity pair of `kind` under `pairCount` (incremented first). Beyond
+// kCalibrationPairCapacity it writes the kind's message on the console and stops the run (the
+// COMPCOEF pairs kTooManyCalibrationEvents, the COMPCATT pairs kTooManyAttenuationPairs).
+void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
+                                 double magnitude, double intensity, Console& console);
 
 // The store's stop: the message as one console line, then ProgramStop(kExitStopped).
 [[noreturn]] void stopCalibrationStore(Console& console, std::string_view message);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calibration/compcn.h"
@@ -13,13 +14,13 @@
 #include "control/inputs.h"
 #include "control/nameni.h"
 #include "control/output_tree.h"
-#include "platform/program_stop.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_end.h"
 #include "control/run_messages.h"
 #include "mapexport/outplots.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/process.h"
 
@@ -117,13 +118,13 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   return kExitComplete;
 }
 
-}  // namespace
-
-int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
+int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+               std::optional<std::uint32_t> randomSeed) {
   Console console(in, out);
   int status = kExitComplete;
   try {
     auto ctx = std::make_unique<RunContext>(console, folder);
+    if (randomSeed) ctx->random = UniformRandom(*randomSeed);
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
@@ -136,6 +137,17 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
   }
   console.list();
   return status;
+}
+
+}  // namespace
+
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
+  return runProgram(in, out, folder, std::nullopt);
+}
+
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                std::uint32_t randomSeed) {
+  return runProgram(in, out, folder, randomSeed);
 }
 
 int mainProgram() { return mainProgram(std::cin, std::cout, std::filesystem::current_path()); }

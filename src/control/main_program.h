@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 
@@ -12,5 +13,11 @@ int mainProgram();
 // The same run in `folder`, with `in` as console input and `out` as console output. Every file
 // name of the run is relative to `folder`; the process's current folder is not changed.
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder);
+
+// The same run with the uniform random numbers of the bootstrap drawn from a fixed seed instead of
+// the time of day, so that two runs draw the same samples (the seam for tests; no input of the
+// program reaches it).
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                std::uint32_t randomSeed);
 
 }  // namespace quelt

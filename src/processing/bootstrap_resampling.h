@@ -5,6 +5,18 @@
 // numbers and written to the sample scratch file pass.sampleUnit (already open as an empty
 // scratch file) as data sets of the scratch formats, then samplesRunning and the saved data-set
 // state set.
+//
+// Populations (work.population): method 0 takes the points from Imax - BTSTRP parameter (at least
+// 1.0; a parameter of 0 stands for this earthquake's Imax) to the upper INTRANGE bound with valid
+// non-zero coordinates; methods 1 to 6 take the points of the later-method copy that the
+// regression law keeps ("REGRESSION LAW NOT SELECTED" and a pause for each point meeting another
+// law letter). An empty later population falls back to the method-0 population.
+//
+// Each sample is a header record (the earthquake's header with the tag "B." + sample number in 5
+// digits + "_" + the first 32 characters of the locality, characters 33-39 of the locality as its
+// tail, a missing magnitude error written as 0) stating P points, followed by P points drawn with
+// replacement from the population of P points: point min(P, INT(P R) + 1) for each of P fresh
+// uniform numbers R. An empty population writes one header with count 0 and no further sample.
 
 namespace quelt {
 

@@ -1,17 +1,152 @@
 #include "processing/bootstrap_summary.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
 #include "control/run_context.h"
+#include "methods/angularstd.h"
+#include "methods/bsdistr.h"
 #include "processing/event_state.h"
 
 namespace quelt {
 
+namespace {
+
+constexpr double kLimit = 998.0;         // a replicate below it is a value
+constexpr double kAzimuthLimit = 190.0;  // an azimuth below it is a value (200: none found)
+constexpr double kAxialLimit = 180.01;
+constexpr double kMissing = 999.0;
+constexpr double kLowestMagnitude = 0.0;  // magnitude estimates strictly between these two
+constexpr double kHighestMagnitude = 9.99;
+
+// Listing units of the replicates of depth, magnitude and azimuth (SECBTSTRP with advanced cards).
+constexpr int kDepthListingUnit = 260;
+constexpr int kMagnitudeListingUnit = 250;
+constexpr int kAzimuthListingUnit = 210;
+
+int sampleCount(const ProcessWork& work) {
+  return std::clamp(work.pass.sampleNumber, 0, kMaxBootstrapSamples);
+}
+
+std::span<const double> replicatesOf(const SampleReplicates::Series& series, int n) {
+  return std::span<const double>(series).subspan(1, static_cast<std::size_t>(n));
+}
+
+std::string namePiece(std::string_view text) {
+  std::string piece(text);
+  piece.resize(12, ' ');
+  return piece;
+}
+
+// BSDISTR over one series of the pass; `quantity` empty for a quantity without a listing.
+BootstrapQuantity summarise(RunContext& ctx, const ProcessWork& work, const SampleReplicates::Series& series,
+                            double limit, std::string_view quantity, int listingUnit) {
+  const RunParameters& run = ctx.params;
+  const EventWork& event = work.event;
+  const bool listed = !quantity.empty();
+  const std::string prefix = listed ? namePiece("H_") : " ";
+  const std::string piece = listed ? namePiece(quantity) : " ";
+  const std::string kind = listed ? namePiece("bst_") : " ";
+  const std::string tag = listed ? work.pass.methodTag : " ";
+  ReplicateListing listing;
+  listing.advancedMode = run.advancedMode;
+  listing.secondaryBootstrap = run.secondaryBootstrap;
+  listing.outputPath = run.outputPath.view();
+  listing.histogramFolder = ctx.folders.histogramFolder.text.view();
+  listing.makeFolders = true;
+  listing.localityFileName = event.localityFileName;
+  listing.localityLength = event.localityFileNameLength;
+  listing.namePrefix = prefix;
+  listing.quantityPiece = piece;
+  listing.kindPiece = kind;
+  listing.methodTag = tag;
+  listing.year = event.yearText;
+  listing.month = event.monthText;
+  listing.day = event.dayText;
+  listing.listingUnit = listed && run.secondaryBootstrap ? listingUnit : 0;
+  const int n = sampleCount(work);
+  ReplicateSummary summary;
+  std::string fileName(listed ? 300 : 1, ' ');
+  BSDISTR(listing, n, replicatesOf(series, n), limit, kMissing, summary, fileName, ctx.units);
+  return {summary.mean, summary.spread, summary.count};
+}
+
+// BSERROR over the series of one magnitude estimate: its spread, 999 without a value inside
+// (0, 9.99).
+double magnitudeSpread(const ProcessWork& work, const SampleReplicates::Series& series) {
+  const int n = sampleCount(work);
+  const int slot = work.pass.outputMethod;
+  std::array<double, 8> means{};
+  std::array<double, 8> spreads{};
+  means.fill(kMissing);
+  spreads.fill(kMissing);
+  int count = 0;
+  BSERROR(n, replicatesOf(series, n), kLowestMagnitude, kHighestMagnitude, kMissing, count, slot, means,
+          spreads);
+  return spreads[static_cast<std::size_t>(slot)];
+}
+
+}  // namespace
+
 void summariseBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   if (!(work.pass.samplesRunning && ctx.params.bootstrapActive)) return;
+  // A pass whose sample file held no sample has nothing to summarise: every mean and spread stays
+  // missing and every count 0.
+  if (sampleCount(work) == 0) return;
   summariseBootstrapEpicentres(ctx, work);
   summariseFurtherBootstrapValues(ctx, work);
 }
 
-// Not built yet: these spreads keep their missing values.
-void summariseFurtherBootstrapValues(RunContext& /*ctx*/, ProcessWork& /*work*/) {}
+void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const SampleReplicates& rep = work.replicates;
+  BootstrapSummary& b = work.bootstrap;
+  MethodResults& r = work.results;
+  const auto m = static_cast<std::size_t>(work.pass.outputMethod);
+
+  // Depth: a location that kept the reference depth did not fit it, so its replicates are not
+  // summarised, and its count is 0 for this pass.
+  if (work.dataSet.location.depth == run.attenuationDepthCopy) {
+    b.depth = BootstrapQuantity{kMissing, kMissing, 0};
+  } else {
+    b.depth = summarise(ctx, work, rep.depth, kLimit, "epi_dep_", kDepthListingUnit);
+  }
+  r.depBst[m] = b.depth.spread;
+
+  b.magnitude = summarise(ctx, work, rep.magnitude, kLimit, "mag_", kMagnitudeListingUnit);
+  r.meBst[m] = b.magnitude.spread;
+
+  r.mmBst[m] = magnitudeSpread(work, rep.momentMagnitude);
+  r.mtBst[m] = magnitudeSpread(work, rep.magnitudeFromI0);
+  r.mmaBst[m] = magnitudeSpread(work, rep.meanMagnitude);
+  r.mtraBst[m] = magnitudeSpread(work, rep.trimmedMagnitude);
+  r.mtaBst[m] = magnitudeSpread(work, rep.ieMagnitude);
+  r.mm2Bst[m] = magnitudeSpread(work, rep.attenuationMagnitude);
+  r.mtr2Bst[m] = magnitudeSpread(work, rep.attenuationTrimmedMagnitude);
+  r.mt2Bst[m] = magnitudeSpread(work, rep.spare);
+
+  b.faultLength = summarise(ctx, work, rep.faultLength, kLimit, "", 0);
+  r.lenBst[m] = b.faultLength.spread;
+  b.faultWidth = summarise(ctx, work, rep.faultWidth, kLimit, "", 0);
+  r.widBst[m] = b.faultWidth.spread;
+  b.intensity = summarise(ctx, work, rep.intensity, kLimit, "", 0);
+  r.i0Bst[m] = b.intensity.spread;
+
+  // Azimuth: the axial spread of the doubled angles when there is one, else missing.
+  b.azimuth = summarise(ctx, work, rep.azimuth, kAzimuthLimit, "azi_", kAzimuthListingUnit);
+  const int n = sampleCount(work);
+  ANGULARSTD(replicatesOf(rep.azimuth, n), n, kAxialLimit, kMissing, b.azimuthAxialMean, b.azimuth.count,
+             b.azimuthAxialSpread);
+  if (b.azimuthAxialSpread < kLimit) {
+    b.azimuth.spread = b.azimuthAxialSpread;
+  } else if (b.azimuth.spread < kLimit) {
+    b.azimuth.spread = kMissing;
+  }
+  r.azBst[m] = b.azimuth.spread;
+
+  b.solutionCount = std::max(b.solutionCount, b.depth.count);
+}
 
 }  // namespace quelt

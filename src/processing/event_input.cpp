@@ -14,6 +14,14 @@ bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 
 bool accepted(ReadStatus status) { return status != ReadStatus::error; }
 
+// A text of the input file becomes a cell of TAB-separated tables: a TAB, CR or LF in it would
+// split or end a row there, so each is replaced by a blank.
+void blankSeparators(std::string& text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  }
+}
+
 bool parseHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre) {
   if (withHypocentre) {
     return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
@@ -58,11 +66,13 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   if (calibration) {
     if (!parseHeader(format, record, h, run.attLetterGiven)) return Flow::recordError;
+    blankSeparators(h.locality);
     return Flow::next;
   }
   if (!parseHeader(format, record, h, false)) return Flow::recordError;
   ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
   if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true)) return Flow::recordError;
+  blankSeparators(h.locality);
   return Flow::next;
 }
 
@@ -71,8 +81,10 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   const auto i = static_cast<std::size_t>(index);
   std::string& locality = points.locality[i];
   locality.assign(20, ' ');
-  return accepted(readRecord(*setup.intensityFormat, record, points.latitude[i], points.longitude[i],
-                             points.intensity[i], locality));
+  const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i],
+                                        points.longitude[i], points.intensity[i], locality));
+  blankSeparators(locality);
+  return read;
 }
 
 }  // namespace quelt

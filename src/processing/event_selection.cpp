@@ -47,6 +47,9 @@ void instrumentalZones(RunContext& ctx, ProcessWork& work) {
   if (event.instrumentalZones.inCountry) ctx.units.write(unit, kFlagLine, " INSTRUM: EPIC. ITALY : ", true);
   if (event.instrumentalZones.inCatalogue) ctx.units.write(unit, kFlagLine, " INSTRUM: EPIC. CPTI  : ", true);
   event.instrumentalLetters = zoneLettersOf(event.instrumentalZones);
+  // The letters travel with the reference locations (the header record of a result block, the
+  // MATLAB event row and the summary tables).
+  work.referenceLocations.macrZoneLetters = event.instrumentalLetters.text();
 }
 
 std::string twoDigits(int value) { return writeText(Format("(I2.2)"), std::abs(value) % 100); }

@@ -309,6 +309,15 @@ struct SampleReplicates {
       attenuationTrimmedMagnitude, spare;
 };
 
+// The data points the bootstrap samples of an earthquake are drawn from: the population of the
+// method-0 pass (P0 points) and that of the first pass above 0 (methods 1 to 6), with the uniform
+// numbers of one sample.
+struct BootstrapPopulation {
+  DataPoints methodZero;
+  DataPoints later;
+  std::array<double, kMaxDataPoints> uniform{};
+};
+
 // The spread of the bootstrap samples of a method pass, summarised at the end of its samples and
 // read by its final pass (latitude and longitude spreads in km). 999 when missing.
 struct BootstrapQuantity {
@@ -332,6 +341,7 @@ struct ProcessWork {
   PassState pass;
   DataSetState dataSet;
   SampleReplicates replicates;
+  BootstrapPopulation population;
   BootstrapSummary bootstrap;
   MagnitudeComparison comparison{};
   // The records handed to the summary tables, preset per earthquake.

@@ -175,8 +175,9 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
     const double header = work.event.header.magnitude;
     RunParameters& params = ctx.params;
     if (set.location.intensity != 0.0 && params.computeMagCoefficients && header != 0.0) {
-      storeMagnitudeIntensityPair(ctx.calibration, params.calibrationCounters[kMioPairCount], header,
-                                  set.location.intensity, ctx.console, kTooManyCalibrationEvents);
+      storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::magnitudeCoefficients,
+                                  params.calibrationCounters[kMioPairCount], header, set.location.intensity,
+                                  ctx.console);
     }
     az.boxDip = kBoxDip;
     BOX(set.location.latitude, set.location.longitude, az.faultAzimuth, az.boxDip, c.faultLength,

@@ -113,6 +113,8 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   event.methodZeroMaxIntensity = 999.0;
   event.m0MomentMagnitude = 0.0;
   event.m0MagnitudeFromI0 = 0.0;
+  work.population.methodZero.count = 0;
+  work.population.later.count = 0;
   ctx.folders.eventCodeLetter = ctx.folders.lawLetter.view();
   presetEventResults(ctx, work);
   beginEventResults(work);

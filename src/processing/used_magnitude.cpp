@@ -104,8 +104,9 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
         addDifference(work.comparison[kAttenAtten1], event.m0MagnitudeFromI0 - set.location.magnitudeFromI0);
         const double header = event.header.magnitude;
         if (run.computeAttCoefficients && header > 0.0 && mag.atnDataCount > run.calibrationMinCount) {
-          storeMagnitudeIntensityPair(ctx.calibration, run.calibrationCounters[kAttMioPairCount], header,
-                                      mag.atnIntensity, ctx.console, kTooManyAttenuationPairs);
+          storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::attenuation,
+                                      run.calibrationCounters[kAttMioPairCount], header, mag.atnIntensity,
+                                      ctx.console);
         }
       }
     } else {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 namespace {
@@ -33,26 +35,39 @@ TEST(CalibrationData, EventsGrowToTheLimitThenStop) {
   EXPECT_EQ(data.eventMagnitude.size(), 20000u);
 }
 
-TEST(CalibrationData, PairKindsShareTheArraysAndStopAtTheirLimit) {
+TEST(CalibrationData, PairKindsKeepTheirOwnArraysAndStopAtTheirLimit) {
   std::istringstream in;
   std::ostringstream out;
   Console console(in, out);
   CalibrationData data;
   int coefficientPairs = 0, attenuationPairs = 0;
-  storeMagnitudeIntensityPair(data, coefficientPairs, 5.0, 7.0, console, kTooManyCalibrationEvents);
-  storeMagnitudeIntensityPair(data, coefficientPairs, 5.5, 8.0, console, kTooManyCalibrationEvents);
-  storeMagnitudeIntensityPair(data, attenuationPairs, 6.0, 9.0, console, kTooManyAttenuationPairs);
-  // The attenuation pair number 1 replaces the coefficient pair number 1.
-  EXPECT_DOUBLE_EQ(data.mioMagnitude[0], 6.0);
-  EXPECT_DOUBLE_EQ(data.mioIntensity[0], 9.0);
-  EXPECT_DOUBLE_EQ(data.mioIntensity[1], 8.0);
+  const auto coefficients = CalibrationPairKind::magnitudeCoefficients;
+  const auto attenuation = CalibrationPairKind::attenuation;
+  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.0, 7.0, console);
+  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.5, 8.0, console);
+  storeMagnitudeIntensityPair(data, attenuation, attenuationPairs, 6.0, 9.0, console);
+  // Attenuation pair number 1 leaves coefficient pair number 1 as it was.
+  EXPECT_EQ(coefficientPairs, 2);
+  EXPECT_EQ(attenuationPairs, 1);
+  EXPECT_EQ(data.mioMagnitude, (std::vector<double>{5.0, 5.5}));
+  EXPECT_EQ(data.mioIntensity, (std::vector<double>{7.0, 8.0}));
+  EXPECT_EQ(data.attMioMagnitude, (std::vector<double>{6.0}));
+  EXPECT_EQ(data.attMioIntensity, (std::vector<double>{9.0}));
 
-  attenuationPairs = kCalibrationPairCapacity;
-  EXPECT_THROW(
-      storeMagnitudeIntensityPair(data, attenuationPairs, 6.0, 9.0, console, kTooManyAttenuationPairs),
-      ProgramStop);
-  EXPECT_EQ(out.str(), "too many eq to compute coeff. att.\n");
-  EXPECT_EQ(data.mioMagnitude.size(), 2u);
+  // Each kind stops at its own limit with its own message, without writing past it.
+  for (auto [kind, message] : {std::pair{coefficients, "too many eq to compute coeff.\n"},
+                               std::pair{attenuation, "too many eq to compute coeff. att.\n"}}) {
+    out.str("");
+    int count = 0;
+    CalibrationData full;
+    for (int p = 0; p < kCalibrationPairCapacity; ++p)
+      storeMagnitudeIntensityPair(full, kind, count, 5.0, 7.0, console);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_THROW(storeMagnitudeIntensityPair(full, kind, count, 6.0, 9.0, console), ProgramStop);
+    EXPECT_EQ(out.str(), message);
+    const std::size_t stored = kind == coefficients ? full.mioMagnitude.size() : full.attMioMagnitude.size();
+    EXPECT_EQ(stored, static_cast<std::size_t>(kCalibrationPairCapacity));
+  }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
                                  test::MagnitudeLaw{}, 50, 6, 0.2, 7u);
   int& pairs = run.calibrationCounters[kMioPairCount];
   for (int p = 0; p < 40; ++p) {
-    storeMagnitudeIntensityPair(ctx.calibration, pairs, 4.0 + 0.05 * p, 5.0 + 0.1 * p, console,
-                                kTooManyCalibrationEvents);
+    storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::magnitudeCoefficients, pairs,
+                                4.0 + 0.05 * p, 5.0 + 0.1 * p, console);
   }
   test::SyntheticAttenuationSet set;
   set.events = 20;
