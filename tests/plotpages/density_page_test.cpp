@@ -43,7 +43,8 @@ TEST(DensityPageTest, ABoxCornerOutsideTheSamplesExtendsTheRegion) {
   BootstrapPageFixture f;
   f.event().boxLatitudeMin = 37.5;
   f.event().boxLongitudeMax = 16.0;
-  const std::string* grid = startingWith(densityPage(f), "triangulate ");
+  const std::vector<std::string> lines = densityPage(f);
+  const std::string* grid = startingWith(lines, "triangulate ");
   ASSERT_NE(grid, nullptr);
   EXPECT_NE(grid->find(" -R015.23/016.20/037.30/038.55 "), std::string::npos) << *grid;
 }
