@@ -6,7 +6,9 @@
 // Later subsystems add their shared records here (location data, calibration data, reference
 // catalogues, ...), each as one member named after its record.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "calibration/attenuation_calibration_data.h"
@@ -69,6 +71,9 @@ struct RunContext {
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
+  // Set only by the test entry point mainProgramSeededPerEarthquake: the bootstrap's generator
+  // starts afresh at each earthquake from this seed and the earthquake's number.
+  std::optional<std::uint32_t> earthquakeSeed;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
 };
 

@@ -222,6 +222,9 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
     if (header != Flow::next) return header;
     ++work.progress.eventNumber;
     work.event.eventId = work.progress.eventNumber;
+    if (ctx.earthquakeSeed) {
+      ctx.random = UniformRandom(*ctx.earthquakeSeed + static_cast<std::uint32_t>(work.event.eventId));
+    }
     work.referenceLocations.instLatitude = h.instLatitude;
     work.referenceLocations.instLongitude = h.instLongitude;
     work.referenceLocations.instDepth = h.instDepth;
