@@ -7,6 +7,7 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
+#include "control/restart_step.h"
 #include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
@@ -121,6 +122,12 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
     openNamed(ctx, set.oldUnit, oldPath);
   }
   if (!ctx.params.restartMode) return;
+  if (!continuesProcessing(ctx.params)) {
+    if (newOpen) reopenFromStart(ctx, set.newUnit, newPath);
+    if (newOpen && xlsOpen) reopenFromStart(ctx, set.xlsUnit, xlsPath);
+    if (oldOpen) reopenFromStart(ctx, set.oldUnit, oldPath);
+    return;
+  }
 
   if (newOpen) {
     const int share =
@@ -159,6 +166,11 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
   if (table.unit > 0) openNamed(ctx, table.unit, path);
   if (xlsOpen) openNamed(ctx, table.xlsUnit, xlsPath);
   if (!ctx.params.restartMode) return;
+  if (!continuesProcessing(ctx.params)) {
+    if (table.unit > 0) reopenFromStart(ctx, table.unit, path);
+    if (xlsOpen) reopenFromStart(ctx, table.xlsUnit, xlsPath);
+    return;
+  }
 
   const long long samples = static_cast<long long>(counterValue(ctx, RestartFile::N_METH)) *
                                 counterValue(ctx, RestartFile::N_BTSTR) +
@@ -178,6 +190,10 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   openNamed(ctx, table.unit, path);
   if (!ctx.params.restartMode) return;
+  if (!continuesProcessing(ctx.params)) {
+    reopenFromStart(ctx, table.unit, path);
+    return;
+  }
   if (table.cutBack == CutBack::eventLines) {
     dropEventLines(ctx, table.unit, path);
     return;
