@@ -7,6 +7,7 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
+#include "control/restart_share.h"
 #include "control/restart_step.h"
 #include "platform/program_stop.h"
 #include "control/run_context.h"
@@ -69,6 +70,23 @@ void requireLines(RunContext& ctx, const std::string& path, int share) {
   ctx.console.list("RESTART NOT POSSIBLE");
   errorTail(ctx);
   throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
+}
+
+// Cuts a table without the event check to its first `keep` lines.
+void cutToLines(RunContext& ctx, int unit, const std::string& path, int keep) {
+  if (keep <= 0) {
+    reopenFromStart(ctx, unit, path);
+    return;
+  }
+  const int lines = countLines(ctx, path);
+  if (lines < keep) {
+    ctx.console.list("File \"", path, "\" holds ", lines, " lines, fewer than the restart keeps: ", keep);
+    ctx.console.list("RESTART NOT POSSIBLE");
+    errorTail(ctx);
+    throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
+  }
+  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), lines - keep, false);
+  ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
 void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool check) {
@@ -141,12 +159,10 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
     }
   }
   if (oldOpen) {
-    const int share = set.linesPerResult;
-    if (share < counterValue(ctx, set.oldCounter)) {
-      cutBack(ctx, set.oldUnit, oldPath, share, false);
-    } else {
-      reopenFromStart(ctx, set.oldUnit, oldPath);
-    }
+    // One result of method 0 per earthquake, counted once its final pass has begun.
+    const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+    const int share = interrupted.methodZeroFinal ? set.linesPerResult : 0;
+    cutToLines(ctx, set.oldUnit, oldPath, counterValue(ctx, set.oldCounter) - share + set.oldHeadLines);
   }
 }
 
@@ -196,6 +212,10 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   }
   if (table.cutBack == CutBack::eventLines) {
     dropEventLines(ctx, table.unit, path);
+    return;
+  }
+  if (table.cutBack == CutBack::toCount) {
+    cutToLines(ctx, table.unit, path, table.counter - table.share);
     return;
   }
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));

@@ -4,11 +4,18 @@
 //
 // In a new run a named file is opened at its first line (an old file of that name keeps its lines
 // until the first line is written). In a restarted run it is opened after its last line and cut
-// back by the L lines that the interrupted earthquake is taken to have written (BACKLINES), or,
-// when L is not below the file's line counter in "RESTART.DAT", opened again at its first line. A
-// file that cannot hold the L lines it should give back (emptied or replaced since the
-// interruption) ends the run with a message naming it. Outputs that are switched off are
-// connected to a sink that drops what is written.
+// back to the lines it held before the interrupted earthquake, which is processed again
+// (restart_share.h tells what that earthquake is counted with):
+// - the tables without the earthquake's number in their rows ("outsummary.dat", "outlook.dat",
+//   "MATLAB_PQ.DAT") keep their line counter less the earthquake's share, and the head lines that
+//   the counter leaves out (the head of "outsummary.dat"): the lines of the data set under way may
+//   or may not have been written when the run stopped, so the cut goes by what the file holds;
+// - the others drop the L lines that the earthquake is taken to have written (BACKLINES), or,
+//   when L is not below the file's line counter in "RESTART.DAT", are opened again at their first
+//   line.
+// A file that holds fewer lines than it should keep or give back (emptied or replaced since the
+// interruption) ends the run with a message naming it. Outputs that are switched off are connected
+// to a sink that drops what is written.
 //
 // Units cut back or reopened are recorded in ctx.resultUnits.restartedUnits: at the complete end
 // of the run each of them that was not written since ends where it stands (so lines of the
@@ -39,6 +46,7 @@ struct TableSet {
   int linesPerResult = 1;
   RestartFile::Counter newCounter = RestartFile::NL_SUMN;
   RestartFile::Counter oldCounter = RestartFile::NL_SUM;
+  int oldHeadLines = 0;  // head lines of the old-format table that its counter leaves out
 };
 
 // One bootstrap table, with its .xls companion (xlsUnit 0: none), in the output folder or (for
@@ -60,6 +68,7 @@ struct BootstrapTable {
 // How a table below a sub-folder is cut back at a restart.
 enum class CutBack {
   byCount,     // L = f * (a + b) lines against the counter, without the event check
+  toCount,     // to its counter less the `share` lines of the interrupted earthquake
   eventLines,  // every last line that begins with the earthquake's number (tables without a
                // line counter of their own, whose rows begin with that number)
 };
@@ -75,6 +84,7 @@ struct SubFolderTable {
   int a = 0;
   int b = 0;
   int counter = 0;  // the line counter against which L is compared
+  int share = 0;    // toCount: the lines the interrupted earthquake is counted with
 };
 
 void FILOUTA(RunContext& ctx, const TableSet& set);

@@ -1,0 +1,113 @@
+// The cut-back of the cumulative tables at a restart: each ends where it stood before the
+// interrupted earthquake, which the resumed run processes again from its header.
+#include "control/filout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "control/cumulative_files.h"
+#include "control/output_tree.h"
+#include "control/restart_step.h"
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Files = std::map<std::string, Lines>;
+
+// A restarted run over `files` (names relative to the run folder) with the counters `c` in
+// "RESTART.DAT": the cards read, the files opened and cut back, and nothing written after; returns
+// the files as the cut left them, and the counters the run then holds in `held`.
+Files restartOver(const RestartCounters& c, std::string_view cards, const Files& files,
+                  RestartCounters* held = nullptr) {
+  test::RunFixture f("y\n");
+  test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\nH\n" + formatRestartCounters(c) + "\n");
+  for (const auto& [name, lines] : files) test::writeFile(f.path(name), test::joinLines(lines));
+  f.readCards(cards);
+  EXPECT_TRUE(f.run().restartMode);
+  settleOutputTree(f.ctx());
+  openCumulativeFiles(f.ctx());
+  openTemporaryResultFiles(f.ctx());
+  endRestartedUnits(f.ctx());
+  f.ctx().units.closeAll();
+  if (held) *held = f.run().restartCounters;
+  Files after;
+  for (const auto& [name, lines] : files) after[name] = test::readLines(f.path(name));
+  return after;
+}
+
+// Counters of earthquake `event` with method `method` under way, the `methods`-th method begun.
+RestartCounters underWay(int event, int method, int methods) {
+  RestartCounters c{};
+  c[RestartFile::N_EVENT] = event;
+  c[RestartFile::N_METH] = method;
+  c[RestartFile::METHODS] = methods + 1;
+  c[RestartFile::LN_REST] = 10 * event;
+  c[RestartFile::N_DATA] = 3;
+  c[RestartFile::N_USED] = 3;
+  c[RestartFile::NMETHOD] = methods;
+  return c;
+}
+
+// "outsummary.dat", "outlook.dat" and "MATLAB_PQ.DAT" carry no earthquake number: they keep their
+// counter less the interrupted earthquake's share (one result of method 0 once its final pass has
+// begun), and "outsummary.dat" its head, which NL_SUM leaves out.
+TEST(FILOUT, TablesWithoutTheEventNumberKeepTheLinesBeforeTheInterruptedEarthquake) {
+  const Lines matlab1 = {"hdr 1", "H 000001", "p", "p", "p"};
+  const Lines matlab2 = {"hdr 2", "H 000002", "p", "p", "p"};
+  struct Case {
+    const char* what;
+    RestartCounters counters;
+    bool rowsWritten;  // the rows of the final pass of method 0 of the interrupted earthquake
+    Lines summary;     // kept
+    Lines outlook;
+    Lines matlab;
+  };
+  RestartCounters firstMethodTwo = underWay(1, 2, 2);  // methods 0 and 2: its row of method 0 written
+  firstMethodTwo[RestartFile::NL_SUM] = 1;
+  firstMethodTwo[RestartFile::NL_LOK] = 2;
+  firstMethodTwo[RestartFile::NL_MTL] = 5;
+  RestartCounters secondFinal = underWay(2, 0, 1);  // final pass of method 0 under way, counted
+  secondFinal[RestartFile::N_PROGR] = 2;
+  secondFinal[RestartFile::NL_SUM] = 2;
+  secondFinal[RestartFile::NL_LOK] = 4;
+  secondFinal[RestartFile::NL_MTL] = 10;
+  RestartCounters secondSample = underWay(2, 0, 1);  // a sample of method 0: nothing counted yet
+  secondSample[RestartFile::N_PROGR] = 1;
+  secondSample[RestartFile::N_BTSTR] = 5;
+  secondSample[RestartFile::N_PROGB] = 5;
+  secondSample[RestartFile::NL_SUM] = 1;
+  secondSample[RestartFile::NL_LOK] = 2;
+  secondSample[RestartFile::NL_MTL] = 5;
+  const std::vector<Case> cases = {
+      {"first earthquake, method 2", firstMethodTwo, true, {"head"}, {}, {}},
+      {"final pass of method 0, rows not yet written", secondFinal, false, {"head", "row 1"}, {"l1", "l1"}, matlab1},
+      {"final pass of method 0, rows written", secondFinal, true, {"head", "row 1"}, {"l1", "l1"}, matlab1},
+      {"last sample of method 0", secondSample, false, {"head", "row 1"}, {"l1", "l1"}, matlab1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int event = c.counters[RestartFile::N_EVENT];
+    Lines summary = {"head"};
+    Lines outlook;
+    Lines matlab;
+    for (int e = 1; e < event || (e == event && c.rowsWritten); ++e) {
+      summary.push_back("row " + std::to_string(e));
+      outlook.insert(outlook.end(), 2, "l" + std::to_string(e));
+      const Lines& block = e == 1 ? matlab1 : matlab2;
+      matlab.insert(matlab.end(), block.begin(), block.end());
+    }
+    const Files after = restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       3\nMATLAB\n",
+                                    {{"outsummary.dat", summary}, {"outlook.dat", outlook}, {"MATLAB/MATLAB_PQ.DAT", matlab}});
+    EXPECT_EQ(after.at("outsummary.dat"), c.summary);
+    EXPECT_EQ(after.at("outlook.dat"), c.outlook);
+    EXPECT_EQ(after.at("MATLAB/MATLAB_PQ.DAT"), c.matlab);
+  }
+}
+
+}  // namespace
+}  // namespace quelt
