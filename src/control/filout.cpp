@@ -95,25 +95,24 @@ void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool
   ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
-// A companion .xls table goes with its .dat table: the same share, with the event check.
-void cutBackCompanion(RunContext& ctx, int unit, int share) {
-  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, true);
-  ctx.resultUnits.restartedUnits.push_back(unit);
-}
-
-// Passes over every line at the end of the file that begins with the interrupted earthquake's
-// number (I6.6); the first line that does not stays.
-void dropEventLines(RunContext& ctx, int unit, const std::string& path) {
+// Passes over the last lines of the file, at most `limit`, while they begin with the interrupted
+// earthquake's number (I6.6); the first line that does not stays. Every line is looked at, the last
+// one too: the earthquake may have written fewer lines than it is counted with. Returns the number
+// of lines passed over.
+int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit) {
   const std::string key = writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
   std::string line;
-  for (int remaining = countLines(ctx, path); remaining > 0; --remaining) {
+  int dropped = 0;
+  for (int remaining = std::min(countLines(ctx, path), limit); remaining > 0; --remaining) {
     ctx.units.backspace(unit);
     if (!ctx.units.readLine(unit, line)) break;
     line.resize(6, ' ');
     if (line != key) break;
     ctx.units.backspace(unit);
+    ++dropped;
   }
   ctx.resultUnits.restartedUnits.push_back(unit);
+  return dropped;
 }
 
 }  // namespace
@@ -147,20 +146,15 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
     return;
   }
 
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   if (newOpen) {
-    const int share =
-        lineShare(static_cast<long long>(set.linesPerResult) * counterValue(ctx, RestartFile::N_METH));
-    if (share < counterValue(ctx, set.newCounter)) {
-      cutBack(ctx, set.newUnit, newPath, share, true);
-      if (xlsOpen) cutBackCompanion(ctx, set.xlsUnit, share);
-    } else {
-      reopenFromStart(ctx, set.newUnit, newPath);
-      if (xlsOpen) reopenFromStart(ctx, set.xlsUnit, xlsPath);
-    }
+    // At most one result per method pass begun, its rows carrying the earthquake's number.
+    const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
+    dropEventLines(ctx, set.newUnit, newPath, share);
+    if (xlsOpen) dropEventLines(ctx, set.xlsUnit, xlsPath, share);
   }
   if (oldOpen) {
     // One result of method 0 per earthquake, counted once its final pass has begun.
-    const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
     const int share = interrupted.methodZeroFinal ? set.linesPerResult : 0;
     cutToLines(ctx, set.oldUnit, oldPath, counterValue(ctx, set.oldCounter) - share + set.oldHeadLines);
   }
@@ -188,17 +182,11 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
     return;
   }
 
-  const long long samples = static_cast<long long>(counterValue(ctx, RestartFile::N_METH)) *
-                                counterValue(ctx, RestartFile::N_BTSTR) +
-                            counterValue(ctx, RestartFile::N_PROGB);
-  const int share = lineShare(samples * table.linesPerSample);
-  if (share < counterValue(ctx, table.counter)) {
-    if (table.unit > 0) cutBack(ctx, table.unit, path, share, true);
-    if (xlsOpen) cutBackCompanion(ctx, table.xlsUnit, share);
-  } else {
-    if (table.unit > 0) reopenFromStart(ctx, table.unit, path);
-    if (xlsOpen) reopenFromStart(ctx, table.xlsUnit, xlsPath);
-  }
+  // The samples of the passes begun, their rows carrying the earthquake's number.
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  const int share = lineShare(static_cast<long long>(interrupted.samples) * table.linesPerSample);
+  if (table.unit > 0) dropEventLines(ctx, table.unit, path, share);
+  if (xlsOpen) dropEventLines(ctx, table.xlsUnit, xlsPath, share);
 }
 
 void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
@@ -211,7 +199,7 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
     return;
   }
   if (table.cutBack == CutBack::eventLines) {
-    dropEventLines(ctx, table.unit, path);
+    dropEventLines(ctx, table.unit, path, INT_MAX);
     return;
   }
   if (table.cutBack == CutBack::toCount) {

@@ -10,9 +10,13 @@
 //   "MATLAB_PQ.DAT") keep their line counter less the earthquake's share, and the head lines that
 //   the counter leaves out (the head of "outsummary.dat"): the lines of the data set under way may
 //   or may not have been written when the run stopped, so the cut goes by what the file holds;
-// - the others drop the L lines that the earthquake is taken to have written (BACKLINES), or,
-//   when L is not below the file's line counter in "RESTART.DAT", are opened again at their first
-//   line.
+// - the tables whose rows begin with the earthquake's number (the "_new" tables, their .xls
+//   companions and the bootstrap tables) drop their last lines while these carry the interrupted
+//   earthquake's number, at most as many as it is counted with (every line is looked at, so a row
+//   of an earlier earthquake never goes unseen);
+// - the temporary result files drop the L lines that the earthquake is taken to have written
+//   (BACKLINES), or, when L is not below the file's line counter in "RESTART.DAT", are opened again
+//   at their first line.
 // A file that holds fewer lines than it should keep or give back (emptied or replaced since the
 // interruption) ends the run with a message naming it. Outputs that are switched off are connected
 // to a sink that drops what is written.

@@ -84,6 +84,7 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   c[RestartFile::N_BTSTR] = 3;
   c[RestartFile::N_PROGB] = 2;
   c[RestartFile::N_METH] = 1;
+  c[RestartFile::METHODS] = 3;  // methods 0 and 1 begun
   c[RestartFile::N_USED] = 4;
   c[RestartFile::NL_SUMB] = 100;
   c[RestartFile::NL_OUT] = 100;
@@ -108,7 +109,8 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   endRestartedUnits(f.ctx());
   f.ctx().units.closeAll();
 
-  // L = N_METH * N_BTSTR + N_PROGB = 5 with the event check: the 5 last lines, all of earthquake 2.
+  // The samples of the passes begun: N_BTSTR of method 0 and N_PROGB of method 1, all of them with
+  // the number of earthquake 2 (the last 5 lines).
   Lines keptSumb(sumb.begin(), sumb.end() - 5);
   EXPECT_EQ(test::readLines(f.path("outsummary_new_bootstrap.dat")), keptSumb);
   // OUT_TEMP.DAT: N_METH * (N_USED + 10) = 14 lines; OUT_TEMP_BOOTSTRAP.DAT: 7 * 5 = 35.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Files = std::map<std::string, Lines>;
+
+Lines rows(int event, int count, std::string_view what) {
+  Lines lines;
+  char key[16];
+  std::snprintf(key, sizeof key, "%06d", event);
+  for (int i = 1; i <= count; ++i) lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
+  return lines;
+}
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 // A restarted run over `files` (names relative to the run folder) with the counters `c` in
 // "RESTART.DAT": the cards read, the files opened and cut back, and nothing written after; returns
@@ -106,6 +121,65 @@ TEST(FILOUT, TablesWithoutTheEventNumberKeepTheLinesBeforeTheInterruptedEarthqua
     EXPECT_EQ(after.at("outsummary.dat"), c.summary);
     EXPECT_EQ(after.at("outlook.dat"), c.outlook);
     EXPECT_EQ(after.at("MATLAB/MATLAB_PQ.DAT"), c.matlab);
+  }
+}
+
+
+// The tables whose rows begin with the earthquake's number drop the interrupted earthquake's last
+// rows, whether or not the data set under way had written its own, and nothing else: not the head,
+// not a row of an earlier earthquake.
+TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
+  struct Case {
+    const char* what;
+    RestartCounters counters;
+    int summaryRows;  // rows of the interrupted earthquake (method results) in the "_new" tables
+    int sampleRows;   // rows of its samples in the bootstrap tables
+  };
+  const int samples = 5;
+  auto counters = [&](int method, int methods, int sample, bool finalCounted) {
+    RestartCounters c = underWay(2, method, methods);
+    c[RestartFile::N_BTSTR] = samples;
+    c[RestartFile::N_PROGB] = sample;
+    c[RestartFile::N_PROGR] = finalCounted || method > 0 ? 2 : 1;
+    c[RestartFile::NL_SUMN] = 1 + 3 + methods;
+    c[RestartFile::NL_LOKN] = 2 * (3 + methods);
+    c[RestartFile::NL_SUMB] = 1 + 3 * samples + (methods - 1) * samples + sample;
+    c[RestartFile::NL_LOKB] = 2 * (3 * samples + (methods - 1) * samples + sample);
+    return c;
+  };
+  RestartCounters noSamples = counters(2, 2, 4, true);  // N_PROGB left over from earthquake 1
+  noSamples[RestartFile::N_BTSTR] = 0;
+  const std::vector<Case> cases = {
+      {"final pass of method 0, its row written", counters(0, 1, samples, true), 1, samples},
+      {"final pass of method 0, its row not yet written", counters(0, 1, samples, true), 0, samples},
+      {"sample 3 of method 2, methods 0 and 2", counters(2, 2, 3, false), 1, samples + 3},
+      {"final pass of method 4, methods 0, 2 and 4, its row written", counters(4, 3, samples, true), 3, 3 * samples},
+      {"method 2 of an earthquake without samples", noSamples, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines summaryBefore = concat({{"head"}, rows(1, 3, "m")});
+    const Lines sampleBefore = concat({{"head"}, rows(1, 3 * samples, "s")});
+    const Lines summary = concat({summaryBefore, rows(2, c.summaryRows, "m")});
+    const Lines samplesTable = concat({sampleBefore, rows(2, c.sampleRows, "s")});
+    Lines outlook;
+    for (const std::string& row : concat({rows(1, 3, "m"), rows(2, c.summaryRows, "m")})) outlook.insert(outlook.end(), 2, row);
+    Lines outlookSamples;
+    for (const std::string& row : concat({rows(1, 3 * samples, "s"), rows(2, c.sampleRows, "s")}))
+      outlookSamples.insert(outlookSamples.end(), 2, row);
+    const Files after = restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       2\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
+                                    {{"outsummary_new.dat", summary},
+                                     {"outsummary_new.xls", summary},
+                                     {"outlook_new.dat", outlook},
+                                     {"outsummary_new_bootstrap.dat", samplesTable},
+                                     {"outsummary_new_bootstrap.xls", samplesTable},
+                                     {"outlook_new_bootstrap.dat", outlookSamples}});
+    EXPECT_EQ(after.at("outsummary_new.dat"), summaryBefore);
+    EXPECT_EQ(after.at("outsummary_new.xls"), summaryBefore);
+    EXPECT_EQ(after.at("outlook_new.dat").size(), 6U);
+    EXPECT_EQ(after.at("outsummary_new_bootstrap.dat"), sampleBefore);
+    EXPECT_EQ(after.at("outsummary_new_bootstrap.xls"), sampleBefore);
+    EXPECT_EQ(after.at("outlook_new_bootstrap.dat").size(), 6U * samples);
   }
 }
 
