@@ -160,16 +160,17 @@ void openTemporaryResultFiles(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const FolderText& temp = ctx.folders.tempFolder;
   ctx.resultUnits.tempResultUnit = kTempResultUnit;
-  const long long methods = counter(ctx, RestartFile::N_METH);
-  FILOUTC(ctx, {kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::byCount,
-                counter(ctx, RestartFile::N_METH), counter(ctx, RestartFile::N_USED), 10,
-                counter(ctx, RestartFile::NL_OUT)});
+  SubFolderTable finals{kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::resultBlocks};
+  finals.blocks = ResultBlocks::finalResults;
+  finals.counterIndex = RestartFile::NL_OUT;
+  FILOUTC(ctx, finals);
   if (run.secondaryBootstrap) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
-    const long long samples = methods * counter(ctx, RestartFile::N_BTSTR);
-    FILOUTC(ctx, {kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
-                  CutBack::byCount, 7, static_cast<int>(std::clamp<long long>(samples, INT_MIN, INT_MAX)),
-                  counter(ctx, RestartFile::N_PROGB), counter(ctx, RestartFile::NL_OUTB)});
+    SubFolderTable samples{kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
+                           CutBack::resultBlocks};
+    samples.blocks = ResultBlocks::samples;
+    samples.counterIndex = RestartFile::NL_OUTB;
+    FILOUTC(ctx, samples);
   }
 }
 

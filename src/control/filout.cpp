@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
@@ -47,6 +48,16 @@ void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
   ctx.units.close(unit);
   if (ctx.units.open(unit, path, OpenStatus::Unknown, OpenAccess::Sequential) != 0) stopOnFile(ctx, path);
   ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
+std::vector<std::string> fileLines(const RunContext& ctx, const std::string& path) {
+  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 int countLines(const RunContext& ctx, const std::string& path) {
@@ -98,12 +109,13 @@ void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool
 // Passes over the last lines of the file, at most `limit`, while they begin with the interrupted
 // earthquake's number (I6.6); the first line that does not stays. Every line is looked at, the last
 // one too: the earthquake may have written fewer lines than it is counted with. Returns the number
-// of lines passed over.
+// of lines kept.
 int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit) {
   const std::string key = writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
   std::string line;
+  const int lines = countLines(ctx, path);
   int dropped = 0;
-  for (int remaining = std::min(countLines(ctx, path), limit); remaining > 0; --remaining) {
+  for (int remaining = std::min(lines, limit); remaining > 0; --remaining) {
     ctx.units.backspace(unit);
     if (!ctx.units.readLine(unit, line)) break;
     line.resize(6, ' ');
@@ -112,7 +124,7 @@ int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit
     ++dropped;
   }
   ctx.resultUnits.restartedUnits.push_back(unit);
-  return dropped;
+  return lines - dropped;
 }
 
 }  // namespace
@@ -199,7 +211,17 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
     return;
   }
   if (table.cutBack == CutBack::eventLines) {
-    dropEventLines(ctx, table.unit, path, INT_MAX);
+    // Nothing to drop when no earthquake is processed again (the processing was over).
+    dropEventLines(ctx, table.unit, path, interruptedShare(ctx.params.restartCounters).resumed ? INT_MAX : 0);
+    return;
+  }
+  if (table.cutBack == CutBack::resultBlocks) {
+    const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+    const std::vector<std::string> lines = fileLines(ctx, path);
+    const int kept = keptResultBlockLines(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0,
+                                          ctx.params);
+    cutToLines(ctx, table.unit, path, kept);
+    ctx.params.restartCounters[table.counterIndex] = kept;
     return;
   }
   if (table.cutBack == CutBack::toCount) {

@@ -14,9 +14,8 @@
 //   companions and the bootstrap tables) drop their last lines while these carry the interrupted
 //   earthquake's number, at most as many as it is counted with (every line is looked at, so a row
 //   of an earlier earthquake never goes unseen);
-// - the temporary result files drop the L lines that the earthquake is taken to have written
-//   (BACKLINES), or, when L is not below the file's line counter in "RESTART.DAT", are opened again
-//   at their first line.
+// - the temporary result files keep their whole blocks before the interrupted earthquake
+//   (temp_result_restart.h), and the counter takes the lines kept.
 // A file that holds fewer lines than it should keep or give back (emptied or replaced since the
 // interruption) ends the run with a message naming it. Outputs that are switched off are connected
 // to a sink that drops what is written.
@@ -30,6 +29,7 @@
 #include <string_view>
 
 #include "control/restart_file.h"
+#include "control/temp_result_restart.h"
 
 namespace quelt {
 
@@ -73,6 +73,8 @@ struct BootstrapTable {
 enum class CutBack {
   byCount,     // L = f * (a + b) lines against the counter, without the event check
   toCount,     // to its counter less the `share` lines of the interrupted earthquake
+  resultBlocks,  // a temporary result file: its whole blocks before the interrupted earthquake
+                 // (temp_result_restart.h), the map extent widened over them
   eventLines,  // every last line that begins with the earthquake's number (tables without a
                // line counter of their own, whose rows begin with that number)
 };
@@ -89,6 +91,9 @@ struct SubFolderTable {
   int b = 0;
   int counter = 0;  // the line counter against which L is compared
   int share = 0;    // toCount: the lines the interrupted earthquake is counted with
+  ResultBlocks blocks = ResultBlocks::finalResults;  // resultBlocks: the kind of block
+  RestartFile::Counter counterIndex = RestartFile::NL_OUT;  // toCount, resultBlocks: the counter,
+                                                            // set to the lines kept
 };
 
 void FILOUTA(RunContext& ctx, const TableSet& set);

@@ -75,9 +75,8 @@ TEST(CumulativeFiles, SwitchedTablesGoToTheirFolders) {
   EXPECT_TRUE(f.ctx().units.isOpen(189));
 }
 
-// A restarted run with bootstrap files on: the shares of the bootstrap tables and of the
-// temporary result files.
-TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
+// A restarted run with bootstrap files on: the share of the bootstrap tables.
+TEST(CumulativeFiles, RestartShareOfTheBootstrapTables) {
   RunFixture f("y\n");
   RestartCounters c{};
   c[RestartFile::N_EVENT] = 2;
@@ -94,10 +93,6 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   for (int i = 0; i < 3; ++i) sumb.push_back("000001 s");
   for (int i = 0; i < 6; ++i) sumb.push_back("000002 s");
   test::writeFile(f.path("outsummary_new_bootstrap.dat"), test::joinLines(sumb));
-  Lines temp;
-  for (int i = 1; i <= 40; ++i) temp.push_back("t" + std::to_string(i));
-  test::writeFile(f.path("OUT_TEMP.DAT"), test::joinLines(temp));
-  test::writeFile(f.path("OUT_TEMP_BOOTSTRAP.DAT"), test::joinLines(temp));
 
   f.readCards("SECBTSTRP\n");
   ASSERT_TRUE(f.run().restartMode);
@@ -113,9 +108,7 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   // the number of earthquake 2 (the last 5 lines).
   Lines keptSumb(sumb.begin(), sumb.end() - 5);
   EXPECT_EQ(test::readLines(f.path("outsummary_new_bootstrap.dat")), keptSumb);
-  // OUT_TEMP.DAT: N_METH * (N_USED + 10) = 14 lines; OUT_TEMP_BOOTSTRAP.DAT: 7 * 5 = 35.
-  EXPECT_EQ(test::readLines(f.path("OUT_TEMP.DAT")).size(), 26U);
-  EXPECT_EQ(test::readLines(f.path("OUT_TEMP_BOOTSTRAP.DAT")).size(), 5U);
+  // (The temporary result files keep their whole blocks before the earthquake: filout_test.)
   // The restart notice also went into the narrative sink of the bootstrap samples, which is gone.
   EXPECT_FALSE(std::filesystem::exists(f.path("outfull_bootstrap.dat")));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "control/cumulative_files.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
+#include "processing/temp_record_formats.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -38,7 +40,7 @@ Lines concat(std::initializer_list<Lines> parts) {
 // "RESTART.DAT": the cards read, the files opened and cut back, and nothing written after; returns
 // the files as the cut left them, and the counters the run then holds in `held`.
 Files restartOver(const RestartCounters& c, std::string_view cards, const Files& files,
-                  RestartCounters* held = nullptr) {
+                  RestartCounters* held = nullptr, std::array<double, 4>* extent = nullptr) {
   test::RunFixture f("y\n");
   test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\nH\n" + formatRestartCounters(c) + "\n");
   for (const auto& [name, lines] : files) test::writeFile(f.path(name), test::joinLines(lines));
@@ -50,6 +52,7 @@ Files restartOver(const RestartCounters& c, std::string_view cards, const Files&
   endRestartedUnits(f.ctx());
   f.ctx().units.closeAll();
   if (held) *held = f.run().restartCounters;
+  if (extent) *extent = f.run().geoExtent;
   Files after;
   for (const auto& [name, lines] : files) after[name] = test::readLines(f.path(name));
   return after;
@@ -180,6 +183,67 @@ TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
     EXPECT_EQ(after.at("outsummary_new_bootstrap.dat"), sampleBefore);
     EXPECT_EQ(after.at("outsummary_new_bootstrap.xls"), sampleBefore);
     EXPECT_EQ(after.at("outlook_new_bootstrap.dat").size(), 6U * samples);
+  }
+}
+
+// A block of a temporary result file: final results (ten records and the data points) or a sample
+// (seven records); the walk reads the id and result records, the others are stand-ins here.
+Lines resultBlock(int event, bool final, int points, double latitude, double longitude) {
+  const TempRecordParsers p;
+  TempIdRecord id;
+  id.eventNumber = event;
+  id.sampleNumber = event;
+  id.usedPointCount = points;
+  TempResultRecord result;
+  result.latitude = latitude;
+  result.longitude = longitude;
+  Lines block = {"header " + std::to_string(event), writeTempIdRecord(p, id), writeTempResultRecord(p, result)};
+  for (int i = 0; i < (final ? 7 + points : 4); ++i) block.push_back(" record");
+  return block;
+}
+
+// The temporary result files keep their whole blocks before the interrupted earthquake, and the
+// map extent of the resumed run covers their epicentres again; after the processing (N_DATA -1) no
+// earthquake is processed again: the blocks and the depth-relation rows stay, only the general
+// record that the end of the processing appends goes.
+TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
+  const Lines finalsBefore = concat({resultBlock(1, true, 3, 42.0, 12.0), resultBlock(2, true, 4, 43.5, 11.0)});
+  const Lines samplesBefore = concat({resultBlock(1, false, 3, 41.0, 12.5), resultBlock(2, false, 4, 42.5, 13.5)});
+  const Lines deprel = concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d"), rows(3, 2, "d")});
+  const std::string cards = "OUTSUMM       2\nSECBTSTRP\nRELDEP\nBTSTRP       2    5  0.0\n";
+  {
+    SCOPED_TRACE("earthquake 3 under way");
+    Lines finals = concat({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
+    finals.resize(finals.size() - 2);  // broken off
+    const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
+    RestartCounters held{};
+    std::array<double, 4> extent{};
+    const Files after = restartOver(underWay(3, 2, 2), cards,
+                                    {{"OUT_TEMP.DAT", finals}, {"OUT_TEMP_BOOTSTRAP.DAT", samples}, {"DISINT/DEPREL.xls", deprel}},
+                                    &held, &extent);
+    EXPECT_EQ(after.at("OUT_TEMP.DAT"), finalsBefore);
+    EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samplesBefore);
+    EXPECT_EQ(after.at("DISINT/DEPREL.xls"), concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d")}));
+    EXPECT_EQ(held[RestartFile::NL_OUT], static_cast<int>(finalsBefore.size()));
+    EXPECT_EQ(held[RestartFile::NL_OUTB], static_cast<int>(samplesBefore.size()));
+    EXPECT_EQ(extent, (std::array<double, 4>{11.0, 13.5, 41.0, 43.5}));  // west, east, south, north
+  }
+  {
+    SCOPED_TRACE("after the processing");
+    RestartCounters over = underWay(3, 2, 2);
+    over[RestartFile::N_DATA] = -1;
+    const Lines finals = concat({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
+    const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
+    std::array<double, 4> extent{};
+    const Files after = restartOver(over, cards,
+                                    {{"OUT_TEMP.DAT", concat({finals, {"***** GENERAL *****", " extent"}})},
+                                     {"OUT_TEMP_BOOTSTRAP.DAT", samples},
+                                     {"DISINT/DEPREL.xls", deprel}},
+                                    nullptr, &extent);
+    EXPECT_EQ(after.at("OUT_TEMP.DAT"), finals);
+    EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samples);
+    EXPECT_EQ(after.at("DISINT/DEPREL.xls"), deprel);
+    EXPECT_EQ(extent, (std::array<double, 4>{10.0, 15.0, 40.0, 45.0}));
   }
 }
 
