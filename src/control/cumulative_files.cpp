@@ -114,6 +114,7 @@ void openCumulativeFiles(RunContext& ctx) {
                           ctx.folders.matlabFolder.length, CutBack::toCount};
     matlab.counter = counter(ctx, RestartFile::NL_MTL);
     matlab.share = interrupted.methodZeroFinal ? interrupted.dataCount + 2 : 0;
+    matlab.counterIndex = RestartFile::NL_MTL;
     FILOUTC(ctx, matlab);
     if (run.secondaryBootstrap) {
       units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;

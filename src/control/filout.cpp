@@ -127,6 +127,14 @@ int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit
   return lines - dropped;
 }
 
+// The line counter of a table cut back takes the lines it kept (less a head it leaves out), so
+// that the resumed run counts on from what the table holds and a later restart finds the counter
+// true: counted as the interrupted run left it, the interrupted earthquake's lines would stand in
+// it twice once the resumed run has written them again.
+void setCounter(RunContext& ctx, RestartFile::Counter counter, int lines) {
+  ctx.params.restartCounters[counter] = std::max(lines, 0);
+}
+
 }  // namespace
 
 void FILOUTA(RunContext& ctx, const TableSet& set) {
@@ -162,13 +170,15 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
   if (newOpen) {
     // At most one result per method pass begun, its rows carrying the earthquake's number.
     const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
-    dropEventLines(ctx, set.newUnit, newPath, share);
+    setCounter(ctx, set.newCounter, dropEventLines(ctx, set.newUnit, newPath, share));
     if (xlsOpen) dropEventLines(ctx, set.xlsUnit, xlsPath, share);
   }
   if (oldOpen) {
     // One result of method 0 per earthquake, counted once its final pass has begun.
     const int share = interrupted.methodZeroFinal ? set.linesPerResult : 0;
-    cutToLines(ctx, set.oldUnit, oldPath, counterValue(ctx, set.oldCounter) - share + set.oldHeadLines);
+    const int keep = counterValue(ctx, set.oldCounter) - share;
+    cutToLines(ctx, set.oldUnit, oldPath, keep + set.oldHeadLines);
+    setCounter(ctx, set.oldCounter, keep);
   }
 }
 
@@ -197,7 +207,7 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
   // The samples of the passes begun, their rows carrying the earthquake's number.
   const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   const int share = lineShare(static_cast<long long>(interrupted.samples) * table.linesPerSample);
-  if (table.unit > 0) dropEventLines(ctx, table.unit, path, share);
+  if (table.unit > 0) setCounter(ctx, table.counter, dropEventLines(ctx, table.unit, path, share));
   if (xlsOpen) dropEventLines(ctx, table.xlsUnit, xlsPath, share);
 }
 
@@ -221,11 +231,12 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
     const int kept = keptResultBlockLines(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0,
                                           ctx.params);
     cutToLines(ctx, table.unit, path, kept);
-    ctx.params.restartCounters[table.counterIndex] = kept;
+    setCounter(ctx, table.counterIndex, kept);
     return;
   }
   if (table.cutBack == CutBack::toCount) {
     cutToLines(ctx, table.unit, path, table.counter - table.share);
+    setCounter(ctx, table.counterIndex, table.counter - table.share);
     return;
   }
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));

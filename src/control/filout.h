@@ -16,6 +16,10 @@
 //   of an earlier earthquake never goes unseen);
 // - the temporary result files keep their whole blocks before the interrupted earthquake
 //   (temp_result_restart.h), and the counter takes the lines kept.
+// Each line counter of a table cut back takes the lines the table kept (less a head the counter
+// leaves out), so that the resumed run counts on from what the table holds: the counters the
+// interrupted run left count the interrupted earthquake, which the resumed run counts again.
+//
 // A file that holds fewer lines than it should keep or give back (emptied or replaced since the
 // interruption) ends the run with a message naming it. Outputs that are switched off are connected
 // to a sink that drops what is written.

@@ -186,6 +186,42 @@ TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
   }
 }
 
+// The counters the resumed run goes on from are the lines each table kept (without the head of
+// "outsummary.dat", which NL_SUM leaves out), not those the interrupted run left: these count the
+// interrupted earthquake, which the resumed run counts again, so that a second restart would find
+// them ahead of the tables.
+TEST(FILOUT, CountersTakeTheLinesTheTablesKept) {
+  RestartCounters c = underWay(2, 2, 2);  // methods 0 and 2, a sample of method 2 under way
+  c[RestartFile::N_PROGR] = 2;
+  c[RestartFile::N_BTSTR] = 5;
+  c[RestartFile::N_PROGB] = 3;
+  c[RestartFile::NL_SUMN] = 1 + 3 + 1;
+  c[RestartFile::NL_SUM] = 2;
+  c[RestartFile::NL_LOKN] = 2 * 4;
+  c[RestartFile::NL_LOK] = 4;
+  c[RestartFile::NL_MTL] = 10;
+  c[RestartFile::NL_SUMB] = 1 + 3 * 5 + 5 + 3;
+  RestartCounters held{};
+  const Lines summary = concat({{"head"}, rows(1, 3, "m"), rows(2, 1, "m")});
+  Lines outlook;
+  for (const std::string& row : concat({rows(1, 3, "m"), rows(2, 1, "m")})) outlook.insert(outlook.end(), 2, row);
+  restartOver(c, "OUTLOOK       3\nMATLAB\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
+              {{"outsummary_new.dat", summary},
+               {"outsummary_new.xls", summary},
+               {"outsummary.dat", {"head", "row 1", "row 2"}},
+               {"outlook_new.dat", outlook},
+               {"outlook.dat", {"l1", "l1", "l2", "l2"}},
+               {"MATLAB/MATLAB_PQ.DAT", Lines(10, "p")},
+               {"outsummary_new_bootstrap.dat", concat({{"head"}, rows(1, 15, "s"), rows(2, 8, "s")})}},
+              &held);
+  EXPECT_EQ(held[RestartFile::NL_SUMN], 4);  // head and the 3 rows of earthquake 1
+  EXPECT_EQ(held[RestartFile::NL_SUM], 1);
+  EXPECT_EQ(held[RestartFile::NL_LOKN], 6);
+  EXPECT_EQ(held[RestartFile::NL_LOK], 2);
+  EXPECT_EQ(held[RestartFile::NL_MTL], 5);
+  EXPECT_EQ(held[RestartFile::NL_SUMB], 16);
+}
+
 // A block of a temporary result file: final results (ten records and the data points) or a sample
 // (seven records); the walk reads the id and result records, the others are stand-ins here.
 Lines resultBlock(int event, bool final, int points, double latitude, double longitude) {
