@@ -10,11 +10,11 @@
 #include "control/output_tree.h"
 #include "control/restart_share.h"
 #include "control/restart_step.h"
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -228,10 +228,16 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   if (table.cutBack == CutBack::resultBlocks) {
     const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
     const std::vector<std::string> lines = fileLines(ctx, path);
-    const int kept = keptResultBlockLines(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0,
-                                          ctx.params);
-    cutToLines(ctx, table.unit, path, kept);
-    setCounter(ctx, table.counterIndex, kept);
+    const KeptResultBlocks kept =
+        keptResultBlocks(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
+    cutToLines(ctx, table.unit, path, kept.lines);
+    setCounter(ctx, table.counterIndex, kept.lines);
+    // Every earlier earthquake ends with its final blocks: the last one kept shows the box as the
+    // interrupted earthquake found it.
+    if (table.blocks == ResultBlocks::finalResults) {
+      ctx.resumedBox.dip = kept.boxDip;
+      ctx.resumedBox.corners = kept.corners;
+    }
     return;
   }
   if (table.cutBack == CutBack::toCount) {

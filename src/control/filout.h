@@ -75,12 +75,12 @@ struct BootstrapTable {
 
 // How a table below a sub-folder is cut back at a restart.
 enum class CutBack {
-  byCount,     // L = f * (a + b) lines against the counter, without the event check
-  toCount,     // to its counter less the `share` lines of the interrupted earthquake
+  byCount,       // L = f * (a + b) lines against the counter, without the event check
+  toCount,       // to its counter less the `share` lines of the interrupted earthquake
   resultBlocks,  // a temporary result file: its whole blocks before the interrupted earthquake
                  // (temp_result_restart.h), the map extent widened over them
-  eventLines,  // every last line that begins with the earthquake's number (tables without a
-               // line counter of their own, whose rows begin with that number)
+  eventLines,    // every last line that begins with the earthquake's number (tables without a
+                 // line counter of their own, whose rows begin with that number)
 };
 
 // One table below a sub-folder of the output path.
@@ -95,7 +95,7 @@ struct SubFolderTable {
   int b = 0;
   int counter = 0;  // the line counter against which L is compared
   int share = 0;    // toCount: the lines the interrupted earthquake is counted with
-  ResultBlocks blocks = ResultBlocks::finalResults;  // resultBlocks: the kind of block
+  ResultBlocks blocks = ResultBlocks::finalResults;         // resultBlocks: the kind of block
   RestartFile::Counter counterIndex = RestartFile::NL_OUT;  // toCount, resultBlocks: the counter,
                                                             // set to the lines kept
 };

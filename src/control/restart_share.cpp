@@ -17,8 +17,7 @@ InterruptedShare interruptedShare(const RestartCounters& c) {
   if (!share.resumed) return share;
   const int passes = std::max(c[RestartFile::METHODS] - 1, 1);
   share.finalResults = passes;
-  share.methodZeroFinal =
-      c[RestartFile::N_METH] > 0 || c[RestartFile::N_PROGR] == c[RestartFile::N_EVENT];
+  share.methodZeroFinal = c[RestartFile::N_METH] > 0 || c[RestartFile::N_PROGR] == c[RestartFile::N_EVENT];
   if (c[RestartFile::N_BTSTR] > 0) {
     share.samples = clampedInt(static_cast<long long>(passes - 1) * c[RestartFile::N_BTSTR] +
                                std::clamp(c[RestartFile::N_PROGB], 0, c[RestartFile::N_BTSTR]));

@@ -19,6 +19,7 @@
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "methods/box.h"
 #include "methods/location_data.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
@@ -74,6 +75,12 @@ struct RunContext {
   // Set only by the test entry point mainProgramSeededPerEarthquake: the bootstrap's generator
   // starts afresh at each earthquake from this seed and the earthquake's number.
   std::optional<std::uint32_t> earthquakeSeed;
+  // At a restart: the latest box of the result blocks kept (its dip, 0 until the first box of the
+  // run, and its corners), which event processing takes over.
+  struct {
+    double dip = 0.0;
+    BoxCorners corners;
+  } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
 };
 

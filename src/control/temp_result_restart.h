@@ -14,15 +14,26 @@
 #include <string>
 #include <vector>
 
+#include "methods/box.h"
+
 namespace quelt {
 
 struct RunParameters;
 
 enum class ResultBlocks { finalResults, samples };
 
-// Number of leading lines of `lines` to keep; widens run.geoExtent over their epicentres.
-// `eventNumber` 0: no earthquake is processed again.
-int keptResultBlockLines(const std::vector<std::string>& lines, ResultBlocks kind, int eventNumber,
-                         RunParameters& run);
+// The box dip and the box corners of the result records are those of the latest box of the run (a
+// data set without a box leaves them as they are; the dip is 0 until the first box): the resumed run
+// takes them over from the last block kept.
+struct KeptResultBlocks {
+  int lines = 0;        // leading lines of the file to keep
+  double boxDip = 0.0;  // of the last block kept (0 and zero corners when none is kept)
+  BoxCorners corners;
+};
+
+// The blocks of `lines` to keep; widens run.geoExtent over their epicentres. `eventNumber` 0: no
+// earthquake is processed again.
+KeptResultBlocks keptResultBlocks(const std::vector<std::string>& lines, ResultBlocks kind, int eventNumber,
+                                  RunParameters& run);
 
 }  // namespace quelt

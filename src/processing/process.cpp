@@ -269,6 +269,8 @@ Flow processEvent(RunContext& ctx, ProcessWork& work) {
 
 void PROCESS(RunContext& ctx) {
   auto work = std::make_unique<ProcessWork>();
+  work->chain.azimuth.boxDip = ctx.resumedBox.dip;  // 0 and zero corners in a new run
+  work->chain.azimuth.corners = ctx.resumedBox.corners;
   Flow flow = setUpProcessing(ctx, *work);
   if (flow == Flow::next) {
     openInputFile(ctx, *work);

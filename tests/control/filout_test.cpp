@@ -26,7 +26,8 @@ Lines rows(int event, int count, std::string_view what) {
   Lines lines;
   char key[16];
   std::snprintf(key, sizeof key, "%06d", event);
-  for (int i = 1; i <= count; ++i) lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
+  for (int i = 1; i <= count; ++i)
+    lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
   return lines;
 }
 
@@ -103,7 +104,12 @@ TEST(FILOUT, TablesWithoutTheEventNumberKeepTheLinesBeforeTheInterruptedEarthqua
   secondSample[RestartFile::NL_MTL] = 5;
   const std::vector<Case> cases = {
       {"first earthquake, method 2", firstMethodTwo, true, {"head"}, {}, {}},
-      {"final pass of method 0, rows not yet written", secondFinal, false, {"head", "row 1"}, {"l1", "l1"}, matlab1},
+      {"final pass of method 0, rows not yet written",
+       secondFinal,
+       false,
+       {"head", "row 1"},
+       {"l1", "l1"},
+       matlab1},
       {"final pass of method 0, rows written", secondFinal, true, {"head", "row 1"}, {"l1", "l1"}, matlab1},
       {"last sample of method 0", secondSample, false, {"head", "row 1"}, {"l1", "l1"}, matlab1},
   };
@@ -119,14 +125,14 @@ TEST(FILOUT, TablesWithoutTheEventNumberKeepTheLinesBeforeTheInterruptedEarthqua
       const Lines& block = e == 1 ? matlab1 : matlab2;
       matlab.insert(matlab.end(), block.begin(), block.end());
     }
-    const Files after = restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       3\nMATLAB\n",
-                                    {{"outsummary.dat", summary}, {"outlook.dat", outlook}, {"MATLAB/MATLAB_PQ.DAT", matlab}});
+    const Files after = restartOver(
+        c.counters, "OUTLOOK       3\nOUTSUMM       3\nMATLAB\n",
+        {{"outsummary.dat", summary}, {"outlook.dat", outlook}, {"MATLAB/MATLAB_PQ.DAT", matlab}});
     EXPECT_EQ(after.at("outsummary.dat"), c.summary);
     EXPECT_EQ(after.at("outlook.dat"), c.outlook);
     EXPECT_EQ(after.at("MATLAB/MATLAB_PQ.DAT"), c.matlab);
   }
 }
-
 
 // The tables whose rows begin with the earthquake's number drop the interrupted earthquake's last
 // rows, whether or not the data set under way had written its own, and nothing else: not the head,
@@ -156,7 +162,8 @@ TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
       {"final pass of method 0, its row written", counters(0, 1, samples, true), 1, samples},
       {"final pass of method 0, its row not yet written", counters(0, 1, samples, true), 0, samples},
       {"sample 3 of method 2, methods 0 and 2", counters(2, 2, 3, false), 1, samples + 3},
-      {"final pass of method 4, methods 0, 2 and 4, its row written", counters(4, 3, samples, true), 3, 3 * samples},
+      {"final pass of method 4, methods 0, 2 and 4, its row written", counters(4, 3, samples, true), 3,
+       3 * samples},
       {"method 2 of an earthquake without samples", noSamples, 1, 0},
   };
   for (const Case& c : cases) {
@@ -166,17 +173,19 @@ TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
     const Lines summary = concat({summaryBefore, rows(2, c.summaryRows, "m")});
     const Lines samplesTable = concat({sampleBefore, rows(2, c.sampleRows, "s")});
     Lines outlook;
-    for (const std::string& row : concat({rows(1, 3, "m"), rows(2, c.summaryRows, "m")})) outlook.insert(outlook.end(), 2, row);
+    for (const std::string& row : concat({rows(1, 3, "m"), rows(2, c.summaryRows, "m")}))
+      outlook.insert(outlook.end(), 2, row);
     Lines outlookSamples;
     for (const std::string& row : concat({rows(1, 3 * samples, "s"), rows(2, c.sampleRows, "s")}))
       outlookSamples.insert(outlookSamples.end(), 2, row);
-    const Files after = restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       2\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
-                                    {{"outsummary_new.dat", summary},
-                                     {"outsummary_new.xls", summary},
-                                     {"outlook_new.dat", outlook},
-                                     {"outsummary_new_bootstrap.dat", samplesTable},
-                                     {"outsummary_new_bootstrap.xls", samplesTable},
-                                     {"outlook_new_bootstrap.dat", outlookSamples}});
+    const Files after =
+        restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       2\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
+                    {{"outsummary_new.dat", summary},
+                     {"outsummary_new.xls", summary},
+                     {"outlook_new.dat", outlook},
+                     {"outsummary_new_bootstrap.dat", samplesTable},
+                     {"outsummary_new_bootstrap.xls", samplesTable},
+                     {"outlook_new_bootstrap.dat", outlookSamples}});
     EXPECT_EQ(after.at("outsummary_new.dat"), summaryBefore);
     EXPECT_EQ(after.at("outsummary_new.xls"), summaryBefore);
     EXPECT_EQ(after.at("outlook_new.dat").size(), 6U);
@@ -204,7 +213,8 @@ TEST(FILOUT, CountersTakeTheLinesTheTablesKept) {
   RestartCounters held{};
   const Lines summary = concat({{"head"}, rows(1, 3, "m"), rows(2, 1, "m")});
   Lines outlook;
-  for (const std::string& row : concat({rows(1, 3, "m"), rows(2, 1, "m")})) outlook.insert(outlook.end(), 2, row);
+  for (const std::string& row : concat({rows(1, 3, "m"), rows(2, 1, "m")}))
+    outlook.insert(outlook.end(), 2, row);
   restartOver(c, "OUTLOOK       3\nMATLAB\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
               {{"outsummary_new.dat", summary},
                {"outsummary_new.xls", summary},
@@ -223,7 +233,7 @@ TEST(FILOUT, CountersTakeTheLinesTheTablesKept) {
 }
 
 // A block of a temporary result file: final results (ten records and the data points) or a sample
-// (seven records); the walk reads the id and result records, the others are stand-ins here.
+// (seven records); the walk reads the id, result and box records, the others are stand-ins here.
 Lines resultBlock(int event, bool final, int points, double latitude, double longitude) {
   const TempRecordParsers p;
   TempIdRecord id;
@@ -233,8 +243,11 @@ Lines resultBlock(int event, bool final, int points, double latitude, double lon
   TempResultRecord result;
   result.latitude = latitude;
   result.longitude = longitude;
-  Lines block = {"header " + std::to_string(event), writeTempIdRecord(p, id), writeTempResultRecord(p, result)};
-  for (int i = 0; i < (final ? 7 + points : 4); ++i) block.push_back(" record");
+  Lines block = {"header " + std::to_string(event), writeTempIdRecord(p, id),
+                 writeTempResultRecord(p, result)};
+  if (final) block.push_back(" error record");
+  block.push_back(writeTempBoxRecord(p, TempBoxRecord{}));
+  for (int i = 0; i < (final ? 5 + points : 3); ++i) block.push_back(" record");
   return block;
 }
 
@@ -243,8 +256,10 @@ Lines resultBlock(int event, bool final, int points, double latitude, double lon
 // earthquake is processed again: the blocks and the depth-relation rows stay, only the general
 // record that the end of the processing appends goes.
 TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
-  const Lines finalsBefore = concat({resultBlock(1, true, 3, 42.0, 12.0), resultBlock(2, true, 4, 43.5, 11.0)});
-  const Lines samplesBefore = concat({resultBlock(1, false, 3, 41.0, 12.5), resultBlock(2, false, 4, 42.5, 13.5)});
+  const Lines finalsBefore =
+      concat({resultBlock(1, true, 3, 42.0, 12.0), resultBlock(2, true, 4, 43.5, 11.0)});
+  const Lines samplesBefore =
+      concat({resultBlock(1, false, 3, 41.0, 12.5), resultBlock(2, false, 4, 42.5, 13.5)});
   const Lines deprel = concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d"), rows(3, 2, "d")});
   const std::string cards = "OUTSUMM       2\nSECBTSTRP\nRELDEP\nBTSTRP       2    5  0.0\n";
   {
@@ -254,9 +269,10 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
     RestartCounters held{};
     std::array<double, 4> extent{};
-    const Files after = restartOver(underWay(3, 2, 2), cards,
-                                    {{"OUT_TEMP.DAT", finals}, {"OUT_TEMP_BOOTSTRAP.DAT", samples}, {"DISINT/DEPREL.xls", deprel}},
-                                    &held, &extent);
+    const Files after = restartOver(
+        underWay(3, 2, 2), cards,
+        {{"OUT_TEMP.DAT", finals}, {"OUT_TEMP_BOOTSTRAP.DAT", samples}, {"DISINT/DEPREL.xls", deprel}}, &held,
+        &extent);
     EXPECT_EQ(after.at("OUT_TEMP.DAT"), finalsBefore);
     EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samplesBefore);
     EXPECT_EQ(after.at("DISINT/DEPREL.xls"), concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d")}));

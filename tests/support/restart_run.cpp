@@ -23,7 +23,8 @@ std::optional<RestartCounters> restartCountersIn(const fs::path& folder) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   if (lines.size() < 3) return std::nullopt;
-  const std::string& counters = lines[2].starts_with('H') ? (lines.size() > 3 ? lines[3] : lines[2]) : lines[2];
+  const std::string& counters =
+      lines[2].starts_with('H') ? (lines.size() > 3 ? lines[3] : lines[2]) : lines[2];
   if (counters.starts_with('H') || counters.size() < 12) return std::nullopt;
   return parseRestartCounters(counters);
 }
