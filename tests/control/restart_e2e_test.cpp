@@ -58,7 +58,8 @@ std::string inputText() {
     const int points = k == 3 ? 8 : 30 + 4 * k;
     const testing::SyntheticSource source{.latitude = 42.0 + 0.3 * k, .longitude = 12.5 + 0.2 * k};
     const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
-        source, {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
+        source,
+        {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
     events.push_back(test::syntheticEvent(quake, "Quake" + std::to_string(k + 1), 1900 + k));
   }
   return test::inputFileText(events);
@@ -103,9 +104,12 @@ std::string firstDifference(const std::string& text, const std::string& expected
     const std::string got = i < a.size() ? a[i] : "<none>";
     const std::string want = i < b.size() ? b[i] : "<none>";
     if (got != want) {
+      std::size_t column = 0;
+      while (column < got.size() && column < want.size() && got[column] == want[column]) ++column;
+      const std::size_t from = column < 40 ? 0 : column - 40;
       return "line " + std::to_string(i + 1) + " of " + std::to_string(a.size()) + " (expected " +
-             std::to_string(b.size()) + "):\n  got:      " + got.substr(0, 140) +
-             "\n  expected: " + want.substr(0, 140);
+             std::to_string(b.size()) + "), from column " + std::to_string(from + 1) +
+             ":\n  got:      " + got.substr(from, 140) + "\n  expected: " + want.substr(from, 140);
     }
   }
   return "";
@@ -139,9 +143,9 @@ TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
     writeCase(folder.path());
     test::writeFile(folder / "RESTART.DAT",
                     "    2.\\\n    2.\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n");
-    for (const char* name : {"outsummary_new.dat", "outsummary_new.xls", "outsummary.dat", "outsummary_new_bootstrap.dat",
-                             "outsummary_new_bootstrap.xls", "DISINT/DEPREL.xls", "DISINT/ROSETTAh.xls",
-                             "DISINT/ROSETTAm.xls"}) {
+    for (const char* name : {"outsummary_new.dat", "outsummary_new.xls", "outsummary.dat",
+                             "outsummary_new_bootstrap.dat", "outsummary_new_bootstrap.xls",
+                             "DISINT/DEPREL.xls", "DISINT/ROSETTAh.xls", "DISINT/ROSETTAm.xls"}) {
       const std::string head = test::splitLines(expected.at(name)).front();
       test::writeFile(folder / name, headsWritten ? head + "\n" : "");
     }
@@ -149,6 +153,107 @@ TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     expectSameFiles(folder.path());
   }
+}
+
+std::string describe(const Counters& c) {
+  std::string text;
+  for (int k = 0; k < kRestartCounterCount; ++k) {
+    text += std::string(kRestartCounterNames[static_cast<std::size_t>(k)]) + "=" +
+            std::to_string(c[static_cast<std::size_t>(k)]) + " ";
+  }
+  return text;
+}
+
+struct KillPoint {
+  const char* name;
+  KillWhen when;
+  int settleMicroseconds = 0;
+};
+
+// Kills a run at `first`, resumes it (and, with `second`, kills the resumed run too and resumes it
+// again), then compares its files with those of the run that went through.
+void interruptAndResume(const KillPoint& first, const std::optional<KillPoint>& second = std::nullopt) {
+  test::ScopedAdminSetting admin;
+  ASSERT_FALSE(uninterruptedFiles().empty());
+  TempFolder folder;
+  writeCase(folder.path());
+  const std::optional<Counters> left =
+      test::runSeededUntil(folder.path(), "", first.when, first.settleMicroseconds);
+  if (!left) GTEST_SKIP() << "the run ended before it could be interrupted " << first.name;
+  SCOPED_TRACE(std::string("killed ") + first.name + ", counters left: " + describe(*left));
+  if (second) {
+    const std::optional<Counters> again =
+        test::runSeededUntil(folder.path(), "y\n", second->when, second->settleMicroseconds);
+    if (!again) GTEST_SKIP() << "the resumed run ended before it could be interrupted " << second->name;
+    SCOPED_TRACE(std::string("killed again ") + second->name + ", counters left: " + describe(*again));
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  } else {
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  }
+  expectSameFiles(folder.path());
+  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+}
+
+int at(const Counters& c, RestartFile::Counter k) { return c[static_cast<std::size_t>(k)]; }
+
+TEST(RestartE2E, KilledDuringTheSamplesOfTheFirstEarthquake) {
+  interruptAndResume({"during the samples of method 0 of the first earthquake", [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 1 &&
+                               at(c, RestartFile::N_PROGB) >= kSamples / 2;
+                      }});
+}
+
+TEST(RestartE2E, KilledInALaterMethodOfTheFirstEarthquake) {
+  interruptAndResume({"during method 2 of the first earthquake", [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 1 && at(c, RestartFile::N_METH) == 2;
+                      }});
+}
+
+TEST(RestartE2E, KilledAtTheFinalPassOfMethodZero) {
+  interruptAndResume({"at the final pass of method 0 of the second earthquake", [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 2 && at(c, RestartFile::N_METH) == 0 &&
+                               at(c, RestartFile::N_PROGR) == 2;
+                      }});
+}
+
+TEST(RestartE2E, KilledInTheMiddleOfALaterEarthquake) {
+  interruptAndResume({"in the samples of method 4 of the third earthquake", [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 3 && at(c, RestartFile::N_METH) == 4 &&
+                               at(c, RestartFile::N_PROGB) >= kSamples / 2;
+                      }});
+}
+
+TEST(RestartE2E, KilledBetweenTwoEarthquakes) {
+  // The final pass of the last method of the fifth earthquake, given time to write its rows.
+  interruptAndResume({"after the last data set of the fifth earthquake",
+                      [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 5 && at(c, RestartFile::N_METH) == 4 &&
+                               at(c, RestartFile::N_PROGB) == kSamples;
+                      },
+                      20000});
+}
+
+TEST(RestartE2E, KilledInAnEarthquakeWithoutSamples) {
+  interruptAndResume({"in the earthquake with too few points for samples", [](const Counters& c) {
+                        return at(c, RestartFile::N_EVENT) == 4 && at(c, RestartFile::N_METH) == 2;
+                      }});
+}
+
+TEST(RestartE2E, KilledAfterTheLastEarthquake) {
+  interruptAndResume(
+      {"after the processing", [](const Counters& c) { return at(c, RestartFile::N_DATA) == -1; }});
+}
+
+TEST(RestartE2E, ResumedRunKilledAgain) {
+  interruptAndResume(
+      {"during method 2 of the second earthquake",
+       [](const Counters& c) { return at(c, RestartFile::N_EVENT) == 2 && at(c, RestartFile::N_METH) == 2; }},
+      KillPoint{"in the samples of method 4 of the fifth earthquake", [](const Counters& c) {
+                  return at(c, RestartFile::N_EVENT) == 5 && at(c, RestartFile::N_METH) == 4 &&
+                         at(c, RestartFile::N_PROGB) >= 2;
+                }});
 }
 
 }  // namespace
