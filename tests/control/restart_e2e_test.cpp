@@ -179,7 +179,10 @@ void interruptAndResume(const KillPoint& first, const std::optional<KillPoint>& 
   writeCase(folder.path());
   const std::optional<Counters> left =
       test::runSeededUntil(folder.path(), "", first.when, first.settleMicroseconds);
-  if (!left) GTEST_SKIP() << "the run ended before it could be interrupted " << first.name;
+  // (Also when the kill fell between the truncation of "RESTART.DAT" at its counters line and the
+  // new line's write, which leaves no counters line: see the restart file's rewrite in FileUnits.)
+  if (!left)
+    GTEST_SKIP() << "the run ended before it could be interrupted, or left no counters, " << first.name;
   SCOPED_TRACE(std::string("killed ") + first.name + ", counters left: " + describe(*left));
   if (second) {
     const std::optional<Counters> again =
