@@ -8,6 +8,7 @@
 #include "control/filout.h"
 #include "control/init_defaults.h"
 #include "control/output_tree.h"
+#include "control/restart_share.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
@@ -68,7 +69,7 @@ void openCumulativeFiles(RunContext& ctx) {
   TableSet summary{
       kOutsummaryNewUnit,   kOutsummaryUnit,    kOutsummaryXlsUnit, "outsummary_new.dat", "outsummary.dat",
       "outsummary_new.xls", run.summaryWanted,  run.summaryFormat,  run.xlsOutput,        1,
-      RestartFile::NL_SUMN, RestartFile::NL_SUM};
+      RestartFile::NL_SUMN, RestartFile::NL_SUM,  1};  // NL_SUM leaves out the head of "outsummary.dat"
   if (run.summaryFormat == 2) {
     units.outsummary = 0;
     summary.oldUnit = 0;
@@ -107,9 +108,14 @@ void openCumulativeFiles(RunContext& ctx) {
   // 6. MATLAB tables.
   if (run.matlabOutput) {
     ctx.resultUnits.matlabPqUnit = kMatlabPqUnit;
-    FILOUTC(ctx, {kMatlabPqUnit, "MATLAB_PQ.DAT", ctx.folders.matlabFolder.text.view(),
-                  ctx.folders.matlabFolder.length, CutBack::byCount, 1, counter(ctx, RestartFile::N_DATA), 2,
-                  counter(ctx, RestartFile::NL_MTL)});
+    // Two event rows and one row per data point for the final result of method 0.
+    const InterruptedShare interrupted = interruptedShare(run.restartCounters);
+    SubFolderTable matlab{kMatlabPqUnit, "MATLAB_PQ.DAT", ctx.folders.matlabFolder.text.view(),
+                          ctx.folders.matlabFolder.length, CutBack::toCount};
+    matlab.counter = counter(ctx, RestartFile::NL_MTL);
+    matlab.share = interrupted.methodZeroFinal ? interrupted.dataCount + 2 : 0;
+    matlab.counterIndex = RestartFile::NL_MTL;
+    FILOUTC(ctx, matlab);
     if (run.secondaryBootstrap) {
       units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
       FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted,
@@ -155,16 +161,17 @@ void openTemporaryResultFiles(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const FolderText& temp = ctx.folders.tempFolder;
   ctx.resultUnits.tempResultUnit = kTempResultUnit;
-  const long long methods = counter(ctx, RestartFile::N_METH);
-  FILOUTC(ctx, {kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::byCount,
-                counter(ctx, RestartFile::N_METH), counter(ctx, RestartFile::N_USED), 10,
-                counter(ctx, RestartFile::NL_OUT)});
+  SubFolderTable finals{kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::resultBlocks};
+  finals.blocks = ResultBlocks::finalResults;
+  finals.counterIndex = RestartFile::NL_OUT;
+  FILOUTC(ctx, finals);
   if (run.secondaryBootstrap) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
-    const long long samples = methods * counter(ctx, RestartFile::N_BTSTR);
-    FILOUTC(ctx, {kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
-                  CutBack::byCount, 7, static_cast<int>(std::clamp<long long>(samples, INT_MIN, INT_MAX)),
-                  counter(ctx, RestartFile::N_PROGB), counter(ctx, RestartFile::NL_OUTB)});
+    SubFolderTable samples{kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
+                           CutBack::resultBlocks};
+    samples.blocks = ResultBlocks::samples;
+    samples.counterIndex = RestartFile::NL_OUTB;
+    FILOUTC(ctx, samples);
   }
 }
 

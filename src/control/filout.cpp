@@ -4,14 +4,17 @@
 #include <climits>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
-#include "platform/program_stop.h"
+#include "control/restart_share.h"
+#include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -47,6 +50,16 @@ void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
   ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
+std::vector<std::string> fileLines(const RunContext& ctx, const std::string& path) {
+  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 int countLines(const RunContext& ctx, const std::string& path) {
   std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
   int lines = 0;
@@ -70,31 +83,56 @@ void requireLines(RunContext& ctx, const std::string& path, int share) {
   throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
 }
 
+// Cuts a table without the event check to its first `keep` lines.
+void cutToLines(RunContext& ctx, int unit, const std::string& path, int keep) {
+  if (keep <= 0) {
+    reopenFromStart(ctx, unit, path);
+    return;
+  }
+  const int lines = countLines(ctx, path);
+  if (lines < keep) {
+    ctx.console.list("File \"", path, "\" holds ", lines, " lines, fewer than the restart keeps: ", keep);
+    ctx.console.list("RESTART NOT POSSIBLE");
+    errorTail(ctx);
+    throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
+  }
+  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), lines - keep, false);
+  ctx.resultUnits.restartedUnits.push_back(unit);
+}
+
 void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool check) {
   requireLines(ctx, path, share);
   BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, check);
   ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
-// A companion .xls table goes with its .dat table: the same share, with the event check.
-void cutBackCompanion(RunContext& ctx, int unit, int share) {
-  BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, true);
-  ctx.resultUnits.restartedUnits.push_back(unit);
-}
-
-// Passes over every line at the end of the file that begins with the interrupted earthquake's
-// number (I6.6); the first line that does not stays.
-void dropEventLines(RunContext& ctx, int unit, const std::string& path) {
+// Passes over the last lines of the file, at most `limit`, while they begin with the interrupted
+// earthquake's number (I6.6); the first line that does not stays. Every line is looked at, the last
+// one too: the earthquake may have written fewer lines than it is counted with. Returns the number
+// of lines kept.
+int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit) {
   const std::string key = writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
   std::string line;
-  for (int remaining = countLines(ctx, path); remaining > 0; --remaining) {
+  const int lines = countLines(ctx, path);
+  int dropped = 0;
+  for (int remaining = std::min(lines, limit); remaining > 0; --remaining) {
     ctx.units.backspace(unit);
     if (!ctx.units.readLine(unit, line)) break;
     line.resize(6, ' ');
     if (line != key) break;
     ctx.units.backspace(unit);
+    ++dropped;
   }
   ctx.resultUnits.restartedUnits.push_back(unit);
+  return lines - dropped;
+}
+
+// The line counter of a table cut back takes the lines it kept (less a head it leaves out), so
+// that the resumed run counts on from what the table holds and a later restart finds the counter
+// true: counted as the interrupted run left it, the interrupted earthquake's lines would stand in
+// it twice once the resumed run has written them again.
+void setCounter(RunContext& ctx, RestartFile::Counter counter, int lines) {
+  ctx.params.restartCounters[counter] = std::max(lines, 0);
 }
 
 }  // namespace
@@ -121,25 +159,26 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
     openNamed(ctx, set.oldUnit, oldPath);
   }
   if (!ctx.params.restartMode) return;
+  if (!continuesProcessing(ctx.params)) {
+    if (newOpen) reopenFromStart(ctx, set.newUnit, newPath);
+    if (newOpen && xlsOpen) reopenFromStart(ctx, set.xlsUnit, xlsPath);
+    if (oldOpen) reopenFromStart(ctx, set.oldUnit, oldPath);
+    return;
+  }
 
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   if (newOpen) {
-    const int share =
-        lineShare(static_cast<long long>(set.linesPerResult) * counterValue(ctx, RestartFile::N_METH));
-    if (share < counterValue(ctx, set.newCounter)) {
-      cutBack(ctx, set.newUnit, newPath, share, true);
-      if (xlsOpen) cutBackCompanion(ctx, set.xlsUnit, share);
-    } else {
-      reopenFromStart(ctx, set.newUnit, newPath);
-      if (xlsOpen) reopenFromStart(ctx, set.xlsUnit, xlsPath);
-    }
+    // At most one result per method pass begun, its rows carrying the earthquake's number.
+    const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
+    setCounter(ctx, set.newCounter, dropEventLines(ctx, set.newUnit, newPath, share));
+    if (xlsOpen) dropEventLines(ctx, set.xlsUnit, xlsPath, share);
   }
   if (oldOpen) {
-    const int share = set.linesPerResult;
-    if (share < counterValue(ctx, set.oldCounter)) {
-      cutBack(ctx, set.oldUnit, oldPath, share, false);
-    } else {
-      reopenFromStart(ctx, set.oldUnit, oldPath);
-    }
+    // One result of method 0 per earthquake, counted once its final pass has begun.
+    const int share = interrupted.methodZeroFinal ? set.linesPerResult : 0;
+    const int keep = counterValue(ctx, set.oldCounter) - share;
+    cutToLines(ctx, set.oldUnit, oldPath, keep + set.oldHeadLines);
+    setCounter(ctx, set.oldCounter, keep);
   }
 }
 
@@ -159,18 +198,17 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
   if (table.unit > 0) openNamed(ctx, table.unit, path);
   if (xlsOpen) openNamed(ctx, table.xlsUnit, xlsPath);
   if (!ctx.params.restartMode) return;
-
-  const long long samples = static_cast<long long>(counterValue(ctx, RestartFile::N_METH)) *
-                                counterValue(ctx, RestartFile::N_BTSTR) +
-                            counterValue(ctx, RestartFile::N_PROGB);
-  const int share = lineShare(samples * table.linesPerSample);
-  if (share < counterValue(ctx, table.counter)) {
-    if (table.unit > 0) cutBack(ctx, table.unit, path, share, true);
-    if (xlsOpen) cutBackCompanion(ctx, table.xlsUnit, share);
-  } else {
+  if (!continuesProcessing(ctx.params)) {
     if (table.unit > 0) reopenFromStart(ctx, table.unit, path);
     if (xlsOpen) reopenFromStart(ctx, table.xlsUnit, xlsPath);
+    return;
   }
+
+  // The samples of the passes begun, their rows carrying the earthquake's number.
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  const int share = lineShare(static_cast<long long>(interrupted.samples) * table.linesPerSample);
+  if (table.unit > 0) setCounter(ctx, table.counter, dropEventLines(ctx, table.unit, path, share));
+  if (xlsOpen) dropEventLines(ctx, table.xlsUnit, xlsPath, share);
 }
 
 void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
@@ -178,8 +216,33 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   openNamed(ctx, table.unit, path);
   if (!ctx.params.restartMode) return;
+  if (!continuesProcessing(ctx.params)) {
+    reopenFromStart(ctx, table.unit, path);
+    return;
+  }
   if (table.cutBack == CutBack::eventLines) {
-    dropEventLines(ctx, table.unit, path);
+    // Nothing to drop when no earthquake is processed again (the processing was over).
+    dropEventLines(ctx, table.unit, path, interruptedShare(ctx.params.restartCounters).resumed ? INT_MAX : 0);
+    return;
+  }
+  if (table.cutBack == CutBack::resultBlocks) {
+    const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+    const std::vector<std::string> lines = fileLines(ctx, path);
+    const KeptResultBlocks kept =
+        keptResultBlocks(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
+    cutToLines(ctx, table.unit, path, kept.lines);
+    setCounter(ctx, table.counterIndex, kept.lines);
+    // Every earlier earthquake ends with its final blocks: the last one kept shows the box as the
+    // interrupted earthquake found it.
+    if (table.blocks == ResultBlocks::finalResults) {
+      ctx.resumedBox.dip = kept.boxDip;
+      ctx.resumedBox.corners = kept.corners;
+    }
+    return;
+  }
+  if (table.cutBack == CutBack::toCount) {
+    cutToLines(ctx, table.unit, path, table.counter - table.share);
+    setCounter(ctx, table.counterIndex, table.counter - table.share);
     return;
   }
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));

@@ -4,11 +4,25 @@
 //
 // In a new run a named file is opened at its first line (an old file of that name keeps its lines
 // until the first line is written). In a restarted run it is opened after its last line and cut
-// back by the L lines that the interrupted earthquake is taken to have written (BACKLINES), or,
-// when L is not below the file's line counter in "RESTART.DAT", opened again at its first line. A
-// file that cannot hold the L lines it should give back (emptied or replaced since the
-// interruption) ends the run with a message naming it. Outputs that are switched off are
-// connected to a sink that drops what is written.
+// back to the lines it held before the interrupted earthquake, which is processed again
+// (restart_share.h tells what that earthquake is counted with):
+// - the tables without the earthquake's number in their rows ("outsummary.dat", "outlook.dat",
+//   "MATLAB_PQ.DAT") keep their line counter less the earthquake's share, and the head lines that
+//   the counter leaves out (the head of "outsummary.dat"): the lines of the data set under way may
+//   or may not have been written when the run stopped, so the cut goes by what the file holds;
+// - the tables whose rows begin with the earthquake's number (the "_new" tables, their .xls
+//   companions and the bootstrap tables) drop their last lines while these carry the interrupted
+//   earthquake's number, at most as many as it is counted with (every line is looked at, so a row
+//   of an earlier earthquake never goes unseen);
+// - the temporary result files keep their whole blocks before the interrupted earthquake
+//   (temp_result_restart.h), and the counter takes the lines kept.
+// Each line counter of a table cut back takes the lines the table kept (less a head the counter
+// leaves out), so that the resumed run counts on from what the table holds: the counters the
+// interrupted run left count the interrupted earthquake, which the resumed run counts again.
+//
+// A file that holds fewer lines than it should keep or give back (emptied or replaced since the
+// interruption) ends the run with a message naming it. Outputs that are switched off are connected
+// to a sink that drops what is written.
 //
 // Units cut back or reopened are recorded in ctx.resultUnits.restartedUnits: at the complete end
 // of the run each of them that was not written since ends where it stands (so lines of the
@@ -19,6 +33,7 @@
 #include <string_view>
 
 #include "control/restart_file.h"
+#include "control/temp_result_restart.h"
 
 namespace quelt {
 
@@ -39,6 +54,7 @@ struct TableSet {
   int linesPerResult = 1;
   RestartFile::Counter newCounter = RestartFile::NL_SUMN;
   RestartFile::Counter oldCounter = RestartFile::NL_SUM;
+  int oldHeadLines = 0;  // head lines of the old-format table that its counter leaves out
 };
 
 // One bootstrap table, with its .xls companion (xlsUnit 0: none), in the output folder or (for
@@ -59,9 +75,12 @@ struct BootstrapTable {
 
 // How a table below a sub-folder is cut back at a restart.
 enum class CutBack {
-  byCount,     // L = f * (a + b) lines against the counter, without the event check
-  eventLines,  // every last line that begins with the earthquake's number (tables without a
-               // line counter of their own, whose rows begin with that number)
+  byCount,       // L = f * (a + b) lines against the counter, without the event check
+  toCount,       // to its counter less the `share` lines of the interrupted earthquake
+  resultBlocks,  // a temporary result file: its whole blocks before the interrupted earthquake
+                 // (temp_result_restart.h), the map extent widened over them
+  eventLines,    // every last line that begins with the earthquake's number (tables without a
+                 // line counter of their own, whose rows begin with that number)
 };
 
 // One table below a sub-folder of the output path.
@@ -75,6 +94,10 @@ struct SubFolderTable {
   int a = 0;
   int b = 0;
   int counter = 0;  // the line counter against which L is compared
+  int share = 0;    // toCount: the lines the interrupted earthquake is counted with
+  ResultBlocks blocks = ResultBlocks::finalResults;         // resultBlocks: the kind of block
+  RestartFile::Counter counterIndex = RestartFile::NL_OUT;  // toCount, resultBlocks: the counter,
+                                                            // set to the lines kept
 };
 
 void FILOUTA(RunContext& ctx, const TableSet& set);

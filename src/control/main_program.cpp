@@ -118,13 +118,20 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   return kExitComplete;
 }
 
-int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-               std::optional<std::uint32_t> randomSeed) {
+// How the run seeds the bootstrap's random numbers: from the clock (no seed), from a fixed seed
+// once, or afresh at each earthquake.
+struct Seeding {
+  std::optional<std::uint32_t> seed;
+  bool perEarthquake = false;
+};
+
+int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding) {
   Console console(in, out);
   int status = kExitComplete;
   try {
     auto ctx = std::make_unique<RunContext>(console, folder);
-    if (randomSeed) ctx->random = UniformRandom(*randomSeed);
+    if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
+    if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
@@ -142,12 +149,17 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
 }  // namespace
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
-  return runProgram(in, out, folder, std::nullopt);
+  return runProgram(in, out, folder, {});
 }
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed) {
-  return runProgram(in, out, folder, randomSeed);
+  return runProgram(in, out, folder, {randomSeed, false});
+}
+
+int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                                   std::uint32_t randomSeed) {
+  return runProgram(in, out, folder, {randomSeed, true});
 }
 
 int mainProgram() { return mainProgram(std::cin, std::cout, std::filesystem::current_path()); }

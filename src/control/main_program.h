@@ -20,4 +20,10 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed);
 
+// The same run with the generator started afresh at each earthquake from `randomSeed` and the
+// earthquake's number, so that a run resumed at an earthquake draws the samples that a run going
+// through draws for it (the seam of the restart tests; no input of the program reaches it).
+int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                                   std::uint32_t randomSeed);
+
 }  // namespace quelt

@@ -184,6 +184,10 @@ void restartNdataStep(RunContext& ctx) {
   ctx.restart.counters = run.restartCounters;
 }
 
+bool continuesProcessing(const RunParameters& run) {
+  return run.restartMode && run.restartCounters[RestartFile::N_EVENT] > 0;
+}
+
 void writeRestartNotice(RunContext& ctx, int unit) {
   ctx.units.writeLine(unit, "");
   ctx.units.writeLine(unit, std::string(33, '+'));

@@ -29,6 +29,7 @@
 namespace quelt {
 
 struct RunContext;
+struct RunParameters;
 
 inline constexpr char kRestartFileName[] = "RESTART.DAT";
 
@@ -45,6 +46,12 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // restartCounters, N_DATA becomes -1 and line 4 is written again in place. When line 4 cannot be
 // read (the file was damaged during the run) the file is rewritten whole from the counters held.
 void restartNdataStep(RunContext& ctx);
+
+// A restart whose interrupted run had begun processing (it left the counters of a data set, N_EVENT
+// above 0): the resumed run continues that run's tables, counters and numbering of earthquakes. A
+// run stopped before its first data set left no table to continue: its restart starts the tables
+// (heads included), the counters and the numbering afresh in the restored folders.
+bool continuesProcessing(const RunParameters& run);
 
 // The restart notice that a resumed run writes into its narrative files.
 void writeRestartNotice(RunContext& ctx, int unit);

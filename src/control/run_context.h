@@ -6,7 +6,9 @@
 // Later subsystems add their shared records here (location data, calibration data, reference
 // catalogues, ...), each as one member named after its record.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "calibration/attenuation_calibration_data.h"
@@ -17,6 +19,7 @@
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "methods/box.h"
 #include "methods/location_data.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
@@ -69,6 +72,15 @@ struct RunContext {
   LikelihoodData likelihood;                 // attenuation calibration work data
   NumericalLibrary numerics;                 // error handling and output unit of the numerics
   UniformRandom random;                      // uniform random numbers of the bootstrap
+  // Set only by the test entry point mainProgramSeededPerEarthquake: the bootstrap's generator
+  // starts afresh at each earthquake from this seed and the earthquake's number.
+  std::optional<std::uint32_t> earthquakeSeed;
+  // At a restart: the latest box of the result blocks kept (its dip, 0 until the first box of the
+  // run, and its corners), which event processing takes over.
+  struct {
+    double dip = 0.0;
+    BoxCorners corners;
+  } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
 };
 

@@ -222,6 +222,9 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
     if (header != Flow::next) return header;
     ++work.progress.eventNumber;
     work.event.eventId = work.progress.eventNumber;
+    if (ctx.earthquakeSeed) {
+      ctx.random = UniformRandom(*ctx.earthquakeSeed + static_cast<std::uint32_t>(work.event.eventId));
+    }
     work.referenceLocations.instLatitude = h.instLatitude;
     work.referenceLocations.instLongitude = h.instLongitude;
     work.referenceLocations.instDepth = h.instDepth;
@@ -266,6 +269,8 @@ Flow processEvent(RunContext& ctx, ProcessWork& work) {
 
 void PROCESS(RunContext& ctx) {
   auto work = std::make_unique<ProcessWork>();
+  work->chain.azimuth.boxDip = ctx.resumedBox.dip;  // 0 and zero corners in a new run
+  work->chain.azimuth.corners = ctx.resumedBox.corners;
   Flow flow = setUpProcessing(ctx, *work);
   if (flow == Flow::next) {
     openInputFile(ctx, *work);

@@ -26,7 +26,7 @@ int saturatedAdd(int a, int b) {
 Flow restartSkip(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
   RestartProgress& progress = work.progress;
-  if (!run.restartMode) {
+  if (!continuesProcessing(run)) {
     progress.linesRead = 0;
     progress.eventNumber = 0;
     return Flow::next;
@@ -51,7 +51,7 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   const int unit = run.restartUnit;
   ctx.units.backspace(unit);
   if (!progress.firstCounterBlock) {
-    if (!run.restartMode) {
+    if (!continuesProcessing(run)) {
       ctx.units.backspace(unit);
       ctx.units.write(unit, kHeaderLineFormat, run.restartHeader.view());
       c[RestartFile::NL_SUMN] = 1;

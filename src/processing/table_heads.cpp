@@ -1,5 +1,6 @@
 #include "processing/table_heads.h"
 
+#include "control/restart_step.h"
 #include "control/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
@@ -36,7 +37,7 @@ void writeTableHeads(RunContext& ctx, ProcessWork& /*work*/) {
   FileUnits& units = ctx.units;
 
   narrativeHead(units, u.outfull, "Event summary");
-  if (run.restartMode) return;
+  if (continuesProcessing(run)) return;
 
   units.writeLine(u.outsummaryNew, summaryNewHead());
   if (run.summaryFormat == 1 || (run.summaryFormat == 3 && u.outsummary > 0)) {

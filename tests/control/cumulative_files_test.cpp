@@ -75,15 +75,15 @@ TEST(CumulativeFiles, SwitchedTablesGoToTheirFolders) {
   EXPECT_TRUE(f.ctx().units.isOpen(189));
 }
 
-// A restarted run with bootstrap files on: the shares of the bootstrap tables and of the
-// temporary result files.
-TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
+// A restarted run with bootstrap files on: the share of the bootstrap tables.
+TEST(CumulativeFiles, RestartShareOfTheBootstrapTables) {
   RunFixture f("y\n");
   RestartCounters c{};
   c[RestartFile::N_EVENT] = 2;
   c[RestartFile::N_BTSTR] = 3;
   c[RestartFile::N_PROGB] = 2;
   c[RestartFile::N_METH] = 1;
+  c[RestartFile::METHODS] = 3;  // methods 0 and 1 begun
   c[RestartFile::N_USED] = 4;
   c[RestartFile::NL_SUMB] = 100;
   c[RestartFile::NL_OUT] = 100;
@@ -93,10 +93,6 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   for (int i = 0; i < 3; ++i) sumb.push_back("000001 s");
   for (int i = 0; i < 6; ++i) sumb.push_back("000002 s");
   test::writeFile(f.path("outsummary_new_bootstrap.dat"), test::joinLines(sumb));
-  Lines temp;
-  for (int i = 1; i <= 40; ++i) temp.push_back("t" + std::to_string(i));
-  test::writeFile(f.path("OUT_TEMP.DAT"), test::joinLines(temp));
-  test::writeFile(f.path("OUT_TEMP_BOOTSTRAP.DAT"), test::joinLines(temp));
 
   f.readCards("SECBTSTRP\n");
   ASSERT_TRUE(f.run().restartMode);
@@ -108,12 +104,11 @@ TEST(CumulativeFiles, RestartSharesOfTheBootstrapAndTemporaryFiles) {
   endRestartedUnits(f.ctx());
   f.ctx().units.closeAll();
 
-  // L = N_METH * N_BTSTR + N_PROGB = 5 with the event check: the 5 last lines, all of earthquake 2.
+  // The samples of the passes begun: N_BTSTR of method 0 and N_PROGB of method 1, all of them with
+  // the number of earthquake 2 (the last 5 lines).
   Lines keptSumb(sumb.begin(), sumb.end() - 5);
   EXPECT_EQ(test::readLines(f.path("outsummary_new_bootstrap.dat")), keptSumb);
-  // OUT_TEMP.DAT: N_METH * (N_USED + 10) = 14 lines; OUT_TEMP_BOOTSTRAP.DAT: 7 * 5 = 35.
-  EXPECT_EQ(test::readLines(f.path("OUT_TEMP.DAT")).size(), 26U);
-  EXPECT_EQ(test::readLines(f.path("OUT_TEMP_BOOTSTRAP.DAT")).size(), 5U);
+  // (The temporary result files keep their whole blocks before the earthquake: filout_test.)
   // The restart notice also went into the narrative sink of the bootstrap samples, which is gone.
   EXPECT_FALSE(std::filesystem::exists(f.path("outfull_bootstrap.dat")));
 }

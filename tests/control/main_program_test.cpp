@@ -335,7 +335,7 @@ void writeInterruptedRun(const TempFolder& tmp) {
   const Lines summaryNew = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m"), rows(3, 2, "m")});
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
   writeFile(tmp / "OUT" / "outsummary_new.xls", test::joinLines(summaryNew));
-  writeFile(tmp / "OUT" / "outsummary.dat", test::joinLines({"row 1", "row 2", "row 3"}));
+  writeFile(tmp / "OUT" / "outsummary.dat", test::joinLines({"head", "row 1", "row 2", "row 3"}));
   writeFile(tmp / "OUT" / "outlook_new.dat",
             test::joinLines(concat({rows(1, 6, "l"), rows(2, 6, "l"), rows(3, 4, "l")})));
   writeFile(tmp / "OUT" / "outlook.dat", test::joinLines({"000003 a", "000003 b"}));
@@ -355,8 +355,9 @@ TEST(MainProgram, RestartCutsEachTableBackByTheShareOfTheInterruptedEarthquake) 
   EXPECT_EQ(readLines(out / "outsummary_new.dat"), keptSummary);
   EXPECT_EQ(readLines(out / "outsummary_new.xls"), keptSummary);
   EXPECT_EQ(readLines(out / "outlook_new.dat"), concat({rows(1, 6, "l"), rows(2, 6, "l")}));
-  // Without the check: exactly L lines (1 for outsummary.dat, N_DATA + 2 for MATLAB_PQ.DAT).
-  EXPECT_EQ(readLines(out / "outsummary.dat"), (Lines{"row 1", "row 2"}));
+  // Without the check: the counter less the share of method 0 (1 for outsummary.dat, which keeps its
+  // head besides, N_DATA + 2 for MATLAB_PQ.DAT).
+  EXPECT_EQ(readLines(out / "outsummary.dat"), (Lines{"head", "row 1", "row 2"}));
   const Lines matlab = readLines(out / "MATLAB" / "MATLAB_PQ.DAT");
   ASSERT_EQ(matlab.size(), 14U);
   EXPECT_EQ(matlab.back(), "pq 14");

@@ -72,12 +72,24 @@ TEST(TableHeads, RestartWritesTheNarrativeHeadOnly) {
   HeadFixture fx;
   auto& f = fx.f;
   f.run().restartMode = true;
+  f.run().restartCounters[RestartFile::N_EVENT] = 3;  // the interrupted run had begun processing
   f.run().bootstrapEnabled = true;
   f.run().secondaryBootstrap = true;
   f.run().relDep = true;
   std::map<int, Lines> out = fx.written();
   EXPECT_EQ(out[4], kNarrativeHead);
   for (int unit : {7, 108, 51, 199, 198, 197, 64, 67, 52}) EXPECT_TRUE(out[unit].empty()) << unit;
+}
+
+// A restart of a run stopped before its first data set (zero counters) has no table to continue:
+// it writes every head, as a new run does.
+TEST(TableHeads, RestartOfARunStoppedBeforeItsFirstDataSetWritesTheHeads) {
+  HeadFixture fx;
+  auto& f = fx.f;
+  f.run().restartMode = true;
+  f.run().relDep = true;
+  std::map<int, Lines> out = fx.written();
+  for (int unit : {7, 108, 51, 199, 198, 197}) EXPECT_EQ(out[unit].size(), 1U) << unit;
 }
 
 TEST(TableHeads, OldSummaryHeadOnlyWhereItsTableIsWritten) {
