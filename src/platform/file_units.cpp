@@ -50,6 +50,7 @@ struct FileUnits::Unit {
   bool writable = true;
   bool syncEveryWrite = false;
   bool writing = false;   // the last transfer was a write: the file ends at pos
+  bool cutAfterWrite = false;  // the file is cut at the end of the next records written out
   bool afterEnd = false;  // a read met the end of the file
   off_t pos = 0;
   std::vector<char> buf;
@@ -76,6 +77,16 @@ struct FileUnits::Unit {
         fail("write", error);
       }
       done += static_cast<std::size_t>(n);
+    }
+    // The file ends after the first records written since a positioning. It is cut only once the
+    // new records stand in it, so a run killed in between leaves the old records or the new ones,
+    // never neither (the restart counters line is rewritten this way after every data set).
+    if (cutAfterWrite && !pending.empty()) {
+      cutAfterWrite = false;
+      if (::ftruncate(fd, pendingStart + static_cast<off_t>(pending.size())) != 0 && errno != EINVAL) {
+        pending.clear();
+        fail("write", errno);
+      }
     }
     pending.clear();
   }
@@ -194,7 +205,7 @@ struct FileUnits::Unit {
     if (!writing) {
       // Sequential files end at the first record written after a positioning or a read.
       writeOut();
-      if (::ftruncate(fd, pos) != 0 && errno != EINVAL) fail("write", errno);
+      cutAfterWrite = true;
       const bool lineEndMissing = pos > 0 && byteBefore(pos) != '\n';
       bufLen = 0;
       writing = true;
