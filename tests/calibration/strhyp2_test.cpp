@@ -12,12 +12,12 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/ndays.h"
-#include "support/temp_folder.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // A merged-catalogue line of `count` columns: column k holds "c<k>"-free defaults that the
 // caller overrides; columns not given are empty.

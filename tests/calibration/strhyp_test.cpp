@@ -12,13 +12,13 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/ndays.h"
-#include "support/temp_folder.h"
+#include "support/test_support.h"
 #include "support/zone_files.h"
 
 namespace quelt {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 struct Merge2Record {
   int year = 1980, month = 11, day = 23, hour = 18, minute = 34;

@@ -52,18 +52,9 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
   return q;
 }
 
-UnitsFolder::UnitsFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quelt-estim-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  path_ = pattern;
-  units_ = std::make_unique<FileUnits>(path_);
-}
+UnitsFolder::UnitsFolder() : units_(std::make_unique<FileUnits>(folder_.path())) {}
 
-UnitsFolder::~UnitsFolder() {
-  units_.reset();
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
+UnitsFolder::~UnitsFolder() = default;
 
 std::vector<std::string> UnitsFolder::linesOf(int unit) {
   const std::string name = units_->name(unit);
@@ -73,7 +64,7 @@ std::vector<std::string> UnitsFolder::linesOf(int unit) {
 
 std::vector<std::string> UnitsFolder::fileLines(const fs::path& relative) const {
   std::vector<std::string> lines;
-  std::ifstream in(path_ / relative);
+  std::ifstream in(folder_.path() / relative);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }

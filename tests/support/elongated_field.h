@@ -8,6 +8,7 @@
 
 #include "platform/file_units.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -38,13 +39,13 @@ class UnitsFolder {
   UnitsFolder& operator=(const UnitsFolder&) = delete;
 
   FileUnits& units() { return *units_; }
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
   // The records of a unit written so far (the unit is closed first), or of a file of the folder.
   std::vector<std::string> linesOf(int unit);
   std::vector<std::string> fileLines(const std::filesystem::path& relative) const;
 
  private:
-  std::filesystem::path path_;
+  test::TempFolder folder_;
   std::unique_ptr<FileUnits> units_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_units.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -23,7 +24,7 @@ class ReportCapture {
   std::vector<std::string> lines();
 
  private:
-  std::filesystem::path folder_;
+  test::TempFolder folder_;
   std::unique_ptr<FileUnits> units_;
 };
 

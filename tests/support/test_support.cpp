@@ -49,6 +49,15 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ec);
 }
 
+void TempFolder::write(std::string_view name, std::string_view text) const { writeFile(path_ / name, text); }
+
+std::vector<std::string> TempFolder::lines(std::string_view name) const {
+  if (!fs::exists(path_ / name)) return {};
+  return readLines(path_ / name);
+}
+
+bool TempFolder::exists(std::string_view name) const { return fs::exists(path_ / name); }
+
 RunResult runBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
   return runBinary(fs::path(QUELT_BINARY), folder, stdinText, timeoutSeconds);
 }

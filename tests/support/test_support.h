@@ -22,6 +22,14 @@ class TempFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
+  // Writes `text` as it is (no line end added) to the file `name` inside the folder; the
+  // sub-folders of `name` are made when missing.
+  void write(std::string_view name, std::string_view text) const;
+  // The lines of the file `name` inside the folder, as readLines gives them; none when the file
+  // does not exist.
+  std::vector<std::string> lines(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
  private:
   std::filesystem::path path_;
 };
