@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/golden_tree.h"
+#include "support/golden.h"
 #include "support/seeded_run.h"
 #include "support/test_support.h"
 
