@@ -17,21 +17,11 @@ namespace quelt {
 namespace {
 
 using test::ChainStage;
+using test::tabFields;
 
 std::vector<std::string> linesOf(ChainStage& s, int unit) {
   if (!std::filesystem::exists(s.fixture().path("fort." + std::to_string(unit)))) return {};
   return s.unitLines(unit);
-}
-
-std::vector<std::string> fields(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = row.find('\t', start);
-    out.push_back(row.substr(start, tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
 }
 
 // A method-m result of 5 March 1783 14:07 with magnitude 5.67 ('i'), azimuth 45.5 +- 1234.6 and a
@@ -96,7 +86,7 @@ TEST(ResultRows, FinalSummaryRowsInBoxAndCircleForm) {
   EXPECT_EQ(dat[0].substr(199, 5), "    -");         // NBSTR without bootstrap
   EXPECT_EQ(dat[0].substr(206, 11), " 45.5 999.0");  // A_ERR limited to 999.0
   EXPECT_EQ(dat[0].substr(224, 17), "0.004000 0.025000");
-  const std::vector<std::string> xls = fields(linesOf(s, 51).at(0));
+  const std::vector<std::string> xls = tabFields(linesOf(s, 51).at(0));
   ASSERT_EQ(xls.size(), 87U);
   EXPECT_EQ(xls[26], "    0");  // NBSTR
   EXPECT_EQ(xls[28], "999.0");  // A_ERR
@@ -109,7 +99,7 @@ TEST(ResultRows, FinalSummaryRowsInBoxAndCircleForm) {
   EXPECT_EQ(circleDat[0].substr(193, 4), "   -");
   EXPECT_EQ(circleDat[0].substr(232, 9), "        -");
   EXPECT_EQ(circleDat[0].substr(241), dat[0].substr(241));
-  const std::vector<std::string> circleXls = fields(linesOf(circle, 51).at(0));
+  const std::vector<std::string> circleXls = tabFields(linesOf(circle, 51).at(0));
   EXPECT_EQ(circleXls[30], "  999.000000");  // a circle result has no test values
   EXPECT_EQ(circleXls[31], "  999.000000");
 }
@@ -168,7 +158,7 @@ TEST(ResultRows, SampleRowsOnlyWithSecbtstrpAndTheMatlabLineWithMatlab) {
     ASSERT_EQ(dat.size(), 1U);
     EXPECT_EQ(dat[0].size(), 483U);
     EXPECT_TRUE(dat[0].starts_with("000042  0"));
-    EXPECT_EQ(fields(linesOf(s, 51).at(0)).size(), 61U);
+    EXPECT_EQ(tabFields(linesOf(s, 51).at(0)).size(), 61U);
     const std::vector<std::string> matlab = linesOf(s, 70);
     ASSERT_EQ(matlab.size(), 1U);
     EXPECT_EQ(matlab[0].size(), 70U);

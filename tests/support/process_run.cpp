@@ -104,16 +104,4 @@ TempBlocks readFinalBlocks(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::vector<std::string> tabFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    fields.emplace_back(
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
-}
-
 }  // namespace quelt::test
