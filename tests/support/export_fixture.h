@@ -11,7 +11,7 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
-#include "support/test_support.h"
+#include "support/run_fixture.h"
 
 namespace quelt::test {
 
@@ -21,13 +21,13 @@ class ExportFixture {
   // are created; the reference depth of the depth classes is 4.27 km; method 0 is enabled.
   explicit ExportFixture(std::string consoleInput = "");
 
-  RunContext& ctx() { return *ctx_; }
-  RunParameters& run() { return ctx_->params; }
+  RunContext& ctx() { return fixture_.ctx(); }
+  RunParameters& run() { return fixture_.run(); }
   ExportWorkArea& work() { return *work_; }
   ExportEvent& event() { return work_->event; }
   PlotUnits& plotUnits() { return plotUnits_; }
-  const std::filesystem::path& folder() const { return folder_.path(); }
-  std::string console() const { return out_.str(); }
+  const std::filesystem::path& folder() const { return fixture_.folder().path(); }
+  std::string console() const { return fixture_.consoleText(); }
 
   // Sets the folder texts of the MAPINFO\ and GMT\ trees and creates them (what a pass set-up does).
   void makePlotFolders();
@@ -40,13 +40,12 @@ class ExportFixture {
   std::vector<std::string> lines(const std::string& relative) const;
 
  private:
-  TempFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  Console consoleObject_;
-  std::unique_ptr<RunContext> ctx_;
+  RunFixture fixture_;
   std::unique_ptr<ExportWorkArea> work_;
   PlotUnits plotUnits_{};
 };
+
+// The texts of the eight MAPINFO\ and GMT\ plot folders, in their places.
+void setPlotFolderTexts(PlotFolders& folders);
 
 }  // namespace quelt::test
