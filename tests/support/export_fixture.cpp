@@ -1,6 +1,7 @@
 #include "support/export_fixture.h"
 
 #include "mapexport/plot_folders.h"
+#include "methods/box.h"
 #include "platform/paths.h"
 
 namespace quelt::test {
@@ -31,8 +32,28 @@ ExportFixture::ExportFixture(std::string consoleInput)
 void ExportFixture::makePlotFolders() {
   for (std::string_view top : {"OUT\\MAPINFO\\", "OUT\\GMT\\"}) createFolder(top, folder());
   setPlotFolderTexts(work_->plotFolders);
-  for (int i : {0, 1, 4, 5, 2, 3, 6, 7})
-    createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder());
+  for (int i : {0, 1, 4, 5, 2, 3, 6, 7}) createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder());
+}
+
+void ExportFixture::oldMillEvent() {
+  ExportEvent& e = event();
+  e.eventYear = 1905;
+  e.eventMonth = 3;
+  e.eventDay = 12;
+  e.eventHour = 6;
+  e.eventMinute = 52;
+  e.locality = "Old Mill (Upper)";
+  e.latitude = 43.5;
+  e.longitude = 12.25;
+  e.depth = 10.0;
+  e.azimuth = 30.0;
+  e.boxDip = 45.0;
+  e.boxLength = 24.0;
+  e.boxWidth = 12.0;
+  BoxCorners c;
+  BOX(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, c);
+  e.boxCornerLatitude = c.latitude;
+  e.boxCornerLongitude = c.longitude;
 }
 
 void ExportFixture::placeTempFile(int unit, const std::string& name, const std::string& content) {
@@ -55,7 +76,8 @@ std::vector<std::string> ExportFixture::lines(const std::string& relative) const
 }
 
 void setPlotFolderTexts(PlotFolders& folders) {
-  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f) setFolderText(folders.folder[f], kPlotFolderTexts[f]);
+  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f)
+    setFolderText(folders.folder[f], kPlotFolderTexts[f]);
 }
 
 }  // namespace quelt::test

@@ -29,6 +29,9 @@ class ExportFixture {
   const std::filesystem::path& folder() const { return fixture_.folder().path(); }
   std::string console() const { return fixture_.consoleText(); }
 
+  // The earthquake of 12 March 1905 06:52, "Old Mill (Upper)", at 43.5 N 12.25 E, depth 10 km, with
+  // a box of 24 x 12 km at azimuth 30 dipping 45 whose corners come from BOX.
+  void oldMillEvent();
   // Sets the folder texts of the MAPINFO\ and GMT\ trees and creates them (what a pass set-up does).
   void makePlotFolders();
   // Writes the lines into the file and opens it on the unit, as the main program leaves the
