@@ -210,32 +210,10 @@ ReadStatus decodeResultRecord(const TempRecordParsers& p, std::string_view line,
 
 ReadStatus decodeErrorRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempErrorRecord& r) {
-  ExportEvent& e = t.event;
-  r.latitudeBst = e.latitudeBst;
-  r.longitudeBst = e.longitudeBst;
-  r.depthBst = e.depthBst;
-  r.magnitudeBst = e.magnitudeBst;
-  r.azimuthBst = e.azimuthBst;
-  r.intensityBst = e.intensityBst;
-  r.lengthBst = e.lengthBst;
-  r.widthBst = e.widthBst;
-  r.ellipsoidBst = e.ellipsoidBst;
-  r.ellipsoidEccentricityBst = e.ellipsoidEccentricityBst;
-  r.ellipse2DBst = e.ellipse2DBst;
-  r.magnitudeEstimatesBst = e.magnitudeEstimatesBst;
+  TempErrorRecord& spreads = t.event;  // the event's error-record fields
+  r = spreads;
   const ReadStatus status = readTempErrorRecord(p, line, r);
-  e.latitudeBst = r.latitudeBst;
-  e.longitudeBst = r.longitudeBst;
-  e.depthBst = r.depthBst;
-  e.magnitudeBst = r.magnitudeBst;
-  e.azimuthBst = r.azimuthBst;
-  e.intensityBst = r.intensityBst;
-  e.lengthBst = r.lengthBst;
-  e.widthBst = r.widthBst;
-  e.ellipsoidBst = r.ellipsoidBst;
-  e.ellipsoidEccentricityBst = r.ellipsoidEccentricityBst;
-  e.ellipse2DBst = r.ellipse2DBst;
-  e.magnitudeEstimatesBst = r.magnitudeEstimatesBst;
+  spreads = r;
   return status;
 }
 
