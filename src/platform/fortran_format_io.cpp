@@ -181,6 +181,21 @@ class ScalarWalk {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Position descriptors, alike for reading and writing: X and TR move right, TL left (not before
+// column 1), T to a column.
+
+void movePosition(const Node& n, std::size_t& pos) {
+  const std::size_t w = static_cast<std::size_t>(n.w);
+  if (n.op == Op::T) {
+    pos = w - 1;
+  } else if (n.op == Op::TL) {
+    pos = pos >= w ? pos - w : 0;
+  } else {
+    pos += w;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Reading
 
 constexpr int kFieldBuffer = kMaxWidth + 64;
@@ -202,13 +217,9 @@ struct ReadHandler {
     switch (n.op) {
       case Op::X:
       case Op::TR:
-        pos += static_cast<std::size_t>(n.w);
-        return true;
       case Op::TL:
-        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
-        return true;
       case Op::T:
-        pos = static_cast<std::size_t>(n.w - 1);
+        movePosition(n, pos);
         return true;
       case Op::Text:
         pos += f.literal(n).size();
@@ -615,13 +626,9 @@ struct WriteHandler {
     switch (n.op) {
       case Op::X:
       case Op::TR:
-        pos += static_cast<std::size_t>(n.w);
-        return true;
       case Op::TL:
-        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
-        return true;
       case Op::T:
-        pos = static_cast<std::size_t>(n.w - 1);
+        movePosition(n, pos);
         return true;
       case Op::Text:
         put(f.literal(n));
