@@ -15,6 +15,7 @@
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
+#include "plotscripts/setting_bat.h"
 
 namespace quelt {
 
@@ -119,12 +120,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, "del dempalette.cpt");
   u.writeLine(unit, "del palette_epiperc.cpt");
   for (std::string_view line : kDemPaletteLines) u.writeLine(unit, line);
-  const FixedText<11>& range = run.percentPaletteRange;
-  if (range.head(4) != "    ") {
-    u.writeLine(unit, "makecpt -Cseis -T" + range.str() + " -Z -I > palette_epiperc.cpt");
-  } else {
-    u.writeLine(unit, "makecpt -Cseis -T0/100/10 -Z -I > palette_epiperc.cpt");
-  }
+  u.writeLine(unit, makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
   u.writeLine(unit, ruleLine());
   u.writeLine(unit, ":yesmultiple");
   u.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
