@@ -122,12 +122,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   for (std::string_view line : kDemPaletteLines) u.writeLine(unit, line);
   u.writeLine(unit, makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
   u.writeLine(unit, ruleLine());
-  u.writeLine(unit, ":yesmultiple");
-  u.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, ":continue");
+  writeMultipleNote(u, unit);
   u.writeLine(unit, ruleLine());
   u.writeLine(unit, "del temp.ps");
   u.writeLine(unit, "del " + st.densityGridFile.str());
