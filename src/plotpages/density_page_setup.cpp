@@ -42,17 +42,7 @@ void makeRegion(PageCall& call) {
 
   const double latRange = std::fabs(latMax - latMin);
   const double lonRange = std::fabs(lonMax - lonMin);
-  if (std::fabs(latRange - lonRange) > 4.0) {
-    if (latRange < lonRange) {
-      const double half = truncatedInt(lonRange) / 2.0;
-      latMin -= half;
-      latMax += half;
-    } else {
-      const double half = truncatedInt(latRange) / 2.0;
-      lonMin -= half;
-      lonMax += half;
-    }
-  }
+  evenOutExtent(latRange, lonRange, latMin, latMax, lonMin, lonMax);
   st.latMin = latMin;
   st.latMax = latMax;
   st.lonMin = lonMin;
