@@ -9,8 +9,8 @@
 
 #include "mapexport/export_event.h"
 #include "methods/box.h"
-#include "support/plot_capture.h"
 #include "support/test_support.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -68,7 +68,7 @@ class RecordsTest : public ::testing::Test {
     writer(capture.units(), 10, head(), e);
     return capture.lines(10).at(0);
   }
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
 };
 
 TEST_F(RecordsTest, PointRecordLeadsWithLongitudeLatitudeDepthTwiceAndMagnitude) {
