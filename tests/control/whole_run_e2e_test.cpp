@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/golden.h"
-#include "support/seeded_run.h"
 #include "support/test_support.h"
 
 namespace quelt {

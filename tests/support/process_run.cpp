@@ -4,8 +4,6 @@
 #include <array>
 #include <span>
 
-#include "support/seeded_run.h"
-
 namespace quelt::test {
 
 namespace fs = std::filesystem;

@@ -109,13 +109,30 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
   return result;
 }
 
-RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
+namespace {
+
+// The entry point called as `call(in, out)` with `stdinText` as console input.
+template <class Call>
+RunResult runEntryPoint(std::string_view stdinText, Call call) {
   std::istringstream in{std::string(stdinText)};
   std::ostringstream out;
   RunResult result;
-  result.exitStatus = quelt::mainProgram(in, out, folder);
+  result.exitStatus = call(in, out);
   result.out = out.str();
   return result;
+}
+
+}  // namespace
+
+RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
+  return runEntryPoint(
+      stdinText, [&](std::istream& in, std::ostream& out) { return quelt::mainProgram(in, out, folder); });
+}
+
+RunResult runSeeded(const fs::path& folder, std::string_view stdinText, std::uint32_t seed) {
+  return runEntryPoint(stdinText, [&](std::istream& in, std::ostream& out) {
+    return quelt::mainProgram(in, out, folder, seed);
+  });
 }
 
 std::string readFile(const fs::path& file) {

@@ -2,6 +2,7 @@
 // Helpers shared by the tests: temporary folders, running the program (the real binary or the
 // library entry point) with a given standard input, reading and writing small files.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ RunResult runBinary(const std::filesystem::path& binary, const std::filesystem::
 
 // Runs the library entry point in `folder` with `stdinText` as console input (no process).
 RunResult runInProcess(const std::filesystem::path& folder, std::string_view stdinText);
+// The same with the bootstrap's random numbers from a fixed seed, so that runs with bootstrap
+// samples can be compared file by file.
+RunResult runSeeded(const std::filesystem::path& folder, std::string_view stdinText, std::uint32_t seed);
 
 // Whole file as bytes; throws when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
