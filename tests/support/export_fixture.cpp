@@ -75,6 +75,10 @@ std::vector<std::string> ExportFixture::lines(const std::string& relative) const
   return readLines(folder() / hostPath(relative));
 }
 
+std::vector<std::string> mifObjects(const std::vector<std::string>& mif) {
+  return mif.size() > 65 ? std::vector<std::string>(mif.begin() + 65, mif.end()) : std::vector<std::string>();
+}
+
 void setPlotFolderTexts(PlotFolders& folders) {
   for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f)
     setFolderText(folders.folder[f], kPlotFolderTexts[f]);

@@ -48,6 +48,9 @@ class ExportFixture {
   PlotUnits plotUnits_{};
 };
 
+// The objects of a MIF file's lines after its 65-line result-table head (none when it is shorter).
+std::vector<std::string> mifObjects(const std::vector<std::string>& mif);
+
 // The texts of the eight MAPINFO\ and GMT\ plot folders, in their places.
 void setPlotFolderTexts(PlotFolders& folders);
 
