@@ -11,6 +11,7 @@
 #include <array>
 
 #include "control/fixed_text.h"
+#include "processing/temp_record_formats.h"
 
 namespace quelt {
 
@@ -20,7 +21,8 @@ inline constexpr int kMaxExportSamples = 5000;  // bootstrap samples of one eart
 // The values of a block that describe the earthquake's solution: its identity, results, errors,
 // bootstrap spreads and box. A sample block overwrites them with the sample's values, so the
 // export keeps the final block's copy for the writers that draw the solution after the samples.
-struct ExportSolution {
+// The bootstrap spreads are the fields of the error record (final blocks), held as its base.
+struct ExportSolution : TempErrorRecord {
   // --- Identity (header and id records) ---
   int eventNumber = 0;   // "ID"
   int sampleNumber = 0;  // number of the bootstrap sample; the event number in a final block
@@ -82,20 +84,6 @@ struct ExportSolution {
   std::array<double, 4> attenuation{};          // "AATT", "AATT_ERH", "BATT", "BATT_ERH"
   std::array<double, 16> magnitudeEstimates{};  // eight further magnitudes, each value then error
   double boxDip = 0.0;
-
-  // --- Error record (final blocks): bootstrap standard deviations ---
-  double latitudeBst = 0.0;
-  double longitudeBst = 0.0;
-  double depthBst = 0.0;
-  double magnitudeBst = 0.0;
-  double azimuthBst = 0.0;
-  double intensityBst = 0.0;
-  double lengthBst = 0.0;
-  double widthBst = 0.0;
-  std::array<double, 9> ellipsoidBst{};
-  double ellipsoidEccentricityBst = 0.0;
-  std::array<double, 5> ellipse2DBst{};
-  std::array<double, 8> magnitudeEstimatesBst{};
 
   // --- Box record: corners 1 to 4 (1 and 2 on one long side, 2 and 3 towards the azimuth) ---
   std::array<double, 4> boxCornerLatitude{};

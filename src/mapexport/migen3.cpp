@@ -5,6 +5,7 @@
 
 #include "control/run_context.h"
 #include "mapexport/epilocname.h"
+#include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -53,21 +54,9 @@ struct Writer {
 
   PerEventFileName fileName(std::string_view objectPrefix) {
     const PerEventWriterState& state = work.mapinfoWriter;
-    PerEventFileName f;
-    f.firstFolder = ctx.params.outputPath.view();
-    f.secondFolder = folder;
-    f.createFolder = createEventFolders(ctx.params);
-    f.year = dates.year.view();
-    f.month = dates.month.view();
-    f.day = dates.day.view();
-    f.locality = state.cleanedLocality.view();
-    f.localityLength = state.cleanedLocalityLength;
-    f.prefix1 = work.names.prefix1.view();
-    f.prefix2 = objectPrefix;
-    f.prefix3 = work.names.prefix3.view();
-    f.methodTag = work.names.methodTag.view();
-    f.onFailure = OpenFailure::stop;
-    return f;
+    return exportEventFileName(ctx.params, work.names, folder, dates,
+                               {state.cleanedLocality.view(), state.cleanedLocalityLength},
+                               work.names.prefix1.view(), objectPrefix);
   }
 
   // Opens the per-earthquake pair (MID, then MIF with the result-table head).

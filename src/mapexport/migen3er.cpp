@@ -5,6 +5,7 @@
 
 #include "control/run_context.h"
 #include "mapexport/epilocname.h"
+#include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -67,20 +68,9 @@ struct Writer {
   }
 
   void openEventPair(const Family& family) {
-    PerEventFileName f;
-    f.firstFolder = ctx.params.outputPath.view();
-    f.secondFolder = work.plotFolders.folder[kMapinfoIndividualFolder].text.view();
-    f.createFolder = createEventFolders(ctx.params);
-    f.year = dates.year.view();
-    f.month = dates.month.view();
-    f.day = dates.day.view();
-    f.locality = cleanedLocality.view();
-    f.localityLength = cleanedLength;
-    f.prefix1 = work.names.prefix1.view();
-    f.prefix2 = family.prefix;
-    f.prefix3 = work.names.prefix3.view();
-    f.methodTag = work.names.methodTag.view();
-    f.onFailure = OpenFailure::stop;
+    PerEventFileName f = exportEventFileName(
+        ctx.params, work.names, work.plotFolders.folder[kMapinfoIndividualFolder].text.view(), dates,
+        {cleanedLocality.view(), cleanedLength}, work.names.prefix1.view(), family.prefix);
     std::string name;
     f.extension = "mid";
     MIGENS(f, name, eventUnit(family.eventMid), units());

@@ -12,10 +12,32 @@ namespace quelt {
 
 namespace {
 
-template <std::size_t N>
-std::string text(const FixedText<N>& field) {
-  return std::string(field.view());
-}
+// Copies a field of a record and its place in the export's state: into the record before the
+// record is read (so that a field the read does not reach keeps the value it had), back after it.
+struct FieldCopy {
+  bool intoRecord;
+
+  template <class RecordField, class StateField>
+  void operator()(RecordField& record, StateField& state) const {
+    if (intoRecord) {
+      assign(record, state);
+    } else {
+      assign(state, record);
+    }
+  }
+
+  template <class To, class From>
+  static void assign(To& to, const From& from) {
+    to = from;
+  }
+  template <std::size_t N>
+  static void assign(std::string& to, const FixedText<N>& from) {
+    to = std::string(from.view());
+  }
+};
+
+constexpr FieldCopy kIntoRecord{true};
+constexpr FieldCopy kBackFromRecord{false};
 
 std::string_view trimmedLine(std::string_view line) {
   const std::size_t last = line.find_last_not_of(' ');
@@ -39,229 +61,145 @@ void report(Console& console, const BlockTargets& t, std::string_view errorText,
 
 ReadStatus decodeHeaderRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                               TempHeaderRecord& r) {
-  ExportEvent& e = t.event;
-  r.year = e.eventYear;
-  r.month = e.eventMonth;
-  r.day = e.eventDay;
-  r.hour = e.eventHour;
-  r.minute = e.eventMinute;
-  r.locality = text(e.locality);
-  r.magnitude = e.headerMagnitude;
-  r.usedPointCount = e.usedPointCount;
-  r.magnitudeError = e.headerMagnitudeError;
-  r.magnitudeType = text(e.headerMagnitudeType);
-  r.secondMagnitude = e.secondMagnitude;
-  r.secondMagnitudeError = e.secondMagnitudeError;
-  r.secondMagnitudeType = text(e.secondMagnitudeType);
-  r.macrLatitude = e.macrLatitude;
-  r.macrLongitude = e.macrLongitude;
-  r.macrTag = text(e.macrTag);
-  r.instLatitude = e.instLatitude;
-  r.instLongitude = e.instLongitude;
-  r.instDepth = e.instDepth;
-  r.instTag = text(e.instTag);
-  r.cntrValues = e.cntrValues;
-  r.referenceExtraValues = e.referenceExtraValues;
-  r.headerTailCode = text(t.run.eventFaultStyle);
+  auto fields = [&r, &e = t.event, &run = t.run](FieldCopy copy) {
+    copy(r.year, e.eventYear);
+    copy(r.month, e.eventMonth);
+    copy(r.day, e.eventDay);
+    copy(r.hour, e.eventHour);
+    copy(r.minute, e.eventMinute);
+    copy(r.locality, e.locality);
+    copy(r.magnitude, e.headerMagnitude);
+    copy(r.usedPointCount, e.usedPointCount);
+    copy(r.magnitudeError, e.headerMagnitudeError);
+    copy(r.magnitudeType, e.headerMagnitudeType);
+    copy(r.secondMagnitude, e.secondMagnitude);
+    copy(r.secondMagnitudeError, e.secondMagnitudeError);
+    copy(r.secondMagnitudeType, e.secondMagnitudeType);
+    copy(r.macrLatitude, e.macrLatitude);
+    copy(r.macrLongitude, e.macrLongitude);
+    copy(r.macrTag, e.macrTag);
+    copy(r.instLatitude, e.instLatitude);
+    copy(r.instLongitude, e.instLongitude);
+    copy(r.instDepth, e.instDepth);
+    copy(r.instTag, e.instTag);
+    copy(r.cntrValues, e.cntrValues);
+    copy(r.referenceExtraValues, e.referenceExtraValues);
+    copy(r.headerTailCode, run.eventFaultStyle);
+  };
+  fields(kIntoRecord);
   const ReadStatus status = readTempHeaderRecord(p, line, r);
-  e.eventYear = r.year;
-  e.eventMonth = r.month;
-  e.eventDay = r.day;
-  e.eventHour = r.hour;
-  e.eventMinute = r.minute;
-  e.locality = r.locality;
-  e.headerMagnitude = r.magnitude;
-  e.usedPointCount = r.usedPointCount;
-  e.headerMagnitudeError = r.magnitudeError;
-  e.headerMagnitudeType = r.magnitudeType;
-  e.secondMagnitude = r.secondMagnitude;
-  e.secondMagnitudeError = r.secondMagnitudeError;
-  e.secondMagnitudeType = r.secondMagnitudeType;
-  e.macrLatitude = r.macrLatitude;
-  e.macrLongitude = r.macrLongitude;
-  e.macrTag = r.macrTag;
-  e.instLatitude = r.instLatitude;
-  e.instLongitude = r.instLongitude;
-  e.instDepth = r.instDepth;
-  e.instTag = r.instTag;
-  e.cntrValues = r.cntrValues;
-  e.referenceExtraValues = r.referenceExtraValues;
-  t.run.eventFaultStyle = r.headerTailCode;
+  fields(kBackFromRecord);
   return status;
 }
 
 ReadStatus decodeIdRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                           TempIdRecord& r) {
-  ExportEvent& e = t.event;
-  r.eventNumber = e.eventNumber;
-  r.sampleNumber = e.sampleNumber;
-  r.methodIndex = e.methodIndex;
-  r.outputMethod = e.outputMethod;
+  auto fields = [&r, &e = t.event, &t](FieldCopy copy) {
+    copy(r.eventNumber, e.eventNumber);
+    copy(r.sampleNumber, e.sampleNumber);
+    copy(r.methodIndex, e.methodIndex);
+    copy(r.outputMethod, e.outputMethod);
+    copy(r.lawCode, t.lawCode);
+    copy(r.year, e.eventYear);
+    copy(r.month, e.eventMonth);
+    copy(r.day, e.eventDay);
+    copy(r.hour, e.eventHour);
+    copy(r.minute, e.eventMinute);
+    copy(r.dateText, e.dateText);
+    copy(r.locality, e.locality);
+    copy(r.usedPointCount, e.usedPointCount);
+  };
   r.methodCode = std::string(t.methodTag.head(2));
-  r.lawCode = text(t.lawCode);
-  r.year = e.eventYear;
-  r.month = e.eventMonth;
-  r.day = e.eventDay;
-  r.hour = e.eventHour;
-  r.minute = e.eventMinute;
-  r.dateText = text(e.dateText);
-  r.locality = text(e.locality);
-  r.usedPointCount = e.usedPointCount;
+  fields(kIntoRecord);
   const ReadStatus status = readTempIdRecord(p, line, r);
-  e.eventNumber = r.eventNumber;
-  e.sampleNumber = r.sampleNumber;
-  e.methodIndex = r.methodIndex;
-  e.outputMethod = r.outputMethod;
   t.methodTag[0] = r.methodCode[0];
   t.methodTag[1] = r.methodCode[1];
-  t.lawCode = r.lawCode;
-  e.eventYear = r.year;
-  e.eventMonth = r.month;
-  e.eventDay = r.day;
-  e.eventHour = r.hour;
-  e.eventMinute = r.minute;
-  e.dateText = r.dateText;
-  e.locality = r.locality;
-  e.usedPointCount = r.usedPointCount;
+  fields(kBackFromRecord);
   return status;
 }
 
 ReadStatus decodeResultRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                               TempResultRecord& r) {
-  ExportEvent& e = t.event;
-  RunParameters& run = t.run;
-  r.inSea = e.inSea;
-  r.latitude = e.latitude;
-  r.latitudeErrH = e.latitudeErrH;
-  r.longitude = e.longitude;
-  r.longitudeErrH = e.longitudeErrH;
-  r.depth = e.depth;
-  r.depthErrH = e.depthErrH;
-  r.locationTypeCode = text(e.locationTypeCode);
-  r.magnitude = e.magnitude;
-  r.magnitudeErrH = e.magnitudeErrH;
-  r.magnitudeTypeCode = text(e.magnitudeTypeCode);
-  r.locality = text(e.locality);
-  r.usedPointCount = e.usedPointCount;
-  r.azimuthPointCount = e.azimuthPointCount;
-  r.bootstrapSamples = run.bootstrapSamples;
-  r.azimuth = e.azimuth;
-  r.azimuthErr = e.azimuthErr;
-  r.rayleighLevel = text(e.rayleighLevel);
-  r.kuiperLevel = text(e.kuiperLevel);
-  r.epicentralIntensity = e.epicentralIntensity;
-  r.intensityErrH = e.intensityErrH;
-  r.maxIntensity = e.maxIntensity;
-  r.boxLength = e.boxLength;
-  r.boxWidth = e.boxWidth;
-  r.ellipseConfidence = run.ellipseConfidence;
-  r.ellipsoid = e.ellipsoid;
-  r.ellipsoidEccentricity = e.ellipsoidEccentricity;
-  r.ellipse2D = e.ellipse2D;
-  r.attenuation = e.attenuation;
-  r.magnitudeEstimates = e.magnitudeEstimates;
-  r.headerMagnitude = e.headerMagnitude;
-  r.headerMagnitudeError = e.headerMagnitudeError;
-  r.headerMagnitudeType = text(e.headerMagnitudeType);
-  r.secondMagnitude = e.secondMagnitude;
-  r.secondMagnitudeError = e.secondMagnitudeError;
-  r.secondMagnitudeType = text(e.secondMagnitudeType);
-  r.boxDip = e.boxDip;
+  auto fields = [&r, &e = t.event, &run = t.run](FieldCopy copy) {
+    copy(r.inSea, e.inSea);
+    copy(r.latitude, e.latitude);
+    copy(r.latitudeErrH, e.latitudeErrH);
+    copy(r.longitude, e.longitude);
+    copy(r.longitudeErrH, e.longitudeErrH);
+    copy(r.depth, e.depth);
+    copy(r.depthErrH, e.depthErrH);
+    copy(r.locationTypeCode, e.locationTypeCode);
+    copy(r.magnitude, e.magnitude);
+    copy(r.magnitudeErrH, e.magnitudeErrH);
+    copy(r.magnitudeTypeCode, e.magnitudeTypeCode);
+    copy(r.locality, e.locality);
+    copy(r.usedPointCount, e.usedPointCount);
+    copy(r.azimuthPointCount, e.azimuthPointCount);
+    copy(r.bootstrapSamples, run.bootstrapSamples);
+    copy(r.azimuth, e.azimuth);
+    copy(r.azimuthErr, e.azimuthErr);
+    copy(r.rayleighLevel, e.rayleighLevel);
+    copy(r.kuiperLevel, e.kuiperLevel);
+    copy(r.epicentralIntensity, e.epicentralIntensity);
+    copy(r.intensityErrH, e.intensityErrH);
+    copy(r.maxIntensity, e.maxIntensity);
+    copy(r.boxLength, e.boxLength);
+    copy(r.boxWidth, e.boxWidth);
+    copy(r.ellipseConfidence, run.ellipseConfidence);
+    copy(r.ellipsoid, e.ellipsoid);
+    copy(r.ellipsoidEccentricity, e.ellipsoidEccentricity);
+    copy(r.ellipse2D, e.ellipse2D);
+    copy(r.attenuation, e.attenuation);
+    copy(r.magnitudeEstimates, e.magnitudeEstimates);
+    copy(r.headerMagnitude, e.headerMagnitude);
+    copy(r.headerMagnitudeError, e.headerMagnitudeError);
+    copy(r.headerMagnitudeType, e.headerMagnitudeType);
+    copy(r.secondMagnitude, e.secondMagnitude);
+    copy(r.secondMagnitudeError, e.secondMagnitudeError);
+    copy(r.secondMagnitudeType, e.secondMagnitudeType);
+    copy(r.boxDip, e.boxDip);
+  };
+  fields(kIntoRecord);
   const ReadStatus status = readTempResultRecord(p, line, r);
-  e.inSea = r.inSea;
-  e.latitude = r.latitude;
-  e.latitudeErrH = r.latitudeErrH;
-  e.longitude = r.longitude;
-  e.longitudeErrH = r.longitudeErrH;
-  e.depth = r.depth;
-  e.depthErrH = r.depthErrH;
-  e.locationTypeCode = r.locationTypeCode;
-  e.magnitude = r.magnitude;
-  e.magnitudeErrH = r.magnitudeErrH;
-  e.magnitudeTypeCode = r.magnitudeTypeCode;
-  e.locality = r.locality;
-  e.usedPointCount = r.usedPointCount;
-  e.azimuthPointCount = r.azimuthPointCount;
-  run.bootstrapSamples = r.bootstrapSamples;
-  e.azimuth = r.azimuth;
-  e.azimuthErr = r.azimuthErr;
-  e.rayleighLevel = r.rayleighLevel;
-  e.kuiperLevel = r.kuiperLevel;
-  e.epicentralIntensity = r.epicentralIntensity;
-  e.intensityErrH = r.intensityErrH;
-  e.maxIntensity = r.maxIntensity;
-  e.boxLength = r.boxLength;
-  e.boxWidth = r.boxWidth;
-  run.ellipseConfidence = r.ellipseConfidence;
-  e.ellipsoid = r.ellipsoid;
-  e.ellipsoidEccentricity = r.ellipsoidEccentricity;
-  e.ellipse2D = r.ellipse2D;
-  e.attenuation = r.attenuation;
-  e.magnitudeEstimates = r.magnitudeEstimates;
-  e.headerMagnitude = r.headerMagnitude;
-  e.headerMagnitudeError = r.headerMagnitudeError;
-  e.headerMagnitudeType = r.headerMagnitudeType;
-  e.secondMagnitude = r.secondMagnitude;
-  e.secondMagnitudeError = r.secondMagnitudeError;
-  e.secondMagnitudeType = r.secondMagnitudeType;
-  e.boxDip = r.boxDip;
+  fields(kBackFromRecord);
   return status;
 }
 
 ReadStatus decodeErrorRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempErrorRecord& r) {
-  ExportEvent& e = t.event;
-  r.latitudeBst = e.latitudeBst;
-  r.longitudeBst = e.longitudeBst;
-  r.depthBst = e.depthBst;
-  r.magnitudeBst = e.magnitudeBst;
-  r.azimuthBst = e.azimuthBst;
-  r.intensityBst = e.intensityBst;
-  r.lengthBst = e.lengthBst;
-  r.widthBst = e.widthBst;
-  r.ellipsoidBst = e.ellipsoidBst;
-  r.ellipsoidEccentricityBst = e.ellipsoidEccentricityBst;
-  r.ellipse2DBst = e.ellipse2DBst;
-  r.magnitudeEstimatesBst = e.magnitudeEstimatesBst;
+  TempErrorRecord& spreads = t.event;  // the event's error-record fields
+  r = spreads;
   const ReadStatus status = readTempErrorRecord(p, line, r);
-  e.latitudeBst = r.latitudeBst;
-  e.longitudeBst = r.longitudeBst;
-  e.depthBst = r.depthBst;
-  e.magnitudeBst = r.magnitudeBst;
-  e.azimuthBst = r.azimuthBst;
-  e.intensityBst = r.intensityBst;
-  e.lengthBst = r.lengthBst;
-  e.widthBst = r.widthBst;
-  e.ellipsoidBst = r.ellipsoidBst;
-  e.ellipsoidEccentricityBst = r.ellipsoidEccentricityBst;
-  e.ellipse2DBst = r.ellipse2DBst;
-  e.magnitudeEstimatesBst = r.magnitudeEstimatesBst;
+  spreads = r;
   return status;
 }
 
 ReadStatus decodeBoxRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                            TempBoxRecord& r) {
-  r.latitude = t.event.boxCornerLatitude;
-  r.longitude = t.event.boxCornerLongitude;
+  auto fields = [&r, &e = t.event](FieldCopy copy) {
+    copy(r.latitude, e.boxCornerLatitude);
+    copy(r.longitude, e.boxCornerLongitude);
+  };
+  fields(kIntoRecord);
   const ReadStatus status = readTempBoxRecord(p, line, r);
-  t.event.boxCornerLatitude = r.latitude;
-  t.event.boxCornerLongitude = r.longitude;
+  fields(kBackFromRecord);
   return status;
 }
 
 ReadStatus decodeFlagRecord1(const TempRecordParsers& p, std::string_view line, BlockTargets& t,
                              TempFlagRecord1& r) {
-  ExportEvent& e = t.event;
-  r = {e.noAzimuth,           e.noEpicentre,    e.finalPass,       t.run.bootstrapEnabled,
-       t.run.bootstrapActive, e.samplesRunning, e.bootstrapSkipped};
+  auto fields = [&r, &e = t.event, &run = t.run](FieldCopy copy) {
+    copy(r.noAzimuth, e.noAzimuth);
+    copy(r.noEpicentre, e.noEpicentre);
+    copy(r.finalPass, e.finalPass);
+    copy(r.bootstrapEnabled, run.bootstrapEnabled);
+    copy(r.bootstrapActive, run.bootstrapActive);
+    copy(r.samplesRunning, e.samplesRunning);
+    copy(r.bootstrapSkipped, e.bootstrapSkipped);
+  };
+  fields(kIntoRecord);
   const ReadStatus status = readTempFlagRecord1(p, line, r);
-  e.noAzimuth = r.noAzimuth;
-  e.noEpicentre = r.noEpicentre;
-  e.finalPass = r.finalPass;
-  t.run.bootstrapEnabled = r.bootstrapEnabled;
-  t.run.bootstrapActive = r.bootstrapActive;
-  e.samplesRunning = r.samplesRunning;
-  e.bootstrapSkipped = r.bootstrapSkipped;
+  fields(kBackFromRecord);
   return status;
 }
 
@@ -280,21 +218,16 @@ std::span<bool> switchSetOfFlagLine(RunParameters& run, int flagLine) {
 
 ReadStatus decodeMdpRecord(const TempRecordParsers& p, std::string_view line, BlockTargets& t, int point,
                            TempMdpRecord& r) {
-  ExportEvent& e = t.event;
   const bool stored = point >= 1 && point <= kMaxExportPoints;
-  if (stored) {
-    r.latitude = e.pointLatitude[point - 1];
-    r.longitude = e.pointLongitude[point - 1];
-    r.intensity = e.pointIntensity[point - 1];
-    r.name = text(e.pointName[point - 1]);
-  }
+  auto fields = [&r, &e = t.event, k = static_cast<std::size_t>(point - 1)](FieldCopy copy) {
+    copy(r.latitude, e.pointLatitude[k]);
+    copy(r.longitude, e.pointLongitude[k]);
+    copy(r.intensity, e.pointIntensity[k]);
+    copy(r.name, e.pointName[k]);
+  };
+  if (stored) fields(kIntoRecord);
   const ReadStatus status = readTempMdpRecord(p, line, r);
-  if (stored) {
-    e.pointLatitude[point - 1] = r.latitude;
-    e.pointLongitude[point - 1] = r.longitude;
-    e.pointIntensity[point - 1] = r.intensity;
-    e.pointName[point - 1] = r.name;
-  }
+  if (stored) fields(kBackFromRecord);
   return status;
 }
 

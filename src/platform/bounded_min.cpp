@@ -82,6 +82,19 @@ class ProjectedBfgs {
   }
   bool searchDirection(const ParameterVector& x, const ParameterVector& g, ParameterVector& d);
   void resetHessian(const ParameterVector& x, double fx, const ParameterVector& g);
+  // The gradient at x again, after a switch of the difference rule. False, with the status that
+  // ends the search, when the gradient budget is spent or the gradient is not finite.
+  bool regradient(const ParameterVector& x, double fx, ParameterVector& g) {
+    if (result_.gradientEvaluations >= options_.limits.maxGradientEvaluations) {
+      result_.status = MinimizerStatus::GradientEvaluationLimit;
+      return false;
+    }
+    if (!gradientAt(x, fx, g)) {
+      result_.status = MinimizerStatus::NonFiniteValue;
+      return false;
+    }
+    return true;
+  }
   bool switchToCentral() {
     if (options_.gradientRule != GradientRule::ForwardThenCentral || rule_ == DifferenceRule::Central)
       return false;
@@ -223,14 +236,7 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
   for (;;) {
     if (scaledProjectedGradient(x, fx, g) <= options_.gradientTolerance) {
       if (switchToCentral()) {
-        if (result_.gradientEvaluations >= options_.limits.maxGradientEvaluations) {
-          result_.status = MinimizerStatus::GradientEvaluationLimit;
-          break;
-        }
-        if (!gradientAt(x, fx, g)) {
-          result_.status = MinimizerStatus::NonFiniteValue;
-          break;
-        }
+        if (!regradient(x, fx, g)) break;
         continue;
       }
       result_.status = MinimizerStatus::Converged;
@@ -301,14 +307,7 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
     if (!accepted) {
       // No decrease: first trust a central-difference gradient, then a fresh Hessian estimate.
       if (switchToCentral()) {
-        if (result_.gradientEvaluations >= options_.limits.maxGradientEvaluations) {
-          result_.status = MinimizerStatus::GradientEvaluationLimit;
-          break;
-        }
-        if (!gradientAt(x, fx, g)) {
-          result_.status = MinimizerStatus::NonFiniteValue;
-          break;
-        }
+        if (!regradient(x, fx, g)) break;
         continue;
       }
       if (!freshHessian) {

@@ -66,6 +66,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quelt {
@@ -334,6 +335,19 @@ ReadStatus readItems(const Format& f, RecordSource& src, std::span<const InItem>
 std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> items);
 std::string listItems(std::span<const OutItem> items);
 
+// The read targets as items, read from a record (std::string_view) or a RecordSource.
+template <class Source, class... T>
+ReadStatus readTargets(const Format& f, Source&& src, T&&... items) {
+  static_assert(((std::is_lvalue_reference_v<T> || kIsSpan<std::remove_cvref_t<T>>)&&...),
+                "read targets must be variables or spans");
+  if constexpr (sizeof...(T) == 0) {
+    return readItems(f, src, {});
+  } else {
+    const std::array<InItem, sizeof...(T)> a{toInItem(items)...};
+    return readItems(f, src, a);
+  }
+}
+
 }  // namespace fortran_format_detail
 
 // Internal read of one record (a '/' in the format moves to the next record: for this overload
@@ -342,32 +356,14 @@ std::string listItems(std::span<const OutItem> items);
 // std::array of double or int, or spans (which may be temporaries).
 template <class... T>
 ReadStatus readRecord(const Format& f, std::string_view record, T&&... items) {
-  static_assert(
-      ((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>)&&...),
-      "read targets must be variables or spans");
-  if constexpr (sizeof...(T) == 0) {
-    return fortran_format_detail::readItems(f, record, {});
-  } else {
-    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
-        fortran_format_detail::toInItem(items)...};
-    return fortran_format_detail::readItems(f, record, a);
-  }
+  return fortran_format_detail::readTargets(f, record, std::forward<T>(items)...);
 }
 
 // Read through a source of records: the first record is taken from `src`, each '/' and each
 // format reversion takes the next one.
 template <class... T>
 ReadStatus readRecords(const Format& f, RecordSource& src, T&&... items) {
-  static_assert(
-      ((std::is_lvalue_reference_v<T> || fortran_format_detail::kIsSpan<std::remove_cvref_t<T>>)&&...),
-      "read targets must be variables or spans");
-  if constexpr (sizeof...(T) == 0) {
-    return fortran_format_detail::readItems(f, src, {});
-  } else {
-    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
-        fortran_format_detail::toInItem(items)...};
-    return fortran_format_detail::readItems(f, src, a);
-  }
+  return fortran_format_detail::readTargets(f, src, std::forward<T>(items)...);
 }
 
 // Formatted write. Items: int, long, long long, double, float, bool, const char*, std::string,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "platform/fortran_format.h"
 
@@ -145,6 +147,55 @@ char descriptorLetter(Op op) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The scalars of an item list, one after the other: an array item gives its elements in order, an
+// empty array none. ItemScalars<Item> says how many scalars an item has and makes the k-th one.
+
+template <class Item>
+struct ItemScalars;
+
+template <class Item>
+class ScalarWalk {
+ public:
+  using Value = decltype(ItemScalars<Item>::at(std::declval<const Item&>(), 0));
+
+  explicit ScalarWalk(std::span<const Item> items) : items_(items) { skipEmpty(); }
+  bool more() const { return item_ < items_.size(); }
+  Value next() {
+    const Item& it = items_[item_];
+    const Value v = ItemScalars<Item>::at(it, elem_);
+    if (++elem_ >= ItemScalars<Item>::count(it)) {
+      ++item_;
+      elem_ = 0;
+      skipEmpty();
+    }
+    return v;
+  }
+
+ private:
+  void skipEmpty() {
+    while (item_ < items_.size() && ItemScalars<Item>::count(items_[item_]) == 0) ++item_;
+  }
+  std::span<const Item> items_;
+  std::size_t item_ = 0;
+  std::size_t elem_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Position descriptors, alike for reading and writing: X and TR move right, TL left (not before
+// column 1), T to a column.
+
+void movePosition(const Node& n, std::size_t& pos) {
+  const std::size_t w = static_cast<std::size_t>(n.w);
+  if (n.op == Op::T) {
+    pos = w - 1;
+  } else if (n.op == Op::TL) {
+    pos = pos >= w ? pos - w : 0;
+  } else {
+    pos += w;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Reading
 
 constexpr int kFieldBuffer = kMaxWidth + 64;
@@ -166,13 +217,9 @@ struct ReadHandler {
     switch (n.op) {
       case Op::X:
       case Op::TR:
-        pos += static_cast<std::size_t>(n.w);
-        return true;
       case Op::TL:
-        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
-        return true;
       case Op::T:
-        pos = static_cast<std::size_t>(n.w - 1);
+        movePosition(n, pos);
         return true;
       case Op::Text:
         pos += f.literal(n).size();
@@ -521,42 +568,22 @@ bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& 
   }
 }
 
-// The scalar targets of the item list, one after the other.
-class TargetList {
- public:
-  explicit TargetList(std::span<const InItem> items) : items_(items) { skipEmpty(); }
-  bool more() const { return item_ < items_.size(); }
-  Target next() {
-    const InItem& it = items_[item_];
-    Target t{it.kind, it.p};
-    if (it.kind == InKind::RealArray) {
-      t = Target{InKind::Real, static_cast<double*>(it.p) + elem_};
-    } else if (it.kind == InKind::IntArray) {
-      t = Target{InKind::Int, static_cast<int*>(it.p) + elem_};
-    }
-    if (++elem_ >= count(it)) {
-      ++item_;
-      elem_ = 0;
-      skipEmpty();
-    }
-    return t;
-  }
-
- private:
+// The scalar targets of the read items.
+template <>
+struct ItemScalars<InItem> {
   static std::size_t count(const InItem& it) {
     return (it.kind == InKind::RealArray || it.kind == InKind::IntArray) ? it.n : 1;
   }
-  void skipEmpty() {
-    while (item_ < items_.size() && count(items_[item_]) == 0) ++item_;
+  static Target at(const InItem& it, std::size_t k) {
+    if (it.kind == InKind::RealArray) return Target{InKind::Real, static_cast<double*>(it.p) + k};
+    if (it.kind == InKind::IntArray) return Target{InKind::Int, static_cast<int*>(it.p) + k};
+    return Target{it.kind, it.p};
   }
-  std::span<const InItem> items_;
-  std::size_t item_ = 0;
-  std::size_t elem_ = 0;
 };
 
 ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> items) {
   Cursor cur(f);
-  TargetList targets(items);
+  ScalarWalk<InItem> targets(items);
   while (targets.more()) {
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
@@ -599,13 +626,9 @@ struct WriteHandler {
     switch (n.op) {
       case Op::X:
       case Op::TR:
-        pos += static_cast<std::size_t>(n.w);
-        return true;
       case Op::TL:
-        pos = pos >= static_cast<std::size_t>(n.w) ? pos - static_cast<std::size_t>(n.w) : 0;
-        return true;
       case Op::T:
-        pos = static_cast<std::size_t>(n.w - 1);
+        movePosition(n, pos);
         return true;
       case Op::Text:
         put(f.literal(n));
@@ -626,36 +649,17 @@ struct Scalar {
   std::string_view s;
 };
 
-class ScalarList {
- public:
-  explicit ScalarList(std::span<const OutItem> items) : items_(items) { skipEmpty(); }
-  bool more() const { return item_ < items_.size(); }
-  Scalar next() {
-    const OutItem& it = items_[item_];
-    Scalar s{it.kind, it.i, it.x, it.s};
-    if (it.kind == OutKind::RealArray) {
-      s = Scalar{OutKind::Real, 0, it.reals[elem_], {}};
-    } else if (it.kind == OutKind::IntArray) {
-      s = Scalar{OutKind::Int, it.ints[elem_], 0.0, {}};
-    }
-    if (++elem_ >= count(it)) {
-      ++item_;
-      elem_ = 0;
-      skipEmpty();
-    }
-    return s;
-  }
-
- private:
+// The scalar values of the written items.
+template <>
+struct ItemScalars<OutItem> {
   static std::size_t count(const OutItem& it) {
     return (it.kind == OutKind::RealArray || it.kind == OutKind::IntArray) ? it.n : 1;
   }
-  void skipEmpty() {
-    while (item_ < items_.size() && count(items_[item_]) == 0) ++item_;
+  static Scalar at(const OutItem& it, std::size_t k) {
+    if (it.kind == OutKind::RealArray) return Scalar{OutKind::Real, 0, it.reals[k], {}};
+    if (it.kind == OutKind::IntArray) return Scalar{OutKind::Int, it.ints[k], 0.0, {}};
+    return Scalar{it.kind, it.i, it.x, it.s};
   }
-  std::span<const OutItem> items_;
-  std::size_t item_ = 0;
-  std::size_t elem_ = 0;
 };
 
 [[noreturn]] void mismatch(const Format& f, const Node& n, const char* what) {
@@ -775,7 +779,7 @@ ReadStatus readItems(const Format& f, RecordSource& src, std::span<const InItem>
 std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> items) {
   WriteHandler h;
   Cursor cur(f);
-  ScalarList values(items);
+  ScalarWalk<OutItem> values(items);
   std::string field;
   while (values.more()) {
     const Node* n = nullptr;
@@ -800,7 +804,7 @@ std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> it
 
 std::string listItems(std::span<const OutItem> items) {
   std::string out(1, ' ');
-  ScalarList values(items);
+  ScalarWalk<OutItem> values(items);
   bool afterNumber = false;
   while (values.more()) {
     const Scalar v = values.next();

@@ -15,6 +15,7 @@
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
+#include "plotscripts/setting_bat.h"
 
 namespace quelt {
 
@@ -41,17 +42,7 @@ void makeRegion(PageCall& call) {
 
   const double latRange = std::fabs(latMax - latMin);
   const double lonRange = std::fabs(lonMax - lonMin);
-  if (std::fabs(latRange - lonRange) > 4.0) {
-    if (latRange < lonRange) {
-      const double half = truncatedInt(lonRange) / 2.0;
-      latMin -= half;
-      latMax += half;
-    } else {
-      const double half = truncatedInt(latRange) / 2.0;
-      lonMin -= half;
-      lonMax += half;
-    }
-  }
+  evenOutExtent(latRange, lonRange, latMin, latMax, lonMin, lonMax);
   st.latMin = latMin;
   st.latMax = latMax;
   st.lonMin = lonMin;
@@ -119,19 +110,9 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, "del dempalette.cpt");
   u.writeLine(unit, "del palette_epiperc.cpt");
   for (std::string_view line : kDemPaletteLines) u.writeLine(unit, line);
-  const FixedText<11>& range = run.percentPaletteRange;
-  if (range.head(4) != "    ") {
-    u.writeLine(unit, "makecpt -Cseis -T" + range.str() + " -Z -I > palette_epiperc.cpt");
-  } else {
-    u.writeLine(unit, "makecpt -Cseis -T0/100/10 -Z -I > palette_epiperc.cpt");
-  }
+  u.writeLine(unit, makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
   u.writeLine(unit, ruleLine());
-  u.writeLine(unit, ":yesmultiple");
-  u.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, ":continue");
+  writeMultipleNote(u, unit);
   u.writeLine(unit, ruleLine());
   u.writeLine(unit, "del temp.ps");
   u.writeLine(unit, "del " + st.densityGridFile.str());

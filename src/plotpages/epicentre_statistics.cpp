@@ -71,17 +71,7 @@ bool writeEpicentreStatistics(PageCall& call) {
 
   const double latSpan = std::fabs(latHigh - latLow);
   const double lonSpan = std::fabs(lonHigh - lonLow);
-  if (std::fabs(latSpan - lonSpan) > 4.0) {
-    if (latSpan < lonSpan) {
-      const double half = truncatedInt(lonSpan) / 2.0;
-      latLow -= half;
-      latHigh += half;
-    } else {
-      const double half = truncatedInt(latSpan) / 2.0;
-      lonLow -= half;
-      lonHigh += half;
-    }
-  }
+  evenOutExtent(latSpan, lonSpan, latLow, latHigh, lonLow, lonHigh);
   st.sampleLatMin = latLow;
   st.sampleLatMax = latHigh;
   st.sampleLonMin = lonLow;

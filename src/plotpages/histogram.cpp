@@ -14,6 +14,20 @@ int truncatedInt(double x) {
   return static_cast<int>(x);
 }
 
+void evenOutExtent(double latSpan, double lonSpan, double& latMin, double& latMax, double& lonMin,
+                   double& lonMax) {
+  if (!(std::fabs(latSpan - lonSpan) > 4.0)) return;
+  if (latSpan < lonSpan) {
+    const double half = truncatedInt(lonSpan) / 2.0;
+    latMin -= half;
+    latMax += half;
+  } else {
+    const double half = truncatedInt(latSpan) / 2.0;
+    lonMin -= half;
+    lonMax += half;
+  }
+}
+
 void HISTOGRAM(double width, double lower, double upper, std::span<const double> values, int n,
                double missingLimit, HistogramBins& bins) {
   bins.peakCount = kNoPeakCount;

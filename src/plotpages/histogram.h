@@ -56,4 +56,10 @@ CountAxis BIN(int peakCount, double scale, Console& console);
 // smallest int for a NaN or a value outside the int range (an integer field then shows asterisks).
 int truncatedInt(double x);
 
+// Evens out a map extent whose sides span `latSpan` and `lonSpan` degrees: when the spans differ by
+// more than 4 degrees, the narrower side is widened at both ends by half the whole degrees
+// (truncatedInt) of the wider span.
+void evenOutExtent(double latSpan, double lonSpan, double& latMin, double& latMax, double& lonMin,
+                   double& lonMax);
+
 }  // namespace quelt

@@ -92,12 +92,7 @@ void writeHistogramPageHead(PageCall& call, const PageBatch& batch, bool extende
   } else {
     GMTEEBM(u, headSettings(run), run.demPath.view(), run.outputPath.view(), unit);
   }
-  u.writeLine(unit, ":yesmultiple");
-  u.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
-  u.writeLine(unit, "REM " + std::string(54, '#'));
-  u.writeLine(unit, ":continue");
+  writeMultipleNote(u, unit);
   u.writeLine(unit, ruleLine());
   u.writeLine(unit, "del temp.ps");
   u.writeLine(unit, ruleLine());

@@ -53,6 +53,16 @@ void head(FileUnits& units, const BatchHeadSettings& s, int unit, bool extended)
 
 std::string asteriskRule(int count) { return "REM " + std::string(static_cast<std::size_t>(count), '*'); }
 
+void writeMultipleNote(FileUnits& units, int unit) {
+  const std::string hashes = "REM " + std::string(54, '#');
+  units.writeLine(unit, ":yesmultiple");
+  units.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
+  units.writeLine(unit, hashes);
+  units.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
+  units.writeLine(unit, hashes);
+  units.writeLine(unit, ":continue");
+}
+
 void GMTEEBM(FileUnits& units, const BatchHeadSettings& settings, std::string_view, std::string_view,
              int unit) {
   head(units, settings, unit, false);

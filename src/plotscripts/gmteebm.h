@@ -38,4 +38,9 @@ void GMTEEBMPLUS(FileUnits& units, const BatchHeadSettings& settings, std::strin
 // "REM " followed by `count` asterisks.
 std::string asteriskRule(int count);
 
+// The jump target of a head that skips its set-up while the marker file "multiple" exists, with
+// the note of it: ":yesmultiple", "IF NOT EXIST multiple GOTO continue", the attention note
+// between two rules of "REM " and 54 '#', ":continue".
+void writeMultipleNote(FileUnits& units, int unit);
+
 }  // namespace quelt

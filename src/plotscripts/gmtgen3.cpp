@@ -6,6 +6,7 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "mapexport/epilocname.h"
+#include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -73,21 +74,10 @@ struct Writer {
 
   PerEventFileName fileName(std::string_view secondPrefix, std::string_view extension) {
     const PerEventWriterState& state = work.gmtWriter;
-    PerEventFileName f;
-    f.firstFolder = run().outputPath.view();
-    f.secondFolder = folder;
-    f.createFolder = createEventFolders(run());
-    f.year = dates.year.view();
-    f.month = dates.month.view();
-    f.day = dates.day.view();
-    f.locality = state.cleanedLocality.view();
-    f.localityLength = state.cleanedLocalityLength;
-    f.prefix1 = work.names.prefix1.view();
-    f.prefix2 = secondPrefix;
-    f.prefix3 = work.names.prefix3.view();
-    f.methodTag = work.names.methodTag.view();
+    PerEventFileName f = exportEventFileName(run(), work.names, folder, dates,
+                                             {state.cleanedLocality.view(), state.cleanedLocalityLength},
+                                             work.names.prefix1.view(), secondPrefix);
     f.extension = extension;
-    f.onFailure = OpenFailure::stop;
     return f;
   }
 

@@ -8,6 +8,7 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "mapexport/epilocname.h"
+#include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -151,20 +152,9 @@ void ErrorFigures::setUp() {
 }
 
 void ErrorFigures::openSingle(std::string_view object, int dataUnit, int batchUnit) {
-  PerEventFileName f;
-  f.firstFolder = run_.outputPath.view();
-  f.secondFolder = work_.plotFolders.folder[kGmtIndividualFolder].text.view();
-  f.createFolder = createEventFolders(run_);
-  f.year = dates_.year.view();
-  f.month = dates_.month.view();
-  f.day = dates_.day.view();
-  f.locality = locality_.view();
-  f.localityLength = localityLength_;
-  f.prefix1 = "F_";
-  f.prefix2 = object;
-  f.prefix3 = work_.names.prefix3.view();
-  f.methodTag = work_.names.methodTag.view();
-  f.onFailure = OpenFailure::stop;
+  PerEventFileName f =
+      exportEventFileName(run_, work_.names, work_.plotFolders.folder[kGmtIndividualFolder].text.view(),
+                          dates_, {locality_.view(), localityLength_}, "F_", object);
   std::string name;
   f.extension = "gmt";
   MIGENS(f, name, dataUnit, ctx_.units);

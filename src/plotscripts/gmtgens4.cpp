@@ -105,7 +105,9 @@ void writePage(FileUnits& units, const PageLayout& p) {
   WRITEGS(units, end);
 }
 
-PageLayout eventLayout(const MapPageSpec& s) {
+// The page values that an earthquake's page spec and a summary page spec both give.
+template <class Spec>
+PageLayout layoutOf(const Spec& s) {
   PageLayout p;
   p.margin = s.margin;
   p.west = s.west;
@@ -119,6 +121,11 @@ PageLayout eventLayout(const MapPageSpec& s) {
   p.depthClasses = s.depthClasses;
   p.paletteName = s.depthPaletteName;
   p.batchUnit = s.batchUnit;
+  return p;
+}
+
+PageLayout eventLayout(const MapPageSpec& s) {
+  PageLayout p = layoutOf(s);
   p.folderPath = s.eventFolderPath;
   p.folderPathLength = s.eventFolderPathLength;
   return p;
@@ -127,23 +134,6 @@ PageLayout eventLayout(const MapPageSpec& s) {
 FixedText<300> eventName(const MapPageSpec& s, std::string_view objectPrefix) {
   return eventDataName({s.prefix1, objectPrefix, s.prefix3, s.methodTag}, s.year, s.month, s.day, s.locality,
                        s.localityLength);
-}
-
-PageLayout summaryLayout(const SummaryMapPageSpec& s) {
-  PageLayout p;
-  p.margin = s.margin;
-  p.west = s.west;
-  p.east = s.east;
-  p.south = s.south;
-  p.north = s.north;
-  p.ghostscriptEnabled = s.ghostscriptEnabled;
-  p.ghostscriptFormats = s.ghostscriptFormats;
-  p.orientationSwitch = s.gmtEnvEnabled;
-  p.demPath = s.demPath;
-  p.depthClasses = s.depthClasses;
-  p.paletteName = s.depthPaletteName;
-  p.batchUnit = s.batchUnit;
-  return p;
 }
 
 }  // namespace
@@ -171,7 +161,7 @@ void GMTGENS5(FileUnits& units, const MapPageSpec& s, FixedText<300>& pageName) 
 }
 
 void GMTGEN4(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames& names) {
-  PageLayout p = summaryLayout(s);
+  PageLayout p = layoutOf(s);
   p.fixedWidth17 = true;
   names.dataName = summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag},
                                    s.inputFileName, s.stemLength)
@@ -184,7 +174,7 @@ void GMTGEN4(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames&
 }
 
 void GMTGEN5(FileUnits& units, const SummaryMapPageSpec& s, SummaryMapPageNames& names) {
-  PageLayout p = summaryLayout(s);
+  PageLayout p = layoutOf(s);
   names.dataName = summaryDataName({s.kindPrefix, s.objectPrefix, s.errorPrefix, s.methodTag},
                                    s.inputFileName, s.stemLength)
                        .view();

@@ -38,7 +38,6 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,
                                run.gmtEnvBatch.view()};
   const std::string rule = asteriskRule(90);
-  const std::string hashes = "REM " + std::string(54, '#');
   for (int k = 0; k < kMasterBatchCount; ++k) {
     const int unit = plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)];
     units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
@@ -46,12 +45,7 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
     units.writeLine(unit, "call " + cards + "SETTING.BAT");
     GMTEEBM(units, head, run.demPath.view(), run.outputPath.view(), unit);
     units.writeLine(unit, rule);
-    units.writeLine(unit, ":yesmultiple");
-    units.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
-    units.writeLine(unit, hashes);
-    units.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
-    units.writeLine(unit, hashes);
-    units.writeLine(unit, ":continue");
+    writeMultipleNote(units, unit);
     units.writeLine(unit, rule);
     units.writeLine(unit, "REM PALETTE");
     units.writeLine(unit, "del dempalette.cpt");

@@ -11,8 +11,6 @@ namespace {
 
 std::string trimmed(std::string_view text) { return std::string(text.substr(0, NAMENI(text, 200, ' '))); }
 
-std::string hashRule() { return "REM " + std::string(54, '#'); }
-
 void guardAndHead(FileUnits& units, int unit, const BatchHeadSettings& settings, std::string_view unusedText,
                   std::string_view path, std::string_view settingFolder) {
   units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
@@ -20,15 +18,6 @@ void guardAndHead(FileUnits& units, int unit, const BatchHeadSettings& settings,
   units.writeLine(unit, "echo > multiple");
   units.writeLine(unit, "call " + trimmed(path) + trimmed(settingFolder) + "SETTING.BAT");
   GMTEEBMPLUS(units, settings, unusedText, path, settingFolder, unit);
-}
-
-void multipleNote(FileUnits& units, int unit) {
-  units.writeLine(unit, ":yesmultiple");
-  units.writeLine(unit, "IF NOT EXIST multiple GOTO continue");
-  units.writeLine(unit, hashRule());
-  units.writeLine(unit, "REM  ## ATTENTION: file MULTIPLE EXIST: GMTSET DISABLED ##");
-  units.writeLine(unit, hashRule());
-  units.writeLine(unit, ":continue");
 }
 
 }  // namespace
@@ -49,7 +38,7 @@ void PLOTRDSTART(FileUnits& units, int unit, const BatchHeadSettings& settings, 
   }
   units.writeLine(unit, "");
   units.writeLine(unit, rule);
-  multipleNote(units, unit);
+  writeMultipleNote(units, unit);
   units.writeLine(unit, "");
   units.writeLine(unit, rule);
 }
@@ -57,7 +46,7 @@ void PLOTRDSTART(FileUnits& units, int unit, const BatchHeadSettings& settings, 
 void PLOTSTART(FileUnits& units, int unit, const BatchHeadSettings& settings, std::string_view unusedText,
                std::string_view path, std::string_view settingFolder) {
   guardAndHead(units, unit, settings, unusedText, path, settingFolder);
-  multipleNote(units, unit);
+  writeMultipleNote(units, unit);
   units.writeLine(unit, asteriskRule(103));
 }
 

@@ -40,9 +40,11 @@ std::string namePiece(std::string_view text) {
   return piece;
 }
 
-// BSDISTR over one series of the pass; `quantity` empty for a quantity without a listing.
-BootstrapQuantity summarise(RunContext& ctx, const ProcessWork& work, const SampleReplicates::Series& series,
-                            double limit, std::string_view quantity, int listingUnit) {
+}  // namespace
+
+BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
+                                      const SampleReplicates::Series& series, double limit,
+                                      std::string_view quantity, int listingUnit) {
   const RunParameters& run = ctx.params;
   const EventWork& event = work.event;
   const bool listed = !quantity.empty();
@@ -72,6 +74,8 @@ BootstrapQuantity summarise(RunContext& ctx, const ProcessWork& work, const Samp
   BSDISTR(listing, n, replicatesOf(series, n), limit, kMissing, summary, fileName, ctx.units);
   return {summary.mean, summary.spread, summary.count};
 }
+
+namespace {
 
 // BSERROR over the series of one magnitude estimate: its spread, 999 without a value inside
 // (0, 9.99).
@@ -111,11 +115,11 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   if (work.dataSet.location.depth == run.attenuationDepthCopy) {
     b.depth = BootstrapQuantity{kMissing, kMissing, 0};
   } else {
-    b.depth = summarise(ctx, work, rep.depth, kLimit, "epi_dep_", kDepthListingUnit);
+    b.depth = summariseReplicates(ctx, work, rep.depth, kLimit, "epi_dep_", kDepthListingUnit);
   }
   r.depBst[m] = b.depth.spread;
 
-  b.magnitude = summarise(ctx, work, rep.magnitude, kLimit, "mag_", kMagnitudeListingUnit);
+  b.magnitude = summariseReplicates(ctx, work, rep.magnitude, kLimit, "mag_", kMagnitudeListingUnit);
   r.meBst[m] = b.magnitude.spread;
 
   r.mmBst[m] = magnitudeSpread(work, rep.momentMagnitude);
@@ -127,15 +131,15 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   r.mtr2Bst[m] = magnitudeSpread(work, rep.attenuationTrimmedMagnitude);
   r.mt2Bst[m] = magnitudeSpread(work, rep.spare);
 
-  b.faultLength = summarise(ctx, work, rep.faultLength, kLimit, "", 0);
+  b.faultLength = summariseReplicates(ctx, work, rep.faultLength, kLimit, "", 0);
   r.lenBst[m] = b.faultLength.spread;
-  b.faultWidth = summarise(ctx, work, rep.faultWidth, kLimit, "", 0);
+  b.faultWidth = summariseReplicates(ctx, work, rep.faultWidth, kLimit, "", 0);
   r.widBst[m] = b.faultWidth.spread;
-  b.intensity = summarise(ctx, work, rep.intensity, kLimit, "", 0);
+  b.intensity = summariseReplicates(ctx, work, rep.intensity, kLimit, "", 0);
   r.i0Bst[m] = b.intensity.spread;
 
   // Azimuth: the axial spread of the doubled angles when there is one, else missing.
-  b.azimuth = summarise(ctx, work, rep.azimuth, kAzimuthLimit, "azi_", kAzimuthListingUnit);
+  b.azimuth = summariseReplicates(ctx, work, rep.azimuth, kAzimuthLimit, "azi_", kAzimuthListingUnit);
   const int n = sampleCount(work);
   ANGULARSTD(replicatesOf(rep.azimuth, n), n, kAxialLimit, kMissing, b.azimuthAxialMean, b.azimuth.count,
              b.azimuthAxialSpread);

@@ -4,10 +4,13 @@
 // them) into work.bootstrap and the spread cells of the method. The driver then starts the final
 // pass.
 
+#include <string_view>
+
+#include "processing/event_state.h"
+
 namespace quelt {
 
 struct RunContext;
-struct ProcessWork;
 
 // The whole summary, when the samples of the pass have run (samplesRunning and bootstrapActive):
 // the epicentre (summariseBootstrapEpicentres), then the further quantities.
@@ -20,5 +23,12 @@ void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work);
 // length and width, epicentral intensity and azimuth, with their spread cells in MethodResults,
 // and the solution count raised by the depth count.
 void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work);
+
+// BSDISTR over one series of replicates of the pass (pass.sampleNumber of them; a replicate below
+// `limit` is a value): its mean, spread and count. With a `quantity` name piece ("epi_lat_") the
+// replicates are also listed on `listingUnit` under SECBTSTRP; an empty `quantity` lists nothing.
+BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
+                                      const SampleReplicates::Series& series, double limit,
+                                      std::string_view quantity, int listingUnit);
 
 }  // namespace quelt

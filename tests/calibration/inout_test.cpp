@@ -9,13 +9,13 @@
 #include "calibration/initreg_mod.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
-#include "support/temp_folder.h"
+#include "support/test_support.h"
 #include "support/zone_files.h"
 
 namespace quelt {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 using testing::unitSquare;
 using testing::zoneVertexLines;
 

@@ -12,12 +12,11 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/ndays.h"
-#include "support/temp_folder.h"
+#include "support/catalogue_load.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-using testing::TempFolder;
 
 // A merged-catalogue line of `count` columns: column k holds "c<k>"-free defaults that the
 // caller overrides; columns not given are empty.
@@ -72,29 +71,9 @@ MergedLine fullLine() {
   return l;
 }
 
-class Strhyp2Test : public ::testing::Test {
+class Strhyp2Test : public ::testing::Test, protected test::CatalogueLoad {
  protected:
-  Strhyp2Test() {
-    folders.inputFolder.text = "IN\\";
-    folders.inputFolder.length = 3;
-  }
-  void load(const std::string& merged) {
-    folder.write("IN/MERGE_CPTIe_csd.txt", merged);
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out);
-    FileUnits units(folder.path(), folder.path());
-    STRHYP2(catalogue, zones, folders, units, console);
-    std::istringstream lines(out.str());
-    consoleLines.clear();
-    for (std::string line; std::getline(lines, line);) consoleLines.push_back(line);
-  }
-
-  TempFolder folder;
-  OutputFolders folders;
-  ZoneTable zones;
-  ReferenceCatalogue catalogue;
-  std::vector<std::string> consoleLines;
+  void load(const std::string& merged) { CatalogueLoad::load(STRHYP2, "MERGE_CPTIe_csd.txt", merged); }
 };
 
 TEST_F(Strhyp2Test, FullLineFillsEveryKeptField) {
@@ -203,14 +182,7 @@ TEST_F(Strhyp2Test, MergedRecordsReplaceTheFixedListFromIndexOne) {
     line.replace(87, 10, "TAG" + std::to_string(i) + "      ");
     merge2 += line + "\n";
   }
-  folder.write("IN/merge2.prn", merge2);
-  {
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out);
-    FileUnits units(folder.path(), folder.path());
-    STRHYP(catalogue, zones, folders, units, console);
-  }
+  CatalogueLoad::load(STRHYP, "merge2.prn", merge2);
   load(fullLine().text(91) + "\n" + fullLine().text(91) + "\n");
   EXPECT_EQ(catalogue.loadedRecordCount, 3);
   EXPECT_EQ(catalogue.catalogueCode[2].view(), "KOLT  ");

@@ -12,13 +12,12 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/ndays.h"
-#include "support/temp_folder.h"
+#include "support/catalogue_load.h"
+#include "support/test_support.h"
 #include "support/zone_files.h"
 
 namespace quelt {
 namespace {
-
-using testing::TempFolder;
 
 struct Merge2Record {
   int year = 1980, month = 11, day = 23, hour = 18, minute = 34;
@@ -54,28 +53,9 @@ std::string blanked(std::string line, int first, int last) {
   return line;
 }
 
-class StrhypTest : public ::testing::Test {
+class StrhypTest : public ::testing::Test, protected test::CatalogueLoad {
  protected:
-  StrhypTest() {
-    folders.inputFolder.text = "IN\\";
-    folders.inputFolder.length = 3;
-  }
-  void load(const std::string& merge2) {
-    folder.write("IN/merge2.prn", merge2);
-    std::istringstream in;
-    std::ostringstream out;
-    Console console(in, out);
-    FileUnits units(folder.path(), folder.path());
-    STRHYP(catalogue, zones, folders, units, console);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) consoleLines.push_back(line);
-  }
-
-  TempFolder folder;
-  OutputFolders folders;
-  ZoneTable zones;
-  ReferenceCatalogue catalogue;
-  std::vector<std::string> consoleLines;
+  void load(const std::string& merge2) { CatalogueLoad::load(STRHYP, "merge2.prn", merge2); }
 };
 
 TEST_F(StrhypTest, ParsesEveryFieldAndWritesTheCopyRecord) {
@@ -218,12 +198,7 @@ TEST_F(StrhypTest, UnreadableLineIsReportedAndLeftOut) {
 }
 
 TEST_F(StrhypTest, MissingFileIsReportedAndNotCreated) {
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  FileUnits units(folder.path(), folder.path());
-  STRHYP(catalogue, zones, folders, units, console);
-  EXPECT_EQ(out.str(), "Unable to open file \"IN\\merge2.prn\"\n");
+  EXPECT_EQ(runLoader(STRHYP), "Unable to open file \"IN\\merge2.prn\"\n");
   EXPECT_FALSE(folder.exists("IN/merge2.prn"));
   EXPECT_EQ(catalogue.loadedRecordCount, 0);
 }

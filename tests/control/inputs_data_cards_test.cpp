@@ -12,14 +12,10 @@ namespace {
 
 using test::CardMode;
 using test::CardRun;
+using test::dateLine;
 using test::padded;
 
 constexpr CardMode kAdmin = CardMode::administrator;
-
-// A selection line with its date in columns 47-62.
-std::string dateLine(std::string_view start, std::string_view date) {
-  return padded(start, 46) + std::string(date) + "\n";
-}
 
 TEST(DataCards, FormatsKeepTheirWholeTextAndLaterCardsLeaveThem) {
   const std::string format = "(" + std::string(188, 'x') + ")";  // 190 characters

@@ -12,13 +12,10 @@ namespace {
 
 using test::CardMode;
 using test::CardRun;
+using test::dateLine;
 using test::padded;
 
 constexpr CardMode kAdmin = CardMode::administrator;
-
-std::string dateLine(std::string_view start, std::string_view date) {
-  return padded(start, 46) + std::string(date) + "\n";
-}
 
 std::vector<int> on(const std::array<bool, kBootstrapMapSwitchCount>& row) {
   std::vector<int> numbers;

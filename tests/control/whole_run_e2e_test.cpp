@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/golden_tree.h"
-#include "support/seeded_run.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace quelt {

@@ -14,15 +14,11 @@ namespace quelt {
 namespace {
 
 using test::ExportFixture;
+using test::mifObjects;
 
 constexpr MapinfoFamilySwitches kAll = {true, true, true, true, true, true, true, true, true, true, true};
 constexpr char kEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
 constexpr char kSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
-
-// The objects of a MIF after its 65-line result-table head.
-std::vector<std::string> objects(const std::vector<std::string>& mif) {
-  return mif.size() > 65 ? std::vector<std::string>(mif.begin() + 65, mif.end()) : std::vector<std::string>();
-}
 
 struct Objects {
   ExportFixture f;
@@ -47,24 +43,7 @@ struct Objects {
       f.run().mapinfoSwitches[k] = true;
       f.run().bootstrapMapinfoSwitches[k] = true;
     }
-    ExportEvent& e = f.event();
-    e.eventYear = 1905;
-    e.eventMonth = 3;
-    e.eventDay = 12;
-    e.eventHour = 6;
-    e.eventMinute = 52;
-    e.locality = "Old Mill (Upper)";
-    e.latitude = 43.5;
-    e.longitude = 12.25;
-    e.depth = 10.0;
-    e.azimuth = 30.0;
-    e.boxDip = 45.0;
-    e.boxLength = 24.0;
-    e.boxWidth = 12.0;
-    BoxCorners c;
-    BOX(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, c);
-    e.boxCornerLatitude = c.latitude;
-    e.boxCornerLongitude = c.longitude;
+    f.oldMillEvent();
   }
   void write() { MIGEN3(f.ctx(), f.work(), bootstrap); }
   void closeSummaries() {
@@ -124,11 +103,11 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   const std::vector<std::string> epicentre = {"Point   12.2500  43.5000", "Symbol (49,16750640,10)",
                                               "Symbol (36,16750640,10)", "Symbol (49,0,10)",
                                               "Symbol (42,0,10)"};
-  EXPECT_EQ(objects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")), epicentre);
-  EXPECT_EQ(objects(o.f.lines(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")),
+  EXPECT_EQ(mifObjects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")), epicentre);
+  EXPECT_EQ(mifObjects(o.f.lines(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")),
             epicentre);
 
-  const std::vector<std::string> box = objects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif"));
+  const std::vector<std::string> box = mifObjects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif"));
   ASSERT_EQ(box.size(), 10u);
   EXPECT_EQ(box[0], "");
   EXPECT_EQ(box[1], "Region 1");
@@ -136,14 +115,14 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   EXPECT_EQ(box[3], box[7]);  // corner 1 closes the ring
   EXPECT_EQ(box[8], "Pen(02,02,0       )");
   EXPECT_EQ(box[9], "Brush(01,00,0       )");
-  EXPECT_EQ(objects(o.f.lines(std::string(kEventFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif")), box);
+  EXPECT_EQ(mifObjects(o.f.lines(std::string(kEventFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif")), box);
 
-  const std::vector<std::string> line = objects(o.f.lines(std::string(kSummary) + "F_azi_m0_sample.mif"));
+  const std::vector<std::string> line = mifObjects(o.f.lines(std::string(kSummary) + "F_azi_m0_sample.mif"));
   ASSERT_EQ(line.size(), 2u);
   EXPECT_EQ(line[0].substr(0, 7), "Line   ");
   EXPECT_EQ(line[0].size(), 46u);
   // No circles for an earthquake with an azimuth.
-  EXPECT_TRUE(objects(o.f.lines(std::string(kSummary) + "F_cir_m0_sample.mif")).empty());
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_cir_m0_sample.mif")).empty());
   EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
   // Every per-earthquake pair is closed at the end of the call.
   for (int unit = 3300; unit <= 3410; unit += 10) EXPECT_FALSE(o.f.ctx().units.isOpen(unit)) << unit;
@@ -158,7 +137,7 @@ TEST(Migen3Test, CircleWithoutAzimuth) {
   o.f.run().mapinfoSwitches[3] = false;
   o.write();
   const std::vector<std::string> circle =
-      objects(o.f.lines(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
+      mifObjects(o.f.lines(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
   ASSERT_EQ(circle.size(), 5u);
   EXPECT_EQ(circle[0], "");
   EXPECT_EQ(circle[2], "100");
@@ -184,8 +163,8 @@ TEST(Migen3Test, NoEpicentreKeepsTheIntensityPointsOnly) {
   o.closeSummaries();
   EXPECT_TRUE(o.f.exists(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif"));
   EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif"));
-  EXPECT_TRUE(objects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")).empty());
-  EXPECT_TRUE(objects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif")).empty());
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")).empty());
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif")).empty());
 }
 
 TEST(Migen3Test, BootstrapSamplesCollectIntoOnePairPerEarthquake) {
@@ -204,13 +183,13 @@ TEST(Migen3Test, BootstrapSamplesCollectIntoOnePairPerEarthquake) {
     EXPECT_EQ(o.f.ctx().units.isOpen(4330), sample == 2) << sample;  // the "ep_" MIF until the last sample
   }
   const std::vector<std::string> points =
-      objects(o.f.lines(folder + "Bootstrap_ep_m0_1905_03_12_B_____1_Old_Mill__Upper.mif"));
+      mifObjects(o.f.lines(folder + "Bootstrap_ep_m0_1905_03_12_B_____1_Old_Mill__Upper.mif"));
   ASSERT_EQ(points.size(), 6u);
   EXPECT_EQ(points[0], "Point   14.0000  43.5000");
   EXPECT_EQ(points[1], "Symbol (49,16750640,06)");
   EXPECT_EQ(points[3], "Point   15.0000  43.5000");
   const std::vector<std::string> boxes =
-      objects(o.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_B_____1_Old_Mill__Upper.mif"));
+      mifObjects(o.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_B_____1_Old_Mill__Upper.mif"));
   ASSERT_EQ(boxes.size(), 20u);
   EXPECT_EQ(boxes[8], "Pen(02,09,0       )");
   EXPECT_FALSE(o.f.exists(folder + "Bootstrap_qt_1905_03_12_B_____1_Old_Mill__Upper.mif"));

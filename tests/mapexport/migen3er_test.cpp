@@ -17,14 +17,11 @@ namespace quelt {
 namespace {
 
 using test::ExportFixture;
+using test::mifObjects;
 
 constexpr MapinfoFamilySwitches kAll = {true, true, true, true, true, true, true, true, true, true, true};
 constexpr char kEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
 constexpr char kSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
-
-std::vector<std::string> objects(const std::vector<std::string>& mif) {
-  return mif.size() > 65 ? std::vector<std::string>(mif.begin() + 65, mif.end()) : std::vector<std::string>();
-}
 
 std::string cornerLine(double longitude, double latitude) {
   char text[32];
@@ -76,7 +73,7 @@ struct Figures {
     CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo,
               f.run().methodEnabled, 0, 10.0, 4.27);
   }
-  std::vector<std::string> summary(const std::string& name) { return objects(f.lines(kSummary + name)); }
+  std::vector<std::string> summary(const std::string& name) { return mifObjects(f.lines(kSummary + name)); }
   bool eventFile(const std::string& name) { return f.exists(kEventFolder + name); }
 };
 
@@ -121,7 +118,7 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   EXPECT_TRUE(g.eventFile("F_bx_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   EXPECT_FALSE(g.eventFile("F_ci_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   for (int unit = 3420; unit <= 3510; unit += 10) EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
-  EXPECT_EQ(objects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
+  EXPECT_EQ(mifObjects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
             boxes);
 
   // The error ellipse: semi-axes twice the latitude and longitude errors, north-south.

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/paths.h"
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 std::string trim(const std::string& s) {
   const auto last = s.find_last_not_of(' ');
@@ -84,7 +84,7 @@ TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 std::string trimmedName(const std::string& s) {
   const auto last = s.find_last_not_of(' ');

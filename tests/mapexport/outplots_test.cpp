@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/export_fixture.h"
+#include "support/golden.h"
 #include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
 
@@ -33,25 +34,16 @@ std::vector<std::string> filesUnder(const fs::path& root) {
   return files;
 }
 
-// Compares the files with those of tests/cases/<name>/expected; UPDATE_GOLDEN=1 rewrites them.
+// Compares the listing of every file under `root`, the console output and the `compared` files
+// with those of tests/cases/<name>/expected (as FILES, CONSOLE and the files themselves).
 void compareWithGolden(const std::string& name, const fs::path& root,
                        const std::vector<std::string>& compared, const std::string& console) {
-  const fs::path expected = fs::path(QUELT_TEST_CASES) / name / "expected";
   std::string listing;
   for (const std::string& file : filesUnder(root)) listing += file + "\n";
-  const bool update =
-      std::getenv("UPDATE_GOLDEN") != nullptr && std::string(std::getenv("UPDATE_GOLDEN")) == "1";
-  if (update) {
-    fs::remove_all(expected);
-    test::writeFile(expected / "FILES", listing);
-    test::writeFile(expected / "CONSOLE", console);
-    for (const std::string& file : compared) test::writeFile(expected / file, test::readFile(root / file));
-    return;
-  }
-  EXPECT_EQ(listing, test::readFile(expected / "FILES"));
-  EXPECT_EQ(console, test::readFile(expected / "CONSOLE"));
+  EXPECT_TRUE(test::matchesGoldenText(listing, name, "expected/FILES"));
+  EXPECT_TRUE(test::matchesGoldenText(console, name, "expected/CONSOLE"));
   for (const std::string& file : compared) {
-    EXPECT_EQ(test::readFile(root / file), test::readFile(expected / file)) << file;
+    EXPECT_TRUE(test::matchesGolden(root / file, name, "expected/" + file)) << file;
   }
 }
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 ReplicateListing noListing() { return ReplicateListing{}; }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 constexpr int kUnit = 4;
 constexpr double kA = 0.0061, kB = 3.2761, kC = 0.4342944819032518;
@@ -56,7 +56,7 @@ DepthRun depth(const DepthInput& in, int level = 2) {
   DepthRun r;
   UnitsFolder folder;
   DEPTHCOMPUTE(r.data, in, r.result, level, folder.units(), kUnit);
-  r.lines = folder.linesOf(kUnit);
+  r.lines = folder.lines(kUnit);
   return r;
 }
 
@@ -173,7 +173,7 @@ TEST(DepthComputeTest, ComputeFlagOffStoresCoefficientsOnly) {
   EXPECT_EQ(r.data.depthCoefA, 0.01);
   EXPECT_EQ(r.data.depthIe, 7.5);
   EXPECT_EQ(r.data.depthClassCount, 0);
-  EXPECT_EQ(folder.linesOf(kUnit), std::vector<std::string>{" "});
+  EXPECT_EQ(folder.lines(kUnit), std::vector<std::string>{" "});
 }
 
 TEST(DepthComputeTest, VariantWithFreeIntensityStaysInItsBounds) {

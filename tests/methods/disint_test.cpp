@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "methods/distgeo.h"
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 constexpr int kUnit = 4;
 constexpr double kKmPerDegree = 6371.0 * 0.017453292519943295;
@@ -43,7 +43,7 @@ DisIntRun disint(const Offered& o, const DisIntSettings& s, int method = 3) {
   UnitsFolder folder;
   DISINT(method, static_cast<int>(o.lat.size()), 40.0, 10.0, o.lat, o.lon, o.intensity, o.names, s,
          r.selection, r.fit, folder.units(), kUnit);
-  r.lines = folder.linesOf(kUnit);
+  r.lines = folder.lines(kUnit);
   return r;
 }
 
@@ -123,7 +123,7 @@ RingRun rings(const DisIntSelection& sel, const DisIntSettings& s) {
   RingRun r;
   UnitsFolder folder;
   DISINTM(0, sel, s, r.rings, r.central, r.mean, folder.units(), kUnit);
-  r.lines = folder.linesOf(kUnit);
+  r.lines = folder.lines(kUnit);
   return r;
 }
 

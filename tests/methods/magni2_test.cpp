@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "methods/diex.h"
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 constexpr int kUnit = 4;
 
@@ -48,7 +48,7 @@ AttenuationMagnitudeResult run(const AttenuationMagnitudeInput& in, LocationData
                                std::vector<std::string>* lines = nullptr) {
   UnitsFolder folder;
   MAGNI2(in, loc, start, level, folder.units(), kUnit);
-  if (lines) *lines = folder.linesOf(kUnit);
+  if (lines) *lines = folder.lines(kUnit);
   return start;
 }
 

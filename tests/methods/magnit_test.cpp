@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 constexpr int kUnit = 4;
 constexpr double kPi = static_cast<double>(3.1415927f);
@@ -86,7 +86,7 @@ MagRun magnit(const MagnitudeClassTable& t, const std::vector<double>& radius,
   } else {
     MAGNIT(t, data, r.magnitude, r.spread, r.result, level, folder.units(), kUnit);
   }
-  r.lines = folder.linesOf(kUnit);
+  r.lines = folder.lines(kUnit);
   return r;
 }
 

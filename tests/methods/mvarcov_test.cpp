@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
+using test::UnitsFolder;
 using testing::SeededRandom;
-using testing::UnitsFolder;
 
 constexpr int kUnit = 4;
 constexpr double kRad = 0.017453292519943295;
@@ -46,7 +47,7 @@ ErrorEllipsoid run(const ReplicateCloud& c, int level = 1, std::vector<std::stri
   UnitsFolder folder;
   ErrorEllipsoid e;
   MVARCOV(c, e, level, false, bootstrap, folder.units(), kUnit);
-  if (lines) *lines = folder.linesOf(kUnit);
+  if (lines) *lines = folder.lines(kUnit);
   return e;
 }
 
@@ -132,7 +133,7 @@ TEST(MvarcovTest, BothFlagsOffTouchNothing) {
   MVARCOV(c.input(2, 40.0, 10.0), e, 4, false, false, folder.units(), kUnit);
   EXPECT_EQ(e.axis, (std::array<double, 3>{1, 2, 3}));
   EXPECT_EQ(e.eccentricity, 0.5);
-  EXPECT_TRUE(folder.linesOf(kUnit).empty());
+  EXPECT_TRUE(folder.lines(kUnit).empty());
 }
 
 TEST(MvarcovTest, ReportOfAnEllipse) {

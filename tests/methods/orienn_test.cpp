@@ -8,12 +8,13 @@
 
 #include "methods/distgeo.h"
 #include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
+using test::UnitsFolder;
 using testing::ElongatedFieldOptions;
-using testing::UnitsFolder;
 
 constexpr int kUnit = 4;
 
@@ -129,7 +130,7 @@ TEST(OriennTest, NoUsablePointsVariantsDiffer) {
     EXPECT_EQ(n.rayleighProbability, 0.3);
     EXPECT_EQ(n.kuiperLevel, 0.05);
     EXPECT_EQ(n.pointCount, 7);
-    EXPECT_TRUE(folder.linesOf(kUnit).empty());
+    EXPECT_TRUE(folder.lines(kUnit).empty());
 
     AzimuthResult t;
     t.azimuth = 11.0;
@@ -141,7 +142,7 @@ TEST(OriennTest, NoUsablePointsVariantsDiffer) {
     EXPECT_EQ(t.kuiperLevel, 0.0);
     EXPECT_EQ(t.pointCount, 0);
     // ORIENT lists its steps at level 2 (no chosen step: nothing after the blank record).
-    EXPECT_EQ(folder.linesOf(kUnit + 1).size(), level >= 2 ? 7u : 0u);
+    EXPECT_EQ(folder.lines(kUnit + 1).size(), level >= 2 ? 7u : 0u);
   }
 }
 
@@ -153,7 +154,7 @@ TEST(OriennTest, TooFewPointsListsTheSumOfDistances) {
   AzimuthResult t;
   ORIENT(p.input(8.0, 20.0, 3, 2, 2), t, folder.units(), kUnit);
   EXPECT_EQ(t.status, 1);
-  const std::vector<std::string> lines = folder.linesOf(kUnit);
+  const std::vector<std::string> lines = folder.lines(kUnit);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "  DI     Dist    N   Azim");
@@ -190,12 +191,12 @@ TEST(OriennTest, ReportLayoutOfAChosenStep) {
       "   30.0 0.0   10.0  1.0000 P3                  ",
       " ",
   };
-  EXPECT_EQ(folder.linesOf(kUnit), expected);
+  EXPECT_EQ(folder.lines(kUnit), expected);
 
   // Below level 2 only the closing blank record is written.
   UnitsFolder quiet;
   ORIENN(p.input(8.0, 20.0, 3, 2, 1), r, quiet.units(), kUnit);
-  EXPECT_EQ(quiet.linesOf(kUnit), std::vector<std::string>{" "});
+  EXPECT_EQ(quiet.lines(kUnit), std::vector<std::string>{" "});
 }
 
 TEST(OriennTest, TiesAndZeroFaultLength) {
@@ -267,7 +268,7 @@ TEST(OriennTest, MoreThanEightStepsAreReducedToEight) {
   UnitsFolder folder;
   AzimuthResult a, b;
   ORIENT(p.input(8.0, 30.0, 3, 12, 2), a, folder.units(), kUnit);
-  const std::vector<std::string> lines = folder.linesOf(kUnit);
+  const std::vector<std::string> lines = folder.lines(kUnit);
   ASSERT_GE(lines.size(), 11u);
   EXPECT_EQ(lines[9].substr(0, 17), "   3.5    8.5   8");  // step 8 is the last one listed
   EXPECT_EQ(lines[10], " ");

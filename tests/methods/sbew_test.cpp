@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
 #include "platform/paths.h"
-#include "support/elongated_field.h"
+#include "platform/program_stop.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 struct Grid {
   std::vector<double> lat, lon, intensity;
@@ -109,7 +109,7 @@ TEST(SbewTest, GridSizeFromHalfWidthAndStep) {
   BewRun b;
   const Grid g = cross(43.0, 13.0, 6.0);
   b.run(g.input(43.0, 13.0, 100.0, 100.0 / 80.0));
-  std::vector<std::string> lines = b.folder.linesOf(kBewListingUnit);
+  std::vector<std::string> lines = b.folder.lines(kBewListingUnit);
   long s1 = 0, r4 = 0;
   for (const std::string& l : lines) {
     s1 += l.rfind("S1 ", 0) == 0;
@@ -120,7 +120,7 @@ TEST(SbewTest, GridSizeFromHalfWidthAndStep) {
 
   BewRun c;
   c.run(g.input(43.0, 13.0, 79.99999, 1.0));
-  lines = c.folder.linesOf(kBewListingUnit);
+  lines = c.folder.lines(kBewListingUnit);
   s1 = 0;
   for (const std::string& l : lines) s1 += l.rfind("S1 ", 0) == 0;
   EXPECT_EQ(s1, 159 * 159);
@@ -135,7 +135,7 @@ TEST(SbewTest, SummaryBlockAndListingFile) {
   const Grid g = cross(43.0, 13.0, 6.0);
   b.run(g.input(43.0, 13.0, 1.0, 1.0));
   b.run(g.input(43.0, 13.0, 1.0, 1.0));
-  const std::vector<std::string> summary = b.folder.linesOf(kBewSummaryUnit);
+  const std::vector<std::string> summary = b.folder.lines(kBewSummaryUnit);
   ASSERT_EQ(summary.size(), 8u);
   EXPECT_EQ(summary[0], std::string(28, ' '));
   EXPECT_EQ(summary[1], "");
@@ -144,7 +144,7 @@ TEST(SbewTest, SummaryBlockAndListingFile) {
   EXPECT_EQ(summary[3].substr(summary[3].size() - 7), "      4");
   EXPECT_TRUE(std::filesystem::exists(b.folder.path() / "OUT/BeW/BeW_outsummary.txt"));
   // The node listing goes to the default file of unit 26: 3 lines of head, 9 S1 and 9 r4 lines.
-  EXPECT_EQ(b.folder.linesOf(kBewListingUnit).size(), 2u * (3u + 9u + 9u));
+  EXPECT_EQ(b.folder.lines(kBewListingUnit).size(), 2u * (3u + 9u + 9u));
   EXPECT_NE(b.out.str().find(" number of array elements read = "), std::string::npos);
 }
 
@@ -162,7 +162,7 @@ TEST(SbewTest, SummaryFileThatCannotBeOpenedIsReportedAtEveryCall) {
     ++count;
   }
   EXPECT_EQ(count, 2u);
-  EXPECT_EQ(b.folder.linesOf(kBewSummaryUnit).size(), 8u);  // the unit's lines reach its default file
+  EXPECT_EQ(b.folder.lines(kBewSummaryUnit).size(), 8u);  // the unit's lines reach its default file
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/file_units.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
@@ -23,16 +24,10 @@ namespace fs = std::filesystem;
 class FileUnitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quelt-units-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     fs::create_directory(dir_ / "scratch");
     units_.emplace(dir_, dir_ / "scratch");
   }
-  void TearDown() override {
-    units_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { units_.reset(); }
 
   FileUnits& units() { return *units_; }
   void destroyUnits() { units_.reset(); }
@@ -54,7 +49,8 @@ class FileUnitsTest : public ::testing::Test {
     return units().readLine(unit, line) ? line : std::string("<end>");
   }
 
-  fs::path dir_;
+  test::TempFolder folder_;
+  fs::path dir_ = folder_.path();
   std::optional<FileUnits> units_;
 };
 

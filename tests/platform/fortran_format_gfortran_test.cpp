@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -128,26 +129,9 @@ std::string ourLine(const Case& c) {
 
 bool haveGfortran() { return std::system("command -v gfortran > /dev/null 2>&1") == 0; }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string templ = (fs::temp_directory_path() / "quelt-gfortran-XXXXXX").string();
-    if (mkdtemp(templ.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    path_ = templ;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Runs the reference program over the cases; returns its output lines.
 std::vector<std::string> runGfortran(const std::vector<Case>& cases) {
-  TempFolder dir;
+  test::TempFolder dir;
   std::ofstream(dir.path() / "ref.f90") << kProgram;
   {
     std::ofstream in(dir.path() / "cases.txt");

@@ -1,11 +1,12 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -31,13 +32,8 @@ TEST(Paths, HostPathMapsBackslashesAndTrimsTrailingBlanks) {
 
 class PathsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quelt-paths-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test::TempFolder folder_;
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(PathsTest, CreateFolderMakesOneLevelQuietly) {

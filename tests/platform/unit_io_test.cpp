@@ -8,13 +8,14 @@
 #endif
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -25,17 +26,12 @@ namespace fs = std::filesystem;
 
 class UnitIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quelt-unitio-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  test::TempFolder folder_;
+  fs::path dir_ = folder_.path();
   std::string slurp(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  fs::path dir_;
 };
 
 TEST_F(UnitIoTest, FormattedAndListDirectedRecordsReachTheFile) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/bootstrap_page_fixture.h"
-#include "support/golden_tree.h"
+#include "support/golden.h"
 
 namespace quelt {
 namespace {

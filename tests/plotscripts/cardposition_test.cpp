@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/plot_capture.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -21,7 +21,7 @@ TEST(BlankFreeNumber, BlanksAndMinusBecomeZerosWithTheSignInFront) {
 }
 
 TEST(CardPosition, ThreeLinesMoveTheOrigin) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(5, "b.bat");
   CARDPOSITION(capture.units(), 5, -8.7, 7.0);
   const auto lines = capture.lines(5);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 std::vector<std::string> head(bool gs, bool env, std::string_view gsText, std::string_view envText,
                               bool extended, std::string_view path = "OUT\\",
@@ -23,7 +23,7 @@ std::vector<std::string> head(bool gs, bool env, std::string_view gsText, std::s
   } else {
     GMTEEBM(f.units(), s, "", "", 50);
   }
-  return f.linesOf(50);
+  return f.lines(50);
 }
 
 TEST(GmteebmTest, StandardHeadWithSwitchesOffAndOn) {

@@ -45,24 +45,7 @@ struct Gmt {
       f.run().gmtSwitches[k] = true;
       f.run().bootstrapGmtSwitches[k] = true;
     }
-    ExportEvent& e = f.event();
-    e.eventYear = 1905;
-    e.eventMonth = 3;
-    e.eventDay = 12;
-    e.eventHour = 6;
-    e.eventMinute = 52;
-    e.locality = "Old Mill (Upper)";
-    e.latitude = 43.5;
-    e.longitude = 12.25;
-    e.depth = 10.0;
-    e.azimuth = 30.0;
-    e.boxDip = 45.0;
-    e.boxLength = 24.0;
-    e.boxWidth = 12.0;
-    BoxCorners c;
-    BOX(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, c);
-    e.boxCornerLatitude = c.latitude;
-    e.boxCornerLongitude = c.longitude;
+    f.oldMillEvent();
   }
   void write() { GMTGEN3(f.ctx(), f.work(), bootstrap); }
   std::vector<std::string> summary(int element) {

@@ -14,16 +14,7 @@
 namespace quelt {
 namespace {
 
-std::vector<std::string> fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
+using test::tabFields;
 
 class ErrorFiguresTest : public ::testing::Test {
  protected:
@@ -63,7 +54,7 @@ TEST_F(ErrorFiguresTest, MissingEllipseAzimuthsFallBackOnTheLocationErrors) {
   run(1, {1});
   const auto lines = summary("F_epi_erh_m1_catalog.gmt");
   ASSERT_EQ(lines.size(), 1u);
-  const auto f = fields(lines[0]);
+  const auto f = tabFields(lines[0]);
   ASSERT_EQ(f.size(), 36u);
   EXPECT_EQ(f[0], "  12.0000");
   EXPECT_EQ(f[1], "  44.0000");
@@ -150,7 +141,7 @@ TEST_F(ErrorFiguresTest, NoAzimuthGivesOnlyTheEllipseAndScaledCircles) {
   const double step = std::pow(10.0, -1.65);
   for (int k = 0; k < 2; ++k) {
     const double length = 20.0 + (k == 0 ? -step : step);
-    const auto f = fields(circles[static_cast<std::size_t>(k)]);
+    const auto f = tabFields(circles[static_cast<std::size_t>(k)]);
     char text[16];
     std::snprintf(text, sizeof text, "%8.3f", length);
     EXPECT_EQ(f[25], text);

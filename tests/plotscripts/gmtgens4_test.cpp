@@ -6,7 +6,7 @@
 #include "mapexport/setmigmt.h"
 #include "plotscripts/map_region.h"
 #include "plotscripts/plot_names.h"
-#include "support/plot_capture.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -63,7 +63,7 @@ DepthClasses classes() {
 }
 
 TEST(MapPages, SingleEarthquakePageOfOnePoint) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(20, "b.bat");
   const DepthClasses depth = classes();
   const FixedText<25> symbol = optionText(" -SE");
@@ -114,7 +114,7 @@ TEST(MapPages, SingleEarthquakePageOfOnePoint) {
 }
 
 TEST(MapPages, DepthColouredLayerUsesPsxyzWithTheDepthRange) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(20, "b.bat");
   const DepthClasses depth = classes();
   const FixedText<25> symbol = optionText(" -Si0.2");
@@ -148,7 +148,7 @@ TEST(MapPages, DepthColouredLayerUsesPsxyzWithTheDepthRange) {
 }
 
 TEST(MapPages, TwoLayerPageNamesBothDataFiles) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(20, "b.bat");
   const DepthClasses depth = classes();
   const FixedText<25> lines1 = optionText(" -M");

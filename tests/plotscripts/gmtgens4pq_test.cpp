@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plotscripts/plot_names.h"
-#include "support/plot_capture.h"
 #include "support/test_support.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -62,7 +62,7 @@ TEST(IntensityPage, NamesLeaveOutTheMethodTag) {
 TEST(IntensityPage, SetUpWithLegendAndOptionalDataLayer) {
   const IntensityClassStyles s = styles();
   for (bool classLayers : {true, false}) {
-    test::PlotCapture capture;
+    test::UnitsFolder capture;
     capture.open(4, "b.bat");
     FixedText<300> pageName;
     GMTGENS4PQ(capture.units(), page(s, classLayers), pageName);
@@ -111,7 +111,7 @@ TEST(IntensityPage, PointsAreDrawnClassByClass) {
   std::vector<FixedText<20>> names = {FixedText<20>("A&B"), FixedText<20>("C"),  FixedText<20>("D"),
                                       FixedText<20>("E"),   FixedText<20>("F%"), FixedText<20>("G")};
   const IntensityPoints points{6, lon, lat, intensity, names};
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(4, "b.bat");
   ADDPLOTPQ(capture.units(), "", points, " -Sc0.2 !", s, "", 4, 0);
   const auto lines = capture.lines(4);
@@ -138,7 +138,7 @@ TEST(IntensityPage, PointsAreDrawnClassByClass) {
 }
 
 TEST(IntensityPage, ClosingEndsThePostScript) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(4, "b.bat");
   GMTCLOSEPQ(capture.units(), "", 0, "", "1905", "03", "12", "X", 1, false, {}, "plot_x.ps", 4, 0);
   const auto lines = capture.lines(4);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mapexport/setmigmt.h"
-#include "support/plot_capture.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -20,7 +20,7 @@ DepthClasses defaultClasses(double D) {
 }
 
 TEST(GmtPlotDem, NoReliefWithoutAPathOrWithAFullField) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(3, "b.bat");
   GMTPLOTDEM(capture.units(), std::string(200, ' '), "", 3);
   GMTPLOTDEM(capture.units(), std::string(200, 'x'), "", 3);
@@ -28,7 +28,7 @@ TEST(GmtPlotDem, NoReliefWithoutAPathOrWithAFullField) {
 }
 
 TEST(GmtPlotDem, OneCharacterNameWritesAllTwelveLines) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(3, "b.bat");
   GMTPLOTDEM(capture.units(), "d" + std::string(199, ' '), "", 3);
   const auto lines = capture.lines(3);
@@ -42,7 +42,7 @@ TEST(GmtPlotDem, OneCharacterNameWritesAllTwelveLines) {
 }
 
 TEST(GmtPalDepth, ClassesWithColourOnlyAndTheirSpecialEnds) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(3, "b.bat");
   GMTPALDEPTH(capture.units(), "", "", defaultClasses(4.27), "depthpalette.cpt", 3);
   const auto lines = capture.lines(3);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/plot_capture.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -14,7 +14,7 @@ struct Built {
 };
 
 Built build(std::string_view master, char flag, int lo, int hi, int step) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(7, "p.cpt");
   Built b;
   MODELCPT(capture.units(), 7, master, flag, lo, hi, step, b.table);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/golden.h"
-#include "support/plot_capture.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
@@ -15,7 +15,7 @@ class PaletteFilesTest : public ::testing::Test {
     std::filesystem::create_directories(capture.path() / "CARDS");
     writePaletteFiles(capture.units(), "CARDS\\", angle, percent, tables);
   }
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   PaletteTables tables;
   const std::string blank = std::string(11, ' ');
 };
@@ -66,7 +66,7 @@ TEST_F(PaletteFilesTest, UnreadableCardFallsBackOnTheBuiltInRows) {
 }
 
 TEST(PaletteReadBack, RowsMustStartWithADigitAndShortRowsKeepTheirFields) {
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
   capture.open(9, "p.cpt");
   for (const char* line : {"#\tcomment", "1\t2\t3\t4\t5\t6\t7\t8", " 9\t9\t9\t9\t9\t9\t9\t9",
                            "-1\t0\t0\t0\t0\t0\t0\t0", "10\t20\t30", "B\t255\t255\t255"}) {

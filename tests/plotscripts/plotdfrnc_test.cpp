@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 TEST(PlotdfrncTest, LimitTexts) {
   EXPECT_EQ(blankFreeLimit(0.0), "0000.00");
@@ -35,7 +35,7 @@ TEST(PlotdfrncTest, PageLinesAndPanels) {
   UnitsFolder f;
   f.units().open(80, "diff.bat");
   PLOTDFRNC(f.units(), 80, "diff.ps", values, errors);
-  const std::vector<std::string> lines = f.linesOf(80);
+  const std::vector<std::string> lines = f.lines(80);
 
   EXPECT_EQ(lines[0], "REM " + std::string(54, '#'));
   EXPECT_EQ(lines[2].size(), 307u);

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 TEST(PlotrdstartTest, HeadWithPalettesAroundTheBatchHead) {
   UnitsFolder f;
   f.units().open(70, "stand.bat");
   const BatchHeadSettings s{false, "gs", false, "env.bat"};
   PLOTRDSTART(f.units(), 70, s, "", "", "");
-  const std::vector<std::string> lines = f.linesOf(70);
+  const std::vector<std::string> lines = f.lines(70);
   // 4 own lines, the 5-line extended head, 24 own lines.
   ASSERT_EQ(lines.size(), 33u);
   EXPECT_EQ(lines[0], "IF EXIST multiple GOTO yesmultiple");

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "plotscripts/gmteebm.h"
-#include "support/elongated_field.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-using testing::UnitsFolder;
+using test::UnitsFolder;
 
 std::string rtrim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
@@ -33,7 +33,7 @@ std::vector<std::string> pageEnd(std::string_view pageName, bool gs, std::array<
   p.formats = formats;
   const int length = WRITEGS(f.units(), p);
   if (baseLength != nullptr) *baseLength = length;
-  return f.linesOf(60);
+  return f.lines(60);
 }
 
 TEST(WritegsTest, WorkedExampleWithPdfOnly) {

@@ -9,21 +9,13 @@
 
 #include "mapexport/export_event.h"
 #include "methods/box.h"
-#include "support/plot_capture.h"
+#include "support/test_support.h"
+#include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
-std::vector<std::string> fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
+using test::tabFields;
 
 // An event whose result values are all missing (999.0).
 std::unique_ptr<ExportEvent> missingEvent() {
@@ -76,7 +68,7 @@ class RecordsTest : public ::testing::Test {
     writer(capture.units(), 10, head(), e);
     return capture.lines(10).at(0);
   }
-  test::PlotCapture capture;
+  test::UnitsFolder capture;
 };
 
 TEST_F(RecordsTest, PointRecordLeadsWithLongitudeLatitudeDepthTwiceAndMagnitude) {
@@ -87,7 +79,7 @@ TEST_F(RecordsTest, PointRecordLeadsWithLongitudeLatitudeDepthTwiceAndMagnitude)
   e->magnitude = 5.61;
   const std::string line = write(WRGMT1, *e);
   EXPECT_EQ(line.substr(0, 19), "  12.2500\t  45.5000");  // F9.4: two blanks before 7 characters
-  const auto f = fields(line);
+  const auto f = tabFields(line);
   ASSERT_EQ(f.size(), 61u);
   EXPECT_EQ(f[2], "   8.000");
   EXPECT_EQ(f[3], "   8.000");
@@ -102,7 +94,7 @@ TEST_F(RecordsTest, PointRecordLeadsWithLongitudeLatitudeDepthTwiceAndMagnitude)
 
 TEST_F(RecordsTest, MissingValuesFillEveryFieldByItsFormat) {
   auto e = missingEvent();
-  const auto point = fields(write(WRGMT1, *e));
+  const auto point = tabFields(write(WRGMT1, *e));
   EXPECT_EQ(point[0], " 999.0000");
   EXPECT_EQ(point[2], " 999.000");
   EXPECT_EQ(point[4], "999.00");
@@ -110,7 +102,7 @@ TEST_F(RecordsTest, MissingValuesFillEveryFieldByItsFormat) {
   for (std::size_t k = 18; k < 26; ++k) EXPECT_EQ(point[k], "999.00") << k;    // E11 to E18
   for (std::size_t k = 26; k < 61; ++k) EXPECT_EQ(point[k], " 999.000") << k;  // E19 to E53
 
-  const auto row = fields(write(WRMPIN1, *e));
+  const auto row = tabFields(write(WRMPIN1, *e));
   ASSERT_EQ(row.size(), 60u);
   EXPECT_EQ(row[7], " 999.0000");
   EXPECT_EQ(row[8], " 999.0000");
@@ -121,7 +113,7 @@ TEST_F(RecordsTest, MissingValuesFillEveryFieldByItsFormat) {
 
 TEST_F(RecordsTest, MapinfoRowTakesTheColumnWidthsOfMethodAndErrorType) {
   auto e = missingEvent();
-  const auto row = fields(write(WRMPIN1, *e));
+  const auto row = tabFields(write(WRMPIN1, *e));
   EXPECT_EQ(row[0], kDate);
   EXPECT_EQ(row[5], "m2");
   EXPECT_EQ(row[6], "err");
@@ -135,7 +127,7 @@ TEST_F(RecordsTest, ColumnOrderOfErrorsDiffersBetweenMapinfoAndGmt) {
   e->magnitudeBst = 0.44;
   e->azimuthErr = 5.5;
   e->azimuthBst = 6.6;
-  const auto row = fields(write(WRMPIN1, *e));
+  const auto row = tabFields(write(WRMPIN1, *e));
   EXPECT_EQ(row[8], "   0.1100");  // E2 covariance error, F9.4
   EXPECT_EQ(row[9], "   0.220");   // E3 spread, F8.3
   EXPECT_EQ(row[17], "  0.33");
@@ -143,7 +135,7 @@ TEST_F(RecordsTest, ColumnOrderOfErrorsDiffersBetweenMapinfoAndGmt) {
   EXPECT_EQ(row[23], "  5.50");
   EXPECT_EQ(row[24], "  6.60");
 
-  const auto point = fields(write(WRGMT1, *e));
+  const auto point = tabFields(write(WRGMT1, *e));
   EXPECT_EQ(point[12], "   0.220");  // spread first
   EXPECT_EQ(point[13], "   0.110");
   EXPECT_EQ(point[18], "  0.44");
@@ -160,7 +152,7 @@ TEST_F(RecordsTest, OrientedRecordCarriesSymbolValuesAndCornersOneAndThree) {
   corners.longitude = {11.0, 12.0, 13.0, 14.0};
   capture.open(11, "rec2.txt");
   WRGMT2(capture.units(), 11, head(), *e, corners, 0.0, 12.5, 1234.5);
-  const auto f = fields(capture.lines(11).at(0));
+  const auto f = tabFields(capture.lines(11).at(0));
   ASSERT_EQ(f.size(), 67u);
   EXPECT_EQ(f[2], "  0.0");
   EXPECT_EQ(f[3], " 12.5");
@@ -176,7 +168,7 @@ TEST_F(RecordsTest, OrientedRecordCarriesSymbolValuesAndCornersOneAndThree) {
 TEST_F(RecordsTest, ValueTooWideBecomesAsterisks) {
   auto e = missingEvent();
   e->depth = 100000.0;
-  const auto f = fields(write(WRGMT1, *e));
+  const auto f = tabFields(write(WRGMT1, *e));
   EXPECT_EQ(f[2], "********");
 }
 

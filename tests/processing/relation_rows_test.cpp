@@ -15,22 +15,7 @@ namespace quelt {
 namespace {
 
 using test::ChainStage;
-
-std::vector<std::string> fields(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = row.find('\t', start);
-    out.push_back(row.substr(start, tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
-
-std::vector<std::string> linesOf(ChainStage& s, int unit) {
-  if (!std::filesystem::exists(s.fixture().path("fort." + std::to_string(unit)))) return {};
-  return s.unitLines(unit);
-}
+using test::tabFields;
 
 // A data set of method m with a radius in the class [7, 7.5) (row 10 of the default table).
 void relationData(ChainStage& s, int method, double headerMagnitude) {
@@ -55,9 +40,9 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   ChainStage s("RELDEP\n");
   relationData(s, 0, 5.8);
   writeRelationRows(s.ctx(), s.work());
-  const std::vector<std::string> deprel = linesOf(s, 199);
+  const std::vector<std::string> deprel = s.writtenUnitLines(199);
   ASSERT_EQ(deprel.size(), 1U);
-  const std::vector<std::string> f = fields(deprel[0]);
+  const std::vector<std::string> f = tabFields(deprel[0]);
   ASSERT_EQ(f.size(), 137U);
   EXPECT_EQ(f[0], "000001");
   EXPECT_EQ(f[3], "0999");        // YEAR with leading zeros
@@ -68,10 +53,10 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   EXPECT_EQ(f[123], "  0.0000");  // W likewise
   EXPECT_EQ(f[47], "   0.0");     // column 11.5I is always zero
   EXPECT_EQ(f[136], "M0");
-  ASSERT_EQ(linesOf(s, 198).size(), 1U);
-  const std::vector<std::string> rosetta = linesOf(s, 197);
+  ASSERT_EQ(s.writtenUnitLines(198).size(), 1U);
+  const std::vector<std::string> rosetta = s.writtenUnitLines(197);
   ASSERT_EQ(rosetta.size(), 1U);
-  const std::vector<std::string> r = fields(rosetta[0]);
+  const std::vector<std::string> r = tabFields(rosetta[0]);
   ASSERT_EQ(r.size(), 38U);
   EXPECT_EQ(r[26], " -0.06080");
   EXPECT_EQ(r[27], "  0.00890");
@@ -86,30 +71,30 @@ TEST(RelationRows, LaterMethodsSamplesAndMissingValuesWriteLess) {
     ChainStage s("RELDEP\n");
     relationData(s, 3, 5.8);
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_EQ(fields(linesOf(s, 199).at(0))[136], "M3");
-    EXPECT_TRUE(linesOf(s, 198).empty());  // no ROSETTAh row outside method 0
-    EXPECT_EQ(linesOf(s, 197).size(), 1U);
+    EXPECT_EQ(tabFields(s.writtenUnitLines(199).at(0))[136], "M3");
+    EXPECT_TRUE(s.writtenUnitLines(198).empty());  // no ROSETTAh row outside method 0
+    EXPECT_EQ(s.writtenUnitLines(197).size(), 1U);
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 0.0);  // no header magnitude
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(linesOf(s, 199).empty());
-    EXPECT_TRUE(linesOf(s, 197).empty());
+    EXPECT_TRUE(s.writtenUnitLines(199).empty());
+    EXPECT_TRUE(s.writtenUnitLines(197).empty());
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 5.8);
     s.work().chain.classes.radiusFound = false;
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(linesOf(s, 199).empty());
+    EXPECT_TRUE(s.writtenUnitLines(199).empty());
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 5.8);
     s.makeSample(4);
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(linesOf(s, 199).empty());
+    EXPECT_TRUE(s.writtenUnitLines(199).empty());
   }
 }
 
@@ -121,13 +106,13 @@ TEST(RelationRows, MagnitudeCalibrationWritesItsOwnLayoutForMethodZero) {
   c.sigma[9] = 1.0 / std::sqrt(5.0);
   c.storedWeight[9] = 5.0;
   writeRelationRows(s.ctx(), s.work());
-  const std::vector<std::string> f = fields(linesOf(s, 199).at(0));
+  const std::vector<std::string> f = tabFields(s.writtenUnitLines(199).at(0));
   ASSERT_EQ(f.size(), 127U);
   EXPECT_EQ(f[1], " 999");  // YEAR with a leading blank
   EXPECT_EQ(f[92], "  0.4472");
   EXPECT_EQ(f[114], "  5.0000");
-  EXPECT_EQ(fields(linesOf(s, 198).at(0)).size(), 29U);
-  EXPECT_EQ(fields(linesOf(s, 197).at(0)).size(), 29U);
+  EXPECT_EQ(tabFields(s.writtenUnitLines(198).at(0)).size(), 29U);
+  EXPECT_EQ(tabFields(s.writtenUnitLines(197).at(0)).size(), 29U);
 }
 
 }  // namespace

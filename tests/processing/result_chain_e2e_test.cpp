@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::readLines;
 using test::ScopedAdminSetting;
+using test::tabFields;
 using test::TempFolder;
 using Lines = std::vector<std::string>;
 
@@ -34,17 +35,6 @@ Lines rowsOf(const Lines& lines) {
     if (l.starts_with("000001")) rows.push_back(l);
   }
   return rows;
-}
-
-std::vector<std::string> tabFields(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = row.find('\t', start);
-    out.push_back(row.substr(start, tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
 }
 
 // The lines of `lines` from the first that starts with `from` to the first after it that starts

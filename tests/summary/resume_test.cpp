@@ -11,12 +11,12 @@
 #include "control/output_folders.h"
 #include "control/run_parameters.h"
 #include "platform/file_units.h"
-#include "support/temp_folder.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // A table read back: head labels (trimmed) and rows split at the separator.
 struct Table {

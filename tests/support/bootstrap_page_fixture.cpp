@@ -66,15 +66,13 @@ const std::array<const char*, 5> kMasterNames = {"Resume_H_epi_m", "Resume_H_azi
 PaletteTable builtInAnglePalette() { return builtIn(45, 2.0, 90.0); }
 PaletteTable builtInPercentPalette() { return builtIn(20, 5.0, 100.0); }
 
-BootstrapPageFixture::BootstrapPageFixture(int method, int samples) : method_(method) {
-  console_ = std::make_unique<Console>(in_, out_);
-  ctx_ = std::make_unique<RunContext>(*console_, folder_.path());
-  area_ = std::make_unique<ExportWorkArea>();
+BootstrapPageFixture::BootstrapPageFixture(int method, int samples)
+    : area_(std::make_unique<ExportWorkArea>()), method_(method) {
   for (const char* dir : {"OUT/CARDS", "OUT/HISTOGRAM", "OUT/GMT/INDIVIDUAL/BOOTSTRAP"}) {
-    fs::create_directories(folder_.path() / dir);
+    fs::create_directories(root() / dir);
   }
 
-  RunParameters& r = ctx_->params;
+  RunParameters& r = run();
   r.bootstrapEnabled = true;
   r.secondaryBootstrap = true;
   r.postscriptOutput = true;
@@ -91,21 +89,16 @@ BootstrapPageFixture::BootstrapPageFixture(int method, int samples) : method_(me
   r.methodEnabled[static_cast<std::size_t>(method)] = true;
   r.attenuationDepthCopy = 4.27;
 
-  OutputFolders& f = ctx_->folders;
-  f.cardsFolder.text = "CARDS\\";
-  f.cardsFolder.length = 6;
-  f.histogramFolder.text = "HISTOGRAM\\";
-  f.histogramFolder.length = 10;
-  area_->plotFolders.folder[kGmtIndividualFolder].text = "GMT\\INDIVIDUAL\\";
-  area_->plotFolders.folder[kGmtIndividualFolder].length = 15;
-  area_->plotFolders.folder[kGmtIndividualBootstrapFolder].text = "GMT\\INDIVIDUAL\\BOOTSTRAP\\";
-  area_->plotFolders.folder[kGmtIndividualBootstrapFolder].length = 25;
-  for (int m = 0; m <= 6; ++m) SETMIGMT(m, 6, r.methodEnabled, 10.0, 4.27, *console_, area_->methodStyle);
+  setFolderText(fixture_.folders().cardsFolder, "CARDS\\");
+  setFolderText(fixture_.folders().histogramFolder, "HISTOGRAM\\");
+  for (int folder : {kGmtIndividualFolder, kGmtIndividualBootstrapFolder})
+    setFolderText(area_->plotFolders.folder[folder], kPlotFolderTexts[folder]);
+  for (int m = 0; m <= 6; ++m) SETMIGMT(m, 6, r.methodEnabled, 10.0, 4.27, ctx().console, area_->methodStyle);
   area_->palettes.angle = builtInAnglePalette();
   area_->palettes.percent = builtInPercentPalette();
   area_->names.methodTag = "m" + std::to_string(method) + "_";
 
-  FileUnits& u = ctx_->units;
+  FileUnits& u = ctx().units;
   for (int k = 0; k < 5; ++k) {
     const int unit = masterBatchUnitOf(method, static_cast<MasterBatchKind>(k));
     u.open(unit, "OUT/CARDS/" + masterBatch(k), OpenStatus::Replace);
@@ -167,7 +160,7 @@ BootstrapPageFixture::BootstrapPageFixture(int method, int samples) : method_(me
 
 void BootstrapPageFixture::setSamples(int samples) {
   ExportEvent& e = area_->event;
-  ctx_->params.bootstrapSamples = samples;
+  ctx().params.bootstrapSamples = samples;
   e.sampleOrdinal = samples;
   for (int i = 0; i < samples; ++i) {
     e.sampleLatitude[i] = 38.15 + 0.01 * (i % 11);
@@ -198,22 +191,22 @@ void BootstrapPageFixture::setLocality(const std::string& locality, const std::s
 
 void BootstrapPageFixture::write() {
   const BootstrapPageRequest request{method_, locality_.view(), cleaned_.view(), cleanedLength_, 2};
-  WRITEGMTOUT(*ctx_, *area_, plotUnits_, request);
+  WRITEGMTOUT(ctx(), *area_, plotUnits_, request);
 }
 
 void BootstrapPageFixture::finish() {
   std::array<int, 5> master{};
   for (int k = 0; k < 5; ++k) master[static_cast<std::size_t>(k)] = plotUnits_[static_cast<std::size_t>(k)];
-  HISTENDBAT(ctx_->units, master);
-  ctx_->units.closeAll();
+  HISTENDBAT(ctx().units, master);
+  ctx().units.closeAll();
 }
 
 std::vector<std::string> BootstrapPageFixture::lines(const std::string& relative) const {
-  return readLines(folder_.path() / "OUT" / relative);
+  return readLines(root() / "OUT" / relative);
 }
 
 bool BootstrapPageFixture::exists(const std::string& relative) const {
-  return fs::exists(folder_.path() / "OUT" / relative);
+  return fs::exists(root() / "OUT" / relative);
 }
 
 std::string BootstrapPageFixture::eventFolder(const std::string& top) const {

@@ -15,7 +15,7 @@
 #include "mapexport/export_work_area.h"
 #include "plotscripts/palette_table.h"
 #include "plotscripts/plot_units.h"
-#include "support/test_support.h"
+#include "support/run_fixture.h"
 
 namespace quelt::test {
 
@@ -28,13 +28,13 @@ class BootstrapPageFixture {
  public:
   explicit BootstrapPageFixture(int method = 0, int samples = 40);
 
-  RunContext& ctx() { return *ctx_; }
-  RunParameters& run() { return ctx_->params; }
+  RunContext& ctx() { return fixture_.ctx(); }
+  RunParameters& run() { return fixture_.run(); }
   ExportWorkArea& area() { return *area_; }
   ExportEvent& event() { return area_->event; }
   PlotUnits& plotUnits() { return plotUnits_; }
-  const std::filesystem::path& root() const { return folder_.path(); }
-  std::string consoleText() const { return out_.str(); }
+  const std::filesystem::path& root() const { return fixture_.folder().path(); }
+  std::string consoleText() const { return fixture_.consoleText(); }
   int method() const { return method_; }
 
   // Calls the writer for the earthquake as it stands.
@@ -60,11 +60,7 @@ class BootstrapPageFixture {
   void setSamples(int samples);
 
  private:
-  TempFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  std::unique_ptr<Console> console_;
-  std::unique_ptr<RunContext> ctx_;
+  RunFixture fixture_;
   std::unique_ptr<ExportWorkArea> area_;
   PlotUnits plotUnits_{};
   int method_ = 0;

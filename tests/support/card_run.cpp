@@ -29,4 +29,8 @@ std::string padded(std::string_view text, std::size_t width) {
   return line;
 }
 
+std::string dateLine(std::string_view start, std::string_view date) {
+  return padded(start, 46) + std::string(date) + "\n";
+}
+
 }  // namespace quelt::test

@@ -37,5 +37,7 @@ class CardRun {
 
 // A line blank-padded (or cut) to `width` columns.
 std::string padded(std::string_view text, std::size_t width = 200);
+// A card line with a date in columns 47-62 after `start` (a selection line), ending in '\n'.
+std::string dateLine(std::string_view start, std::string_view date);
 
 }  // namespace quelt::test

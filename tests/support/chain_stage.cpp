@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
@@ -95,6 +96,11 @@ std::vector<std::string> ChainStage::unitLines(int unit) {
   if (name.empty()) name = "fort." + std::to_string(unit);
   units.close(unit);
   return readLines(fixture_.path(name));
+}
+
+std::vector<std::string> ChainStage::writtenUnitLines(int unit) {
+  if (!std::filesystem::exists(fixture_.path("fort." + std::to_string(unit)))) return {};
+  return unitLines(unit);
 }
 
 }  // namespace quelt::test

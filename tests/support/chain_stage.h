@@ -38,6 +38,8 @@ class ChainStage {
 
   // The records written so far on `unit` (closed first) in the file it writes to.
   std::vector<std::string> unitLines(int unit);
+  // The same for a unit left unconnected, none when nothing was written to its "fort.<unit>".
+  std::vector<std::string> writtenUnitLines(int unit);
   // The lines of "outfull.dat" written so far.
   std::vector<std::string> outfull() { return unitLines(4); }
 

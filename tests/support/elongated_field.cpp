@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
-#include "platform/paths.h"
 
 namespace quelt::testing {
-
-namespace fs = std::filesystem;
 
 SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
   SyntheticQuake q;
@@ -50,32 +45,6 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
     q.names.push_back(padded);
   }
   return q;
-}
-
-UnitsFolder::UnitsFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quelt-estim-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  path_ = pattern;
-  units_ = std::make_unique<FileUnits>(path_);
-}
-
-UnitsFolder::~UnitsFolder() {
-  units_.reset();
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-std::vector<std::string> UnitsFolder::linesOf(int unit) {
-  const std::string name = units_->name(unit);
-  units_->close(unit);
-  return fileLines(name.empty() ? fs::path("fort." + std::to_string(unit)) : hostPath(name));
-}
-
-std::vector<std::string> UnitsFolder::fileLines(const fs::path& relative) const {
-  std::vector<std::string> lines;
-  std::ifstream in(path_ / relative);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace quelt::testing

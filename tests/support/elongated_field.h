@@ -1,12 +1,9 @@
 #pragma once
-// Test helpers of the estimator tests: a macroseismic field whose isoseismals are stretched along a
-// known strike, and a temporary working folder with FileUnits to capture report lines.
-#include <filesystem>
-#include <memory>
+// Test helper of the estimator tests: a macroseismic field whose isoseismals are stretched along a
+// known strike.
 #include <string>
 #include <vector>
 
-#include "platform/file_units.h"
 #include "support/synthetic_quake.h"
 
 namespace quelt::testing {
@@ -28,24 +25,5 @@ struct ElongatedFieldOptions {
 // half degrees, with re = sqrt(u^2 + (aspect v)^2) from the along-strike (u) and across-strike
 // (v) offsets in km. Points below intensity 2 are kept out.
 SyntheticQuake makeElongatedField(const ElongatedFieldOptions& options);
-
-// A temporary folder (removed at the end) with a FileUnits working in it.
-class UnitsFolder {
- public:
-  UnitsFolder();
-  ~UnitsFolder();
-  UnitsFolder(const UnitsFolder&) = delete;
-  UnitsFolder& operator=(const UnitsFolder&) = delete;
-
-  FileUnits& units() { return *units_; }
-  const std::filesystem::path& path() const { return path_; }
-  // The records of a unit written so far (the unit is closed first), or of a file of the folder.
-  std::vector<std::string> linesOf(int unit);
-  std::vector<std::string> fileLines(const std::filesystem::path& relative) const;
-
- private:
-  std::filesystem::path path_;
-  std::unique_ptr<FileUnits> units_;
-};
 
 }  // namespace quelt::testing

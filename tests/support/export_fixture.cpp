@@ -1,19 +1,17 @@
 #include "support/export_fixture.h"
 
 #include "mapexport/plot_folders.h"
+#include "methods/box.h"
 #include "platform/paths.h"
 
 namespace quelt::test {
 
 ExportFixture::ExportFixture(std::string consoleInput)
-    : in_(std::move(consoleInput)), consoleObject_(in_, out_) {
-  ctx_ = std::make_unique<RunContext>(consoleObject_, folder_.path());
-  work_ = std::make_unique<ExportWorkArea>();
-  RunParameters& run = ctx_->params;
-  ctx_->folders.outputFolder.text = "OUT\\";
-  ctx_->folders.outputFolder.length = 4;
-  ctx_->folders.tempFolder.text = ".\\";
-  ctx_->folders.tempFolder.length = 0;
+    : fixture_(consoleInput), work_(std::make_unique<ExportWorkArea>()) {
+  RunParameters& run = fixture_.run();
+  setFolderText(fixture_.folders().outputFolder, "OUT\\");
+  fixture_.folders().tempFolder.text = ".\\";
+  fixture_.folders().tempFolder.length = 0;
   run.outputPath = "OUT\\";
   run.outputPathLength = 4;
   run.postscriptOutput = true;
@@ -28,37 +26,62 @@ ExportFixture::ExportFixture(std::string consoleInput)
   run.lengthCoefB = 0.59;
   run.widthCoefA = -1.01;
   run.widthCoefB = 0.32;
-  createFolder("OUT\\", folder_.path());
+  createFolder("OUT\\", folder());
 }
 
 void ExportFixture::makePlotFolders() {
-  for (std::string_view top : {"OUT\\MAPINFO\\", "OUT\\GMT\\"}) createFolder(top, folder_.path());
-  for (int i = 0; i < 8; ++i) {
-    FolderText& f = work_->plotFolders.folder[i];
-    f.text = kPlotFolderTexts[i];
-    f.length = static_cast<int>(kPlotFolderTexts[i].size());
-  }
-  for (int i : {0, 1, 4, 5, 2, 3, 6, 7})
-    createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder_.path());
+  for (std::string_view top : {"OUT\\MAPINFO\\", "OUT\\GMT\\"}) createFolder(top, folder());
+  setPlotFolderTexts(work_->plotFolders);
+  for (int i : {0, 1, 4, 5, 2, 3, 6, 7}) createFolder("OUT\\" + std::string(kPlotFolderTexts[i]), folder());
+}
+
+void ExportFixture::oldMillEvent() {
+  ExportEvent& e = event();
+  e.eventYear = 1905;
+  e.eventMonth = 3;
+  e.eventDay = 12;
+  e.eventHour = 6;
+  e.eventMinute = 52;
+  e.locality = "Old Mill (Upper)";
+  e.latitude = 43.5;
+  e.longitude = 12.25;
+  e.depth = 10.0;
+  e.azimuth = 30.0;
+  e.boxDip = 45.0;
+  e.boxLength = 24.0;
+  e.boxWidth = 12.0;
+  BoxCorners c;
+  BOX(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, c);
+  e.boxCornerLatitude = c.latitude;
+  e.boxCornerLongitude = c.longitude;
 }
 
 void ExportFixture::placeTempFile(int unit, const std::string& name, const std::string& content) {
-  writeFile(folder_.path() / name, content);
-  ctx_->units.open(unit, name, OpenStatus::Old);
-  if (unit == 120) ctx_->resultUnits.tempResultUnit = unit;
-  if (unit == 130) ctx_->resultUnits.tempBootstrapUnit = unit;
+  writeFile(folder() / name, content);
+  ctx().units.open(unit, name, OpenStatus::Old);
+  if (unit == 120) ctx().resultUnits.tempResultUnit = unit;
+  if (unit == 130) ctx().resultUnits.tempBootstrapUnit = unit;
 }
 
 bool ExportFixture::exists(const std::string& relative) const {
-  return std::filesystem::exists(folder_.path() / hostPath(relative));
+  return std::filesystem::exists(folder() / hostPath(relative));
 }
 
 std::string ExportFixture::text(const std::string& relative) const {
-  return readFile(folder_.path() / hostPath(relative));
+  return readFile(folder() / hostPath(relative));
 }
 
 std::vector<std::string> ExportFixture::lines(const std::string& relative) const {
-  return readLines(folder_.path() / hostPath(relative));
+  return readLines(folder() / hostPath(relative));
+}
+
+std::vector<std::string> mifObjects(const std::vector<std::string>& mif) {
+  return mif.size() > 65 ? std::vector<std::string>(mif.begin() + 65, mif.end()) : std::vector<std::string>();
+}
+
+void setPlotFolderTexts(PlotFolders& folders) {
+  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f)
+    setFolderText(folders.folder[f], kPlotFolderTexts[f]);
 }
 
 }  // namespace quelt::test

@@ -11,7 +11,7 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
-#include "support/test_support.h"
+#include "support/run_fixture.h"
 
 namespace quelt::test {
 
@@ -21,14 +21,17 @@ class ExportFixture {
   // are created; the reference depth of the depth classes is 4.27 km; method 0 is enabled.
   explicit ExportFixture(std::string consoleInput = "");
 
-  RunContext& ctx() { return *ctx_; }
-  RunParameters& run() { return ctx_->params; }
+  RunContext& ctx() { return fixture_.ctx(); }
+  RunParameters& run() { return fixture_.run(); }
   ExportWorkArea& work() { return *work_; }
   ExportEvent& event() { return work_->event; }
   PlotUnits& plotUnits() { return plotUnits_; }
-  const std::filesystem::path& folder() const { return folder_.path(); }
-  std::string console() const { return out_.str(); }
+  const std::filesystem::path& folder() const { return fixture_.folder().path(); }
+  std::string console() const { return fixture_.consoleText(); }
 
+  // The earthquake of 12 March 1905 06:52, "Old Mill (Upper)", at 43.5 N 12.25 E, depth 10 km, with
+  // a box of 24 x 12 km at azimuth 30 dipping 45 whose corners come from BOX.
+  void oldMillEvent();
   // Sets the folder texts of the MAPINFO\ and GMT\ trees and creates them (what a pass set-up does).
   void makePlotFolders();
   // Writes the lines into the file and opens it on the unit, as the main program leaves the
@@ -40,13 +43,15 @@ class ExportFixture {
   std::vector<std::string> lines(const std::string& relative) const;
 
  private:
-  TempFolder folder_;
-  std::istringstream in_;
-  std::ostringstream out_;
-  Console consoleObject_;
-  std::unique_ptr<RunContext> ctx_;
+  RunFixture fixture_;
   std::unique_ptr<ExportWorkArea> work_;
   PlotUnits plotUnits_{};
 };
+
+// The objects of a MIF file's lines after its 65-line result-table head (none when it is shorter).
+std::vector<std::string> mifObjects(const std::vector<std::string>& mif);
+
+// The texts of the eight MAPINFO\ and GMT\ plot folders, in their places.
+void setPlotFolderTexts(PlotFolders& folders);
 
 }  // namespace quelt::test

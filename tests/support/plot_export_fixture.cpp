@@ -2,18 +2,7 @@
 
 #include <algorithm>
 
-#include "control/nameni.h"
-
 namespace quelt::test {
-
-namespace {
-
-void setFolder(FolderText& folder, std::string_view text) {
-  folder.text = text;
-  folder.length = NAMENI(folder.text.view(), 200, ' ');
-}
-
-}  // namespace
 
 PlotExportFixture::PlotExportFixture(std::string_view consoleInput)
     : fixture_(consoleInput), work_(std::make_unique<ExportWorkArea>()) {
@@ -34,10 +23,9 @@ PlotExportFixture::PlotExportFixture(std::string_view consoleInput)
   r.widthCoefA = -1.01;
   r.geoExtent = {6.0, 19.0, 36.0, 47.0};
   r.postscriptOutput = true;
-  for (std::size_t f = 0; f < kPlotFolderTexts.size(); ++f)
-    setFolder(work_->plotFolders.folder[f], kPlotFolderTexts[f]);
-  setFolder(fixture_.folders().cardsFolder, "CARDS\\");
-  setFolder(fixture_.folders().histogramFolder, "HISTOGRAM\\");
+  setPlotFolderTexts(work_->plotFolders);
+  setFolderText(fixture_.folders().cardsFolder, "CARDS\\");
+  setFolderText(fixture_.folders().histogramFolder, "HISTOGRAM\\");
   for (const char* folder :
        {"out/GMT/SUMMARY/BOOTSTRAP", "out/GMT/INDIVIDUAL/BOOTSTRAP", "out/CARDS", "out/HISTOGRAM"}) {
     std::filesystem::create_directories(fixture_.folder().path() / folder);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mapexport/export_work_area.h"
+#include "support/export_fixture.h"
 #include "support/run_fixture.h"
 
 namespace quelt::test {

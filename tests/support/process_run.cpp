@@ -4,8 +4,6 @@
 #include <array>
 #include <span>
 
-#include "support/seeded_run.h"
-
 namespace quelt::test {
 
 namespace fs = std::filesystem;
@@ -102,18 +100,6 @@ TempBlocks readFinalBlocks(const std::vector<std::string>& lines) {
   }
   if (i + 2 != lines.size()) return fail("closing records");
   return out;
-}
-
-std::vector<std::string> tabFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    fields.emplace_back(
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
 }
 
 }  // namespace quelt::test

@@ -54,7 +54,4 @@ struct TempBlocks {
 };
 TempBlocks readFinalBlocks(const std::vector<std::string>& lines);
 
-// The TAB-separated fields of a line.
-std::vector<std::string> tabFields(std::string_view line);
-
 }  // namespace quelt::test

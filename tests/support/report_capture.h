@@ -1,30 +1,25 @@
 #pragma once
-// A report unit for library tests: a FileUnits in a fresh temporary folder with "outfull.dat"
-// open on unit 4, and the records written so far read back as lines.
-#include <filesystem>
-#include <memory>
+// A report unit for library tests: a UnitsFolder with "outfull.dat" open on unit 4, and the
+// records written so far read back as lines.
 #include <string>
 #include <vector>
 
 #include "platform/file_units.h"
+#include "support/units_folder.h"
 
 namespace quelt::testing {
 
 class ReportCapture {
  public:
-  ReportCapture();
-  ~ReportCapture();
-  ReportCapture(const ReportCapture&) = delete;
-  ReportCapture& operator=(const ReportCapture&) = delete;
+  ReportCapture() { folder_.open(unit(), "outfull.dat"); }
 
-  FileUnits& units() { return *units_; }
+  FileUnits& units() { return folder_.units(); }
   int unit() const { return 4; }
-  // The records of "outfull.dat" so far, without line ends.
+  // The records of "outfull.dat" so far, without line ends (the unit stays open).
   std::vector<std::string> lines();
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<FileUnits> units_;
+  test::UnitsFolder folder_;
 };
 
 }  // namespace quelt::testing

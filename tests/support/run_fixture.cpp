@@ -5,6 +5,7 @@
 #include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/inputs.h"
+#include "control/nameni.h"
 #include "control/restart_step.h"
 
 namespace quelt::test {
@@ -30,6 +31,11 @@ void RunFixture::readCards(std::string_view cards) {
   INIT(ctx());
   ASSERT_EQ(run().Ierrmod, 0);
   INPUTS(ctx());
+}
+
+void setFolderText(FolderText& folder, std::string_view text) {
+  folder.text = text;
+  folder.length = NAMENI(folder.text.view(), 200, ' ');
 }
 
 }  // namespace quelt::test

@@ -39,4 +39,7 @@ class RunFixture {
   std::unique_ptr<RunContext> ctx_;
 };
 
+// Sets a folder text and its trimmed length, as the card reader leaves them.
+void setFolderText(FolderText& folder, std::string_view text);
+
 }  // namespace quelt::test

@@ -49,6 +49,15 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ec);
 }
 
+void TempFolder::write(std::string_view name, std::string_view text) const { writeFile(path_ / name, text); }
+
+std::vector<std::string> TempFolder::lines(std::string_view name) const {
+  if (!fs::exists(path_ / name)) return {};
+  return readLines(path_ / name);
+}
+
+bool TempFolder::exists(std::string_view name) const { return fs::exists(path_ / name); }
+
 RunResult runBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
   return runBinary(fs::path(QUELT_BINARY), folder, stdinText, timeoutSeconds);
 }
@@ -100,13 +109,30 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
   return result;
 }
 
-RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
+namespace {
+
+// The entry point called as `call(in, out)` with `stdinText` as console input.
+template <class Call>
+RunResult runEntryPoint(std::string_view stdinText, Call call) {
   std::istringstream in{std::string(stdinText)};
   std::ostringstream out;
   RunResult result;
-  result.exitStatus = quelt::mainProgram(in, out, folder);
+  result.exitStatus = call(in, out);
   result.out = out.str();
   return result;
+}
+
+}  // namespace
+
+RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
+  return runEntryPoint(
+      stdinText, [&](std::istream& in, std::ostream& out) { return quelt::mainProgram(in, out, folder); });
+}
+
+RunResult runSeeded(const fs::path& folder, std::string_view stdinText, std::uint32_t seed) {
+  return runEntryPoint(stdinText, [&](std::istream& in, std::ostream& out) {
+    return quelt::mainProgram(in, out, folder, seed);
+  });
 }
 
 std::string readFile(const fs::path& file) {
@@ -174,6 +200,18 @@ int findLine(const std::vector<std::string>& lines, std::string_view line, int f
     if (lines[static_cast<std::size_t>(i)] == line) return i;
   }
   return -1;
+}
+
+std::vector<std::string> tabFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    fields.emplace_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
 }
 
 std::string rtrim(std::string_view text) {

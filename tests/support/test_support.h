@@ -2,6 +2,7 @@
 // Helpers shared by the tests: temporary folders, running the program (the real binary or the
 // library entry point) with a given standard input, reading and writing small files.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+  // Writes `text` as it is (no line end added) to the file `name` inside the folder; the
+  // sub-folders of `name` are made when missing.
+  void write(std::string_view name, std::string_view text) const;
+  // The lines of the file `name` inside the folder, as readLines gives them; none when the file
+  // does not exist.
+  std::vector<std::string> lines(std::string_view name) const;
+  bool exists(std::string_view name) const;
 
  private:
   std::filesystem::path path_;
@@ -42,6 +51,9 @@ RunResult runBinary(const std::filesystem::path& binary, const std::filesystem::
 
 // Runs the library entry point in `folder` with `stdinText` as console input (no process).
 RunResult runInProcess(const std::filesystem::path& folder, std::string_view stdinText);
+// The same with the bootstrap's random numbers from a fixed seed, so that runs with bootstrap
+// samples can be compared file by file.
+RunResult runSeeded(const std::filesystem::path& folder, std::string_view stdinText, std::uint32_t seed);
 
 // Whole file as bytes; throws when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
@@ -61,6 +73,8 @@ std::vector<std::string> splitLines(std::string_view text);
 int countLines(std::string_view text, std::string_view line);
 // Position of the first line equal to `line` at or after `from`; -1 when there is none.
 int findLine(const std::vector<std::string>& lines, std::string_view line, int from = 0);
+// The TAB-separated fields of a line (one field when it has no TAB).
+std::vector<std::string> tabFields(std::string_view line);
 // Right-trims blanks.
 std::string rtrim(std::string_view text);
 

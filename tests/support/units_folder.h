@@ -1,6 +1,7 @@
 #pragma once
-// Lines written by the plot-script writers: a FileUnits in a temporary folder with units opened
-// on named files, read back after closing.
+// A temporary folder (see TempFolder) with a FileUnits working in it, for the tests of routines
+// that write to units: units are opened on named files or left unconnected (they then write to
+// "fort.<unit>"), and what was written is read back as lines after the unit is closed.
 
 #include <filesystem>
 #include <string>
@@ -12,19 +13,20 @@
 
 namespace quelt::test {
 
-class PlotCapture {
+class UnitsFolder {
  public:
-  PlotCapture() : units_(folder_.path()) {}
+  UnitsFolder() : units_(folder_.path()) {}
 
   FileUnits& units() { return units_; }
   const std::filesystem::path& path() const { return folder_.path(); }
 
   // Opens `name` (relative to the folder) on `unit`, replacing any earlier content.
   void open(int unit, std::string_view name);
-  // Closes `unit` and returns the lines of its file.
+  // Closes `unit` and returns the lines of its file; an unconnected unit that wrote nothing has
+  // none.
   std::vector<std::string> lines(int unit);
   // Lines of a file under the folder (closing nothing).
-  std::vector<std::string> fileLines(std::string_view name) const;
+  std::vector<std::string> fileLines(const std::filesystem::path& relative) const;
 
  private:
   TempFolder folder_;
