@@ -24,8 +24,8 @@ void endCardReading(RunContext& ctx, CardReader& /*reader*/) {
     libraryUnit = kLibraryScratchUnit;
     ctx.units.openDiscard(libraryUnit);
   }
-  setLibraryUnit(ctx.numerics, 2, libraryUnit);
-  setLibraryUnit(ctx.numerics, 3, libraryUnit);
+  UMACH(ctx.numerics, 2, libraryUnit);
+  UMACH(ctx.numerics, 3, libraryUnit);
 
   run.Ierrmod = 0;
   ctx.units.close(run.unitWords.inpparm);

@@ -88,7 +88,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
   if (restartStep(ctx) == RestartOutcome::unusable)
     throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
-  setErrorHandling(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
+  ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   openOutfull(ctx);
   if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);

@@ -122,11 +122,17 @@ void MINDEPS(const DepthData& data, double& depth, double& depthUncertainty, dou
   depth = fit.x[0];
   ie = fit.x[1];
   rms = rmsFromObjective(fit.value, data.depthClassCount);
+  Eigen::Matrix2d covariance;
+  ERRDEP(data, depth, ie, covariance, depthUncertainty, ieUncertainty);
+}
 
-  // Covariance: inverse of the forward-difference Hessian (symmetric by construction).
-  const Eigen::Vector2d x(depth, ie);
+void ERRDEP(const DepthData& data, double h, double ie, Eigen::Matrix2d& covariance, double& depthUncertainty,
+            double& ieUncertainty) {
+  // Covariance: inverse of the finite-difference Hessian (symmetric by construction).
+  auto objective = [&data](Eigen::Ref<const Eigen::VectorXd> x) { return FCOVES(data, x[0], x[1]); };
+  const Eigen::Vector2d x(h, ie);
   const ParameterMatrix hessian = finiteDifferenceHessian(objective, x, objective(x));
-  const ParameterMatrix covariance = invertGeneral(hessian);
+  covariance = invertGeneral(hessian).topLeftCorner<2, 2>();
   depthUncertainty = uncertaintyOf(covariance(0, 0));
   ieUncertainty = uncertaintyOf(covariance(1, 1));
 }

@@ -12,6 +12,8 @@
 #include <array>
 #include <span>
 
+#include <Eigen/Core>
+
 namespace quelt {
 
 class FileUnits;
@@ -61,5 +63,8 @@ void ERRDEPT(const DepthData& data, double h, double& variance, double& uncertai
 double FCOVES(const DepthData& data, double h, double ie);
 void MINDEPS(const DepthData& data, double& depth, double& depthUncertainty, double& ie,
              double& ieUncertainty, double& rms);
+// Covariance of (h, Ie) of the variant at (h, ie) and the two uncertainties taken from it.
+void ERRDEP(const DepthData& data, double h, double ie, Eigen::Matrix2d& covariance, double& depthUncertainty,
+            double& ieUncertainty);
 
 }  // namespace quelt

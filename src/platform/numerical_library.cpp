@@ -5,13 +5,13 @@
 
 namespace quelt {
 
-void setErrorHandling(NumericalLibrary& library, int /*severity*/, int printAction, int stopAction) {
+void ERSET(NumericalLibrary& library, int /*severity*/, int printAction, int stopAction) {
   // There is one switch per action for all severities: the services have no per-severity messages.
   if (printAction == 0 || printAction == 1) library.printErrors = printAction == 1;
   if (stopAction == 0 || stopAction == 1) library.stopOnErrors = stopAction == 1;
 }
 
-void setLibraryUnit(NumericalLibrary& library, int selector, int unit) {
+void UMACH(NumericalLibrary& library, int selector, int unit) {
   if (selector == 2) library.outputUnit = unit;
   if (selector == 3) library.errorUnit = unit;
 }

@@ -18,11 +18,11 @@ struct NumericalLibrary {
 
 // Error handling for `severity` (0 = every severity, 1..5 one level): print and stop actions
 // 0 = off, 1 = on, 2 = leave as it is. The program calls it once with (0, 0, 0).
-void setErrorHandling(NumericalLibrary& library, int severity, int printAction, int stopAction);
+void ERSET(NumericalLibrary& library, int severity, int printAction, int stopAction);
 
 // Output unit (selector 2) or error-message unit (selector 3) of the library, as the run sets them
 // after reading its cards. Other selectors are ignored.
-void setLibraryUnit(NumericalLibrary& library, int selector, int unit);
+void UMACH(NumericalLibrary& library, int selector, int unit);
 
 // Machine constants of 64-bit floating point, numbered 1..5: 1 smallest positive normal number,
 // 2 largest finite number, 3 smallest relative spacing (2^-53), 4 largest relative spacing

@@ -12,15 +12,15 @@ TEST(NumericalLibrary, ErrorHandlingAndUnits) {
   EXPECT_FALSE(library.printErrors);
   EXPECT_FALSE(library.stopOnErrors);
   EXPECT_EQ(library.outputUnit, 0);
-  setErrorHandling(library, 0, 1, 1);
+  ERSET(library, 0, 1, 1);
   EXPECT_TRUE(library.printErrors && library.stopOnErrors);
-  setErrorHandling(library, 0, 0, 0);  // what the program asks for
+  ERSET(library, 0, 0, 0);  // what the program asks for
   EXPECT_FALSE(library.printErrors || library.stopOnErrors);
-  setErrorHandling(library, 0, 2, 2);  // 2 leaves the setting as it is
+  ERSET(library, 0, 2, 2);  // 2 leaves the setting as it is
   EXPECT_FALSE(library.printErrors || library.stopOnErrors);
-  setLibraryUnit(library, 2, 4);
-  setLibraryUnit(library, 3, 4);
-  setLibraryUnit(library, 1, 99);  // input unit: not used
+  UMACH(library, 2, 4);
+  UMACH(library, 3, 4);
+  UMACH(library, 1, 99);  // input unit: not used
   EXPECT_EQ(library.outputUnit, 4);
   EXPECT_EQ(library.errorUnit, 4);
 }
