@@ -27,6 +27,20 @@
 
 namespace quelt {
 
+// An error ellipsoid as the rows and records write it: axis, azimuth and plunge of the largest,
+// the middle and the smallest axis in turn.
+inline std::array<double, 9> ellipsoidTriples(const std::array<double, 3>& axis,
+                                              const std::array<double, 3>& azimuth,
+                                              const std::array<double, 3>& plunge) {
+  std::array<double, 9> out{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    out[3 * i] = axis[i];
+    out[3 * i + 1] = azimuth[i];
+    out[3 * i + 2] = plunge[i];
+  }
+  return out;
+}
+
 inline constexpr int kClassSlots = 22;          // slots of the isoseismal class arrays
 inline constexpr int kReplicateSlots = 5001;    // per-sample arrays, entries 1 to 5000 used
 inline constexpr int kDisIntAnalysisSlots = 8;  // analysis numbers 0 to 7 (7 = instrumental centre)

@@ -119,14 +119,8 @@ ResultRow resultRow(const RunContext& ctx, const ProcessWork& work, ResultShape 
   row.width = c.faultWidth;
   row.widBst = s.faultWidth;
   row.confidence = run.ellipseConfidence;
-  for (std::size_t i = 0; i < 3; ++i) {
-    row.ellipsoid[3 * i] = loc.ellipsoidAxis[i];
-    row.ellipsoid[3 * i + 1] = loc.ellipsoidAzimuth[i];
-    row.ellipsoid[3 * i + 2] = loc.ellipsoidPlunge[i];
-    row.bootstrapEllipsoid[3 * i] = be.hypo.axis[i];
-    row.bootstrapEllipsoid[3 * i + 1] = be.hypo.azimuth[i];
-    row.bootstrapEllipsoid[3 * i + 2] = be.hypo.plunge[i];
-  }
+  row.ellipsoid = ellipsoidTriples(loc.ellipsoidAxis, loc.ellipsoidAzimuth, loc.ellipsoidPlunge);
+  row.bootstrapEllipsoid = ellipsoidTriples(be.hypo.axis, be.hypo.azimuth, be.hypo.plunge);
   row.ellipse = {loc.ellipseMajor, loc.ellipseMajorAzimuth, loc.ellipseMinor, loc.ellipseMinorAzimuth,
                  loc.ellipseEccentricity};
   row.bootstrapEllipse = {be.epiAxisMajor, be.epiAzimuthMajor, be.epiAxisMinor, be.epiAzimuthMinor,

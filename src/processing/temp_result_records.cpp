@@ -105,11 +105,7 @@ TempResultRecord resultRecord(const RunContext& ctx, const ProcessWork& work) {
   r.boxLength = c.faultLength;
   r.boxWidth = c.faultWidth;
   r.ellipseConfidence = run.ellipseConfidence;
-  for (std::size_t i = 0; i < 3; ++i) {
-    r.ellipsoid[3 * i] = loc.ellipsoidAxis[i];
-    r.ellipsoid[3 * i + 1] = loc.ellipsoidAzimuth[i];
-    r.ellipsoid[3 * i + 2] = loc.ellipsoidPlunge[i];
-  }
+  r.ellipsoid = ellipsoidTriples(loc.ellipsoidAxis, loc.ellipsoidAzimuth, loc.ellipsoidPlunge);
   r.ellipsoidEccentricity = loc.ellipsoidEccentricity;
   r.ellipse2D = {loc.ellipseMajor, loc.ellipseMajorAzimuth, loc.ellipseMinor, loc.ellipseMinorAzimuth,
                  loc.ellipseEccentricity};
