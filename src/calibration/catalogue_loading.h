@@ -21,6 +21,16 @@ inline constexpr int kCatalogueCopyUnit = 998;
 // numbers 0.0.
 void presetCatalogueRecord(ReferenceCatalogue& catalogue, int n);
 
+// The first impossible part of a catalogue date and time, as "month 13", "day 45", "hour 27",
+// "minute 75" or "second 75.0"; empty when there is none. Missing parts pass (99 and more, and 0
+// for day and month); a day beyond the length of its month is impossible, but February 29 passes in
+// every year (old records follow the Julian calendar).
+std::string impossibleCatalogueTime(int month, int day, int hour, int minute, double second);
+
+// Opens the copy file of a loader on kCatalogueCopyUnit, emptied. A copy that cannot be written is
+// no reason to stop: the console says so and the copy goes nowhere.
+void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console);
+
 // Both day numbers of record n (JULIANTIME with the record's seconds, and with the seconds
 // missing), which also turn a zero day, month or year of the record into its missing code.
 void setCatalogueDayNumbers(ReferenceCatalogue& catalogue, int n);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calibration/reference_files.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -130,30 +131,65 @@ int PREPLY(ZonePolygon& zone, Console& console) {
   return ORDER(zone, console);
 }
 
-void INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
-  const std::string_view fileName = zones.zoneFileName.head(zones.zoneFileNameLength);
-  if (units.open(kZoneFileUnit, fileName, OpenStatus::Old) != 0) {
-    console.line("Unable to open file \"" + std::string(fileName) + "\"");
-    return;
+namespace {
+
+constexpr std::string_view kZoneFile = "Zone file";
+
+// The polygon being read: its number and the lines that opened it and gave its last vertex.
+struct OpenPolygon {
+  int zone = 0;
+  int openingLine = 0;
+  int lastVertexLine = 0;
+  bool beyondCapacityReported = false;
+};
+
+// Closes the polygon at its ">" line: the last vertex, which repeats the first, is dropped.
+void closePolygon(ZonePolygon& zone, const OpenPolygon& open, std::string_view fileName, Console& console) {
+  const int n = zone.vertexCount;
+  if (n > 1 && (zone.longitudes[n] != zone.longitudes[1] || zone.latitudes[n] != zone.latitudes[1])) {
+    console.line(fileLineNote(kZoneFile, fileName, open.lastVertexLine,
+                              "polygon not closed: its last vertex does not repeat the first, and is dropped"));
   }
+  if (n > 0) --zone.vertexCount;
+  PREPLY(zone, console);
+}
+
+bool vertexInRange(double longitude, double latitude) {
+  return latitude >= -90.0 && latitude <= 90.0 && longitude >= -360.0 && longitude <= 360.0;
+}
+
+}  // namespace
+
+ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
+  ReferenceFileRead read;
+  read.path = std::string(zones.zoneFileName.head(zones.zoneFileNameLength));
+  const std::string_view fileName = read.path;
+  read.openError = units.open(kZoneFileUnit, fileName, OpenStatus::Old);
+  if (read.openError != 0) return read;
   const Format vertexFormat("(F10.0,2X,F10.0)");
 
   zones.zones.assign(1, ZonePolygon{});
   int c = 0;
   int g = -1;
+  int lineNumber = 0;
+  bool outsideReported = false;
+  bool beyondCapacityReported = false;
+  OpenPolygon open;
   std::string line;
   while (units.readLine(kZoneFileUnit, line)) {
+    ++lineNumber;
     if (line.size() > kZoneLineLength) line.resize(kZoneLineLength);
-    if (!line.empty() && line[0] == '>') {
-      if (c > kZoneCapacity) continue;
-      if (c > 0) {
-        ZonePolygon& zone = zones.zones[c];
-        if (zone.vertexCount > 0) --zone.vertexCount;  // the repeat of the first vertex
-        PREPLY(zone, console);
+    if (c > kZoneCapacity) {  // no polygon open any more
+      if (!beyondCapacityReported) {
+        console.line(fileLineNote(kZoneFile, fileName, lineNumber, "polygons beyond the first 250 left out"));
       }
+      beyondCapacityReported = true;
+      continue;
+    }
+    if (!line.empty() && line[0] == '>') {
+      if (c > 0) closePolygon(zones.zones[c], open, fileName, console);
       if (c == kZoneCapacity) {
-        console.line(" Zone file: polygons beyond the first 250 left out");
-        c = kZoneCapacity + 1;  // no polygon open any more
+        c = kZoneCapacity + 1;
         continue;
       }
       ++c;
@@ -162,33 +198,63 @@ void INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
           ++g;
           zones.zoneGroupBounds[g] = c - 1;
         } else {
-          console.line(" Zone file: group marker beyond the third taken as a plain \">\" line");
+          console.line(fileLineNote(kZoneFile, fileName, lineNumber,
+                                    "group marker beyond the third taken as a plain \">\" line"));
         }
       }
       zones.zones.emplace_back();
       startZone(zones.zones[c]);
+      open = OpenPolygon{c, lineNumber, 0, false};
       continue;
     }
-    if (c == 0 || c > kZoneCapacity) continue;  // no open polygon
+    if (line.find_first_not_of(' ') == std::string::npos) continue;  // a blank line is no vertex
+    if (c == 0) {
+      if (!outsideReported) {
+        console.line(fileLineNote(kZoneFile, fileName, lineNumber,
+                                  "vertex lines before the first \">\" line are not used"));
+      }
+      outsideReported = true;
+      continue;
+    }
     ZonePolygon& zone = zones.zones[c];
-    if (zone.vertexCount >= kZoneVertexCapacity) continue;
+    if (zone.vertexCount >= kZoneVertexCapacity) {
+      if (!open.beyondCapacityReported) {
+        console.line(fileLineNote(kZoneFile, fileName, lineNumber,
+                                  "vertex lines beyond 7000 in one polygon left out"));
+      }
+      open.beyondCapacityReported = true;
+      continue;
+    }
     double longitude = 0.0;
     double latitude = 0.0;
     if (readRecord(vertexFormat, line, longitude, latitude) == ReadStatus::error) {
-      console.line(" Zone file line not read: " + line);
+      console.line(lineLeftOut("Zone file line not read", fileName, lineNumber, "", line));
+      continue;
+    }
+    if (!vertexInRange(longitude, latitude)) {
+      console.line(lineLeftOut("Zone file line not read", fileName, lineNumber,
+                               "outside -90..90 latitude or -360..360 longitude", line));
       continue;
     }
     ++zone.vertexCount;
     zone.longitudes.push_back(longitude);
     zone.latitudes.push_back(latitude);
+    open.lastVertexLine = lineNumber;
   }
   // The polygon opened by the last ">" line is not used (after an overflow, c - 1 is the capacity).
+  if (c > 0 && c <= kZoneCapacity && zones.zones[c].vertexCount > 0) {
+    console.line(fileLineNote(kZoneFile, fileName, open.openingLine,
+                              "the polygon opened here has no closing \">\" line and is not used"));
+  }
   zones.zoneCount = c > 0 ? c - 1 : 0;
   zones.zones.resize(static_cast<std::size_t>(zones.zoneCount) + 1);
   if (g + 1 <= kZoneGroupCount) {
     ++g;
     zones.zoneGroupBounds[g] = zones.zoneCount;
   }
+  // Groups the file does not open are empty: they end where the last one opened ends.
+  for (int k = g + 1; k <= kZoneGroupCount; ++k) zones.zoneGroupBounds[k] = zones.zoneGroupBounds[g];
+  read.records = zones.zoneCount;
 
   console.list(" Search offshore epicenters and inner areas on n=", zones.zoneCount, " zones");
   for (int k = 1; k <= kZoneGroupCount; ++k) {
@@ -196,6 +262,7 @@ void INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
                  zones.zoneGroupBounds[k - 1], zones.zoneGroupBounds[k]);
   }
   units.close(kZoneFileUnit);
+  return read;
 }
 
 }  // namespace quelt

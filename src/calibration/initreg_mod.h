@@ -2,7 +2,8 @@
 // Reading and preparation of the zone polygons (ZoneTable, calibration/zone_table.h).
 //
 // INITREG_MOD reads the zone file named by ZoneTable::zoneFileName on unit 999 and prepares every
-// polygon for INOUT, then reports the zone and group counts on the console.
+// polygon for INOUT, then reports the zone and group counts on the console. Event processing calls
+// it once per run, before the reference catalogues, whose loaders use the zones it leaves.
 //
 // Zone file: lines of up to 40 characters (longer lines are cut). A line beginning with ">"
 // closes the polygon being read and opens the next one; "***" in its columns 3-5 makes that next
@@ -11,13 +12,19 @@
 // number). The last vertex line of a polygon repeats the first and is dropped; the polygon opened
 // by the last ">" line is never used.
 //
-// Limits and faulty files (reported on the console, the run goes on):
-//   - a file that cannot be opened: "Unable to open file" with the name; the table is left as it
-//     was, or empty (no zones) in a fresh run;
-//   - ">" lines beyond kZoneCapacity, vertex lines beyond kZoneVertexCapacity in a polygon,
-//     group markers beyond the third (taken as plain ">" lines), vertex lines before the first
-//     ">" line and vertex lines whose columns do not hold numbers are left out;
-//   - a file without ">" lines gives no zones (zone count 0);
+// Limits and faulty files. Every remark names the file and the line; the caller decides what a file
+// that cannot be opened means (the run ends on it).
+//   - a file that cannot be opened: the system's error number is returned and nothing is read;
+//   - a polygon whose last vertex does not repeat its first: reported at that vertex, which is
+//     dropped all the same;
+//   - vertex lines before the first ">" line (reported once) and the vertex lines of a polygon that
+//     no ">" line closes (reported at the ">" line that opened it) are not used;
+//   - vertex lines that do not hold numbers, or whose vertex lies outside -90..90 latitude or
+//     -360..360 longitude, are reported and left out; blank lines are passed over;
+//   - ">" lines beyond kZoneCapacity, vertex lines beyond kZoneVertexCapacity in a polygon and
+//     group markers beyond the third (taken as plain ">" lines) are reported once and left out;
+//   - a file without ">" lines gives no zones (zone count 0); a group the file does not open is
+//     empty (its bounds are those of the last group opened);
 //   - a zone with fewer than two distinct vertex latitudes, or with a slab crossed by more than
 //     kZoneMaxSlabEdges edges, is not prepared (slab count 0: INOUT answers "outside");
 //   - a slab crossed by an odd number of edges, or by fewer than two, is reported and the zone
@@ -26,6 +33,7 @@
 #include <array>
 #include <vector>
 
+#include "calibration/reference_files.h"
 #include "calibration/zone_table.h"
 
 namespace quelt {
@@ -35,8 +43,10 @@ class FileUnits;
 
 inline constexpr int kZoneFileUnit = 999;
 
-// Reads the zone file into `zones` (all zones are read again) and prints the report.
-void INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console);
+// Reads the zone file into `zones` (all zones are read again) and prints the report. Returns the
+// file's path, the zone count and, when the file cannot be opened, the system's error number (the
+// table is then left as it was).
+ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console);
 
 // Prepares one zone whose vertexCount, longitudes[1..n] and latitudes[1..n] are set: closes the
 // ring and builds the slab tables. Returns 0, or 1 when the preparation failed.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "calibration/catalogue_loading.h"
-#include "calibration/initreg_mod.h"
 #include "calibration/reference_catalogue.h"
+#include "calibration/reference_files.h"
 #include "calibration/zone_table.h"
 #include "control/output_folders.h"
 #include "platform/console_io.h"
@@ -66,19 +66,16 @@ void storeLine(const ParsedLine& p, ReferenceCatalogue& c, int n) {
 
 }  // namespace
 
-void STRHYP(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
-            Console& console) {
-  if (folders.polyOption) INITREG_MOD(zones, units, console);
-
+ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
+                         FileUnits& units, Console& console) {
   const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
   c.catalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
-  const std::string inputName = folder + "merge2.prn";
-  if (units.open(kCatalogueInputUnit, inputName, OpenStatus::Old) != 0) {
-    console.line("Unable to open file \"" + inputName + "\"");
-    return;
-  }
-  units.open(kCatalogueCopyUnit, folder + "merge2_test.prn", OpenStatus::Replace);
+  ReferenceFileRead read;
+  read.path = folder + "merge2.prn";
+  read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
+  if (read.openError != 0) return read;
+  openCatalogueCopy(units, folder + "merge2_test.prn", console);
 
   const Format lineFormat(
       "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.0,1X,A30,1X,F8.0,1X,F8.0,1X,F8.0,A6,A10,"
@@ -86,24 +83,34 @@ void STRHYP(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folder
   const Format copyFormat(kCatalogueCopyFormat);
 
   int n = 1;
+  int lineNumber = 0;
   bool fullReported = false;
   bool namesReported = false;
   std::string line;
   ParsedLine parsed;
   while (units.readLine(kCatalogueInputUnit, line)) {
+    ++lineNumber;
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
       units.writeLine(kCatalogueCopyUnit, line);
       continue;
     }
     if (n > kCatalogueRecordCapacity) {
-      if (!fullReported) console.line(" Reference catalogue full: records after 10000 left out");
+      if (!fullReported) {
+        console.line(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+      }
       fullReported = true;
       continue;
     }
     parsed = ParsedLine{};
     if (!parseLine(lineFormat, line, parsed)) {
-      console.line(" Catalogue line not read: " + line.substr(0, line.find_last_not_of(' ') + 1));
+      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, "", line));
+      continue;
+    }
+    const std::string impossible =
+        impossibleCatalogueTime(parsed.month, parsed.day, parsed.hour, parsed.minute, parsed.second);
+    if (!impossible.empty()) {
+      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, "impossible " + impossible, line));
       continue;
     }
     presetCatalogueRecord(c, n);
@@ -120,9 +127,11 @@ void STRHYP(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folder
     c.loadedRecordCount = std::max(c.loadedRecordCount, n);
     ++n;
   }
+  read.records = n - 1;
   reportCatalogueNames(c, console);
   units.close(kCatalogueInputUnit);
   units.close(kCatalogueCopyUnit);
+  return read;
 }
 
 }  // namespace quelt

@@ -5,8 +5,8 @@
 // "merge2_test.prn" on unit 998 (emptied first): lines beginning with "Y" are copied as their
 // 280-column buffer and not stored; every other line is parsed into the next record (from
 // index 1), which gets its day numbers, its source code listed and its at-sea flag, and is copied
-// in the copy layout. With the POLY card the zone polygons are read again first (INITREG_MOD).
-// The console gets the count of source codes and the source lines at the end.
+// in the copy layout. The at-sea flags come from the zones as INITREG_MOD left them (none without
+// the POLY card). The console gets the count of source codes and the source lines at the end.
 //
 // Record layout (columns): 2-5 year, 7-8 month, 10-11 day, 13-14 hour, 16-17 minute, 19-23
 // second, 25-54 locality, 56-63 latitude, 65-72 longitude, 74-81 depth, 82-87 code, 88-97 tag,
@@ -14,10 +14,14 @@
 // real 2, 189-193 extra integer, 194-206 extra real 3, 207 mark. Blank numeric fields give 0; a
 // record whose latitude and longitude are both 0 gets -999.0 in both.
 //
-// Faulty input: an input file that cannot be opened is reported ("Unable to open file") and
-// nothing is loaded; a line whose numeric columns do not hold numbers is reported and left out;
-// records beyond kCatalogueRecordCapacity and source codes beyond kCatalogueNameCapacity are left
-// out with one console line each.
+// Faulty input: an input file that cannot be opened loads nothing, and its error number is
+// returned for the caller to report; a line whose numeric columns do not hold numbers, or whose
+// date or time is impossible (month 13, day 45, hour 27, minute 75), is reported with the file's
+// name and line number and left out; records beyond kCatalogueRecordCapacity and source codes
+// beyond kCatalogueNameCapacity are left out with one console line each. A copy file that cannot
+// be written is reported and the loading goes on without it.
+
+#include "calibration/reference_files.h"
 
 namespace quelt {
 
@@ -27,7 +31,9 @@ struct OutputFolders;
 struct ReferenceCatalogue;
 struct ZoneTable;
 
-void STRHYP(ReferenceCatalogue& catalogue, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
-            Console& console);
+// Returns the input file's path, the number of records stored and, when the file cannot be opened,
+// the system's error number.
+ReferenceFileRead STRHYP(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
+                         FileUnits& units, Console& console);
 
 }  // namespace quelt

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "calibration/catalogue_loading.h"
-#include "calibration/initreg_mod.h"
 #include "calibration/reference_catalogue.h"
+#include "calibration/reference_files.h"
 #include "calibration/zone_table.h"
 #include "control/output_folders.h"
 #include "platform/console_io.h"
@@ -182,7 +182,7 @@ bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_vi
   }
 }
 
-bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, int& badColumn,
+bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, std::string& fault,
                        const TabReadFormats& formats) {
   std::string buffer(line.substr(0, std::min<std::size_t>(line.size(), static_cast<std::size_t>(n))));
   buffer.resize(static_cast<std::size_t>(n), ' ');
@@ -193,8 +193,11 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
   for (int i = 1; i <= n && t < kMaxTabs; ++i) {
     if (buffer[i - 1] == '\t') tabs[++t] = i;
   }
-  badColumn = 0;
-  if (t == 0) return false;
+  fault.clear();
+  if (t == 0) {
+    fault = "no TAB";
+    return false;
+  }
   tabs[t + 1] = tabs[t] + 9;
 
   std::array<ColumnValue, kLastColumn + 1> values;
@@ -206,10 +209,22 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
     const int width = tabs[k] - tabs[k - 1] - 1;
     if (!TABREAD(width, k, tabs, buffer, kind.textLength, kind.kind, v.integer, v.real, v.exponentReal,
                  v.text, formats)) {
-      badColumn = k;
+      fault = "column " + std::to_string(k);
       return false;
     }
     v.present = true;
+  }
+  // The date and time as they would stand: the columns the line has, else what the record holds.
+  const auto integerOr = [&values](int column, int held) {
+    return values[column].present ? values[column].integer : held;
+  };
+  const std::string impossible = impossibleCatalogueTime(
+      integerOr(2, catalogue.catalogueMonth[r]), integerOr(3, catalogue.catalogueDay[r]),
+      integerOr(4, catalogue.catalogueHour[r]), integerOr(5, catalogue.catalogueMinute[r]),
+      values[6].present ? values[6].real : catalogue.catalogueSecond[r]);
+  if (!impossible.empty()) {
+    fault = "impossible " + impossible;
+    return false;
   }
   for (int k = 1; k <= lastColumn; ++k) {
     if (values[k].present) storeColumn(k, values[k], catalogue, r);
@@ -217,44 +232,45 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
   return true;
 }
 
-void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
-             Console& console) {
-  if (folders.polyOption) INITREG_MOD(zones, units, console);
-
+ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
+                          FileUnits& units, Console& console) {
   const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
   c.catalogueNameCount = 0;
   c.planeCatalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
-  const std::string inputName = folder + "MERGE_CPTIe_csd.txt";
-  if (units.open(kCatalogueInputUnit, inputName, OpenStatus::Old) != 0) {
-    console.line("Unable to open file \"" + inputName + "\"");
-    return;
-  }
-  units.open(kCatalogueCopyUnit, folder + "MERGE_CPTIe_test.txt", OpenStatus::Replace);
+  ReferenceFileRead read;
+  read.path = folder + "MERGE_CPTIe_csd.txt";
+  read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
+  if (read.openError != 0) return read;
+  openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", console);
 
   const TabReadFormats formats;
   const Format copyFormat(kCatalogueCopyFormat);
   const Format planeFormat("(1X,I5,1X,I5,6(1X,F8.3),1X,A30)");
 
   int n = 1;
+  int lineNumber = 0;
   bool fullReported = false;
   bool namesReported = false;
   bool planeNamesReported = false;
   std::string line;
+  std::string fault;
   while (units.readLine(kCatalogueInputUnit, line)) {
+    ++lineNumber;
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
       units.writeLine(kCatalogueCopyUnit, line);
       continue;
     }
     if (line.find('\t') == std::string::npos) {
-      const std::size_t end = line.find_last_not_of(' ');
-      if (end != std::string::npos)
-        console.line(" Catalogue line without TAB left out: " + line.substr(0, end + 1));
+      if (line.find_last_not_of(' ') != std::string::npos)
+        console.line(lineLeftOut("Catalogue line without TAB left out", read.path, lineNumber, "", line));
       continue;
     }
     if (n > kCatalogueRecordCapacity) {
-      if (!fullReported) console.line(" Reference catalogue full: records after 10000 left out");
+      if (!fullReported) {
+        console.line(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+      }
       fullReported = true;
       continue;
     }
@@ -264,8 +280,7 @@ void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folde
     const std::array<double, 3> savedSeconds{c.catalogueSecond[n], c.catalogueJulianTimeSeconds[n],
                                              c.catalogueJulianTime[n]};
     presetCatalogueRecord(c, n);
-    int badColumn = 0;
-    if (!READCATCPTI_MERGE(line, kLineBuffer, c, n, badColumn, formats)) {
+    if (!READCATCPTI_MERGE(line, kLineBuffer, c, n, fault, formats)) {
       c.catalogueDay[n] = savedTime[0];
       c.catalogueMonth[n] = savedTime[1];
       c.catalogueHour[n] = savedTime[2];
@@ -274,8 +289,7 @@ void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folde
       c.catalogueSecond[n] = savedSeconds[0];
       c.catalogueJulianTimeSeconds[n] = savedSeconds[1];
       c.catalogueJulianTime[n] = savedSeconds[2];
-      console.list(" Catalogue line not read, column", badColumn);
-      console.line(" " + line.substr(0, line.find_last_not_of(' ') + 1));
+      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, fault, line));
       continue;
     }
     markCptiName(c.catalogueNames);
@@ -296,6 +310,7 @@ void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folde
     c.loadedRecordCount = std::max(c.loadedRecordCount, n);
     ++n;
   }
+  read.records = n - 1;
   reportCatalogueNames(c, console);
   if (isCptiCode(c.planeCatalogueNames[0])) console.list(" Planes: ", 0, c.planeCatalogueNames[0].str());
   for (int j = 1; j <= c.planeCatalogueNameCount; ++j) {
@@ -303,6 +318,7 @@ void STRHYP2(ReferenceCatalogue& c, ZoneTable& zones, const OutputFolders& folde
   }
   units.close(kCatalogueInputUnit);
   units.close(kCatalogueCopyUnit);
+  return read;
 }
 
 }  // namespace quelt

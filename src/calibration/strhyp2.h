@@ -19,16 +19,21 @@
 // (exponent form); 38 extra integer; 39 extra real 3; 40 mark; 46 extra integer 2; 57-62 the
 // two fault planes; 90 remark (30 characters). An empty column gives 0, 0.0 or blanks.
 //
-// Faulty input: an input file that cannot be opened is reported and nothing is loaded; a line
-// without any TAB is not a record (left out, reported unless blank); a line whose kept numeric
-// columns do not hold numbers is reported and left out; records beyond kCatalogueRecordCapacity
-// and codes beyond kCatalogueNameCapacity are left out with one console line. Columns that are
-// not kept are not converted.
+// The at-sea flags come from the zones as INITREG_MOD left them (none without the POLY card).
+//
+// Faulty input: an input file that cannot be opened loads nothing, and its error number is
+// returned for the caller to report; a line without any TAB is not a record (left out, reported
+// unless blank); a line whose kept numeric columns do not hold numbers, or whose date or time is
+// impossible (month 13, day 45, hour 27, minute 75), is reported and left out; every report names
+// the file and the line. Records beyond kCatalogueRecordCapacity and codes beyond
+// kCatalogueNameCapacity are left out with one console line. Columns that are not kept are not
+// converted. A copy file that cannot be written is reported and the loading goes on without it.
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "calibration/reference_files.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {
@@ -39,8 +44,10 @@ struct OutputFolders;
 struct ReferenceCatalogue;
 struct ZoneTable;
 
-void STRHYP2(ReferenceCatalogue& catalogue, ZoneTable& zones, const OutputFolders& folders, FileUnits& units,
-             Console& console);
+// Returns the input file's path, the number of records stored and, when the file cannot be opened,
+// the system's error number.
+ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
+                          FileUnits& units, Console& console);
 
 // The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
 // which the wide field pads with blanks.
@@ -51,9 +58,10 @@ struct TabReadFormats {
 };
 
 // Converts one line (its first n characters, blank-padded) into record r of the catalogue: the
-// kept columns the line has. Returns false, leaving the record untouched, when the line has no TAB
-// or a kept numeric column does not hold a number (`badColumn` then names it; 0 for no TAB).
-bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, int& badColumn,
+// kept columns the line has. Returns false, leaving the record untouched, when the line has no TAB,
+// a kept numeric column does not hold a number, or the date and time it leaves are impossible;
+// `fault` then says which ("no TAB", "column 2", "impossible month 13").
+bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, std::string& fault,
                        const TabReadFormats& formats);
 
 // Converts column k of the line: the `width` characters after TAB position tabPositions[k-1]

@@ -1,6 +1,7 @@
 #include "control/run_messages.h"
 
 #include <string>
+#include <system_error>
 
 #include "platform/program_stop.h"
 #include "control/run_context.h"
@@ -15,8 +16,9 @@ void errorTail(RunContext& ctx) {
   ctx.console.pause();
 }
 
-void stopOnFile(RunContext& ctx, std::string_view path) {
-  const std::string message = "Unable to open file \"" + std::string(path) + "\"";
+namespace {
+
+[[noreturn]] void stopOnFileMessage(RunContext& ctx, const std::string& message) {
   ctx.console.list(message);
   const int outfull = ctx.params.unitWords.outfull;
   if (outfull > 0 && ctx.units.isOpen(outfull)) {
@@ -27,6 +29,17 @@ void stopOnFile(RunContext& ctx, std::string_view path) {
   }
   errorTail(ctx);
   throw ProgramStop(kExitFileError, message);
+}
+
+}  // namespace
+
+void stopOnFile(RunContext& ctx, std::string_view path) {
+  stopOnFileMessage(ctx, "Unable to open file \"" + std::string(path) + "\"");
+}
+
+void stopOnFile(RunContext& ctx, std::string_view path, int error) {
+  stopOnFileMessage(ctx,
+                    "Unable to open file \"" + std::string(path) + "\": " + std::generic_category().message(error));
 }
 
 }  // namespace quelt

@@ -15,5 +15,8 @@ void errorTail(RunContext& ctx);
 // `Unable to open file "<path>"` on the console and in "outfull.dat" (when it is open), the common
 // error tail, and the end of the run (ProgramStop with kExitFileError).
 [[noreturn]] void stopOnFile(RunContext& ctx, std::string_view path);
+// The same with the system's reason for `error` (an errno value) after the name:
+// `Unable to open file "<path>": No such file or directory`.
+[[noreturn]] void stopOnFile(RunContext& ctx, std::string_view path, int error);
 
 }  // namespace quelt

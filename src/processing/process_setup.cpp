@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "calibration/initreg_mod.h"
-#include "calibration/strhyp.h"
-#include "calibration/strhyp2.h"
+#include "calibration/reference_files.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/program_stop.h"
@@ -77,13 +75,7 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   ctx.console.list(" Processing ... ");
   ctx.console.list();
   saveMapSwitches(run, setup.savedMapSwitches);
-  if (ctx.folders.polyOption) INITREG_MOD(ctx.zones, ctx.units, ctx.console);
-  if (run.resumeSwitches[kResumeM]) {
-    if (run.catalogueOptions[kCatalogueHypo])
-      STRHYP(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
-    if (run.catalogueOptions[kCatalogueCpti])
-      STRHYP2(work.catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console);
-  }
+  loadReferenceData(ctx, work.catalogue);
   writeTableHeads(ctx, work);
   return Flow::next;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The set-up of event processing, once per run before the first earthquake: the ellipse scale
 // factors, the run-time formats of the input file, the input unit (opened for the TEMPREAD scan),
-// the NOMARE list, the TEMPREAD scan, the STATREAD statistics, the saved map switches and the table
-// heads.
+// the NOMARE list, the TEMPREAD scan, the STATREAD statistics, the saved map switches, the zones and
+// reference catalogues, and the table heads.
 
 #include "processing/event_state.h"
 
@@ -12,7 +12,8 @@ struct RunContext;
 
 // next, or recordError (a record of the STATREAD scan that cannot be decoded). An input file that
 // cannot be opened for a scan ends the run (ProgramStop) after "Error opening INPUT FILE :" or
-// "STATISTIC Error opening INPUT FILE :" with its name on the console.
+// "STATISTIC Error opening INPUT FILE :" with its name on the console; so does a zone or catalogue
+// file that cannot be opened (loadReferenceData).
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
 
 // Opens the input file for the event loop (unit 111) after "INPUT FILE: " and its name on the

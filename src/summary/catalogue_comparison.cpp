@@ -120,6 +120,7 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
       const double latitude = c.catalogueLatitude[r];
       const double longitude = c.catalogueLongitude[r];
       const bool recordUsable = usablePosition(latitude, longitude);
+      const bool hasDistance = method0Usable && recordUsable;
       const double timeDifference = std::fabs(c.catalogueJulianTime[r] - event.dayNumber);
       bool match = c.catalogueEventKey[r] != 0 && c.catalogueEventKey[r] == eventKey;
       if (!match) {
@@ -131,11 +132,12 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
       if (!match) continue;
       const int j = firstListSlot(c, code);
       const int i = secondListSlot(c, code);
-      if (method0Usable && recordUsable) work.recordDistance[r] = DISTGEO(lat0, lon0, latitude, longitude);
+      if (hasDistance) work.recordDistance[r] = DISTGEO(lat0, lon0, latitude, longitude);
 
       work.recordMatched[r] = true;
       if (work.matchCount[j] < kSlotCandidateCapacity) {
-        work.matchCandidates[j][++work.matchCount[j]] = {timeDifference, work.recordDistance[r], r};
+        work.matchCandidates[j][++work.matchCount[j]] = {timeDifference, work.recordDistance[r], r,
+                                                           hasDistance};
       }
       const std::array<double, 6>& planes = c.cataloguePlanes[r];
       if (i > 0 && strikesUsable(planes[kStrikeA], planes[kStrikeB])) {
@@ -167,22 +169,21 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
     }
   }
 
-  // Duplicates: of two candidates at different times, the nearer one stays.
+  // Duplicates: the candidate nearest to the method-0 epicentre stays, whatever the times (two records
+  // of one minute have equal day numbers). Candidates without a distance are dropped when another
+  // candidate has one; equally near candidates all stay (the highest index gives the values).
   for (int j = 1; j <= n1; ++j) {
     const int count = work.matchCount[j];
-    for (int a = 1; a < count; ++a) {
-      for (int b = a + 1; b <= count; ++b) {
-        const auto& ca = work.matchCandidates[j][a];
-        const auto& cb = work.matchCandidates[j][b];
-        if (ca.timeDifference == cb.timeDifference) continue;
-        if (ca.distance > cb.distance) {
-          work.recordMatched[ca.record] = false;
-          work.recordMatched[cb.record] = true;
-        } else if (ca.distance < cb.distance) {
-          work.recordMatched[ca.record] = true;
-          work.recordMatched[cb.record] = false;
-        }
-      }
+    if (count < 2) continue;
+    double nearest = -1.0;
+    for (int n = 1; n <= count; ++n) {
+      const auto& candidate = work.matchCandidates[j][n];
+      if (candidate.hasDistance && (nearest < 0.0 || candidate.distance < nearest)) nearest = candidate.distance;
+    }
+    if (nearest < 0.0) continue;
+    for (int n = 1; n <= count; ++n) {
+      const auto& candidate = work.matchCandidates[j][n];
+      if (!candidate.hasDistance || candidate.distance > nearest) work.recordMatched[candidate.record] = false;
     }
   }
 

@@ -7,8 +7,11 @@
 // least 3.0 and a usable position (records of the source "Velm" need no position). Records are
 // grouped into slots by source code: first-list slot j (1..n1) for catalogueNames(j), the spare
 // slot n1 + 1 for every other code; second-list slot i (1..n2) for planeCatalogueNames(i). Of the
-// candidates of a slot whose times differ, the one nearer to the method-0 epicentre survives; the
-// surviving record with the highest index gives the chosen values. Fault-plane records (both
+// candidates of a listed slot, the one nearest to the method-0 epicentre survives, also when their
+// times are equal (catalogue day numbers carry the middle of the minute, so two records of one
+// minute always have equal times); a candidate without a distance (no usable position) survives
+// only when no candidate has one. Of the survivors, the record with the highest index gives the
+// chosen values. Fault-plane records (both
 // strikes strictly between 0 and 998) give their slot's planes and the strike differences.
 //
 // Slots are numbered from 1 (index 0 unused); methods 0..6; magnitude types 0..4 (Ms, mb, Mb, Ml,
@@ -20,6 +23,8 @@
 //   - the tables hold up to kCatalogueNameCapacity names per list (with the spare slot);
 //   - a slot keeps at most kSlotCandidateCapacity candidates: a further matched record stays
 //     matched but takes no part in the choice between duplicates;
+//   - the choice between duplicates keeps the nearest candidate, not the survivor of comparisons
+//     pair by pair (with three candidates those could leave a farther one standing);
 //   - a plane record whose code is not in the second list has no slot: it is no plane candidate;
 //   - in a second-list slot named "KOLT..." with more than one plane candidate, when some of them
 //     are marked (remark " T "), only the marked candidates keep their plane flag.
@@ -71,6 +76,7 @@ struct CatalogueMatchWork {
     double timeDifference = 0.0;  // days
     double distance = 0.0;        // km from the method-0 epicentre
     int record = 0;
+    bool hasDistance = false;  // both positions usable, so `distance` was computed
   };
   struct PlaneCandidate {
     std::array<double, 6> planes{};

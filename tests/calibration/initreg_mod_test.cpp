@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "calibration/inout.h"
@@ -64,16 +65,20 @@ TEST(InitregModTest, GroupMarkersSetTheBoundsAndTheReportListsThem) {
 TEST(InitregModTest, VertexLinesAfterTheLastMarkerLineAreNotUsed) {
   TempFolder folder;
   ZoneRead read;
-  // No closing ">": the second polygon is lost.
+  // No closing ">": the second polygon is lost, and the report says where it begins.
   readInto(folder, ">\n" + zoneVertexLines(unitSquare()) + ">\n" + zoneVertexLines(unitSquare(10, 20)), read);
   EXPECT_EQ(read.zones.zoneCount, 1);
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 5));
   EXPECT_TRUE(INOUT(read.zones, 2, 5, 25));
-  // Without markers every group is empty but the first bound counts the zones.
-  EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{1, 0, 0, 0}));
+  ASSERT_FALSE(read.console.empty());
+  EXPECT_EQ(read.console[0],
+            " Zone file \"zones.txt\", line 7: the polygon opened here has no closing \">\" line and is not used");
+  // Without markers every group is empty and none shows a negative count.
+  EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(read.console[2], " Details:            0  EU Nations           1           1");
 }
 
-TEST(InitregModTest, ReadingAgainReplacesTheZonesButKeepsUnsetBounds) {
+TEST(InitregModTest, ReadingAgainReplacesTheZonesAndEmptiesTheGroupsItDoesNotOpen) {
   TempFolder folder;
   ZoneRead read;
   readInto(folder,
@@ -81,20 +86,66 @@ TEST(InitregModTest, ReadingAgainReplacesTheZonesButKeepsUnsetBounds) {
                "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n",
            read);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 3}));
-  readInto(folder, ">\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n", read);
-  EXPECT_EQ(read.zones.zoneCount, 1);
-  EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{1, 1, 2, 3}));
+  readInto(folder, "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + "> ***\n" + zoneVertexLines(unitSquare()) + ">\n",
+           read);
+  EXPECT_EQ(read.zones.zoneCount, 2);
+  EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 2}));
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 45));
+  EXPECT_EQ(read.console.back(), " Details:            0  CPTI area           2           2");
+}
+
+// Each small mistake of a zone file is reported once, with the file and the line, and the other
+// polygons still work.
+TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
+  TempFolder folder;
+  ZoneRead read;
+  const std::string square = zoneVertexLines(unitSquare(10, 20));  // lines of 5 vertices
+  std::string text = "    1.0000      1.0000\n    2.0000      2.0000\n";  // lines 1-2: before any ">"
+  text += "> ***\n" + square;                                         // lines 3-8: zone 1
+  text += ">\n   40.0000      0.0000\n   50.0000      0.0000\n";      // lines 9-11: zone 2, ...
+  text += "   50.0000     10.0000\n   40.0000     10.0000\n";         // ... not closed (lines 12-13)
+  text += ">\n" + zoneVertexLines(unitSquare(10, 60));                 // lines 14-19: zone 3
+  text += ">\n   ten           0.0\n";                                 // lines 20-21: zone 4
+  text += "12 45\n";                                                   // line 22: longitude 1245
+  text += "   70.0000     95.0000\n\n";                                // lines 23-24: latitude 95, blank
+  text += square;                                                       // lines 25-29
+  text += "> ***\n" + square;                                          // lines 30-35: zone 5
+  readInto(folder, text, read);
+  const std::vector<std::string> reports = {
+      " Zone file \"zones.txt\", line 1: vertex lines before the first \">\" line are not used",
+      " Zone file \"zones.txt\", line 13: polygon not closed: its last vertex does not repeat the first, and is"
+      " dropped",
+      " Zone file line not read (\"zones.txt\", line 21):    ten           0.0",
+      " Zone file line not read (\"zones.txt\", line 22, outside -90..90 latitude or -360..360 longitude): 12 45",
+      " Zone file line not read (\"zones.txt\", line 23, outside -90..90 latitude or -360..360 longitude):"
+      "    70.0000     95.0000",
+      " Zone file \"zones.txt\", line 30: the polygon opened here has no closing \">\" line and is not used",
+  };
+  ASSERT_GE(read.console.size(), reports.size());
+  EXPECT_EQ(std::vector<std::string>(read.console.begin(), read.console.begin() + 6), reports);
+  EXPECT_EQ(read.zones.zoneCount, 4);
+  EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 4, 4, 4}));
+  // The unclosed polygon lost its last vertex: a triangle, south-east of its side from (40,0) to
+  // (50,10).
+  EXPECT_EQ(read.zones.zones[2].vertexCount, 3);
+  EXPECT_FALSE(INOUT(read.zones, 2, 2, 48));
+  EXPECT_TRUE(INOUT(read.zones, 2, 8, 42));
+  for (int zone : {1, 3}) {
+    EXPECT_FALSE(INOUT(read.zones, zone, 5, zone == 1 ? 25 : 65)) << zone;
+    EXPECT_TRUE(INOUT(read.zones, zone, 5, 35)) << zone;
+  }
+  // Zone 4 kept only the readable vertices in range (the square, whose lines follow the faulty ones).
+  EXPECT_EQ(read.zones.zones[4].vertexCount, 4);
+  EXPECT_FALSE(INOUT(read.zones, 4, 5, 25));
+  EXPECT_TRUE(insideZoneGroup(read.zones, 1, 5, 62));
 }
 
 TEST(InitregModTest, FaultyLinesAndZonesAreReportedAndLeftOut) {
   TempFolder folder;
   ZoneRead read;
-  // A vertex before the first ">" line, a line that holds no numbers, a line longer than 40
-  // characters (cut: its tail is not read), and an empty polygon.
+  // A line longer than 40 characters (cut: its tail is not read), and an empty polygon.
   readInto(folder,
-           "    1.0000      1.0000\n>\n" + std::string("    0.0000      0.0000\n") +
-               "   ten           0.0\n" +
+           ">\n" + std::string("    0.0000      0.0000\n") +
                "   10.0000      0.0000            this tail is beyond column 40 1234567\n" +
                "   10.0000     10.0000\n    0.0000     10.0000\n    0.0000      0.0000\n>\n>\n",
            read);
@@ -102,12 +153,11 @@ TEST(InitregModTest, FaultyLinesAndZonesAreReportedAndLeftOut) {
   EXPECT_EQ(read.zones.zones[1].vertexCount, 4);
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 5));
   EXPECT_EQ(read.zones.zones[2].slabCount, 0);
-  ASSERT_GE(read.console.size(), 2u);
-  EXPECT_EQ(read.console[0], " Zone file line not read:    ten           0.0");
-  EXPECT_EQ(read.console[1], "             preparazione della poligonale abortita");
+  ASSERT_GE(read.console.size(), 1u);
+  EXPECT_EQ(read.console[0], "             preparazione della poligonale abortita");
 }
 
-TEST(InitregModTest, MissingFileLeavesNoZones) {
+TEST(InitregModTest, MissingFileGivesItsErrorAndLeavesNoZones) {
   TempFolder folder;
   ZoneTable zones;
   zones.zoneFileName = "nowhere.txt";
@@ -116,9 +166,11 @@ TEST(InitregModTest, MissingFileLeavesNoZones) {
   std::ostringstream out;
   Console console(in, out);
   FileUnits units(folder.path(), folder.path());
-  INITREG_MOD(zones, units, console);
+  const ReferenceFileRead read = INITREG_MOD(zones, units, console);
+  EXPECT_EQ(read.openError, ENOENT);
+  EXPECT_EQ(read.path, "nowhere.txt");
   EXPECT_EQ(zones.zoneCount, 0);
-  EXPECT_EQ(out.str(), "Unable to open file \"nowhere.txt\"\n");
+  EXPECT_EQ(out.str(), "");
   EXPECT_FALSE(folder.exists("nowhere.txt"));
   EXPECT_FALSE(insideZoneGroup(zones, 1, 5, 5));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "calibration/reference_catalogue.h"
@@ -18,20 +19,7 @@
 namespace quelt {
 namespace {
 
-// A merged-catalogue line of `count` columns: column k holds "c<k>"-free defaults that the
-// caller overrides; columns not given are empty.
-struct MergedLine {
-  std::vector<std::string> columns = std::vector<std::string>(90);
-  std::string& operator[](int k) { return columns[k - 1]; }
-  std::string text(int count) const {
-    std::string out;
-    for (int k = 1; k <= count; ++k) {
-      if (k > 1) out += '\t';
-      out += k <= static_cast<int>(columns.size()) ? columns[k - 1] : "x";
-    }
-    return out;
-  }
-};
+using test::MergedLine;
 
 MergedLine fullLine() {
   MergedLine l;
@@ -70,6 +58,8 @@ MergedLine fullLine() {
   l[90] = " T remark";
   return l;
 }
+
+std::string rtrimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 class Strhyp2Test : public ::testing::Test, protected test::CatalogueLoad {
  protected:
@@ -192,19 +182,38 @@ TEST_F(Strhyp2Test, MergedRecordsReplaceTheFixedListFromIndexOne) {
   EXPECT_EQ(catalogue.catalogueNameCount, 1);  // rebuilt from the merged file only
 }
 
-TEST_F(Strhyp2Test, FaultyLinesAreLeftOut) {
+TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   MergedLine bad = fullLine();
   bad[2] = "Sep";
-  load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + fullLine().text(91) + "\n");
+  MergedLine badHour = fullLine();
+  badHour[4] = "27";
+  MergedLine badDay = fullLine();
+  badDay[2] = "2";
+  badDay[3] = "30";
+  load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + badHour.text(91) + "\n" + badDay.text(3) + "\n" +
+       fullLine().text(91) + "\n");
   EXPECT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(read.records, 1);
   EXPECT_EQ(catalogue.catalogueMonth[1], 9);
+  EXPECT_EQ(catalogue.catalogueHour[1], 1);
   const std::vector<std::string> copy = folder.lines("IN/MERGE_CPTIe_test.txt");
   ASSERT_EQ(copy.size(), 2u);
   EXPECT_EQ(copy[0].size(), 2000u);  // a "Y" line is copied as its whole buffer
   EXPECT_EQ(copy[0].substr(0, 11), "Y head\tline");
-  ASSERT_GE(consoleLines.size(), 3u);
-  EXPECT_EQ(consoleLines[0], "  Catalogue line not read, column           2");
-  EXPECT_EQ(consoleLines[2], " Catalogue line without TAB left out: no tab here");
+  ASSERT_GE(consoleLines.size(), 4u);
+  const std::string file = "(\"IN/MERGE_CPTIe_csd.txt\", line ";
+  EXPECT_EQ(consoleLines[0], " Catalogue line not read " + file + "3, column 2): " + rtrimmed(bad.text(91)));
+  EXPECT_EQ(consoleLines[1], " Catalogue line without TAB left out " + file + "4): no tab here");
+  EXPECT_EQ(consoleLines[2],
+            " Catalogue line not read " + file + "5, impossible hour 27): " + rtrimmed(badHour.text(91)));
+  EXPECT_EQ(consoleLines[3], " Catalogue line not read " + file + "6, impossible day 30): 1905\t2\t30");
+}
+
+TEST_F(Strhyp2Test, MissingFileLoadsNothingAndGivesTheReason) {
+  EXPECT_EQ(runLoader(STRHYP2), "");
+  EXPECT_EQ(read.openError, ENOENT);
+  EXPECT_EQ(read.path, "IN\\MERGE_CPTIe_csd.txt");
+  EXPECT_FALSE(folder.exists("IN/MERGE_CPTIe_test.txt"));
 }
 
 }  // namespace

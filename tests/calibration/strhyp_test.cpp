@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "calibration/reference_catalogue.h"
@@ -19,33 +20,8 @@
 namespace quelt {
 namespace {
 
-struct Merge2Record {
-  int year = 1980, month = 11, day = 23, hour = 18, minute = 34;
-  double second = 53.8;
-  std::string locality = "Irpinia";
-  double latitude = 40.776, longitude = 15.309, depth = 10.0;
-  std::string code = "ISC";
-  std::string tag = "TAG-1";
-  std::array<double, 5> value{6.9, 5.8, 6.0, 6.5, 6.8};
-  std::array<double, 5> error{0.1, 0.2, 0.0, 0.0, 0.15};
-  std::array<int, 5> integer{1, 2, 3, 4, 5};
-  double extra1 = 12345.0, extra2 = 1.5;
-  int extraInteger = 7;
-  double extra3 = 123.0;
-  std::string mark = "M";
-};
-
-std::string merge2Line(const Merge2Record& r) {
-  const Format f(
-      "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.2,1X,A30,1X,F8.4,1X,F8.4,1X,F8.2,A6,A10,"
-      "5(F5.2,F5.2,I5),E11.5,F5.2,I5,F13.1,A1)");
-  return writeText(f, r.year, r.month, r.day, r.hour, r.minute, r.second,
-                   r.locality + std::string(30 - r.locality.size(), ' '), r.latitude, r.longitude, r.depth,
-                   r.code + std::string(6 - r.code.size(), ' '), r.tag + std::string(10 - r.tag.size(), ' '),
-                   r.value[0], r.error[0], r.integer[0], r.value[1], r.error[1], r.integer[1], r.value[2],
-                   r.error[2], r.integer[2], r.value[3], r.error[3], r.integer[3], r.value[4], r.error[4],
-                   r.integer[4], r.extra1, r.extra2, r.extraInteger, r.extra3, r.mark);
-}
+using test::Merge2Record;
+using test::merge2Line;
 
 // Blanks columns first..last (1-based) of a line.
 std::string blanked(std::string line, int first, int last) {
@@ -165,12 +141,10 @@ TEST_F(StrhypTest, SourceCodeListSkipsCptiAndRepeats) {
 }
 
 TEST_F(StrhypTest, AtSeaFlagComesFromTheFirstZoneGroup) {
-  // Group 1 holds the square 10..20 x 35..45 (longitude, latitude); the zones are read again.
-  folder.write("zones.txt", "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 10, 35)) +
-                                "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 30, 35)) +
-                                ">\n");
-  zones.zoneFileName = "zones.txt";
-  zones.zoneFileNameLength = 9;
+  // Group 1 holds the square 10..20 x 35..45 (longitude, latitude), read before the loader as event
+  // processing reads it; the loader does not read the zone file again.
+  loadZones("> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 10, 35)) + "> ***\n" +
+            testing::zoneVertexLines(testing::unitSquare(10, 30, 35)) + ">\n");
   folders.polyOption = true;
   Merge2Record land;
   Merge2Record sea;
@@ -182,24 +156,65 @@ TEST_F(StrhypTest, AtSeaFlagComesFromTheFirstZoneGroup) {
   EXPECT_FALSE(catalogue.catalogueAtSea[1]);
   EXPECT_TRUE(catalogue.catalogueAtSea[2]);
   EXPECT_TRUE(catalogue.catalogueAtSea[3]);
-  EXPECT_EQ(consoleLines[0], "  Search offshore epicenters and inner areas on n=           2  zones");
+  EXPECT_EQ(consoleLines[0], "");  // no zone report: the count of sources comes first
 }
 
-TEST_F(StrhypTest, UnreadableLineIsReportedAndLeftOut) {
+TEST_F(StrhypTest, UnreadableLineIsReportedWithFileAndLineAndLeftOut) {
   Merge2Record r;
   std::string bad = merge2Line(r);
   bad.replace(1, 4, "19x0");
-  load(bad + "\n" + merge2Line(r) + "\n");
+  load("Y head\n" + bad + "\n" + merge2Line(r) + "\n");
   EXPECT_EQ(catalogue.loadedRecordCount, 1);
+  EXPECT_EQ(read.records, 1);
   EXPECT_EQ(catalogue.catalogueYear[1], 1980);
-  EXPECT_EQ(folder.lines("IN/merge2_test.prn").size(), 1u);
+  EXPECT_EQ(folder.lines("IN/merge2_test.prn").size(), 2u);
   ASSERT_FALSE(consoleLines.empty());
-  EXPECT_EQ(consoleLines[0].rfind(" Catalogue line not read:  19x0", 0), 0u);
+  EXPECT_EQ(consoleLines[0], " Catalogue line not read (\"IN/merge2.prn\", line 2): " + bad);
 }
 
-TEST_F(StrhypTest, MissingFileIsReportedAndNotCreated) {
-  EXPECT_EQ(runLoader(STRHYP), "Unable to open file \"IN\\merge2.prn\"\n");
+// Dates and times that no calendar has are read errors; missing parts (99, a blank day or month),
+// February 29 of any year and a leap second are not.
+TEST_F(StrhypTest, ImpossibleDatesAreReportedAndLeftOut) {
+  struct Case {
+    int month, day, hour, minute;
+    double second;
+    const char* fault;  // "" when the line is loaded
+  };
+  const Case cases[] = {
+      {13, 1, 0, 0, 0.0, "month 13"},   {1, 45, 0, 0, 0.0, "day 45"},       {4, 31, 0, 0, 0.0, "day 31"},
+      {2, 30, 0, 0, 0.0, "day 30"},     {1, 1, 27, 0, 0.0, "hour 27"},      {1, 1, 0, 75, 0.0, "minute 75"},
+      {1, 1, 0, 0, 75.0, "second 75.0"}, {-1, 1, 0, 0, 0.0, "month -1"},    {2, 29, 23, 59, 60.5, ""},
+      {99, 99, 99, 99, 99.99, ""},       {0, 0, 0, 0, 0.0, ""},            {12, 31, 0, 0, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    Merge2Record r;
+    r.year = 1901;  // not a leap year
+    r.month = c.month;
+    r.day = c.day;
+    r.hour = c.hour;
+    r.minute = c.minute;
+    r.second = c.second;
+    const std::string line = merge2Line(r);
+    catalogue.loadedRecordCount = 0;
+    load(line + "\n");
+    const std::string fault = c.fault;
+    EXPECT_EQ(read.records, fault.empty() ? 1 : 0) << fault;
+    if (fault.empty()) {
+      EXPECT_EQ(consoleLines.at(0), "") << c.month << "/" << c.day;
+    } else {
+      ASSERT_FALSE(consoleLines.empty());
+      EXPECT_EQ(consoleLines[0],
+                " Catalogue line not read (\"IN/merge2.prn\", line 1, impossible " + fault + "): " + line);
+    }
+  }
+}
+
+TEST_F(StrhypTest, MissingFileLoadsNothingAndGivesTheReason) {
+  EXPECT_EQ(runLoader(STRHYP), "");
+  EXPECT_EQ(read.openError, ENOENT);
+  EXPECT_EQ(read.path, "IN\\merge2.prn");
   EXPECT_FALSE(folder.exists("IN/merge2.prn"));
+  EXPECT_FALSE(folder.exists("IN/merge2_test.prn"));
   EXPECT_EQ(catalogue.loadedRecordCount, 0);
 }
 

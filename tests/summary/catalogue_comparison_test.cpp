@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "methods/distgeo.h"
 
@@ -147,8 +148,9 @@ TEST_F(CatalogueComparisonTest, DuplicatesKeepTheNearerCandidate) {
   const Case cases[] = {
       {0.5, 30.0, 0.2, 10.0, false, true},
       {0.2, 10.0, 0.5, 30.0, true, false},
-      {0.2, 10.0, 0.5, 10.0, true, true},  // equal distances: both stay
-      {0.3, 10.0, 0.3, 30.0, true, true},  // equal times: both stay
+      {0.2, 10.0, 0.5, 10.0, true, true},    // equal distances: both stay
+      {0.3, 30.0, 0.3, 10.0, false, true},   // equal times: the nearer stays
+      {0.3, 10.0, 0.3, 30.0, true, false},
   };
   for (const Case& c : cases) {
     catalogue->loadedRecordCount = 0;
@@ -169,6 +171,63 @@ TEST_F(CatalogueComparisonTest, DuplicatesKeepTheNearerCandidate) {
     EXPECT_EQ(comparison.chosenDepth[1], c.keepB ? 22.0 : 11.0);
   }
   EXPECT_NEAR(work->recordDistance[1], 10.0, 1e-6);
+}
+
+// Two records of one source in the minute of the earthquake carry the same day number (the middle
+// of the minute): the one 3 km from the epicentre is chosen, not the far one with the higher index.
+TEST_F(CatalogueComparisonTest, SameMinuteRecordsGiveTheNearerOne) {
+  Record nearOne;
+  nearOne.latitude = latitudeAt(3.0);
+  nearOne.depth = 8.0;
+  Record farOne;
+  farOne.latitude = 44.5;
+  farOne.longitude = 13.5;
+  farOne.depth = 30.0;
+  add(nearOne);
+  add(farOne);
+  match();
+  EXPECT_EQ(catalogue->catalogueJulianTime[1], catalogue->catalogueJulianTime[2]);
+  EXPECT_TRUE(work->recordMatched[1]);
+  EXPECT_FALSE(work->recordMatched[2]);
+  EXPECT_EQ(comparison.chosenDepth[1], 8.0);
+  EXPECT_NEAR(comparison.epicentreDistance[1][0], 3.0, 1e-6);
+}
+
+TEST_F(CatalogueComparisonTest, TheNearestOfSeveralCandidatesAndThoseWithoutDistance) {
+  // Three candidates at 10, 30 and 20 km: only the nearest stays (pair by pair, 30 against 20
+  // would have brought the 20 km record back).
+  for (double km : {10.0, 30.0, 20.0}) {
+    Record r;
+    r.latitude = latitudeAt(km);
+    r.depth = km;
+    add(r);
+  }
+  match();
+  EXPECT_EQ(std::vector<bool>(work->recordMatched.begin() + 1, work->recordMatched.begin() + 4),
+            (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(comparison.chosenDepth[1], 10.0);
+
+  // A "Velm" record without position has no distance: a record of its slot with one is preferred;
+  // without any distance (no usable method-0 epicentre) both stay and the higher index is chosen.
+  catalogue->loadedRecordCount = 0;
+  Record positioned;
+  positioned.code = "Velm";
+  positioned.latitude = latitudeAt(50.0);
+  positioned.depth = 5.0;
+  Record unpositioned = positioned;
+  unpositioned.latitude = unpositioned.longitude = -999.0;
+  unpositioned.depth = 7.0;
+  add(positioned);
+  add(unpositioned);
+  match();
+  EXPECT_TRUE(work->recordMatched[1]);
+  EXPECT_FALSE(work->recordMatched[2]);
+  EXPECT_EQ(comparison.chosenDepth[3], 5.0);
+  results.lat[0] = 999.0;
+  match();
+  EXPECT_TRUE(work->recordMatched[1]);
+  EXPECT_TRUE(work->recordMatched[2]);
+  EXPECT_EQ(comparison.chosenDepth[3], 7.0);
 }
 
 TEST_F(CatalogueComparisonTest, ChosenValuesAndDifferencesPerSlotAndMethod) {

@@ -1,0 +1,84 @@
+#include "calibration/reference_files.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calibration/initreg_mod.h"
+#include "calibration/reference_catalogue.h"
+#include "calibration/strhyp.h"
+#include "calibration/strhyp2.h"
+#include "control/run_context.h"
+#include "control/run_messages.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+namespace {
+
+std::string quotedName(std::string_view path) { return "\"" + shownFileName(path) + "\""; }
+
+ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
+  if (read.openError != 0) stopOnFile(ctx, shownFileName(read.path), read.openError);
+  return read;
+}
+
+// The merged catalogue fills the storage from record 1 again, over the records of the list.
+std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const ReferenceFileRead& merged) {
+  std::vector<std::string> lines{"HYPO and CPTI cards together: " + quotedName(merged.path) + " is loaded over " +
+                                 quotedName(list.path) + " from record 1"};
+  const int replaced = std::min(list.records, merged.records);
+  if (replaced > 0) {
+    lines.push_back("Records 1 to " + std::to_string(replaced) + " of " + quotedName(list.path) +
+                    " are replaced (their tags, and the columns a merged line lacks, stay)");
+  }
+  std::string sources = "the source list holds only the sources of " + quotedName(merged.path);
+  if (list.records > merged.records) {
+    sources = "Records " + std::to_string(merged.records + 1) + " to " + std::to_string(list.records) +
+              " stay from " + quotedName(list.path) + "; " + sources;
+  } else {
+    sources[0] = 'T';
+  }
+  lines.push_back(sources);
+  return lines;
+}
+
+}  // namespace
+
+std::string shownFileName(std::string_view path) { return hostPath(path).string(); }
+
+std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
+                        std::string_view text) {
+  std::string out = " " + std::string(what) + " (" + quotedName(path) + ", line " + std::to_string(lineNumber);
+  if (!detail.empty()) out += ", " + std::string(detail);
+  const std::size_t end = text.find_last_not_of(' ');
+  out += "): " + std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+  return out;
+}
+
+std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber, std::string_view message) {
+  return " " + std::string(what) + " " + quotedName(path) + ", line " + std::to_string(lineNumber) + ": " +
+         std::string(message);
+}
+
+void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
+  const RunParameters& run = ctx.params;
+  if (ctx.folders.polyOption) mustRead(ctx, INITREG_MOD(ctx.zones, ctx.units, ctx.console));
+  if (!run.resumeSwitches[kResumeM]) return;
+  const bool list = run.catalogueOptions[kCatalogueHypo];
+  const bool merged = run.catalogueOptions[kCatalogueCpti];
+  ReferenceFileRead listRead;
+  if (list) listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
+  if (!merged) return;
+  const ReferenceFileRead mergedRead =
+      mustRead(ctx, STRHYP2(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
+  if (!list) return;
+  const int outfull = run.unitWords.outfull;
+  for (const std::string& line : overlayNotice(listRead, mergedRead)) {
+    ctx.console.list(line);
+    ctx.units.writeList(outfull, line);
+  }
+}
+
+}  // namespace quelt

@@ -1,0 +1,41 @@
+#pragma once
+// The reference data files that cards name: the zone file of POLY, the hypocentre list of HYPO
+// ("merge2.prn") and the merged catalogue of CPTI ("MERGE_CPTIe_csd.txt"). Their readers
+// (INITREG_MOD, STRHYP, STRHYP2) tell the caller whether the file could be opened, and report the
+// lines they leave out with the file's name and line number; loadReferenceData runs them in their
+// order before the batch and ends the run on a file that cannot be opened.
+
+#include <string>
+#include <string_view>
+
+namespace quelt {
+
+struct ReferenceCatalogue;
+struct RunContext;
+
+// What a reader of a reference file tells its caller.
+struct ReferenceFileRead {
+  std::string path;   // the file as the program opened it (program path text)
+  int openError = 0;  // 0, or the system's error number when the file could not be opened
+  int records = 0;    // zones or catalogue records stored
+};
+
+// The name of a file in the reports: its path as the file system sees it ("./merge2.prn").
+std::string shownFileName(std::string_view path);
+
+// ` <what> ("<file>", line <n>): <text>`, or with a detail ` <what> ("<file>", line <n>, <detail>):
+// <text>`: the report of a line that is left out; trailing blanks of the text are not shown.
+std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
+                        std::string_view text);
+
+// ` <what> "<file>", line <n>: <message>`: a remark on a line of a file.
+std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber, std::string_view message);
+
+// Before the batch: the zone polygons with the POLY card, then with RESUMEM the hypocentre list
+// (HYPO) and the merged catalogue (CPTI). A file that cannot be opened ends the run: its name and
+// the system's reason on the console and in "outfull.dat", and the exit status of a file error.
+// With both HYPO and CPTI the merged catalogue is loaded over the hypocentre list from record 1:
+// a notice on the console and in "outfull.dat" says which records it replaces.
+void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue);
+
+}  // namespace quelt
