@@ -32,15 +32,16 @@ std::string impossibleCatalogueTime(int month, int day, int hour, int minute, do
   if (hour < 0 || (hour > 23 && hour < 99)) return "hour " + std::to_string(hour);
   if (minute < 0 || (minute > 59 && minute < 99)) return "minute " + std::to_string(minute);
   // A leap second may reach 60.x; above 98 the second is missing.
-  if (!(second >= 0.0 && second < 61.0) && !(second > 98.0)) return "second " + writeText(Format("(F0.1)"), second);
+  if (!(second >= 0.0 && second < 61.0) && !(second > 98.0))
+    return "second " + writeText(Format("(F0.1)"), second);
   return {};
 }
 
 void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console) {
   const int error = units.open(kCatalogueCopyUnit, path, OpenStatus::Replace);
   if (error == 0) return;
-  console.line(" Unable to open file \"" + shownFileName(path) + "\": " + std::generic_category().message(error) +
-               "; no copy written");
+  console.line(" Unable to open file \"" + shownFileName(path) +
+               "\": " + std::generic_category().message(error) + "; no copy written");
   units.openDiscard(kCatalogueCopyUnit);
 }
 

@@ -147,8 +147,9 @@ struct OpenPolygon {
 void closePolygon(ZonePolygon& zone, const OpenPolygon& open, std::string_view fileName, Console& console) {
   const int n = zone.vertexCount;
   if (n > 1 && (zone.longitudes[n] != zone.longitudes[1] || zone.latitudes[n] != zone.latitudes[1])) {
-    console.line(fileLineNote(kZoneFile, fileName, open.lastVertexLine,
-                              "polygon not closed: its last vertex does not repeat the first, and is dropped"));
+    console.line(
+        fileLineNote(kZoneFile, fileName, open.lastVertexLine,
+                     "polygon not closed: its last vertex does not repeat the first, and is dropped"));
   }
   if (n > 0) --zone.vertexCount;
   PREPLY(zone, console);

@@ -24,23 +24,30 @@ ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
   return read;
 }
 
+// "Record 3" or "Records 3 to 5".
+std::string recordRange(int first, int last) {
+  if (first == last) return "Record " + std::to_string(first);
+  return "Records " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 // The merged catalogue fills the storage from record 1 again, over the records of the list.
 std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const ReferenceFileRead& merged) {
-  std::vector<std::string> lines{"HYPO and CPTI cards together: " + quotedName(merged.path) + " is loaded over " +
-                                 quotedName(list.path) + " from record 1"};
+  const std::string listName = quotedName(list.path);
+  const std::string mergedName = quotedName(merged.path);
+  std::vector<std::string> lines{"HYPO and CPTI cards together: " + mergedName + " is loaded over " +
+                                 listName + " from record 1"};
   const int replaced = std::min(list.records, merged.records);
   if (replaced > 0) {
-    lines.push_back("Records 1 to " + std::to_string(replaced) + " of " + quotedName(list.path) +
-                    " are replaced (their tags, and the columns a merged line lacks, stay)");
+    lines.push_back(recordRange(1, replaced) + " of " + listName + (replaced == 1 ? " is" : " are") +
+                    " replaced (the tag, and the columns a merged line lacks, stay)");
   }
-  std::string sources = "the source list holds only the sources of " + quotedName(merged.path);
   if (list.records > merged.records) {
-    sources = "Records " + std::to_string(merged.records + 1) + " to " + std::to_string(list.records) +
-              " stay from " + quotedName(list.path) + "; " + sources;
+    const bool one = list.records == merged.records + 1;
+    lines.push_back(recordRange(merged.records + 1, list.records) + (one ? " stays" : " stay") + " from " +
+                    listName + ", but the source list holds only the sources of " + mergedName);
   } else {
-    sources[0] = 'T';
+    lines.push_back("The source list holds only the sources of " + mergedName);
   }
-  lines.push_back(sources);
   return lines;
 }
 
@@ -50,14 +57,16 @@ std::string shownFileName(std::string_view path) { return hostPath(path).string(
 
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
                         std::string_view text) {
-  std::string out = " " + std::string(what) + " (" + quotedName(path) + ", line " + std::to_string(lineNumber);
+  std::string out =
+      " " + std::string(what) + " (" + quotedName(path) + ", line " + std::to_string(lineNumber);
   if (!detail.empty()) out += ", " + std::string(detail);
   const std::size_t end = text.find_last_not_of(' ');
   out += "): " + std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
   return out;
 }
 
-std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber, std::string_view message) {
+std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber,
+                         std::string_view message) {
   return " " + std::string(what) + " " + quotedName(path) + ", line " + std::to_string(lineNumber) + ": " +
          std::string(message);
 }
@@ -65,20 +74,30 @@ std::string fileLineNote(std::string_view what, std::string_view path, int lineN
 void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
   const RunParameters& run = ctx.params;
   if (ctx.folders.polyOption) mustRead(ctx, INITREG_MOD(ctx.zones, ctx.units, ctx.console));
-  if (!run.resumeSwitches[kResumeM]) return;
   const bool list = run.catalogueOptions[kCatalogueHypo];
   const bool merged = run.catalogueOptions[kCatalogueCpti];
+  const int outfull = run.unitWords.outfull;
+  const auto notice = [&ctx, outfull](const std::string& line) {
+    ctx.console.list(line);
+    ctx.units.writeList(outfull, line);
+  };
+  if (!run.resumeSwitches[kResumeM]) {
+    const std::string folder(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+    if (list)
+      notice("HYPO card without RESUMEM: " + quotedName(folder + std::string(kHypocentreListName)) +
+             " is not loaded");
+    if (merged)
+      notice("CPTI card without RESUMEM: " + quotedName(folder + std::string(kMergedCatalogueName)) +
+             " is not loaded");
+    return;
+  }
   ReferenceFileRead listRead;
   if (list) listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
   if (!merged) return;
   const ReferenceFileRead mergedRead =
       mustRead(ctx, STRHYP2(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
   if (!list) return;
-  const int outfull = run.unitWords.outfull;
-  for (const std::string& line : overlayNotice(listRead, mergedRead)) {
-    ctx.console.list(line);
-    ctx.units.writeList(outfull, line);
-  }
+  for (const std::string& line : overlayNotice(listRead, mergedRead)) notice(line);
 }
 
 }  // namespace quelt

@@ -11,6 +11,11 @@
 namespace quelt {
 
 struct ReferenceCatalogue;
+
+// The catalogue files in the input folder: the list of the HYPO card and the merged catalogue of
+// the CPTI card.
+inline constexpr std::string_view kHypocentreListName = "merge2.prn";
+inline constexpr std::string_view kMergedCatalogueName = "MERGE_CPTIe_csd.txt";
 struct RunContext;
 
 // What a reader of a reference file tells its caller.
@@ -29,13 +34,15 @@ std::string lineLeftOut(std::string_view what, std::string_view path, int lineNu
                         std::string_view text);
 
 // ` <what> "<file>", line <n>: <message>`: a remark on a line of a file.
-std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber, std::string_view message);
+std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber,
+                         std::string_view message);
 
 // Before the batch: the zone polygons with the POLY card, then with RESUMEM the hypocentre list
 // (HYPO) and the merged catalogue (CPTI). A file that cannot be opened ends the run: its name and
 // the system's reason on the console and in "outfull.dat", and the exit status of a file error.
 // With both HYPO and CPTI the merged catalogue is loaded over the hypocentre list from record 1:
-// a notice on the console and in "outfull.dat" says which records it replaces.
+// a notice on the console and in "outfull.dat" says which records it replaces. A HYPO or CPTI card
+// without RESUMEM loads nothing, and a notice says so.
 void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue);
 
 }  // namespace quelt

@@ -72,7 +72,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
   c.catalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
-  read.path = folder + "merge2.prn";
+  read.path = folder + std::string(kHypocentreListName);
   read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
   openCatalogueCopy(units, folder + "merge2_test.prn", console);
@@ -97,7 +97,8 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
     }
     if (n > kCatalogueRecordCapacity) {
       if (!fullReported) {
-        console.line(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+        console.line(
+            fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
       }
       fullReported = true;
       continue;
@@ -110,7 +111,8 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
     const std::string impossible =
         impossibleCatalogueTime(parsed.month, parsed.day, parsed.hour, parsed.minute, parsed.second);
     if (!impossible.empty()) {
-      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, "impossible " + impossible, line));
+      console.line(
+          lineLeftOut("Catalogue line not read", read.path, lineNumber, "impossible " + impossible, line));
       continue;
     }
     presetCatalogueRecord(c, n);

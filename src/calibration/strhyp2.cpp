@@ -239,7 +239,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
   c.planeCatalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
-  read.path = folder + "MERGE_CPTIe_csd.txt";
+  read.path = folder + std::string(kMergedCatalogueName);
   read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
   openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", console);
@@ -269,7 +269,8 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
     }
     if (n > kCatalogueRecordCapacity) {
       if (!fullReported) {
-        console.line(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+        console.line(
+            fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
       }
       fullReported = true;
       continue;

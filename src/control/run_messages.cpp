@@ -3,9 +3,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -38,8 +38,8 @@ void stopOnFile(RunContext& ctx, std::string_view path) {
 }
 
 void stopOnFile(RunContext& ctx, std::string_view path, int error) {
-  stopOnFileMessage(ctx,
-                    "Unable to open file \"" + std::string(path) + "\": " + std::generic_category().message(error));
+  stopOnFileMessage(
+      ctx, "Unable to open file \"" + std::string(path) + "\": " + std::generic_category().message(error));
 }
 
 }  // namespace quelt

@@ -137,7 +137,7 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
       work.recordMatched[r] = true;
       if (work.matchCount[j] < kSlotCandidateCapacity) {
         work.matchCandidates[j][++work.matchCount[j]] = {timeDifference, work.recordDistance[r], r,
-                                                           hasDistance};
+                                                         hasDistance};
       }
       const std::array<double, 6>& planes = c.cataloguePlanes[r];
       if (i > 0 && strikesUsable(planes[kStrikeA], planes[kStrikeB])) {
@@ -178,12 +178,14 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
     double nearest = -1.0;
     for (int n = 1; n <= count; ++n) {
       const auto& candidate = work.matchCandidates[j][n];
-      if (candidate.hasDistance && (nearest < 0.0 || candidate.distance < nearest)) nearest = candidate.distance;
+      if (candidate.hasDistance && (nearest < 0.0 || candidate.distance < nearest))
+        nearest = candidate.distance;
     }
     if (nearest < 0.0) continue;
     for (int n = 1; n <= count; ++n) {
       const auto& candidate = work.matchCandidates[j][n];
-      if (!candidate.hasDistance || candidate.distance > nearest) work.recordMatched[candidate.record] = false;
+      if (!candidate.hasDistance || candidate.distance > nearest)
+        work.recordMatched[candidate.record] = false;
     }
   }
 

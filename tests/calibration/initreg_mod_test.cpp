@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sstream>
 
 #include "calibration/inout.h"
-#include "platform/console.h"
-#include "platform/file_units.h"
 #include "support/test_support.h"
 #include "support/zone_files.h"
 
@@ -26,16 +23,7 @@ struct ZoneRead {
 
 void readInto(const TempFolder& folder, const std::string& text, ZoneRead& read) {
   folder.write("zones.txt", text);
-  read.zones.zoneFileName = "zones.txt";
-  read.zones.zoneFileNameLength = 9;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  FileUnits units(folder.path(), folder.path());
-  INITREG_MOD(read.zones, units, console);
-  std::istringstream lines(out.str());
-  read.console.clear();
-  for (std::string line; std::getline(lines, line);) read.console.push_back(line);
+  read.console = test::splitLines(testing::readZoneFile(folder.path(), "zones.txt", read.zones).console);
 }
 
 TEST(InitregModTest, GroupMarkersSetTheBoundsAndTheReportListsThem) {
@@ -71,8 +59,9 @@ TEST(InitregModTest, VertexLinesAfterTheLastMarkerLineAreNotUsed) {
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 5));
   EXPECT_TRUE(INOUT(read.zones, 2, 5, 25));
   ASSERT_FALSE(read.console.empty());
-  EXPECT_EQ(read.console[0],
-            " Zone file \"zones.txt\", line 7: the polygon opened here has no closing \">\" line and is not used");
+  EXPECT_EQ(
+      read.console[0],
+      " Zone file \"zones.txt\", line 7: the polygon opened here has no closing \">\" line and is not used");
   // Without markers every group is empty and none shows a negative count.
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{1, 1, 1, 1}));
   EXPECT_EQ(read.console[2], " Details:            0  EU Nations           1           1");
@@ -86,8 +75,10 @@ TEST(InitregModTest, ReadingAgainReplacesTheZonesAndEmptiesTheGroupsItDoesNotOpe
                "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + ">\n",
            read);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 3}));
-  readInto(folder, "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + "> ***\n" + zoneVertexLines(unitSquare()) + ">\n",
-           read);
+  readInto(
+      folder,
+      "> ***\n" + zoneVertexLines(unitSquare(10, 40)) + "> ***\n" + zoneVertexLines(unitSquare()) + ">\n",
+      read);
   EXPECT_EQ(read.zones.zoneCount, 2);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 2}));
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 45));
@@ -99,24 +90,26 @@ TEST(InitregModTest, ReadingAgainReplacesTheZonesAndEmptiesTheGroupsItDoesNotOpe
 TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
   TempFolder folder;
   ZoneRead read;
-  const std::string square = zoneVertexLines(unitSquare(10, 20));  // lines of 5 vertices
+  const std::string square = zoneVertexLines(unitSquare(10, 20));         // lines of 5 vertices
   std::string text = "    1.0000      1.0000\n    2.0000      2.0000\n";  // lines 1-2: before any ">"
-  text += "> ***\n" + square;                                         // lines 3-8: zone 1
-  text += ">\n   40.0000      0.0000\n   50.0000      0.0000\n";      // lines 9-11: zone 2, ...
-  text += "   50.0000     10.0000\n   40.0000     10.0000\n";         // ... not closed (lines 12-13)
-  text += ">\n" + zoneVertexLines(unitSquare(10, 60));                 // lines 14-19: zone 3
-  text += ">\n   ten           0.0\n";                                 // lines 20-21: zone 4
-  text += "12 45\n";                                                   // line 22: longitude 1245
-  text += "   70.0000     95.0000\n\n";                                // lines 23-24: latitude 95, blank
-  text += square;                                                       // lines 25-29
-  text += "> ***\n" + square;                                          // lines 30-35: zone 5
+  text += "> ***\n" + square;                                             // lines 3-8: zone 1
+  text += ">\n   40.0000      0.0000\n   50.0000      0.0000\n";          // lines 9-11: zone 2, ...
+  text += "   50.0000     10.0000\n   40.0000     10.0000\n";             // ... not closed (lines 12-13)
+  text += ">\n" + zoneVertexLines(unitSquare(10, 60));                    // lines 14-19: zone 3
+  text += ">\n   ten           0.0\n";                                    // lines 20-21: zone 4
+  text += "12 45\n";                                                      // line 22: longitude 1245
+  text += "   70.0000     95.0000\n\n";                                   // lines 23-24: latitude 95, blank
+  text += square;                                                         // lines 25-29
+  text += "> ***\n" + square;                                             // lines 30-35: zone 5
   readInto(folder, text, read);
   const std::vector<std::string> reports = {
       " Zone file \"zones.txt\", line 1: vertex lines before the first \">\" line are not used",
-      " Zone file \"zones.txt\", line 13: polygon not closed: its last vertex does not repeat the first, and is"
+      " Zone file \"zones.txt\", line 13: polygon not closed: its last vertex does not repeat the first, and "
+      "is"
       " dropped",
       " Zone file line not read (\"zones.txt\", line 21):    ten           0.0",
-      " Zone file line not read (\"zones.txt\", line 22, outside -90..90 latitude or -360..360 longitude): 12 45",
+      " Zone file line not read (\"zones.txt\", line 22, outside -90..90 latitude or -360..360 longitude): "
+      "12 45",
       " Zone file line not read (\"zones.txt\", line 23, outside -90..90 latitude or -360..360 longitude):"
       "    70.0000     95.0000",
       " Zone file \"zones.txt\", line 30: the polygon opened here has no closing \">\" line and is not used",
@@ -160,17 +153,11 @@ TEST(InitregModTest, FaultyLinesAndZonesAreReportedAndLeftOut) {
 TEST(InitregModTest, MissingFileGivesItsErrorAndLeavesNoZones) {
   TempFolder folder;
   ZoneTable zones;
-  zones.zoneFileName = "nowhere.txt";
-  zones.zoneFileNameLength = 11;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  FileUnits units(folder.path(), folder.path());
-  const ReferenceFileRead read = INITREG_MOD(zones, units, console);
-  EXPECT_EQ(read.openError, ENOENT);
-  EXPECT_EQ(read.path, "nowhere.txt");
+  const testing::ZoneFileRead result = testing::readZoneFile(folder.path(), "nowhere.txt", zones);
+  EXPECT_EQ(result.read.openError, ENOENT);
+  EXPECT_EQ(result.read.path, "nowhere.txt");
   EXPECT_EQ(zones.zoneCount, 0);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(result.console, "");
   EXPECT_FALSE(folder.exists("nowhere.txt"));
   EXPECT_FALSE(insideZoneGroup(zones, 1, 5, 5));
 }

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "calibration/initreg_mod.h"
-#include "platform/console.h"
-#include "platform/file_units.h"
 #include "support/test_support.h"
 #include "support/zone_files.h"
 
@@ -22,13 +19,7 @@ using testing::zoneVertexLines;
 ZoneTable readZones(const TempFolder& folder, const std::string& text) {
   folder.write("zones.txt", text);
   ZoneTable zones;
-  zones.zoneFileName = "zones.txt";
-  zones.zoneFileNameLength = 9;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  FileUnits units(folder.path(), folder.path());
-  INITREG_MOD(zones, units, console);
+  testing::readZoneFile(folder.path(), "zones.txt", zones);
   return zones;
 }
 

@@ -190,8 +190,8 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   MergedLine badDay = fullLine();
   badDay[2] = "2";
   badDay[3] = "30";
-  load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + badHour.text(91) + "\n" + badDay.text(3) + "\n" +
-       fullLine().text(91) + "\n");
+  load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + badHour.text(91) + "\n" + badDay.text(3) +
+       "\n" + fullLine().text(91) + "\n");
   EXPECT_EQ(catalogue.loadedRecordCount, 1);
   EXPECT_EQ(read.records, 1);
   EXPECT_EQ(catalogue.catalogueMonth[1], 9);

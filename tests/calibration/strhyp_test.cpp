@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <sstream>
 
 #include "calibration/reference_catalogue.h"
@@ -20,8 +21,8 @@
 namespace quelt {
 namespace {
 
-using test::Merge2Record;
 using test::merge2Line;
+using test::Merge2Record;
 
 // Blanks columns first..last (1-based) of a line.
 std::string blanked(std::string line, int first, int last) {
@@ -181,10 +182,10 @@ TEST_F(StrhypTest, ImpossibleDatesAreReportedAndLeftOut) {
     const char* fault;  // "" when the line is loaded
   };
   const Case cases[] = {
-      {13, 1, 0, 0, 0.0, "month 13"},   {1, 45, 0, 0, 0.0, "day 45"},       {4, 31, 0, 0, 0.0, "day 31"},
-      {2, 30, 0, 0, 0.0, "day 30"},     {1, 1, 27, 0, 0.0, "hour 27"},      {1, 1, 0, 75, 0.0, "minute 75"},
-      {1, 1, 0, 0, 75.0, "second 75.0"}, {-1, 1, 0, 0, 0.0, "month -1"},    {2, 29, 23, 59, 60.5, ""},
-      {99, 99, 99, 99, 99.99, ""},       {0, 0, 0, 0, 0.0, ""},            {12, 31, 0, 0, 0.0, ""},
+      {13, 1, 0, 0, 0.0, "month 13"},    {1, 45, 0, 0, 0.0, "day 45"},   {4, 31, 0, 0, 0.0, "day 31"},
+      {2, 30, 0, 0, 0.0, "day 30"},      {1, 1, 27, 0, 0.0, "hour 27"},  {1, 1, 0, 75, 0.0, "minute 75"},
+      {1, 1, 0, 0, 75.0, "second 75.0"}, {-1, 1, 0, 0, 0.0, "month -1"}, {2, 29, 23, 59, 60.5, ""},
+      {99, 99, 99, 99, 99.99, ""},       {0, 0, 0, 0, 0.0, ""},          {12, 31, 0, 0, 0.0, ""},
   };
   for (const Case& c : cases) {
     Merge2Record r;
@@ -216,6 +217,16 @@ TEST_F(StrhypTest, MissingFileLoadsNothingAndGivesTheReason) {
   EXPECT_FALSE(folder.exists("IN/merge2.prn"));
   EXPECT_FALSE(folder.exists("IN/merge2_test.prn"));
   EXPECT_EQ(catalogue.loadedRecordCount, 0);
+}
+
+TEST_F(StrhypTest, ACopyThatCannotBeWrittenIsReportedAndTheLoadGoesOn) {
+  std::filesystem::create_directories(folder / "IN/merge2_test.prn");
+  load(merge2Line(Merge2Record{}) + "\n");
+  EXPECT_EQ(read.records, 1);
+  EXPECT_EQ(catalogue.catalogueYear[1], 1980);
+  ASSERT_FALSE(consoleLines.empty());
+  EXPECT_EQ(consoleLines[0], " Unable to open file \"IN/merge2_test.prn\": Is a directory; no copy written");
+  EXPECT_FALSE(folder.exists("fort.998"));
 }
 
 }  // namespace

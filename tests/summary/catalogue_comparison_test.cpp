@@ -146,10 +146,9 @@ TEST_F(CatalogueComparisonTest, DuplicatesKeepTheNearerCandidate) {
     bool keepA, keepB;
   };
   const Case cases[] = {
-      {0.5, 30.0, 0.2, 10.0, false, true},
-      {0.2, 10.0, 0.5, 30.0, true, false},
-      {0.2, 10.0, 0.5, 10.0, true, true},    // equal distances: both stay
-      {0.3, 30.0, 0.3, 10.0, false, true},   // equal times: the nearer stays
+      {0.5, 30.0, 0.2, 10.0, false, true}, {0.2, 10.0, 0.5, 30.0, true, false},
+      {0.2, 10.0, 0.5, 10.0, true, true},   // equal distances: both stay
+      {0.3, 30.0, 0.3, 10.0, false, true},  // equal times: the nearer stays
       {0.3, 10.0, 0.3, 30.0, true, false},
   };
   for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "calibration/initreg_mod.h"
 #include "platform/fortran_format.h"
 #include "support/run_fixture.h"
+#include "support/zone_files.h"
 
 namespace quelt::test {
 
@@ -52,13 +52,7 @@ void CatalogueLoad::load(Loader loader, std::string_view fileName, std::string_v
 
 void CatalogueLoad::loadZones(std::string_view text) {
   folder.write("zones.txt", text);
-  zones.zoneFileName = "zones.txt";
-  zones.zoneFileNameLength = 9;
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  FileUnits units(folder.path(), folder.path());
-  INITREG_MOD(zones, units, console);
+  testing::readZoneFile(folder.path(), "zones.txt", zones);
 }
 
 }  // namespace quelt::test

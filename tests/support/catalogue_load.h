@@ -47,8 +47,8 @@ struct MergedLine {
 };
 
 struct CatalogueLoad {
-  using Loader = ReferenceFileRead (*)(ReferenceCatalogue&, const ZoneTable&, const OutputFolders&, FileUnits&,
-                                       Console&);
+  using Loader = ReferenceFileRead (*)(ReferenceCatalogue&, const ZoneTable&, const OutputFolders&,
+                                       FileUnits&, Console&);
 
   CatalogueLoad();
 

@@ -1,5 +1,10 @@
 #include "support/zone_files.h"
 
+#include <sstream>
+
+#include "calibration/initreg_mod.h"
+#include "platform/console.h"
+#include "platform/file_units.h"
 #include "platform/fortran_format.h"
 
 namespace quelt::testing {
@@ -14,6 +19,19 @@ std::string zoneVertexLines(const std::vector<ZoneVertex>& vertices) {
 
 std::vector<ZoneVertex> unitSquare(double size, double west, double south) {
   return {{west, south}, {west + size, south}, {west + size, south + size}, {west, south + size}};
+}
+
+ZoneFileRead readZoneFile(const std::filesystem::path& folder, std::string_view name, ZoneTable& zones) {
+  zones.zoneFileName = name;
+  zones.zoneFileNameLength = static_cast<int>(name.size());
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  FileUnits units(folder, folder);
+  ZoneFileRead result;
+  result.read = INITREG_MOD(zones, units, console);
+  result.console = out.str();
+  return result;
 }
 
 }  // namespace quelt::testing

@@ -1,8 +1,13 @@
 #pragma once
 // Builders of small zone-polygon files for the tests of the zone table and its users.
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "calibration/reference_files.h"
+#include "calibration/zone_table.h"
 
 namespace quelt::testing {
 
@@ -14,5 +19,14 @@ std::string zoneVertexLines(const std::vector<ZoneVertex>& vertices);
 
 // The square 0..10 x 0..10 (longitude, latitude).
 std::vector<ZoneVertex> unitSquare(double size = 10.0, double west = 0.0, double south = 0.0);
+
+// What INITREG_MOD returned and what it wrote to the console.
+struct ZoneFileRead {
+  ReferenceFileRead read;
+  std::string console;
+};
+
+// Reads the zone file `name` of `folder` into `zones` with INITREG_MOD, as the POLY card names it.
+ZoneFileRead readZoneFile(const std::filesystem::path& folder, std::string_view name, ZoneTable& zones);
 
 }  // namespace quelt::testing
