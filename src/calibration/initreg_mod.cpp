@@ -135,9 +135,8 @@ namespace {
 
 constexpr std::string_view kZoneFile = "Zone file";
 
-// The polygon being read: its number and the lines that opened it and gave its last vertex.
+// The polygon being read: the lines that opened it and gave its last vertex.
 struct OpenPolygon {
-  int zone = 0;
   int openingLine = 0;
   int lastVertexLine = 0;
   bool beyondCapacityReported = false;
@@ -205,7 +204,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
       }
       zones.zones.emplace_back();
       startZone(zones.zones[c]);
-      open = OpenPolygon{c, lineNumber, 0, false};
+      open = OpenPolygon{lineNumber, 0, false};
       continue;
     }
     if (line.find_first_not_of(' ') == std::string::npos) continue;  // a blank line is no vertex

@@ -11,12 +11,12 @@
 namespace quelt {
 
 struct ReferenceCatalogue;
+struct RunContext;
 
 // The catalogue files in the input folder: the list of the HYPO card and the merged catalogue of
 // the CPTI card.
 inline constexpr std::string_view kHypocentreListName = "merge2.prn";
 inline constexpr std::string_view kMergedCatalogueName = "MERGE_CPTIe_csd.txt";
-struct RunContext;
 
 // What a reader of a reference file tells its caller.
 struct ReferenceFileRead {

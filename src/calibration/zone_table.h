@@ -45,7 +45,7 @@ struct ZoneTable {
   FixedText<200> zoneFileName;  // the zone file of the POLY card
   int zoneFileNameLength = 0;   // its trimmed length
   int zoneCount = 0;            // prepared zones, 0 .. kZoneCapacity
-  // Group bounds; entries a file does not set keep their values (0 in a fresh run).
+  // Group bounds; a group the file does not open is empty (its bounds are those of the last one).
   std::array<int, kZoneGroupCount + 1> zoneGroupBounds{};
   std::vector<ZonePolygon> zones;  // [1..zoneCount]; [0] unused
 };
