@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -16,7 +17,7 @@ void errorTail(RunContext& ctx) {
 }
 
 void stopOnFile(RunContext& ctx, std::string_view path) {
-  const std::string message = "Unable to open file \"" + std::string(path) + "\"";
+  const std::string message = "Unable to open file \"" + shownPath(path) + "\"";
   ctx.console.list(message);
   const int outfull = ctx.params.unitWords.outfull;
   if (outfull > 0 && ctx.units.isOpen(outfull)) {
