@@ -4,10 +4,11 @@
 //
 // Reads the administrator password from the first line of standard input (never from the command
 // line, where other users could see it), checks that it can stand in columns 1-13 of a card line
-// (8 to 13 printable characters, the first not a blank), and writes its salted hash to the
-// settings file: SETTINGS-FILE when given, else the file the program reads
-// (QUELT_ADMIN_HASH_FILE when set, else <install prefix>/etc/quelt/admin.hash). When standard
-// input is a terminal the password is asked for twice, without echo.
+// and that the program's gate can find it (8 to 13 printable characters; the first not a blank,
+// '%' or '#'; within the first 10 one that no card keyword holds, such as '.', '!' or '@'), and
+// writes its salted hash to the settings file: SETTINGS-FILE when given, else the file the program
+// reads, <install prefix>/etc/quelt/admin.hash. When standard input is a terminal the password is
+// asked for twice, without echo.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
 // the file cannot be written; 3 wrong use.
@@ -57,19 +58,21 @@ int main(int argc, char** argv) {
       (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
     std::cerr << "usage: quelt-admin-password [SETTINGS-FILE] < password-file\n"
                  "The password is read from standard input, never from the command line.\n"
-                 "Default settings file: "
-              << quelt::adminSettingPath().string() << '\n';
+                 "Default settings file (the one the program reads): "
+              << quelt::installedAdminSettingPath().string() << '\n';
     return argc > 2 ? 3 : 0;
   }
   if (sodium_init() < 0) {
     std::cerr << "quelt-admin-password: the cryptographic library cannot start\n";
     return 2;
   }
-  const std::filesystem::path target = argc == 2 ? std::filesystem::path(argv[1]) : quelt::adminSettingPath();
+  const std::filesystem::path target =
+      argc == 2 ? std::filesystem::path(argv[1]) : quelt::installedAdminSettingPath();
   const bool terminal = ::isatty(STDIN_FILENO) == 1;
 
   std::string password;
-  if (!readSecretLine(password, terminal, "Administrator password (8 to 13 characters): ")) {
+  if (!readSecretLine(password, terminal,
+                      "Administrator password (8 to 13 characters, one of them not a letter or digit): ")) {
     std::cerr << "quelt-admin-password: no password on standard input\n";
     return 1;
   }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -22,18 +21,19 @@ namespace {
 
 bool sodiumReady() { return sodium_init() >= 0; }
 
+// A character that the card reader accepts in the keyword columns (small letters are upper-cased
+// there).
+bool keywordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+         c == '&' || c == '%';
+}
+
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
 
 std::filesystem::path installedAdminSettingPath() {
   return std::filesystem::path(QUELT_INSTALL_PREFIX) / "etc" / "quelt" / "admin.hash";
-}
-
-std::filesystem::path adminSettingPath() {
-  const char* override = std::getenv(kAdminHashFileVariable);
-  if (override != nullptr && *override != '\0') return std::filesystem::path(override);
-  return installedAdminSettingPath();
 }
 
 AdminSetting loadAdminSetting(const std::filesystem::path& file) {
@@ -71,13 +71,32 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, std::
   if (password.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
     return refuse("the password has at most 13 characters (columns 1-13 of its card line)");
   }
-  if (password.front() == ' ') return refuse("the password cannot begin with a blank");
+  if (password.front() == ' ' || password.front() == '%' || password.front() == '#') {
+    return refuse("the password cannot begin with a blank, '%' or '#' (a comment line of the cards)");
+  }
   for (char c : password) {
     if (c < ' ' || c > '~') return refuse("the password may hold only printable ASCII characters");
   }
   std::string columns(password);
   columns.resize(kAdminPasswordColumns, ' ');
+  if (!couldBePasswordLine(columns)) {
+    return refuse(
+        "within its first 10 characters the password needs one that no card keyword holds "
+        "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '#', '@')");
+  }
   return columns;
+}
+
+bool couldBePasswordLine(std::string_view line) {
+  const char first = line.empty() ? ' ' : line.front();
+  if (first == ' ' || first == '%' || first == '#') return false;
+  bool symbol = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kAdminPasswordColumns); ++i) {
+    const char c = i < line.size() ? line[i] : ' ';
+    if (c < ' ' || c > '~') return false;
+    if (i < 10 && !keywordCharacter(c)) symbol = true;
+  }
+  return symbol;
 }
 
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
@@ -133,8 +152,8 @@ AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
   randombytes_buf(key_.data(), key_.size());
 }
 
-bool AdminLineCheck::isPasswordLine(std::string_view line) {
-  if (!enabled()) return false;
+AdminLine AdminLineCheck::classify(std::string_view line) {
+  if (!enabled() || !couldBePasswordLine(line)) return AdminLine::ordinary;
   std::array<char, kAdminPasswordColumns> columns;
   columns.fill(' ');
   std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
@@ -142,16 +161,25 @@ bool AdminLineCheck::isPasswordLine(std::string_view line) {
   Digest digest{};
   crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(columns.data()),
                      columns.size(), key_.data(), key_.size());
+  AdminLine kind = AdminLine::ordinary;
   const auto known = verdicts_.find(digest);
-  if (known != verdicts_.end()) {
-    sodium_memzero(columns.data(), columns.size());
-    return known->second;
+  if (password_) {
+    // One password only: any other start is not it.
+    kind = digest == *password_ ? AdminLine::password : AdminLine::ordinary;
+  } else if (known != verdicts_.end()) {
+    kind = known->second ? AdminLine::password : AdminLine::ordinary;
+  } else if (verifications_ >= kAdminMaxVerifications) {
+    leftUnchecked_ = true;
+    kind = AdminLine::unchecked;
+  } else {
+    ++verifications_;
+    const bool passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
+    verdicts_.emplace(digest, passes);
+    if (passes) password_ = digest;
+    kind = passes ? AdminLine::password : AdminLine::ordinary;
   }
-  ++verifications_;
-  const bool passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
   sodium_memzero(columns.data(), columns.size());
-  verdicts_.emplace(digest, passes);
-  return passes;
+  return kind;
 }
 
 }  // namespace quelt

@@ -7,19 +7,27 @@
 // separate tool quelt-admin-password. Without a readable setting no line passes and the advanced
 // cards stay off.
 //
-// The settings file holds the hash string on its first line. Its place is fixed when the program
-// is built: <install prefix>/etc/quelt/admin.hash. The environment variable QUELT_ADMIN_HASH_FILE,
-// when it is set and not empty, names another file; it exists so that tests can point the program
-// at a throw-away setting of their own.
+// The settings file holds the hash string on its first line. The program reads it from one place,
+// fixed when the program is built: <install prefix>/etc/quelt/admin.hash. Nothing a user can set
+// at run time (no variable, no argument) names another file; the test build alone hands the run
+// another file, through the main program's test entry points.
 //
 // A password stands for 13 columns of a card line: the password itself (8 to 13 printable ASCII
-// characters, the first not a blank) followed by blanks up to column 13. So the password line
-// "Secret-Word9" matches a card line whose columns 1-13 are "Secret-Word9 ", whatever follows.
+// characters) followed by blanks up to column 13. So the password line "Secret.Word9" matches a
+// card line whose columns 1-13 are "Secret.Word9 ", whatever follows. The password cannot begin
+// like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
+// character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
+// '%'). Lines that break these rules are never hashed.
 //
-// Checking a hash is deliberately slow (tens of milliseconds with the interactive limits), so
-// AdminLineCheck verifies each distinct 13-column start once and keeps the verdict. The verdicts
-// are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the run), so the
-// text of the password line is not kept after the check.
+// Checking a hash is deliberately slow (a fair part of a second with the interactive limits), so
+// the check is bounded whatever the length of the card file: a line that cannot be a password line
+// is not hashed; each distinct 13-column start is verified once; once the password line is met,
+// other starts are told from it without hashing; and at most kAdminMaxVerifications starts are
+// verified in a run. Every line that could be a password line but is not one fails the card
+// reader's keyword-column check, so a card file without errors holds none: the bound is reached
+// only by a card file that ends in card errors anyway. Lines beyond it are passed over unchecked.
+// The verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the
+// run), so the text of the password line is not kept after the check.
 
 #include <array>
 #include <filesystem>
@@ -32,12 +40,10 @@ namespace quelt {
 
 inline constexpr int kAdminPasswordColumns = 13;
 inline constexpr int kAdminPasswordMinLength = 8;
-inline constexpr char kAdminHashFileVariable[] = "QUELT_ADMIN_HASH_FILE";
+// Hash verifications of one run at most (each a fair part of a second with the interactive limits).
+inline constexpr int kAdminMaxVerifications = 4;
 
-// The settings file of this installation: QUELT_ADMIN_HASH_FILE when set and not empty, else
-// <install prefix>/etc/quelt/admin.hash.
-std::filesystem::path adminSettingPath();
-// The same without looking at the environment.
+// The settings file of this installation: <install prefix>/etc/quelt/admin.hash.
 std::filesystem::path installedAdminSettingPath();
 
 enum class AdminSettingStatus {
@@ -69,25 +75,41 @@ std::string hashAdminColumns(std::string_view columns, AdminHashStrength strengt
 // is missing. Returns an empty text on success, else a message that names the file.
 std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash);
 
-// The test of card lines against a setting, with one verification per distinct 13-column start.
+// True when columns 1-13 of `line` (blank-padded when it is shorter) can hold a password: printable
+// ASCII, column 1 neither a blank nor '%' nor '#', and within columns 1-10 a character that a card
+// keyword cannot hold.
+bool couldBePasswordLine(std::string_view line);
+
+// What a card line is to the administrator gate.
+enum class AdminLine {
+  ordinary,   // not a password line
+  password,   // columns 1-13 verify against the setting
+  unchecked,  // could be a password line, but the verifications of the run are used up
+};
+
+// The test of card lines against a setting, with the bounds described above.
 class AdminLineCheck {
  public:
   AdminLineCheck() = default;  // no setting: no line passes
   explicit AdminLineCheck(std::string hash);
 
   bool enabled() const { return !hash_.empty(); }
-  // True when columns 1-13 of `line` (blank-padded when it is shorter) verify against the hash.
-  bool isPasswordLine(std::string_view line);
-  // Number of hash verifications made so far (one per distinct start).
+  AdminLine classify(std::string_view line);
+  bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
+  // Number of hash verifications made so far.
   int verifications() const { return verifications_; }
+  // True once a line has been left unchecked.
+  bool leftLinesUnchecked() const { return leftUnchecked_; }
 
  private:
   using Digest = std::array<unsigned char, 32>;
 
   std::string hash_;
   std::array<unsigned char, 32> key_{};
-  std::map<Digest, bool> verdicts_;
+  std::map<Digest, bool> verdicts_;  // of the starts verified before the password line was met
+  std::optional<Digest> password_;   // the password line's start, once met
   int verifications_ = 0;
+  bool leftUnchecked_ = false;
 };
 
 }  // namespace quelt

@@ -16,8 +16,13 @@ bool isCommentLine(const CardReader& reader) {
   return first == ' ' || first == '%' || first == '#';
 }
 
-// Only lines that pass the administrator test themselves are passed over as password lines.
-bool isAdministratorLine(CardReader& reader) { return reader.adminCheck.isPasswordLine(reader.lineAsRead); }
+// Only lines that pass the administrator test themselves are passed over as password lines, and
+// the lines that the gate could not check (one of them may hold the password; the card file has
+// errors all the same).
+bool isAdministratorLine(CardReader& reader, std::string_view line) {
+  return reader.adminCheck.classify(line) != AdminLine::ordinary;
+}
+bool isAdministratorLine(CardReader& reader) { return isAdministratorLine(reader, reader.lineAsRead); }
 
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
@@ -49,9 +54,11 @@ void checkKeywordColumns(CardReader& reader) {
   }
 }
 
-void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text) {
+void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text,
+                 std::string_view why = {}) {
   ctx.console.list("WARNING !");
   ctx.console.list(text, cardColumns(reader, 1, kKeywordColumns));
+  if (!why.empty()) ctx.console.list(why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -69,6 +76,27 @@ bool dispatch(RunContext& ctx, CardReader& reader, std::span<const CardDefinitio
 bool isPassOneKeyword(const CardReader& reader) {
   return std::any_of(passOneCards().begin(), passOneCards().end(),
                      [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); });
+}
+
+// For a line that no card took: when it is a card whose gate is closed, the card and why it is
+// refused (empty otherwise).
+std::string refusedCardReason(const RunContext& ctx, const CardReader& reader) {
+  for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      if (!matchesKeyword(reader, card.keyword)) continue;
+      const std::string name(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
+      const bool advanced = card.gate == CardGate::advanced || card.gate == CardGate::advancedVersion4;
+      const bool version4 = card.gate == CardGate::version4 || card.gate == CardGate::advancedVersion4;
+      std::string why;
+      if (version4 && !ctx.params.version4) why = name + " is a version-4 card: the VERS3 card is given";
+      if (advanced && !ctx.params.advancedMode) {
+        if (!why.empty()) why += "; ";
+        why += name + " is an advanced card: " + reader.advancedOffReason;
+      }
+      return why;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -118,7 +146,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
   const int unit = ctx.params.unitWords.inpparm;
   do {
     if (!ctx.units.readLine(unit, line)) return false;
-  } while (reader.adminCheck.isPasswordLine(line));
+  } while (isAdministratorLine(reader, line));
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
     ++reader.copiedLines;
@@ -202,7 +230,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
         dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
       continue;
     }
-    cardWarning(ctx, reader, "unrecognized parameter card: ");
+    cardWarning(ctx, reader, "unrecognized parameter card: ", refusedCardReason(ctx, reader));
   }
 }
 

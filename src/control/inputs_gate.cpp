@@ -9,19 +9,20 @@
 
 namespace quelt {
 
-// Every line of the file is tested, comment lines included; each password line turns advancedMode
-// on and is announced on the console. Nothing is asked: no second password exists. Without a
-// readable setting no line can pass: one console line says so and the file is not scanned.
+// Every line of the file is offered to the check (which hashes only lines that can hold the
+// password); each password line turns advancedMode on and is announced on the console. Nothing is
+// asked: no second password exists. Without a readable setting no line can pass and the file is
+// not scanned. Why the advanced cards stay off is kept for the report of a refused card.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
-  const std::filesystem::path settingFile = adminSettingPath();
+  const std::filesystem::path& settingFile = ctx.adminSettingFile;
   AdminSetting setting = loadAdminSetting(settingFile);
   if (setting.status != AdminSettingStatus::ok) {
     reader.adminCheck = AdminLineCheck();
-    ctx.console.list(
-        setting.status == AdminSettingStatus::missing
-            ? "Administrator setting not installed (" + settingFile.string() + "): advanced cards off"
-            : "Administrator setting unreadable (" + settingFile.string() + "): advanced cards off");
+    reader.advancedOffReason =
+        (setting.status == AdminSettingStatus::missing ? "Administrator setting not installed ("
+                                                       : "Administrator setting unreadable (") +
+        settingFile.lexically_normal().string() + ")";
     return;
   }
   reader.adminCheck = AdminLineCheck(std::move(setting.hash));
@@ -29,12 +30,23 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
   while (ctx.units.readLine(unit, line)) {
-    if (!reader.adminCheck.isPasswordLine(line)) continue;
+    if (reader.adminCheck.classify(line) != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();
     ctx.params.advancedMode = true;
   }
   ctx.units.rewind(unit);
+  if (reader.adminCheck.leftLinesUnchecked()) {
+    const std::string limit = std::to_string(kAdminMaxVerifications);
+    ctx.console.list("More than " + limit +
+                     " lines of inpparm.dat could be the administrator-password line: only the first " +
+                     limit + " were checked, the others are passed over");
+  }
+  if (!ctx.params.advancedMode) {
+    reader.advancedOffReason = reader.adminCheck.leftLinesUnchecked()
+                                   ? "the administrator-password line was not found among the lines checked"
+                                   : "no administrator-password line in inpparm.dat";
+  }
 }
 
 }  // namespace quelt

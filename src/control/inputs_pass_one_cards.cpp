@@ -8,9 +8,10 @@
 #include "control/correctiondirend.h"
 #include "control/inputs.h"
 #include "control/nameni.h"
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/program_stop.h"
 
 namespace quelt {
 
@@ -47,8 +48,12 @@ bool pathValue(RunContext& ctx, const CardReader& reader) {
   return false;
 }
 
+// A folder or file name with '/' separators is taken in the program's form ('\'); a leading '/'
+// stays and makes it absolute.
+std::string pathText(const CardReader& reader) { return programPathText(valueText(reader)); }
+
 void folderCard(const CardReader& reader, FolderText& folder) {
-  folder.text = valueText(reader);
+  folder.text = pathText(reader);
   CORRECTIONDIREND(kFolderTextLength, folder.text, ' ', folder.length);
 }
 
@@ -71,14 +76,14 @@ void pathcdCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   if (!pathValue(ctx, reader)) return;
   reader.basePathGiven = true;
-  run.basePath = valueText(reader);
+  run.basePath = pathText(reader);
   CORRECTIONDIREND(kFolderTextLength, run.basePath, ' ', run.basePathLength);
 }
 
 void fileCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   if (!pathValue(ctx, reader)) return;
-  run.inputFileName = valueText(reader);
+  run.inputFileName = pathText(reader);
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   if (run.inputFileNameLength == 1) {
     ctx.console.list(" WARNING : input file -", run.inputFileName.view(), "-");

@@ -4,16 +4,15 @@
 #include <string>
 #include <system_error>
 
-#include "control/createdir.h"
 #include "control/inputs.h"
 #include "control/nameni.h"
 #include "control/output_tree.h"
-#include "platform/program_stop.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -28,33 +27,34 @@ bool blankAt(const FixedText<200>& text, std::size_t first, std::size_t count) {
   return text.view().substr(first, count).find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool hasDrive(const FixedText<200>& text) { return text.view().substr(1, 2) == ":\\"; }
+bool isAbsolute(const FixedText<200>& text) { return isAbsoluteProgramPath(text.view()); }
 
-// Sets the trimmed length and makes the text end in '\' (when there is room).
+// Sets the trimmed length and makes the text end in '\' (when there is room). The root "/" stays as
+// it is.
 void endWithBackslash(FixedText<200>& text, int& length) {
   length = NAMENI(text.view(), 200, ' ');
+  if (length == 1 && text[0] == '/') return;
   if (length > 0 && text[static_cast<std::size_t>(length - 1)] != '\\' && length < 200) {
     text[static_cast<std::size_t>(length)] = '\\';
     ++length;
   }
 }
 
-// An output folder with a drive: its last component stays the output folder and the rest becomes
-// the base path. A drive root alone (no component) keeps the root as base path and takes the
-// default folder.
+// An absolute output folder (a drive, or a leading '/'): its last component stays the output folder
+// and the rest becomes the base path. A root alone ("D:\\", "/") has no component: the root is the
+// base path and the default folder is taken.
 void splitAbsoluteOutputFolder(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   FolderText& output = ctx.folders.outputFolder;
-  const int last = NAMENINV(output.text.view(), output.length - 2, '\\');
+  const std::string text(output.text.head(output.length));
+  const std::size_t root = text.front() == '/' ? 1 : 3;
+  // The folder text ends in '\\'; the component before it begins after the '\\' before that.
+  const std::size_t inner = text.size() > 1 ? text.find_last_of('\\', text.size() - 2) : std::string::npos;
+  const std::size_t cut = inner == std::string::npos || inner + 1 < root ? root : inner + 1;
   reader.basePathGiven = true;
-  if (output.length <= 3 || last < 3 || output.text[static_cast<std::size_t>(last - 1)] != '\\') {
-    run.basePath = output.text.head(3);
-    output.text = "OUTPUT";
-  } else {
-    run.basePath = output.text.head(last);
-    output.text = std::string(output.text.view().substr(static_cast<std::size_t>(last),
-                                                        static_cast<std::size_t>(output.length - last)));
-  }
+  run.basePath = text.substr(0, std::min(cut, text.size()));
+  const std::string last = cut < text.size() ? text.substr(cut) : std::string();
+  output.text = last.empty() || last == "\\" ? std::string("OUTPUT") : last;
   endWithBackslash(run.basePath, run.basePathLength);
   output.length = NAMENI(output.text.view(), 200, ' ');
 }
@@ -138,17 +138,19 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   OutputFolders& folders = ctx.folders;
 
   // Base path and input folder defaults.
-  if (run.basePathLength == 1 || blankAt(run.basePath, 0, 2)) run.basePath = ".\\";
+  const bool root = run.basePathLength == 1 && run.basePath[0] == '/';  // kept from "RESTART.DAT"
+  if ((run.basePathLength == 1 && !root) || blankAt(run.basePath, 0, 2)) run.basePath = ".\\";
   if (blankAt(folders.inputFolder.text, 0, 2)) folders.inputFolder.text = ".\\";
   endWithBackslash(folders.inputFolder.text, folders.inputFolder.length);
 
   // Output folder and base path.
   folders.outputFolder.length = NAMENI(folders.outputFolder.text.view(), 200, ' ');
-  if (!blankAt(folders.outputFolder.text, 0, 2) && hasDrive(folders.outputFolder.text)) {
+  if (!blankAt(folders.outputFolder.text, 0, 2) && isAbsolute(folders.outputFolder.text)) {
     splitAbsoluteOutputFolder(ctx, reader);
   } else {
     if (blankAt(folders.outputFolder.text, 0, 2)) folders.outputFolder.text = "OUTPUT";
-    if (!hasDrive(run.basePath) && !reader.basePathGiven && run.basePath.head(run.basePathLength) != ".\\") {
+    if (!isAbsolute(run.basePath) && !reader.basePathGiven &&
+        run.basePath.head(run.basePathLength) != ".\\") {
       run.basePath = ".\\";
     }
   }
@@ -159,10 +161,12 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   // folder named by an OUTFOLDER card of this run (or the default one of a new run).
   if (!run.restartMode || reader.outputFolderGiven) appendThresholdTags(ctx);
 
-  int baseLength = 0;
-  int folderLength = 0;
-  CREATEDIR(ctx.units.workingFolder(), true, ' ', run.basePath.view(), baseLength,
-            folders.outputFolder.text.view(), folderLength);
+  // The output folder with every folder above it that is missing (PATHCD included).
+  const std::string outputFolder = outputFolderPath(ctx, "");
+  const std::string failure = createFolders(outputFolder, ctx.units.workingFolder());
+  if (!failure.empty()) {
+    ctx.console.list("Unable to create folder \"" + shownPath(outputFolder) + "\": " + failure);
+  }
 
   moveOutfull(ctx);
   if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader);

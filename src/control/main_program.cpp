@@ -125,11 +125,13 @@ struct Seeding {
   bool perEarthquake = false;
 };
 
-int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding) {
+int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding,
+               const std::filesystem::path& adminSetting) {
   Console console(in, out);
   int status = kExitComplete;
   try {
     auto ctx = std::make_unique<RunContext>(console, folder);
+    ctx->adminSettingFile = adminSetting;
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
     auto storage = std::make_unique<ExportStorage>();
@@ -148,20 +150,23 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
 
 }  // namespace
 
-int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
-  return runProgram(in, out, folder, {});
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                const std::filesystem::path& adminSetting) {
+  return runProgram(in, out, folder, {}, adminSetting);
 }
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                std::uint32_t randomSeed) {
-  return runProgram(in, out, folder, {randomSeed, false});
+                std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
+  return runProgram(in, out, folder, {randomSeed, false}, adminSetting);
 }
 
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                                   std::uint32_t randomSeed) {
-  return runProgram(in, out, folder, {randomSeed, true});
+                                   std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
+  return runProgram(in, out, folder, {randomSeed, true}, adminSetting);
 }
 
-int mainProgram() { return mainProgram(std::cin, std::cout, std::filesystem::current_path()); }
+int mainProgram() {
+  return runProgram(std::cin, std::cout, std::filesystem::current_path(), {}, installedAdminSettingPath());
+}
 
 }  // namespace quelt

@@ -4,26 +4,33 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "control/admin_gate.h"
+
 namespace quelt {
 
 // Runs the whole program in the current folder with the process's standard input and output;
-// returns the process exit status (0 for a complete run, non-zero for every error end).
+// returns the process exit status (0 for a complete run, non-zero for every error end). The
+// administrator setting is the installed one.
 int mainProgram();
 
-// The same run in `folder`, with `in` as console input and `out` as console output. Every file
-// name of the run is relative to `folder`; the process's current folder is not changed.
-int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder);
+// The entry points below are the seams of the tests; no input of the program reaches them. Each
+// runs the program in `folder`, with `in` as console input and `out` as console output (every file
+// name of the run is relative to `folder`; the process's current folder is not changed), and with
+// `adminSetting` as the administrator setting file in place of the installed one.
+int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+                const std::filesystem::path& adminSetting = installedAdminSettingPath());
 
 // The same run with the uniform random numbers of the bootstrap drawn from a fixed seed instead of
-// the time of day, so that two runs draw the same samples (the seam for tests; no input of the
-// program reaches it).
+// the time of day, so that two runs draw the same samples.
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                std::uint32_t randomSeed);
+                std::uint32_t randomSeed,
+                const std::filesystem::path& adminSetting = installedAdminSettingPath());
 
 // The same run with the generator started afresh at each earthquake from `randomSeed` and the
 // earthquake's number, so that a run resumed at an earthquake draws the samples that a run going
-// through draws for it (the seam of the restart tests; no input of the program reaches it).
+// through draws for it (the seam of the restart tests).
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                                   std::uint32_t randomSeed);
+                                   std::uint32_t randomSeed,
+                                   const std::filesystem::path& adminSetting = installedAdminSettingPath());
 
 }  // namespace quelt

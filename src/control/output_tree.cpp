@@ -7,6 +7,7 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
 
 namespace quelt {
 
@@ -14,19 +15,18 @@ namespace {
 
 constexpr char kStars[] = "***********************************************";
 
-bool hasDriveAt(std::string_view text) { return text.size() >= 3 && text[1] == ':' && text[2] == '\\'; }
-
 // Resolves the input file's path from FILE, INPFOLDER and PATHCD; false when no rule applies.
 bool resolveInputFile(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const std::string file(run.inputFileName.head(run.inputFileNameLength));
   const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   const std::string base(run.basePath.head(run.basePathLength));
-  if (hasDriveAt(file)) return true;
-  if ((input.size() >= 2 && input[1] == ':') || input.starts_with(".\\")) {
-    // An input folder with a drive, or one relative to the working folder (not to PATHCD).
+  if (isAbsoluteProgramPath(file)) return true;
+  if ((input.size() >= 2 && input[1] == ':') || input.starts_with('/') || input.starts_with(".\\")) {
+    // An input folder with a drive or absolute, or one relative to the working folder (not to
+    // PATHCD).
     run.inputFileName = input + file;
-  } else if (hasDriveAt(base)) {
+  } else if (isAbsoluteProgramPath(base)) {
     run.inputFileName = base + input + file;
   } else {
     return false;
@@ -34,29 +34,40 @@ bool resolveInputFile(RunContext& ctx) {
   return true;
 }
 
-void inputPathWarning(RunContext& ctx) {
+// The paths of the blocks, as the file system sees them.
+void pathLines(RunContext& ctx, std::string_view base, std::string_view input, std::string_view file) {
   const RunParameters& run = ctx.params;
+  Console& console = ctx.console;
+  console.list(base, shownPath(run.basePath.head(run.basePathLength)));
+  console.list(input, shownPath(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)));
+  console.list(file, shownPath(run.inputFileName.head(run.inputFileNameLength)));
+}
+
+void inputPathWarning(RunContext& ctx) {
   Console& console = ctx.console;
   console.list(kStars);
   console.list("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY");
   console.list(kStars);
-  console.list("PATH  DIRECTORY: ", run.basePath.head(run.basePathLength));
-  console.list("INPUT DIRECTORY: ", ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
-  console.list("INPUT FILE     : ", run.inputFileName.head(run.inputFileNameLength));
+  pathLines(ctx, "PATH  DIRECTORY: ", "INPUT DIRECTORY: ", "INPUT FILE     : ");
   console.list(kStars);
 }
 
 void pathSummary(RunContext& ctx) {
-  const RunParameters& run = ctx.params;
   Console& console = ctx.console;
   console.list(kStars);
   console.list("   INPUT FILE OR PATHCD OR INPUT DIRECTORY");
   console.list(kStars);
-  console.list("PATH  DIRECTORY : ", run.basePath.head(run.basePathLength));
-  console.list("INPUT DIRECTORY : ", ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
-  console.list("INPUT FILE      : ", run.inputFileName.head(run.inputFileNameLength));
-  console.list("OUTPUT DIRECTORY: ", ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length));
+  pathLines(ctx, "PATH  DIRECTORY : ", "INPUT DIRECTORY : ", "INPUT FILE      : ");
+  console.list("OUTPUT DIRECTORY: ",
+               shownPath(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)));
   console.list(kStars);
+}
+
+// From here on the paths keep the Windows form of the batch files: the '/' that marks an absolute
+// path of this platform becomes '\' (the file system opens the path at its root all the same).
+template <std::size_t N>
+void windowsRoot(FixedText<N>& text) {
+  if (text[0] == '/') text[0] = '\\';
 }
 
 // Stores `text` in the folder field and creates it under the output path.
@@ -103,6 +114,10 @@ void settleOutputTree(RunContext& ctx) {
                    std::string(folders.outputFolder.text.head(folders.outputFolder.length));
   run.outputPathLength = NAMENI(run.outputPath.view(), 200, ' ');
   CORRECTIONDIREND(200, run.outputPath, ' ', run.outputPathLength);
+  windowsRoot(run.basePath);
+  windowsRoot(run.outputPath);
+  windowsRoot(run.inputFileName);
+  windowsRoot(folders.inputFolder.text);
 
   if (run.tempFileOption) {
     makeSubFolder(ctx, run.outputFilesWanted, folders.tempFolder, "TEMP\\");

@@ -4,9 +4,12 @@
 // console, and the output folder with the sub-folders of the switched-on outputs is created under
 // the base path. The step reports nothing else and never ends the run.
 //
-// Input path, first rule that applies: a file name with a drive (":\" at positions 2-3) stays;
-// an input folder with a drive, or beginning with ".\", goes before the name; a base path with a
-// drive goes before input folder and name; otherwise the name stays and a warning block is shown.
+// Input path, first rule that applies: an absolute file name (a drive, ":\" at positions 2-3, or a
+// leading '/') stays; an input folder with a drive, a leading '/' or beginning with ".\" goes
+// before the name; an absolute base path goes before input folder and name; otherwise the name
+// stays and a warning block is shown. The paths are shown as the file system sees them. Then the
+// '/' that marks an absolute path of this platform becomes '\' in the base path, the output path,
+// the input folder and the input file's path: the Windows form that the batch files get.
 
 #include <string>
 #include <string_view>

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_stop.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -73,7 +74,7 @@ void writeParametersSummary(RunContext& ctx) {
   const Format plainCount("(1X,A,I5)");
 
   units.write(unit, text, "Parameters summary");
-  units.write(unit, text, "Input file:     " + std::string(run.inputFileName.head(run.inputFileNameLength)));
+  units.write(unit, text, "Input file:     " + shownPath(run.inputFileName.head(run.inputFileNameLength)));
   units.write(unit, text, "Event fmt:      " + run.eventFormat.str());
   units.write(unit, text, "Intensity fmt:  " + run.intensityFormat.str());
 

@@ -15,6 +15,7 @@
 #include "calibration/calibration_data.h"
 #include "calibration/likelihood_data.h"
 #include "calibration/zone_table.h"
+#include "control/admin_gate.h"
 #include "control/coefficient_sets.h"
 #include "control/output_folders.h"
 #include "control/restart_file.h"
@@ -58,6 +59,9 @@ struct RunContext {
 
   Console& console;  // standard input and output of the run
   FileUnits units;   // every file of the run, by unit number, relative to the working folder
+  // The administrator setting that the card reader reads: the installed one; only the test entry
+  // points of the main program name another.
+  std::filesystem::path adminSettingFile = installedAdminSettingPath();
 
   RunParameters params;                      // the run configuration
   OutputFolders folders;                     // folder names of the output tree

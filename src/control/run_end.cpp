@@ -6,10 +6,12 @@
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "control/nameni.h"
-#include "platform/program_stop.h"
+#include "control/output_tree.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -21,7 +23,8 @@ constexpr char kIeValuesName[] = "Ie_values_eqk_Header_data.dat";
 }  // namespace
 
 int inputRecordErrorEnd(RunContext& ctx) {
-  const std::string message = "Input file format error \"" + ctx.params.inputFileName.str() + "\"";
+  const std::string message =
+      "Input file format error \"" + shownPath(ctx.params.inputFileName.view()) + "\"";
   ctx.units.writeList(ctx.params.unitWords.outfull, message);
   ctx.console.list(message);
   return kExitInputRecordError;
@@ -84,8 +87,7 @@ void closingMessages(RunContext& ctx) {
     console.list("Summary of results in outsummary_new.xls");
   }
   if (run.computeMagCoefficients || run.computeAttCoefficients) {
-    console.list("New parameters cards in ", run.basePath.head(run.basePathLength),
-                 ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length), "//outparm.dat");
+    console.list("New parameters cards in ", shownPath(outputFolderPath(ctx, "outparm.dat")));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
@@ -34,12 +35,12 @@ namespace {
 }  // namespace
 
 void stopOnFile(RunContext& ctx, std::string_view path) {
-  stopOnFileMessage(ctx, "Unable to open file \"" + std::string(path) + "\"");
+  stopOnFileMessage(ctx, "Unable to open file \"" + shownPath(path) + "\"");
 }
 
 void stopOnFile(RunContext& ctx, std::string_view path, int error) {
   stopOnFileMessage(
-      ctx, "Unable to open file \"" + std::string(path) + "\": " + std::generic_category().message(error));
+      ctx, "Unable to open file \"" + shownPath(path) + "\": " + std::generic_category().message(error));
 }
 
 }  // namespace quelt

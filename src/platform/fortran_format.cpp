@@ -381,7 +381,7 @@ PassCost passCost(const std::vector<Node>& nodes, std::size_t begin, std::size_t
 
 }  // namespace
 
-Format::Format(std::string_view text) : text_(text) {
+Format::Format(std::string_view text, NonFiniteReads nonFinite) : text_(text), non_finite_(nonFinite) {
   Parser parser(text, nodes_, literals_);
   parser.parse();
   passCost(nodes_, 0, nodes_.size());

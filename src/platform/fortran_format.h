@@ -18,9 +18,13 @@
 //   - blanks in numeric fields are ignored (BZ: taken as zeros); an all-blank field reads 0;
 //   - F/E/D/G: a field without a decimal point has d implied decimals (F10.3: "2768" is 2.768); an
 //     explicit point wins; an exponent (E, D, Q, or a sign after the digits) is accepted; kP scales
-//     a field without exponent by 10**(-k); "Inf", "Infinity" and "NaN" are accepted;
+//     a field without exponent by 10**(-k);
 //   - a numeric field holding anything else (a comma, letters, a second point) is an error; an
 //     exponent beyond 9999 after the implied decimals is an error; a sign without digits reads 0;
+//   - "NaN", "Inf" and "Infinity" (any case, signed or not) and a number beyond the range of its
+//     target (a double, or a float) are errors too: a value that underflows reads 0. A Format made
+//     with NonFiniteReads::accept reads the words as NaN and infinities and an overflow as an
+//     infinity, for records that the program wrote itself and reads back as it wrote them;
 //   - a record shorter than the format is read as if padded with blanks;
 //   - A[w] into a text of length len: w >= len takes the rightmost len characters of the field,
 //     w < len fills the left part and pads with blanks; A without w takes len characters;
@@ -127,17 +131,25 @@ inline bool isData(Op op) { return op >= Op::I && op <= Op::L; }
 
 }  // namespace fortran_format_detail
 
+// What a read makes of "NaN", "Inf", "Infinity" and of a number too large for its target.
+enum class NonFiniteReads {
+  reject,  // a read error, as for any field that is not a number (input of the user)
+  accept,  // NaN and infinities (records that the program wrote and reads back)
+};
+
 // A parsed Fortran format, e.g. Format("(2f7.3,1x,f5.1,1x,a20)"). Parse once, reuse.
 // The outer parentheses are required, as in a FORMAT statement / run-time format text.
 // Trailing text after the closing parenthesis matching the first '(' is ignored (run-time
 // formats are blank-padded fields, some with stray characters).
 class Format {
  public:
-  explicit Format(std::string_view text);  // throws FormatError
+  explicit Format(std::string_view text,
+                  NonFiniteReads nonFinite = NonFiniteReads::reject);  // throws FormatError
   const std::string& text() const { return text_; }
 
   // True when the format holds at least one data edit descriptor (I, F, E, D, G, A, L).
   bool hasDataDescriptors() const { return has_data_; }
+  bool acceptsNonFinite() const { return non_finite_ == NonFiniteReads::accept; }
 
   // Internal representation, used by the read and write engines.
   const std::vector<fortran_format_detail::Node>& nodes() const { return nodes_; }
@@ -154,6 +166,7 @@ class Format {
   std::size_t reversion_ = 0;
   bool has_data_ = false;
   bool reversion_has_data_ = false;
+  NonFiniteReads non_finite_ = NonFiniteReads::reject;
 };
 
 // Text targets of a read: a std::string& is a CHARACTER variable whose declared length is its

@@ -479,8 +479,9 @@ struct Target {
   void* p;
 };
 
-// Reads one field for one target; false when the field cannot be converted.
-bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& t) {
+// Reads one field for one target; false when the field cannot be converted (and, unless
+// `acceptNonFinite`, when it reads as NaN or an infinity, or overflows its target).
+bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& t, bool acceptNonFinite) {
   const bool is_text = t.kind == InKind::Text;
   const bool is_logical = t.kind == InKind::Logical;
   const bool is_real = t.kind == InKind::Real || t.kind == InKind::Float;
@@ -550,6 +551,10 @@ bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& 
       if (!parseReal(field, n.d, modes.scale, modes.blank_zero, x)) return false;
     }
   }
+  if (!integer && !acceptNonFinite) {
+    if (!std::isfinite(x)) return false;
+    if (t.kind == InKind::Float && std::fabs(x) > std::numeric_limits<float>::max()) return false;
+  }
   switch (t.kind) {
     case InKind::Real:
       *static_cast<double*>(t.p) = x;
@@ -594,7 +599,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
       cur.revert();
       continue;
     }
-    if (!readField(h, *n, cur.modes, targets.next())) return ReadStatus::error;
+    if (!readField(h, *n, cur.modes, targets.next(), f.acceptsNonFinite())) return ReadStatus::error;
   }
   const Node* n = nullptr;
   if (cur.next(h, false, n) == Stop::Halt) return ReadStatus::end;

@@ -14,6 +14,25 @@ std::filesystem::path hostPath(std::string_view programPath) {
   return std::filesystem::path(std::move(text));
 }
 
+std::string programPathText(std::string_view typed) {
+  std::string text(typed);
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '/') text[i] = '\\';
+  }
+  return text;
+}
+
+bool isAbsoluteProgramPath(std::string_view programPath) {
+  return (!programPath.empty() && programPath.front() == '/') ||
+         (programPath.size() >= 3 && programPath[1] == ':' && programPath[2] == '\\');
+}
+
+std::string shownPath(std::string_view programPath) {
+  const std::filesystem::path path = hostPath(programPath);
+  if (path.empty()) return std::string();
+  return path.lexically_normal().string();
+}
+
 std::filesystem::path resolvePath(std::string_view programPath, const std::filesystem::path& workingFolder) {
   std::filesystem::path path = hostPath(programPath);
   if (workingFolder.empty() || path.empty() || path.is_absolute()) return path;
@@ -26,6 +45,16 @@ bool createFolder(std::string_view programPath, const std::filesystem::path& wor
   std::error_code ec;
   // create_directory makes one level only; it fails (quietly, through ec) without the parent.
   return std::filesystem::create_directory(path, ec);
+}
+
+std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  if (path.empty()) return "no folder name";
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  std::error_code check;
+  if (std::filesystem::is_directory(path, check)) return std::string();
+  return ec ? ec.message() : std::string("not a folder");
 }
 
 bool removeFile(std::string_view programPath, const std::filesystem::path& workingFolder) {

@@ -1,14 +1,31 @@
 #pragma once
 // Paths as the program holds them: blank-padded texts with '\' separators (".\OUTPUT\TEMP\").
-// They keep that form everywhere in the program; only the functions here (and FileUnits::open)
-// turn them into host paths, by trimming the trailing blanks and mapping '\' to '/'.
+// They keep that form everywhere in the program (so the batch files get it); only the functions
+// here (and FileUnits::open) turn them into host paths, by trimming the trailing blanks and mapping
+// '\' to '/'. A path of this platform typed with '/' separators is taken into that form by
+// programPathText: an absolute one keeps its leading '/' ("/data/run1" is "/data\run1") while the
+// card reader and the output tree place the folders; then the '/' becomes '\' ("\data\run1", the
+// Windows form that the batch files get, which the file system still opens at its root).
 // A drive prefix ("C:\DATA\") is not interpreted: on this platform it becomes a relative folder
 // named "C:".
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace quelt {
+
+// The program's form of a path as a card gives it: every '/' after the first character becomes
+// '\'; a '/' in the first character stays, as the mark of an absolute path of this platform.
+std::string programPathText(std::string_view typed);
+
+// True for a path that does not hang below another folder: one with a drive (":\" at positions 2
+// and 3) or one that begins with '/'.
+bool isAbsoluteProgramPath(std::string_view programPath);
+
+// A path as the file system sees it, for the messages of the run: its host form, lexically
+// normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as ".").
+std::string shownPath(std::string_view programPath);
 
 // The host path of a program path: trailing blanks trimmed, every '\' turned into '/'.
 std::filesystem::path hostPath(std::string_view programPath);
@@ -21,6 +38,10 @@ std::filesystem::path resolvePath(std::string_view programPath,
 // Makes one folder (its parent must exist). Reports nothing: returns true when the folder was
 // made, false when it exists already or cannot be made.
 bool createFolder(std::string_view programPath, const std::filesystem::path& workingFolder = {});
+
+// Makes a folder with every missing folder above it. Returns an empty text when the folder exists
+// afterwards, else the system's reason.
+std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // Removes a file (not a folder); true when a file was removed.
 bool removeFile(std::string_view programPath, const std::filesystem::path& workingFolder = {});

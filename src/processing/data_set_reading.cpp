@@ -33,6 +33,7 @@ bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
   if (!ctx.units.readLine(unit, line)) return false;
   line.resize(kInputRecordLength, ' ');
   work.inputRecord = std::move(line);
+  work.inputRecordLine = 0;
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "control/run_context.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -72,6 +74,13 @@ void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
   ctx.units.write(kOutfullFileUnit, kErrorLines, " Input record error: ", work.inputRecord);
   ctx.units.write(kOutfullFileUnit, kErrorLines, " Anomalous End Program");
   run.Ierrmod = 2;
+  // The console says where the record is and shows it as read (the end of the run names the file).
+  const std::string name = "\"" + shownPath(run.inputFileName.view()) + "\"";
+  const std::size_t end = work.inputRecord.find_last_not_of(' ');
+  ctx.console.list(work.inputRecordLine > 0 ? "Input record error: line " +
+                                                  std::to_string(work.inputRecordLine) + " of " + name + ":"
+                                            : "Input record error: a record copied from " + name + ":");
+  ctx.console.list(std::string_view(work.inputRecord).substr(0, end == std::string::npos ? 0 : end + 1));
 }
 
 }  // namespace quelt

@@ -41,6 +41,7 @@ bool readInputRecord(RunContext& ctx, ProcessWork& work) {
   line.resize(kInputRecordLength, ' ');
   work.inputRecord = std::move(line);
   ++work.progress.linesRead;
+  work.inputRecordLine = work.progress.linesRead;
   return true;
 }
 

@@ -354,6 +354,7 @@ struct ProcessWork {
   EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
   ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
+  int inputRecordLine = 0;  // its line in the input file; 0 for a record of a scratch file
 };
 
 // How a stage of the driver ends: go on, leave the earthquake (the event loop reads the next

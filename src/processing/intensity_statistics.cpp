@@ -6,6 +6,7 @@
 #include "control/arrotonda.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
@@ -70,7 +71,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   run.unitWords.inputFile = kInputFileUnit;
   const std::string input(run.inputFileName.head(run.inputFileNameLength));
   if (ctx.units.open(kInputFileUnit, input, OpenStatus::Old) != 0) {
-    ctx.console.list("STATISTIC Error opening INPUT FILE :", input);
+    ctx.console.list("STATISTIC Error opening INPUT FILE :", shownPath(input));
     throw ProgramStop(kExitFileError, "input file missing");
   }
   const std::string path = std::string(run.basePath.head(run.basePathLength)) +
@@ -78,7 +79,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
                            "intensity_statistics.xls";
   const OpenAccess access = run.restartMode ? OpenAccess::Append : OpenAccess::Sequential;
   if (ctx.units.open(kStatisticsUnit, path, OpenStatus::Unknown, access) != 0) {
-    ctx.console.list("Unable to open file \"" + path + "\"");
+    ctx.console.list("Unable to open file \"" + shownPath(path) + "\"");
     throw ProgramStop(kExitFileError, "statistics file");
   }
   if (run.restartMode) {
@@ -97,9 +98,11 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
     double magnitude = 0.0;
     int count = 0;
     bool ended = false;
+    int lineNumber = 0;
     while (!ended && ctx.units.readLine(kInputFileUnit, line)) {
       work.inputRecord = line;
       work.inputRecord.resize(kInputRecordLength, ' ');
+      work.inputRecordLine = ++lineNumber;
       if (!work.setup.eventFormat ||
           readRecord(*work.setup.eventFormat, work.inputRecord, year, month, day, hour, minute, second,
                      locality, magnitude, count) == ReadStatus::error) {
@@ -113,6 +116,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
         }
         work.inputRecord = line;
         work.inputRecord.resize(kInputRecordLength, ' ');
+        work.inputRecordLine = ++lineNumber;
         if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0)) return Flow::recordError;
         countPoint(run, stats, year, scratch.intensity[0]);
       }

@@ -5,6 +5,7 @@
 #include "calibration/reference_files.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/excluded_event_list.h"
@@ -30,8 +31,9 @@ std::string inputPath(const RunParameters& run) {
 }
 
 [[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, bool toOutfull) {
-  ctx.console.list("Error opening INPUT FILE :", path);
-  if (toOutfull) ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", path);
+  const std::string shown = shownPath(path);
+  ctx.console.list("Error opening INPUT FILE :", shown);
+  if (toOutfull) ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", shown);
   throw ProgramStop(kExitFileError, "input file missing");
 }
 

@@ -25,8 +25,10 @@ std::string oneLine(const std::vector<std::string>& records) {
   return records.empty() ? std::string() : records.front();
 }
 
+// The records carry results as they were computed, NaN and infinities included, and are read
+// back as they were written.
 Format parsed(const TempRecordFormats& formats, const TempFormatLengths& lengths, int index) {
-  return Format(formats.text[index].head(lengths[index]));
+  return Format(formats.text[index].head(lengths[index]), NonFiniteReads::accept);
 }
 
 }  // namespace

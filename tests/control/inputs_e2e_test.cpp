@@ -9,6 +9,7 @@
 
 #include "support/admin_setting.h"
 #include "support/card_run.h"
+#include "support/restart_run.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -32,13 +33,18 @@ bool hasBlock(const Lines& lines, const Lines& block) {
   return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
 }
 
+// Which binary runs: the program, or the test build that takes the administrator setting of the
+// tests (ScopedAdminSetting).
+enum class Binary { program, testBuild };
+
 // One run of the program over `cards` in a fresh folder (with an empty console input: every pause
 // returns at once).
 struct ProgramRun {
-  explicit ProgramRun(std::string_view cards) {
+  explicit ProgramRun(std::string_view cards, Binary binary = Binary::program) {
     test::writeFile(folder / "inpparm.dat", cards);
     test::writeFile(folder / "input.dat", "");  // an input file without earthquakes
-    result = test::runBinary(folder.path(), "");
+    result = binary == Binary::program ? test::runBinary(folder.path(), "")
+                                       : test::runSeededBinary(folder.path(), "");
   }
   Lines outfull() const { return readLines(folder / "outfull.dat"); }
   // The summary lines of "outfull.dat", from "Parameters summary" to the end of the cards' part.
@@ -136,13 +142,15 @@ TEST(ParameterCardsE2E, AdministratorGateWithAndWithoutTheSetting) {
       kPassword + "\nCOMPCOEF      5\nTEMPFILE\nOUTPUT        1\n" + kPassword + " again\n";
   {
     ScopedAdminSetting none(false);
-    ProgramRun run("TEMPFILE\n");
+    ProgramRun run("TEMPFILE\n", Binary::testBuild);
     EXPECT_NE(run.result.exitStatus, 0);
-    EXPECT_TRUE(contains(run.result.out, " Administrator setting not installed ("));
-    EXPECT_TRUE(contains(run.result.out, " WARNING !\n unrecognized parameter card: TEMPFILE  \n"));
+    EXPECT_TRUE(contains(run.result.out,
+                         " WARNING !\n unrecognized parameter card: TEMPFILE  \n TEMPFILE is an "
+                         "advanced card: Administrator setting not installed (" +
+                             none.file().string() + ")\n"));
   }
   ScopedAdminSetting setting;
-  ProgramRun run(cards);
+  ProgramRun run(cards, Binary::testBuild);
   EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
   EXPECT_EQ(test::countLines(run.result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
   EXPECT_FALSE(contains(run.result.out, "PASSWORD 2"));
@@ -203,7 +211,11 @@ TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
   ProgramRun first(cards);
   ASSERT_EQ(first.result.exitStatus, 0) << first.result.out;
   const std::string copy = test::readFile(first.folder / "outparm.dat");
-  ProgramRun second(copy);
+  // The copied cards, without the cards that the calibration appended after them (which carry no
+  // coefficients in a run without earthquakes).
+  const Lines copied = splitLines(copy);
+  ASSERT_GE(copied.size(), 6U);
+  ProgramRun second(test::joinLines(Lines(copied.begin(), copied.begin() + 6)));
   ASSERT_EQ(second.result.exitStatus, 0) << second.result.out;
   const Lines rows = {" Intensity       a              b              c    std Reg MWgt   df",
                       "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
@@ -236,7 +248,8 @@ TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {
 // Ends inside the card reader: shown on the console, with a non-zero exit status.
 TEST(ParameterCardsE2E, LawConflictAndOneCharacterFileStopTheRun) {
   ScopedAdminSetting setting;
-  ProgramRun law(kPassword + "\nATTLCOE   E    0.00200     1.100     5.000\nPARREGR       S\n");
+  ProgramRun law(kPassword + "\nATTLCOE   E    0.00200     1.100     5.000\nPARREGR       S\n",
+                 Binary::testBuild);
   EXPECT_NE(law.result.exitStatus, 0);
   EXPECT_TRUE(contains(
       law.result.out, "\n Warning: different Regression laws for ATTLCOE and CPARREGR\n\n\n Program stop\n"));

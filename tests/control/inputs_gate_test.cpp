@@ -44,7 +44,7 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
   f.ctx().units.flushAll();
   for (const char* file : {"outfull.dat", "outparm.dat"}) {
     const std::string text = test::readFile(f.path(file));
-    EXPECT_EQ(text.find("Quelt-Test"), std::string::npos) << file;
+    EXPECT_EQ(text.find(kPassword.substr(0, 10)), std::string::npos) << file;
   }
   // The copy holds every other line as read, comments included and small letters kept.
   std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
@@ -59,32 +59,90 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
                 test::padded("EVENTSF", 46) + "1997 09 26 09 40\n",
             CardMode::administrator);
   EXPECT_TRUE(r.run().advancedMode);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: QUELT-TEST\n"));
+  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: QUELT.TEST\n"));
   EXPECT_EQ(r.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(test::countLines(r.console(), "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
   EXPECT_EQ(allText(r, {"outfull.dat"}).find(kPassword), std::string::npos);
 }
 
-TEST(AdministratorGate, MissingOrUnreadableSettingKeepsAdvancedModeOff) {
+// Nothing is said about the gate while no gated card is refused; a refused card is named with the
+// reason.
+TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
+  auto reasonLines = [](const std::string& console) {
+    std::vector<std::string> found;
+    for (const std::string& line : test::splitLines(console)) {
+      if (line.find(" card: ") != std::string::npos && line.find("parameter card") == std::string::npos)
+        found.push_back(line);
+    }
+    return found;
+  };
   {
     ScopedAdminSetting none(false);
+    test::RunFixture plain;
+    plain.readCards("OUTPUT        1\n");
+    EXPECT_EQ(plain.run().Ierrmod, 0);
+    EXPECT_EQ(plain.consoleText().find("dministrator"), std::string::npos);
+
     test::RunFixture f;
-    f.readCards(kPassword + "\nOUTPUT        1\n");
+    f.readCards("TEMPFILE\nOUTPUT        1\nRESUMEF\n");
     EXPECT_FALSE(f.run().advancedMode);
-    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting not installed (" +
-                                                    none.file().string() + "): advanced cards off"),
-              1);
+    EXPECT_EQ(f.run().Ierrmod, 1);
+    const std::string why =
+        " is an advanced card: Administrator setting not installed (" + none.file().string() + ")";
+    EXPECT_EQ(reasonLines(f.consoleText()), (std::vector<std::string>{" TEMPFILE" + why, " RESUMEF" + why}));
+    EXPECT_NE(f.consoleText().find(" unrecognized parameter card: TEMPFILE  \n TEMPFILE" + why + "\n"),
+              std::string::npos);
   }
   {
     ScopedAdminSetting broken(false);
     test::writeFile(broken.file(), "plain text, not a hash\n");
     test::RunFixture f;
-    f.readCards(kPassword + "\nOUTPUT        1\n");
+    f.readCards(kPassword + "\nCPTI\n");
     EXPECT_FALSE(f.run().advancedMode);
-    EXPECT_EQ(test::countLines(f.consoleText(), " Administrator setting unreadable (" +
-                                                    broken.file().string() + "): advanced cards off"),
-              1);
+    EXPECT_EQ(reasonLines(f.consoleText()),
+              (std::vector<std::string>{" CPTI is an advanced card: Administrator setting unreadable (" +
+                                        broken.file().string() + ")"}));
   }
+  ScopedAdminSetting setting;
+  test::RunFixture noLine;
+  noLine.readCards("VERS3\nTEMPFILE\nATTLOC\nMETHODS       1    1\n");
+  EXPECT_EQ(reasonLines(noLine.consoleText()),
+            (std::vector<std::string>{
+                " TEMPFILE is an advanced card: no administrator-password line in inpparm.dat",
+                " ATTLOC is a version-4 card: the VERS3 card is given",
+                " METHODS is a version-4 card: the VERS3 card is given; METHODS is an advanced card: no "
+                "administrator-password line in inpparm.dat"}));
+  test::RunFixture unknown;
+  unknown.readCards("TEMPFILES\nNOSUCHCARD\n");  // TEMPFILES is TEMPFILE (eight characters compared)
+  EXPECT_EQ(reasonLines(unknown.consoleText()),
+            (std::vector<std::string>{
+                " TEMPFILE is an advanced card: no administrator-password line in inpparm.dat"}));
+}
+
+// A card file with more lines that could be the password line than the gate checks: the password
+// line beyond them is passed over unchecked, never shown, and the gate says why the advanced cards
+// are off.
+TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
+  std::string cards;
+  for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BAD.CARD  " + std::to_string(k) + "\n";
+  ScopedAdminSetting setting;
+  test::RunFixture f;
+  f.readCards(cards + kPassword + "\nTEMPFILE\n");
+  EXPECT_FALSE(f.run().advancedMode);
+  EXPECT_EQ(f.run().Ierrmod, 1);
+  const std::string console = f.consoleText();
+  EXPECT_EQ(test::countLines(console,
+                             " More than 4 lines of inpparm.dat could be the administrator-password line: "
+                             "only the first 4 were checked, the others are passed over"),
+            1);
+  EXPECT_EQ(test::countLines(console,
+                             " TEMPFILE is an advanced card: the administrator-password line was not "
+                             "found among the lines checked"),
+            1);
+  EXPECT_EQ(test::countLines(console, " Unrecognized parameter card: BAD.CARD  "), kAdminMaxVerifications);
+  f.ctx().units.flushAll();
+  EXPECT_EQ((console + test::readFile(f.path("outfull.dat"))).find(kPassword.substr(0, 10)),
+            std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/restart_step.h"
+#include "platform/paths.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -60,6 +61,38 @@ TEST(Placement, FolderCardsAndTheirDefaults) {
     f.readCards(c.cards);
     EXPECT_EQ(base(f), c.base) << c.cards;
     EXPECT_EQ(output(f), c.output) << c.cards;
+  }
+}
+
+// Folders of this platform: '/' separators, absolute folders beginning with '/', and every missing
+// folder level made (PATHCD included).
+TEST(Placement, FoldersOfThisPlatform) {
+  {
+    RunFixture f;
+    const std::string absolute = (f.folder() / "abs" / "run1").string();
+    f.readCards("OUTFOLDER " + absolute + "\n");
+    EXPECT_EQ(base(f), programPathText((f.folder() / "abs").string()) + "\\");  // "/tmp\...\abs\"
+    EXPECT_EQ(output(f), "run1\\");
+    EXPECT_TRUE(std::filesystem::is_directory(absolute));
+    EXPECT_TRUE(std::filesystem::exists(absolute + "/outfull.dat"));
+    EXPECT_EQ(test::readLines(f.path("RESTART.DAT"))[0].substr(5), base(f));
+  }
+  const struct {
+    const char* cards;
+    const char* base;
+    const char* output;
+    const char* made;
+  } cases[] = {
+      {"OUTFOLDER runs/set1\n", ".\\", "runs\\set1\\", "runs/set1"},
+      {"PATHCD    RUNS/one\nOUTFOLDER set\n", "RUNS\\one\\", "set\\", "RUNS/one/set"},
+      {"PATHCD    RUNS\\two\\\n", "RUNS\\two\\", ".\\", "RUNS/two"},
+  };
+  for (const auto& c : cases) {
+    RunFixture f;
+    f.readCards(c.cards);
+    EXPECT_EQ(base(f), c.base) << c.cards;
+    EXPECT_EQ(output(f), c.output) << c.cards;
+    EXPECT_TRUE(std::filesystem::is_directory(f.path(c.made))) << c.cards;
   }
 }
 

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "control/run_context.h"
+#include "support/card_run.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
 namespace {
 
+using test::CardMode;
 using test::RunFixture;
 
 std::string padded(std::string_view text, std::size_t width = 200) {
@@ -113,6 +119,71 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   EXPECT_FALSE(f.run().tempFileOption);
   // The tab line gets the unknown-card report of pass 2 as well.
   EXPECT_NE(console.find(" unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+}
+
+// NaN, infinities and numbers beyond the range of a double are not numbers: in every numeric field
+// of the cards they give the bad-value report, and the field keeps the value it had.
+TEST(INPUTS, NonFiniteValuesAreBadValuesInEveryNumericField) {
+  struct Field {
+    std::string lines;  // the card (and, for a further line, the lines before it) up to the field
+    int first;          // the field's columns on the last line
+    int last;
+    bool advanced;  // the card needs the administrator line
+    std::function<double(RunContext&)> value;
+  };
+  const std::vector<Field> fields = {
+      {"THRMAG", 11, 15, false, [](RunContext& c) { return c.params.magnitudeThreshold; }},
+      {"THRDEP", 11, 15, false, [](RunContext& c) { return c.params.depthThreshold; }},
+      {"COMPCOEF", 11, 15, false, [](RunContext& c) { return c.params.calibrationMinCount; }},
+      {"SELMAG", 11, 15, false, [](RunContext& c) { return c.params.boxMagnitudeMin; }},
+      {"OUTPUT", 11, 15, false, [](RunContext& c) { return c.params.outputLevel; }},
+      {"MUSSONDEP", 11, 20, false, [](RunContext& c) { return c.params.mussonCoef1; }},
+      {"MUSSONDEP", 21, 30, false, [](RunContext& c) { return c.params.mussonCoef2; }},
+      {"RELDEP", 11, 20, false, [](RunContext& c) { return c.params.relDepMinDistance; }},
+      {"RELDEP", 41, 50, false, [](RunContext& c) { return c.params.relDepRingWidth; }},
+      {"CRAMCOEF", 11, 20, false, [](RunContext& c) { return c.params.cramCoefA; }},
+      {"M-I0COEF", 21, 30, false, [](RunContext& c) { return c.params.mI0CoefB; }},
+      {"M-IECATT", 11, 20, false, [](RunContext& c) { return c.params.mIeCoefA; }},
+      {"LENGCOEF", 11, 20, false, [](RunContext& c) { return c.params.lengthCoefA; }},
+      {"WIDCOEF", 21, 30, false, [](RunContext& c) { return c.params.widthCoefB; }},
+      {"ATTLOC", 46, 55, false,
+       [](RunContext& c) { return c.params.attLocParameters[kAttLocLongitudeRange]; }},
+      {"ATTLCOE   S", 16, 25, false, [](RunContext& c) { return c.location.attenuationLinear; }},
+      {"ATTLCOE   S", 36, 45, false, [](RunContext& c) { return c.location.attenuationDepth; }},
+      {"ELLIPCL", 11, 20, false, [](RunContext& c) { return c.params.ellipseConfidence; }},
+      {"BTSTRP", 21, 25, false, [](RunContext& c) { return c.params.bootstrapDataFactor; }},
+      {"MAGCOEF       1\n", 16, 30, false, [](RunContext& c) { return c.params.magClassCoefficients[0][0]; }},
+      {"MAGCOEF       1\n", 61, 68, false, [](RunContext& c) { return c.params.magClassStd[0]; }},
+      {"INTRANGE", 11, 20, true, [](RunContext& c) { return c.params.intensityRange[kIntensityMin]; }},
+      {"INTRANGE", 21, 30, true, [](RunContext& c) { return c.params.intensityRange[kIntensityMax]; }},
+      {"AZVAR", 11, 20, true, [](RunContext& c) { return c.params.azimuthVariantValue; }},
+      {"ARROT", 13, 17, true, [](RunContext& c) { return c.params.intensityRoundingStep; }},
+  };
+  const char* words[] = {"NaN", "nan", "Inf", "Infinity", "1e999", "-1e999"};
+  int tried = 0;
+  for (const Field& field : fields) {
+    const CardMode mode = field.advanced ? CardMode::administrator : CardMode::plain;
+    test::CardRun plain("", mode);
+    const double before = field.value(plain.ctx());
+    for (const char* word : words) {
+      const std::size_t width = static_cast<std::size_t>(field.last - field.first + 1);
+      if (std::string_view(word).size() > width) continue;  // the word does not fit the columns
+      std::string text = field.lines;
+      const std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+      text.resize(lineStart + static_cast<std::size_t>(field.last), ' ');
+      text.replace(lineStart + static_cast<std::size_t>(field.last) - std::string_view(word).size(),
+                   std::string_view(word).size(), word);
+      test::CardRun r(text + "\n", mode);
+      const std::string at = text.substr(0, text.find_first_of(" \n")) + " '" + word + "'";
+      EXPECT_EQ(r.run().Ierrmod, 1) << at;
+      EXPECT_TRUE(r.consoleHas(" ICODE N.")) << at << r.console();
+      const double after = field.value(r.ctx());
+      EXPECT_TRUE(after == before || (std::isnan(after) && std::isnan(before))) << at << ": " << after;
+      EXPECT_TRUE(std::isfinite(after)) << at;
+      ++tried;
+    }
+  }
+  EXPECT_GT(tried, 100);
 }
 
 TEST(INPUTS, CardCountOfABadValueCountsBothPasses) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/restart_step.h"
+#include "support/event_input_file.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -111,7 +112,7 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045"));
   EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "RUN_MWmn00045", "inpparm.dat"}));
-  EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045\\\n"));
+  EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045/\n"));
 }
 
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
@@ -146,8 +147,8 @@ TEST(MainProgram, CompleteRunWithDefaultTables) {
   EXPECT_TRUE(hasBlock(
       console,
       {" ***********************************************", "    INPUT FILE OR PATHCD OR INPUT DIRECTORY",
-       " ***********************************************", " PATH  DIRECTORY : .\\", " INPUT DIRECTORY : .\\",
-       " INPUT FILE      : .\\input.dat", " OUTPUT DIRECTORY: .\\",
+       " ***********************************************", " PATH  DIRECTORY : .", " INPUT DIRECTORY : .",
+       " INPUT FILE      : input.dat", " OUTPUT DIRECTORY: .",
        " ***********************************************"}));
   EXPECT_TRUE(hasBlock(console, {"", " Release 4.0: Apr 2010 upgraded Nov 2018", "", ""}));
   ASSERT_GE(console.size(), kClosingLines.size());
@@ -187,7 +188,7 @@ TEST(MainProgram, ThresholdTagsPlaceTheOutputFolderAndOutfullMovesThere) {
     EXPECT_TRUE(fs::exists(tmp / "RUN_MWmn00045_DPmx00030" / "outsummary_new.dat"));
     EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
     EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
-    EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045_DPmx00030\\\n"));
+    EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045_DPmx00030/\n"));
     // The lines written before the move came along: the echo of pass 1 and the opening line.
     const Lines outfull = readLines(tmp / "RUN_MWmn00045_DPmx00030" / "outfull.dat");
     ASSERT_FALSE(outfull.empty());
@@ -254,7 +255,7 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \".\\.\\OUT_TEMP.DAT\"\n"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\"\n"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
@@ -285,8 +286,45 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
                          "M-I0COEF         NaN       NaN"}));
   EXPECT_TRUE(
       hasBlock(splitLines(result.out), {"", " Computing Sibol et. al. (1987) magnitude coefficients ..."}));
-  EXPECT_TRUE(contains(result.out, " New parameters cards in .\\OUTPUT\\//outparm.dat\n"));
+  EXPECT_TRUE(contains(result.out, " New parameters cards in OUTPUT/outparm.dat\n"));
   EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
+}
+
+// Folders as a Linux user gives them: an absolute OUTFOLDER, and a PATHCD of two levels that do not
+// exist yet. Both runs complete, with their tables in the folder, and the console shows the paths
+// as the file system sees them.
+TEST(MainProgram, AbsoluteOutputFolderAndNewTwoLevelBasePathComplete) {
+  TempFolder elsewhere;
+  const std::string absolute = (elsewhere / "abs" / "run1").string();
+  const struct {
+    std::string cards;
+    std::string folder;  // where the tables go, relative to the run's folder when not absolute
+    std::string pathLine;
+    std::string outputLine;
+  } cases[] = {
+      {"OUTFOLDER " + absolute + "\n", absolute, " PATH  DIRECTORY : " + (elsewhere / "abs").string() + "/",
+       " OUTPUT DIRECTORY: run1/"},
+      {"PATHCD    RUNS/one\nOUTFOLDER set\n", "RUNS/one/set", " PATH  DIRECTORY : RUNS/one/",
+       " OUTPUT DIRECTORY: set/"},
+  };
+  for (const auto& c : cases) {
+    TempFolder tmp;
+    writeFile(tmp / "inpparm.dat", c.cards + "OUTSUMM       3\nCOMPCOEF      1\n");
+    writeFile(tmp / "input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::RunResult result = runBinary(tmp.path(), "");
+    EXPECT_EQ(result.exitStatus, 0) << c.cards << result.out;
+    const fs::path folder = fs::path(c.folder).is_absolute() ? fs::path(c.folder) : tmp.path() / c.folder;
+    for (const char* table : {"outsummary_new.dat", "outsummary_new.xls", "outsummary.dat"}) {
+      EXPECT_GE(readLines(folder / table).size(), 2U) << c.cards << table;  // head and the row
+    }
+    EXPECT_TRUE(fs::exists(folder / "outfull.dat")) << c.cards;
+    EXPECT_FALSE(fs::exists(tmp / "outfull.dat")) << c.cards;
+    const Lines console = splitLines(result.out);
+    EXPECT_TRUE(std::find(console.begin(), console.end(), c.pathLine) != console.end()) << c.pathLine;
+    EXPECT_TRUE(std::find(console.begin(), console.end(), c.outputLine) != console.end()) << c.outputLine;
+    const std::string cardsLine = " New parameters cards in " + (fs::path(c.folder) / "outparm.dat").string();
+    EXPECT_TRUE(std::find(console.begin(), console.end(), cardsLine) != console.end()) << cardsLine;
+  }
 }
 
 // Rows of earthquake `event` (six digits first), `count` of them.
@@ -386,7 +424,7 @@ TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
   const test::RunResult result = runBinary(tmp.path(), "y\n");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \".\\GONE\\outfull.dat\"\n"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"GONE/outfull.dat\"\n"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 

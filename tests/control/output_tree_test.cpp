@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/paths.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -26,7 +27,7 @@ TEST(OutputTree, DefaultsGiveTheWorkingFolderTwiceOver) {
   EXPECT_EQ(f.folders().tempFolder.length, 0);
   EXPECT_EQ(f.folders().matlabFolder.length, 0);
   EXPECT_EQ(f.folders().resumeFolder.length, 0);
-  EXPECT_NE(f.consoleText().find(" OUTPUT DIRECTORY: .\\\n"), std::string::npos);
+  EXPECT_NE(f.consoleText().find(" OUTPUT DIRECTORY: .\n"), std::string::npos);
   EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE"), std::string::npos);
 }
 
@@ -50,6 +51,40 @@ TEST(OutputTree, InputPathRules) {
     EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY") != std::string::npos,
               c.warning)
         << c.cards;
+  }
+}
+
+// Absolute paths of this platform: the input rules take a leading '/' as they take a drive; the
+// console shows the paths as the file system sees them; afterwards the paths hold the Windows form
+// that the batch files get ('\' for the leading '/').
+TEST(OutputTree, AbsolutePathsOfThisPlatform) {
+  struct Case {
+    std::string cards;
+    std::string file;
+  };
+  RunFixture f;
+  const std::string root = f.folder().path().string();  // an absolute folder that exists
+  const std::string windows = "\\" + programPathText(root).substr(1);
+  const Case cases[] = {
+      {"FILE      /q/in.dat\nINPFOLDER DATA\n", "\\q\\in.dat"},                          // unchanged
+      {"INPFOLDER /data/in\n", "\\data\\in\\input.dat"},                                 // input folder
+      {"PATHCD    " + root + "/x\nINPFOLDER DATA\n", windows + "\\x\\DATA\\input.dat"},  // base path
+  };
+  for (const Case& c : cases) {
+    RunFixture run;
+    run.readCards(c.cards);
+    settleOutputTree(run.ctx());
+    EXPECT_EQ(inputFile(run), c.file) << c.cards;
+    EXPECT_EQ(run.consoleText().find("WARNING INPUT FILE"), std::string::npos) << c.cards;
+  }
+  f.readCards("OUTFOLDER " + root + "/out/run1\n");
+  settleOutputTree(f.ctx());
+  EXPECT_EQ(f.run().outputPath.head(f.run().outputPathLength), windows + "\\out\\run1\\");
+  EXPECT_EQ(f.run().basePath.head(f.run().basePathLength), windows + "\\out\\");
+  for (const std::string& line :
+       {" PATH  DIRECTORY : " + root + "/out/\n", std::string(" INPUT DIRECTORY : .\n"),
+        std::string(" INPUT FILE      : input.dat\n"), std::string(" OUTPUT DIRECTORY: run1/\n")}) {
+    EXPECT_NE(f.consoleText().find(line), std::string::npos) << line << f.consoleText();
   }
 }
 

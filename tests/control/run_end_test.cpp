@@ -31,14 +31,13 @@ TEST(RunEnd, InputFileNameWithADriveOrFoldersKeepsOnlyItsOwnName) {
   }
 }
 
-TEST(RunEnd, InputRecordErrorShowsTheWholeNameField) {
+// The input file is named as the file system sees it (not as its blank-padded field).
+TEST(RunEnd, InputRecordErrorNamesTheInputFile) {
   test::RunFixture f;
   f.readCards("OUTPUT    1\n");
-  f.run().inputFileName = ".\\input.dat";
+  f.run().inputFileName = ".\\DATA\\input.dat";
   EXPECT_NE(inputRecordErrorEnd(f.ctx()), 0);
-  std::string name = ".\\input.dat";
-  name.resize(300, ' ');
-  const std::string line = " Input file format error \"" + name + "\"";
+  const std::string line = " Input file format error \"DATA/input.dat\"";
   EXPECT_NE(f.consoleText().find(line + "\n"), std::string::npos);
   f.ctx().units.flushAll();
   EXPECT_EQ(test::readLines(f.path("outfull.dat")).back(), line);
@@ -62,10 +61,9 @@ TEST(RunEnd, ClosingMessagesOfACalibrationRun) {
   const std::string console = f.consoleText();
   EXPECT_NE(console.find("\n\n Program completed successfully\n Full results in outfull.dat\n"),
             std::string::npos);
-  EXPECT_NE(
-      console.find(
-          " Summary of results in outsummary_new.xls\n New parameters cards in .\\OUTPUT\\//outparm.dat\n"),
-      std::string::npos);
+  EXPECT_NE(console.find(
+                " Summary of results in outsummary_new.xls\n New parameters cards in OUTPUT/outparm.dat\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ std::string inputLine(const Case& c) {
 std::string ourLine(const Case& c) {
   if (c.kind == 'X') {
     double x = -7.25;
-    const ReadStatus s = readRecord(Format(c.format), c.text, x);
+    // gfortran reads NaN and infinities; the program's input rejects them (fortran_format_test).
+    const ReadStatus s = readRecord(Format(c.format, NonFiniteReads::accept), c.text, x);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%2d %20" PRId64,
                   s == ReadStatus::ok      ? 0

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -366,11 +367,8 @@ TEST(FortranFormatRead, RealFields) {
       {"(-2PF4.1)", "  12", 120.0},
       {"(2PF6.1)", "  12e1", 12.0},  // but not one with an exponent
       {"(BZ,F4.0)", "1 2 ", 1020.0},
-      {"(F12.3)", "       1e400", std::numeric_limits<double>::infinity()},
-      {"(F12.3)", "    Infinity", std::numeric_limits<double>::infinity()},
-      {"(F12.3)", "        -inf", -std::numeric_limits<double>::infinity()},
-      {"(F12.3)", "     1e-400", 0.0},
-      {"(F5.3)", "0.1234567", 0.123},  // only the field's own columns
+      {"(F12.3)", "     1e-400", 0.0},  // an underflow reads 0
+      {"(F5.3)", "0.1234567", 0.123},   // only the field's own columns
       {"(F30.0)", "0.1000000000000000055511151231257827", 0.1},
   };
   for (const RealReadCase& c : cases) {
@@ -379,12 +377,53 @@ TEST(FortranFormatRead, RealFields) {
     EXPECT_EQ(x, c.expected) << c.format << " '" << c.field << "'";
   }
   double x = 1.0;
-  ASSERT_EQ(readRecord(Format("(F10.3)"), "       NaN", x), ReadStatus::ok);
-  EXPECT_TRUE(std::isnan(x));
   ASSERT_EQ(readRecord(Format("(F5.1)"), "   -0", x), ReadStatus::ok);
   EXPECT_TRUE(std::signbit(x));
   ASSERT_EQ(readRecord(Format("(F5.1)"), "    -", x), ReadStatus::ok);
   EXPECT_FALSE(std::signbit(x));
+}
+
+// "NaN", "Inf", "Infinity" and numbers beyond the range of the target are read errors, through
+// every descriptor that reads a real, unless the format accepts them (the program's own records).
+TEST(FortranFormatRead, NonFiniteFieldsAreErrorsUnlessAccepted) {
+  const char* words[] = {"NaN", "nan", "Inf", "Infinity", "-infinity", "+INF", "1e999", "-1e999", "1d400"};
+  const char* formats[] = {"(F12.3)", "(E12.4)", "(D12.2)", "(G12.5)", "(A12)", "(F12.0)", "(2PF12.3)"};
+  for (const char* format : formats) {
+    for (const char* word : words) {
+      const std::string field = std::string(12 - std::strlen(word), ' ') + word;
+      double x = -7.0;
+      float y = -7.0f;
+      EXPECT_EQ(readRecord(Format(format), field, x), ReadStatus::error) << format << " '" << field << "'";
+      EXPECT_EQ(x, -7.0);
+      EXPECT_EQ(readRecord(Format(format), field, y), ReadStatus::error) << format << " '" << field << "'";
+      ASSERT_EQ(readRecord(Format(format, NonFiniteReads::accept), field, x), ReadStatus::ok)
+          << format << field;
+      EXPECT_FALSE(std::isfinite(x)) << format << " '" << field << "'";
+      EXPECT_EQ(std::isnan(x), std::string_view(word).find_first_of("nN") == 0) << format << field;
+    }
+  }
+  // Digits alone can overflow too; a value that fits a double but not a float is an error for a
+  // float target only.
+  double x = -7.0;
+  float y = -7.0f;
+  const std::string digits(400, '9');
+  EXPECT_EQ(readRecord(Format("(F400.0)"), digits, x), ReadStatus::error);
+  EXPECT_EQ(readRecord(Format("(I400)"), digits, x), ReadStatus::error);  // I into a double
+  ASSERT_EQ(readRecord(Format("(I400)", NonFiniteReads::accept), digits, x), ReadStatus::ok);
+  EXPECT_EQ(x, std::numeric_limits<double>::infinity());
+  ASSERT_EQ(readRecord(Format("(F10.0)"), "     1e300", x), ReadStatus::ok);
+  EXPECT_EQ(x, 1e300);
+  EXPECT_EQ(readRecord(Format("(F10.0)"), "     1e300", y), ReadStatus::error);
+  ASSERT_EQ(readRecord(Format("(F10.0)"), "      1e38", y), ReadStatus::ok);
+  EXPECT_EQ(y, 1e38f);
+  ASSERT_EQ(readRecord(Format("(F10.0)", NonFiniteReads::accept), "       NaN", x), ReadStatus::ok);
+  EXPECT_TRUE(std::isnan(x));
+  // A read error stops the record there: the items after it keep their values.
+  double a = 1.0;
+  double b = 2.0;
+  EXPECT_EQ(readRecord(Format("(2F5.1)"), "  Inf  3.0", a, b), ReadStatus::error);
+  EXPECT_EQ(a, 1.0);
+  EXPECT_EQ(b, 2.0);
 }
 
 TEST(FortranFormatRead, FieldsThatCannotBeConverted) {
@@ -656,7 +695,8 @@ TEST(FortranFormatRobustness, WidestFieldsStayWithinBuffers) {
   EXPECT_EQ(writeText(Format("(I4096.4096)"), -1), std::string(4096, '*'));
   const std::string digits(5000, '7');
   double x = 0.0;
-  ASSERT_EQ(readRecord(Format("(F4096.0)"), digits, x), ReadStatus::ok);
+  EXPECT_EQ(readRecord(Format("(F4096.0)"), digits, x), ReadStatus::error);  // beyond a double
+  ASSERT_EQ(readRecord(Format("(F4096.0)", NonFiniteReads::accept), digits, x), ReadStatus::ok);
   EXPECT_EQ(x, std::numeric_limits<double>::infinity());
   ASSERT_EQ(readRecord(Format("(F4096.4096)"), digits, x), ReadStatus::ok);
   EXPECT_NEAR(x, 0.7777777777777778, 1e-15);

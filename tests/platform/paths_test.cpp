@@ -30,6 +30,30 @@ TEST(Paths, HostPathMapsBackslashesAndTrimsTrailingBlanks) {
   for (const Case& c : cases) EXPECT_EQ(hostPath(c.program).string(), c.host) << '"' << c.program << '"';
 }
 
+// Paths typed with '/' separators, their absoluteness, and how the messages show paths.
+TEST(Paths, TypedPathsAndTheirShownForm) {
+  const struct {
+    const char* typed;
+    const char* program;
+    bool absolute;
+    const char* shown;
+  } cases[] = {
+      {"/data/run1", "/data\\run1", true, "/data/run1"},
+      {"runs/set1/", "runs\\set1\\", false, "runs/set1/"},
+      {"C:\\DATA\\", "C:\\DATA\\", true, "C:/DATA/"},
+      {"\\RUN1", "\\RUN1", false, "/RUN1"},  // a leading '\' is joined under PATHCD as before
+      {".\\.\\//outparm.dat", ".\\.\\\\\\outparm.dat", false, "outparm.dat"},
+      {"RUNS\\.\\outsummary_new.dat  ", "RUNS\\.\\outsummary_new.dat  ", false, "RUNS/outsummary_new.dat"},
+      {".\\", ".\\", false, "."},
+      {"", "", false, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(programPathText(c.typed), c.program) << c.typed;
+    EXPECT_EQ(isAbsoluteProgramPath(c.program), c.absolute) << c.typed;
+    EXPECT_EQ(shownPath(c.program), c.shown) << c.typed;
+  }
+}
+
 class PathsTest : public ::testing::Test {
  protected:
   test::TempFolder folder_;
@@ -46,6 +70,17 @@ TEST_F(PathsTest, CreateFolderMakesOneLevelQuietly) {
   EXPECT_TRUE(folderExists("OUT\\PQ\\INDIVIDUAL", dir_));
   EXPECT_FALSE(fileExists("OUT\\PQ", dir_));
   EXPECT_FALSE(createFolder("", dir_));
+}
+
+TEST_F(PathsTest, CreateFoldersMakesEveryMissingLevel) {
+  EXPECT_EQ(createFolders("RUNS\\one\\.\\", dir_), "");
+  EXPECT_TRUE(fs::is_directory(dir_ / "RUNS" / "one"));
+  EXPECT_EQ(createFolders("RUNS\\one\\", dir_), "");  // exists already
+  EXPECT_EQ(createFolders((dir_ / "abs" / "two").string() + "\\", "/elsewhere"), "");
+  EXPECT_TRUE(fs::is_directory(dir_ / "abs" / "two"));
+  std::ofstream(dir_ / "file") << "x\n";
+  EXPECT_NE(createFolders("file\\sub\\", dir_), "");  // the system's reason
+  EXPECT_NE(createFolders("", dir_), "");
 }
 
 TEST_F(PathsTest, FileExistsAndRemoveFile) {

@@ -1,14 +1,86 @@
-// Texts of the input file in the TAB-separated tables: a TAB or CR inside a locality becomes a
-// blank, so that every row keeps its columns.
+// Records of the input file: numeric fields that are not finite numbers end the run as input record
+// errors; texts in the TAB-separated tables, where a TAB or CR inside a locality becomes a blank, so
+// that every row keeps its columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/process_run.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
+
+// A field right-aligned in `width` columns.
+std::string right(std::string_view text, std::size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+}
+std::string left(std::string_view text, std::size_t width) {
+  std::string field(text);
+  field.resize(width, ' ');
+  return field;
+}
+
+// NaN, infinities and numbers beyond a double in a numeric field of a data record are input record
+// errors: the run ends with exit status 2 and the console names the file and the line, and shows
+// the record as read.
+TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
+  // Layouts with fields wide enough for every word: the magnitude of the header; the latitude,
+  // longitude and intensity of a data point.
+  const std::string cards =
+      "FORMATE   (i5,5i2,15x,a20,1x,f10.1,1x,i5)\nFORMATI   (2f10.3,1x,a10,1x,a20)\nOUTPUT    1\n";
+  auto header = [](std::string_view magnitude) {
+    return " 1997 926 940 0" + std::string(15, ' ') + left("Colfiorito", 20) + " " + right(magnitude, 10) +
+           " " + right("3", 5);
+  };
+  auto point = [](std::string_view lat, std::string_view lon, std::string_view intensity) {
+    return right(lat, 10) + right(lon, 10) + " " + left(intensity, 10) + " " + "Place";
+  };
+  struct Field {
+    const char* name;
+    int line;  // of the input file
+    std::function<std::string(std::string_view)> input;
+  };
+  const std::string first = point("43.030", "12.890", "8.0") + "\n";
+  const std::string third = point("43.100", "12.800", "7.0") + "\n";
+  // The earthquake with the header's magnitude and the second point's fields as given.
+  auto input = [&](std::string_view magnitude, std::string_view lat, std::string_view lon,
+                   std::string_view intensity) {
+    return header(magnitude) + "\n" + first + point(lat, lon, intensity) + "\n" + third;
+  };
+  const Field fields[] = {
+      {"magnitude", 1, [&](std::string_view w) { return input(w, "43.0", "12.9", "7"); }},
+      {"latitude", 3, [&](std::string_view w) { return input("5.7", w, "12.9", "7"); }},
+      {"longitude", 3, [&](std::string_view w) { return input("5.7", "43.0", w, "7"); }},
+      {"intensity", 3, [&](std::string_view w) { return input("5.7", "43.0", "12.9", w); }},
+  };
+  {
+    test::TempFolder folder;
+    folder.write("inpparm.dat", cards);
+    folder.write("input.dat", fields[0].input("5.7"));
+    const test::RunResult good = test::runInProcess(folder.path(), "");
+    ASSERT_EQ(good.exitStatus, 0) << good.out;  // the layouts read the record with a number
+  }
+  for (const Field& field : fields) {
+    for (const char* word : {"NaN", "nan", "Inf", "Infinity", "1e999", "-1e999"}) {
+      test::TempFolder folder;
+      folder.write("inpparm.dat", cards);
+      const std::string input = field.input(word);
+      folder.write("input.dat", input);
+      const test::RunResult run = test::runInProcess(folder.path(), "");
+      const std::string at = std::string(field.name) + " " + word;
+      EXPECT_EQ(run.exitStatus, 2) << at << run.out;
+      const std::string record = test::splitLines(input)[static_cast<std::size_t>(field.line - 1)];
+      EXPECT_NE(run.out.find(" Input record error: line " + std::to_string(field.line) +
+                             " of \"input.dat\":\n " + record + "\n Input file format error \"input.dat\"\n"),
+                std::string::npos)
+          << at << run.out;
+    }
+  }
+}
 
 TEST(EventInputE2E, SeparatorsInLocalitiesBecomeBlanks) {
   test::InputEvent quake = test::fivePointEvent();

@@ -179,7 +179,10 @@ TEST(ProcessE2E, UnreadableHeaderEndsTheRunWithoutCalibrationOrExport) {
   EXPECT_EQ(out[static_cast<std::size_t>(error + 1)], record);
   EXPECT_EQ(out[static_cast<std::size_t>(error + 2)], "  Anomalous End Program");
   EXPECT_EQ(out[static_cast<std::size_t>(error + 3)], "");
-  EXPECT_TRUE(contains(out[static_cast<std::size_t>(error + 4)], "Input file format error \""));
+  EXPECT_TRUE(contains(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
+  // The console names the file (as the file system sees it) and the line, and shows the record.
+  EXPECT_TRUE(contains(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
+                                           "\n Input file format error \"input.dat\"\n"));
   EXPECT_EQ(test::findLine(out, " END OF COMPUTATIONS "), -1);
   EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));
   EXPECT_FALSE(contains(run.result.out, "Computing Sibol"));  // no calibration
@@ -191,11 +194,11 @@ TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
   writeFile(folder / "inpparm.dat", "OUTPUT    1\n");
   const test::RunResult result = test::runBinary(folder.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Error opening INPUT FILE :.\\input.dat"));
+  EXPECT_TRUE(contains(result.out, " Error opening INPUT FILE :input.dat"));
   EXPECT_FALSE(fs::exists(folder / "input.dat"));
   EXPECT_TRUE(fs::exists(folder / "RESTART.DAT"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
-  EXPECT_GE(test::findLine(readLines(folder / "outfull.dat"), " Error opening INPUT FILE :.\\input.dat"), 0);
+  EXPECT_GE(test::findLine(readLines(folder / "outfull.dat"), " Error opening INPUT FILE :input.dat"), 0);
 }
 
 // The counter line after each data set, as "Bootstrap info: " echoes it.

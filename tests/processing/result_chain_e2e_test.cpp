@@ -14,6 +14,7 @@
 #include "support/admin_setting.h"
 #include "support/elongated_field.h"
 #include "support/quake_input_file.h"
+#include "support/restart_run.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -63,7 +64,7 @@ struct ChainRun {
     test::writeFile(folder / "inpparm.dat", std::string(ScopedAdminSetting::kPassword) +
                                                 "\nATTLOC\nOUTLOOK       3\nOUTSUMM       3\nTEMPFILE\n" +
                                                 std::string(extraCards));
-    result = test::runBinary(folder.path(), "");
+    result = test::runSeededBinary(folder.path(), "");  // the test build takes the password line
   }
   Lines lines(std::string_view name) const { return readLines(folder / name); }
 

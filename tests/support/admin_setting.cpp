@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "control/admin_gate.h"
-
 namespace quelt::test {
 
 ScopedAdminSetting::ScopedAdminSetting(bool installed) : file_(folder_ / "etc" / "admin.hash") {

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "support/restart_run.h"
+
 namespace quelt::test {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ ProcessRun::ProcessRun(std::string_view cards, std::string_view inputText) {
 }
 
 const RunResult& ProcessRun::runBinary(std::string_view answer) {
-  result_ = test::runBinary(folder_.path(), answer);
+  result_ = runSeededBinary(folder_.path(), answer);
   return result_;
 }
 

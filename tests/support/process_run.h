@@ -23,7 +23,8 @@ class ProcessRun {
   ProcessRun(std::string_view cards, const std::vector<InputEvent>& events);
   ProcessRun(std::string_view cards, std::string_view inputText);
 
-  // The real binary, with `answer` as its standard input.
+  // The test build of the binary (quelt_seeded, which takes the setting of the password line), with
+  // `answer` as its standard input.
   const RunResult& runBinary(std::string_view answer = "");
   // The library entry point with the bootstrap's random numbers from `seed`.
   const RunResult& runSeeded(std::uint32_t seed, std::string_view answer = "");

@@ -7,6 +7,7 @@
 #include "control/inputs.h"
 #include "control/nameni.h"
 #include "control/restart_step.h"
+#include "support/admin_setting.h"
 
 namespace quelt::test {
 
@@ -27,6 +28,7 @@ void RunFixture::startRun() {
 
 void RunFixture::readCards(std::string_view cards) {
   writeFile(path("inpparm.dat"), cards);
+  ctx().adminSettingFile = adminSettingForTests();
   startRun();
   INIT(ctx());
   ASSERT_EQ(run().Ierrmod, 0);

@@ -28,7 +28,8 @@ class RunFixture {
   // The start of a run as the main program makes it: its own settings, the restart step (a new
   // "RESTART.DAT" unless one is there and the console answers yes) and "outfull.dat".
   void startRun();
-  // startRun, then INIT and INPUTS over `cards` written to "inpparm.dat".
+  // startRun, then INIT and INPUTS over `cards` written to "inpparm.dat", with the administrator
+  // setting of the tests (adminSettingForTests).
   void readCards(std::string_view cards);
 
  private:

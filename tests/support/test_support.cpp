@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "control/main_program.h"
+#include "support/admin_setting.h"
 
 namespace fs = std::filesystem;
 
@@ -63,7 +64,7 @@ RunResult runBinary(const fs::path& folder, std::string_view stdinText, int time
 }
 
 RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_view stdinText,
-                    int timeoutSeconds) {
+                    int timeoutSeconds, const std::vector<std::string>& arguments) {
   // Standard input and the captured outputs live beside the run folder, not in it, so that they
   // never show among the files the program writes.
   fs::path io = uniqueFolder(fs::temp_directory_path(), "quelt-io-");
@@ -71,6 +72,9 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
   fs::path outFile = io / "stdout.txt";
   fs::path errFile = io / "stderr.txt";
   writeFile(inFile, stdinText);
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -82,7 +86,7 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
         ::chdir(folder.c_str()) != 0) {
       ::_exit(127);
     }
-    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
 
@@ -125,13 +129,14 @@ RunResult runEntryPoint(std::string_view stdinText, Call call) {
 }  // namespace
 
 RunResult runInProcess(const fs::path& folder, std::string_view stdinText) {
-  return runEntryPoint(
-      stdinText, [&](std::istream& in, std::ostream& out) { return quelt::mainProgram(in, out, folder); });
+  return runEntryPoint(stdinText, [&](std::istream& in, std::ostream& out) {
+    return quelt::mainProgram(in, out, folder, adminSettingForTests());
+  });
 }
 
 RunResult runSeeded(const fs::path& folder, std::string_view stdinText, std::uint32_t seed) {
   return runEntryPoint(stdinText, [&](std::istream& in, std::ostream& out) {
-    return quelt::mainProgram(in, out, folder, seed);
+    return quelt::mainProgram(in, out, folder, seed, adminSettingForTests());
   });
 }
 

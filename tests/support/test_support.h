@@ -42,12 +42,14 @@ struct RunResult {
   std::string err;      // standard error
 };
 
-// Runs the program binary (QUELT_BINARY unless another is given) in `folder`, without arguments,
-// with `stdinText` as its whole standard input; waits at most `timeoutSeconds`.
+// Runs the program binary (QUELT_BINARY unless another is given) in `folder`, without arguments
+// (or with `arguments`), with `stdinText` as its whole standard input; waits at most
+// `timeoutSeconds`.
 RunResult runBinary(const std::filesystem::path& folder, std::string_view stdinText,
                     int timeoutSeconds = 120);
 RunResult runBinary(const std::filesystem::path& binary, const std::filesystem::path& folder,
-                    std::string_view stdinText, int timeoutSeconds);
+                    std::string_view stdinText, int timeoutSeconds,
+                    const std::vector<std::string>& arguments = {});
 
 // Runs the library entry point in `folder` with `stdinText` as console input (no process).
 RunResult runInProcess(const std::filesystem::path& folder, std::string_view stdinText);

@@ -1,0 +1,111 @@
+// The cost of the administrator gate: whole runs on the example earthquake (examples/) with the
+// administrator setting installed (a hash with the interactive limits, as quelt-admin-password
+// writes it) and without it, over card files that once made the gate hash line after line:
+//   - the example's cards;
+//   - 200 comment lines before the cards;
+//   - the password line and an FSELECTIONF block of 2,500 dates (without the setting the card is
+//     refused, so that run ends on card errors);
+//   - the worst case: 5,000 distinct lines that could each be the password line (card errors with
+//     and without the setting).
+// The second argument is 1 with the setting, 0 without.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "control/admin_gate.h"
+#include "control/main_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPassword = "Quelt.Bench-1";
+constexpr std::string_view kSmallRunCards = "OUTFOLDER RUN\nOUTPUT    1\n";
+
+enum CardFile { exampleCards = 0, commentLines = 1, dateBlock = 2, passwordLikeLines = 3 };
+
+fs::path sourceFolder() { return fs::path(__FILE__).parent_path().parent_path(); }
+
+std::string fileText(const fs::path& file) {
+  std::ifstream stream(file);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+std::string cardFile(CardFile kind) {
+  std::string cards;
+  char line[96];
+  switch (kind) {
+    case exampleCards:
+      return fileText(sourceFolder() / "examples" / "inpparm.dat");
+    case commentLines:
+      for (int k = 1; k <= 200; ++k) {
+        std::snprintf(line, sizeof line, "%% comment line %03d of the card file\n", k);
+        cards += line;
+      }
+      return cards + std::string(kSmallRunCards);
+    case dateBlock:
+      cards = std::string(kPassword) + "\n" + std::string(kSmallRunCards) + "FSELECTIONF 2500 2500\n";
+      for (int k = 1; k <= 2500; ++k) {
+        // A distinct start on every line (the number in columns 9-12), the date in columns 47-62.
+        std::snprintf(line, sizeof line, "EVENTSF %04d%34s%04d %02d %02d %02d %02d\n", k, "", 1500 + k / 5,
+                      1 + k % 12, 1 + k % 28, k % 24, k % 60);
+        cards += line;
+      }
+      return cards;
+    case passwordLikeLines:
+      for (int k = 1; k <= 5000; ++k) {
+        std::snprintf(line, sizeof line, "card.%04d   1\n", k);
+        cards += line;
+      }
+      return cards + std::string(kSmallRunCards);
+  }
+  return cards;
+}
+
+void BM_RunWithAdministratorSetting(benchmark::State& state) {
+  const auto kind = static_cast<CardFile>(state.range(0));
+  const bool installed = state.range(1) != 0;
+  const fs::path folder = fs::temp_directory_path() / ("quelt-bench-gate-" + std::to_string(::getpid()));
+  const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
+  fs::remove_all(setting);
+  if (installed) {
+    const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword),
+                                                     quelt::AdminHashStrength::interactive);
+    if (hash.empty() || !quelt::writeAdminSetting(setting / "admin.hash", hash).empty()) {
+      state.SkipWithError("the setting cannot be written");
+      return;
+    }
+  }
+  const std::string cards = cardFile(kind);
+  const bool completes = kind == exampleCards || kind == commentLines || (kind == dateBlock && installed);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
+    std::ofstream(folder / "inpparm.dat") << cards;
+    std::istringstream in;
+    std::ostringstream out;
+    state.ResumeTiming();
+    const int status = quelt::mainProgram(in, out, folder, 20161030u, setting / "admin.hash");
+    benchmark::DoNotOptimize(status);
+    if ((status == 0) != completes) state.SkipWithError("the run did not end as expected");
+  }
+  fs::remove_all(folder);
+  fs::remove_all(setting);
+}
+BENCHMARK(BM_RunWithAdministratorSetting)
+    ->ArgNames({"cards", "setting"})
+    ->ArgsProduct({{exampleCards, commentLines, dateBlock, passwordLikeLines}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
