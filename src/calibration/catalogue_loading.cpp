@@ -9,6 +9,7 @@
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/paths.h"
 
 namespace quelt {
 
@@ -40,7 +41,7 @@ std::string impossibleCatalogueTime(int month, int day, int hour, int minute, do
 void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console) {
   const int error = units.open(kCatalogueCopyUnit, path, OpenStatus::Replace);
   if (error == 0) return;
-  console.line(" Unable to open file \"" + shownFileName(path) +
+  console.line(" Unable to open file \"" + shownPath(path) +
                "\": " + std::generic_category().message(error) + "; no copy written");
   units.openDiscard(kCatalogueCopyUnit);
 }

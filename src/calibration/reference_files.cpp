@@ -17,10 +17,10 @@
 namespace quelt {
 namespace {
 
-std::string quotedName(std::string_view path) { return "\"" + shownFileName(path) + "\""; }
+std::string quotedName(std::string_view path) { return "\"" + shownPath(path) + "\""; }
 
 ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
-  if (read.openError != 0) stopOnFile(ctx, shownFileName(read.path), read.openError);
+  if (read.openError != 0) stopOnFile(ctx, shownPath(read.path), read.openError);
   return read;
 }
 
@@ -52,8 +52,6 @@ std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const Refe
 }
 
 }  // namespace
-
-std::string shownFileName(std::string_view path) { return hostPath(path).string(); }
 
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
                         std::string_view text) {

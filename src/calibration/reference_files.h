@@ -25,9 +25,6 @@ struct ReferenceFileRead {
   int records = 0;    // zones or catalogue records stored
 };
 
-// The name of a file in the reports: its path as the file system sees it ("./merge2.prn").
-std::string shownFileName(std::string_view path);
-
 // ` <what> ("<file>", line <n>): <text>`, or with a detail ` <what> ("<file>", line <n>, <detail>):
 // <text>`: the report of a line that is left out; trailing blanks of the text are not shown.
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,

@@ -107,8 +107,8 @@ TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
   };
   const Case cases[] = {
       {"POLY      zones.txt\n", "Unable to open file \"zones.txt\": No such file or directory"},
-      {"RESUMEM\nHYPO\n", "Unable to open file \"./merge2.prn\": No such file or directory"},
-      {"RESUMEM\nCPTI\n", "Unable to open file \"./MERGE_CPTIe_csd.txt\": No such file or directory"},
+      {"RESUMEM\nHYPO\n", "Unable to open file \"merge2.prn\": No such file or directory"},
+      {"RESUMEM\nCPTI\n", "Unable to open file \"MERGE_CPTIe_csd.txt\": No such file or directory"},
       {"POLY      zones\n", "Unable to open file \"zones\": Is a directory"},
   };
   for (const Case& c : cases) {
@@ -148,11 +148,11 @@ TEST(ReferenceFilesE2E, ZoneReportOnceAndTheNoticeOfBothCatalogues) {
             1)
       << result.out;
   const Lines notice = {
-      " HYPO and CPTI cards together: \"./MERGE_CPTIe_csd.txt\" is loaded over \"./merge2.prn\" from record "
+      " HYPO and CPTI cards together: \"MERGE_CPTIe_csd.txt\" is loaded over \"merge2.prn\" from record "
       "1",
-      " Record 1 of \"./merge2.prn\" is replaced (the tag, and the columns a merged line lacks, stay)",
-      " Records 2 to 3 stay from \"./merge2.prn\", but the source list holds only the sources of "
-      "\"./MERGE_CPTIe_csd.txt\"",
+      " Record 1 of \"merge2.prn\" is replaced (the tag, and the columns a merged line lacks, stay)",
+      " Records 2 to 3 stay from \"merge2.prn\", but the source list holds only the sources of "
+      "\"MERGE_CPTIe_csd.txt\"",
   };
   const Lines console = test::splitLines(result.out);
   const int at = test::findLine(console, notice[0]);
@@ -171,8 +171,8 @@ TEST(ReferenceFilesE2E, CatalogueCardsWithoutResumem) {
   test::ProcessRun run(kCommonCards + "HYPO\nCPTI\n", {quake1997()});
   const test::RunResult& result = run.runBinary();
   ASSERT_EQ(result.exitStatus, 0) << result.out;
-  for (const char* line : {" HYPO card without RESUMEM: \"./merge2.prn\" is not loaded",
-                           " CPTI card without RESUMEM: \"./MERGE_CPTIe_csd.txt\" is not loaded"}) {
+  for (const char* line : {" HYPO card without RESUMEM: \"merge2.prn\" is not loaded",
+                           " CPTI card without RESUMEM: \"MERGE_CPTIe_csd.txt\" is not loaded"}) {
     EXPECT_EQ(test::countLines(result.out, line), 1) << result.out;
     EXPECT_GE(test::findLine(run.lines("outfull.dat"), line), 0) << line;
   }
