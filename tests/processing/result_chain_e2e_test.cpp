@@ -211,7 +211,9 @@ TEST(ResultChainE2E, MapExportNamesItsFilesAfterTheInputFile) {
 // a box) and after an earthquake B (20 points elsewhere, neither), with the same random numbers
 // for X: every line X writes, in every table and in "outfull.dat", reads the same.
 std::string headerWithHypocentre(const test::InputEvent& e, bool instrumental) {
-  return test::headerLine(e) + (instrumental ? "  0.30  9.00  43.0200  13.0100  10.0000" : "  0.30  6.00") +
+  return test::headerLine(e) +
+         (instrumental ? "  0.30  9.00  43.0200  13.0100  10.0000"
+                       : "  0.30  6.00 999.0000 999.0000 999.0000") +
          "\n";
 }
 
@@ -251,7 +253,7 @@ Lines linesOfTheSecond(const test::ProcessRun& run) {
 TEST(ResultChainE2E, AnEarthquakeReadsNothingOfTheOneBefore) {
   const std::string cards =
       "OUTPUT        2\nOUTSUMM       3\nOUTLOOK       3\nATTLOC       10    0    0    0    1    0    0\n"
-      "BTSTRP       30   20  0.0\nRELDEP\nSELMAG     5.5\n"
+      "BTSTRP       30   20  0.0\nRELDEP\nSELMAG     5.5\nHEAD\n"
       "FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f6.2,3f9.4)\n";
   const test::InputEvent a =
       quakeOf({.latitude = 43.0, .longitude = 13.0, .intensity = 10.0}, 60, 1, "A", 1900, 6.5);
