@@ -21,6 +21,8 @@ namespace {
 
 using test::ChainStage;
 
+constexpr double kRad = 0.017453292519943295;
+
 TEST(BootstrapEpicentres, SpreadsInKmAtTheMeanLatitude) {
   ChainStage s;
   s.finalPass(4, {}, 60.0, 13.0, 9.0);
@@ -39,6 +41,29 @@ TEST(BootstrapEpicentres, SpreadsInKmAtTheMeanLatitude) {
   EXPECT_NEAR(s.work().results.latBst[4], 11.1195, 1e-9);
   EXPECT_NEAR(s.work().results.lonBst[4], 5.55975, 1e-9);
   EXPECT_EQ(b.solutionCount, 2);
+}
+
+TEST(BootstrapEpicentres, SamplesAcrossTheDateLineHaveTheirMeanAndSpreadThere) {
+  // Samples at 179.95 E and 179.95 W: mean on the meridian (180, in the range -180 to 180 of the
+  // samples), spread 0.058 degrees, not 180 degrees around the world.
+  ChainStage s;
+  s.finalPass(4, {}, -17.0, 180.0, 9.0);
+  s.makeSample(4);
+  SampleReplicates& rep = s.work().replicates;
+  const double lon[4] = {179.95, -179.95, 179.95, -179.95};
+  for (std::size_t k = 1; k <= 4; ++k) {
+    rep.latitude[k] = -17.0;
+    rep.longitude[k] = lon[k - 1];
+  }
+  summariseBootstrapSamples(s.ctx(), s.work());
+  const BootstrapSummary& b = s.work().bootstrap;
+  EXPECT_NEAR(std::fabs(b.longitude.mean), 180.0, 1e-9);
+  EXPECT_LE(b.longitude.mean, 180.0);
+  EXPECT_NEAR(b.longitude.spread, std::sqrt(4 * 0.05 * 0.05 / 3.0) * 111.195 * std::cos(17.0 * kRad), 1e-9);
+  // On one side only the mean stays on that side.
+  for (std::size_t k = 1; k <= 4; ++k) rep.longitude[k] = -179.9 - 0.01 * static_cast<double>(k);
+  summariseBootstrapSamples(s.ctx(), s.work());
+  EXPECT_NEAR(s.work().bootstrap.longitude.mean, -179.925, 1e-9);
 }
 
 TEST(BootstrapEpicentres, TooFewSamplesWithASolutionLeaveTheCells) {
@@ -213,6 +238,16 @@ TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) 
   missing.work().dataSet.epicentreMissing = true;
   bootstrapCovariance(missing.ctx(), missing.work());
   EXPECT_EQ(missing.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
+}
+
+TEST(MapExtent, EpicentresOnBothSidesOfTheDateLineGiveANarrowExtentAcrossIt) {
+  RunParameters run;
+  run.geoExtent = {1e8, -1e8, 1e8, -1e8};
+  widenMapExtent(run, -17.0, 179.8);
+  widenMapExtent(run, -18.0, -179.7);
+  widenMapExtent(run, -17.5, 179.9);
+  EXPECT_EQ(run.geoExtent[kMinLongitude], 179.8);
+  EXPECT_NEAR(run.geoExtent[kMaxLongitude], 180.3, 1e-12);
 }
 
 TEST(MapExtent, GrowsWithEveryEpicentreAndIgnoresMissingOnes) {
