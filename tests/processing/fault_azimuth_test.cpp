@@ -164,6 +164,25 @@ TEST(FaultAzimuth, UniformBootstrapAzimuthIsRejectedButKeepsTheBoxBranch) {
   EXPECT_TRUE(hasLine(s.outfull(), " WARNING:              : Unreliable fault azimuth"));
 }
 
+// Card AZVAR: method 0's azimuth of the elongated field (returned), then the final pass of method 4
+// over a field of strike 120 moved `north` km to the north, its location at the field's centre.
+double methodZeroThenMethodFour(ChainStage& s, double north) {
+  s.run().azimuthVariant = true;  // card AZVAR with its default distance
+  s.run().azimuthVariantValue = 1.0;
+  elongated(s, 0);
+  EXPECT_TRUE(faultAzimuthAndBox(s.ctx(), s.work()));
+  const double m0Azimuth = s.work().chain.azimuth.faultAzimuth;
+  testing::ElongatedFieldOptions other;
+  other.count = 80;
+  other.strike = 120.0;
+  std::vector<StagePoint> points = pointsOf(testing::makeElongatedField(other));
+  for (StagePoint& p : points) p.latitude += north / 111.195;
+  s.finalPass(4, points, 43.0 + north / 111.195, 13.0, 9.0);
+  s.work().dataSet.location.maxIntensity = 9.0;
+  s.work().chain.faultLength = 13.0;
+  return m0Azimuth;
+}
+
 TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
   struct Case {
     bool inSea;
@@ -172,17 +191,7 @@ TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
   };
   for (const Case& c : {Case{true, 0.0, true}, Case{false, 1.0, false}, Case{false, 1.5, true}}) {
     ChainStage s;
-    s.run().azimuthVariant = true;  // card AZVAR with its default distance
-    s.run().azimuthVariantValue = 1.0;
-    elongated(s, 0);
-    ASSERT_TRUE(faultAzimuthAndBox(s.ctx(), s.work()));
-    const double m0Azimuth = s.work().chain.azimuth.faultAzimuth;
-    testing::ElongatedFieldOptions other;
-    other.count = 80;
-    other.strike = 120.0;
-    s.finalPass(4, pointsOf(testing::makeElongatedField(other)), 43.0, 13.0, 9.0);
-    s.work().dataSet.location.maxIntensity = 9.0;
-    s.work().chain.faultLength = 13.0;
+    const double m0Azimuth = methodZeroThenMethodFour(s, 0.0);
     dataPointDistances(s.ctx(), s.work());
     s.work().dataSet.zones.inSea = c.inSea;
     s.work().chain.methodZero.distance = c.distance;
@@ -200,23 +209,10 @@ TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
 TEST(FaultAzimuth, AzvarMeasuresTheDistanceToMethodZeroAtEveryOutputLevel) {
   // Method 4 located 50 km north of method 0: its location report measures the distance whatever
   // the output level, so AZVAR substitutes method 0's azimuth at OUTPUT 1 as at OUTPUT 4.
-  for (const char* cards : {"AZVAR\nOUTPUT        1\n", "AZVAR\nOUTPUT        4\n"}) {
+  for (const char* cards : {"OUTPUT        1\n", "OUTPUT        4\n"}) {
     ChainStage s(cards);
-    s.run().azimuthVariant = true;
-    s.run().azimuthVariantValue = 1.0;
-    elongated(s, 0);
-    ASSERT_TRUE(faultAzimuthAndBox(s.ctx(), s.work()));
-    const double m0Azimuth = s.work().chain.azimuth.faultAzimuth;
-    testing::ElongatedFieldOptions other;
-    other.count = 80;
-    other.strike = 120.0;
-    const double north = 43.0 + 50.0 / 111.195;
-    std::vector<StagePoint> points = pointsOf(testing::makeElongatedField(other));
-    for (StagePoint& p : points) p.latitude += north - 43.0;
-    s.finalPass(4, points, north, 13.0, 9.0);
+    const double m0Azimuth = methodZeroThenMethodFour(s, 50.0);
     s.work().dataSet.location.status = 2;
-    s.work().dataSet.location.maxIntensity = 9.0;
-    s.work().chain.faultLength = 13.0;
     finishLocationReport(s.ctx(), s.work());
     EXPECT_NEAR(s.work().chain.methodZero.distance, 50.0, 0.1) << cards;
     dataPointDistances(s.ctx(), s.work());
