@@ -12,8 +12,8 @@ constexpr double kMaxResultant = 0.999999;
 
 void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fallback,
                 double& mean, int& count, double& spread) {
-  // The original kept the doubled-angle sines and cosines in tables of 20000; they are recomputed
-  // here in a second pass instead, so any n is accepted.
+  // The doubled-angle sines and cosines are recomputed in a second pass rather than kept in tables,
+  // so any n is accepted.
   const int used = std::clamp(n, 0, static_cast<int>(azimuths.size()));
   double sumSin = 0.0;
   double sumCos = 0.0;

@@ -3,6 +3,8 @@
 // a point at depth, axial and full azimuths. Pure functions; no failure: the cosine and sine fed
 // to the inverse functions are held to [-1, 1], a value that is not a number counting as -1.
 
+#include <span>
+
 namespace quelt {
 
 // Great-circle distance in km (0 to 6371 pi) between (lat1, lon1) and (lat2, lon2), degrees.
@@ -23,5 +25,24 @@ double AZIMU1(double lat1, double lon1, double lat2, double lon2, double D);
 
 // Axial azimuth (-90 to 90 degrees) at point 2 towards point 1; D is DISTGEO of the two points.
 double AZIMUT_USED(double lat1, double lon1, double lat2, double lon2, double D);
+
+// --- Longitudes across the 180th meridian ---
+// Points on both sides of the meridian (179.9 and -179.9) lie 0.2 degrees apart: means, spreads and
+// extents of longitudes are taken relative to a reference point and brought back into the range
+// the input uses, -180 to 180 or 0 to 360. A missing value (magnitude 998 or more) or a NaN passes
+// through every one of these unchanged.
+
+// a - b the short way round, in [-180, 180).
+double longitudeDifference(double a, double b);
+// `longitude` moved by whole turns to lie within 180 degrees of `reference`, in
+// [reference - 180, reference + 180).
+double unwrapLongitude(double longitude, double reference);
+
+// The range a set of longitudes is given in: 0 to 360 when one of them lies above 180, else -180
+// to 180.
+enum class LongitudeRange { signed180, positive360 };
+LongitudeRange longitudeRangeOf(std::span<const double> longitudes);
+// `longitude` moved by a whole turn into `range` when it lies outside it ([-180, 180] or [0, 360)).
+double intoLongitudeRange(double longitude, LongitudeRange range);
 
 }  // namespace quelt

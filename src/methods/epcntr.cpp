@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "methods/distgeo.h"
 #include "methods/location_data.h"
 #include "methods/trimn.h"
 #include "platform/file_units.h"
@@ -80,9 +81,16 @@ EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const dou
   }
 
   barycentre(c, selLat, work, r.latitude, r.latErrorDeg, r.latErrorKm, 1.0);
+  // Longitudes are averaged relative to the first point of the maximum intensity, so that points on
+  // both sides of the 180th meridian stay together; the barycentre returns to the input's range.
   // The longitude error in km uses the cosine of the barycentre latitude.
-  barycentre(c, selLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
+  std::array<double, kMaxDataPoints> unwrappedLon;
+  const auto top = std::find(intensity.begin(), intensity.begin() + n, imax);
+  const double reference = top != intensity.begin() + n ? longitude[top - intensity.begin()] : longitude[0];
+  for (int j = 0; j < c; ++j) unwrappedLon[j] = unwrapLongitude(selLon[j], reference);
+  barycentre(c, unwrappedLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
              std::cos(r.latitude * kDegToRad));
+  r.longitude = intoLongitudeRange(r.longitude, longitudeRangeOf(longitude.first(n)));
   r.selectedCount = c;
 
   // Extended set: the selection, then the band two degrees below the top class.

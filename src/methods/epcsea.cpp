@@ -142,7 +142,9 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   out.bError = errors.b;
 
   out.latitude = x[0];
-  out.longitude = x[1];
+  // The fit may cross the 180th meridian from a start near it: back into the input's range.
+  out.longitude =
+      intoLongitudeRange(x[1], longitudeRangeOf(in.longitude.first(static_cast<std::size_t>(in.count))));
 
   // A NaN fails every one of these tests.
   const bool errorsUsable = errors.depth >= 0.0 && errors.intensity >= 0.0 && errors.latitude >= 0.0 &&
@@ -175,9 +177,11 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   if (k == 6) out.b = x[5];
 
   if (data.likelihoodFlag == 0) {
+    // F = (N/2) ln S with S the weighted mean square of the residuals (the weights sum to 1): the
+    // residual sum of squares is N S.
     if (n > k) {
       const double s = std::exp(2.0 * F / n);
-      out.stdDev = std::sqrt(s / (n - k));
+      out.stdDev = std::sqrt(n * s / (n - k));
     }
   } else {
     const int K = k + 1;

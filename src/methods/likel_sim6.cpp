@@ -12,7 +12,9 @@ constexpr double kDegToRad = 0.017453292519943295;
 inline double normalCdf(double z) { return 0.5 * std::erfc(-z * 0.70710678118654752440); }
 
 // The trial epicentre with the trigonometric values that DISTGEO would compute for it at every
-// data point; distanceTo gives exactly DISTGEO's value (same operations in the same order).
+// data point; distanceTo gives DISTGEO's value (same operations in the same order), except at a
+// data point on the trial epicentre itself, where DISTGEO gives exactly 0 and this the rounding
+// residue of the cosine sum (about 1e-4 km).
 struct TrialPoint {
   double cosLat, sinLat, lon;
   TrialPoint(double lat, double lon_)

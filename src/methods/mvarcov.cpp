@@ -6,6 +6,7 @@
 
 #include <Eigen/Core>
 
+#include "methods/distgeo.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
@@ -60,7 +61,7 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
   const int n = std::clamp(in.n, 0, static_cast<int>(available));
   for (int i = 0; i < n; ++i) {
     const double dLat = in.latitudes[i] - in.centreLatitude;
-    const double dLon = in.longitudes[i] - in.centreLongitude;
+    const double dLon = longitudeDifference(in.longitudes[i], in.centreLongitude);
     s11 += dLat * dLat;
     s22 += dLon * dLon;
     s12 += dLat * dLon;
@@ -98,7 +99,7 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
   const SymmetricEigen eig = symmetricEigen(ParameterMatrix(k.topLeftCorner(d, d)));
   auto fill = [&](int pair, int slot, bool ellipsoid) {
     const double lambda = eig.values[pair];
-    if (lambda < 0.0) {
+    if (!(lambda >= 0.0)) {  // negative or not a number
       out.axis[slot] = -1.0;
       out.azimuth[slot] = 0.0;
       out.plunge[slot] = 0.0;

@@ -2,13 +2,14 @@
 // Covariance of a set of replicate epicentres (bootstrap solutions) and its error ellipse
 // (latitude, longitude) or ellipsoid (latitude, longitude, depth).
 //
-// Deviations are taken about the centre passed in, not about the replicates' own mean; the
-// covariance divides by n - 1 (by 1 for a single replicate). The kilometre matrix uses 111.195 km
-// per degree and the cosine of the reference latitude for longitudes; depths stay in km. Its
-// eigenpairs, in decreasing order of magnitude, give the semi-axes (km, largest first), their
-// azimuths (degrees clockwise from north, [0, 180)) and plunges (degrees; 0 for an ellipse). A
-// negative eigenvalue gives axis -1 with azimuth and plunge 0. An ellipse fills axes 1 and 3;
-// axis 2 is -1. Eccentricity sqrt(1 - (axis3 / axis1)^2) when both are positive, else 999.
+// Deviations are taken about the centre passed in, not about the replicates' own mean (longitudes
+// the short way round, across the 180th meridian where need be); the covariance divides by n - 1
+// (by 1 for a single replicate). The kilometre matrix uses 111.195 km per degree and the cosine of
+// the reference latitude for longitudes; depths stay in km. Its eigenpairs, in decreasing order of
+// magnitude, give the semi-axes (km, largest first), their azimuths (degrees clockwise from north,
+// [0, 180)) and plunges (degrees; 0 for an ellipse). A negative or undefined (NaN) eigenvalue gives
+// axis -1 with azimuth and plunge 0. An ellipse fills axes 1 and 3; axis 2 is -1. Eccentricity
+// sqrt(1 - (axis3 / axis1)^2) when both are positive, else 999.
 //
 // Nothing is done (outputs untouched) unless the error flag or the bootstrap flag is set;
 // otherwise the outputs start at 999. The report goes to `unit` by `outputLevel` (2: ellipse

@@ -48,8 +48,8 @@ struct QuasiNewtonOptions {
   double functionScale = 1.0;
   // After a full step that decreased f, try 2, 4, 8, 16 times the step while f keeps decreasing.
   bool extrapolate = true;
-  // Typical magnitude of each variable (the scaling of the original library call); empty means 1.0
-  // for every variable.
+  // Typical magnitude of each variable (sets the scaling of the steps); empty means 1.0 for every
+  // variable.
   ParameterVector typicalSize;
 };
 

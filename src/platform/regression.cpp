@@ -34,8 +34,21 @@ LineFit fitLine(std::span<const double> x, std::span<const double> y) {
     sumX += x[i];
     sumY += y[i];
   }
-  const double meanX = n > 0.0 ? sumX / n : kNaN;
-  const double meanY = n > 0.0 ? sumY / n : kNaN;
+  // Values without spread (all the same) have a sum of squares about their mean of exactly 0: the
+  // slope or the correlation is then not defined every time rather than a ratio of rounding errors.
+  bool constantX = true, constantY = true;
+  double firstX = kNaN, firstY = kNaN;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::isnan(x[i]) || std::isnan(y[i])) continue;
+    if (std::isnan(firstX)) {
+      firstX = x[i];
+      firstY = y[i];
+    }
+    constantX = constantX && x[i] == firstX;
+    constantY = constantY && y[i] == firstY;
+  }
+  const double meanX = n > 0.0 ? (constantX ? firstX : sumX / n) : kNaN;
+  const double meanY = n > 0.0 ? (constantY ? firstY : sumY / n) : kNaN;
   double sxx = 0.0, syy = 0.0, sxy = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
     if (std::isnan(x[i]) || std::isnan(y[i])) continue;
@@ -121,7 +134,11 @@ WeightedRegression fitWeightedRegression(Eigen::Ref<const Eigen::MatrixXd> regre
     sumWY += w * response[i];
     sumWX += w * regressors.row(i).transpose();
   }
-  const double meanY = sumWY / sumW;
+  // A response without spread (every y the same) has a total sum of squares of exactly 0, so that
+  // its R^2 is not defined every time rather than a ratio of rounding errors.
+  bool constantResponse = true;
+  for (const Eigen::Index i : used) constantResponse = constantResponse && response[i] == response[used[0]];
+  const double meanY = constantResponse ? response[used[0]] : sumWY / sumW;
   Eigen::VectorXd centredSS = Eigen::VectorXd::Zero(cols);
   centredSS[0] = sumW;
   double sst = 0.0;

@@ -8,6 +8,7 @@
 #include "control/nameni.h"
 #include "control/run_parameters.h"
 #include "mapexport/export_event.h"
+#include "methods/distgeo.h"
 #include "platform/unit_io.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
@@ -37,8 +38,10 @@ void makeRegion(PageCall& call) {
   double lonMin = st.sampleLonMin, lonMax = st.sampleLonMax;
   if (presentCorner(e.boxLatitudeMin)) latMin = std::min(latMin, e.boxLatitudeMin);
   if (presentCorner(e.boxLatitudeMax)) latMax = std::max(latMax, e.boxLatitudeMax);
-  if (presentCorner(e.boxLongitudeMin)) lonMin = std::min(lonMin, e.boxLongitudeMin);
-  if (presentCorner(e.boxLongitudeMax)) lonMax = std::max(lonMax, e.boxLongitudeMax);
+  // The box corners in the longitudes of the samples (across the 180th meridian where need be).
+  const double middle = (st.sampleLonMin + st.sampleLonMax) / 2.0;
+  if (presentCorner(e.boxLongitudeMin)) lonMin = std::min(lonMin, unwrapLongitude(e.boxLongitudeMin, middle));
+  if (presentCorner(e.boxLongitudeMax)) lonMax = std::max(lonMax, unwrapLongitude(e.boxLongitudeMax, middle));
 
   const double latRange = std::fabs(latMax - latMin);
   const double lonRange = std::fabs(lonMax - lonMin);

@@ -7,6 +7,7 @@
 
 #include "control/output_folders.h"
 #include "mapexport/export_event.h"
+#include "methods/distgeo.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "plotpages/histogram.h"
@@ -20,14 +21,14 @@ namespace {
 constexpr int kMaxGridIndex = 5000;
 constexpr int kCellsPerAxis = 50;
 
-bool validCoordinate(double x) { return x > 0.0 && x < 998.0; }
+// Every coordinate but the missing value, west of Greenwich and south of the equator as well.
+bool validCoordinate(double x) { return std::fabs(x) < 998.0; }
 
-// Whole-degree grid limits around [low, high], K degrees wider on each side.
+// Whole-degree grid limits around [low, high], K degrees wider on each side: the whole degree at or
+// below low - K and the first whole degree above high + K, for either sign.
 void gridLimits(double low, double high, int k, double& lower, double& upper) {
-  lower = static_cast<double>(truncatedInt(low - k));
-  double x = high;
-  if (static_cast<double>(truncatedInt(x - 0.5)) < x) x += 0.5;
-  upper = static_cast<double>(truncatedInt(k + x + 0.5));
+  lower = std::floor(low - k);
+  upper = std::floor(high + k) + 1.0;
 }
 
 // The strip i (0 to last) with lower + i step <= x < lower + (i + 1) step, or -1.
@@ -49,12 +50,18 @@ bool writeEpicentreStatistics(PageCall& call) {
   PageState& st = call.state;
   const ExportEvent& e = call.event;
   const int n = call.samples;
+  // Longitudes relative to the first sample that has one, so that samples on both sides of the
+  // 180th meridian share one extent and one grid.
+  const auto firstLongitude = std::find_if(e.sampleLongitude.begin(), e.sampleLongitude.begin() + n,
+                                           [](double x) { return validCoordinate(x); });
+  const double reference = firstLongitude != e.sampleLongitude.begin() + n ? *firstLongitude : 0.0;
+  const auto sampleLongitude = [&](int j) { return unwrapLongitude(e.sampleLongitude[j], reference); };
 
   double latLow = 10000000.0, latHigh = -10000000.0, lonLow = 10000000.0, lonHigh = -10000000.0;
   bool anyLat = false, anyLon = false;
   for (int j = 0; j < n; ++j) {
     const double lat = e.sampleLatitude[j];
-    const double lon = e.sampleLongitude[j];
+    const double lon = sampleLongitude(j);
     if (validCoordinate(lat)) {
       latLow = std::min(latLow, lat);
       latHigh = std::max(latHigh, lat);
@@ -95,7 +102,7 @@ bool writeEpicentreStatistics(PageCall& call) {
   std::vector<bool> placed(static_cast<std::size_t>(n), false);
   for (int j = 0; j < n; ++j) {
     const double lat = e.sampleLatitude[j];
-    const double lon = e.sampleLongitude[j];
+    const double lon = sampleLongitude(j);
     if (!validCoordinate(lat) && !validCoordinate(lon)) continue;
     const int r = stripOf(lat, latLower, rowHeight, rows);
     const int c = stripOf(lon, lonLower, columnWidth, columns);

@@ -1,10 +1,11 @@
 #pragma once
 // Epicentre statistics of the bootstrap samples and the bootstrap density list.
 //
-// Limits: the smallest and largest sample latitude and longitude among the values strictly between
-// 0 and 998. When the two spans differ by more than 4 degrees the smaller one is widened on each
-// side by INT(larger span) / 2; the widened limits are the plotted limits of the epicentre and
-// density pages. A cell grid over whole-degree limits (each widened by K = INT(5% of the span
+// Limits: the smallest and largest sample latitude and longitude among the values present (either
+// sign; magnitude below 998), longitudes taken relative to the first sample's so that samples on
+// both sides of the 180th meridian stay together. When the two spans differ by more than 4 degrees
+// the smaller one is widened on each side by INT(larger span) / 2; the widened limits are the
+// plotted limits of the epicentre and density pages. A cell grid over whole-degree limits (each widened by K = INT(5% of the span
 // before widening) degrees; 50 cells along the shorter side, rows and columns of the row height and
 // the column width from the lower limits) counts the samples of each cell, a sample being placed
 // when its latitude or its longitude is valid and it lies in the cell (edges lower + i x step, the

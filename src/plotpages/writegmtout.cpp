@@ -82,7 +82,9 @@ void writePages(PageCall& call) {
   if (!missing(e.magnitudeBst)) writeMagnitudePage(call);
   if (!missing(e.depthBst)) writeDepthPage(call);
 
-  if (e.latitude > 998.0 || e.latitude == 0.0 || e.longitude > 998.0 || e.longitude == 0.0) return;
+  // Every epicentre but a missing one has its density page, west of Greenwich and south of the
+  // equator (and on either line) as well.
+  if (std::fabs(e.latitude) > 998.0 || std::fabs(e.longitude) > 998.0) return;
 
   // The density page draws the density list of this earthquake: without it there is no page.
   PageBatch density;

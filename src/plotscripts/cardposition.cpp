@@ -39,7 +39,8 @@ void CARDPOSITION(FileUnits& units, int unit, double xOffset, double yOffset) {
 
 void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset, double west,
                double east, double south, double north, std::string& widthText, double& xOut, double& yOut) {
-  auto inside = [](double v) { return v > 0.0 && v < 360.0; };
+  // Signed bounds take part as well (a region west of Greenwich or south of the equator).
+  auto inside = [](double v) { return std::fabs(v) < 360.0; };
   if (compute != 0 && inside(west) && inside(east) && inside(south) && inside(north)) {
     const double dlon = east - west;
     const double dlat = north - south;

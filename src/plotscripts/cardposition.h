@@ -12,7 +12,7 @@
 // offset outside F8.2 gives eight asterisks).
 //
 // GMTMAPDIM turns a region into the width of a Mercator map (a -JM option). With `compute`
-// nonzero and all four bounds strictly between 0 and 360 degrees: dlon = east - west,
+// nonzero and all four bounds strictly between -360 and 360 degrees: dlon = east - west,
 // dlat = north - south; width = (|dlon / dlat| - 0.2) x 6.0 and xOut = xOffset when dlon > dlat,
 // else width = (|dlon / dlat| - 0.2) x 7.2 and xOut = 0; yOut = yOffset. Otherwise width, xOut and
 // yOut keep their values. The width is then written F6.1 into a text of `textLength` characters

@@ -12,6 +12,7 @@
 #include "mapexport/export_work_area.h"
 #include "mapexport/migens.h"
 #include "methods/box.h"
+#include "methods/distgeo.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
@@ -185,8 +186,10 @@ void Writer::intensityPoints() {
   for (int i = 0; i < count; ++i) {
     units().write(data, kPointRow, e.pointLongitude[i], kTab, e.pointLatitude[i], kTab, e.pointIntensity[i],
                   kTab, e.pointName[i].view());
-    west = std::min(west, e.pointLongitude[i]);
-    east = std::max(east, e.pointLongitude[i]);
+    // The page extent takes the longitudes relative to the first point's (across the 180th meridian).
+    const double lon = unwrapLongitude(e.pointLongitude[i], e.pointLongitude[0]);
+    west = std::min(west, lon);
+    east = std::max(east, lon);
     south = std::min(south, e.pointLatitude[i]);
     north = std::max(north, e.pointLatitude[i]);
   }

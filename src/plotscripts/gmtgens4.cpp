@@ -105,7 +105,7 @@ void writePage(FileUnits& units, const PageLayout& p) {
   WRITEGS(units, end);
 }
 
-// The page values that an earthquake's page spec and a summary page spec both give.
+// The page values that the description of an earthquake's page and of a summary page both give.
 template <class Spec>
 PageLayout layoutOf(const Spec& s) {
   PageLayout p;

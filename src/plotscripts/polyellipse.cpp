@@ -25,6 +25,8 @@ void POLYELLIPSE(double a, double b, double theta, double latitude, double longi
   const double x0 = std::cos(0.0) * A;
   const double step = (x0 - x1) / kStepsPerHalf;
   if (!(step > 0.0) || !std::isfinite(step)) return;
+  // The minor semi-axis as well: negative, beyond the earth's radius or not a number gives no point.
+  if (!(B >= 0.0) || !std::isfinite(B)) return;
 
   const double phi = (90.0 - theta) * kRadiansPerDegree;
   const double c = std::cos(phi);

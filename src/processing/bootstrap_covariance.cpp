@@ -4,24 +4,52 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "control/run_context.h"
+#include "methods/distgeo.h"
 #include "methods/mvarcov.h"
+#include "processing/location_stage.h"
 #include "processing/result_stages.h"
 
 namespace quelt {
 
 namespace {
 
-// An axis that cannot be computed (negative or above 998) is missing with its angles; the others
-// are scaled.
-void scaleBootstrapAxis(double scale, double& axis, double& azimuth, double* plunge) {
-  if (axis < 0.0 || axis > 998.0) {
-    axis = 999.0;
-    azimuth = 999.0;
-    if (plunge != nullptr) *plunge = 999.0;
+// The samples of the pass that have a solution, compacted in sample order: a failed sample (its
+// cells stay 999) has no place in the covariance, whatever its sample number. With `withDepth`
+// only the samples that also have a depth.
+class SolvedSamples {
+ public:
+  void add(double latitude, double longitude, double depth) {
+    latitude_.push_back(latitude);
+    longitude_.push_back(longitude);
+    depth_.push_back(depth);
   }
-  if (axis >= 0.0 && axis < 998.0) axis *= scale;
+  int count() const { return static_cast<int>(latitude_.size()); }
+  void fill(ReplicateCloud& cloud, int dimensions) const {
+    cloud.dimensions = dimensions;
+    cloud.n = count();
+    cloud.latitudes = latitude_;
+    cloud.longitudes = longitude_;
+    cloud.depths = depth_;
+  }
+
+ private:
+  std::vector<double> latitude_, longitude_, depth_;
+};
+
+bool present(double x) { return std::fabs(x) < 998.0; }
+
+SolvedSamples solvedSamples(const SampleReplicates& rep, int samples, bool withDepth) {
+  SolvedSamples solved;
+  const auto n = static_cast<std::size_t>(std::clamp(samples, 0, kMaxBootstrapSamples));
+  for (std::size_t k = 1; k <= n; ++k) {
+    if (!present(rep.latitude[k]) || !present(rep.longitude[k])) continue;
+    if (withDepth && !present(rep.depth[k])) continue;
+    solved.add(rep.latitude[k], rep.longitude[k], rep.depth[k]);
+  }
+  return solved;
 }
 
 }  // namespace
@@ -35,46 +63,43 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
   const int m = pass.methodIndex;
   if (!pass.finalPass || pass.samplesRunning || set.epicentreMissing) return;
   if (!(set.attenuationPermitted || (m == 0 && run.bootstrapEnabled))) return;
-  // A covariance needs at least two sample solutions.
-  const BootstrapSummary& b = work.bootstrap;
-  const int n = std::clamp(b.solutionCount, 0, kMaxBootstrapSamples);
-  if (n < 2) return;
 
-  const SampleReplicates& rep = work.replicates;
-  const auto un = static_cast<std::size_t>(n);
-  ReplicateCloud cloud;
-  cloud.n = n;
-  cloud.latitudes = std::span(rep.latitude).subspan(1, un);
-  cloud.longitudes = std::span(rep.longitude).subspan(1, un);
-  cloud.depths = std::span(rep.depth).subspan(1, un);
-  cloud.centreLatitude = b.latitude.mean;
-  cloud.centreLongitude = b.longitude.mean;
-  cloud.centreDepth = b.depth.mean;
-  cloud.referenceLatitude = set.location.latitude;
+  const BootstrapSummary& b = work.bootstrap;
   const int unit = run.unitWords.outfull;
   const ProcessSetup& setup = work.setup;
   MethodResults& r = work.results;
   const auto slot = static_cast<std::size_t>(m);
+  ReplicateCloud cloud;
+  cloud.centreLatitude = b.latitude.mean;
+  cloud.centreLongitude = b.longitude.mean;
+  cloud.centreDepth = b.depth.mean;
+  cloud.referenceLatitude = set.location.latitude;
 
   const bool depthFitted = m == 2 || m == 4 || m == 5 || m == 6 || (m == 0 && run.mussonDepth);
+  // A covariance needs at least two solved samples.
   if (depthFitted) {
-    cloud.dimensions = 3;
-    MVARCOV(cloud, e.hypo, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
-    for (std::size_t i = 0; i < 3; ++i) {
-      scaleBootstrapAxis(setup.ellipseScale3D, e.hypo.axis[i], e.hypo.azimuth[i], &e.hypo.plunge[i]);
+    const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, true);
+    if (solved.count() >= 2 && std::fabs(cloud.centreDepth) < 998.0) {
+      solved.fill(cloud, 3);
+      MVARCOV(cloud, e.hypo, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
+      for (std::size_t i = 0; i < 3; ++i) {
+        scaleAxis(setup.ellipseScale3D, e.hypo.axis[i], e.hypo.azimuth[i], &e.hypo.plunge[i]);
+      }
+      r.elBaxmx[slot] = e.hypo.axis[0];
+      r.elBaxmd[slot] = e.hypo.axis[1];
+      r.elBaxmi[slot] = e.hypo.axis[2];
+      r.elBazmx[slot] = e.hypo.azimuth[0];
+      r.elBazmd[slot] = e.hypo.azimuth[1];
+      r.elBazmi[slot] = e.hypo.azimuth[2];
+      r.elBplmx[slot] = e.hypo.plunge[0];
+      r.elBplmd[slot] = e.hypo.plunge[1];
+      r.elBplmi[slot] = e.hypo.plunge[2];
+      r.elBecc[slot] = e.hypo.eccentricity;
     }
-    r.elBaxmx[slot] = e.hypo.axis[0];
-    r.elBaxmd[slot] = e.hypo.axis[1];
-    r.elBaxmi[slot] = e.hypo.axis[2];
-    r.elBazmx[slot] = e.hypo.azimuth[0];
-    r.elBazmd[slot] = e.hypo.azimuth[1];
-    r.elBazmi[slot] = e.hypo.azimuth[2];
-    r.elBplmx[slot] = e.hypo.plunge[0];
-    r.elBplmd[slot] = e.hypo.plunge[1];
-    r.elBplmi[slot] = e.hypo.plunge[2];
-    r.elBecc[slot] = e.hypo.eccentricity;
   }
-  cloud.dimensions = 2;
+  const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, false);
+  if (solved.count() < 2) return;
+  solved.fill(cloud, 2);
   ErrorEllipsoid ellipse;
   MVARCOV(cloud, ellipse, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
   e.epiAxisMajor = ellipse.axis[0];
@@ -82,8 +107,8 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
   e.epiAxisMinor = ellipse.axis[2];
   e.epiAzimuthMinor = ellipse.azimuth[2];
   e.epiEccentricity = ellipse.eccentricity;
-  scaleBootstrapAxis(setup.ellipseScale2D, e.epiAxisMajor, e.epiAzimuthMajor, nullptr);
-  scaleBootstrapAxis(setup.ellipseScale2D, e.epiAxisMinor, e.epiAzimuthMinor, nullptr);
+  scaleAxis(setup.ellipseScale2D, e.epiAxisMajor, e.epiAzimuthMajor, nullptr);
+  scaleAxis(setup.ellipseScale2D, e.epiAxisMinor, e.epiAzimuthMinor, nullptr);
   r.e2Baxmx[slot] = e.epiAxisMajor;
   r.e2Bazmx[slot] = e.epiAzimuthMajor;
   r.e2Baxmi[slot] = e.epiAxisMinor;
@@ -98,8 +123,13 @@ void widenMapExtent(RunParameters& run, double latitude, double longitude) {
     x[kMinLatitude] = std::min(x[kMinLatitude], latitude);
   }
   if (std::fabs(longitude) < 998.0) {
-    x[kMaxLongitude] = std::max(x[kMaxLongitude], longitude);
-    x[kMinLongitude] = std::min(x[kMinLongitude], longitude);
+    // Once the extent holds a longitude, a new one joins it the short way round, so that epicentres
+    // on both sides of the 180th meridian give a narrow extent across it.
+    const bool started = x[kMinLongitude] <= x[kMaxLongitude];
+    const double lon =
+        started ? unwrapLongitude(longitude, (x[kMinLongitude] + x[kMaxLongitude]) / 2.0) : longitude;
+    x[kMaxLongitude] = std::max(x[kMaxLongitude], lon);
+    x[kMinLongitude] = std::min(x[kMinLongitude], lon);
   }
 }
 

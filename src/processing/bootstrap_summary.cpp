@@ -99,6 +99,7 @@ void summariseBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   // A pass whose sample file held no sample has nothing to summarise: every mean and spread stays
   // missing and every count 0.
   if (sampleCount(work) == 0) return;
+  work.bootstrap.sampleCount = sampleCount(work);
   summariseBootstrapEpicentres(ctx, work);
   summariseFurtherBootstrapValues(ctx, work);
 }

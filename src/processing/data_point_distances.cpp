@@ -63,7 +63,7 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
   BewResult out;
   SBEW(in, out, c.bew, ctx.units, ctx.console);
   c.bewGridStep = out.stepDegrees;
-  bew.bewLongitude = out.longitude;
+  bew.bewLongitude = intoLongitudeRange(out.longitude, longitudeRangeOf(in.longitudes));
   bew.bewLatitude = out.latitude;
   bew.bewMagnitude = out.magnitude;
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "control/run_context.h"
+#include "methods/distgeo.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/event_state.h"
 
@@ -17,6 +18,17 @@ constexpr double kKmPerDegree = 111.195;
 constexpr double kLimit = 998.0;  // a replicate or spread below it is a value
 constexpr int kLatitudeListingUnit = 230;
 constexpr int kLongitudeListingUnit = 240;
+
+// The sample longitudes relative to the first sample that has one, so that samples on both sides of
+// the 180th meridian stay together in their mean and spread (missing ones stay 999).
+SampleReplicates::Series unwrapped(const SampleReplicates::Series& longitudes) {
+  SampleReplicates::Series out = longitudes;
+  const auto first =
+      std::find_if(longitudes.begin() + 1, longitudes.end(), [](double x) { return std::fabs(x) < kLimit; });
+  if (first == longitudes.end()) return out;
+  for (double& x : out) x = unwrapLongitude(x, *first);
+  return out;
+}
 
 }  // namespace
 
@@ -31,8 +43,9 @@ void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work) {
     b.latitude.spread *= kKmPerDegree;
     r.latBst[m] = b.latitude.spread;
   }
-  b.longitude =
-      summariseReplicates(ctx, work, work.replicates.longitude, kLimit, "epi_lon_", kLongitudeListingUnit);
+  b.longitude = summariseReplicates(ctx, work, unwrapped(work.replicates.longitude), kLimit, "epi_lon_",
+                                    kLongitudeListingUnit);
+  b.longitude.mean = intoLongitudeRange(b.longitude.mean, longitudeRangeOf(work.replicates.longitude));
   if (std::fabs(b.longitude.spread) < kLimit) {
     b.longitude.spread *= kKmPerDegree * std::cos(b.latitude.mean * std::numbers::pi / 180.0);
     r.lonBst[m] = b.longitude.spread;

@@ -330,6 +330,7 @@ struct BootstrapSummary {
   double azimuthAxialMean = 999.0;
   double azimuthAxialSpread = 999.0;
   int solutionCount = 0;  // largest count retained among latitude, longitude and depth
+  int sampleCount = 0;    // samples of the pass that were summarised (their sample numbers 1..n)
   void clear() { *this = BootstrapSummary{}; }
 };
 

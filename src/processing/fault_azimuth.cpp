@@ -188,15 +188,16 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
 
   if (az.azimuthStatus != -1)
     ctx.units.writeList(unit, "Insufficient data to compute azimuth", az.azimuthStatus);
-  const bool mapCards = run.mapinfoSwitches[kMapCardGiven] || run.gmtSwitches[kMapCardGiven];
-  const bool bootstrapMapCards =
-      run.bootstrapMapinfoSwitches[kMapCardGiven] || run.bootstrapGmtSwitches[kMapCardGiven];
-  const bool wanted = (normalOutput(pass, run) && mapCards) || (run.bootstrapActive && bootstrapMapCards);
-  if (wanted && !set.epicentreMissing) {
-    MIGEN2(set.location.latitude, set.location.longitude, c.faultLength, c.faultWidth, az.corners);
-  }
+  circleCorners(work);
   set.circleFlag = true;
   return false;
+}
+
+void circleCorners(ProcessWork& work) {
+  const DataSetState& set = work.dataSet;
+  if (set.epicentreMissing) return;
+  ResultChainState& c = work.chain;
+  MIGEN2(set.location.latitude, set.location.longitude, c.faultLength, c.faultWidth, c.azimuth.corners);
 }
 
 }  // namespace quelt

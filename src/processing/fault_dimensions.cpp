@@ -38,11 +38,15 @@ void faultDimensions(RunContext& ctx, ProcessWork& work) {
   ctx.units.write(unit, kWidth, c.faultWidth);
   if (spreads) ctx.units.write(unit, kWidthBootstrap, c.spreads.faultWidth);
 
+  // A sample without a magnitude (0) or without a fault size (0) stays missing (999) in its series,
+  // so that the spreads come from the samples that have them.
   const auto k = static_cast<std::size_t>(work.pass.sampleNumber);
   if (isBootstrapSample(work.pass, run) && k >= 1 && k < kReplicateSlots) {
-    work.replicates.magnitude[k] = magnitude;
-    work.replicates.faultLength[k] = c.faultLength;
-    work.replicates.faultWidth[k] = c.faultWidth;
+    if (magnitude != 0.0) work.replicates.magnitude[k] = magnitude;
+    if (c.faultLength > 0.0) {
+      work.replicates.faultLength[k] = c.faultLength;
+      work.replicates.faultWidth[k] = c.faultWidth;
+    }
   }
   if (work.pass.finalPass) {
     const auto m = static_cast<std::size_t>(work.pass.methodIndex);

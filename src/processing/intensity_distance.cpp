@@ -81,7 +81,8 @@ void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
 void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int analysis) {
   DisIntState& d = work.chain.disInt;
   DisIntResults& results = d.centre[static_cast<std::size_t>(centre)];
-  const int n = std::clamp(work.bootstrap.solutionCount, 0, kMaxBootstrapSamples);
+  // Every sample of the pass: BSERROR keeps the coefficients that a sample fitted.
+  const int n = std::clamp(work.bootstrap.sampleCount, 0, kMaxBootstrapSamples);
   const auto slot = static_cast<std::size_t>(analysis);
   DisIntFit* fits[3] = {&results.selectedLocalities, &results.doughnutCentral, &results.doughnutMean};
   for (std::size_t f = 0; f < 3; ++f) {
@@ -107,7 +108,7 @@ void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre,
     ctx.units.writeLine(unit, "");
     ctx.units.write(unit, kText, headings[f]);
     ctx.units.write(unit, kFitLine, " Slope, intercept     : ", fit.line.slope, fit.line.intercept);
-    ctx.units.write(unit, kFitLine, " Errors and R2        : ", st[6], st[5], st[4] * st[4]);
+    ctx.units.write(unit, kFitLine, " Errors and R2        : ", st[6], st[5], squaredCorrelation(fit));
     ctx.units.write(unit, kFitLine, " Btstrp mean          : ", fit.bootstrapMeanSlope,
                     fit.bootstrapMeanIntercept);
     ctx.units.write(unit, kFitLine, " Btstrp std           : ", fit.bootstrapStdSlope,

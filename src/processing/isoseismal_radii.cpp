@@ -82,7 +82,16 @@ void storeAttenuationCalibration(RunContext& ctx, ProcessWork& work) {
 void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   IsoseismalClasses& cl = work.chain.classes;
+  // Every class value of the data set starts empty, with or without a solution: none is an earlier
+  // data set's.
   cl.radius.fill(0.0);
+  cl.count.fill(0);
+  cl.countBelowIe.fill(0);
+  cl.magnitude.fill(0.0);
+  cl.spread.fill(0.0);
+  cl.sigma.fill(0.0);
+  cl.storedWeight.fill(0.0);
+  cl.relationWeight.fill(0.0);
   cl.radiusFound = false;
   cl.calibrationClassFound = false;
   const DataSetState& set = work.dataSet;
@@ -92,11 +101,6 @@ void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
   const double ie = set.location.intensity;
   const int classCount = std::min(run.magClassCount, kClassSlots - 1);
   for (std::size_t k = 0; k < static_cast<std::size_t>(classCount); ++k) {
-    cl.count[k] = 0;
-    cl.countBelowIe[k] = 0;
-    cl.sigma[k] = 0.0;
-    cl.storedWeight[k] = 0.0;
-    cl.relationWeight[k] = 0.0;
     const double lower = run.magClassIntensity[k];
     const double upper = run.magClassIntensity[k + 1];
     int n = 0;

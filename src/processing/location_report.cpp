@@ -34,7 +34,9 @@ constexpr double kKmPerDegree = 111.195;
 
 bool fitsDepth(int m) { return m == 2 || m == 4 || m == 5 || m == 6; }
 
-// Comparison of the located epicentre with the method-0 epicentre of the earthquake.
+// Comparison of the located epicentre with the method-0 epicentre of the earthquake. The distance
+// is wanted whatever the output level (the AZVAR substitution reads it); the lines only from
+// OUTPUT 4.
 void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
   const RunParameters& run = ctx.params;
   const LocationCells& loc = work.dataSet.location;
@@ -42,9 +44,6 @@ void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
   const int m = work.pass.methodIndex;
   const double lat0 = work.results.lat[0];
   const double lon0 = work.results.lon[0];
-  const double dLat = (loc.latitude - lat0) * kKmPerDegree;
-  const double dLon = (loc.longitude - lon0) * kKmPerDegree *
-                      std::cos((loc.latitude + lat0) / 2.0 * std::numbers::pi / 180.0);
   c.distance = DISTGEO(loc.latitude, loc.longitude, lat0, lon0);
   c.azimuth = AZIMU1(lat0, lon0, loc.latitude, loc.longitude, c.distance);
   // The depths compared are the reference depth h0 of the attenuation function (the depth of the
@@ -56,6 +55,10 @@ void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
     c.depthDifference2 = std::fabs(h0 - depth);
     c.hypocentralDistance = DISTGEOD3D(loc.latitude, loc.longitude, lat0, lon0, c.depthDifference2);
   }
+  if (run.outputLevel < 4) return;
+  const double dLat = (loc.latitude - lat0) * kKmPerDegree;
+  const double dLon = longitudeDifference(loc.longitude, lon0) * kKmPerDegree *
+                      std::cos((loc.latitude + lat0) / 2.0 * std::numbers::pi / 180.0);
   ctx.units.write(unit, kText, " HYPO with respect to 0  ");
   ctx.units.write(unit, kHypoDifference, dLat, dLon, c.depthDifference1, c.depthDifference2);
   ctx.units.write(unit, kEpicentralDistance, c.distance, c.azimuth);
@@ -123,7 +126,7 @@ void finishLocationReport(RunContext& ctx, ProcessWork& work) {
   // A location without result has been discarded by the location stage (message and resets);
   // its magnitudes keep their presets.
   if (loc.status > 0) {
-    if (run.outputLevel >= 4) compareWithMethodZero(ctx, work, unit);
+    compareWithMethodZero(ctx, work, unit);
     ctx.units.write(unit, kRms, loc.stdDev);
     ctx.units.write(unit, kUsedData, loc.usedCount);
     ctx.units.write(unit, kGap, loc.gap);

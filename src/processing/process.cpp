@@ -257,6 +257,7 @@ Flow processEvent(RunContext& ctx, ProcessWork& work) {
     if (run.resumeSwitches[kResumeC] && m == run.lastMethod) pass.resumeNow = true;
     ctx.console.line(" ---------------------------------------------------- ");
     work.replicates.clear();
+    work.chain.disInt.clearReplicates();
     work.bootstrap.clear();
     if (!enabled) continue;
     const Flow flow = runMethodPass(ctx, work);

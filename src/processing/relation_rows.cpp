@@ -22,7 +22,7 @@ void regressionColumns(const DisIntResults& results, std::array<double, 12>& out
     out[4 * f] = fits[f]->line.slope;
     out[4 * f + 1] = st[6];
     out[4 * f + 2] = fits[f]->bootstrapStdSlope;
-    out[4 * f + 3] = st[4] * st[4];
+    out[4 * f + 3] = squaredCorrelation(*fits[f]);
   }
 }
 

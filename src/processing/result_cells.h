@@ -13,6 +13,7 @@
 // for coordinates and angles, km for distances, lengths and depths, intensity degrees.
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "methods/box.h"
@@ -158,10 +159,17 @@ struct BootstrapEllipses {
 
 // One fitted intensity-distance line with its bootstrap summary.
 struct DisIntFit {
-  RegressionLine line;  // slope, intercept, statistics of the last fit (statistics 0 before any)
+  RegressionLine line;  // slope, intercept and statistics of the data set's fit, 999 without one
   double bootstrapMeanSlope = 999.0, bootstrapMeanIntercept = 999.0;
   double bootstrapStdSlope = 999.0, bootstrapStdIntercept = 999.0;
 };
+// R^2 of a fit: the square of its correlation coefficient (statistics element 5), missing (999) when
+// the correlation is (a fit that did not run or had too few points), not the square of 999.
+inline double squaredCorrelation(const DisIntFit& fit) {
+  const double r = fit.line.statistics[4];
+  return std::fabs(r) < 998.0 ? r * r : 999.0;
+}
+
 // The three fits around one centre.
 struct DisIntResults {
   DisIntFit selectedLocalities, doughnutCentral, doughnutMean;
@@ -180,8 +188,11 @@ using DisIntReplicateSeries = std::array<double, kReplicateSlots>;
 
 struct DisIntState {
   DisIntState();
-  std::array<DisIntResults, 2> centre;  // by DisIntCentre (per earthquake: 999)
-  // Sample replicates of the six coefficients per centre (run: never cleared).
+  // Every sample replicate 999, at the head of each method pass.
+  void clearReplicates();
+  // The fits of the data set: 999 until its own regressions set them (per data set).
+  std::array<DisIntResults, 2> centre;  // by DisIntCentre
+  // Sample replicates of the six coefficients per centre (per method pass).
   std::array<std::array<DisIntReplicateSeries, 6>, 2> replicates{};
   // Bootstrap means and spreads per coefficient and analysis number (per earthquake: 999).
   std::array<std::array<double, kDisIntAnalysisSlots>, 6> slotMeans{};

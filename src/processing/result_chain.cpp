@@ -29,7 +29,11 @@ void resultOfLocatedDataSet(RunContext& ctx, ProcessWork& work) {
   faultDimensions(ctx, work);
 
   ResultShape shape = ResultShape::circle;
-  if (!boxMagnitudeThreshold(ctx, work) && faultAzimuthAndBox(ctx, work)) shape = ResultShape::box;
+  if (boxMagnitudeThreshold(ctx, work)) {
+    circleCorners(work);
+  } else if (faultAzimuthAndBox(ctx, work)) {
+    shape = ResultShape::box;
+  }
   prepareRowFields(ctx, work, shape);
   writeResultRows(ctx, work, shape);
 }

@@ -59,9 +59,12 @@ void faultDimensions(RunContext& ctx, ProcessWork& work);
 bool boxMagnitudeThreshold(RunContext& ctx, ProcessWork& work);
 
 // --- Fault azimuth and box ---
-// True when the data set has a box; false for the circle branch (the square computed when a map
-// card wants it).
+// True when the data set has a box; false for the circle branch (with its square).
 bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work);
+// The square that stands for the box of a result with a circle (side: the fault length), around the
+// data set's own epicentre, whatever the map cards: the records of a circle never carry the corners
+// of an earlier data set. Nothing without an epicentre.
+void circleCorners(ProcessWork& work);
 // Verdict and its 7-character code for a Rayleigh probability and a Kuiper level.
 struct AzimuthVerdict {
   std::string_view verdict;  // 20 characters

@@ -147,6 +147,13 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
   mag.magnitudeUsed = 0.0;
   mag.magnitudeUsedError = 999.0;
   mag.magnitudeUsedRadiiUncertainty = 999.0;
+  // A data set without a solution has no magnitude (0, error 999): none of the earthquake's other
+  // data sets, nor its header, stands in for it.
+  if (work.dataSet.epicentreMissing) {
+    r.me[m] = mag.magnitudeUsed;
+    r.meErh[m] = mag.magnitudeUsedError;
+    return;
+  }
   if (method == 0) {
     const double m0 = event.m0MomentMagnitude;
     const double m0FromI0 = event.m0MagnitudeFromI0;

@@ -206,7 +206,9 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
         const double lat = results.lat[m];
         const double lon = results.lon[m];
         if (lat >= -90.0 && latitude >= -90.0) comparison.latitudeDifference[j][m] = latitude - lat;
-        if (lon >= -360.0 && longitude >= -360.0) comparison.longitudeDifference[j][m] = longitude - lon;
+        // The short way round across the 180th meridian.
+        if (lon >= -360.0 && longitude >= -360.0)
+          comparison.longitudeDifference[j][m] = quelt::longitudeDifference(longitude, lon);
         if (lat >= -90.0 && latitude >= -90.0 && lon >= -360.0 && longitude >= -360.0) {
           comparison.epicentreDistance[j][m] = DISTGEO(lat, lon, latitude, longitude);
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -183,6 +184,39 @@ TEST_F(CompcnTest, RecoversASyntheticAttenuationLaw) {
   EXPECT_GE(test::findLine(outfull, " " + cards[1]), 0);
   EXPECT_GE(test::findLine(outfull, " Total number of int. data   used         9600"), 0);
   EXPECT_GE(test::findLine(outfull, "            a          b          h        sigma"), 0);
+}
+
+TEST_F(CompcnTest, StandardErrorsMatchTheScatterOfTheFitsOverSeeds) {
+  // The same law drawn with twelve seeds: the standard errors COMPCN reports are about the scatter
+  // of its estimates from seed to seed (neither several times too small nor too large).
+  const test::AttenuationLaw law{0.004, 1.0, 8.0, 0.5};
+  test::SyntheticAttenuationSet set;
+  set.events = 40;
+  set.pointsPerEvent = 50;
+  constexpr int kSeeds = 12;
+  std::array<std::vector<double>, 3> estimates;
+  std::array<double, 3> meanError{};
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    store = AttenuationCalibrationData{};
+    likelihood = LikelihoodData{};
+    test::fillAttenuationStore(store, law, set, 1000u + static_cast<std::uint32_t>(seed));
+    const AttenuationCalibrationResult r = run('E', 'E');
+    ASSERT_FALSE(r.boundedRefit) << seed;
+    const int index[3] = {kAttAlpha, kAttBeta, kAttDepth};
+    for (std::size_t p = 0; p < 3; ++p) {
+      estimates[p].push_back(r.params[index[p]]);
+      meanError[p] += r.stdErrors[index[p]] / kSeeds;
+    }
+  }
+  for (std::size_t p = 0; p < 3; ++p) {
+    double mean = 0.0;
+    for (const double x : estimates[p]) mean += x / kSeeds;
+    double squares = 0.0;
+    for (const double x : estimates[p]) squares += (x - mean) * (x - mean);
+    const double scatter = std::sqrt(squares / (kSeeds - 1));
+    EXPECT_GT(meanError[p], 0.5 * scatter) << p << ": error " << meanError[p] << ", scatter " << scatter;
+    EXPECT_LT(meanError[p], 2.0 * scatter) << p << ": error " << meanError[p] << ", scatter " << scatter;
+  }
 }
 
 TEST_F(CompcnTest, TableOfUsedEarthquakesAndTheRegressionPairs) {

@@ -111,6 +111,34 @@ TEST(Epcntr, LongitudeErrorInKmShrinksWithLatitude) {
   EXPECT_NEAR(north.lonErrorKm, 0.5 * equator.lonErrorKm, 1e-9);
 }
 
+TEST(Epcntr, LongitudesAcrossTheDateLineAverageThere) {
+  // 60 points of the top class around the 180th meridian, half at 179.9 E and half at 179.9 W: the
+  // barycentre lies on the meridian (not at 0, nor at 59.9 after trimming), with the spread of
+  // 0.1 degrees about it, in the range the input uses.
+  struct Case {
+    double east, west;  // the two longitudes as the input gives them
+    double expected;
+  };
+  for (const Case& c :
+       {Case{179.9, -179.9, 180.0}, Case{179.9, 180.1, 180.0}, Case{179.95, -179.85, -179.95}}) {
+    Points p;
+    for (int i = 0; i < 60; ++i) {
+      p.lat.push_back(-17.0);
+      p.lon.push_back(i % 2 ? c.west : c.east);
+      p.in.push_back(8.0);
+      p.names.push_back(std::string(20, ' '));
+    }
+    ReportCapture report;
+    const EpcntrResult r = run(p, 3, 1, report);
+    EXPECT_NEAR(std::fabs(r.longitude), std::fabs(c.expected), 1e-9) << c.east << " " << c.west;
+    EXPECT_GE(r.longitude, c.west > 180.0 ? 0.0 : -180.0) << c.east << " " << c.west;
+    EXPECT_LE(r.longitude, c.west > 180.0 ? 360.0 : 180.0) << c.east << " " << c.west;
+    // Points 0.2 degrees apart: an error of hundredths of a degree, a km or two.
+    EXPECT_LT(r.lonErrorDeg, 0.05) << c.east << " " << c.west;
+    EXPECT_LT(r.lonErrorKm, 2.0) << c.east << " " << c.west;
+  }
+}
+
 TEST(Epcntr, ReportAtLevelTwoAndSilenceAtLevelOne) {
   {
     ReportCapture report;

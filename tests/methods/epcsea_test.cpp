@@ -58,17 +58,23 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
   return out;
 }
 
-// Is the truth inside the scaled horizontal error ellipse of the solution?
-bool ellipseCovers(const EpcseaResult& r, double lat, double lon, double scale) {
+// The squared distance of the truth from the solution in units of the horizontal error ellipse:
+// chi-square with 2 degrees of freedom (mean 2) when the ellipse is the true 1-sigma ellipse.
+double ellipseDistance2(const EpcseaResult& r, double lat, double lon) {
   const double north = (lat - r.latitude) * 111.195;
   const double east = (lon - r.longitude) * 111.195 * std::cos(r.latitude * 0.017453292519943295);
   const double az = r.horizontalMajorAzimuth * 0.017453292519943295;
   // Components along the major axis (azimuth clockwise from north) and across it.
   const double along = north * std::cos(az) + east * std::sin(az);
   const double across = -north * std::sin(az) + east * std::cos(az);
-  const double u = along / (scale * r.horizontalMajor);
-  const double v = across / (scale * r.horizontalMinor);
-  return u * u + v * v <= 1.0;
+  const double u = along / r.horizontalMajor;
+  const double v = across / r.horizontalMinor;
+  return u * u + v * v;
+}
+
+// Is the truth inside the scaled horizontal error ellipse of the solution?
+bool ellipseCovers(const EpcseaResult& r, double lat, double lon, double scale) {
+  return ellipseDistance2(r, lat, lon) <= scale * scale;
 }
 
 TEST(AzimuthalGap, Table) {
@@ -99,6 +105,7 @@ struct BatchStats {
   double maxMiss = 0.0;
   double maxIntensityError = 0.0;
   int covered = 0;
+  double meanDistance2 = 0.0;  // mean of ellipseDistance2 over the seeds
 };
 
 BatchStats batch(const SyntheticSource& truth, int count, int method, int likelihood, int seeds) {
@@ -115,6 +122,7 @@ BatchStats batch(const SyntheticSource& truth, int count, int method, int likeli
     stats.maxMiss = std::max(stats.maxMiss, DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude));
     stats.maxIntensityError = std::max(stats.maxIntensityError, std::fabs(r.intensity - truth.intensity));
     if (ellipseCovers(r, truth.latitude, truth.longitude, 2.0)) ++stats.covered;
+    stats.meanDistance2 += ellipseDistance2(r, truth.latitude, truth.longitude) / seeds;
   }
   return stats;
 }
@@ -130,6 +138,10 @@ TEST(Epcsea, RecoversTheSourceOf400PointsByEveryMethod) {
       }
       if (likelihood == 1) {
         EXPECT_GE(s.covered, 8) << "m" << method;
+        // Neither too wide nor too narrow: an ellipse twice too large (a covariance four times too
+        // wide) gives a mean of about 0.5, one twice too small about 8.
+        EXPECT_GT(s.meanDistance2, 0.8) << "m" << method;
+        EXPECT_LT(s.meanDistance2, 4.0) << "m" << method;
       }
     }
   }
@@ -415,6 +427,36 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   ASSERT_EQ(r.status, 2);
   EXPECT_DOUBLE_EQ(r.aicc, -(r.objective + 5.4));
   EXPECT_EQ(r.depthError, 999.0);  // m1 reports no depth error
+}
+
+TEST(Epcsea, LeastSquaresDeviationIsTheRmsOfItsOwnResiduals) {
+  // Residuals of about 0.44 intensity degrees: the least-squares fit (one distance interval, so
+  // equal weights) reports sqrt(sum of squared residuals / (N - k)), computed here from the fitted
+  // solution, and about the figure of the likelihood fit on the same data.
+  SyntheticOptions opt;
+  opt.count = 120;
+  opt.noise = 0.4;
+  opt.seed = 11;
+  const SyntheticQuake q = makeSyntheticQuake(SyntheticSource{}, opt);
+  for (const int method : {1, 3, 4}) {
+    const auto lsq = locate(q, method, 0);
+    const EpcseaResult& r = lsq->result;
+    ASSERT_EQ(r.status, 2);
+    const auto n = static_cast<double>(q.intensity.size());
+    double squares = 0.0;
+    for (std::size_t i = 0; i < q.intensity.size(); ++i) {
+      const double d = DISTGEO(r.latitude, r.longitude, q.latitude[i], q.longitude[i]);
+      const double residual = q.intensity[i] - (r.intensity - DIEX6(d, r.depth, r.a, r.b));
+      squares += residual * residual;
+    }
+    EXPECT_NEAR(r.stdDev, std::sqrt(squares / (n - r.k)), 1e-6) << method;
+    EXPECT_GT(r.stdDev, 0.3) << method;
+    EXPECT_LT(r.stdDev, 0.6) << method;
+    const auto likelihood = locate(q, method, 1);
+    // The likelihood's sigma is that of the intensities before their rounding to classes, a little
+    // larger; a deviation divided by the square root of N (0.04 here) would be far from it.
+    EXPECT_NEAR(r.stdDev, likelihood->result.stdDev, 0.3 * likelihood->result.stdDev) << method;
+  }
 }
 
 TEST(Epcsea, ResultsAfterTheFit) {

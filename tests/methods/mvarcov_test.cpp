@@ -106,6 +106,36 @@ TEST(MvarcovTest, EastWestSpreadAtLatitudeSixtyIsHalfInKm) {
   EXPECT_NEAR(run(d.input(2, 0.0, 0.0)).azimuth[0], 45.0, 1e-9);
 }
 
+TEST(MvarcovTest, ReplicatesAcrossTheDateLineAreTheirShortWayRound) {
+  // Replicates at 179.99 E and 179.99 W about a centre on the meridian: 0.01 degrees each side,
+  // not 359.98.
+  Cloud c;
+  c.lat = {-17.0, -17.0};
+  c.lon = {179.99, -179.99};
+  c.dep = {0, 0};
+  const ErrorEllipsoid e = run(c.input(2, -17.0, 180.0));
+  EXPECT_NEAR(e.axis[0], kKm * std::cos(17.0 * kRad) * 0.01 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
+}
+
+TEST(MvarcovTest, AnUndefinedCovarianceGivesAxesOfMinusOne) {
+  // A replicate that is not a number makes every eigenvalue undefined: no axis becomes NaN, each is
+  // -1 with azimuth and plunge 0, and the eccentricity is missing.
+  for (const int d : {2, 3}) {
+    Cloud c;
+    c.add(40.0, 10.0, 10.0, 3.0, 1.0, 2.0);
+    c.add(40.0, 10.0, 10.0, -2.0, 4.0, 1.0);
+    c.lat[1] = std::nan("");
+    const ErrorEllipsoid e = run(c.input(d, 40.0, 10.0));
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(e.axis[i], -1.0) << d << " " << i;
+      EXPECT_EQ(e.azimuth[i], 0.0) << d << " " << i;
+      EXPECT_EQ(e.plunge[i], 0.0) << d << " " << i;
+    }
+    EXPECT_EQ(e.eccentricity, 999.0) << d;
+  }
+}
+
 TEST(MvarcovTest, EllipsoidAxesPointUpwardsWithTheirPlunge) {
   Cloud c;
   const double p = 30.0 * kRad;

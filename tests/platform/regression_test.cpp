@@ -117,6 +117,27 @@ TEST(FitWeightedRegression, RankDeficientColumnGetsZeroAndNaNErrors) {
   EXPECT_EQ(fit.sequential(1, 0), 0.0);
 }
 
+TEST(FitWeightedRegression, AResponseWithoutSpreadHasNoRSquared) {
+  // Every magnitude of a class the same: R^2 (and its adjusted form) is not defined, NaN, whatever
+  // the value, the weights or the regressors, rather than a ratio of rounding errors.
+  for (const double m : {5.3, 4.7, 6.1}) {
+    for (const bool weighted : {false, true}) {
+      WeightedData d;
+      d.y.setConstant(m);
+      const WeightedRegression fit = fitWeightedRegression(d.x, d.y, weighted ? d.w : Eigen::VectorXd());
+      EXPECT_TRUE(std::isnan(fit.aov(11))) << m << " " << weighted << ": " << fit.aov(11);
+      EXPECT_TRUE(std::isnan(fit.aov(12))) << m << " " << weighted;
+      EXPECT_EQ(fit.aov(6), 0.0) << m << " " << weighted;
+      EXPECT_NEAR(fit.coefficients[0], m, 1e-9) << m << " " << weighted;
+    }
+  }
+  // And the straight line: no correlation for ordinates (or abscissae) without spread.
+  const std::vector<double> x = {4.5, 5.0, 5.5, 6.0, 6.5}, y = {5.3, 5.3, 5.3, 5.3, 5.3};
+  EXPECT_TRUE(std::isnan(fitLine(x, y).stat(5)));
+  EXPECT_EQ(fitLine(x, y).stat(4), 0.0);
+  EXPECT_TRUE(std::isnan(fitLine(y, x).slope));
+}
+
 TEST(FitWeightedRegression, MissingRowsTooFewRowsAndNoRows) {
   WeightedData d;
   d.y[3] = kNaN;

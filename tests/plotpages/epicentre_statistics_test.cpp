@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "mapexport/export_event.h"
 #include "support/bootstrap_page_fixture.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -81,6 +84,73 @@ TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordina
   EXPECT_NE(console[0].find("999.0"), std::string::npos) << console[0];
   EXPECT_EQ(console[1].substr(0, 4), " Lla");
   EXPECT_EQ(console[2].substr(0, 4), " Llo");
+}
+
+const std::string kDensityPage = "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
+
+// The earthquake and its samples moved by (dLat, dLon) degrees, box corners included.
+void shift(BootstrapPageFixture& f, double dLat, double dLon) {
+  ExportEvent& e = f.event();
+  e.latitude += dLat;
+  e.longitude += dLon;
+  for (int i = 0; i < 40; ++i) {
+    e.sampleLatitude[i] += dLat;
+    e.sampleLongitude[i] += dLon;
+  }
+  e.boxLatitudeMin += dLat;
+  e.boxLatitudeMax += dLat;
+  e.boxLongitudeMin += dLon;
+  e.boxLongitudeMax += dLon;
+}
+
+TEST(EpicentreStatisticsTest, AnEarthquakeWestAndSouthGetsItsPagesWithSignedLimits) {
+  // The fixture's earthquake moved by whole degrees to 32.8 S, 70.4 W: the same samples in the same
+  // cells of its grid, with signed limits.
+  BootstrapPageFixture f;
+  shift(f, -71.0, -86.0);
+  f.write();
+  f.finish();
+  BootstrapPageFixture east;
+  east.write();
+  east.finish();
+  const std::vector<std::string> list = f.lines(kList);
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.size(), east.lines(kList).size());
+  EXPECT_EQ(list[0].substr(0, 4), "-70.");
+  EXPECT_NE(list[0].find("\t-32."), std::string::npos) << list[0];
+  EXPECT_EQ(list[0].substr(26), east.lines(kList)[0].substr(26));  // the same shares and counts
+  ASSERT_TRUE(f.exists(kEpicentreBatch));
+  EXPECT_EQ(panelRanges(f).front(), "-70.45000/-70.29400/");
+  const std::vector<std::string> density = f.lines(kDensityPage);
+  ASSERT_FALSE(density.empty());
+  const auto grid = std::find_if(density.begin(), density.end(),
+                                 [](const std::string& l) { return l.rfind("triangulate ", 0) == 0; });
+  ASSERT_NE(grid, density.end());
+  EXPECT_NE(grid->find(" -R-70.77/-69.97/-33.15/-32.45 "), std::string::npos) << *grid;
+  EXPECT_EQ(f.consoleText(), "");  // every sample found its cell
+}
+
+TEST(EpicentreStatisticsTest, SamplesAcrossTheDateLineShareOneNarrowGrid) {
+  // Samples on both sides of the 180th meridian (179.95 E to 179.95 W) make one extent 0.1 degrees
+  // wide, not one around the world.
+  BootstrapPageFixture f;
+  for (int i = 0; i < 40; ++i) {
+    f.event().sampleLatitude[i] = -17.0 + 0.01 * (i % 5);
+    f.event().sampleLongitude[i] = i % 2 ? -179.95 : 179.95;
+  }
+  f.write();
+  f.finish();
+  const std::vector<std::string> ranges = panelRanges(f);
+  ASSERT_FALSE(ranges.empty());
+  EXPECT_EQ(ranges.front(), "179.95000/180.05000/");
+  const std::vector<std::string> list = f.lines(kList);
+  ASSERT_FALSE(list.empty());
+  for (const std::string& line : list) {
+    const double lon = std::stod(line.substr(0, 12));
+    EXPECT_GT(lon, 179.9) << line;
+    EXPECT_LT(lon, 180.1) << line;
+  }
+  EXPECT_EQ(f.consoleText(), "");
 }
 
 TEST(EpicentreStatisticsTest, WithoutAnyValidSampleNoListAndNoEpicentreOrDensityPage) {

@@ -174,9 +174,9 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
       density.end());
 }
 
-TEST(WriteGmtOutTest, AnEpicentreAtZeroOrMissingEndsTheCallAfterTheHistogramPages) {
+TEST(WriteGmtOutTest, AMissingEpicentreEndsTheCallAfterTheHistogramPages) {
   for (auto set :
-       {+[](ExportEvent& e) { e.latitude = 0.0; }, +[](ExportEvent& e) { e.longitude = 998.01; }}) {
+       {+[](ExportEvent& e) { e.latitude = -998.01; }, +[](ExportEvent& e) { e.longitude = 998.01; }}) {
     BootstrapPageFixture f;
     set(f.event());
     f.write();
@@ -189,11 +189,17 @@ TEST(WriteGmtOutTest, AnEpicentreAtZeroOrMissingEndsTheCallAfterTheHistogramPage
     EXPECT_TRUE(f.lines("CARDS/" + f.bootstrapBoxBatch()).empty());
     EXPECT_TRUE(allSpreadsMissing(f.event()));
   }
-  BootstrapPageFixture at998;
-  at998.event().latitude = 998.0;
-  at998.write();
-  at998.finish();
-  EXPECT_TRUE(at998.exists(kDensityBatch));
+  // Every other epicentre has its density page: on the equator, west of Greenwich, at 998.
+  for (auto set :
+       {+[](ExportEvent& e) { e.latitude = 0.0; }, +[](ExportEvent& e) { e.longitude = 0.0; },
+        +[](ExportEvent& e) { e.longitude = -15.6; }, +[](ExportEvent& e) { e.latitude = 998.0; }}) {
+    BootstrapPageFixture f;
+    set(f.event());
+    f.write();
+    f.finish();
+    EXPECT_TRUE(f.exists(kDensityBatch));
+    EXPECT_FALSE(f.lines("CARDS/" + f.regionalBatch()).empty());
+  }
 }
 
 TEST(WriteGmtOutTest, WithoutBootstrapOnlyTheRegionalBlockAndTheBoxAreWritten) {

@@ -74,11 +74,17 @@ TEST(MapDimension, VeryTallRegionKeepsItsMinusSignInside) {
   EXPECT_EQ(d.text, "00-0.7");
 }
 
-TEST(MapDimension, BoundOutsideZeroTo360LeavesEverything) {
-  const MapDim d = mapDim(7.8, 1, 10, 12, -5, 41);
-  EXPECT_EQ(d.width, 7.8);
-  EXPECT_EQ(d.text, "0007.8");
-  EXPECT_EQ(d.x, -99.0);
+TEST(MapDimension, SignedBoundsCountAndAMissingBoundLeavesEverything) {
+  // A region west of Greenwich and south of the equator is measured like any other.
+  const MapDim west = mapDim(7.8, 1, -12, -10, -41, -40);
+  EXPECT_NEAR(west.width, 10.8, 1e-12);
+  EXPECT_EQ(west.x, -5.3);
+  for (const double missing : {999.0, -999.0, 360.0}) {
+    const MapDim d = mapDim(7.8, 1, 10, 12, missing, 41);
+    EXPECT_EQ(d.width, 7.8) << missing;
+    EXPECT_EQ(d.text, "0007.8") << missing;
+    EXPECT_EQ(d.x, -99.0) << missing;
+  }
 }
 
 }  // namespace

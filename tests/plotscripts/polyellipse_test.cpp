@@ -53,6 +53,12 @@ TEST(PolyEllipse, DegenerateAxesGiveNoPoint) {
   EXPECT_EQ(make(0.0, 5.0, 30.0).last, -1);
   EXPECT_EQ(make(7000.0, 5.0, 30.0).last, -1);  // no angular size
   EXPECT_EQ(make(std::nan(""), 5.0, 30.0).last, -1);
+  // The minor semi-axis is guarded the same way: no polygon of NaN points.
+  EXPECT_EQ(make(7000.0, 6500.0, 30.0).last, -1);
+  EXPECT_EQ(make(20.0, 6500.0, 30.0).last, -1);
+  EXPECT_EQ(make(20.0, -1.0, 30.0).last, -1);
+  EXPECT_EQ(make(20.0, std::nan(""), 30.0).last, -1);
+  EXPECT_EQ(make(20.0, 0.0, 30.0).last, 719);  // a flat ellipse is still a polygon
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <Eigen/Dense>
+
 #include "control/run_context.h"
 #include "processing/bootstrap_summary.h"
+#include "processing/location_stage.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"
 
@@ -16,6 +20,8 @@ namespace quelt {
 namespace {
 
 using test::ChainStage;
+
+constexpr double kRad = 0.017453292519943295;
 
 TEST(BootstrapEpicentres, SpreadsInKmAtTheMeanLatitude) {
   ChainStage s;
@@ -37,6 +43,29 @@ TEST(BootstrapEpicentres, SpreadsInKmAtTheMeanLatitude) {
   EXPECT_EQ(b.solutionCount, 2);
 }
 
+TEST(BootstrapEpicentres, SamplesAcrossTheDateLineHaveTheirMeanAndSpreadThere) {
+  // Samples at 179.95 E and 179.95 W: mean on the meridian (180, in the range -180 to 180 of the
+  // samples), spread 0.058 degrees, not 180 degrees around the world.
+  ChainStage s;
+  s.finalPass(4, {}, -17.0, 180.0, 9.0);
+  s.makeSample(4);
+  SampleReplicates& rep = s.work().replicates;
+  const double lon[4] = {179.95, -179.95, 179.95, -179.95};
+  for (std::size_t k = 1; k <= 4; ++k) {
+    rep.latitude[k] = -17.0;
+    rep.longitude[k] = lon[k - 1];
+  }
+  summariseBootstrapSamples(s.ctx(), s.work());
+  const BootstrapSummary& b = s.work().bootstrap;
+  EXPECT_NEAR(std::fabs(b.longitude.mean), 180.0, 1e-9);
+  EXPECT_LE(b.longitude.mean, 180.0);
+  EXPECT_NEAR(b.longitude.spread, std::sqrt(4 * 0.05 * 0.05 / 3.0) * 111.195 * std::cos(17.0 * kRad), 1e-9);
+  // On one side only the mean stays on that side.
+  for (std::size_t k = 1; k <= 4; ++k) rep.longitude[k] = -179.9 - 0.01 * static_cast<double>(k);
+  summariseBootstrapSamples(s.ctx(), s.work());
+  EXPECT_NEAR(s.work().bootstrap.longitude.mean, -179.925, 1e-9);
+}
+
 TEST(BootstrapEpicentres, TooFewSamplesWithASolutionLeaveTheCells) {
   ChainStage s;
   s.finalPass(4, {}, 43.0, 13.0, 9.0);
@@ -55,25 +84,62 @@ TEST(BootstrapEpicentres, TooFewSamplesWithASolutionLeaveTheCells) {
   EXPECT_FALSE(none.work().chain.bootstrapSummaryMade);
 }
 
-// A final pass of method m after five samples scattered around the epicentre.
-void afterSamples(ChainStage& s, int method) {
+// Ellipse scale factors of a 95 % confidence (2.4477 for the ellipse, 2.7955 for the ellipsoid), so
+// that an axis left unscaled or scaled by the other factor shows.
+void confidence95(ChainStage& s) {
+  ellipseScaleFactors(0.95, s.work().setup.chiSquare, s.work().setup.ellipseScale2D,
+                      s.work().setup.ellipseScale3D);
+}
+
+struct Sample {
+  double latitude, longitude, depth;
+};
+const std::vector<Sample> kFiveSamples = {
+    {43.01, 13.0, 5.0}, {42.99, 13.01, 7.0}, {43.02, 12.99, 6.0}, {42.98, 13.0, 4.0}, {43.0, 13.02, 8.0}};
+
+// A final pass of method m after the given samples (999 for a sample without a solution), with the
+// summary of the end of the samples.
+void afterSamples(ChainStage& s, int method, const std::vector<Sample>& samples = kFiveSamples) {
   s.run().bootstrapEnabled = true;
+  confidence95(s);
   s.finalPass(method, {}, 43.0, 13.0, 9.0);
   s.work().dataSet.epicentreMissing = false;
   SampleReplicates& rep = s.work().replicates;
-  const double lat[5] = {43.01, 42.99, 43.02, 42.98, 43.0};
-  const double lon[5] = {13.0, 13.01, 12.99, 13.0, 13.02};
-  const double depth[5] = {5.0, 7.0, 6.0, 4.0, 8.0};
-  for (std::size_t k = 1; k <= 5; ++k) {
-    rep.latitude[k] = lat[k - 1];
-    rep.longitude[k] = lon[k - 1];
-    rep.depth[k] = depth[k - 1];
+  int solved = 0;
+  for (std::size_t k = 1; k <= samples.size(); ++k) {
+    rep.latitude[k] = samples[k - 1].latitude;
+    rep.longitude[k] = samples[k - 1].longitude;
+    rep.depth[k] = samples[k - 1].depth;
+    solved += samples[k - 1].latitude < 998.0 ? 1 : 0;
   }
   BootstrapSummary& b = s.work().bootstrap;
-  b.solutionCount = 5;
+  b.sampleCount = static_cast<int>(samples.size());
+  b.solutionCount = solved;
   b.latitude.mean = 43.0;
   b.longitude.mean = 13.004;
   b.depth.mean = 6.0;
+}
+
+// The semi-axes (km, largest first) of the covariance of the solved samples about the centre
+// (43, 13.004, 6), at the latitude 43 of the final pass: horizontal (2) or with the depth (3),
+// computed here with a symmetric eigen-solver of its own.
+std::vector<double> expectedAxes(const std::vector<Sample>& samples, int dimensions = 2) {
+  const double c = 111.195;
+  const double g = std::cos(43.0 * 3.141592653589793 / 180.0);
+  Eigen::Matrix3d v = Eigen::Matrix3d::Zero();
+  int n = 0;
+  for (const Sample& x : samples) {
+    if (x.latitude > 998.0 || (dimensions == 3 && x.depth > 998.0)) continue;
+    const Eigen::Vector3d d(c * (x.latitude - 43.0), c * g * (x.longitude - 13.004), x.depth - 6.0);
+    v += d * d.transpose();
+    ++n;
+  }
+  v /= n - 1;
+  const Eigen::MatrixXd block = v.topLeftCorner(dimensions, dimensions);
+  const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(block);
+  std::vector<double> axes;
+  for (int i = dimensions - 1; i >= 0; --i) axes.push_back(std::sqrt(eig.eigenvalues()[i]));
+  return axes;
 }
 
 int reports(ChainStage& s) {
@@ -83,6 +149,8 @@ int reports(ChainStage& s) {
 }
 
 TEST(BootstrapCovariance, EllipsoidOnlyForMethodsThatFitTheDepth) {
+  const std::vector<double> axes = expectedAxes(kFiveSamples);
+  const std::vector<double> axes3 = expectedAxes(kFiveSamples, 3);
   for (const int method : {4, 1}) {
     ChainStage s("OUTPUT        2\n");
     afterSamples(s, method);
@@ -90,11 +158,15 @@ TEST(BootstrapCovariance, EllipsoidOnlyForMethodsThatFitTheDepth) {
     const BootstrapEllipses& e = s.work().chain.bootstrapEllipses;
     const MethodResults& r = s.work().results;
     const auto m = static_cast<std::size_t>(method);
-    EXPECT_LT(e.epiAxisMajor, 998.0) << method;
-    EXPECT_GE(e.epiAxisMajor, e.epiAxisMinor) << method;
+    // The ellipse takes the 2-D factor, whatever the method.
+    EXPECT_NEAR(e.epiAxisMajor, 2.4477 * axes[0], 1e-3 * axes[0]) << method;
+    EXPECT_NEAR(e.epiAxisMinor, 2.4477 * axes[1], 1e-3 * axes[1]) << method;
     EXPECT_EQ(r.e2Baxmx[m], e.epiAxisMajor) << method;
+    EXPECT_EQ(r.e2Baxmi[m], e.epiAxisMinor) << method;
     if (method == 4) {
-      EXPECT_LT(e.hypo.axis[0], 998.0);
+      // The ellipsoid takes the 3-D factor.
+      for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(e.hypo.axis[i], 2.7955 * axes3[i], 1e-3 * axes3[i]) << i;
       EXPECT_EQ(r.elBaxmx[4], e.hypo.axis[0]);
       EXPECT_EQ(reports(s), 4);  // two reports, the ellipsoid first (two title lines each)
     } else {
@@ -103,6 +175,46 @@ TEST(BootstrapCovariance, EllipsoidOnlyForMethodsThatFitTheDepth) {
       EXPECT_EQ(reports(s), 2);
     }
   }
+}
+
+TEST(BootstrapCovariance, AFailedSampleLeavesTheOthersTheirEllipse) {
+  // Six samples, sample 3 without a solution: the ellipse of the five solved ones, the sixth
+  // included, as if the failed sample had never been drawn.
+  std::vector<Sample> six = kFiveSamples;
+  six.insert(six.begin() + 2, Sample{999.0, 999.0, 999.0});
+  ChainStage failed;
+  afterSamples(failed, 4, six);
+  bootstrapCovariance(failed.ctx(), failed.work());
+  ChainStage five;
+  afterSamples(five, 4);
+  bootstrapCovariance(five.ctx(), five.work());
+
+  const BootstrapEllipses& e = failed.work().chain.bootstrapEllipses;
+  const std::vector<double> axes = expectedAxes(six);
+  EXPECT_NEAR(e.epiAxisMajor, 2.4477 * axes[0], 1e-3 * axes[0]);
+  EXPECT_NEAR(e.epiAxisMinor, 2.4477 * axes[1], 1e-3 * axes[1]);
+  EXPECT_EQ(e.epiAxisMajor, five.work().chain.bootstrapEllipses.epiAxisMajor);
+  EXPECT_EQ(e.epiAzimuthMinor, five.work().chain.bootstrapEllipses.epiAzimuthMinor);
+  EXPECT_EQ(e.hypo.axis, five.work().chain.bootstrapEllipses.hypo.axis);
+  EXPECT_EQ(failed.work().results.e2Baxmx[4], e.epiAxisMajor);
+
+  // A located sample without a depth takes part in the ellipse but not in the ellipsoid.
+  std::vector<Sample> noDepth = kFiveSamples;
+  noDepth.push_back({43.03, 13.03, 999.0});
+  ChainStage partly;
+  afterSamples(partly, 4, noDepth);
+  bootstrapCovariance(partly.ctx(), partly.work());
+  const BootstrapEllipses& p = partly.work().chain.bootstrapEllipses;
+  EXPECT_NEAR(p.epiAxisMajor, 2.4477 * expectedAxes(noDepth)[0], 1e-3);
+  EXPECT_NEAR(p.hypo.axis[0], 2.7955 * expectedAxes(noDepth, 3)[0], 1e-3);
+  EXPECT_EQ(p.hypo.axis, five.work().chain.bootstrapEllipses.hypo.axis);
+
+  // One solved sample is no covariance: everything stays missing.
+  ChainStage single;
+  afterSamples(single, 4, {{43.01, 13.0, 5.0}, {999.0, 999.0, 999.0}});
+  bootstrapCovariance(single.ctx(), single.work());
+  EXPECT_EQ(single.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
+  EXPECT_EQ(single.work().chain.bootstrapEllipses.hypo.axis[0], 999.0);
 }
 
 TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) {
@@ -116,6 +228,7 @@ TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) 
   afterSamples(off, 4);
   off.run().bootstrapEnabled = false;
   off.work().bootstrap.solutionCount = 0;
+  off.work().bootstrap.sampleCount = 0;
   bootstrapCovariance(off.ctx(), off.work());
   EXPECT_EQ(off.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
   EXPECT_EQ(off.work().results.e2Baxmx[4], 999.0);
@@ -125,6 +238,16 @@ TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) 
   missing.work().dataSet.epicentreMissing = true;
   bootstrapCovariance(missing.ctx(), missing.work());
   EXPECT_EQ(missing.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
+}
+
+TEST(MapExtent, EpicentresOnBothSidesOfTheDateLineGiveANarrowExtentAcrossIt) {
+  RunParameters run;
+  run.geoExtent = {1e8, -1e8, 1e8, -1e8};
+  widenMapExtent(run, -17.0, 179.8);
+  widenMapExtent(run, -18.0, -179.7);
+  widenMapExtent(run, -17.5, 179.9);
+  EXPECT_EQ(run.geoExtent[kMinLongitude], 179.8);
+  EXPECT_NEAR(run.geoExtent[kMaxLongitude], 180.3, 1e-12);
 }
 
 TEST(MapExtent, GrowsWithEveryEpicentreAndIgnoresMissingOnes) {

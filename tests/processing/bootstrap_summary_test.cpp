@@ -62,6 +62,14 @@ TEST(BootstrapSummary, SpreadsOfEveryQuantity) {
   SummaryFixture::fill(rep.faultWidth, {5.0, 5.0, 6.0, 999.0});
   SummaryFixture::fill(rep.intensity, {8.0, 8.5, 8.0, 8.5});
   SummaryFixture::fill(rep.azimuth, {10.0, 170.0, 5.0, 200.0});  // 200: no azimuth found
+  // The magnitudes of the single data points and of the attenuation function, each series with
+  // spreads of its own so that one cell filled from another series shows; a magnitude of 0 or 999
+  // (not computed, no sample) takes no part.
+  SummaryFixture::fill(rep.meanMagnitude, {5.1, 5.4, 999.0, 5.6});
+  SummaryFixture::fill(rep.trimmedMagnitude, {5.0, 5.1, 5.3, 0.0});
+  SummaryFixture::fill(rep.ieMagnitude, {6.0, 6.8, 6.1, 6.2});
+  SummaryFixture::fill(rep.attenuationMagnitude, {4.0, 0.0, 4.9, 4.4});
+  SummaryFixture::fill(rep.attenuationTrimmedMagnitude, {4.2, 4.25, 999.0, 999.0});
   summariseBootstrapSamples(fx.f.ctx(), w);
 
   const BootstrapSummary& b = w.bootstrap;
@@ -74,6 +82,11 @@ TEST(BootstrapSummary, SpreadsOfEveryQuantity) {
   EXPECT_NEAR(r.mmBst[2], 0.2, 1e-12);
   EXPECT_EQ(r.mtBst[2], 999.0);   // no sample computed it
   EXPECT_EQ(r.mt2Bst[2], 999.0);  // no sample ever fills it
+  EXPECT_NEAR(r.mmaBst[2], sampleStd({5.1, 5.4, 5.6}), 1e-12);
+  EXPECT_NEAR(r.mtraBst[2], sampleStd({5.0, 5.1, 5.3}), 1e-12);
+  EXPECT_NEAR(r.mtaBst[2], sampleStd({6.0, 6.8, 6.1, 6.2}), 1e-12);
+  EXPECT_NEAR(r.mm2Bst[2], sampleStd({4.0, 4.9, 4.4}), 1e-12);
+  EXPECT_NEAR(r.mtr2Bst[2], sampleStd({4.2, 4.25}), 1e-12);
   EXPECT_NEAR(r.lenBst[2], sampleStd({10.0, 12.0, 14.0, 16.0}), 1e-12);
   EXPECT_NEAR(r.widBst[2], sampleStd({5.0, 5.0, 6.0}), 1e-12);
   EXPECT_NEAR(r.i0Bst[2], sampleStd({8.0, 8.5, 8.0, 8.5}), 1e-12);

@@ -92,18 +92,26 @@ TEST(FaultAzimuth, FinalPassWithAnAzimuthGetsItsBoxAndCells) {
 }
 
 TEST(FaultAzimuth, TooFewPointsGiveTheMessageAndTheSquare) {
-  ChainStage s("MAPINFO   1100100\n");
-  s.finalPass(0, {{43.1, 13.0, 7.0}, {42.9, 13.0, 7.0}}, 43.0, 13.0, 8.0);
-  s.work().chain.faultLength = 10.0;
-  dataPointDistances(s.ctx(), s.work());
-  EXPECT_FALSE(faultAzimuthAndBox(s.ctx(), s.work()));
-  const AzimuthCells& az = s.work().chain.azimuth;
-  EXPECT_EQ(az.azimuthStatus, 1);
-  EXPECT_TRUE(s.work().dataSet.circleFlag);
-  // The square of side L around the epicentre (north-west corner first).
-  EXPECT_NEAR(az.corners.latitude[0], 43.0 + 5.0 / 111.195, 1e-9);
-  EXPECT_NEAR(az.corners.latitude[2], 43.0 - 5.0 / 111.195, 1e-9);
-  EXPECT_TRUE(hasLine(s.outfull(), " Insufficient data to compute azimuth           1"));
+  // With or without a map card, and in a bootstrap sample: the circle's square is its own, never
+  // the box of the data set before.
+  for (const char* cards : {"MAPINFO   1100100\n", ""}) {
+    for (const bool sample : {false, true}) {
+      ChainStage s(cards);
+      s.finalPass(0, {{43.1, 13.0, 7.0}, {42.9, 13.0, 7.0}}, 43.0, 13.0, 8.0);
+      if (sample) s.makeSample(3);
+      s.work().chain.faultLength = 10.0;
+      s.work().chain.azimuth.corners.latitude = {1, 2, 3, 4};  // the box of an earlier data set
+      dataPointDistances(s.ctx(), s.work());
+      EXPECT_FALSE(faultAzimuthAndBox(s.ctx(), s.work()));
+      const AzimuthCells& az = s.work().chain.azimuth;
+      EXPECT_EQ(az.azimuthStatus, 1);
+      EXPECT_TRUE(s.work().dataSet.circleFlag);
+      // The square of side L around the epicentre (north-west corner first).
+      EXPECT_NEAR(az.corners.latitude[0], 43.0 + 5.0 / 111.195, 1e-9) << cards << sample;
+      EXPECT_NEAR(az.corners.latitude[2], 43.0 - 5.0 / 111.195, 1e-9) << cards << sample;
+      EXPECT_TRUE(hasLine(s.outfull(), " Insufficient data to compute azimuth           1"));
+    }
+  }
 }
 
 TEST(FaultAzimuth, WithoutEpicentreOrPermissionNothingIsEstimatedAndNothingSaid) {
@@ -120,7 +128,12 @@ TEST(FaultAzimuth, WithoutEpicentreOrPermissionNothingIsEstimatedAndNothingSaid)
     EXPECT_FALSE(faultAzimuthAndBox(s.ctx(), w));
     EXPECT_EQ(w.chain.azimuth.azimuthStatus, -1);
     EXPECT_EQ(w.chain.azimuth.faultAzimuth, 999.0);
-    EXPECT_EQ(w.chain.azimuth.corners.latitude[0], 1.0);  // no map card: the corners stay
+    // Without an epicentre there is no square; with one (the method not permitted) its square.
+    if (attenuationLocation) {
+      EXPECT_NEAR(w.chain.azimuth.corners.latitude[0], 43.0 + w.chain.faultLength / 2.0 / 111.195, 1e-9);
+    } else {
+      EXPECT_EQ(w.chain.azimuth.corners.latitude[0], 1.0);
+    }
     const std::vector<std::string> out = s.outfull();
     EXPECT_FALSE(std::any_of(out.begin(), out.end(), [](const std::string& l) {
       return l.starts_with(" Fault azimuth") || l.find("Insufficient data to compute azimuth") != l.npos;
@@ -151,6 +164,25 @@ TEST(FaultAzimuth, UniformBootstrapAzimuthIsRejectedButKeepsTheBoxBranch) {
   EXPECT_TRUE(hasLine(s.outfull(), " WARNING:              : Unreliable fault azimuth"));
 }
 
+// Card AZVAR: method 0's azimuth of the elongated field (returned), then the final pass of method 4
+// over a field of strike 120 moved `north` km to the north, its location at the field's centre.
+double methodZeroThenMethodFour(ChainStage& s, double north) {
+  s.run().azimuthVariant = true;  // card AZVAR with its default distance
+  s.run().azimuthVariantValue = 1.0;
+  elongated(s, 0);
+  EXPECT_TRUE(faultAzimuthAndBox(s.ctx(), s.work()));
+  const double m0Azimuth = s.work().chain.azimuth.faultAzimuth;
+  testing::ElongatedFieldOptions other;
+  other.count = 80;
+  other.strike = 120.0;
+  std::vector<StagePoint> points = pointsOf(testing::makeElongatedField(other));
+  for (StagePoint& p : points) p.latitude += north / 111.195;
+  s.finalPass(4, points, 43.0 + north / 111.195, 13.0, 9.0);
+  s.work().dataSet.location.maxIntensity = 9.0;
+  s.work().chain.faultLength = 13.0;
+  return m0Azimuth;
+}
+
 TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
   struct Case {
     bool inSea;
@@ -159,17 +191,7 @@ TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
   };
   for (const Case& c : {Case{true, 0.0, true}, Case{false, 1.0, false}, Case{false, 1.5, true}}) {
     ChainStage s;
-    s.run().azimuthVariant = true;  // card AZVAR with its default distance
-    s.run().azimuthVariantValue = 1.0;
-    elongated(s, 0);
-    ASSERT_TRUE(faultAzimuthAndBox(s.ctx(), s.work()));
-    const double m0Azimuth = s.work().chain.azimuth.faultAzimuth;
-    testing::ElongatedFieldOptions other;
-    other.count = 80;
-    other.strike = 120.0;
-    s.finalPass(4, pointsOf(testing::makeElongatedField(other)), 43.0, 13.0, 9.0);
-    s.work().dataSet.location.maxIntensity = 9.0;
-    s.work().chain.faultLength = 13.0;
+    const double m0Azimuth = methodZeroThenMethodFour(s, 0.0);
     dataPointDistances(s.ctx(), s.work());
     s.work().dataSet.zones.inSea = c.inSea;
     s.work().chain.methodZero.distance = c.distance;
@@ -181,6 +203,21 @@ TEST(FaultAzimuth, AzvarTakesMethodZerosAzimuthInTheSeaOrBeyondTheDistance) {
       return l.starts_with(" azimuth from method 0 : ");
     });
     EXPECT_EQ(line, c.substituted);
+  }
+}
+
+TEST(FaultAzimuth, AzvarMeasuresTheDistanceToMethodZeroAtEveryOutputLevel) {
+  // Method 4 located 50 km north of method 0: its location report measures the distance whatever
+  // the output level, so AZVAR substitutes method 0's azimuth at OUTPUT 1 as at OUTPUT 4.
+  for (const char* cards : {"OUTPUT        1\n", "OUTPUT        4\n"}) {
+    ChainStage s(cards);
+    const double m0Azimuth = methodZeroThenMethodFour(s, 50.0);
+    s.work().dataSet.location.status = 2;
+    finishLocationReport(s.ctx(), s.work());
+    EXPECT_NEAR(s.work().chain.methodZero.distance, 50.0, 0.1) << cards;
+    dataPointDistances(s.ctx(), s.work());
+    faultAzimuthAndBox(s.ctx(), s.work());
+    EXPECT_EQ(s.work().chain.azimuth.faultAzimuth, m0Azimuth) << cards;
   }
 }
 

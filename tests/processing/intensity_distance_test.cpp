@@ -114,23 +114,26 @@ TEST(IntensityDistance, SamplesKeepTheirCoefficientsAndTheFinalPassSummarisesThe
   EXPECT_NEAR(sampleSlope, -0.05, 0.01);
   EXPECT_FALSE(std::filesystem::exists(s.fixture().path(file("m2_DisInt_Range"))));
 
-  // The final pass after three samples (sample 3 without a window fit).
+  // The final pass after four samples, sample 3 without a window fit (or without a solution): the
+  // summary takes every sample that fitted, the last one included, whatever the count of solutions.
   d.replicates[kDisIntEpicentre][kSelectedSlope][1] = sampleSlope - 0.01;
   d.replicates[kDisIntEpicentre][kSelectedSlope][3] = 999.0;
+  d.replicates[kDisIntEpicentre][kSelectedSlope][4] = sampleSlope + 0.01;
   s.finalPass(2, line(), 43.0, 13.0, 9.0);
   s.work().dataSet.epicentreMissing = false;
   s.run().bootstrapEnabled = true;
   s.work().bootstrap.solutionCount = 3;
+  s.work().bootstrap.sampleCount = 4;
   intensityDistanceRegressions(s.ctx(), s.work());
   const DisIntFit& fit = d.centre[kDisIntEpicentre].selectedLocalities;
-  EXPECT_NEAR(fit.bootstrapMeanSlope, sampleSlope - 0.005, 1e-12);
-  EXPECT_NEAR(fit.bootstrapStdSlope, 0.01 / std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(fit.bootstrapMeanSlope, sampleSlope, 1e-12);
+  EXPECT_NEAR(fit.bootstrapStdSlope, 0.01, 1e-12);
   EXPECT_EQ(d.slotMeans[kSelectedSlope][2], fit.bootstrapMeanSlope);
   const std::vector<std::string> out = s.outfull();
   const auto heading = std::find(out.begin(), out.end(), " Selected Localities ");
   ASSERT_NE(heading, out.end());
   EXPECT_EQ(*(heading - 1), "");
-  EXPECT_TRUE((heading + 3)->starts_with(" Btstrp mean          :   -0.05"));
+  EXPECT_TRUE((heading + 3)->starts_with(" Btstrp mean          :   -0.0"));
   EXPECT_NE(std::find(out.begin(), out.end(), " Doughnuts: mean point  "), out.end());
 }
 

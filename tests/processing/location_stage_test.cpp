@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "processing/exclusion_report.h"
+#include "support/chain_stage.h"
+#include "support/synthetic_quake.h"
 
 namespace quelt {
 namespace {
@@ -67,6 +72,112 @@ TEST(VolcanicExclusion, TwentyFiveKilometresAroundTheCentre) {
   EXPECT_FALSE(volcanicExclusion(run, setup, NAN, 15.0));
   run.excludeVolcanic = false;
   EXPECT_FALSE(volcanicExclusion(run, setup, 37.73, 15.0));
+}
+
+// A data set of method m over a synthetic earthquake of 100 points, started from its true
+// epicentre as the method-0 solution, located with the ellipse scale factors given.
+void locateSynthetic(test::ChainStage& s, int method, double scale2D, double scale3D, int points = 100) {
+  testing::SyntheticOptions options;
+  options.count = points;
+  options.seed = 4;
+  const testing::SyntheticQuake q = testing::makeSyntheticQuake({}, options);
+  std::vector<test::StagePoint> p;
+  for (std::size_t i = 0; i < q.intensity.size(); ++i)
+    p.push_back({q.latitude[i], q.longitude[i], q.intensity[i]});
+  s.run().attenuationLocation = true;
+  s.finalPass(method, p, 999.0, 999.0, 0.0);
+  EventWork& event = s.work().event;
+  event.methodZeroMissing = false;
+  event.methodZeroLatitude = 43.0;
+  event.methodZeroLongitude = 13.0;
+  event.methodZeroIntensity = 9.0;
+  event.methodZeroMaxIntensity = 9.0;
+  s.work().setup.ellipseScale2D = scale2D;
+  s.work().setup.ellipseScale3D = scale3D;
+  locateDataSet(s.ctx(), s.work());
+}
+
+TEST(AttenuationLocation, EllipsoidScaleByDimensionEllipseScaleAlwaysTwoDimensional) {
+  // Methods 1 and 3 fit no depth: their figure is an ellipse and takes the 2-D factor; methods 2 and
+  // 4 to 6 an ellipsoid with the 3-D factor. The horizontal ellipse always takes the 2-D factor.
+  for (int method = 1; method <= 6; ++method) {
+    test::ChainStage plain;
+    locateSynthetic(plain, method, 1.0, 1.0);
+    test::ChainStage scaled;
+    locateSynthetic(scaled, method, 2.0, 3.0);
+    const LocationCells& a = plain.work().dataSet.location;
+    const LocationCells& b = scaled.work().dataSet.location;
+    ASSERT_EQ(b.status, 2) << method;
+    const double figure = (method == 1 || method == 3) ? 2.0 : 3.0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (a.ellipsoidAxis[i] > 998.0) {
+        EXPECT_EQ(b.ellipsoidAxis[i], 999.0) << method << " " << i;  // the medium axis of an ellipse
+        continue;
+      }
+      EXPECT_DOUBLE_EQ(b.ellipsoidAxis[i], figure * a.ellipsoidAxis[i]) << method << " " << i;
+    }
+    EXPECT_GT(a.ellipseMajor, 0.0) << method;
+    EXPECT_DOUBLE_EQ(b.ellipseMajor, 2.0 * a.ellipseMajor) << method;
+    EXPECT_DOUBLE_EQ(b.ellipseMinor, 2.0 * a.ellipseMinor) << method;
+    EXPECT_EQ(b.ellipseMajorAzimuth, a.ellipseMajorAzimuth) << method;
+  }
+}
+
+TEST(AttenuationLocation, ADiscardedLocationLeavesNothingOfTheDataSetBefore) {
+  // The same data set located, then located again with a minimum of points it cannot meet: the
+  // second, discarded, keeps none of the first's cells.
+  test::ChainStage s;
+  locateSynthetic(s, 5, 2.0, 3.0);
+  const LocationCells& loc = s.work().dataSet.location;
+  ASSERT_EQ(loc.status, 2);
+  ASSERT_LT(loc.ellipseMajor, 998.0);
+  s.run().attLocMinData = 1000;
+  locateSynthetic(s, 5, 2.0, 3.0);
+  const DataSetState& set = s.work().dataSet;
+  EXPECT_EQ(loc.status, 0);
+  EXPECT_TRUE(set.epicentreMissing);
+  EXPECT_FALSE(set.attenuationPermitted);
+  EXPECT_FALSE(set.zones.inSea);
+  EXPECT_EQ(set.zoneLetters.inSea, ' ');
+  for (const double value : {loc.latitude,
+                             loc.longitude,
+                             loc.latErrorDeg,
+                             loc.lonErrorDeg,
+                             loc.latErrorKm,
+                             loc.lonErrorKm,
+                             loc.depth,
+                             loc.depthError,
+                             loc.intensityError,
+                             loc.stdDev,
+                             loc.gap,
+                             loc.ellipsoidEccentricity,
+                             loc.ellipseMajor,
+                             loc.ellipseMajorAzimuth,
+                             loc.ellipseMinor,
+                             loc.ellipseMinorAzimuth,
+                             loc.ellipseEccentricity,
+                             loc.attenuationAError,
+                             loc.attenuationBError,
+                             loc.dataMagnitudeStd,
+                             loc.dataMagnitudeTrimmedStd}) {
+    EXPECT_EQ(value, 999.0);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(loc.ellipsoidAxis[i], 999.0) << i;
+    EXPECT_EQ(loc.ellipsoidAzimuth[i], 999.0) << i;
+    EXPECT_EQ(loc.ellipsoidPlunge[i], 999.0) << i;
+  }
+  EXPECT_EQ(loc.usedCount, 0);
+  EXPECT_EQ(loc.intensity, 0.0);
+  EXPECT_EQ(loc.maxIntensity, 0.0);
+  EXPECT_EQ(loc.nearestDistance, 0.0);
+  EXPECT_EQ(loc.dataMagnitudeMean, 0.0);
+  EXPECT_EQ(loc.dataMagnitudeTrimmed, 0.0);
+  EXPECT_EQ(loc.attenuationA, s.ctx().location.attenuationLinear);
+  EXPECT_EQ(loc.attenuationB, s.ctx().location.attenuationLog);
+  EXPECT_EQ(loc.parameterCount, 5);
+  const std::vector<std::string> out = s.outfull();
+  EXPECT_NE(std::find(out.begin(), out.end(), " Solution unreliable, discarded"), out.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/restart_step.h"
+#include "methods/distgeo.h"
 #include "platform/fortran_format.h"
 #include "support/event_input_file.h"
 #include "support/synthetic_quake.h"
@@ -260,6 +261,47 @@ TEST(ProcessE2E, AttenuationMethodsLocateASyntheticEarthquake) {
   EXPECT_EQ(linesStartingWith(out, " Location method       : ").size(), 7U);
   EXPECT_EQ(test::findLine(out, " Solution unreliable, discarded"), -1);
   EXPECT_EQ(counterEchoes(out).back()[RestartFile::METHODS], 8);
+}
+
+// An earthquake on the 180th meridian, its data points on both sides of it (179.9 E and 179.9 W):
+// every method locates it within a few km, with longitudes in the range the input uses, and writes
+// its row.
+TEST(ProcessE2E, AnEarthquakeAcrossTheDateLineIsLocatedByEveryMethod) {
+  const testing::SyntheticSource source{.latitude = -17.0, .longitude = 179.999, .intensity = 9.0};
+  const testing::SyntheticQuake quake =
+      testing::makeSyntheticQuake(source, {.count = 150, .maxDistance = 80.0, .noise = 0.3, .seed = 3});
+  std::string input = test::headerLine(test::syntheticEvent(quake, "Fiji", 1953)) + "\n";
+  int east = 0;
+  int west = 0;
+  for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
+    double lon = quake.longitude[i];
+    if (lon > 180.0) lon -= 360.0;
+    (lon > 0.0 ? east : west) += 1;
+    std::string intensity = writeText(Format("(F0.1)"), quake.intensity[i]);
+    intensity.resize(5, ' ');
+    input += writeText(Format("(2f9.3,1x,a5,1x,a20)"), quake.latitude[i], lon, intensity,
+                       "P" + std::to_string(i + 1) + std::string(19, ' ')) +
+             "\n";
+  }
+  ASSERT_GT(east, 20);
+  ASSERT_GT(west, 20);
+  ProgramRun run(
+      "ATTLOC       10    1    1    1    1    1    1\nOUTPUT        1\nOUTSUMM       3\n"
+      "FORMATI   (2f9.3,1x,a5,1x,a20)\n",
+      input);
+  ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
+  const Lines rows = readLines(run.folder / "outsummary_new.xls");
+  ASSERT_EQ(rows.size(), 8U);  // the head and one row per method
+  for (std::size_t m = 0; m <= 6; ++m) {
+    const std::vector<std::string> cells = test::tabFields(rows[m + 1]);
+    ASSERT_EQ(std::stoi(cells[1]), static_cast<int>(m));
+    const double lat = std::stod(cells[9]);
+    const double lon = std::stod(cells[12]);
+    EXPECT_GE(lon, -180.0) << m;
+    EXPECT_LE(lon, 180.0) << m;
+    EXPECT_LT(DISTGEO(lat, lon, source.latitude, source.longitude), 5.0) << m << ": " << lat << " " << lon;
+  }
+  EXPECT_EQ(test::findLine(run.outfull(), " Solution unreliable, discarded"), -1);
 }
 
 // A run of many earthquakes, killed while it runs and restarted with "y": the earthquakes after

@@ -63,7 +63,7 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   EXPECT_EQ(r[28], "999.00000");
   EXPECT_EQ(r[29], "  0.52519");
   EXPECT_EQ(r[31], "999.00000");  // S_err of a fit left at 999
-  EXPECT_EQ(r[33], "*********");  // and its R2, too wide for F9.5
+  EXPECT_EQ(r[33], "999.00000");  // and its R2 missing too, not the square of 999
 }
 
 TEST(RelationRows, LaterMethodsSamplesAndMissingValuesWriteLess) {

@@ -13,6 +13,8 @@
 #include "processing/temp_record_formats.h"
 #include "support/admin_setting.h"
 #include "support/elongated_field.h"
+#include "support/event_input_file.h"
+#include "support/process_run.h"
 #include "support/quake_input_file.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
@@ -202,6 +204,84 @@ TEST(ResultChainE2E, MapExportNamesItsFilesAfterTheInputFile) {
   EXPECT_EQ(rowsOf(run.lines("MAPINFO/SUMMARY/F_epi_m4_input.mid")).size(), 0U);
   EXPECT_EQ(run.lines("MAPINFO/SUMMARY/F_epi_m4_input.mid").size(), 1U);
   EXPECT_TRUE(fs::is_directory(run.folder / "GMT/INDIVIDUAL"));
+}
+
+// Nothing an earthquake reads comes from the earthquake before it. The same earthquake X (20
+// points: no bootstrap; no instrumental epicentre: no reference fit; a small magnitude: a circle
+// with SELMAG) is run after an earthquake A (60 points with bootstrap, an instrumental epicentre and
+// a box) and after an earthquake B (20 points elsewhere, neither), with the same random numbers
+// for X: every line X writes, in every table and in "outfull.dat", reads the same.
+std::string headerWithHypocentre(const test::InputEvent& e, bool instrumental) {
+  return test::headerLine(e) +
+         (instrumental ? "  0.30  9.00  43.0200  13.0100  10.0000"
+                       : "  0.30  6.00 999.0000 999.0000 999.0000") +
+         "\n";
+}
+
+std::string eventText(const test::InputEvent& e, bool instrumental) {
+  std::string text = headerWithHypocentre(e, instrumental);
+  for (const test::InputPoint& p : e.points) text += test::pointLine(p) + "\n";
+  return text;
+}
+
+test::InputEvent quakeOf(const testing::SyntheticSource& source, int points, std::uint64_t seed,
+                         std::string_view locality, int year, double magnitude) {
+  const testing::SyntheticQuake q =
+      testing::makeSyntheticQuake(source, {.count = points, .maxDistance = 60.0, .noise = 0.4, .seed = seed});
+  test::InputEvent e = test::syntheticEvent(q, locality, year);
+  e.magnitude = magnitude;
+  return e;
+}
+
+// The lines earthquake 2 writes: its rows in the tables (they begin with its number) and its part
+// of "outfull.dat" (from its number to the end of the computations).
+Lines linesOfTheSecond(const test::ProcessRun& run) {
+  Lines out;
+  for (const char* table : {"outsummary_new.dat", "outsummary_new.xls", "outlook_new.dat",
+                            "DISINT/DEPREL.xls", "DISINT/ROSETTAh.xls", "DISINT/ROSETTAm.xls"}) {
+    for (const std::string& line : run.lines(table)) {
+      if (line.starts_with("000002")) out.push_back(std::string(table) + ": " + line);
+    }
+  }
+  for (const std::string& line :
+       section(run.lines("outfull.dat"), " Event #               :    2", " END OF COMPUTATIONS ")) {
+    // The counter line of "RESTART.DAT" echoed here counts the lines of the whole run.
+    if (!line.starts_with("Bootstrap info:")) out.push_back("outfull: " + line);
+  }
+  return out;
+}
+
+TEST(ResultChainE2E, AnEarthquakeReadsNothingOfTheOneBefore) {
+  const std::string cards =
+      "OUTPUT        2\nOUTSUMM       3\nOUTLOOK       3\nATTLOC       10    0    0    0    1    0    0\n"
+      "BTSTRP       30   20  0.0\nRELDEP\nSELMAG     5.5\nHEAD\n"
+      "FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f6.2,3f9.4)\n";
+  const test::InputEvent a =
+      quakeOf({.latitude = 43.0, .longitude = 13.0, .intensity = 10.0}, 60, 1, "A", 1900, 6.5);
+  const test::InputEvent b =
+      quakeOf({.latitude = 40.0, .longitude = 16.0, .intensity = 6.5}, 20, 2, "B", 1900, 4.5);
+  const test::InputEvent x =
+      quakeOf({.latitude = 44.0, .longitude = 11.0, .intensity = 7.0}, 20, 3, "X", 1950, 4.8);
+  test::ProcessRun afterA(cards, eventText(a, true) + eventText(x, false));
+  test::ProcessRun afterB(cards, eventText(b, false) + eventText(x, false));
+  ASSERT_EQ(afterA.runSeeded(5).exitStatus, 0) << afterA.result().out;
+  ASSERT_EQ(afterB.runSeeded(5).exitStatus, 0) << afterB.result().out;
+
+  // The first earthquakes are what they should be.
+  const Lines outfullA = afterA.lines("outfull.dat");
+  EXPECT_EQ(std::count(outfullA.begin(), outfullA.end(), " Bootstrap sample size :    20"), 2);
+  EXPECT_TRUE(hasPrefix(outfullA, " Box vertices"));
+  EXPECT_EQ(rowsOf(afterA.lines("DISINT/ROSETTAh.xls")).size(), 1U);
+  const Lines outfullB = afterB.lines("outfull.dat");
+  EXPECT_EQ(std::count(outfullB.begin(), outfullB.end(), " Bootstrap sample size :    20"), 0);
+
+  const Lines second = linesOfTheSecond(afterA);
+  ASSERT_GT(second.size(), 50U);
+  EXPECT_TRUE(hasPrefix(second, "outfull:  Azimuth computations skipped")) << "X is a circle";
+  EXPECT_TRUE(hasPrefix(second, "DISINT/ROSETTAh.xls: 000002")) << "X has its ROSETTAh row";
+  const Lines other = linesOfTheSecond(afterB);
+  ASSERT_EQ(second.size(), other.size());
+  for (std::size_t i = 0; i < second.size(); ++i) EXPECT_EQ(second[i], other[i]);
 }
 
 }  // namespace

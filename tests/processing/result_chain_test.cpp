@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "control/run_context.h"
+#include "processing/bootstrap_summary.h"
+#include "processing/result_stages.h"
 #include "support/chain_stage.h"
 #include "support/elongated_field.h"
 
@@ -78,6 +81,76 @@ TEST(ResultChain, FinalPassWritesTheNormalTablesAndHandsOver) {
   EXPECT_EQ(s.work().identity.id, 7);
   EXPECT_LT(s.work().results.length[0], 998.0);
   EXPECT_EQ(s.work().pass.methodIndex, 0);
+}
+
+// A data set of method 4: located at (43, 13) with Ie `intensity`, or, with `located` false, a
+// location that was discarded (what the location stage leaves: no epicentre, not permitted).
+void method4(ChainStage& s, bool located, double intensity) {
+  s.finalPass(4, field(), 43.0, 13.0, intensity, 7);
+  s.work().event.header.magnitude = 5.8;
+  DataSetState& set = s.work().dataSet;
+  set.location.status = located ? 2 : 0;
+  set.epicentreMissing = !located;
+  set.attenuationPermitted = located;
+  if (!located) {
+    set.location.latitude = 999.0;
+    set.location.longitude = 999.0;
+    set.location.intensity = 0.0;
+  }
+}
+
+TEST(ResultChain, ADataSetWithoutSolutionHasNoMagnitudeOfAnEarlierOne) {
+  ChainStage s("ATTLOC\n");
+  s.run().bootstrapEnabled = true;
+  // Sample 1 solved: its magnitude (from Ie) and fault size.
+  method4(s, true, 9.0);
+  s.makeSample(1);
+  runResultChain(s.ctx(), s.work(), ResultChainEntry::attenuationLocated);
+  const double m1 = s.work().chain.magnitudes.magnitudeUsed;
+  ASSERT_GT(m1, 0.1);
+  ASSERT_GT(s.work().chain.faultLength, 0.0);
+  // Sample 2 without a solution: magnitude 0, no fault, nothing in the series.
+  method4(s, false, 9.0);
+  s.makeSample(2);
+  runResultChain(s.ctx(), s.work(), ResultChainEntry::attenuationLocated);
+  const MagnitudeCells& mag = s.work().chain.magnitudes;
+  EXPECT_EQ(mag.magnitudeUsed, 0.0);
+  EXPECT_EQ(mag.magnitudeUsedError, 999.0);
+  EXPECT_EQ(mag.magnitudeCode, ' ');
+  EXPECT_EQ(s.work().chain.faultLength, 0.0);
+  EXPECT_EQ(s.work().chain.faultWidth, 0.0);
+  const SampleReplicates& rep = s.work().replicates;
+  EXPECT_EQ(rep.magnitude[2], 999.0);
+  EXPECT_EQ(rep.faultLength[2], 999.0);
+  EXPECT_EQ(rep.faultWidth[2], 999.0);
+  // Sample 3 solved again, with another Ie.
+  method4(s, true, 8.0);
+  s.makeSample(3);
+  runResultChain(s.ctx(), s.work(), ResultChainEntry::attenuationLocated);
+  const double m3 = s.work().chain.magnitudes.magnitudeUsed;
+  const double l3 = s.work().chain.faultLength;
+  ASSERT_GT(m3, 0.1);
+  ASSERT_NE(m3, m1);
+
+  // The spreads of the three samples come from samples 1 and 3.
+  summariseBootstrapSamples(s.ctx(), s.work());
+  const MethodResults& r = s.work().results;
+  EXPECT_NEAR(r.meBst[4], std::fabs(m1 - m3) / std::sqrt(2.0), 1e-9);
+  EXPECT_EQ(s.work().bootstrap.magnitude.count, 2);
+  EXPECT_NEAR(r.lenBst[4], std::fabs(rep.faultLength[1] - l3) / std::sqrt(2.0), 1e-9);
+  EXPECT_EQ(s.work().bootstrap.faultLength.count, 2);
+
+  // A final pass without a solution after them: magnitude 0 and no fault size in its cells too.
+  method4(s, false, 9.0);
+  s.work().pass.sampleNumber = 7;
+  runResultChain(s.ctx(), s.work(), ResultChainEntry::attenuationLocated);
+  EXPECT_EQ(s.work().chain.magnitudes.magnitudeUsed, 0.0);
+  EXPECT_EQ(r.me[4], 0.0);
+  EXPECT_EQ(r.meErh[4], 999.0);
+  EXPECT_EQ(r.mt[4], 0.0);
+  EXPECT_EQ(r.length[4], 0.0);
+  EXPECT_EQ(r.width[4], 0.0);
+  EXPECT_EQ(r.meBst[4], 999.0);  // no spread for a magnitude that is not there
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "control/run_context.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"
+#include "support/synthetic_quake.h"
 
 namespace quelt {
 namespace {
@@ -75,6 +77,52 @@ TEST(UsedMagnitude, HeaderMagnitudeOverridesWithUsemag) {
     EXPECT_EQ(w.chain.magnitudes.magnitudeCode, overridden ? 's' : ' ') << header;
     EXPECT_EQ(w.chain.spreads.magnitude, overridden ? 999.0 : 0.15) << header;
     EXPECT_EQ(hasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
+  }
+}
+
+TEST(MagnitudeComparison, EachRowTakesItsOwnDifferenceWithItsSign) {
+  // Method 4 located at (43, 13) with Ie 9 over a synthetic field, card ATTMAG; the earthquake's
+  // method-0 magnitudes from the radii and from Ie are 5.0 and 5.5.
+  testing::SyntheticOptions options;
+  options.count = 80;
+  options.seed = 6;
+  const testing::SyntheticQuake q = testing::makeSyntheticQuake({}, options);
+  std::vector<test::StagePoint> points;
+  for (std::size_t i = 0; i < q.intensity.size(); ++i)
+    points.push_back({q.latitude[i], q.longitude[i], q.intensity[i]});
+  for (const int method : {4, 0}) {
+    ChainStage s;
+    s.run().attenuationMagnitude = true;
+    s.finalPass(method, points, 43.0, 13.0, 9.0);
+    ProcessWork& w = s.work();
+    w.event.m0MomentMagnitude = 5.0;
+    w.event.m0MagnitudeFromI0 = 5.5;
+    dataPointDistances(s.ctx(), w);
+    isoseismalRadii(s.ctx(), w);
+    magnitudeFromRadii(s.ctx(), w);
+    attenuationMagnitudeStage(s.ctx(), w);
+    const MagnitudeCells& mag = w.chain.magnitudes;
+    ASSERT_NE(mag.atnStatus, 0) << method;
+    const MagnitudeComparison& c = w.comparison;
+    const auto one = [](const ComparisonRow& row, double difference) {
+      return row.count == 1 && std::fabs(row.sum - difference) < 1e-12 &&
+             std::fabs(row.sumSquares - difference * difference) < 1e-12;
+    };
+    EXPECT_TRUE(one(c[kIntNewClas], mag.atnIntensity - 9.0)) << method;
+    // Method 0's own pass compares with the radii magnitude it has just made itself.
+    const double m0 = method == 0 ? w.event.m0MomentMagnitude : 5.0;
+    EXPECT_TRUE(one(c[kMagNewClas], mag.atnMagnitude - m0)) << method;
+    if (method == 0) {
+      // Method 0 is no attenuation location: neither its Ie magnitude nor the Atten rows.
+      for (const ComparisonRowIndex row : {kAtten1Radii, kAttenRadii, kAttenAtten1})
+        EXPECT_EQ(c[row].count, 0);
+      continue;
+    }
+    const double fromI0 = s.run().mI0CoefB * 9.0 + s.run().mI0CoefA;
+    EXPECT_TRUE(one(c[kAtten1Radii], fromI0 - 5.0));
+    EXPECT_TRUE(one(c[kAttenRadii], 5.0 - mag.atnMagnitude));
+    // The Ie magnitude of an attenuation location's own report is 0: the row takes method 0's.
+    EXPECT_TRUE(one(c[kAttenAtten1], 5.5));
   }
 }
 
