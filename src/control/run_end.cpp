@@ -103,6 +103,16 @@ void closingMessages(RunContext& ctx) {
     console.list("New parameters cards in ", run.basePath.head(run.basePathLength),
                  ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length), "//outparm.dat");
   }
+  // Solutions that the fit left on a bound of its box, or with an epicentral intensity above XII,
+  // stand in the tables like any other.
+  const Format onBound("(1X,A,I1,A,I6,A,A)");
+  const char* since = run.restartMode ? " since the restart" : "";
+  for (std::size_t m = 1; m < ctx.solutionsOnBound.size(); ++m) {
+    const int count = ctx.solutionsOnBound[m];
+    if (count == 0) continue;
+    console.write(onBound, "Method m", static_cast<int>(m),
+                  ": solutions on a bound of the fit or above XII:", count, since, " (see outfull.dat)");
+  }
 }
 
 }  // namespace quelt

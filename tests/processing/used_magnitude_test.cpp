@@ -140,5 +140,21 @@ TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {
   }
 }
 
+// A difference of two magnitudes is a magnitude difference only when both are present (0 and 999
+// are missing); the end-of-run comparison takes no other.
+TEST(UsedMagnitude, DifferencesWithAMissingMagnitude) {
+  struct Case {
+    double a, b, difference;
+  };
+  for (const Case& c : {Case{6.5, 6.0, 0.5}, Case{6.5, 0.0, 999.0}, Case{0.0, 6.0, 999.0},
+                        Case{6.5, 999.0, 999.0}, Case{999.0, 6.0, 999.0}, Case{0.0, 0.0, 999.0}}) {
+    EXPECT_DOUBLE_EQ(magnitudeDifference(c.a, c.b), c.difference) << c.a << " " << c.b;
+    ComparisonRow row;
+    addMagnitudeDifference(row, c.a, c.b);
+    EXPECT_EQ(row.count, c.difference == 999.0 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(row.sum, c.difference == 999.0 ? 0.0 : c.difference);
+  }
+}
+
 }  // namespace
 }  // namespace quelt
