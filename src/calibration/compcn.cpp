@@ -210,8 +210,9 @@ void writeAttenuationCard(AttenuationCalibrationResult& result, const Likelihood
   const Format keptCard("(A10,A1,4X,2F10.5,F10.3)");
   const auto& p = result.params;
   const auto& e = result.stdErrors;
-  const double a = -p[kAttAlpha];
-  const double b = -p[kAttBeta];
+  // + 0.0: a coefficient fitted on its bound 0 is written 0.00000, not -0.00000.
+  const double a = -p[kAttAlpha] + 0.0;
+  const double b = -p[kAttBeta] + 0.0;
   result.attenuationLeftOut =
       fitLeftOutReason(lik.selCount, "intensity data", kAttParameterCount, {a, b, p[kAttDepth], p[kAttSigma]},
                        a < 0.0 || b < 0.0 ? "intensity rises with distance (a or b below zero)" : "");
