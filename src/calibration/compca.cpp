@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "calibration/fit_left_out.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
 
@@ -29,7 +30,8 @@ struct PairClass {
 MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> magnitudes,
                                                       std::span<const double> intensities, int pairCount,
                                                       int classCount, std::string_view cardKeyword,
-                                                      FileUnits& units, int outfullUnit, int cardUnit) {
+                                                      RelationInForce inForce, FileUnits& units,
+                                                      int outfullUnit, int cardUnit) {
   const Format classLine("(1X,F5.1,2(1X,F4.2),1X,I4)");
   const Format classLineNotUsed("(1X,F5.1,2(1X,F4.2),1X,I4,A)");
   const Format resultsHead("(' Regression results for I0>',F5.1)");
@@ -41,6 +43,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   const Format tableLineNotUsed("(1X,F5.1,2(1X,F4.2),1X,I4,1X,F4.2,A)");
   const Format cardEcho("(1X,A10,2F10.3)");
   const Format card("(A10,2F10.3)");
+  const Format keptCardEcho("(1X,A10,2F10.5)");
+  const Format keptCard("(A10,2F10.5)");
 
   const int pairs =
       std::clamp(pairCount, 0, static_cast<int>(std::min(magnitudes.size(), intensities.size())));
@@ -124,16 +128,28 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
     }
   }
 
+  result.leftOut = fitLeftOutReason(points, "regression points", 2, {result.intercept, result.slope},
+                                    result.slope < 0.0 ? "magnitude falls with intensity (slope below zero)" : "");
   units.writeList(outfullUnit);
+  if (!result.leftOut.empty()) {
+    const std::string_view keyword = cardKeyword.substr(0, cardKeyword.find_last_not_of(' ') + 1);
+    units.write(outfullUnit, Format("(1X,A)"), leftOutLine(keyword, result.leftOut));
+  }
   units.writeList(outfullUnit, "New parameter card in OutParams.dat");
   units.writeList(outfullUnit);
-  units.write(outfullUnit, cardEcho, cardKeyword, result.intercept, result.slope);
-  units.write(cardUnit, card, cardKeyword, result.intercept, result.slope);
+  if (result.leftOut.empty()) {
+    units.write(outfullUnit, cardEcho, cardKeyword, result.intercept, result.slope);
+    units.write(cardUnit, card, cardKeyword, result.intercept, result.slope);
+  } else {
+    units.write(outfullUnit, keptCardEcho, cardKeyword, inForce.intercept, inForce.slope);
+    units.write(cardUnit, keptCard, cardKeyword, inForce.intercept, inForce.slope);
+  }
   return result;
 }
 
 MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::span<const double> mioIntensity,
-                                  int pairCount, FileUnits& units, int outfullUnit, int cardUnit) {
+                                  int pairCount, RelationInForce inForce, FileUnits& units, int outfullUnit,
+                                  int cardUnit) {
   const std::string hyphens(42, '-');
   units.writeList(outfullUnit, hyphens);
   units.writeList(outfullUnit, "Computation of magnitude coefficients     ");
@@ -142,7 +158,7 @@ MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::spa
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used ", pairCount);
   units.writeList(outfullUnit);
-  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, pairCount, 24, "M-I0CATT  ", units,
+  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, pairCount, 24, "M-I0CATT  ", inForce, units,
                                     outfullUnit, cardUnit);
 }
 

@@ -11,8 +11,10 @@
 // whose keyword is in columns 1-10 and B0, B1 in columns 11-20 and 21-30 (F10.3).
 //
 // With fewer than two regression points the line is NaN; with two or fewer the regression
-// standard deviation reads "NO RESULTS" with the number of points. The card is written in every
-// case.
+// standard deviation reads "NO RESULTS" with the number of points. With fewer than three
+// regression points, a line that is not finite or a slope below zero (magnitude falling with
+// intensity) the relation is left out: a report line says why, and the card carries the relation in
+// force for the run (2F10.5, so that it reads back unchanged).
 
 #include <array>
 #include <span>
@@ -32,6 +34,13 @@ struct MagnitudeIntensityRelation {
   LineFit line;                // the line fit over the regression points
   int regressionPoints = 0;    // P
   double regressionStd = 0.0;  // sqrt(SS / (P - 2)), NaN when P <= 2
+  std::string leftOut;         // why the card keeps the relation in force; empty when it takes the fit
+};
+
+// The relation M = intercept + slope I0 in force for the run (M-I0COEF or its default).
+struct RelationInForce {
+  double intercept = 0.0;
+  double slope = 0.0;
 };
 
 // Steps of the relation after the count record: classes, line, report, class table, the closing
@@ -40,12 +49,14 @@ struct MagnitudeIntensityRelation {
 MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> magnitudes,
                                                       std::span<const double> intensities, int pairCount,
                                                       int classCount, std::string_view cardKeyword,
-                                                      FileUnits& units, int outfullUnit, int cardUnit);
+                                                      RelationInForce inForce, FileUnits& units,
+                                                      int outfullUnit, int cardUnit);
 
 // COMPCA: the relation over 24 classes (centres 0.5 to 12.0) for the attenuation function, after
 // its own opening in "outfull.dat"; card M-I0CATT.
 MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::span<const double> mioIntensity,
-                                  int pairCount, FileUnits& units, int outfullUnit, int cardUnit);
+                                  int pairCount, RelationInForce inForce, FileUnits& units, int outfullUnit,
+                                  int cardUnit);
 
 // COMPREG: the line through the points whose y is not exactly 0 (NaN counts as not 0).
 struct CompregResult {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calibration/fcn_itgr_imeanlik.h"
+#include "calibration/fit_left_out.h"
 #include "control/run_context.h"
 #include "platform/bounded_min.h"
 #include "platform/console_io.h"
@@ -199,25 +200,43 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
   writeMatrix(units, outfull, result.correlation);
 }
 
-void writeAttenuationCard(const AttenuationCalibrationResult& result, const LikelihoodData& lik,
-                          char lawLetter, FileUnits& units, int outfull, int cardUnit) {
+// An error of the card that cannot be computed is the missing value.
+double cardError(double error) { return std::isfinite(error) ? error : 999.0; }
+
+void writeAttenuationCard(AttenuationCalibrationResult& result, const LikelihoodData& lik, char lawLetter,
+                          const AttenuationCardsInForce& inForce, FileUnits& units, int outfull, int cardUnit) {
   const Format echo("(1X,A10,A1,4X,2F10.5,F10.3)");
   const Format card("(A10,A1,4X,2F10.5,F10.3,F10.5,2F10.5,F10.3,F10.5,2I7)");
+  const Format keptCard("(A10,A1,4X,2F10.5,F10.3)");
   const auto& p = result.params;
   const auto& e = result.stdErrors;
+  // + 0.0: a coefficient fitted on its bound 0 is written 0.00000, not -0.00000.
+  const double a = -p[kAttAlpha] + 0.0;
+  const double b = -p[kAttBeta] + 0.0;
+  result.attenuationLeftOut =
+      fitLeftOutReason(lik.selCount, "intensity data", kAttParameterCount, {a, b, p[kAttDepth], p[kAttSigma]},
+                       a < 0.0 || b < 0.0 ? "intensity rises with distance (a or b below zero)" : "");
   units.writeList(outfull);
+  if (!result.attenuationLeftOut.empty())
+    units.write(outfull, Format("(1X,A)"), leftOutLine("ATTLCOE", result.attenuationLeftOut));
   units.writeList(outfull, "New parameter card in OutParams.dat");
   units.writeList(outfull);
-  units.write(outfull, echo, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth]);
-  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, -p[kAttAlpha], -p[kAttBeta], p[kAttDepth],
-              p[kAttSigma], e[kAttAlpha], e[kAttBeta], e[kAttDepth], e[kAttSigma], lik.usedEventCount,
+  if (!result.attenuationLeftOut.empty()) {
+    units.write(outfull, echo, "ATTLCOE   ", lawLetter, inForce.linear, inForce.logarithmic, inForce.depth);
+    units.write(cardUnit, keptCard, "ATTLCOE   ", lawLetter, inForce.linear, inForce.logarithmic, inForce.depth);
+    return;
+  }
+  units.write(outfull, echo, "ATTLCOE   ", lawLetter, a, b, p[kAttDepth]);
+  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, a, b, p[kAttDepth], p[kAttSigma], cardError(e[kAttAlpha]),
+              cardError(e[kAttBeta]), cardError(e[kAttDepth]), cardError(e[kAttSigma]), lik.usedEventCount,
               lik.selCount);
 }
 
 // The fitted epicentral intensities, the table of used earthquakes, the magnitude relation and
 // its card.
 void magnitudeRelation(const AttenuationCalibrationData& store, const LikelihoodData& lik,
-                       AttenuationCalibrationResult& result, FileUnits& units, int outfull, int cardUnit) {
+                       AttenuationCalibrationResult& result, const AttenuationCardsInForce& inForce,
+                       FileUnits& units, int outfull, int cardUnit) {
   const Format text("(A)");
   const Format tableRow("(1X,I4,1X,I4,5(1X,I2),1X,A40,2(1X,F9.4),2(1X,F5.2),1X,I4,2(1X,F5.2))");
   const Format rounding("(2F5.1)");
@@ -282,11 +301,19 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   units.write(outfull, labelled, "Intercept std        :", r.interceptStdError);
   units.write(outfull, labelled, "Regression std       :", r.regressionStd);
 
+  result.relationLeftOut =
+      fitLeftOutReason(result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
+                       r.coefficient < 0.0 ? "magnitude falls with intensity (coefficient below zero)" : "");
   units.writeList(outfull);
+  if (!result.relationLeftOut.empty())
+    units.write(outfull, Format("(1X,A)"), leftOutLine("M-IECATT", result.relationLeftOut));
   units.writeList(outfull, "New parameter card in OutParms.dat");
   units.writeList(outfull);
-  units.write(outfull, echo, "M-IECATT  ", r.intercept, r.coefficient);
-  units.write(cardUnit, card, "M-IECATT  ", r.intercept, r.coefficient);
+  const bool fitted = result.relationLeftOut.empty();
+  const double intercept = fitted ? r.intercept : inForce.magnitude.intercept;
+  const double coefficient = fitted ? r.coefficient : inForce.magnitude.slope;
+  units.write(outfull, echo, "M-IECATT  ", intercept, coefficient);
+  units.write(cardUnit, card, "M-IECATT  ", intercept, coefficient);
 }
 
 }  // namespace
@@ -310,7 +337,8 @@ bool attenuationFitAccepted(const std::array<double, 4>& params) {
 
 AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,
                                     int /*outputLevel*/, const AttenuationCalibrationData& store,
-                                    LikelihoodData& likelihood, FileUnits& units, Console& console) {
+                                    LikelihoodData& likelihood, FileUnits& units, Console& console,
+                                    const AttenuationCardsInForce& inForce) {
   AttenuationCalibrationResult result;
   console.list();
   const std::string percents(42, '%');
@@ -347,15 +375,20 @@ AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfu
   result.validation = NCALC_MEZZI_ALB(likelihood.selLevel, likelihood.selIntensity, likelihood.selDistance,
                                       likelihood.selMeanR, likelihood.selMeanLnR, likelihood.attParams,
                                       kAttParameterCount, likelihood.selCount, units, outfullUnit);
-  writeAttenuationCard(result, likelihood, lawLetter, units, outfullUnit, cardUnit);
-  magnitudeRelation(store, likelihood, result, units, outfullUnit, cardUnit);
+  writeAttenuationCard(result, likelihood, lawLetter, inForce, units, outfullUnit, cardUnit);
+  magnitudeRelation(store, likelihood, result, inForce, units, outfullUnit, cardUnit);
   return result;
 }
 
-void COMPCN(RunContext& ctx) {
-  COMPCN(ctx.folders.lawLetter[0], ctx.folders.eventCodeLetter[0], ctx.params.unitWords.outfull,
-         ctx.params.unitWords.outparm, ctx.params.outputLevel, ctx.attenuationStore, ctx.likelihood,
-         ctx.units, ctx.console);
+AttenuationCalibrationResult COMPCN(RunContext& ctx) {
+  AttenuationCardsInForce inForce;
+  inForce.linear = ctx.location.attenuationLinear;
+  inForce.logarithmic = ctx.location.attenuationLog;
+  inForce.depth = ctx.location.attenuationDepth;
+  inForce.magnitude = {ctx.params.mIeCoefA, ctx.params.mIeCoefB};
+  return COMPCN(ctx.folders.lawLetter[0], ctx.folders.eventCodeLetter[0], ctx.params.unitWords.outfull,
+                ctx.params.unitWords.outparm, ctx.params.outputLevel, ctx.attenuationStore, ctx.likelihood,
+                ctx.units, ctx.console, inForce);
 }
 
 }  // namespace quelt

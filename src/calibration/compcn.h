@@ -20,13 +20,20 @@
 // covariance matrix labelled "b", "n", "h", "sig", then four lines "cov".
 //
 // With no usable point at all there is nothing to fit: the parameters, their errors and the
-// matrices are NaN and are written so. A Hessian that cannot be inverted gives NaN errors and
-// matrices. Nothing stops the run.
+// matrices are NaN and are reported so. A Hessian that cannot be inverted gives NaN errors and
+// matrices. A fit with fewer selected points than its four parameters plus one, with a parameter
+// that is not finite, or with a or b below zero (intensity rising with distance) is left out: a
+// report line says why, and the card ATTLCOE carries the law letter and the a, b and h in force
+// (columns 1 to 45 only). Likewise M-IECATT with fewer than three regression pairs, a relation that
+// is not finite or a coefficient below zero carries the relation in force. An error of a card
+// that takes its fit and cannot be computed is written 999. Nothing stops the run.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calibration/attenuation_calibration_data.h"
+#include "calibration/compca.h"
 #include "calibration/gorreg.h"
 #include "calibration/likelihood_data.h"
 #include "calibration/ncalc_mezzi_alb.h"
@@ -52,6 +59,14 @@ inline constexpr std::array<double, 4> kAttenuationStart = {-0.00926706194877624
 inline constexpr std::array<double, 4> kAttenuationLower = {-0.01, -3.0, 0.1, 0.01};
 inline constexpr std::array<double, 4> kAttenuationUpper = {0.0, 0.0, 30.0, 2.0};
 
+// The cards in force for the run, which a fit left out keeps.
+struct AttenuationCardsInForce {
+  double linear = 0.0085;                  // attenuationLinear (LocationData)
+  double logarithmic = 1.049;              // attenuationLog
+  double depth = 4.27;                     // attenuationDepth, km
+  RelationInForce magnitude{2.466, 1.842};  // mIeCoefA, mIeCoefB
+};
+
 struct AttenuationCalibrationResult {
   std::array<double, 4> params{};     // alpha, beta, h, sigma (as in LikelihoodData::attParams)
   std::array<double, 4> stdErrors{};  // sqrt(|covariance(i, i)|)
@@ -68,6 +83,8 @@ struct AttenuationCalibrationResult {
   std::vector<double> regressionIe;         // their fitted Ie, rounded to one decimal
   std::vector<double> regressionMagnitude;  // their magnitude, rounded to one decimal
   OrthogonalRegression magnitudeRelation;   // magnitude = intercept + coefficient * Ie
+  std::string attenuationLeftOut;  // why ATTLCOE keeps the values in force; empty when it takes the fit
+  std::string relationLeftOut;     // the same for M-IECATT
 };
 
 // Is the point a candidate of the selection, and does it count? (The observed intensity decides
@@ -83,11 +100,12 @@ bool attenuationFitAccepted(const std::array<double, 4>& params);
 // lawLetter and markerLetter as the main program passes them; outputLevel is accepted and not used.
 AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,
                                     int outputLevel, const AttenuationCalibrationData& store,
-                                    LikelihoodData& likelihood, FileUnits& units, Console& console);
+                                    LikelihoodData& likelihood, FileUnits& units, Console& console,
+                                    const AttenuationCardsInForce& inForce = {});
 
 // The call of the main program: the law letter and the event marker of ctx.folders, the units of
 // ctx.params, ctx.attenuationStore and ctx.likelihood ("Ie_values_eqk_Header_data.dat" open on
-// ctx.likelihood.tableUnit).
-void COMPCN(RunContext& ctx);
+// ctx.likelihood.tableUnit), the coefficients in force of ctx.location and ctx.params.
+AttenuationCalibrationResult COMPCN(RunContext& ctx);
 
 }  // namespace quelt

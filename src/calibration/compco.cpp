@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calibration/fit_left_out.h"
 #include "control/run_context.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
@@ -33,6 +34,7 @@ struct Formats {
   Format cardHeadEcho{"(' MAGCOEF   ',I5)"};
   Format cardRow{"(4F15.5,2F8.4,I4)"};
   Format cardRowEcho{"(1X,4F15.5,2F8.4,I4)"};
+  Format classIntensity{"(F6.1)"};
 };
 
 void printTables(FileUnits& units, const NumericalLibrary& library, const WeightedRegression& fit) {
@@ -55,8 +57,10 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
                                   int calibrationMinCount,
                                   const std::array<double, kMagClassRows>& magClassIntensity,
                                   int mioPairCount, bool noI0, int outfullUnit, int cardUnit,
-                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library) {
+                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library,
+                                  const MagnitudeCardsInForce& inForce) {
   const Formats fmt;
+  const std::array<std::array<double, 3>, kMagClassRows> coefficientsInForce = magClassCoefficients;
   const int events = std::clamp(calibrationEventCount, 0, static_cast<int>(data.eventMagnitude.size()));
   const int classCount = std::clamp(magClassCount, 0, kMagClassRows - 1);
 
@@ -146,9 +150,20 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
 
     units.write(outfullUnit, fmt.classLine, magClassIntensity[kk], rows, cls.a, cls.aStdError, cls.b,
                 cls.bStdError, cls.c, cls.cStdError, cls.residualStd, cls.rSquaredPercent, cls.errorDegrees);
-    magClassCoefficients[kk][kMagCoefA] = cls.a;
-    magClassCoefficients[kk][kMagCoefB] = cls.b;
-    magClassCoefficients[kk][kMagCoefC] = cls.c;
+    cls.leftOut = fitLeftOutReason(rows, "earthquakes", cls.regressors + 1,
+                                   {cls.a, cls.b, cls.c, cls.residualStd, cls.meanWeight},
+                                   cls.b < 0.0   ? "magnitude falls as the felt area grows (b below zero)"
+                                   : cls.c < 0.0 ? "magnitude falls with I0 (c below zero)"
+                                                 : "");
+    if (cls.leftOut.empty()) {
+      magClassCoefficients[kk][kMagCoefA] = cls.a;
+      magClassCoefficients[kk][kMagCoefB] = cls.b;
+      magClassCoefficients[kk][kMagCoefC] = cls.c;
+    } else {
+      ++result.classesLeftOut;
+      units.write(outfullUnit, fmt.text,
+                  leftOutLine("MAGCOEF class" + writeText(fmt.classIntensity, magClassIntensity[kk]), cls.leftOut));
+    }
 
     units.write(outfullUnit, fmt.rangeLine, "data used for magnitude range ", magClassIntensity[kk], "<=m<",
                 magClassIntensity[kk + 1], rows);
@@ -165,15 +180,28 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
 
   units.writeList(outfullUnit, "New parameter cards in OutParams.dat");
   units.writeList(outfullUnit);
-  units.write(cardUnit, fmt.cardHead, classCount);
-  units.write(outfullUnit, fmt.cardHeadEcho, classCount);
-  for (int k = 0; k < classCount; ++k) {
+  // Without a fitted class a table of the defaults would switch the next run to the card-table
+  // magnitude (MAGNI1), whose rows need a standard deviation and a weight that defaults lack.
+  result.tableWritten = inForce.tableFromCards || classCount == 0 || result.classesLeftOut < classCount;
+  if (!result.tableWritten) {
+    units.write(outfullUnit, fmt.text, "MAGCOEF not written: no class fitted; the default table stays in force");
+  } else {
+    units.write(cardUnit, fmt.cardHead, classCount);
+    units.write(outfullUnit, fmt.cardHeadEcho, classCount);
+  }
+  for (int k = 0; k < classCount && result.tableWritten; ++k) {
     const auto kk = static_cast<std::size_t>(k);
     const MagnitudeClassFit& cls = result.classes[kk];
-    units.write(cardUnit, fmt.cardRow, magClassIntensity[kk], cls.a, cls.b, cls.c, cls.residualStd,
-                cls.meanWeight, cls.errorDegreesInt);
-    units.write(outfullUnit, fmt.cardRowEcho, magClassIntensity[kk], cls.a, cls.b, cls.c, cls.residualStd,
-                cls.meanWeight, cls.errorDegreesInt);
+    const std::array<double, 3>& abc = coefficientsInForce[kk];
+    const bool fitted = cls.leftOut.empty();
+    const double a = fitted ? cls.a : abc[kMagCoefA];
+    const double b = fitted ? cls.b : abc[kMagCoefB];
+    const double c = fitted ? cls.c : abc[kMagCoefC];
+    const double deviation = fitted ? cls.residualStd : inForce.deviation[kk];
+    const double weight = fitted ? cls.meanWeight : inForce.weight[kk];
+    const int reg = fitted ? cls.errorDegreesInt : inForce.reg[kk];
+    units.write(cardUnit, fmt.cardRow, magClassIntensity[kk], a, b, c, deviation, weight, reg);
+    units.write(outfullUnit, fmt.cardRowEcho, magClassIntensity[kk], a, b, c, deviation, weight, reg);
   }
 
   units.writeList(outfullUnit);
@@ -181,15 +209,21 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
   units.writeList(outfullUnit);
   result.relation =
       magnitudeIntensityRelation(data.mioMagnitude, data.mioIntensity, mioPairCount, kMagnitudeClassCount,
-                                 "M-I0COEF  ", units, outfullUnit, cardUnit);
+                                 "M-I0COEF  ", inForce.mI0, units, outfullUnit, cardUnit);
   return result;
 }
 
-void COMPCO(RunContext& ctx) {
+MagnitudeCalibrationResult COMPCO(RunContext& ctx) {
   RunParameters& run = ctx.params;
-  COMPCO(run.calibrationCounters[kCalibrationEventCount], run.magClassCount, run.magClassCoefficients,
-         run.calibrationMinCount, run.magClassIntensity, run.calibrationCounters[kMioPairCount], run.noI0,
-         run.unitWords.outfull, run.unitWords.outparm, ctx.calibration, ctx.units, ctx.numerics);
+  MagnitudeCardsInForce inForce;
+  inForce.tableFromCards = run.magTableFromCards;
+  inForce.deviation = run.magClassStd;
+  inForce.weight = run.magClassWeight;
+  inForce.reg = run.magClassReg;
+  inForce.mI0 = {run.mI0CoefA, run.mI0CoefB};
+  return COMPCO(run.calibrationCounters[kCalibrationEventCount], run.magClassCount, run.magClassCoefficients,
+                run.calibrationMinCount, run.magClassIntensity, run.calibrationCounters[kMioPairCount], run.noI0,
+                run.unitWords.outfull, run.unitWords.outparm, ctx.calibration, ctx.units, ctx.numerics, inForce);
 }
 
 }  // namespace quelt

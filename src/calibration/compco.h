@@ -16,11 +16,18 @@
 // classWeight of every earthquake that enters class k is divided by the class's mean weight.
 //
 // A class in which no earthquake qualifies gets NaN coefficients, statistics and mean weight
-// (written "NaN"); its error degrees of freedom on the card are then 0. With fewer qualifying
-// earthquakes than coefficients, a regressor the rows cannot resolve gets the coefficient 0 with
-// NaN errors, and the statistics without error degrees of freedom are NaN. Nothing stops the run.
+// in its report; with fewer qualifying earthquakes than coefficients, a regressor the rows cannot
+// resolve gets the coefficient 0 with NaN errors, and the statistics without error degrees of
+// freedom are NaN. Such a class is left out of the card (fit_left_out.h): with fewer earthquakes
+// than its coefficients plus one, with a card value that is not finite, or with b or c below zero
+// (magnitude falling with the felt area or with I0). Its row of magClassCoefficients stays as it
+// was and its card row carries the row in force (a, b, c, std, weight, integer); a report line
+// after its class line says why. When no class is fitted and the table in force is the default
+// one (no MAGCOEF card), no MAGCOEF card is written, so that the defaults stay in force. The
+// relation M-I0COEF is left out likewise (compca.h). Nothing stops the run.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calibration/calibration_data.h"
@@ -44,11 +51,23 @@ struct MagnitudeClassFit {
   double meanWeight = 0.0;    // w(k): mean class weight before normalisation
   int rows = 0;               // qualifying earthquakes
   int regressors = 0;         // 2, or 1 without x2
+  std::string leftOut;        // why the card keeps the row in force; empty when it takes the fit
+};
+
+// The magnitude cards in force for the run, which a class or relation left out keeps.
+struct MagnitudeCardsInForce {
+  bool tableFromCards = false;                 // magTableFromCards: the table came from MAGCOEF
+  std::array<double, kMagClassRows> deviation{};  // magClassStd
+  std::array<double, kMagClassRows> weight{};  // magClassWeight
+  std::array<int, kMagClassRows> reg{};        // magClassReg
+  RelationInForce mI0{2.768, 0.3584};          // mI0CoefA, mI0CoefB
 };
 
 struct MagnitudeCalibrationResult {
   std::vector<MagnitudeClassFit> classes;  // magClassCount entries
   MagnitudeIntensityRelation relation;
+  int classesLeftOut = 0;
+  bool tableWritten = true;  // false when no class was fitted and the default table stays in force
 };
 
 // The classes fitted are rows 0 .. min(magClassCount, kMagClassRows - 1) - 1: row k needs the
@@ -59,9 +78,10 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
                                   int calibrationMinCount,
                                   const std::array<double, kMagClassRows>& magClassIntensity,
                                   int mioPairCount, bool noI0, int outfullUnit, int cardUnit,
-                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library);
+                                  CalibrationData& data, FileUnits& units, const NumericalLibrary& library,
+                                  const MagnitudeCardsInForce& inForce = {});
 
 // The call of the main program: the fields of ctx.params, ctx.calibration, ctx.units, ctx.numerics.
-void COMPCO(RunContext& ctx);
+MagnitudeCalibrationResult COMPCO(RunContext& ctx);
 
 }  // namespace quelt

@@ -16,6 +16,7 @@ void endCardReading(RunContext& ctx, CardReader& /*reader*/) {
   checkLawLetters(ctx);  // ends the run when the two letters disagree
   completeAttenuationCoefficients(ctx);
   writeParametersSummary(ctx);
+  noteIeMagnitudeCeiling(ctx);
 
   // The numerical library's printed output and messages (output unit first, then the message
   // unit): "outfull.dat" from output level 3 on, otherwise a sink of their own.

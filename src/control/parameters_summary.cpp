@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/run_context.h"
+#include "methods/magni2.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -204,6 +205,22 @@ void writeParametersSummary(RunContext& ctx) {
     default:
       break;
   }
+}
+
+void noteIeMagnitudeCeiling(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  if (!(run.attenuationLocation || run.attenuationMagnitude)) return;
+  if (!ieRelationExceedsCeiling(run.mIeCoefA, run.mIeCoefB)) return;
+  const int intensity = run.mIeCoefB >= 0.0 ? 12 : 1;
+  const double magnitude = run.mIeCoefB * intensity + run.mIeCoefA;
+  const Format first("(/1X,A,F6.2,A,I2,A)");
+  const Format second("(1X,A)");
+  constexpr char kGives[] = "Warning: M Regr. coef (a, b) gives M =";
+  constexpr char kLeftOut[] = "magnitudes from Ie above 10 are left out; set M-IECATT";
+  ctx.units.write(run.unitWords.outfull, first, kGives, magnitude, " at Ie ", intensity, ":");
+  ctx.units.write(run.unitWords.outfull, second, kLeftOut);
+  ctx.console.write(first, kGives, magnitude, " at Ie ", intensity, ":");
+  ctx.console.write(second, kLeftOut);
 }
 
 }  // namespace quelt

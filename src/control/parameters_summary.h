@@ -27,4 +27,10 @@ void completeAttenuationCoefficients(RunContext& ctx);
 // becomes 8, and the bootstrap files are not wanted when bootstrap is off.
 void writeParametersSummary(RunContext& ctx);
 
+// Once per run, after the summary, when the attenuation function is used: a relation M-Ie in
+// force that gives magnitudes above 10 somewhere on the intensity scale is told, with the
+// magnitude it gives at Ie 12 (at Ie 1 for a falling relation), in "outfull.dat" and on the
+// console; such magnitudes are left out of the results.
+void noteIeMagnitudeCeiling(RunContext& ctx);
+
 }  // namespace quelt

@@ -6,6 +6,7 @@
 // Later subsystems add their shared records here (location data, calibration data, reference
 // catalogues, ...), each as one member named after its record.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -86,6 +87,9 @@ struct RunContext {
     BoxCorners corners;
   } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
+  // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
+  // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
+  std::array<int, 7> solutionsOnBound{};
 };
 
 }  // namespace quelt

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
+#include "calibration/fit_left_out.h"
 #include "control/nameni.h"
 #include "control/output_tree.h"
 #include "control/run_context.h"
@@ -32,10 +34,22 @@ int inputRecordErrorEnd(RunContext& ctx) {
 
 void calibrate(RunContext& ctx) {
   RunParameters& run = ctx.params;
+  // What a calibration left out is told on the console too: its cards keep the values in force.
+  const auto tell = [&ctx](std::string_view card, const std::string& reason) {
+    if (!reason.empty()) ctx.console.list(leftOutLine(card, reason));
+  };
   if (run.computeMagCoefficients) {
     ctx.console.list();
     ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
-    COMPCO(ctx);
+    const MagnitudeCalibrationResult magnitudes = COMPCO(ctx);
+    if (!magnitudes.tableWritten) {
+      ctx.console.list("MAGCOEF not written: no class fitted; the default table stays in force");
+    } else if (magnitudes.classesLeftOut > 0) {
+      ctx.console.write(Format("(1X,A,I3,A,I3,A)"), "MAGCOEF:", magnitudes.classesLeftOut, " of",
+                        static_cast<int>(magnitudes.classes.size()),
+                        " classes left out, their rows keep the values in force (see outfull.dat)");
+    }
+    tell("M-I0COEF", magnitudes.relation.leftOut);
   }
   if (run.computeAttCoefficients) {
     ctx.console.list();
@@ -43,8 +57,10 @@ void calibrate(RunContext& ctx) {
     ctx.likelihood.tableUnit = kIeValuesUnit;
     const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
     if (ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
-    COMPCN(ctx);
+    const AttenuationCalibrationResult attenuation = COMPCN(ctx);
     ctx.units.close(ctx.likelihood.tableUnit);
+    tell("ATTLCOE", attenuation.attenuationLeftOut);
+    tell("M-IECATT", attenuation.relationLeftOut);
   }
 }
 
@@ -88,6 +104,16 @@ void closingMessages(RunContext& ctx) {
   }
   if (run.computeMagCoefficients || run.computeAttCoefficients) {
     console.list("New parameters cards in ", shownPath(outputFolderPath(ctx, "outparm.dat")));
+  }
+  // Solutions that the fit left on a bound of its box, or with an epicentral intensity above XII,
+  // stand in the tables like any other.
+  const Format onBound("(1X,A,I1,A,I6,A,A)");
+  const char* since = run.restartMode ? " since the restart" : "";
+  for (std::size_t m = 1; m < ctx.solutionsOnBound.size(); ++m) {
+    const int count = ctx.solutionsOnBound[m];
+    if (count == 0) continue;
+    console.write(onBound, "Method m", static_cast<int>(m),
+                  ": solutions on a bound of the fit or above XII:", count, since, " (see outfull.dat)");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "methods/magni2.h"
 #include "methods/maxlik.h"
 #include "methods/sort.h"
 #include "methods/trimn.h"
@@ -125,6 +126,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   start.lonHalfRange = in.lonHalfRange;
   start.maxDepth = in.maxDepth;
   const MaxlikResult fit = MAXLIK(data, start);
+  out.bounds = boundsReached(m, k, maxlikBox(start, data.likelihoodFlag), fit.x);
   const double F = fit.f;
   out.objective = F;
   out.fitEvaluations = fit.objectiveCalls;
@@ -234,6 +236,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   out.trimmedMagnitude = TRIMN(n, work.magnitude, work.sorted);
   int used = 0;
   out.trimmedMagnitudeStd = TRISTD1(n, out.trimmedMagnitude, work.magnitude, work.sorted, used);
+  dropImplausibleIeMagnitude(out.magnitude, out.magnitudeStd);
+  dropImplausibleIeMagnitude(out.trimmedMagnitude, out.trimmedMagnitudeStd);
 
   azimuthalGap(n, work.azimuth, work.sorted, out.gap, out.gapBegin, out.gapEnd);
   out.usedCount = n;
@@ -246,9 +250,12 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
       const int j = work.index[i];
       std::string name = j < static_cast<int>(in.names.size()) ? in.names[j] : std::string();
       name.resize(20, ' ');
+      double magnitude = work.magnitude[i];
+      double spread = 0.0;
+      dropImplausibleIeMagnitude(magnitude, spread);
       units.write(unit, kPointRecord, name, work.distance[i], static_cast<int>(work.azimuth[i] + 0.5),
-                  data.mdpLatitude[i], data.mdpLongitude[i], work.intensity[i], work.residual[i],
-                  work.magnitude[i], data.mdpWeight[i]);
+                  data.mdpLatitude[i], data.mdpLongitude[i], work.intensity[i], work.residual[i], magnitude,
+                  data.mdpWeight[i]);
     }
     units.write(unit, kTotalRecord, std::string(14, ' ') + "Total ", sumResidual / n, out.magnitude, sumWeight);
     units.writeLine(unit, "");

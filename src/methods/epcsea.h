@@ -8,6 +8,7 @@
 
 #include "methods/errors.h"
 #include "methods/location_data.h"
+#include "methods/maxlik.h"
 
 namespace quelt {
 
@@ -63,12 +64,17 @@ struct EpcseaResult {
   double aError = 999.0;
   double b = 999.0;
   double bError = 999.0;
-  double magnitude = 999.0;       // weighted mean of the per-point magnitudes
+  // Weighted mean, spread, trimmed mean and its spread of the per-point magnitudes M-Ie; a mean
+  // above 10 is no result: 0 with spread 999 (as MAGNI2 does).
+  double magnitude = 999.0;
   double magnitudeStd = 999.0;
   double trimmedMagnitude = 999.0;
   double trimmedMagnitudeStd = 999.0;
   double gapBegin = 999.0;        // azimuths where the largest gap begins and ends
   double gapEnd = 999.0;
+  // The fitted variables that ended on a bound of the fit's box (latitude and longitude within
+  // the ATTLOC half-ranges of the start, depth within 1 km and the ATTLOC maximum, ...).
+  BoundsReached bounds;
   // Diagnostics beside the design's outputs.
   double aicc = 999.0;
   double bic = 999.0;

@@ -69,12 +69,13 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
   out.magnitudeError = b * sd / std::sqrt(k - 1.0);
   out.trimmedMagnitude = b * trimmedIe + a;
   out.trimmedError = b * trimmedSd / std::sqrt(static_cast<double>(kept));
-  if (out.magnitude > 10.0) {
-    out.magnitude = 0.0;
-    out.magnitudeError = 999.0;
-    out.trimmedMagnitude = 999.0;
+  // The trimmed magnitude goes with the mean when that is dropped, and alone when it is out of
+  // range itself; a missing magnitude is 0, as the preset of every magnitude cell.
+  if (dropImplausibleIeMagnitude(out.magnitude, out.magnitudeError)) {
+    out.trimmedMagnitude = 0.0;
     out.trimmedError = 999.0;
   }
+  dropImplausibleIeMagnitude(out.trimmedMagnitude, out.trimmedError);
   out.dataUsed = k;
   out.status = 1;
 
@@ -82,10 +83,26 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
   units.write(unit, kTitleFormat, "Data used to compute magnitude (ATN)");
   units.write(unit, kHeadFormat, "    I    Dist    Ie    M   Res    Wgt");
   for (int j = 0; j < k; ++j) {
-    const double pointMagnitude = b * backProjected[j] + a;
-    units.write(unit, kPointFormat, intensity[j], distance[j], backProjected[j], pointMagnitude,
-                pointMagnitude - out.magnitude, weight[j]);
+    double pointMagnitude = b * backProjected[j] + a;
+    double residual = 999.0;
+    if (!dropImplausibleIeMagnitude(pointMagnitude, residual) && out.magnitude > 0.0)
+      residual = pointMagnitude - out.magnitude;
+    units.write(unit, kPointFormat, intensity[j], distance[j], backProjected[j], pointMagnitude, residual,
+                weight[j]);
   }
+}
+
+bool dropImplausibleIeMagnitude(double& magnitude, double& spread) {
+  if (!ieMagnitudeOutOfRange(magnitude)) return false;
+  magnitude = 0.0;
+  spread = 999.0;
+  return true;
+}
+
+bool ieRelationExceedsCeiling(double a, double b) {
+  constexpr double kLowestIntensity = 1.0;
+  constexpr double kHighestIntensity = 12.0;
+  return ieMagnitudeOutOfRange(b * kLowestIntensity + a) || ieMagnitudeOutOfRange(b * kHighestIntensity + a);
 }
 
 }  // namespace quelt

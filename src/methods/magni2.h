@@ -10,7 +10,8 @@
 // Ie - DIEX_BILI(D) >= 4. Status 0 unless the offered and the selected counts both exceed
 // `minData`: the results then keep the caller's values, except `dataUsed`, which receives the
 // selected count when the selection came out too small. A magnitude above 10 is implausible:
-// M = 0 and the three errors 999, status still 1 (Ie_w stays).
+// M and M_t become the missing value 0 and the three errors 999, status still 1 (Ie_w stays); an
+// M_t above 10 beside a plausible M is missing alone.
 //
 // Side effect: the three bilinear coefficients are copied into `location.bilinearCoeffs` on
 // every call, before any test. The point list goes to `unit` at `outputLevel` 5 and above.
@@ -23,6 +24,21 @@
 namespace quelt {
 
 class FileUnits;
+
+// A magnitude from the relation M = b Ie + a above this is not a result (the relation is used
+// outside the range it was fitted for, the law set S with its ATTLCOE coefficients for instance).
+inline constexpr double kIeMagnitudeCeiling = 10.0;
+
+// Whether a magnitude from the M-Ie relation is to be dropped: above the ceiling or NaN.
+inline bool ieMagnitudeOutOfRange(double magnitude) { return !(magnitude <= kIeMagnitudeCeiling); }
+
+// A magnitude from the M-Ie relation with its spread: when it is out of range it becomes the missing
+// value of a magnitude, 0, and its spread 999. Returns whether it was dropped.
+bool dropImplausibleIeMagnitude(double& magnitude, double& spread);
+
+// Whether the relation M = b Ie + a gives a magnitude above the ceiling for some intensity of the
+// scale (1 to 12): then magnitudes from Ie are dropped for the intensities where it does.
+bool ieRelationExceedsCeiling(double a, double b);
 
 struct AttenuationMagnitudeInput {
   double mIeCoefA = 2.466;               // a of M = b Ie + a

@@ -9,19 +9,14 @@
 
 namespace quelt {
 
-MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
-  MaxlikResult result;
+MaxlikBox maxlikBox(const MaxlikStart& start, int likelihoodFlag) {
+  MaxlikBox box;
   const int k = start.k;
-  const int nv = data.likelihoodFlag == 1 ? k + 1 : k;
-  result.nv = nv;
-
-  std::array<double, 7> x0{};
-  std::array<double, 7> lower{};
-  std::array<double, 7> upper{};
-  auto set = [&](int i, double value, double lo, double hi) {
-    x0[i] = value;
-    lower[i] = lo;
-    upper[i] = hi;
+  box.nv = likelihoodFlag == 1 ? k + 1 : k;
+  auto set = [&box](int i, double value, double lo, double hi) {
+    box.start[i] = value;
+    box.lower[i] = lo;
+    box.upper[i] = hi;
   };
   set(0, start.latitude, start.latitude - start.latHalfRange, start.latitude + start.latHalfRange);
   set(1, start.longitude, start.longitude - start.lonHalfRange, start.longitude + start.lonHalfRange);
@@ -33,15 +28,57 @@ MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
   if (k >= 4) set(3, start.depth, 1.0, start.maxDepth);
   if (k >= 5) set(4, start.a, 1e-5, 0.15);
   if (k >= 6) set(5, start.b, 0.25, 4.0);
-  if (nv > k) set(k, 1.0, 0.1, 4.0);
+  if (box.nv > k) set(k, 1.0, 0.1, 4.0);
+  return box;
+}
+
+FitVariable fitVariable(int method, int k, int i) {
+  if (i >= k) return FitVariable::sigma;
+  switch (i) {
+    case 0:
+      return FitVariable::latitude;
+    case 1:
+      return FitVariable::longitude;
+    case 2:
+      return method == 2 ? FitVariable::depth : FitVariable::intensity;
+    case 3:
+      return FitVariable::depth;
+    case 4:
+      return FitVariable::linear;
+    default:
+      return FitVariable::logarithmic;
+  }
+}
+
+BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::array<double, 7>& x) {
+  constexpr double kRelativeTolerance = 1e-4;
+  BoundsReached reached;
+  for (int i = 0; i < box.nv; ++i) {
+    const double width = box.upper[i] - box.lower[i];
+    if (!(width > 0.0)) continue;
+    const double tolerance = kRelativeTolerance * width;
+    const bool lower = std::abs(x[i] - box.lower[i]) <= tolerance;
+    const bool upper = std::abs(x[i] - box.upper[i]) <= tolerance;
+    if (!lower && !upper) continue;
+    reached.variable[reached.count++] = {fitVariable(method, k, i), upper,
+                                         upper ? box.upper[i] : box.lower[i]};
+  }
+  return reached;
+}
+
+MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
+  MaxlikResult result;
+  const MaxlikBox box = maxlikBox(start, data.likelihoodFlag);
+  const int nv = box.nv;
+  result.nv = nv;
 
   ParameterVector xv(nv);
   ParameterVector lo(nv);
   ParameterVector hi(nv);
   for (int i = 0; i < nv; ++i) {
-    xv[i] = x0[i];
-    lo[i] = lower[i];
-    hi[i] = upper[i];
+    xv[i] = box.start[i];
+    lo[i] = box.lower[i];
+    hi[i] = box.upper[i];
   }
   const int method = start.method;
   auto objective = [&data, method, nv](Eigen::Ref<const Eigen::VectorXd> x) {

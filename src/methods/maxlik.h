@@ -30,6 +30,38 @@ struct MaxlikResult {
   int objectiveCalls = 0;       // every evaluation of the objective, gradients included
 };
 
+// The box of a fit: the start and the bounds of each of its nv variables, in the layout of x.
+struct MaxlikBox {
+  int nv = 0;
+  std::array<double, 7> start{};
+  std::array<double, 7> lower{};
+  std::array<double, 7> upper{};
+};
+
+// The box MAXLIK fits in for this start (nv = k, or k + 1 when likelihoodFlag is 1).
+MaxlikBox maxlikBox(const MaxlikStart& start, int likelihoodFlag);
+
+// What variable i (from 0) of the fit of method m with k model parameters is.
+enum class FitVariable { latitude, longitude, intensity, depth, linear, logarithmic, sigma };
+FitVariable fitVariable(int method, int k, int i);
+
+// A variable that ended on a bound of its box: which bound, and its value.
+struct BoundReached {
+  FitVariable variable = FitVariable::latitude;
+  bool upper = false;
+  double bound = 0.0;
+};
+struct BoundsReached {
+  int count = 0;
+  std::array<BoundReached, 7> variable{};
+};
+
+// The variables of x that lie on a bound of the box, in the order of x. A variable counts as on
+// its bound within a ten-thousandth of the box's width (the fit stops on the bound, or so close to
+// it that the last digits printed do not tell them apart); a variable fixed by its box
+// (lower == upper) never counts.
+BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::array<double, 7>& x);
+
 // Variables and bounds: latitude and longitude within their half-ranges of the start; Ie in
 // [-1, 14]; depth in [1, maxDepth]; a in [1e-5, 0.15]; b in [0.25, 4]; sigma from 1.0 in
 // [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical

@@ -31,12 +31,6 @@ std::size_t sampleSlot(const ProcessWork& work, const RunParameters& run) {
   return isBootstrapSample(work.pass, run) && k >= 1 && k < kReplicateSlots ? k : 0;
 }
 
-void addDifference(ComparisonRow& row, double difference) {
-  ++row.count;
-  row.sum += difference;
-  row.sumSquares += difference * difference;
-}
-
 }  // namespace
 
 void depthFromRadii(RunContext& ctx, ProcessWork& work) {
@@ -150,7 +144,7 @@ void magnitudeFromRadii(RunContext& ctx, ProcessWork& work) {
     double fromI0 = run.mI0CoefB * work.dataSet.location.intensity + run.mI0CoefA;
     if (fromI0 > kMagnitudeCeiling) fromI0 = 0.0;
     mag.magnitudeFromI0Check = fromI0;
-    addDifference(work.comparison[kAtten1Radii], fromI0 - event.m0MomentMagnitude);
+    addMagnitudeDifference(work.comparison[kAtten1Radii], fromI0, event.m0MomentMagnitude);
     r.mt[m] = fromI0;
     if (k != 0) work.replicates.magnitudeFromI0[k] = fromI0;
   }

@@ -274,6 +274,7 @@ struct LocationCells {
   double dataMagnitudeTrimmedStd = 999.0;
   double magnitudeFromI0 = 0.0;  // mI0CoefB * Ie + mI0CoefA (method 0), 0 above 9.99
   int parameterCount = 0;        // model parameters of the fit
+  BoundsReached fitBounds;       // fitted parameters that ended on a bound of the fit's box
   int status = 0;                // 0 not located, 2 located
   char codeLetter = ' ';         // 'b' barycentre, 'a' attenuation function
 };

@@ -7,6 +7,7 @@
 
 #include "control/run_context.h"
 #include "methods/distgeo.h"
+#include "methods/magni2.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -147,6 +148,7 @@ void finishLocationReport(RunContext& ctx, ProcessWork& work) {
     if (loc.intensityError > 0.0 && loc.intensityError < 998.0 && loc.usedCount > 1) {
       mag.ieMagnitudeUncertainty = run.mIeCoefB * loc.intensityError / std::sqrt(loc.usedCount - 1.0);
     }
+    dropImplausibleIeMagnitude(mag.ieMagnitude, mag.ieMagnitudeUncertainty);
   }
 
   const PassState& pass = work.pass;

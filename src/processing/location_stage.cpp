@@ -1,5 +1,6 @@
 #include "processing/location_stage.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -27,6 +28,11 @@ const Format kAxisLabels3("(A,3A)");
 const Format kAxisLabels2("(A,2A)");
 const Format kAxis3("(A,3F10.3)");
 const Format kAxis2("(A,2F10.3)");
+const Format kOnBound("(' Parameter on bound    : ',A,F11.5,A)");
+const Format kAxisMissing("(' Axis not computed     : ',A)");
+const Format kBeyondScale("(' Beyond the scale      : ',A,F11.5,A)");
+
+constexpr double kTopOfScale = 12.0;  // intensity XII
 
 constexpr double kMagnitudeCeiling = 9.99;
 
@@ -176,6 +182,8 @@ void discardSolution(RunContext& ctx, ProcessWork& work) {
   loc.attenuationB = ctx.location.attenuationLog;
 }
 
+bool axisMissing(double axis) { return !(axis < 998.0); }
+
 void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const int m = work.pass.outputMethod;
@@ -189,20 +197,29 @@ void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
     ctx.units.write(unit, kThreeValues, " Computed Hypocenter   : ", loc.latitude, loc.longitude, loc.depth);
     ctx.units.write(unit, kThreeValues, " Hypocenter uncert.(km): ", loc.latErrorKm, loc.lonErrorKm,
                     loc.depthError);
-    if (run.outputLevel >= 2) {
-      ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth",
-                      "    Plunge");
-      const char* names[3] = {
-          " Major axis            : ", " Medium axis           : ", " Minor axis            : "};
-      for (std::size_t i = 0; i < 3; ++i) {
-        ctx.units.write(unit, kAxis3, names[i], loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i],
-                        loc.ellipsoidPlunge[i]);
-      }
+  }
+  writeEdgeOfModelLines(ctx.units, unit, m, loc.fitBounds, loc.intensity);
+  if (!depthFixed && run.outputLevel >= 2) {
+    ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth",
+                    "    Plunge");
+    const char* names[3] = {
+        " Major axis            : ", " Medium axis           : ", " Minor axis            : "};
+    for (std::size_t i = 0; i < 3; ++i) {
+      ctx.units.write(unit, kAxis3, names[i], loc.ellipsoidAxis[i], loc.ellipsoidAzimuth[i],
+                      loc.ellipsoidPlunge[i]);
     }
+    constexpr std::array<const char*, 3> kEllipsoidAxes = {"major axis of the error ellipsoid (3D)",
+                                                           "medium axis of the error ellipsoid (3D)",
+                                                           "minor axis of the error ellipsoid (3D)"};
+    writeMissingAxisLines(ctx.units, unit, loc.ellipsoidAxis, kEllipsoidAxes);
   }
   ctx.units.write(unit, kAxisLabels2, " Error ellipse (2D)    : ", "    Length", "   Azimuth");
   ctx.units.write(unit, kAxis2, " Major axis            : ", loc.ellipseMajor, loc.ellipseMajorAzimuth);
   ctx.units.write(unit, kAxis2, " Minor axis            : ", loc.ellipseMinor, loc.ellipseMinorAzimuth);
+  constexpr std::array<const char*, 2> kEllipseAxes = {"major axis of the error ellipse (2D)",
+                                                       "minor axis of the error ellipse (2D)"};
+  const std::array<double, 2> ellipseAxes = {loc.ellipseMajor, loc.ellipseMinor};
+  writeMissingAxisLines(ctx.units, unit, ellipseAxes, kEllipseAxes);
   ctx.units.write(unit, kOneValue, " Eccentricity          : ", loc.ellipseEccentricity);
   if (run.bootstrapEnabled && !work.pass.samplesRunning) {
     const BootstrapSummary& b = work.bootstrap;
@@ -290,6 +307,7 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
     loc.dataMagnitudeMean = out.magnitude;
     loc.dataMagnitudeStd = out.magnitudeStd;
     loc.dataMagnitudeTrimmed = out.trimmedMagnitude;
+    loc.fitBounds = out.bounds;
   }
   if (loc.status == 0) {
     discardSolution(ctx, work);
@@ -306,6 +324,8 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
   epicentreZones(ctx, set);
   loc.codeLetter = 'a';
   writeAttenuationReport(ctx, work);
+  if (work.pass.finalPass && (loc.fitBounds.count > 0 || intensityAboveScale(m, loc.intensity)))
+    ++ctx.solutionsOnBound[static_cast<std::size_t>(m)];
   const auto s = static_cast<std::size_t>(work.pass.sampleNumber);
   if (isBootstrapSample(work.pass, run) && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) {
     work.replicates.latitude[s] = loc.latitude;
@@ -317,6 +337,40 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
 }
 
 }  // namespace
+
+bool intensityAboveScale(int method, double intensity) {
+  return method > 2 && intensity > kTopOfScale && intensity < 998.0;
+}
+
+void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsReached& bounds,
+                           double intensity) {
+  // Names in the order of FitVariable, padded to 16 characters.
+  constexpr std::array<const char*, 7> kNames = {"Latitude        ", "Longitude       ", "Ie              ",
+                                                 "Depth (km)      ", "Att. coeff. lin.", "Att. coeff. log.",
+                                                 "Sigma           "};
+  for (int i = 0; i < bounds.count; ++i) {
+    const BoundReached& b = bounds.variable[static_cast<std::size_t>(i)];
+    std::string text = b.upper ? ", upper bound" : ", lower bound";
+    if (b.variable == FitVariable::latitude || b.variable == FitVariable::longitude) {
+      text += b.upper ? " (start + ATTLOC half-range)" : " (start - ATTLOC half-range)";
+    } else if (b.variable == FitVariable::depth && b.upper) {
+      text += " (ATTLOC maximum depth)";
+    }
+    units.write(unit, kOnBound, kNames[static_cast<std::size_t>(b.variable)], b.bound, text);
+  }
+  if (intensityAboveScale(method, intensity))
+    units.write(unit, kBeyondScale, "Ie              ", intensity, ", above the intensity scale (XII)");
+}
+
+void writeMissingAxisLines(FileUnits& units, int unit, std::span<const double> axes,
+                           std::span<const char* const> names) {
+  bool anyComputed = false;
+  for (double axis : axes) anyComputed = anyComputed || !axisMissing(axis);
+  if (!anyComputed) return;
+  for (std::size_t i = 0; i < axes.size() && i < names.size(); ++i) {
+    if (axisMissing(axes[i])) units.write(unit, kAxisMissing, names[i]);
+  }
+}
 
 void scaleAxis(double scale, double& axis, double& azimuth, double* plunge) {
   if (axis < 0.0 || axis > 998.0 || std::isnan(axis)) {

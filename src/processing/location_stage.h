@@ -5,11 +5,14 @@
 // confidence, the zone flags of the epicentre (POLY), the location report in the narrative file,
 // and the per-sample values of a bootstrap sample.
 
+#include <span>
+
 #include "processing/event_state.h"
 #include "processing/result_chain.h"
 
 namespace quelt {
 
+class FileUnits;
 struct RunContext;
 
 enum class LocationOutcome {
@@ -24,6 +27,20 @@ struct LocationStageResult {
 };
 
 LocationStageResult locateDataSet(RunContext& ctx, ProcessWork& work);
+
+// Whether the fitted epicentral intensity of method m lies above XII (m3 to m6 fit it up to 14).
+bool intensityAboveScale(int method, double intensity);
+
+// Lines of the location block for a solution at the edges of the model: one per fitted parameter
+// that ended on a bound of the fit's box, naming it with the bound (" Parameter on bound    : "),
+// and one for an epicentral intensity above XII (" Beyond the scale      : ").
+void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsReached& bounds,
+                           double intensity);
+
+// The semi-axes of an error ellipse or ellipsoid: when at least one was computed, a line
+// " Axis not computed     : " with the name of each that was not (999).
+void writeMissingAxisLines(FileUnits& units, int unit, std::span<const double> axes,
+                           std::span<const char* const> names);
 
 // A semi-axis of the error ellipse or ellipsoid scaled to the confidence: a negative one or one
 // above 998 becomes 999 (with its azimuth and plunge), any other is multiplied by `scale`.

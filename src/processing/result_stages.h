@@ -51,6 +51,11 @@ void magnitudeFromRadii(RunContext& ctx, ProcessWork& work);
 void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work);
 void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work);
 void reloadMagnitudeSet(ProcessWork& work);
+// a - b of two magnitudes, each present between 0 and 998 (0 is a missing magnitude); 999 when
+// either is missing.
+double magnitudeDifference(double a, double b);
+// The end-of-run comparison row takes a - b only when both magnitudes are present.
+void addMagnitudeDifference(ComparisonRow& row, double a, double b);
 
 // --- Fault dimensions and the magnitude threshold of the box ---
 void faultDimensions(RunContext& ctx, ProcessWork& work);

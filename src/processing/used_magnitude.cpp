@@ -33,7 +33,20 @@ void addDifference(ComparisonRow& row, double difference) {
 
 bool between(double low, double value, double high) { return value > low && value < high; }
 
+// An error is present below 998; a difference with one that is not is itself missing.
+double errorDifference(double a, double b) { return a < 998.0 && b < 998.0 ? a - b : 999.0; }
+
+bool magnitudePresent(double m) { return between(0.0, m, 998.0); }
+
 }  // namespace
+
+double magnitudeDifference(double a, double b) {
+  return magnitudePresent(a) && magnitudePresent(b) ? a - b : 999.0;
+}
+
+void addMagnitudeDifference(ComparisonRow& row, double a, double b) {
+  if (magnitudePresent(a) && magnitudePresent(b)) addDifference(row, a - b);
+}
 
 void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
@@ -98,10 +111,11 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
       r.ntotAtn[m] = mag.atnDataCount;
       const EventWork& event = work.event;
       addDifference(work.comparison[kIntNewClas], mag.atnIntensity - set.location.intensity);
-      addDifference(work.comparison[kMagNewClas], mag.magnitudeUsed - event.m0MomentMagnitude);
+      addMagnitudeDifference(work.comparison[kMagNewClas], mag.magnitudeUsed, event.m0MomentMagnitude);
       if (set.attenuationPermitted) {
-        addDifference(work.comparison[kAttenRadii], event.m0MomentMagnitude - mag.magnitudeUsed);
-        addDifference(work.comparison[kAttenAtten1], event.m0MagnitudeFromI0 - set.location.magnitudeFromI0);
+        addMagnitudeDifference(work.comparison[kAttenRadii], event.m0MomentMagnitude, mag.magnitudeUsed);
+        addMagnitudeDifference(work.comparison[kAttenAtten1], event.m0MagnitudeFromI0,
+                               set.location.magnitudeFromI0);
         const double header = event.header.magnitude;
         if (run.computeAttCoefficients && header > 0.0 && mag.atnDataCount > run.calibrationMinCount) {
           storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::attenuation,
@@ -124,12 +138,13 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
   ctx.units.write(unit, kAtnMagnitude, mag.atnMagnitude, mag.atnMagnitude2);
   const double m0 = work.event.m0MomentMagnitude;
   if (run.attenuationMagnitude && run.outputLevel >= 4) {
-    ctx.units.write(unit, kAtnDifference, m0 - mag.atnMagnitude, m0 - mag.atnMagnitude2);
+    ctx.units.write(unit, kAtnDifference, magnitudeDifference(m0, mag.atnMagnitude),
+                    magnitudeDifference(m0, mag.atnMagnitude2));
   }
   ctx.units.write(unit, kAtnStd, mag.atnMagnitudeError);
   const double m0Error = work.chain.methodZeroMagnitudeError;
   if (m0Error < 998.0 && run.outputLevel >= 4)
-    ctx.units.write(unit, kAtnStdDifference, m0Error - mag.atnMagnitudeError);
+    ctx.units.write(unit, kAtnStdDifference, errorDifference(m0Error, mag.atnMagnitudeError));
   if (run.bootstrapEnabled && !work.pass.samplesRunning) {
     ctx.units.write(unit, kAtnBootstrap, work.chain.spreads.magnitude);
   }

@@ -33,11 +33,13 @@ class RelationTest : public ::testing::Test {
   std::vector<std::string> outfull, cards;
 };
 
+constexpr RelationInForce kDefaultMI0{2.768, 0.3584};
+
 TEST_F(RelationTest, ClassesRegressionPointsAndCard) {
   const std::vector<double> m = {5.0, 4.0, 3.0, 8.0, 6.0, 6.4};
   const std::vector<double> i = {5.75, 5.2499, 0.2, 15.3, 7.0, 7.1};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 6, 30, "M-I0COEF  ", units, kOutfull, kCards);
+    return magnitudeIntensityRelation(m, i, 6, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
   });
   // Two regression points (centres 6.0 and 7.0): the line passes through both.
   EXPECT_EQ(r.regressionPoints, 2);
@@ -63,20 +65,46 @@ TEST_F(RelationTest, ClassesRegressionPointsAndCard) {
       "   6.0 5.00 0.00    1 5.00",
       "   7.0 6.20 0.20    2 6.20",
       "",
+      " M-I0COEF left out: 2 regression points for 2 parameters; the card keeps the values in force",
       " New parameter card in OutParams.dat",
       "",
-      " M-I0COEF      -2.200     1.200",
+      " M-I0COEF     2.76800   0.35840",
   };
   EXPECT_EQ(outfull, expected);
+  EXPECT_EQ(r.leftOut, "2 regression points for 2 parameters");
+  // A line through two points is no fit: the card carries the relation in force, and the card
+  // reader (keyword in 1-10, two F10.3 fields from column 11) takes it back unchanged.
   ASSERT_EQ(cards.size(), 1u);
-  EXPECT_EQ(cards[0], "M-I0COEF      -2.200     1.200");
-  // Read back as the card reader does: keyword in 1-10, two F10.3 fields from column 11.
+  EXPECT_EQ(cards[0], "M-I0COEF     2.76800   0.35840");
   std::string keyword(10, ' ');
   double a = 0.0, b = 0.0;
   ASSERT_EQ(readRecord(Format("(A10,2F10.3)"), cards[0], keyword, a, b), ReadStatus::ok);
   EXPECT_EQ(keyword, "M-I0COEF  ");
-  EXPECT_DOUBLE_EQ(a, -2.2);
-  EXPECT_DOUBLE_EQ(b, 1.2);
+  EXPECT_EQ(a, kDefaultMI0.intercept);
+  EXPECT_EQ(b, kDefaultMI0.slope);
+}
+
+// Three regression points are enough; a falling line is not taken, whatever its data.
+TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
+  const std::vector<double> i = {5.5, 6.0, 7.0};
+  const std::vector<double> rising = {4.9, 5.3, 5.9};
+  auto r = run([&](FileUnits& units) {
+    return magnitudeIntensityRelation(rising, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+  });
+  EXPECT_TRUE(r.leftOut.empty());
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0], writeText(Format("('M-I0COEF  ',2F10.3)"), r.intercept, r.slope));
+
+  const std::vector<double> falling = {6.6, 6.58, 6.55};
+  r = run([&](FileUnits& units) {
+    return magnitudeIntensityRelation(falling, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+  });
+  EXPECT_LT(r.slope, 0.0);
+  EXPECT_EQ(r.leftOut, "magnitude falls with intensity (slope below zero)");
+  EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
+  EXPECT_GE(test::findLine(outfull, " M-I0COEF left out: magnitude falls with intensity (slope below zero); "
+                                    "the card keeps the values in force"),
+            0);
 }
 
 TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
@@ -84,7 +112,7 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
   const std::vector<double> m = {4.9, 5.3, 5.3, 5.3, 5.9};
   const std::vector<double> i = {5.5, 6.0, 6.1, 5.9, 7.0};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 5, 30, "M-I0COEF  ", units, kOutfull, kCards);
+    return magnitudeIntensityRelation(m, i, 5, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
   });
   EXPECT_EQ(r.regressionPoints, 3);
   EXPECT_EQ(outfull[1], "   6.0 5.30 0.00    3");
@@ -97,7 +125,7 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
 }
 
 TEST_F(RelationTest, CompcaWithoutPairs) {
-  run([&](FileUnits& units) { return COMPCA({}, {}, 0, units, kOutfull, kCards); });
+  run([&](FileUnits& units) { return COMPCA({}, {}, 0, {2.466, 1.842}, units, kOutfull, kCards); });
   const std::vector<std::string> expected = {
       " ------------------------------------------",
       " Computation of magnitude coefficients     ",
@@ -119,18 +147,19 @@ TEST_F(RelationTest, CompcaWithoutPairs) {
       "  I0    M  Mer    N Mcomp",
       "",
       "",
+      " M-I0CATT left out: 0 regression points for 2 parameters; the card keeps the values in force",
       " New parameter card in OutParams.dat",
       "",
-      " M-I0CATT         NaN       NaN",
+      " M-I0CATT     2.46600   1.84200",
   };
   EXPECT_EQ(outfull, expected);
-  EXPECT_EQ(cards, std::vector<std::string>{"M-I0CATT         NaN       NaN"});
+  EXPECT_EQ(cards, std::vector<std::string>{"M-I0CATT     2.46600   1.84200"});
 }
 
 TEST_F(RelationTest, CompcaStopsItsClassesAtTwelve) {
   const std::vector<double> m = {6.0, 7.0, 6.5};
   const std::vector<double> i = {12.2, 12.25, 11.0};
-  run([&](FileUnits& units) { return COMPCA(m, i, 3, units, kOutfull, kCards); });
+  run([&](FileUnits& units) { return COMPCA(m, i, 3, {2.466, 1.842}, units, kOutfull, kCards); });
   // 12.2 is in the class of centre 12.0; 12.25 is beyond the last class.
   EXPECT_EQ(outfull[7], "  11.0 6.50 0.00    1");
   EXPECT_EQ(outfull[8], "  12.0 6.00 0.00    1");

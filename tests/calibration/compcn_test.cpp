@@ -32,7 +32,7 @@ class CompcnTest : public ::testing::Test {
     likelihood.tableUnit = kIeValuesUnit;
     units.open(likelihood.tableUnit, "Ie_values_eqk_Header_data.dat");
     AttenuationCalibrationResult r =
-        COMPCN(law, marker, kOutfull, kCards, 1, store, likelihood, units, console);
+        COMPCN(law, marker, kOutfull, kCards, 1, store, likelihood, units, console, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");
@@ -69,6 +69,7 @@ class CompcnTest : public ::testing::Test {
   AttenuationCalibrationData store;
   int storeCount = 0;
   LikelihoodData likelihood;
+  AttenuationCardsInForce inForce;  // law S
   std::vector<std::string> outfull, cards, table;
 };
 
@@ -294,7 +295,7 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
   EXPECT_NEAR(r.params[kAttBeta], 0.0, 1e-6);  // held at its upper bound
 }
 
-TEST_F(CompcnTest, NoUsablePointGivesNaNValuesAndStillTheCards) {
+TEST_F(CompcnTest, NoUsablePointLeavesBothCardsWithTheValuesInForce) {
   addEvent({10.0, 20.0}, {6.3, 5.2}, 8.0, 5.0);
   const AttenuationCalibrationResult r = run('S', 'S');
   EXPECT_EQ(likelihood.usedEventCount, 0);
@@ -302,10 +303,17 @@ TEST_F(CompcnTest, NoUsablePointGivesNaNValuesAndStillTheCards) {
   for (double p : r.params) EXPECT_TRUE(std::isnan(p));
   EXPECT_GE(test::findLine(outfull, " Total number of earthquakes used            0"), 0);
   EXPECT_GE(test::findLine(outfull, " Linear coeff. (a):      NaN"), 0);
-  ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cards[0],
-            "ATTLCOE   S           NaN       NaN       NaN       NaN       NaN       NaN       NaN       NaN "
-            "     0      0");
+  // Nothing was fitted: the cards carry the law in force, as the card reader takes it back.
+  EXPECT_EQ(r.attenuationLeftOut, "0 intensity data for 4 parameters");
+  EXPECT_EQ(r.relationLeftOut, "0 earthquakes for 2 parameters");
+  EXPECT_GE(test::findLine(outfull, " ATTLCOE left out: 0 intensity data for 4 parameters; the card keeps the "
+                                    "values in force"),
+            0);
+  EXPECT_GE(test::findLine(outfull, " M-IECATT left out: 0 earthquakes for 2 parameters; the card keeps the "
+                                    "values in force"),
+            0);
+  EXPECT_EQ(cards, (std::vector<std::string>{"ATTLCOE   S       0.00850   1.04900     4.270",
+                                             "M-IECATT     2.46600   1.84200"}));
   EXPECT_EQ(table.size(), 1u);  // the head only
   // The console lines of the fit: 4, then the diagonal labelled b, n, h, sig, then four cov.
   const std::vector<std::string> lines = test::splitLines(out.str());

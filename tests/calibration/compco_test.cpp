@@ -41,7 +41,7 @@ class CompcoTest : public ::testing::Test {
     NumericalLibrary library;
     if (printTables) library.outputUnit = kOutfull;
     MagnitudeCalibrationResult r = COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity,
-                                          pairCount, noI0, kOutfull, kCards, data, units, library);
+                                          pairCount, noI0, kOutfull, kCards, data, units, library, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");
@@ -89,6 +89,7 @@ class CompcoTest : public ::testing::Test {
   int minCount = 5;
   std::array<double, kMagClassRows> magClassIntensity{};
   std::array<std::array<double, 3>, kMagClassRows> coefficients{};
+  MagnitudeCardsInForce inForce;
   std::vector<std::string> outfull, cards;
 };
 
@@ -229,27 +230,61 @@ TEST_F(CompcoTest, InsignificantI0TermIsDroppedAndTheClassRefitted) {
   EXPECT_EQ(tables, 2);
 }
 
-TEST_F(CompcoTest, ClassWithoutEarthquakesAndAnEmptyTable) {
+TEST_F(CompcoTest, ClassesWithTooFewEarthquakesKeepTheRowsInForce) {
+  // The table in force, as MAGCOEF cards gave it.
+  inForce.tableFromCards = true;
+  coefficients[0] = {3.034, 0.074, 0.019};
+  coefficients[1] = {4.340, 0.022, 0.015};
+  inForce.deviation[0] = 0.15;
+  inForce.weight[0] = 1.0;
+  inForce.reg[0] = 3;
+  inForce.deviation[1] = 0.2;
+  inForce.weight[1] = 0.5;
+  inForce.reg[1] = 7;
   addEvent(5.0, 0.2, 7.0, 10.0, 6, 1.0, /*k=*/0);
   pairCount = 0;
   const MagnitudeCalibrationResult r = run(2);
-  // Class 2 has nobody: NaN coefficients and mean weight, 0 degrees of freedom on the card.
+  // Class 2 has nobody: NaN coefficients and mean weight in its report; class 1 has one earthquake
+  // for three coefficients: the intercept takes its magnitude, the unresolved regressors 0, and no
+  // error degree of freedom is left. Neither is a fit.
   EXPECT_TRUE(std::isnan(r.classes[1].a));
   EXPECT_TRUE(std::isnan(r.classes[1].meanWeight));
   EXPECT_EQ(r.classes[1].rows, 0);
+  EXPECT_DOUBLE_EQ(r.classes[0].a, 5.0);
+  EXPECT_TRUE(std::isnan(r.classes[0].aStdError));
+  EXPECT_EQ(r.classes[0].leftOut, "1 earthquake for 3 parameters");
+  EXPECT_EQ(r.classes[1].leftOut, "0 earthquakes for 3 parameters");
+  EXPECT_EQ(r.classesLeftOut, 2);
+  EXPECT_GE(test::findLine(outfull, " data used for magnitude range   4.5<=m<  5.0     0"), 0);
+  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: 1 earthquake for 3 parameters; the card keeps "
+                                    "the values in force"),
+            0);
+  // The rows in force stay, in the table of the run and on the card, and read back unchanged.
+  EXPECT_EQ(coefficients[0], (std::array<double, 3>{3.034, 0.074, 0.019}));
+  EXPECT_EQ(coefficients[1], (std::array<double, 3>{4.340, 0.022, 0.015}));
   const std::vector<CardRow> rows = readMagcoef();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_TRUE(std::isnan(rows[1].a));
-  EXPECT_TRUE(std::isnan(rows[1].weight));
-  EXPECT_EQ(rows[1].reg, 0);
-  EXPECT_GE(test::findLine(outfull, " data used for magnitude range   4.5<=m<  5.0     0"), 0);
-  // Class 1 has one earthquake for three coefficients: the intercept takes its magnitude, the
-  // unresolved regressors 0, and no error degree of freedom is left.
-  EXPECT_DOUBLE_EQ(rows[0].a, 5.0);
-  EXPECT_EQ(rows[0].b, 0.0);
-  EXPECT_EQ(rows[0].c, 0.0);
-  EXPECT_EQ(rows[0].reg, 0);
-  EXPECT_TRUE(std::isnan(r.classes[0].aStdError));
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(rows[k].intensity, magClassIntensity[k]);
+    EXPECT_EQ(rows[k].a, coefficients[k][kMagCoefA]);
+    EXPECT_EQ(rows[k].b, coefficients[k][kMagCoefB]);
+    EXPECT_EQ(rows[k].c, coefficients[k][kMagCoefC]);
+    EXPECT_EQ(rows[k].std, inForce.deviation[k]);
+    EXPECT_EQ(rows[k].weight, inForce.weight[k]);
+    EXPECT_EQ(rows[k].reg, inForce.reg[k]);
+  }
+  // No regression point: M-I0COEF keeps the relation in force too. No "NaN" in any card.
+  ASSERT_EQ(cards.size(), 4u);
+  EXPECT_EQ(cards[3], "M-I0COEF     2.76800   0.35840");
+  for (const std::string& card : cards) EXPECT_EQ(card.find("NaN"), std::string::npos) << card;
+
+  // The same without MAGCOEF cards: a table of the defaults would not give the run's magnitudes
+  // back (the card table takes another route), so no MAGCOEF card at all.
+  inForce.tableFromCards = false;
+  const MagnitudeCalibrationResult d = run(2);
+  EXPECT_FALSE(d.tableWritten);
+  EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
+  EXPECT_GE(test::findLine(outfull, " MAGCOEF not written: no class fitted; the default table stays in force"), 0);
 
   // No class at all: the head carries 0 and the magnitude-intensity stage still runs.
   data = CalibrationData{};
@@ -259,6 +294,33 @@ TEST_F(CompcoTest, ClassWithoutEarthquakesAndAnEmptyTable) {
   EXPECT_EQ(cards[0], "MAGCOEF       0");
   EXPECT_EQ(cards[1].substr(0, 10), "M-I0COEF  ");
   EXPECT_GE(test::findLine(outfull, " Total number of earthquakes used for M-Io           0"), 0);
+}
+
+// Enough earthquakes, but the magnitude falls as the felt area grows: reported, and the row in force
+// stays; a class fitted beside it takes its fit.
+TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
+  inForce.tableFromCards = false;
+  coefficients[0] = {3.034, 0.074, 0.019};
+  coefficients[1] = {4.340, 0.022, 0.015};
+  for (int i = 0; i < 12; ++i) {
+    const double radius = 10.0 + 5.0 * i;
+    const double logArea = std::log10(kPi * radius * radius);
+    addEvent(7.0 - 0.05 * logArea * logArea + 0.01 * (i % 3), 0.2, 7.0, radius, 6, 1.0, 0);
+    addEvent(3.0 + 0.08 * logArea * logArea + 0.01 * (i % 2), 0.2, 7.0, radius, 6, 1.0, 1);
+  }
+  const MagnitudeCalibrationResult r = run(2, true);
+  EXPECT_LT(r.classes[0].b, 0.0);
+  EXPECT_EQ(r.classes[0].leftOut, "magnitude falls as the felt area grows (b below zero)");
+  EXPECT_TRUE(r.classes[1].leftOut.empty());
+  EXPECT_EQ(coefficients[0], (std::array<double, 3>{3.034, 0.074, 0.019}));
+  EXPECT_NEAR(coefficients[1][kMagCoefB], 0.08, 0.005);
+  const std::vector<CardRow> rows = readMagcoef();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].b, 0.074);
+  EXPECT_NEAR(rows[1].b, 0.08, 0.005);
+  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: magnitude falls as the felt area grows (b below "
+                                    "zero); the card keeps the values in force"),
+            0);
 }
 
 }  // namespace

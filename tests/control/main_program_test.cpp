@@ -279,13 +279,17 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
     EXPECT_EQ(copy[i].size(), 200U);
     copy[i] = test::rtrim(copy[i]);
   }
-  // The calibration appends its cards after the copy; with no earthquake stored its values are NaN.
+  // The calibration appends its cards after the copy; with no earthquake stored nothing is fitted,
+  // and the cards carry the values in force.
   EXPECT_EQ(copy, (Lines{"% calibration of the magnitude coefficients", "OUTFOLDER OUTPUT", "COMPCOEF      3",
                          "OUTPUT    1", "MAGCOEF       1",
-                         "        4.00000            NaN            NaN            NaN     NaN     NaN   0",
-                         "M-I0COEF         NaN       NaN"}));
-  EXPECT_TRUE(
-      hasBlock(splitLines(result.out), {"", " Computing Sibol et. al. (1987) magnitude coefficients ..."}));
+                         "        4.00000        3.03400        0.07400        0.01900  0.1500  1.0000   3",
+                         "M-I0COEF     2.76800   0.35840"}));
+  EXPECT_TRUE(hasBlock(splitLines(result.out),
+                       {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
+                        " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
+                        " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
+                        "force"}));
   EXPECT_TRUE(contains(result.out, " New parameters cards in OUTPUT/outparm.dat\n"));
   EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
 }

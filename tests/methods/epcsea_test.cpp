@@ -14,6 +14,7 @@
 #include "methods/epcntr.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -43,8 +44,16 @@ EpcseaInput inputFor(const SyntheticQuake& q, int method, int likelihood, int le
   return in;
 }
 
+// The relation M = b Ie + a of law S (the default) and of law E.
+struct Relation {
+  double a = 2.466;
+  double b = 1.842;
+};
+constexpr Relation kLawE{2.270919705558846, 0.42304763516371946};
+
 // Locates q by `method` from the method-0 solution, as the event driver does.
-std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelihood = 1, int level = 1) {
+std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelihood = 1, int level = 1,
+                                Relation relation = {}) {
   auto out = std::make_unique<Located>();
   ReportCapture report;
   const int n = static_cast<int>(q.intensity.size());
@@ -53,7 +62,10 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
   out->result.longitude = m0.longitude;
   out->result.intensity = m0.intensity;
   auto work = std::make_unique<EpcseaWork>();
-  EPCSEA(out->data, *work, inputFor(q, method, likelihood, level), out->result, report.units(), report.unit());
+  EpcseaInput in = inputFor(q, method, likelihood, level);
+  in.mIeCoefA = relation.a;
+  in.mIeCoefB = relation.b;
+  EPCSEA(out->data, *work, in, out->result, report.units(), report.unit());
   out->report = report.lines();
   return out;
 }
@@ -459,6 +471,42 @@ TEST(Epcsea, LeastSquaresDeviationIsTheRmsOfItsOwnResiduals) {
   }
 }
 
+// M(i) = mIeCoefB * Ie(i) + mIeCoefA from the back-projected intensities, which scatter around Ie
+// when the depth is the law's own; the listing shows them, and the missing value where the relation
+// gives more than 10.
+TEST(Epcsea, MagnitudesOfTheDataPoints) {
+  const SyntheticQuake q = smallQuake(60);
+  for (int method : {1, 3}) {
+    const auto loc = locate(q, method, 1, 4, kLawE);
+    const EpcseaResult& r = loc->result;
+    ASSERT_EQ(r.status, 2);
+    EXPECT_NEAR(r.magnitude, kLawE.b * r.intensity + kLawE.a, kLawE.b * 0.3);
+    EXPECT_LT(r.magnitude, 10.0);
+    EXPECT_LT(r.magnitudeStd, 1.0);
+    EXPECT_NEAR(r.trimmedMagnitude, r.magnitude, 0.2);
+    EXPECT_LT(r.trimmedMagnitudeStd, r.magnitudeStd + 1e-9);
+  }
+  // A relation that passes 10 inside the data: the points above it list 0.00, the others their
+  // magnitude (column "Mag", columns 65 to 70 of a point line).
+  const auto loc = locate(q, 1, 1, 4, Relation{1.0, 1.0});
+  const int head = test::findLine(
+      loc->report, " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
+  ASSERT_GE(head, 0);
+  int missing = 0;
+  int present = 0;
+  for (int i = head + 1; i <= head + loc->data.mdpCount; ++i) {
+    const double m = std::stod(loc->report[static_cast<std::size_t>(i)].substr(64, 6));
+    if (m == 0.0) {
+      ++missing;
+    } else {
+      EXPECT_LE(m, 10.0);
+      ++present;
+    }
+  }
+  EXPECT_GT(missing, 0);
+  EXPECT_GT(present, 0);
+}
+
 TEST(Epcsea, ResultsAfterTheFit) {
   const SyntheticQuake q = smallQuake(60);
   for (int method : {1, 2, 3, 4, 5, 6}) {
@@ -491,12 +539,12 @@ TEST(Epcsea, ResultsAfterTheFit) {
     EXPECT_DOUBLE_EQ(r.nearestDistance, nearest);
     EXPECT_GT(r.gap, 0.0);
     EXPECT_LT(r.gap, 360.0);
-    // M(i) = mIeCoefB * Ie(i) + mIeCoefA from the back-projected intensities, which scatter around
-    // Ie when the depth is the law's own.
-    if (method <= 3) {
-      EXPECT_NEAR(r.magnitude, 1.842 * r.intensity + 2.466, 1.842 * 0.3);
-    }
-    EXPECT_LT(r.trimmedMagnitudeStd, r.magnitudeStd + 1e-9);
+    // M(i) = 1.842 Ie(i) + 2.466 (law S) is about 19 for these points: neither the mean nor the
+    // trimmed mean is a magnitude (0, with spreads 999).
+    EXPECT_EQ(r.magnitude, 0.0);
+    EXPECT_EQ(r.magnitudeStd, 999.0);
+    EXPECT_EQ(r.trimmedMagnitude, 0.0);
+    EXPECT_EQ(r.trimmedMagnitudeStd, 999.0);
     // The ellipses exist; the horizontal one is an ellipse.
     EXPECT_GT(r.horizontalMajor, 0.0);
     EXPECT_GE(r.horizontalMajor, r.horizontalMinor);

@@ -120,13 +120,61 @@ TEST(Magni2Test, MagnitudeCeilingAtTen) {
   AttenuationMagnitudeResult r = run(in, loc);
   EXPECT_NEAR(r.magnitude, 10.0, 1e-9);
   in.mIeCoefA += 0.01;
-  r = run(in, loc);
+  std::vector<std::string> lines;
+  r = run(in, loc, {}, 5, &lines);
   EXPECT_EQ(r.status, 1);
+  // Both magnitudes are missing: 0, the missing value of a magnitude cell, with errors 999.
   EXPECT_EQ(r.magnitude, 0.0);
   EXPECT_EQ(r.magnitudeError, 999.0);
-  EXPECT_EQ(r.trimmedMagnitude, 999.0);
+  EXPECT_EQ(r.trimmedMagnitude, 0.0);
   EXPECT_EQ(r.trimmedError, 999.0);
   EXPECT_NEAR(r.intensity, base.intensity, 1e-12);
+  // The point list shows no magnitude above 10 (0.00 in its place) and no residual against the
+  // missing M (999.00).
+  ASSERT_EQ(lines.size(), 5u + 11u);
+  int missing = 0;
+  for (std::size_t i = 5; i < lines.size(); ++i) {
+    const double m = std::stod(lines[i].substr(19, 5));
+    EXPECT_LE(m, 10.0) << lines[i];
+    missing += m == 0.0;
+    EXPECT_EQ(lines[i].substr(24, 6), "999.00") << lines[i];
+  }
+  EXPECT_GT(missing, 0);
+}
+
+// The trimmed mean is a magnitude of its own: above 10 it is missing, beside a mean that is not.
+TEST(Magni2Test, TrimmedMagnitudeAboveTenAlone) {
+  LocationData loc;
+  // Eleven points of intensity 6 spread over 5 to 55 km, nine of intensity 9 together at 30 km: the
+  // nine share one distance interval in the weighted mean but count one by one in the trimmed mean.
+  Data d;
+  for (int i = 0; i < 11; ++i) {
+    d.distance.push_back(5.0 + 5.0 * i);
+    d.intensity.push_back(6.0);
+  }
+  for (int i = 0; i < 9; ++i) {
+    d.distance.push_back(30.0);
+    d.intensity.push_back(9.0);
+  }
+  AttenuationMagnitudeInput in = d.input();
+  in.weightIntervals = 10;
+  const AttenuationMagnitudeResult base = run(in, loc);
+  ASSERT_GT(base.trimmedMagnitude, base.magnitude);
+  in.mIeCoefA = 2.27 + (10.0 - (base.magnitude + base.trimmedMagnitude) / 2.0);
+  const AttenuationMagnitudeResult r = run(in, loc);
+  EXPECT_LE(r.magnitude, 10.0);
+  EXPECT_GT(r.magnitude, 9.0);
+  EXPECT_LT(r.magnitudeError, 998.0);
+  EXPECT_EQ(r.trimmedMagnitude, 0.0);
+  EXPECT_EQ(r.trimmedError, 999.0);
+}
+
+TEST(Magni2Test, RelationAboveTenOnTheIntensityScale) {
+  EXPECT_TRUE(ieRelationExceedsCeiling(2.466, 1.842));                             // law S: 24.57 at XII
+  EXPECT_FALSE(ieRelationExceedsCeiling(2.270919705558846, 0.42304763516371946));  // law E: 7.35
+  EXPECT_FALSE(ieRelationExceedsCeiling(4.0, 0.5));                                // exactly 10 at XII stands
+  EXPECT_TRUE(ieRelationExceedsCeiling(10.5, -0.2));  // a falling relation, 10.3 at I
+  EXPECT_TRUE(ieRelationExceedsCeiling(std::nan(""), 1.0));
 }
 
 TEST(Magni2Test, BilinearSelectionAndCoefficientsRewrittenOnEveryCall) {

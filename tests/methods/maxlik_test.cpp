@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
@@ -85,6 +86,77 @@ TEST(Maxlik, StartIntensityOutsideTheBoundsIsNotAProblem) {
   EXPECT_GE(r.x[2], -1.0);
   EXPECT_TRUE(std::isfinite(r.f));
   EXPECT_LE(r.functionEvaluations, 800);
+}
+
+// The box of each method, variable by variable, and what each variable is.
+TEST(Maxlik, BoxAndVariablesOfEachMethod) {
+  MaxlikStart s{.latitude = 43.0,
+                .longitude = 13.0,
+                .intensity = 9.0,
+                .latHalfRange = 0.5,
+                .lonHalfRange = 1.5,
+                .maxDepth = 30.0};
+  using V = FitVariable;
+  struct Case {
+    int method, k, flag;
+    std::vector<V> variables;
+    std::vector<double> lower, upper;
+  };
+  const Case cases[] = {
+      {1, 2, 1, {V::latitude, V::longitude, V::sigma}, {42.5, 11.5, 0.1}, {43.5, 14.5, 4.0}},
+      {2, 3, 0, {V::latitude, V::longitude, V::depth}, {42.5, 11.5, 1.0}, {43.5, 14.5, 30.0}},
+      {3,
+       3,
+       1,
+       {V::latitude, V::longitude, V::intensity, V::sigma},
+       {42.5, 11.5, -1.0, 0.1},
+       {43.5, 14.5, 14.0, 4.0}},
+      {6,
+       6,
+       1,
+       {V::latitude, V::longitude, V::intensity, V::depth, V::linear, V::logarithmic, V::sigma},
+       {42.5, 11.5, -1.0, 1.0, 1e-5, 0.25, 0.1},
+       {43.5, 14.5, 14.0, 30.0, 0.15, 4.0, 4.0}},
+  };
+  for (const Case& c : cases) {
+    s.method = c.method;
+    s.k = c.k;
+    const MaxlikBox box = maxlikBox(s, c.flag);
+    ASSERT_EQ(box.nv, static_cast<int>(c.variables.size())) << c.method;
+    for (int i = 0; i < box.nv; ++i) {
+      const auto ii = static_cast<std::size_t>(i);
+      EXPECT_EQ(fitVariable(c.method, c.k, i), c.variables[ii]) << c.method << " " << i;
+      EXPECT_DOUBLE_EQ(box.lower[ii], c.lower[ii]) << c.method << " " << i;
+      EXPECT_DOUBLE_EQ(box.upper[ii], c.upper[ii]) << c.method << " " << i;
+    }
+  }
+}
+
+// A variable is on its bound within a ten-thousandth of the box's width, on either side; a box
+// of width 0 holds nothing.
+TEST(Maxlik, BoundsReachedFromTheFinalValues) {
+  // Half-ranges of 2 degrees and a largest depth of 250 km, the defaults.
+  MaxlikStart s{.method = 4, .k = 4, .latitude = 43.0, .longitude = 13.0, .intensity = 9.0};
+  const MaxlikBox box = maxlikBox(s, 1);  // lat, lon, Ie, depth, sigma
+  // Latitude 4e-4 inside its upper bound (width 4), longitude 5e-4 inside (not on it), Ie inside,
+  // depth on the lower bound, sigma on the upper bound.
+  BoundsReached r = boundsReached(4, 4, box, {44.9996, 14.9995, 9.0, 1.0, 4.0, 0.0, 0.0});
+  ASSERT_EQ(r.count, 3);
+  EXPECT_EQ(r.variable[0].variable, FitVariable::latitude);
+  EXPECT_TRUE(r.variable[0].upper);
+  EXPECT_DOUBLE_EQ(r.variable[0].bound, 45.0);
+  EXPECT_EQ(r.variable[1].variable, FitVariable::depth);
+  EXPECT_FALSE(r.variable[1].upper);
+  EXPECT_DOUBLE_EQ(r.variable[1].bound, 1.0);
+  EXPECT_EQ(r.variable[2].variable, FitVariable::sigma);
+  EXPECT_TRUE(r.variable[2].upper);
+
+  r = boundsReached(4, 4, box, {43.1, 12.9, 9.0, 10.0, 1.0, 0.0, 0.0});
+  EXPECT_EQ(r.count, 0);
+
+  s.maxDepth = 1.0;  // the depth fixed by its box
+  r = boundsReached(4, 4, maxlikBox(s, 0), {43.1, 12.9, 9.0, 1.0, 0.0, 0.0, 0.0});
+  EXPECT_EQ(r.count, 0);
 }
 
 }  // namespace

@@ -91,18 +91,35 @@ TEST(LocationReport, IeMagnitudeAndItsUncertainty) {
     int used;
     double uncertainty;
   };
+  // The relation of law E: M about 6.1 for Ie 9.
   for (const Case& c :
-       {Case{0.4, 5, 1.842 * 0.4 / 2.0}, Case{0.0, 5, 999.0}, Case{998.0, 5, 999.0}, Case{0.4, 1, 999.0}}) {
+       {Case{0.4, 5, 0.423 * 0.4 / 2.0}, Case{0.0, 5, 999.0}, Case{998.0, 5, 999.0}, Case{0.4, 1, 999.0}}) {
     ChainStage s;
+    s.ctx().params.mIeCoefA = 2.27;
+    s.ctx().params.mIeCoefB = 0.423;
     located(s, 4);
     s.work().dataSet.location.intensityError = c.ieError;
     s.work().dataSet.location.usedCount = c.used;
     finishLocationReport(s.ctx(), s.work());
-    EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitude, 2.466 + 1.842 * 9.0, 1e-9);
+    EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitude, 2.27 + 0.423 * 9.0, 1e-9);
     EXPECT_NEAR(s.work().chain.magnitudes.ieMagnitudeUncertainty, c.uncertainty, 1e-9)
         << c.ieError << " " << c.used;
     EXPECT_NEAR(s.work().results.mtaErh[4], c.uncertainty, 1e-9);
   }
+}
+
+// The default law S gives 2.466 + 1.842 * 9 = 19.0 for Ie 9: no magnitude at all, like MAGNI2's
+// magnitudes above 10, in the cells and in the bootstrap replicates.
+TEST(LocationReport, IeMagnitudeAboveTenIsMissing) {
+  ChainStage s;
+  located(s, 4);
+  s.work().dataSet.location.intensityError = 0.4;
+  s.work().dataSet.location.usedCount = 5;
+  finishLocationReport(s.ctx(), s.work());
+  EXPECT_EQ(s.work().chain.magnitudes.ieMagnitude, 0.0);
+  EXPECT_EQ(s.work().chain.magnitudes.ieMagnitudeUncertainty, 999.0);
+  EXPECT_EQ(s.work().results.mta[4], 0.0);
+  EXPECT_EQ(s.work().results.mtaErh[4], 999.0);
 }
 
 TEST(LocationReport, DiscardedLocationStoresItsResetValues) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "processing/exclusion_report.h"
 #include "support/chain_stage.h"
+#include "support/report_capture.h"
 #include "support/synthetic_quake.h"
 
 namespace quelt {
@@ -178,6 +180,46 @@ TEST(AttenuationLocation, ADiscardedLocationLeavesNothingOfTheDataSetBefore) {
   EXPECT_EQ(loc.parameterCount, 5);
   const std::vector<std::string> out = s.outfull();
   EXPECT_NE(std::find(out.begin(), out.end(), " Solution unreliable, discarded"), out.end());
+}
+
+TEST(EdgeOfModelLines, ParametersOnABoundAndIntensityAboveTwelve) {
+  testing::ReportCapture report;
+  BoundsReached bounds;
+  bounds.count = 4;
+  bounds.variable[0] = {FitVariable::latitude, false, 42.5};
+  bounds.variable[1] = {FitVariable::longitude, true, 14.5};
+  bounds.variable[2] = {FitVariable::depth, true, 250.0};
+  bounds.variable[3] = {FitVariable::depth, false, 1.0};
+  writeEdgeOfModelLines(report.units(), report.unit(), 4, bounds, 13.57);
+  bounds.count = 2;
+  bounds.variable[0] = {FitVariable::linear, false, 1e-5};
+  bounds.variable[1] = {FitVariable::intensity, true, 14.0};
+  writeEdgeOfModelLines(report.units(), report.unit(), 6, bounds, 14.0);
+  writeEdgeOfModelLines(report.units(), report.unit(), 2, BoundsReached{}, 13.0);  // m2 does not fit Ie
+  writeEdgeOfModelLines(report.units(), report.unit(), 3, BoundsReached{}, 12.0);  // XII itself stands
+  EXPECT_EQ(
+      report.lines(),
+      (std::vector<std::string>{
+          " Parameter on bound    : Latitude           42.50000, lower bound (start - ATTLOC half-range)",
+          " Parameter on bound    : Longitude          14.50000, upper bound (start + ATTLOC half-range)",
+          " Parameter on bound    : Depth (km)        250.00000, upper bound (ATTLOC maximum depth)",
+          " Parameter on bound    : Depth (km)          1.00000, lower bound",
+          " Beyond the scale      : Ie                 13.57000, above the intensity scale (XII)",
+          " Parameter on bound    : Att. coeff. lin.    0.00001, lower bound",
+          " Parameter on bound    : Ie                 14.00000, upper bound",
+          " Beyond the scale      : Ie                 14.00000, above the intensity scale (XII)",
+      }));
+}
+
+TEST(EdgeOfModelLines, AxisThatCouldNotBeComputedBesideOneThatWas) {
+  testing::ReportCapture report;
+  constexpr std::array<const char*, 2> kNames = {"major axis", "minor axis"};
+  writeMissingAxisLines(report.units(), report.unit(), std::array<double, 2>{12.5, 999.0}, kNames);
+  writeMissingAxisLines(report.units(), report.unit(), std::array<double, 2>{999.0, 999.0}, kNames);
+  writeMissingAxisLines(report.units(), report.unit(), std::array<double, 2>{12.5, 3.0}, kNames);
+  writeMissingAxisLines(report.units(), report.unit(), std::array<double, 2>{999.0, 0.4}, kNames);
+  EXPECT_EQ(report.lines(), (std::vector<std::string>{" Axis not computed     : minor axis",
+                                                      " Axis not computed     : major axis"}));
 }
 
 }  // namespace

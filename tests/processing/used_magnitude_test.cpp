@@ -93,6 +93,10 @@ TEST(MagnitudeComparison, EachRowTakesItsOwnDifferenceWithItsSign) {
   for (const int method : {4, 0}) {
     ChainStage s;
     s.run().attenuationMagnitude = true;
+    // A flat M-Ie relation keeps every magnitude from Ie of this field below 10, so that none is
+    // left out as missing and each row has its difference.
+    s.run().mIeCoefA = 2.0;
+    s.run().mIeCoefB = 0.2;
     s.finalPass(method, points, 43.0, 13.0, 9.0);
     ProcessWork& w = s.work();
     w.event.m0MomentMagnitude = 5.0;
@@ -121,8 +125,9 @@ TEST(MagnitudeComparison, EachRowTakesItsOwnDifferenceWithItsSign) {
     const double fromI0 = s.run().mI0CoefB * 9.0 + s.run().mI0CoefA;
     EXPECT_TRUE(one(c[kAtten1Radii], fromI0 - 5.0));
     EXPECT_TRUE(one(c[kAttenRadii], 5.0 - mag.atnMagnitude));
-    // The Ie magnitude of an attenuation location's own report is 0: the row takes method 0's.
-    EXPECT_TRUE(one(c[kAttenAtten1], 5.5));
+    // The Ie magnitude of an attenuation location's own report is missing (0): a difference with
+    // it is no difference, and the row stays empty.
+    EXPECT_EQ(c[kAttenAtten1].count, 0);
   }
 }
 
@@ -185,6 +190,22 @@ TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {
                 magnitude == 0.0 ? " Magnitude too small: 0.00" : " Magnitude too small: 4.99");
       EXPECT_EQ(out.back(), " Azimuth computations skipped");
     }
+  }
+}
+
+// A difference of two magnitudes is a magnitude difference only when both are present (0 and 999
+// are missing); the end-of-run comparison takes no other.
+TEST(UsedMagnitude, DifferencesWithAMissingMagnitude) {
+  struct Case {
+    double a, b, difference;
+  };
+  for (const Case& c : {Case{6.5, 6.0, 0.5}, Case{6.5, 0.0, 999.0}, Case{0.0, 6.0, 999.0},
+                        Case{6.5, 999.0, 999.0}, Case{999.0, 6.0, 999.0}, Case{0.0, 0.0, 999.0}}) {
+    EXPECT_DOUBLE_EQ(magnitudeDifference(c.a, c.b), c.difference) << c.a << " " << c.b;
+    ComparisonRow row;
+    addMagnitudeDifference(row, c.a, c.b);
+    EXPECT_EQ(row.count, c.difference == 999.0 ? 0 : 1);
+    EXPECT_DOUBLE_EQ(row.sum, c.difference == 999.0 ? 0.0 : c.difference);
   }
 }
 

@@ -98,6 +98,8 @@ TempBlocks readFinalBlocks(const std::vector<std::string>& lines) {
     }
     out.headers.push_back(header);
     out.ids.push_back(id);
+    out.results.push_back(result);
+    out.errors.push_back(error);
     out.flags.push_back(flags);
   }
   if (i + 2 != lines.size()) return fail("closing records");

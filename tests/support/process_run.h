@@ -50,6 +50,8 @@ class ProcessRun {
 struct TempBlocks {
   std::vector<TempHeaderRecord> headers;
   std::vector<TempIdRecord> ids;
+  std::vector<TempResultRecord> results;
+  std::vector<TempErrorRecord> errors;
   std::vector<TempFlagRecord1> flags;
   std::string error;
 };

@@ -207,6 +207,14 @@ int findLine(const std::vector<std::string>& lines, std::string_view line, int f
   return -1;
 }
 
+std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, std::string_view prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines) {
+    if (line.starts_with(prefix)) found.push_back(line);
+  }
+  return found;
+}
+
 std::vector<std::string> tabFields(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;

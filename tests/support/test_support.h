@@ -75,6 +75,8 @@ std::vector<std::string> splitLines(std::string_view text);
 int countLines(std::string_view text, std::string_view line);
 // Position of the first line equal to `line` at or after `from`; -1 when there is none.
 int findLine(const std::vector<std::string>& lines, std::string_view line, int from = 0);
+// The lines that begin with `prefix`, in their order.
+std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, std::string_view prefix);
 // The TAB-separated fields of a line (one field when it has no TAB).
 std::vector<std::string> tabFields(std::string_view line);
 // Right-trims blanks.
