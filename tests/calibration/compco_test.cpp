@@ -56,7 +56,7 @@ class CompcoTest : public ::testing::Test {
     EXPECT_EQ(cards[0].substr(0, 10), "MAGCOEF   ");
     int n = -1;
     EXPECT_EQ(readRecord(Format("(10X,I5)"), cards[0], n), ReadStatus::ok);
-    const Format row("(4F15.0,2F8.0,I4)", NonFiniteReads::accept);  // the values as written
+    const Format row("(4F15.0,2F8.0,I4)");  // the card reader refuses a value that is not finite
     for (int i = 1; i <= n && i < static_cast<int>(cards.size()); ++i) {
       CardRow r;
       const std::string line = cards[static_cast<std::size_t>(i)].substr(0, 80);

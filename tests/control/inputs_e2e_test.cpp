@@ -211,11 +211,7 @@ TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
   ProgramRun first(cards);
   ASSERT_EQ(first.result.exitStatus, 0) << first.result.out;
   const std::string copy = test::readFile(first.folder / "outparm.dat");
-  // The copied cards, without the cards that the calibration appended after them (which carry no
-  // coefficients in a run without earthquakes).
-  const Lines copied = splitLines(copy);
-  ASSERT_GE(copied.size(), 6U);
-  ProgramRun second(test::joinLines(Lines(copied.begin(), copied.begin() + 6)));
+  ProgramRun second(copy);
   ASSERT_EQ(second.result.exitStatus, 0) << second.result.out;
   const Lines rows = {" Intensity       a              b              c    std Reg MWgt   df",
                       "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
