@@ -99,4 +99,8 @@ double intoLongitudeRange(double longitude, LongitudeRange range) {
   return longitude - 360.0 * std::floor((longitude - low) / 360.0);
 }
 
+bool positionGiven(double latitude, double longitude) {
+  return latitude >= -90.0 && latitude <= 90.0 && longitude >= -360.0 && longitude <= 360.0;
+}
+
 }  // namespace quelt

@@ -26,6 +26,10 @@ double AZIMU1(double lat1, double lon1, double lat2, double lon2, double D);
 // Axial azimuth (-90 to 90 degrees) at point 2 towards point 1; D is DISTGEO of the two points.
 double AZIMUT_USED(double lat1, double lon1, double lat2, double lon2, double D);
 
+// A position is given when its latitude lies in [-90, 90] and its longitude in [-360, 360]: the
+// missing values (999 for a computed epicentre, -999 for a catalogue record) and NaN lie outside.
+bool positionGiven(double latitude, double longitude);
+
 // --- Longitudes across the 180th meridian ---
 // Points on both sides of the meridian (179.9 and -179.9) lie 0.2 degrees apart: means, spreads and
 // extents of longitudes are taken relative to a reference point and brought back into the range

@@ -205,11 +205,11 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
         if (!methodEnabled[m]) continue;
         const double lat = results.lat[m];
         const double lon = results.lon[m];
-        if (lat >= -90.0 && latitude >= -90.0) comparison.latitudeDifference[j][m] = latitude - lat;
-        // The short way round across the 180th meridian.
-        if (lon >= -360.0 && longitude >= -360.0)
+        // Only a method epicentre that is given is compared with the record (a method without one
+        // keeps 999); the longitudes the short way round across the 180th meridian.
+        if (positionGiven(lat, lon) && positionGiven(latitude, longitude)) {
+          comparison.latitudeDifference[j][m] = latitude - lat;
           comparison.longitudeDifference[j][m] = quelt::longitudeDifference(longitude, lon);
-        if (lat >= -90.0 && latitude >= -90.0 && lon >= -360.0 && longitude >= -360.0) {
           comparison.epicentreDistance[j][m] = DISTGEO(lat, lon, latitude, longitude);
         }
         const double methodDepth = results.depth[m];

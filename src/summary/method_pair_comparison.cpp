@@ -25,9 +25,10 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
       p.pairNepDifference[i][j] = static_cast<double>(m.nep[i] - m.nep[j]);
       p.pairNazDifference[i][j] = static_cast<double>(m.naz[i] - m.naz[j]);
       if (m.epcsea[i] != m.epcsea[j]) p.pairSeaFlagsDiffer[i][j] = true;
-      DFRNC(m.lat[i], m.lat[j], "ge", -90.0, kNoMode, p.pairLatitudeDifference[i][j]);
-      DFRNC(m.lon[i], m.lon[j], "ge", -360.0, kNoMode, p.pairLongitudeDifference[i][j]);
-      if (m.lon[j] >= -360.0 && m.lat[j] >= -90.0 && m.lat[i] >= -90.0 && m.lon[i] >= -360.0) {
+      // Only two epicentres that are given are compared (a method without one keeps 999).
+      if (positionGiven(m.lat[i], m.lon[i]) && positionGiven(m.lat[j], m.lon[j])) {
+        p.pairLatitudeDifference[i][j] = m.lat[i] - m.lat[j];
+        p.pairLongitudeDifference[i][j] = m.lon[i] - m.lon[j];
         p.pairEpicentreDistance[i][j] = DISTGEO(m.lat[i], m.lon[i], m.lat[j], m.lon[j]);
       }
       if (m.depth[j] > 0.0 && m.depth[j] < 998.0 && m.depth[i] > 0.0 && m.depth[i] < 998.0) {

@@ -6,12 +6,8 @@
 namespace quelt {
 namespace {
 
-bool inRange(double latitude, double longitude) {
-  return latitude >= -90.0 && latitude <= 90.0 && longitude >= -360.0 && longitude <= 360.0;
-}
-
 bool usable(double latitude, double longitude) {
-  return inRange(latitude, longitude) && latitude != 0.0 && longitude != 0.0;
+  return positionGiven(latitude, longitude) && latitude != 0.0 && longitude != 0.0;
 }
 
 bool depthInRange(double depth) { return depth > 0.0 && depth < 998.0; }
@@ -42,10 +38,10 @@ void compareReferencePoints(ReferencePointComparison& p, MethodResults& results,
     const double lat = results.lat[k];
     const double lon = results.lon[k];
     const double depth = results.depth[k];
-    const bool epicentre = inRange(lat, lon);
+    const bool epicentre = positionGiven(lat, lon);
     const bool seaFlag = results.epcsea[k];
 
-    if (epicentre && inRange(ref.macrLatitude, ref.macrLongitude)) {
+    if (epicentre && positionGiven(ref.macrLatitude, ref.macrLongitude)) {
       distances(p, kMacr, k, lat, lon, ref.macrLatitude, ref.macrLongitude);
     }
     p.sameAtSeaFlag[kMacr][k] = seaFlag == ref.macrInSea;
@@ -58,7 +54,7 @@ void compareReferencePoints(ReferencePointComparison& p, MethodResults& results,
     }
     p.sameAtSeaFlag[kInst][k] = seaFlag == ref.instInSea;
 
-    if (epicentre && inRange(ref.cntrLatitude, ref.cntrLongitude)) {
+    if (epicentre && positionGiven(ref.cntrLatitude, ref.cntrLongitude)) {
       distances(p, kCntr, k, lat, lon, ref.cntrLatitude, ref.cntrLongitude);
     }
     if (depthInRange(ref.cntrDepth) && depthInRange(depth)) {

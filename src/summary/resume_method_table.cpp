@@ -63,7 +63,7 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
   }
 
   // Method 0 against method k.
-  if (m.lat[k] >= -90.0 && m.lon[k] >= -360.0 && m.lat[0] >= -90.0 && m.lon[0] >= -360.0) {
+  if (positionGiven(m.lat[k], m.lon[k]) && positionGiven(m.lat[0], m.lon[0])) {
     cells[kDEpiW0] = DISTGEO(m.lat[k], m.lon[k], m.lat[0], m.lon[0]);
   }
   if (m.depth[k] > 0.0 && m.depth[k] < 998.0 && m.depth[0] > 0.0 && m.depth[0] < 998.0) {

@@ -244,6 +244,8 @@ TEST_F(CatalogueComparisonTest, ChosenValuesAndDifferencesPerSlotAndMethod) {
   enabled[3] = false;
   results.depth[1] = 20.0;
   results.depth[2] = 0.5;  // a method depth of 1 km or less against a deeper record
+  results.lat[4] = 999.0;  // a method without an epicentre
+  results.lon[4] = 999.0;
   match();
   EXPECT_TRUE(comparison.chosenAtSea[1]);
   EXPECT_DOUBLE_EQ(comparison.chosenTimeDifference[1], std::fabs(catalogueTime(10, 19) - kEventTime));
@@ -254,9 +256,12 @@ TEST_F(CatalogueComparisonTest, ChosenValuesAndDifferencesPerSlotAndMethod) {
   EXPECT_DOUBLE_EQ(comparison.depthPercentDifference[1][0], (10.0 - 15.0) / 15.0 * 100.0);
   EXPECT_DOUBLE_EQ(comparison.depthPercentDifference[1][1], (20.0 - 15.0) / 15.0 * 100.0);
   EXPECT_EQ(comparison.depthPercentDifference[1][2], 999.0);
-  // A method that is not enabled keeps 999 everywhere.
-  EXPECT_EQ(comparison.latitudeDifference[1][3], 999.0);
-  EXPECT_EQ(comparison.epicentreDistance[1][3], 999.0);
+  // A method that is not enabled, or that has no epicentre, keeps 999 in its position cells.
+  for (const int m : {3, 4}) {
+    EXPECT_EQ(comparison.latitudeDifference[1][m], 999.0) << m;
+    EXPECT_EQ(comparison.longitudeDifference[1][m], 999.0) << m;
+    EXPECT_EQ(comparison.epicentreDistance[1][m], 999.0) << m;
+  }
   // Only positive magnitudes are copied, with their errors.
   EXPECT_EQ(comparison.chosenMagnitude[1], (std::array<double, 5>{5.5, 0.0, 0.0, 4.2, 6.1}));
   EXPECT_DOUBLE_EQ(comparison.chosenMagnitudeError[1][4], 0.5);

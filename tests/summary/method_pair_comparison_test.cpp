@@ -56,8 +56,9 @@ TEST(MethodPairComparisonTest, LastMethodZeroLeavesEveryPreset) {
 
 TEST(MethodPairComparisonTest, GuardsOfSingleCells) {
   MethodResults m = sixMethods();
-  m.lat[0] = -95.0;    // below -90: latitude and distance stay missing, longitude computed
-  m.lat[1] = 999.0;    // passes ">= -90": pair (1, 2) gives 999 - 40.2
+  m.lat[0] = -95.0;    // below -90: no epicentre, its position cells stay missing
+  m.lat[1] = 999.0;    // a method without an epicentre: (1, 2) has no position difference either
+  m.lon[1] = 999.0;
   m.depth[3] = 1.0;    // (3, 4): reference depth of 1 km or less gives 0
   m.depth[5] = 1.0;    // (4, 5): deeper reference, shallow second gives 999
   m.me[2] = 0.0;       // magnitudes must be positive
@@ -67,8 +68,10 @@ TEST(MethodPairComparisonTest, GuardsOfSingleCells) {
   compareMethodPairs(p, m, all(), 6);
   EXPECT_EQ(p.pairLatitudeDifference[0][1], 999.0);
   EXPECT_EQ(p.pairEpicentreDistance[0][1], 999.0);
-  EXPECT_NEAR(p.pairLongitudeDifference[0][1], -0.1, 1e-12);
-  EXPECT_NEAR(p.pairLatitudeDifference[1][2], 954.0 + 4.8, 1e-9);
+  EXPECT_EQ(p.pairLongitudeDifference[0][1], 999.0);
+  for (double cell : {p.pairLatitudeDifference[1][2], p.pairLongitudeDifference[1][2], p.pairEpicentreDistance[1][2]})
+    EXPECT_EQ(cell, 999.0);
+  EXPECT_NEAR(p.pairLongitudeDifference[2][3], -0.1, 1e-12);
   EXPECT_EQ(p.pairDepthPercentDifference[3][4], 0.0);
   EXPECT_EQ(p.pairDepthPercentDifference[4][5], 999.0);
   EXPECT_DOUBLE_EQ(p.pairDepthPercentDifference[0][1], (11.0 - 10.0) / 10.0 * 100.0);
