@@ -21,6 +21,7 @@
 #include "plotscripts/gmtgen3er.h"
 #include "plotscripts/gmtresumegen.h"
 #include "plotscripts/opengmtg.h"
+#include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
 
@@ -231,11 +232,13 @@ void Driver::closeRegionalMap(int m) {
   names.methodTag = methodTagOf(m);
   names.prefix1 = "Resume_";
   names.prefix2 = "Regional_";
-  const int stem = NAMENII(run_.inputFileName.view(), 300, '.');
+  // The input stem as the regional batch took it: a name without "." is taken as it is.
   work_.regionalPageName = namePrefixPiece(names.prefix1.view()) + namePrefixPiece(names.prefix2.view()) +
-                           std::string(names.methodTag.view()) + std::string(run_.inputFileName.head(stem)) +
+                           std::string(names.methodTag.view()) + inputStem(run_.inputFileName.view()) +
                            "_map.ps";
-  if (!work_.event.bootstrapSkipped) {
+  // The regional map is finished whatever the last block read was: an earthquake without samples
+  // at the end of the file must not leave the map without its coast layer and page end.
+  if (ctx_.units.isOpen(plotUnits_[kRegionalMapBatchWord])) {
     RESGENENDBAT(ctx_.units, run_.ghostscriptGiven, FixedText<300>().view(), 0, run_.ghostscriptFormats,
                  work_.regionalPageName.view(), plotUnits_[kRegionalMapBatchWord]);
   }

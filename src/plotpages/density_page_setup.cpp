@@ -16,6 +16,7 @@
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/setting_bat.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -101,8 +102,8 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   const std::string outputPath(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' ')));
 
   u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
-  u.writeLine(unit, "call " + outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
-                        "SETTING.BAT");
+  u.writeLine(unit, "call " + batchWord(outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
+                                  "SETTING.BAT"));
   GMTEEBMPLUS(u,
               {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
               run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);
@@ -120,7 +121,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, ruleLine());
 
   const std::string list =
-      std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+      batchWord(std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
   const std::string region =

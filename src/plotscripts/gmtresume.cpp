@@ -12,6 +12,7 @@
 #include "plotscripts/plot_batches.h"
 #include "plotscripts/plot_names.h"
 #include "plotscripts/setting_bat.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -42,7 +43,7 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
     const int unit = plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)];
     units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
     units.writeLine(unit, "del multiple");
-    units.writeLine(unit, "call " + cards + "SETTING.BAT");
+    units.writeLine(unit, "call " + batchWord(cards + "SETTING.BAT"));
     GMTEEBM(units, head, run.demPath.view(), run.outputPath.view(), unit);
     units.writeLine(unit, rule);
     writeMultipleNote(units, unit);

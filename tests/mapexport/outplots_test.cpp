@@ -13,6 +13,8 @@
 #include "support/golden.h"
 #include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
+#include "support/test_support.h"
+#include "plotscripts/plot_unit_words.h"
 
 namespace fs = std::filesystem;
 
@@ -297,6 +299,45 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
   for (int unit = 2700; unit <= 2996; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
+}
+
+// The regional map is finished after the method's last earthquake even when that earthquake's
+// bootstrap was skipped (its block is the last one read when the method ends).
+TEST(OutplotsTest, RegionalMapEndsAfterAnEarthquakeWithoutSamples) {
+  ExportFixture f("\n\n");
+  RunParameters& run = f.run();
+  run.gmtSwitches[0] = true;
+  run.secondaryBootstrap = true;
+  run.bootstrapEnabled = true;
+
+  std::vector<std::vector<std::string>> plain;
+  std::vector<std::vector<std::string>> samples;
+  for (int event : {1, 2}) {
+    QuakeSpec q;
+    q.eventNumber = event;
+    q.day = 10 + event;
+    q.bootstrapSamples = event == 1 ? 2 : 0;
+    TempBlock block = makeFinalBlock(q);
+    block.flags.bootstrapEnabled = true;
+    block.flags.bootstrapSkipped = event == 2;
+    block.gmtSwitches = digits({1});
+    plain.push_back(test::finalBlockLines(block));
+    for (int s = 1; s <= q.bootstrapSamples; ++s) {
+      samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
+    }
+  }
+  plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
+  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
+  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
+  OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
+
+  const std::vector<std::string> regional = f.lines("OUT\\CARDS\\Resume_Regional_m0_sample.bat");
+  ASSERT_FALSE(regional.empty());
+  const int end = test::findLine(regional, "pscoast -R -J  -Dh -A400/0/4 -Na1 -W1/0/0/0 -O >> temp.ps");
+  ASSERT_GE(end, 0);
+  EXPECT_GE(test::findLine(regional, "del temp.ps", end), 0);
+  EXPECT_GE(test::findLine(regional, "del  PS\\Resume_Regional_m0_sample_map.ps", end), 0);
+  EXPECT_FALSE(f.ctx().units.isOpen(f.plotUnits()[kRegionalMapBatchWord]));
 }
 
 
