@@ -23,9 +23,9 @@ namespace {
 
 const Format kPointRecord("('Point ',1X,F9.4,1X,F9.4)");
 const Format kEpicentreRecord("('Point ',F9.4,F9.4)");
-const Format kPointRow("(1X,F9.4,A,F9.4,A,F6.1,A,A20)");
+// The name is a text field of 20 characters, as midTextField writes it.
+const Format kPointRow("(1X,F9.4,A,F9.4,A,F6.1,A,A)");
 
-constexpr std::string_view kBlankColour = "        ";
 constexpr std::string_view kTab = "\t";
 
 // Elements (from 1) of the MID units; the MIF is the next element.
@@ -91,9 +91,7 @@ struct Writer {
     WRMPIN1(units(), unit, head, e);
   }
 
-  std::string_view colourOfSlot(int slot) const {
-    return slot > 0 ? slots.mapinfo[slot - 1].view() : kBlankColour;
-  }
+  std::string_view colourOfSlot(int slot) const { return slots.mapinfo[static_cast<std::size_t>(slot - 1)].view(); }
 
   void intensityPoints();
   void epicentreRecords(int unit);
@@ -127,7 +125,7 @@ void Writer::intensityPoints() {
       ctx.console.list(" Intensity class not present: ", intensity);
     }
     units().write(mid, kPointRow, e.pointLatitude[i], kTab, e.pointLongitude[i], kTab, intensity, kTab,
-                  e.pointName[i].view());
+                  midTextField(FixedText<20>(e.pointName[i].view()).view()));
   }
   units().close(mif);
   units().close(mid);
