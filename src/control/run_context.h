@@ -19,6 +19,7 @@
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "mapexport/event_names.h"
 #include "methods/box.h"
 #include "methods/location_data.h"
 #include "platform/console.h"
@@ -82,6 +83,7 @@ struct RunContext {
     BoxCorners corners;
   } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
+  EventNames eventNames;                     // per-earthquake folder and file names used in the run
 };
 
 }  // namespace quelt

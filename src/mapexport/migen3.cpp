@@ -4,7 +4,6 @@
 #include <string>
 
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
@@ -16,6 +15,7 @@
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "plotscripts/wrmpin1.h"
+#include "mapexport/event_names.h"
 
 namespace quelt {
 
@@ -163,7 +163,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.mapinfoSymbolSize.view();
     line = &w.style.lineStyles[0];
     for (int k = 1; k <= 7; ++k) sw[k] = run.mapinfoSwitches[k];
-    EPILOCNAME(false, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+    eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                      state.cleanedLocalityLength);
     state.opened = {};
   } else {
     work.names.prefix1 = "Bootstrap_";
@@ -173,7 +174,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapMapinfoSwitches[k];
     if (state.earthquakeStarts || e.sampleNumber == 1) {
       state.earthquakeStarts = false;
-      EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+      eventLocalityName(ctx.eventNames, true, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                        state.cleanedLocalityLength);
       state.opened = {};
     }
   }

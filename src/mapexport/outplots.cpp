@@ -5,7 +5,6 @@
 #include "control/createdir.h"
 #include "control/nameni.h"
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/migen3.h"
 #include "mapexport/migen3er.h"
@@ -24,6 +23,7 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
+#include "mapexport/event_names.h"
 
 namespace quelt {
 
@@ -270,7 +270,14 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
 
   ExportEvent& e = work_.event;
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
-  if (pass_ == Pass::gmt && !bootstrapKind) work_.savedLocality = e.locality.view();
+  if (pass_ == Pass::gmt && !bootstrapKind) {
+    work_.savedLocality = e.locality.view();
+    // Its file-name form, for the bootstrap pages of the turn: the name the earthquake's files take.
+    if (book_.blocksCopied > 0) {
+      eventLocalityName(ctx_.eventNames, false, e.eventNumber, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay),
+                        work_.savedLocality, work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
+    }
+  }
 
   // The end of the source ends the kind; sample blocks copied before it are still read.
   const bool kindEnds = book_.copyEndFlag[m][kind - 1];
@@ -344,7 +351,6 @@ void Driver::methodLoop(int m) {
     closeScratch();
 
     if (pass_ == Pass::gmt && run_.secondaryBootstrap && plainCopied) {
-      EPILOCNAME(false, work_.savedLocality, work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
       static_cast<ExportSolution&>(work_.event) = work_.finalSolution;
       const BootstrapPageRequest request{m, work_.savedLocality.view(), work_.savedCleanedLocality.view(),
                                          work_.savedCleanedLocalityLength, 2};

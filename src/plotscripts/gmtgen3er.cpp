@@ -7,7 +7,6 @@
 
 #include "control/nameni.h"
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
@@ -19,6 +18,7 @@
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/plot_names.h"
 #include "plotscripts/record_items.h"
+#include "mapexport/event_names.h"
 
 namespace quelt {
 
@@ -114,7 +114,7 @@ void ErrorFigures::setUp() {
   dates_ = eventDateTexts(e_.eventYear, e_.eventMonth, e_.eventDay);
   eventName_ =
       eventDateTime(e_.eventYear, e_.eventMonth, e_.eventDay, e_.eventHour, e_.eventMinute, 0).view();
-  EPILOCNAME(false, e_.locality, locality_, localityLength_);
+  eventLocalityName(ctx_.eventNames, false, e_.eventNumber, dates_, e_.locality, locality_, localityLength_);
   if (createEventFolders(run_)) {
     const FolderText& individual = work_.plotFolders.folder[kGmtIndividualFolder];
     folderPath_ = std::string(run_.outputPath.head(NAMENI(run_.outputPath.view(), 200, ' '))) +
