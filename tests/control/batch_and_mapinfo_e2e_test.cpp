@@ -95,6 +95,12 @@ void expectBatchLinesSound(const fs::path& folder) {
             << where << "\n  operator " << op.symbol << " at column " << op.column + 1;
       }
       EXPECT_FALSE(test::joinsNextLine(line)) << where;
+      // The output folder holds blanks: wherever a line names it, it is inside a quoted word.
+      for (std::size_t at = line.find(kOutputFolder); at != std::string::npos;
+           at = line.find(kOutputFolder, at + 1)) {
+        const std::size_t quote = line.rfind('"', at);
+        EXPECT_TRUE(quote != std::string::npos && line.find(' ', quote) >= at) << where;
+      }
       for (char c : line) {
         const auto code = static_cast<unsigned char>(c);
         EXPECT_FALSE((code < 0x20 && c != '\t') || code == 0x7F) << where;
