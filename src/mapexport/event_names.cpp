@@ -49,8 +49,7 @@ std::string EventNames::nameOf(std::string_view scope, std::string_view name, in
 void eventFolderLocality(EventNames& names, int event, std::string_view year, std::string_view month,
                          std::string_view day, FixedText<40>& cleaned, int& length, bool claim) {
   const std::string scope = std::string(year) + "_" + std::string(month) + "_" + std::string(day) + "_";
-  const std::string name =
-      names.nameOf(scope, cleaned.head(std::clamp(length, 0, 40)), event, 40, claim);
+  const std::string name = names.nameOf(scope, cleaned.head(std::clamp(length, 0, 40)), event, 40, claim);
   if (name == cleaned.head(std::clamp(length, 0, 40))) return;
   cleaned = name;
   length = static_cast<int>(name.size());
@@ -59,7 +58,8 @@ void eventFolderLocality(EventNames& names, int event, std::string_view year, st
 void eventLocalityName(EventNames& names, bool generatedNameRule, int event, const EventDateTexts& date,
                        const FixedText<40>& locality, FixedText<40>& cleaned, int& length) {
   EPILOCNAME(generatedNameRule, locality, cleaned, length);
-  eventFolderLocality(names, event, date.year.view(), date.month.view(), date.day.view(), cleaned, length, true);
+  eventFolderLocality(names, event, date.year.view(), date.month.view(), date.day.view(), cleaned, length,
+                      true);
 }
 
 std::string eventMinuteName(EventNames& names, int event, std::string_view dateAndMinute, bool claim) {

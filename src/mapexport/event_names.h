@@ -31,7 +31,7 @@ class EventNames {
                      bool claim);
 
  private:
-  std::map<std::string, int> owner_;                         // key -> event that uses the name
+  std::map<std::string, int> owner_;                          // key -> event that uses the name
   std::map<std::pair<std::string, int>, std::string> given_;  // (key, event) -> name given
 };
 

@@ -5,6 +5,7 @@
 
 #include "control/run_context.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -15,7 +16,6 @@
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "plotscripts/wrmpin1.h"
-#include "mapexport/event_names.h"
 
 namespace quelt {
 
@@ -91,7 +91,9 @@ struct Writer {
     WRMPIN1(units(), unit, head, e);
   }
 
-  std::string_view colourOfSlot(int slot) const { return slots.mapinfo[static_cast<std::size_t>(slot - 1)].view(); }
+  std::string_view colourOfSlot(int slot) const {
+    return slots.mapinfo[static_cast<std::size_t>(slot - 1)].view();
+  }
 
   void intensityPoints();
   void epicentreRecords(int unit);

@@ -5,6 +5,7 @@
 #include "control/createdir.h"
 #include "control/nameni.h"
 #include "control/run_context.h"
+#include "mapexport/event_names.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/migen3.h"
 #include "mapexport/migen3er.h"
@@ -23,7 +24,6 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
-#include "mapexport/event_names.h"
 
 namespace quelt {
 
@@ -274,8 +274,9 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
     work_.savedLocality = e.locality.view();
     // Its file-name form, for the bootstrap pages of the turn: the name the earthquake's files take.
     if (book_.blocksCopied > 0) {
-      eventLocalityName(ctx_.eventNames, false, e.eventNumber, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay),
-                        work_.savedLocality, work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
+      eventLocalityName(ctx_.eventNames, false, e.eventNumber,
+                        eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), work_.savedLocality,
+                        work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
     }
   }
 

@@ -13,8 +13,8 @@
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
-#include "plotscripts/cardposition.h"
 #include "plotscripts/batch_text.h"
+#include "plotscripts/cardposition.h"
 
 namespace quelt {
 
@@ -41,8 +41,7 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   const std::string symbolOption = " -S" + call.style.gmtSymbolLetters[m].str() + "0.8";
   const std::string colour = call.style.methodColours[m].str();
   const std::string epicentres = batchWord(gmtPath + std::string(epicentreFile.used()));
-  u.writeLine(unit, "psxy " + epicentres + " -R -J " + symbolOption +
-                        " -W3/" + colour + " -O -K >> temp.ps");
+  u.writeLine(unit, "psxy " + epicentres + " -R -J " + symbolOption + " -W3/" + colour + " -O -K >> temp.ps");
   u.writeLine(unit, "psxy " + epicentres + " -R -J -Sc1.2 -W9/255/0/0 -O -K >> temp.ps");
 
   u.writeLine(unit, "REM");

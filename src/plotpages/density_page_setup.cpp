@@ -12,11 +12,11 @@
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/setting_bat.h"
-#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -102,8 +102,9 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   const std::string outputPath(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' ')));
 
   u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
-  u.writeLine(unit, "call " + batchWord(outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
-                                  "SETTING.BAT"));
+  u.writeLine(unit, "call " + batchWord(outputPath +
+                                        std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
+                                        "SETTING.BAT"));
   GMTEEBMPLUS(u,
               {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
               run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);

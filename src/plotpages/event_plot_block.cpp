@@ -61,10 +61,10 @@ void BlockWriter::bootstrapLayers() {
   const std::string colour = call_.style.methodColours[m].str();
   const std::string symbol = " -S" + call_.style.gmtSymbolLetters[m].str() + (pass_ == 1 ? "0.3" : "0.1");
   const std::string bootstrapPath(call_.texts.gmtBootstrapPath.used());
-  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "bx_")) + " -R -JM -M -L -W1/" + colour +
-       "ta -O -K >> temp.ps");
-  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "ep_")) + " -R -JM" + symbol + " -W1/" + colour +
-       " -O -K >> temp.ps");
+  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "bx_")) + " -R -JM -M -L -W1/" +
+       colour + "ta -O -K >> temp.ps");
+  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "ep_")) + " -R -JM" + symbol + " -W1/" +
+       colour + " -O -K >> temp.ps");
   // The density layers need the density list of this earthquake.
   if (!st.epicentreStatistics) return;
   const std::string list =
@@ -97,8 +97,10 @@ void BlockWriter::eventLayers() {
                                               style.lineStyles[2].gmtPenTexture.str()};
 
   line("rem Single box");
-  line("psxy " + batchWord(path + fileName("F_", "bx_")) + " -R -JM -M -L -W4/" + colour + " -O -K >> temp.ps");
-  line("psxy " + batchWord(path + fileName("F_", "ci_")) + " -R -JM -SE -M -L -W4/" + colour + " -O -K >> temp.ps");
+  line("psxy " + batchWord(path + fileName("F_", "bx_")) + " -R -JM -M -L -W4/" + colour +
+       " -O -K >> temp.ps");
+  line("psxy " + batchWord(path + fileName("F_", "ci_")) + " -R -JM -SE -M -L -W4/" + colour +
+       " -O -K >> temp.ps");
 
   line("rem Single box errors");
   for (int kind = 0; kind < 2; ++kind) {

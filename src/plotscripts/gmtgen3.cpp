@@ -6,6 +6,7 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -16,7 +17,6 @@
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/gmtgens4pq.h"
 #include "plotscripts/wrmpin1.h"
-#include "mapexport/event_names.h"
 
 namespace quelt {
 

@@ -8,6 +8,7 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -18,7 +19,6 @@
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/plot_names.h"
 #include "plotscripts/record_items.h"
-#include "mapexport/event_names.h"
 
 namespace quelt {
 

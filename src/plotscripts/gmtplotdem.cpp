@@ -7,8 +7,8 @@
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"
 #include "platform/unit_io.h"
-#include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/batch_text.h"
+#include "plotscripts/dem_palette_lines.h"
 
 namespace quelt {
 

@@ -6,13 +6,13 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtresumegen.h"
 #include "plotscripts/plot_batches.h"
 #include "plotscripts/plot_names.h"
 #include "plotscripts/setting_bat.h"
-#include "plotscripts/batch_text.h"
 
 namespace quelt {
 

@@ -6,6 +6,7 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
@@ -14,7 +15,6 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/regional_legend.h"
 #include "plotscripts/setting_bat.h"
-#include "plotscripts/batch_text.h"
 
 namespace quelt {
 

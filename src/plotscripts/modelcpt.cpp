@@ -15,7 +15,6 @@ namespace {
 const Format kHeader("(A,A,A,I3.3,A,I3.3,A,I3.3,A)");
 const Format kRow("(2(4(I5,A1)))");
 
-
 // One slice of a master palette: z, red, green, blue at its low and its high end.
 struct Slice {
   double zLow;

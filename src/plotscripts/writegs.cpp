@@ -5,8 +5,8 @@
 
 #include "control/nameni.h"
 #include "platform/file_units.h"
-#include "plotscripts/gmteebm.h"
 #include "plotscripts/batch_text.h"
+#include "plotscripts/gmteebm.h"
 
 namespace quelt {
 

@@ -34,11 +34,13 @@ bool parseHeader(const Format& format, std::string_view record, EventHeader& h, 
 
 }  // namespace
 
-bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record, EventHeader& h) {
+bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record,
+                      EventHeader& h) {
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  const bool parsed = calibration ? parseHeader(format, record, h, run.attLetterGiven)
-                                  : parseHeader(format, record, h, false) &&
-                                        (!run.catalogueOptions[kCatalogueHead] || parseHeader(format, record, h, true));
+  const bool parsed =
+      calibration ? parseHeader(format, record, h, run.attLetterGiven)
+                  : parseHeader(format, record, h, false) &&
+                        (!run.catalogueOptions[kCatalogueHead] || parseHeader(format, record, h, true));
   blankSeparators(h.locality);
   return parsed;
 }

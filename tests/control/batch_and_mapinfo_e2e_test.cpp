@@ -44,7 +44,7 @@ std::string hostileCards() {
 std::vector<test::InputEvent> hostileEvents() {
   const std::vector<std::string> localities = {"Reggio & Messina", "A&calc=x|y<z>w^", "Reggio & Messina",
                                                "Q\"uote (x) 100%", "Citt\xE0 Nuova"};
-  const std::vector<std::string> names = {"A&calc=x",   "Bo\"rgo^",     "Pi|pe<>",       "100% \"x\"",
+  const std::vector<std::string> names = {"A&calc=x",     "Bo\"rgo^",       "Pi|pe<>",       "100% \"x\"",
                                           "(Alto) Basso", "Citt\xE0 Nuova", "semi;colon,=1", "Ctrl\x1AZ"};
   std::vector<test::InputEvent> events;
   for (int k = 0; k < 5; ++k) {
@@ -113,7 +113,8 @@ void expectBatchLinesSound(const fs::path& folder) {
 // program wrote and as MID rows, without an error or a warning.
 void expectMapinfoPairsReadWhole(const fs::path& folder) {
   const std::optional<fs::path> ogrinfo = test::ogrinfoProgram();
-  if (!ogrinfo) GTEST_SKIP() << "ogrinfo (Debian package gdal-bin) is not installed: run scripts/setup as root";
+  if (!ogrinfo)
+    GTEST_SKIP() << "ogrinfo (Debian package gdal-bin) is not installed: run scripts/setup as root";
   const std::vector<fs::path> pairs = test::mifFilesUnder(folder);
   ASSERT_FALSE(pairs.empty());
   int objectsInAll = 0;
@@ -154,14 +155,16 @@ TEST(BatchAndMapinfoE2E, HostileTextsStayInsideTheirFields) {
   }
   EXPECT_TRUE(fs::exists(out / "MAPINFO/INDIVIDUAL/1908_12_28_Reggio___Messina_ev3" /
                          "F_ep_m0_1908_12_28_Reggio___Messina_ev3.mif"));
-  for (const char* name : {"PQ/INDIVIDUAL/1908_12_28_04_20_m0_MDPs.dat", "PQ/INDIVIDUAL/1908_12_28_04_20_ev3_m0_MDPs.dat",
-                           "DISINT/INDIVIDUAL/1908_12_28_04_20_m0_DisInt_Range.dat",
-                           "DISINT/INDIVIDUAL/1908_12_28_04_20_ev3_m0_DisInt_Range.dat"}) {
+  for (const char* name :
+       {"PQ/INDIVIDUAL/1908_12_28_04_20_m0_MDPs.dat", "PQ/INDIVIDUAL/1908_12_28_04_20_ev3_m0_MDPs.dat",
+        "DISINT/INDIVIDUAL/1908_12_28_04_20_m0_DisInt_Range.dat",
+        "DISINT/INDIVIDUAL/1908_12_28_04_20_ev3_m0_DisInt_Range.dat"}) {
     EXPECT_TRUE(fs::exists(out / name)) << name;
   }
   // The master batch calls the pages of both.
-  for (const char* page : {"\\1908_12_28_Reggio___Messina\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina.bat\"",
-                           "\\1908_12_28_Reggio___Messina_ev3\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina_ev3.bat\""}) {
+  for (const char* page :
+       {"\\1908_12_28_Reggio___Messina\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina.bat\"",
+        "\\1908_12_28_Reggio___Messina_ev3\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina_ev3.bat\""}) {
     EXPECT_TRUE(anyLineHas(master.lines, std::string("call \".\\My Out (v=1;a,b)\\CARDS") + page)) << page;
   }
 }
@@ -188,7 +191,8 @@ TEST(BatchAndMapinfoE2E, ExampleRunReadsWholeAndNamesEachMethod) {
     ++batches;
     int named = 0;
     for (const std::string& line : test::readBatchFile(file).lines) {
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), kNamed); it != std::sregex_iterator(); ++it) {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kNamed); it != std::sregex_iterator();
+           ++it) {
         ++named;
         EXPECT_EQ((*it)[1].str(), own[2].str()) << name << ": " << line.substr(0, 120);
       }

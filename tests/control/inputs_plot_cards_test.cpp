@@ -87,7 +87,8 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
     const char* reason;
   };
   const Case cases[] = {
-      {"SETGS     gswin64c & calc\n", " SETGS: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
+      {"SETGS     gswin64c & calc\n",
+       " SETGS: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
       {"SETGMT    gmtenv.bat & calc.exe\n",
        " SETGMT: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
       {"SETGMT    env.bat|more\n", " SETGMT: \"|\" refused"},
@@ -106,7 +107,8 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
     EXPECT_FALSE(r.run().gmtEnvGiven) << c.card;
   }
   // Blanks and quotes are the user's to write: the call line quotes a name with a blank itself.
-  CardRun taken("SETGS     GS=C:\\Program Files\\gs\\gswin64c.exe\nSETGMT    \"C:\\GMT 4\\gmtenv.bat\"\n", kAdmin);
+  CardRun taken("SETGS     GS=C:\\Program Files\\gs\\gswin64c.exe\nSETGMT    \"C:\\GMT 4\\gmtenv.bat\"\n",
+                kAdmin);
   EXPECT_EQ(taken.run().Ierrmod, 0) << taken.console();
   EXPECT_TRUE(taken.run().ghostscriptGiven);
   EXPECT_TRUE(taken.run().gmtEnvGiven);

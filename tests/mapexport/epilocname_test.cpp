@@ -27,7 +27,10 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false, "A&calc=x", "A_calc_x", 8},
       {false, "Borgo^", "Borgo_", 5},
       {false, "x<y>z|w", "x_y_z_w", 7},
-      {false, "\x1A" "Pieve\x7F", "_Pieve_", 6},
+      {false,
+       "\x1A"
+       "Pieve\x7F",
+       "_Pieve_", 6},
       {false, "Sant'Angelo", "Sant'Angelo", 11},
       {false, "x;[y]|$*#\"%-z", "x__y________z", 13},
       {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},  // accented letter kept, pound sign replaced

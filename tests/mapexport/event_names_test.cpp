@@ -11,8 +11,9 @@ TEST(EventNamesTest, TheFirstEarthquakeKeepsTheNameALaterOneGetsItsEventNumber) 
   EventNames names;
   EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 1, 40, true), "Messina");
   EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 3, 40, true), "Messina_ev3");
-  EXPECT_EQ(names.nameOf("1908_12_28_", "MESSINA", 4, 40, true), "MESSINA_ev4");  // Windows folders ignore case
-  EXPECT_EQ(names.nameOf("1908_12_29_", "Messina", 5, 40, true), "Messina");      // another date
+  EXPECT_EQ(names.nameOf("1908_12_28_", "MESSINA", 4, 40, true),
+            "MESSINA_ev4");                                                   // Windows folders ignore case
+  EXPECT_EQ(names.nameOf("1908_12_29_", "Messina", 5, 40, true), "Messina");  // another date
   // Each earthquake keeps what it was given, whoever asks later and in whatever order.
   EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 3, 40, false), "Messina_ev3");
   EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 1, 40, true), "Messina");
@@ -48,8 +49,8 @@ TEST(EventNamesTest, FolderLocalitiesAndMinuteTags) {
   // The export's form of an earthquake the processing named.
   FixedText<40> exported;
   int exportedLength = 0;
-  eventLocalityName(names, false, 3, eventDateTexts(1908, 12, 28), FixedText<40>("Reggio & Messina"), exported,
-                    exportedLength);
+  eventLocalityName(names, false, 3, eventDateTexts(1908, 12, 28), FixedText<40>("Reggio & Messina"),
+                    exported, exportedLength);
   EXPECT_EQ(std::string(exported.head(exportedLength)), "Reggio___Messina_ev3");
 }
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "plotscripts/plot_unit_words.h"
 #include "support/export_fixture.h"
 #include "support/golden.h"
 #include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
 #include "support/test_support.h"
-#include "plotscripts/plot_unit_words.h"
 
 namespace fs = std::filesystem;
 
@@ -339,7 +339,6 @@ TEST(OutplotsTest, RegionalMapEndsAfterAnEarthquakeWithoutSamples) {
   EXPECT_GE(test::findLine(regional, "del  PS\\Resume_Regional_m0_sample_map.ps", end), 0);
   EXPECT_FALSE(f.ctx().units.isOpen(f.plotUnits()[kRegionalMapBatchWord]));
 }
-
 
 // The end step of the export: the temporary result files go unless TEMPFILE keeps them.
 TEST(OUTPLOTS, DeletesTheTemporaryResultFilesUnlessKept) {

@@ -198,7 +198,8 @@ TEST_F(StageFixture, ResumedRunClaimsTheNamesOfTheEarthquakesBeforeIt) {
   few.points.resize(2);  // below THRNINT: skipped, its names are not taken
   test::InputEvent unnamed = reggio;
   unnamed.locality = "";
-  std::string text = test::inputFileText({reggio, few}) + "\n" + test::inputFileText({reggio, unnamed, reggio});
+  std::string text =
+      test::inputFileText({reggio, few}) + "\n" + test::inputFileText({reggio, unnamed, reggio});
   test::writeFile(f.path("input.dat"), text);
   ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
   f.run().unitWords.inputFile = kInputFileUnit;

@@ -58,8 +58,8 @@ std::vector<BatchOperator> batchOperators(std::string_view line) {
       if (j < line.size() && line[j] == '>') ++j;
       while (j < line.size() && line[j] == ' ') ++j;
       std::size_t end = j;
-      while (end < line.size() && line[end] != ' ' && line[end] != '&' && line[end] != '|' && line[end] != '<' &&
-             line[end] != '>') {
+      while (end < line.size() && line[end] != ' ' && line[end] != '&' && line[end] != '|' &&
+             line[end] != '<' && line[end] != '>') {
         ++end;
       }
       op.target = std::string(line.substr(j, end - j));
