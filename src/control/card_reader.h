@@ -133,7 +133,15 @@ std::array<int, Count> switchDigits(int number) {
 }
 
 // True when a path value can go into a batch line as it is: none of & | < > ^ % (which change what
-// a Windows batch line does) and no control character.
+// a Windows batch line does), no control character and no double quote.
 bool batchSafePath(std::string_view value);
+// The first character of a card value that must not go into a batch line: one of & | < > ^ %, a
+// control character and, for a path (`path`), the double quote, which no folder or file name
+// holds; 0 when there is none.
+char batchUnsafeCharacter(std::string_view value, bool path);
+// When the current card's value holds such a character: the bad-value report, then one console
+// line that names the card, the character and why it is refused; returns true. Returns false and
+// reports nothing otherwise.
+bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path);
 
 }  // namespace quelt

@@ -161,12 +161,35 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   ctx.units.endfile(unit);
 }
 
-bool batchSafePath(std::string_view value) {
+bool batchSafePath(std::string_view value) { return batchUnsafeCharacter(value, true) == 0; }
+
+char batchUnsafeCharacter(std::string_view value, bool path) {
   for (char c : value) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) return false;
-    if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^' || c == '%') return false;
+    if (code < 0x20 || code == 0x7F) return c;
+    if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^' || c == '%') return c;
+    if (path && c == '"') return c;
   }
+  return 0;
+}
+
+bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
+  const char refused = batchUnsafeCharacter(valueText(reader), path);
+  if (refused == 0) return false;
+  badValueReport(ctx, reader);
+  std::string_view keyword = cardColumns(reader, 1, kKeywordColumns);
+  keyword = keyword.substr(0, keyword.find_last_not_of(' ') + 1);
+  const auto code = static_cast<unsigned char>(refused);
+  std::string shown;
+  if (code < 0x20 || code == 0x7F) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    shown = std::string("the control character 0x") + kHex[code / 16] + kHex[code % 16];
+  } else {
+    shown = "\"" + std::string(1, refused) + "\"";
+  }
+  const std::string_view why = refused == '"' ? "a folder or file name cannot hold it"
+                                              : "the value goes into batch lines, where cmd would act on it";
+  ctx.console.line(" " + std::string(keyword) + ": " + shown + " refused: " + std::string(why));
   return true;
 }
 

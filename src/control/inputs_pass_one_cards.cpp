@@ -41,12 +41,8 @@ bool thresholdTag(RunContext& ctx, const CardReader& reader, std::string_view le
 }
 
 // The path cards feed batch lines: a value with a character that changes what such a line does
-// gets the bad-value report and is not taken.
-bool pathValue(RunContext& ctx, const CardReader& reader) {
-  if (batchSafePath(valueText(reader))) return true;
-  badValueReport(ctx, reader);
-  return false;
-}
+// gets the bad-value report, with the character and the reason, and is not taken.
+bool pathValue(RunContext& ctx, const CardReader& reader) { return !refuseBatchUnsafe(ctx, reader, true); }
 
 // A folder or file name with '/' separators is taken in the program's form ('\'); a leading '/'
 // stays and makes it absolute.

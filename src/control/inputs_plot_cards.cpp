@@ -6,20 +6,25 @@
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
+#include "plotscripts/modelcpt.h"
 
 namespace quelt {
 
 namespace {
 
 // SETGS: the Ghostscript set-up line of the batch files: columns 11-200 followed by 10 blanks.
-// It names a command to run, which is its purpose, so it is taken as written.
+// It names a command to run, which is its purpose, so it is taken as written, except for the
+// characters that would add commands to the line (bad-value report; the card is not taken).
 void setgsCard(RunContext& ctx, CardReader& reader) {
+  if (refuseBatchUnsafe(ctx, reader, false)) return;
   ctx.params.ghostscriptGiven = true;
   ctx.params.ghostscriptCommand = valueText(reader);  // the 10 blanks are the padding
 }
 
-// SETGMT: the batch file that sets up the GMT environment (called by the batch files).
+// SETGMT: the batch file that sets up the GMT environment (called by the batch files); refused
+// like SETGS when it would add commands to the call line.
 void setgmtCard(RunContext& ctx, CardReader& reader) {
+  if (refuseBatchUnsafe(ctx, reader, false)) return;
   RunParameters& run = ctx.params;
   run.gmtEnvGiven = true;
   run.gmtEnvBatch = valueText(reader);
@@ -30,10 +35,7 @@ void setgmtCard(RunContext& ctx, CardReader& reader) {
 // character that changes what such a line does gets the bad-value report and is not taken.
 void pathdemCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
-  if (!batchSafePath(valueText(reader))) {
-    badValueReport(ctx, reader);
-    return;
-  }
+  if (refuseBatchUnsafe(ctx, reader, true)) return;
   run.demPath = valueText(reader);
   run.demPathLength = NAMENI(run.demPath.view(), static_cast<int>(run.demPath.size()), ' ');
 }
@@ -141,14 +143,17 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
 
 // PALETTEA, PALETTEP: low end, high end and step (I3 in columns 12-14, 16-18, 20-22), stored as
 // "lll/hhh/sss". A number that three digits cannot hold (a negative one) would leave asterisks
-// that the plot scripts cannot read back: bad-value report, and the range stays as it was.
+// that the plot scripts cannot read back, a range that the palette builder samples fewer than
+// twice (a step of 0) gives a palette without rows, and one that needs more than 360 samples would
+// be cut: bad-value report, and the range stays as it was.
 void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& range) {
   int low = 0;
   int high = 0;
   int step = 0;
   if (!readCardValues(ctx, reader, "(1X,I3,1X,I3,1X,I3)", valueText(reader), low, high, step)) return;
   const std::string text = writeText(Format("(I3.3,'/',I3.3,'/',I3.3)"), low, high, step);
-  if (text.find('*') != std::string::npos) {
+  const int samples = paletteSampleCount(low, high, step);
+  if (text.find('*') != std::string::npos || samples < 2 || samples > kMaxPaletteSamples) {
     badValueReport(ctx, reader);
     return;
   }

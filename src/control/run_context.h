@@ -21,6 +21,7 @@
 #include "control/output_folders.h"
 #include "control/restart_file.h"
 #include "control/run_parameters.h"
+#include "mapexport/event_names.h"
 #include "methods/box.h"
 #include "methods/location_data.h"
 #include "platform/console.h"
@@ -87,6 +88,7 @@ struct RunContext {
     BoxCorners corners;
   } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
+  EventNames eventNames;                     // per-earthquake folder and file names used in the run
   // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
   // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
   std::array<int, 7> solutionsOnBound{};

@@ -9,7 +9,15 @@ namespace quelt {
 namespace {
 
 constexpr int kLocalityLength = 40;
-constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"\xA3%()-";
+// Characters that a file name must not keep: separators and wildcards, and every character that
+// changes what a Windows batch line does when the name stands in one (& | < > ^ % " = , ; ! and
+// ":", which a Windows path cannot hold in a name).
+constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"\xA3%()-&<>^=:";
+
+bool unsafe(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 0x20 || code == 0x7F || kUnsafe.find(c) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -23,7 +31,7 @@ void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText
   }
   const int last = NAMENI(work.view(), kLocalityLength, ' ');
   for (int i = 0; i < last; ++i) {
-    if (kUnsafe.find(work[i]) != std::string_view::npos) work[i] = '_';
+    if (unsafe(work[i])) work[i] = '_';
   }
   length = NAMENI(work.view(), last, '_');
   cleaned = work;

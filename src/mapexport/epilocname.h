@@ -4,9 +4,11 @@
 // With the generated-name rule set, a locality whose first character is "n" or "N" and whose first
 // "." is in column 2 (the form "N.000017_05_12" that processing gives earthquakes without a
 // locality) is replaced by the text after its first "_" (blank-padded to 40; the rule without any
-// "_" leaves column 40 alone). Then, up to the last non-blank character, each of the 21 characters
-// , blank ; . / \ ! ? [ ] | $ + * # " pound-sign (byte 0xA3) % ( ) -
-// becomes "_". The length returned is the position of the last character that is not "_" among
+// "_" leaves column 40 alone). Then, up to the last non-blank character, each of the characters
+// , blank ; . / \ ! ? [ ] | $ + * # " pound-sign (byte 0xA3) % ( ) - & < > ^ = :
+// and every control character (tab included) becomes "_", so that a name can stand in a Windows
+// batch line as it is; letters (accented ones too), digits, the apostrophe and "_" are kept. The
+// length returned is the position of the last character that is not "_" among
 // those columns (0 when there is none); the cleaned text keeps its trailing underscores.
 
 #include "control/fixed_text.h"

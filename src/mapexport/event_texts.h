@@ -11,7 +11,10 @@
 //
 // Intensity classes 0 to 30 of the intensity points: a point of intensity I is in class c when
 // c = INT(2 I) (truncated toward zero), and also in class 0 when I <= 0 and in class 23 when I is
-// the intensity code 4.6. Each class has a fill and an outline colour slot (0: no colour).
+// the intensity code 4.6. Each class has a fill and an outline colour slot. Every class has both
+// (a symbol without a colour is not read by a MapInfo reader): class 1 (0.5 to below 1) takes the
+// fill of class 0 and the outline of class 2, as every half step takes the outline of the next
+// whole intensity, and classes 24 to 30 (12 and more) take the black of class 22.
 
 #include <array>
 
@@ -33,14 +36,14 @@ FixedText<19> eventDateTime(int year, int month, int day, int hour, int minute, 
 inline constexpr int kIntensityClassCount = 31;
 
 struct IntensityClassSlots {
-  int fill = 0;  // colour slot 1 to 19; 0: none
+  int fill = 0;  // colour slot 1 to 19
   int outline = 0;
 };
 
 inline constexpr std::array<IntensityClassSlots, kIntensityClassCount> kIntensityClassSlots = {{
-    {9, 9}, {0, 0},  {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 5},  {5, 5},   {5, 3},   {3, 3},
+    {9, 9}, {9, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 16}, {16, 5},  {5, 5},   {5, 3},   {3, 3},
     {3, 6}, {6, 6},  {6, 15},  {15, 15}, {15, 2},  {2, 2},   {2, 17},  {17, 17}, {17, 18}, {18, 18}, {18, 1},
-    {1, 1}, {19, 5}, {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},
+    {1, 1}, {19, 5}, {1, 1},   {1, 1},   {1, 1},   {1, 1},   {1, 1},   {1, 1},   {1, 1},
 }};
 
 // True when a point of intensity I belongs to class c (0 to 30).

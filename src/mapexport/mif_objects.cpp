@@ -62,4 +62,19 @@ void writeMifSymbol(FileUnits& units, int unit, std::string_view code, std::stri
                   "Symbol (" + std::string(code) + "," + std::string(colour) + "," + std::string(size) + ")");
 }
 
+std::string midTextField(std::string_view field) {
+  std::string text(field);
+  for (char& c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) c = ' ';
+  }
+  if (text.find('"') == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 }  // namespace quelt

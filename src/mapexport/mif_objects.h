@@ -9,8 +9,14 @@
 //                    after a blank), "100", pen, brush
 // line:  "Line", two blanks, four values each after a blank (start lon, lat, end lon, lat), pen
 // symbol: "Symbol (" code "," colour "," size ")"
+//
+// A text field of a MID row (TAB-separated, as the MIF head leaves the delimiter) is written as
+// MapInfo reads it: a control character becomes a blank, and a field that holds a double quote is
+// enclosed in double quotes with each of its own doubled (a reader takes an opening quote
+// anywhere in a field as the start of a quoted one). Other fields are written as they are.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quelt {
@@ -35,6 +41,9 @@ void writeMifLine(FileUnits& units, int unit, double startLongitude, double star
                   double endLongitude, double endLatitude, const MifStyle& style);
 void writeMifSymbol(FileUnits& units, int unit, std::string_view code, std::string_view colour,
                     std::string_view size);
+
+// A text field of a MID row, its width kept when it is not quoted.
+std::string midTextField(std::string_view field);
 
 // The long axis of a box: from the midpoint of corners 1 and 4 to the midpoint of corners 2 and 3.
 void writeMifBoxAxis(FileUnits& units, int unit, const std::array<double, 4>& latitude,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -23,9 +23,9 @@ namespace {
 
 const Format kPointRecord("('Point ',1X,F9.4,1X,F9.4)");
 const Format kEpicentreRecord("('Point ',F9.4,F9.4)");
-const Format kPointRow("(1X,F9.4,A,F9.4,A,F6.1,A,A20)");
+// The name is a text field of 20 characters, as midTextField writes it.
+const Format kPointRow("(1X,F9.4,A,F9.4,A,F6.1,A,A)");
 
-constexpr std::string_view kBlankColour = "        ";
 constexpr std::string_view kTab = "\t";
 
 // Elements (from 1) of the MID units; the MIF is the next element.
@@ -92,7 +92,7 @@ struct Writer {
   }
 
   std::string_view colourOfSlot(int slot) const {
-    return slot > 0 ? slots.mapinfo[slot - 1].view() : kBlankColour;
+    return slots.mapinfo[static_cast<std::size_t>(slot - 1)].view();
   }
 
   void intensityPoints();
@@ -127,7 +127,7 @@ void Writer::intensityPoints() {
       ctx.console.list(" Intensity class not present: ", intensity);
     }
     units().write(mid, kPointRow, e.pointLatitude[i], kTab, e.pointLongitude[i], kTab, intensity, kTab,
-                  e.pointName[i].view());
+                  midTextField(FixedText<20>(e.pointName[i].view()).view()));
   }
   units().close(mif);
   units().close(mid);
@@ -165,7 +165,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.mapinfoSymbolSize.view();
     line = &w.style.lineStyles[0];
     for (int k = 1; k <= 7; ++k) sw[k] = run.mapinfoSwitches[k];
-    EPILOCNAME(false, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+    eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                      state.cleanedLocalityLength);
     state.opened = {};
   } else {
     work.names.prefix1 = "Bootstrap_";
@@ -175,7 +176,8 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapMapinfoSwitches[k];
     if (state.earthquakeStarts || e.sampleNumber == 1) {
       state.earthquakeStarts = false;
-      EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+      eventLocalityName(ctx.eventNames, true, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                        state.cleanedLocalityLength);
       state.opened = {};
     }
   }

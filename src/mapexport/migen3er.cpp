@@ -4,8 +4,8 @@
 #include <string>
 
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -119,7 +119,8 @@ void MIGEN3ER(RunContext& ctx, ExportWorkArea& work, int errorKind) {
   SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
            ctx.console, style);
   Writer w{ctx, work, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), {}, 0, {}};
-  EPILOCNAME(false, e.locality, w.cleanedLocality, w.cleanedLength);
+  eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, w.cleanedLocality,
+                    w.cleanedLength);
   work.names.prefix1 = "F_";
   const LineStyle& line = style.lineStyles[0];
   w.mif = {line.mapinfoPenWidth.view(), line.mapinfoPenPattern.view(), line.mapinfoBrushPattern.view(),

@@ -5,7 +5,7 @@
 #include "control/createdir.h"
 #include "control/nameni.h"
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
+#include "mapexport/event_names.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/migen3.h"
 #include "mapexport/migen3er.h"
@@ -21,6 +21,7 @@
 #include "plotscripts/gmtgen3er.h"
 #include "plotscripts/gmtresumegen.h"
 #include "plotscripts/opengmtg.h"
+#include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
 
@@ -231,11 +232,13 @@ void Driver::closeRegionalMap(int m) {
   names.methodTag = methodTagOf(m);
   names.prefix1 = "Resume_";
   names.prefix2 = "Regional_";
-  const int stem = NAMENII(run_.inputFileName.view(), 300, '.');
+  // The input stem as the regional batch took it: a name without "." is taken as it is.
   work_.regionalPageName = namePrefixPiece(names.prefix1.view()) + namePrefixPiece(names.prefix2.view()) +
-                           std::string(names.methodTag.view()) + std::string(run_.inputFileName.head(stem)) +
+                           std::string(names.methodTag.view()) + inputStem(run_.inputFileName.view()) +
                            "_map.ps";
-  if (!work_.event.bootstrapSkipped) {
+  // The regional map is finished whatever the last block read was: an earthquake without samples
+  // at the end of the file must not leave the map without its coast layer and page end.
+  if (ctx_.units.isOpen(plotUnits_[kRegionalMapBatchWord])) {
     RESGENENDBAT(ctx_.units, run_.ghostscriptGiven, FixedText<300>().view(), 0, run_.ghostscriptFormats,
                  work_.regionalPageName.view(), plotUnits_[kRegionalMapBatchWord]);
   }
@@ -267,7 +270,15 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
 
   ExportEvent& e = work_.event;
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
-  if (pass_ == Pass::gmt && !bootstrapKind) work_.savedLocality = e.locality.view();
+  if (pass_ == Pass::gmt && !bootstrapKind) {
+    work_.savedLocality = e.locality.view();
+    // Its file-name form, for the bootstrap pages of the turn: the name the earthquake's files take.
+    if (book_.blocksCopied > 0) {
+      eventLocalityName(ctx_.eventNames, false, e.eventNumber,
+                        eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), work_.savedLocality,
+                        work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
+    }
+  }
 
   // The end of the source ends the kind; sample blocks copied before it are still read.
   const bool kindEnds = book_.copyEndFlag[m][kind - 1];
@@ -341,7 +352,6 @@ void Driver::methodLoop(int m) {
     closeScratch();
 
     if (pass_ == Pass::gmt && run_.secondaryBootstrap && plainCopied) {
-      EPILOCNAME(false, work_.savedLocality, work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
       static_cast<ExportSolution&>(work_.event) = work_.finalSolution;
       const BootstrapPageRequest request{m, work_.savedLocality.view(), work_.savedCleanedLocality.view(),
                                          work_.savedCleanedLocalityLength, 2};

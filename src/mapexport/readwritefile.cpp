@@ -229,8 +229,12 @@ void Copier::run() {
       setEnd();
       return;
     }
+    // The id record is decoded with a method tag of its own: the driver's tag names the method it
+    // exports, whatever blocks of other methods are passed over on the way.
     TempIdRecord id;
-    const ReadStatus idStatus = decodeIdRecord(p, line, t, id);
+    FixedText<3> idTag = t.methodTag;
+    BlockTargets idTargets{t.event, t.run, idTag, t.lawCode};
+    const ReadStatus idStatus = decodeIdRecord(p, line, idTargets, id);
     blockCode = id.methodCode;
     if (!tempRecordRead(idStatus)) {
       recordError(" error 102 input file :", p.id.text());

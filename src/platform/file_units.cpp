@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,15 @@ constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 constexpr std::size_t kWriteChunk = std::size_t{64} * 1024;
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Windows batch files (names ending in ".bat", in any case) are read by the command interpreter,
+// whose label search (GOTO, CALL :label) needs CR LF line ends.
+bool batchFileName(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string extension(name.substr(name.size() - 4));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".bat";
+}
 
 // A process started with a standard stream closed would hand that descriptor to the next file
 // opened, and console input or output would then go to a data file. Such a stream is connected
@@ -49,6 +59,7 @@ struct FileUnits::Unit {
   bool removeAtClose = false;  // named scratch file
   bool writable = true;
   bool syncEveryWrite = false;
+  std::string_view lineEnd = "\n";  // "\r\n" in a Windows batch file
   bool writing = false;   // the last transfer was a write: the file ends at pos
   bool cutAfterWrite = false;  // the file is cut at the end of the next records written out
   bool afterEnd = false;  // a read met the end of the file
@@ -211,15 +222,15 @@ struct FileUnits::Unit {
       writing = true;
       if (lineEndMissing) {  // a last line without a line end gets one before the new record
         pendingStart = pos;
-        pending.push_back('\n');
-        ++pos;
+        pending.append(lineEnd);
+        pos += static_cast<off_t>(lineEnd.size());
       }
     }
     afterEnd = false;
     if (pending.empty()) pendingStart = pos;
     pending.append(record);
-    pending.push_back('\n');
-    pos += static_cast<off_t>(record.size()) + 1;
+    pending.append(lineEnd);
+    pos += static_cast<off_t>(record.size() + lineEnd.size());
     if (pending.size() >= kWriteChunk) writeOut();
   }
 
@@ -307,6 +318,7 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
   u->host = host;
   u->writable = writable;
   u->removeAtClose = status == OpenStatus::Scratch;
+  if (batchFileName(u->name)) u->lineEnd = "\r\n";
   if (access == OpenAccess::Append) {
     const off_t end = ::lseek(fd, 0, SEEK_END);
     u->pos = end > 0 ? end : 0;

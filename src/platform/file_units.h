@@ -9,7 +9,8 @@
 //   only steps back over that end (the unit is then positioned after the last record, ready to
 //   read the end again or to append), as the end-of-file record of a sequential file behaves.
 // - Input lines ending in CR LF read as if they ended in LF; a last line without a line end is
-//   a record. Records are written with LF.
+//   a record. Records are written with LF, except in Windows batch files (names ending in ".bat",
+//   in any case), whose records end in CR LF as the command interpreter needs them.
 // - Records have no length limit. Files are streamed through a buffer: only the current
 //   position and the buffer are held, and backspace scans back for the previous line end.
 //

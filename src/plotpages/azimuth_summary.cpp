@@ -10,6 +10,7 @@
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/page_call.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -60,7 +61,10 @@ std::string solutionDataLine(const PageCall& call, bool remPrefix) {
   const double secondError = remPrefix && call.run.magTableFromCards ? 0.0 : magnitudeError;
   // The summary record's layout allows 20 values at its end and writes the twelve it is given.
   const std::string layout = "(A," + std::string(kDataLayout) + (remPrefix ? "12(1X,F9.3))" : "20(1X,F9.3))");
-  const std::string locality(call.texts.eventLocality.view());
+  // In a batch comment line the locality of the data is shown with the characters that the command
+  // interpreter would act on replaced.
+  const std::string locality = remPrefix ? batchCommentText(call.texts.eventLocality.view())
+                                         : std::string(call.texts.eventLocality.view());
   return writeText(Format(layout), remPrefix ? std::string("rem ") : std::string(), e.eventMonth, e.eventDay,
                    e.eventYear, e.eventHour, e.eventMinute, e.latitude, e.latitudeBst, e.longitude,
                    e.longitudeBst, e.depth, e.depthBst, e.locationTypeCode.view(), e.magnitude,

@@ -195,10 +195,11 @@ void writeDensityPageLegend(PageCall& call, const PageBatch& batch) {
   writeLines(u, unit, {"REM", "REM LEGEND", "REM"});
   writeEllipseEntries(u, unit, dashed, dotted);
   writeBoxEntries(u, unit, dashed, dotted);
+  // A percent sign is written "%%" in a batch line: cmd drops a lone one.
   writeLines(u, unit,
-             {"REM", "REM PSSCALE BOOTSTRAP EPICENTER DENSITY %", "REM",
+             {"REM", "REM PSSCALE BOOTSTRAP EPICENTER DENSITY %%", "REM",
               "psscale -D16.75/26.5/6/0.3h -Cpalette_epiperc.cpt -L -E -O -K >> temp.ps", "del text.txt",
-              "echo   16.75  26.8     9     0       2  CM  Bootstrap Epicenter Density (%) > text.txt",
+              "echo   16.75  26.8     9     0       2  CM  Bootstrap Epicenter Density (%%) > text.txt",
               "pstext text.txt -R -Jx1 -O -K >> temp.ps", "del text.txt"});
   writeMethodEntries(u, unit, style);
   writeDepthEntries(u, unit, style.depthClasses);

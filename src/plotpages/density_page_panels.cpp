@@ -13,6 +13,7 @@
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 
 namespace quelt {
@@ -39,10 +40,9 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   const PathText epicentreFile = perEventFileName(call, "F_", "ep_", "---", "gmt");
   const std::string symbolOption = " -S" + call.style.gmtSymbolLetters[m].str() + "0.8";
   const std::string colour = call.style.methodColours[m].str();
-  u.writeLine(unit, "psxy " + gmtPath + std::string(epicentreFile.used()) + " -R -J " + symbolOption +
-                        " -W3/" + colour + " -O -K >> temp.ps");
-  u.writeLine(unit, "psxy " + gmtPath + std::string(epicentreFile.used()) +
-                        " -R -J -Sc1.2 -W9/255/0/0 -O -K >> temp.ps");
+  const std::string epicentres = batchWord(gmtPath + std::string(epicentreFile.used()));
+  u.writeLine(unit, "psxy " + epicentres + " -R -J " + symbolOption + " -W3/" + colour + " -O -K >> temp.ps");
+  u.writeLine(unit, "psxy " + epicentres + " -R -J -Sc1.2 -W9/255/0/0 -O -K >> temp.ps");
 
   u.writeLine(unit, "REM");
   u.writeLine(unit, "REM low frame: rose and histogram plot");
@@ -153,7 +153,7 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
                         " -B%frameb% -Dh -S255/255/255 -G220/220/220 -W1/0/0/0 -O -K  >> temp.ps");
   const int reliefLength = NAMENI(run.demPath.view(), 200, ' ');
   if (reliefLength > 0 && reliefLength < 200) {
-    const std::string relief(run.demPath.head(reliefLength));
+    const std::string relief = batchWord(run.demPath.head(reliefLength));
     u.writeLine(unit, "IF EXIST multiple GOTO yesmultipledem1");
     u.writeLine(unit, "del quelt_dem_gradient.grd");
     u.writeLine(unit, "grdgradient " + relief + " -Gquelt_dem_gradient.grd -A4 -Nt");

@@ -13,6 +13,7 @@
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
@@ -104,8 +105,9 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   const std::string outputPath(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' ')));
 
   u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
-  u.writeLine(unit, "call " + outputPath + std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
-                        "SETTING.BAT");
+  u.writeLine(unit, "call " + batchWord(outputPath +
+                                        std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
+                                        "SETTING.BAT"));
   GMTEEBMPLUS(u,
               {run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven, run.gmtEnvBatch.view()},
               run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);
@@ -123,7 +125,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, ruleLine());
 
   const std::string list =
-      std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+      batchWord(std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
   const std::string region =

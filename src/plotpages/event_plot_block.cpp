@@ -19,6 +19,7 @@
 #include "plotpages/azimuth_summary.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -60,14 +61,14 @@ void BlockWriter::bootstrapLayers() {
   const std::string colour = call_.style.methodColours[m].str();
   const std::string symbol = " -S" + call_.style.gmtSymbolLetters[m].str() + (pass_ == 1 ? "0.3" : "0.1");
   const std::string bootstrapPath(call_.texts.gmtBootstrapPath.used());
-  line("rem psxy " + bootstrapPath + fileName("Bootstrap_", "bx_") + " -R -JM -M -L -W1/" + colour +
-       "ta -O -K >> temp.ps");
-  line("rem psxy " + bootstrapPath + fileName("Bootstrap_", "ep_") + " -R -JM" + symbol + " -W1/" + colour +
-       " -O -K >> temp.ps");
+  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "bx_")) + " -R -JM -M -L -W1/" +
+       colour + "ta -O -K >> temp.ps");
+  line("rem psxy " + batchWord(bootstrapPath + fileName("Bootstrap_", "ep_")) + " -R -JM" + symbol + " -W1/" +
+       colour + " -O -K >> temp.ps");
   // The density layers need the density list of this earthquake.
   if (!st.epicentreStatistics) return;
   const std::string list =
-      std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used());
+      batchWord(std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
   const std::string region =
@@ -96,26 +97,28 @@ void BlockWriter::eventLayers() {
                                               style.lineStyles[2].gmtPenTexture.str()};
 
   line("rem Single box");
-  line("psxy " + path + fileName("F_", "bx_") + " -R -JM -M -L -W4/" + colour + " -O -K >> temp.ps");
-  line("psxy " + path + fileName("F_", "ci_") + " -R -JM -SE -M -L -W4/" + colour + " -O -K >> temp.ps");
+  line("psxy " + batchWord(path + fileName("F_", "bx_")) + " -R -JM -M -L -W4/" + colour +
+       " -O -K >> temp.ps");
+  line("psxy " + batchWord(path + fileName("F_", "ci_")) + " -R -JM -SE -M -L -W4/" + colour +
+       " -O -K >> temp.ps");
 
   line("rem Single box errors");
   for (int kind = 0; kind < 2; ++kind) {
-    const std::string box = "psxy " + path + fileName("F_", "bx_" + errorPrefix[kind]) +
+    const std::string box = "psxy " + batchWord(path + fileName("F_", "bx_" + errorPrefix[kind])) +
                             " -R -JM -M -L -W3/" + colour + texture[kind] + " -O -K >> temp.ps";
     line(box);
     line(box);
-    line("psxy " + path + fileName("F_", "ci_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour +
+    line("psxy " + batchWord(path + fileName("F_", "ci_" + errorPrefix[kind])) + " -R -JM -SE -W3/" + colour +
          texture[kind] + " -O -K >> temp.ps");
   }
 
   line("rem Epicenter");
-  line("psxy " + path + fileName("F_", "ep_") + " -R -JM" + symbol + " -W3/" + colour + " -G" +
+  line("psxy " + batchWord(path + fileName("F_", "ep_")) + " -R -JM" + symbol + " -W3/" + colour + " -G" +
        epicentreFillColour(style.depthClasses, call_.event.depth) + " -O -K >> temp.ps");
 
   line("rem Epicenter errors");
   for (int kind = 0; kind < 2; ++kind) {
-    line("psxy " + path + fileName("F_", "ep_" + errorPrefix[kind]) + " -R -JM -SE -W3/" + colour +
+    line("psxy " + batchWord(path + fileName("F_", "ep_" + errorPrefix[kind])) + " -R -JM -SE -W3/" + colour +
          texture[kind] + " -O -K >> temp.ps");
   }
 }

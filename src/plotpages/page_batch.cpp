@@ -5,6 +5,7 @@
 #include "mapexport/export_settings.h"
 #include "mapexport/migens.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/writegs.h"
@@ -41,7 +42,7 @@ BatchHeadSettings headSettings(const RunParameters& run) {
 
 void PathText::set(std::string_view value) {
   text = value;
-  length = NAMENII(text.view(), 300, ' ');
+  length = NAMENI(text.view(), 300, ' ');
 }
 
 std::string EventPageTexts::datePart() const {
@@ -86,8 +87,10 @@ void writeHistogramPageHead(PageCall& call, const PageBatch& batch, bool extende
   u.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
   if (extendedHead) {
     const FolderText& cards = call.folders.cardsFolder;
-    u.writeLine(unit, "call " + std::string(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' '))) +
-                          std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) + "SETTING.BAT");
+    u.writeLine(
+        unit, "call " + batchWord(std::string(run.outputPath.head(NAMENI(run.outputPath.view(), 200, ' '))) +
+                                  std::string(cards.text.head(NAMENI(cards.text.view(), 200, ' '))) +
+                                  "SETTING.BAT"));
     GMTEEBMPLUS(u, headSettings(run), run.demPath.view(), run.outputPath.view(), cards.text.view(), unit);
   } else {
     GMTEEBM(u, headSettings(run), run.demPath.view(), run.outputPath.view(), unit);
@@ -137,7 +140,8 @@ void closePageBatch(PageCall& call, const PageBatch& batch) {
   call.units.close(batch.unit);
   const MasterBatch master = masterBatch(call.plotUnits, batch.kind);
   if (master.unit <= 0) return;
-  call.units.writeLine(master.unit, "call " + std::string(call.texts.cardsPath.used()) + batch.name.str());
+  call.units.writeLine(master.unit,
+                       "call " + batchWord(std::string(call.texts.cardsPath.used()) + batch.name.str()));
 }
 
 }  // namespace quelt

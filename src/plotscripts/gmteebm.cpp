@@ -5,6 +5,7 @@
 
 #include "control/nameni.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -32,7 +33,7 @@ std::string trimmed(std::string_view text) { return std::string(text.substr(0, N
 
 void head(FileUnits& units, const BatchHeadSettings& s, int unit, bool extended) {
   units.writeLine(unit, (s.ghostscriptEnabled ? "SET " : "rem SET ") + trimmed(s.ghostscriptCommand));
-  units.writeLine(unit, (s.gmtEnvEnabled ? "call " : "rem call ") + trimmed(s.gmtEnvBatch));
+  units.writeLine(unit, (s.gmtEnvEnabled ? "call " : "rem call ") + batchWord(trimmed(s.gmtEnvBatch)));
   if (s.gmtEnvEnabled) {
     for (std::string_view line : kGmtsetBlock) units.writeLine(unit, line);
     if (extended) {
@@ -70,7 +71,7 @@ void GMTEEBM(FileUnits& units, const BatchHeadSettings& settings, std::string_vi
 
 void GMTEEBMPLUS(FileUnits& units, const BatchHeadSettings& settings, std::string_view, std::string_view path,
                  std::string_view settingFolder, int unit) {
-  units.writeLine(unit, "call " + trimmed(path) + trimmed(settingFolder) + "SETTING.BAT");
+  units.writeLine(unit, "call " + batchWord(trimmed(path) + trimmed(settingFolder) + "SETTING.BAT"));
   head(units, settings, unit, true);
 }
 

@@ -5,8 +5,8 @@
 
 #include "control/nameni.h"
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -350,7 +350,8 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.symbolSize = w.style.gmtSymbolSize.view();
     w.line = &w.style.lineStyles[0];
     for (int k = 1; k <= 7; ++k) sw[k] = run.gmtSwitches[k];
-    EPILOCNAME(false, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+    eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                      state.cleanedLocalityLength);
     state.opened = {};
   } else {
     work.names.prefix1 = "Bootstrap_";
@@ -360,7 +361,8 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapGmtSwitches[k];
     if (state.earthquakeStarts || e.sampleNumber == 1) {
       state.earthquakeStarts = false;
-      EPILOCNAME(true, e.locality, state.cleanedLocality, state.cleanedLocalityLength);
+      eventLocalityName(ctx.eventNames, true, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
+                        state.cleanedLocalityLength);
       state.opened = {};
     }
   }

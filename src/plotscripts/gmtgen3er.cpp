@@ -7,8 +7,8 @@
 
 #include "control/nameni.h"
 #include "control/run_context.h"
-#include "mapexport/epilocname.h"
 #include "mapexport/event_file_name.h"
+#include "mapexport/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -114,7 +114,7 @@ void ErrorFigures::setUp() {
   dates_ = eventDateTexts(e_.eventYear, e_.eventMonth, e_.eventDay);
   eventName_ =
       eventDateTime(e_.eventYear, e_.eventMonth, e_.eventDay, e_.eventHour, e_.eventMinute, 0).view();
-  EPILOCNAME(false, e_.locality, locality_, localityLength_);
+  eventLocalityName(ctx_.eventNames, false, e_.eventNumber, dates_, e_.locality, locality_, localityLength_);
   if (createEventFolders(run_)) {
     const FolderText& individual = work_.plotFolders.folder[kGmtIndividualFolder];
     folderPath_ = std::string(run_.outputPath.head(NAMENI(run_.outputPath.view(), 200, ' '))) +

@@ -6,6 +6,7 @@
 #include "mapexport/event_texts.h"
 #include "platform/file_units.h"
 #include "platform/unit_io.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/gmtplotdem.h"
 #include "plotscripts/map_region.h"
@@ -35,18 +36,6 @@ FixedText<300> pqDataName(const IntensityPageSpec& s) {
           std::string(FixedText<2>(s.day).view()) + "_";
   name += std::string(FixedText<40>(s.locality).head(std::clamp(s.localityLength, 0, 40)));
   return FixedText<300>(name);
-}
-
-// The point name as one echo argument: ^ before the characters the command interpreter treats
-// specially, % doubled.
-std::string escapedName(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^') out += '^';
-    if (c == '%') out += '%';
-    out += c;
-  }
-  return out;
 }
 
 struct LegendEntry {
@@ -178,7 +167,7 @@ void ADDPLOTPQ(FileUnits& units, std::string_view, const IntensityPoints& points
       if (!inIntensityClass(k, points.intensity[i])) continue;
       units.writeLine(batchUnit, "del temp.txt");
       units.write(batchUnit, kPointEcho, "echo ", points.longitude[i], points.latitude[i],
-                  points.intensity[i], escapedName(points.name[i].view()), " > ", "temp.txt");
+                  points.intensity[i], batchEchoText(points.name[i].view()), " > ", "temp.txt");
       units.writeLine(batchUnit, "psxy temp.txt -R -J " + option + classOptions + " -O -K >> temp.ps");
       units.writeLine(batchUnit, "del temp.txt");
     }

@@ -18,7 +18,7 @@
 // pages take them, -O -K), the relief (GMTPLOTDEM), a second coastline, and, only when
 // `classLayers` is off, one psxy layer of the whole data file with the three option texts.
 // ADDPLOTPQ: per class 0 to 30 and per point in array order, the point into "temp.txt" with an
-// echo line (the name with ^ before & | < > ^ and % doubled, so the echo stays one command) and a
+// echo line (the name as batchEchoText gives it, so the echo stays one command) and a
 // psxy layer with the given option and the class's fill and pen. A point of 4.6 is drawn in
 // class 9 and again in class 23; intensities of 15.5 and above in none.
 // GMTCLOSEPQ: the closing coastline (-O without -K) and the page end (WRITEGS).

@@ -7,6 +7,7 @@
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"
 #include "platform/unit_io.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/dem_palette_lines.h"
 
 namespace quelt {
@@ -29,7 +30,7 @@ bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 void GMTPLOTDEM(FileUnits& units, std::string_view demPath, std::string_view, int unit) {
   const int length = NAMENI(demPath, 200, ' ');
   if (length <= 0 || length >= 200) return;
-  const std::string dem(demPath.substr(0, static_cast<std::size_t>(length)));
+  const std::string dem = batchWord(demPath.substr(0, static_cast<std::size_t>(length)));
   units.writeLine(unit, "del dempalette.cpt");
   for (std::string_view line : kDemPaletteLines) units.writeLine(unit, line);
   units.writeLine(unit, "del quelt_dem_gradient.grd");

@@ -6,6 +6,7 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtresumegen.h"
@@ -42,7 +43,7 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
     const int unit = plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)];
     units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
     units.writeLine(unit, "del multiple");
-    units.writeLine(unit, "call " + cards + "SETTING.BAT");
+    units.writeLine(unit, "call " + batchWord(cards + "SETTING.BAT"));
     GMTEEBM(units, head, run.demPath.view(), run.outputPath.view(), unit);
     units.writeLine(unit, rule);
     writeMultipleNote(units, unit);

@@ -6,6 +6,7 @@
 #include "control/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
@@ -18,12 +19,6 @@
 namespace quelt {
 
 namespace {
-
-// The input file name before its first '.' and before its first blank.
-std::string inputStem(const RunParameters& run) {
-  const int length = inputStemLength(run.inputFileName.view());
-  return nameUpToBlank(run.inputFileName.head(length));
-}
 
 bool firstEnabledMethod(const RunParameters& run, int method) {
   for (int m = 0; m < method; ++m) {
@@ -39,7 +34,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   FileUnits& units = ctx.units;
   const std::string cards = cardsFolderPath(ctx);
   const std::string tag(work.names.methodTag.view());
-  const std::string stem = inputStem(run);
+  const std::string stem = inputStem(run.inputFileName.view());
 
   // 1, 2.
   writeSettingBat(units, cards);
@@ -80,9 +75,9 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   auto line = [&](std::string_view text) { units.writeLine(unit, text); };
   line("call SETTING.BAT");
   line("rem legend");
-  line("call " + cards + "Resume_R_Legend.bat");
+  line("call " + batchWord(cards + "Resume_R_Legend.bat"));
   line(rule);
-  line("del " + std::string(work.regionalPageName.view()));
+  line("del " + batchWord(work.regionalPageName.view()));
   line(rule);
   line("REM");
   line("REM Complete map for plot");
@@ -101,7 +96,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
       "temp.ps");
   const int demLength = NAMENI(run.demPath.view(), 200, ' ');
   if (demLength > 0 && demLength < 200) {
-    const std::string dem(run.demPath.head(demLength));
+    const std::string dem = batchWord(run.demPath.head(demLength));
     line("del quelt_dem_gradient.grd");
     line("grdgradient " + dem + " -Gquelt_dem_gradient.grd -A4 -Nt");
     line("grdimage " + dem + " -Cdempalette.cpt -R -J -Iquelt_dem_gradient.grd -O -K >> temp.ps");
@@ -110,9 +105,9 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   line("pscoast -R -J -B%frame% -Dh -A400/0/4 -Na1 -W1/0/0/0 -O -K >> temp.ps");
   if (run.bootstrapEnabled) {
     line("rem Bootstrap boxes (ordinated distribution)");
-    line("rem call " + bootstrapBoxes);
+    line("rem call " + batchWord(bootstrapBoxes));
     line("rem colored box plot");
-    line("call " + colouredBoxes);
+    line("call " + batchWord(colouredBoxes));
   }
 }
 

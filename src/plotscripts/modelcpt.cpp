@@ -15,8 +15,6 @@ namespace {
 const Format kHeader("(A,A,A,I3.3,A,I3.3,A,I3.3,A)");
 const Format kRow("(2(4(I5,A1)))");
 
-constexpr int kMaxSamples = 360;
-
 // One slice of a master palette: z, red, green, blue at its low and its high end.
 struct Slice {
   double zLow;
@@ -37,7 +35,18 @@ constexpr std::array<Slice, 9> kSeis = {{
     {0.777, {0, 80, 255}, 1.00, {0, 0, 205}},
 }};
 
+double paletteMiddle(int minimum, int maximum) {
+  const double mid = (static_cast<double>(minimum) + static_cast<double>(maximum)) / 2.0;
+  return mid == 0.0 ? 0.000000001 : mid;
+}
+
 }  // namespace
+
+int paletteSampleCount(int minimum, int maximum, int step) {
+  if (step == 0) return 0;
+  const int imid = static_cast<int>(std::trunc(paletteMiddle(minimum, maximum) + 0.5));
+  return (2 * imid + step) / step;
+}
 
 void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum,
               int maximum, int step, PaletteTable& table) {
@@ -51,17 +60,14 @@ void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reve
   units.writeLine(unit, "#COLOR_MODEL = RGB");
   units.writeLine(unit, "#");
 
-  double mid = (static_cast<double>(minimum) + static_cast<double>(maximum)) / 2.0;
-  if (mid == 0.0) mid = 0.000000001;
+  const double mid = paletteMiddle(minimum, maximum);
   const int imid = static_cast<int>(std::trunc(mid + 0.5));
 
   table = PaletteTable{};
-  int passes = 0;
-  if (step != 0) passes = (2 * imid + step) / step;
-  passes = std::clamp(passes, 0, kMaxSamples);
+  const int passes = std::clamp(paletteSampleCount(minimum, maximum, step), 0, kMaxPaletteSamples);
 
-  std::array<double, kMaxSamples> value{};
-  std::array<std::array<double, 3>, kMaxSamples> colour{};
+  std::array<double, kMaxPaletteSamples> value{};
+  std::array<std::array<double, 3>, kMaxPaletteSamples> colour{};
   for (int k = 0; k < passes; ++k) {
     const int iv = -imid + k * step;
     value[static_cast<std::size_t>(k)] = iv + imid;

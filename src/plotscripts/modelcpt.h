@@ -27,6 +27,12 @@ namespace quelt {
 
 class FileUnits;
 
+inline constexpr int kMaxPaletteSamples = 360;
+
+// The number of samples that MODELCPT takes for a range before its limit of 360: the pass count
+// (2 imid + step) / step, 0 for a step of 0.
+int paletteSampleCount(int minimum, int maximum, int step);
+
 void MODELCPT(FileUnits& units, int unit, std::string_view masterName, char reversal, int minimum,
               int maximum, int step, PaletteTable& table);
 

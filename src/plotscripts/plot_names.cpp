@@ -53,4 +53,10 @@ FixedText<25> optionText(std::string_view options) { return FixedText<25>(std::s
 
 int inputStemLength(std::string_view inputFileName) { return NAMENII(inputFileName, 300, '.'); }
 
+std::string inputStem(std::string_view inputFileName) {
+  const std::string_view stem = inputFileName.substr(
+      0, std::min(inputFileName.size(), static_cast<std::size_t>(inputStemLength(inputFileName))));
+  return nameUpToBlank(stem);
+}
+
 }  // namespace quelt

@@ -44,5 +44,8 @@ FixedText<25> optionText(std::string_view options);
 // Length of the input stem: the characters of the input file name before its first '.' found
 // from the second character on, 300 when there is none.
 int inputStemLength(std::string_view inputFileName);
+// The input stem as it enters a name: the input file name before its first '.' found from the
+// second character on and before its first blank (the whole name when it has neither).
+std::string inputStem(std::string_view inputFileName);
 
 }  // namespace quelt

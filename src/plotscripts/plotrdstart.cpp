@@ -4,6 +4,7 @@
 
 #include "control/nameni.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 
 namespace quelt {
 
@@ -16,7 +17,7 @@ void guardAndHead(FileUnits& units, int unit, const BatchHeadSettings& settings,
   units.writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
   units.writeLine(unit, "del multiple");
   units.writeLine(unit, "echo > multiple");
-  units.writeLine(unit, "call " + trimmed(path) + trimmed(settingFolder) + "SETTING.BAT");
+  units.writeLine(unit, "call " + batchWord(trimmed(path) + trimmed(settingFolder) + "SETTING.BAT"));
   GMTEEBMPLUS(units, settings, unusedText, path, settingFolder, unit);
 }
 

@@ -109,15 +109,16 @@ void Legend::samples() {
          "echo   15.75   2.5    9       0       2  CM  Azimuth standard deviation degrees > text.txt", pstext,
          "del text.txt"});
 
-  lines({r38_, "REM PSSCALE BOOTSTRAP EPICENTER DENSITY %",
+  // A percent sign is written "%%" in a batch line: cmd drops a lone one.
+  lines({r38_, "REM PSSCALE BOOTSTRAP EPICENTER DENSITY %%",
          "psscale -D15.75/2/8.0/0.3h -Cpalette_epiperc.cpt -L -E -O -K >> temp.ps", "del text.txt",
-         "echo   15.75   0.8     9    0    2  CM  Bootstrap Epicenter Density (%) > text.txt", pstext,
+         "echo   15.75   0.8     9    0    2  CM  Bootstrap Epicenter Density (%%) > text.txt", pstext,
          "del text.txt"});
 
-  lines({r38_, "REM PSSCALE BOOTSTRAP AZIMUTH %",
+  lines({r38_, "REM PSSCALE BOOTSTRAP AZIMUTH %%",
          "rem psscale -D15.75/2/8.0/0.3h -Cpalette_percentage.cpt -B5 -E -O -K >> temp.ps",
          "rem del text.txt",
-         "rem echo   15.75   0.8    9    0    2  CM  Bootstrap direction percentage (%) > text.txt",
+         "rem echo   15.75   0.8    9    0    2  CM  Bootstrap direction percentage (%%) > text.txt",
          "rem pstext text.txt -R -Jx1 -O -K >> temp.ps", "rem del text.txt"});
 
   line(r38_);

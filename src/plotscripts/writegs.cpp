@@ -1,9 +1,11 @@
 #include "plotscripts/writegs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "control/nameni.h"
 #include "platform/file_units.h"
+#include "plotscripts/batch_text.h"
 #include "plotscripts/gmteebm.h"
 
 namespace quelt {
@@ -28,7 +30,8 @@ constexpr std::array<Conversion, 4> kConversions = {{
 int WRITEGS(FileUnits& units, const PageEnd& page) {
   std::string pageName(page.pageName.substr(0, std::min<std::size_t>(page.pageName.size(), 300)));
   pageName.resize(300, ' ');
-  const int baseLength = NAMENII(pageName, 300, page.extensionMark);
+  // The base name ends at the first extension mark, and at the end of the name when it has none.
+  const int baseLength = std::min(NAMENII(pageName, 300, page.extensionMark), NAMENI(pageName, 300, ' '));
   const std::string base = pageName.substr(0, static_cast<std::size_t>(baseLength));
   const std::string rule = asteriskRule(103);
   const int unit = page.unit;
@@ -36,8 +39,8 @@ int WRITEGS(FileUnits& units, const PageEnd& page) {
   units.writeLine(unit, "");
   units.writeLine(unit, rule);
   units.writeLine(unit, "mkdir  PS");
-  units.writeLine(unit, "del  PS\\" + base + ".ps");
-  units.writeLine(unit, "copy temp.ps  PS\\" + pageName);
+  units.writeLine(unit, "del  " + batchWord("PS\\" + base + ".ps"));
+  units.writeLine(unit, "copy temp.ps  " + batchWord("PS\\" + pageName));
   units.writeLine(unit, "");
   units.writeLine(unit, rule);
   if (page.ghostscriptEnabled) {
@@ -46,7 +49,7 @@ int WRITEGS(FileUnits& units, const PageEnd& page) {
       const Conversion& c = kConversions[i];
       const std::string output = std::string(c.folder) + "\\" + base + "." + std::string(c.extension);
       units.writeLine(unit, "    mkdir  " + std::string(c.folder));
-      units.writeLine(unit, "del  " + output);
+      units.writeLine(unit, "del  " + batchWord(output));
       units.writeLine(unit, "    " + std::string(c.command) + output + "    PS\\" + pageName);
     }
   }

@@ -8,8 +8,10 @@
 //   characters), "", rule, [per chosen format: "    mkdir  F", "del  F\" base "." ext,
 //   "    " command "F\" base "." ext "    PS\" page name (300)], "", rule, "del temp.ps", "", rule
 // where a rule is "REM " and 103 asterisks and the base name is the page name before its first
-// "." found from column 2 (all 300 characters when there is none). The command is always "gs".
-// Returns the length of the base name.
+// "." found from column 2 (the whole name, without its trailing blanks, when there is none). The
+// command is always "gs". The files of the del and copy lines are written as batchWord gives them
+// (quoted when the name holds a character at which cmd splits a word). Returns the length of the
+// base name.
 
 #include <array>
 #include <string_view>

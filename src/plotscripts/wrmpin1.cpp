@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "control/fixed_text.h"
 #include "mapexport/export_event.h"
+#include "mapexport/mif_objects.h"
 #include "methods/box.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -13,8 +15,9 @@ namespace quelt {
 
 namespace {
 
+// The area is a text field of 40 characters, as midTextField writes it.
 const Format kMapinfoEventRow(
-    "(A19,A1,A40,3(A1,I5),2(A1,A),2(A1,F9.4),7(A1,F8.3),9(A1,F6.2),5(A1,F8.3),30(A1,F8.3))");
+    "(A19,A1,A,3(A1,I5),2(A1,A),2(A1,F9.4),7(A1,F8.3),9(A1,F6.2),5(A1,F8.3),30(A1,F8.3))");
 const Format kGmtPointRecord(
     "(2(F9.4,A1),2(F8.3,A1),F6.2,A1,A19,A1,A40,3(A1,I5),2(A1,A),6(A1,F8.3),8(A1,F6.2),5(A1,F8.3),30(A1,F8.3)"
     ")");
@@ -96,7 +99,10 @@ EventValues eventValues(const ExportEvent& v, bool gmtOrder) {
 
 void writeMapinfoEventRow(FileUnits& units, int unit, const EventRowHead& h, const EventValues& e) {
   RecordItems items;
-  head(items, h, leading(h.methodTag, 2), leading(h.errorPrefix, 3));
+  const std::string area = midTextField(FixedText<40>(h.locality).view());
+  EventRowHead midHead = h;
+  midHead.locality = area;
+  head(items, midHead, leading(h.methodTag, 2), leading(h.errorPrefix, 3));
   items.tabbedNumbers(range(e, 1, 53));
   units.writeLine(unit, items.record(kMapinfoEventRow));
 }

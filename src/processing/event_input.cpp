@@ -34,6 +34,17 @@ bool parseHeader(const Format& format, std::string_view record, EventHeader& h, 
 
 }  // namespace
 
+bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record,
+                      EventHeader& h) {
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  const bool parsed =
+      calibration ? parseHeader(format, record, h, run.attLetterGiven)
+                  : parseHeader(format, record, h, false) &&
+                        (!run.catalogueOptions[kCatalogueHead] || parseHeader(format, record, h, true));
+  blankSeparators(h.locality);
+  return parsed;
+}
+
 bool readInputRecord(RunContext& ctx, ProcessWork& work) {
   std::string line;
   if (!ctx.units.readLine(ctx.params.unitWords.inputFile, line)) return false;
@@ -65,11 +76,7 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   const Format& format = *work.setup.eventFormat;
   const std::string_view record = work.inputRecord;
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  if (calibration) {
-    if (!parseHeader(format, record, h, run.attLetterGiven)) return Flow::recordError;
-    blankSeparators(h.locality);
-    return Flow::next;
-  }
+  if (calibration) return parseEventHeader(run, format, record, h) ? Flow::next : Flow::recordError;
   if (!parseHeader(format, record, h, false)) return Flow::recordError;
   ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
   if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true)) return Flow::recordError;

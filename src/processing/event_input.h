@@ -24,6 +24,11 @@ bool readInputRecord(RunContext& ctx, ProcessWork& work);
 // Returns next, endOfInput or recordError.
 Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 
+// Parses a header record into h as the header read does, without its console line (the scan of
+// the earthquakes before a restart point); false when a field cannot be converted.
+bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record,
+                      EventHeader& h);
+
 // Parses a data-point record with the FORMATI format into entry `index` of `points` (latitude,
 // longitude, intensity, 20-character locality); false when a field cannot be converted or the
 // format is not usable.

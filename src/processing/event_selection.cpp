@@ -1,14 +1,17 @@
 #include "processing/event_selection.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "control/nameni.h"
 #include "control/run_context.h"
 #include "mapexport/epilocname.h"
+#include "mapexport/event_names.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"
+#include "processing/event_input.h"
 #include "processing/event_thresholds.h"
 #include "processing/excluded_event_list.h"
 #include "processing/zone_flags.h"
@@ -54,6 +57,28 @@ void instrumentalZones(RunContext& ctx, ProcessWork& work) {
 
 std::string twoDigits(int value) { return writeText(Format("(I2.2)"), std::abs(value) % 100); }
 
+// An earthquake without locality is named "N." + event number + "_" + hour + "_" + minute.
+void nameUnnamedEarthquake(EventHeader& h, int eventId) {
+  if (NAMENI(h.locality, static_cast<int>(h.locality.size()), ' ') != 0) return;
+  h.locality = writeText(kGeneratedName, "N", eventId, "_", h.hour, "_", h.minute);
+  h.locality.resize(40, ' ');
+}
+
+// The file-name locality and the date-and-minute tag of the earthquake, as the run's names give
+// them to it (EventNames); with `claim` they become the earthquake's.
+void setEventFileNames(RunContext& ctx, EventWork& event, bool claim) {
+  buildDateTexts(event);
+  FixedText<40> cleaned;
+  EPILOCNAME(true, FixedText<40>(event.header.locality), cleaned, event.localityFileNameLength);
+  eventFolderLocality(ctx.eventNames, event.eventId, event.yearText, event.monthText, event.dayText, cleaned,
+                      event.localityFileNameLength, claim);
+  event.localityFileName = cleaned.str();
+  const std::string dateAndMinute = event.yearText + "_" + event.monthText + "_" + event.dayText + "_" +
+                                    event.hourText + "_" + event.minuteText;
+  event.minuteTagSuffix =
+      eventMinuteName(ctx.eventNames, event.eventId, dateAndMinute, claim).substr(dateAndMinute.size());
+}
+
 }  // namespace
 
 void buildDateTexts(EventWork& event) {
@@ -66,31 +91,60 @@ void buildDateTexts(EventWork& event) {
   event.minuteText = twoDigits(h.minute);
 }
 
+void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const int last = work.progress.eventNumber;
+  if (last <= 0 || !work.setup.eventFormat) return;
+  const std::string path = ctx.units.name(run.unitWords.inputFile);
+  if (path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
+  auto event = std::make_unique<EventWork>();
+  EventHeader& h = event->header;
+  std::string record;
+  auto next = [&]() {
+    if (!ctx.units.readLine(kEarlierEventsUnit, record)) return false;
+    record.resize(static_cast<std::size_t>(kInputRecordLength), ' ');
+    return true;
+  };
+  // The headers as the method-0 pass reads them (one blank record before a header passed over),
+  // each followed by as many records as it announces.
+  for (event->eventId = 1; event->eventId <= last; ++event->eventId) {
+    if (!next()) break;
+    if (record.find_first_not_of(' ', 0) >= 50 && !next()) break;
+    h.magnitude = h.magnitudeError = h.magnitude2 = h.magnitude2Error = h.epicentralIntensity = 0.0;
+    h.locality.assign(40, ' ');
+    if (!parseEventHeader(run, *work.setup.eventFormat, record, h)) break;
+    const bool kept = thresholdVerdict(run, h, event->eventId) == ThresholdVerdict::kept;
+    if (kept) {
+      nameUnnamedEarthquake(h, event->eventId);
+      setEventFileNames(ctx, *event, true);
+    }
+    bool ended = false;
+    for (int i = 0; i < h.dataCount && !ended; ++i) ended = !next();
+    if (ended) break;
+  }
+  ctx.units.close(kEarlierEventsUnit);
+}
+
 Flow prepareMethodPass(RunContext& ctx, ProcessWork& work) {
   EventWork& event = work.event;
   PassState& pass = work.pass;
   EventHeader& h = event.header;
   const int m = pass.methodIndex;
   echo(ctx, work);
-  if (NAMENI(h.locality, static_cast<int>(h.locality.size()), ' ') == 0) {
-    h.locality = writeText(kGeneratedName, "N", event.eventId, "_", h.hour, "_", h.minute);
-    h.locality.resize(40, ' ');
-  }
+  nameUnnamedEarthquake(h, event.eventId);
   if (m == 0) {
     const Flow filters = applyEventThresholds(ctx, work);
     if (filters != Flow::next) return filters;
   }
   instrumentalZones(ctx, work);
   if (m == 0) event.eventDataCount = h.dataCount;
-  FixedText<40> cleaned;
-  EPILOCNAME(true, FixedText<40>(h.locality), cleaned, event.localityFileNameLength);
-  event.localityFileName = cleaned.str();
+  // The names of the earthquake's files: claimed in its method-0 pass, once it passed the filters.
+  setEventFileNames(ctx, event, m == 0);
   ctx.console.write(kEventNumber, event.eventId);
   ctx.console.write(kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second,
                     std::string_view(h.locality).substr(0, 20), h.magnitude);
   ctx.console.write(kDataCount, h.dataCount);
   markExcludedEvent(ctx, work);
-  buildDateTexts(event);
 
   if (m == 0) {
     const Flow copied = copyEventForMethodZero(ctx, work);

@@ -43,6 +43,7 @@ inline constexpr int kInputRecordLength = 1000;    // a record of the input and 
 
 // --- Units of event processing ---
 inline constexpr int kInputFileUnit = 111;      // the input file of earthquakes
+inline constexpr int kEarlierEventsUnit = 194;  // the input file read again for the names before a restart
 inline constexpr int kEventCopyUnit = 1;        // event copy scratch file of the method-0 pass
 inline constexpr int kSampleUnit = 2;           // bootstrap samples of the method-0 pass
 inline constexpr int kLaterEventCopyUnit = 21;  // event copy scratch file of methods 1 to 6
@@ -190,6 +191,8 @@ struct EventWork {
   std::string dayText = "00";
   std::string hourText = "00";
   std::string minuteText = "00";
+  std::string minuteTagSuffix;  // "_evN" after the minute in the PQ and DISINT names of a later
+                                // earthquake of the same date and minute (EventNames), else empty
   ZoneFlags instrumentalZones;  // of the instrumental epicentre (POLY)
   ZoneLetters instrumentalLetters;
   bool methodZeroMissing = false;  // the method-0 epicentre of the event is missing

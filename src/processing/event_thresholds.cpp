@@ -29,13 +29,29 @@ bool readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
   return true;
 }
 
+ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h, int eventId) {
+  if (h.magnitude < run.magnitudeThreshold || h.dataCount < run.minIntensityPoints) {
+    return ThresholdVerdict::belowThreshold;
+  }
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  if (calibration && run.attLetterGiven && h.instDepth > run.depthThreshold) return ThresholdVerdict::tooDeep;
+  // The tables of the program: the data points of one earthquake, and the per-event reference
+  // records that the HEAD card fills by event id.
+  if (h.dataCount > kMaxDataPoints) return ThresholdVerdict::tooManyPoints;
+  if (run.catalogueOptions[kCatalogueHead] && !calibration && eventId > kMaxReferenceEvents) {
+    return ThresholdVerdict::idBeyondTable;
+  }
+  return ThresholdVerdict::kept;
+}
+
 Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const int unit = run.unitWords.outfull;
   const EventHeader& h = work.event.header;
-  const bool lowMagnitude = h.magnitude < run.magnitudeThreshold;
-  const bool lowCount = h.dataCount < run.minIntensityPoints;
-  if (lowMagnitude || lowCount) {
+  const ThresholdVerdict verdict = thresholdVerdict(run, h, work.event.eventId);
+  if (verdict == ThresholdVerdict::belowThreshold) {
+    const bool lowMagnitude = h.magnitude < run.magnitudeThreshold;
+    const bool lowCount = h.dataCount < run.minIntensityPoints;
     if (lowMagnitude) {
       ctx.units.write(unit, kRealLine, "MAG. < threshold   :", h.magnitude);
       ctx.units.write(unit, kRealLine, "<", run.magnitudeThreshold);
@@ -46,23 +62,22 @@ Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
     }
     return reject(ctx, work, work.pass.methodIndex, 7);
   }
-  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  if (calibration && run.attLetterGiven && h.instDepth > run.depthThreshold) {
-    ctx.units.write(unit, kRealLine, "DEP > threshold   :", h.instDepth);
-    ctx.units.write(unit, kRealLine, ">", run.depthThreshold);
-    return reject(ctx, work, h.instDepth, run.depthThreshold);
-  }
-  // The tables of the program: the data points of one earthquake, and the per-event reference
-  // records that the HEAD card fills by event id.
-  if (h.dataCount > kMaxDataPoints) {
-    ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
-    ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
-    return reject(ctx, work, work.pass.methodIndex, 7);
-  }
-  if (run.catalogueOptions[kCatalogueHead] && !calibration && work.event.eventId > kMaxReferenceEvents) {
-    ctx.units.write(unit, kIdLine, "EVENT id > maximum :", work.event.eventId);
-    ctx.units.write(unit, kIdLine, ">", kMaxReferenceEvents);
-    return reject(ctx, work, work.pass.methodIndex, 7);
+  switch (verdict) {
+    case ThresholdVerdict::kept:
+    case ThresholdVerdict::belowThreshold:
+      break;
+    case ThresholdVerdict::tooDeep:
+      ctx.units.write(unit, kRealLine, "DEP > threshold   :", h.instDepth);
+      ctx.units.write(unit, kRealLine, ">", run.depthThreshold);
+      return reject(ctx, work, h.instDepth, run.depthThreshold);
+    case ThresholdVerdict::tooManyPoints:
+      ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
+      ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
+      return reject(ctx, work, work.pass.methodIndex, 7);
+    case ThresholdVerdict::idBeyondTable:
+      ctx.units.write(unit, kIdLine, "EVENT id > maximum :", work.event.eventId);
+      ctx.units.write(unit, kIdLine, ">", kMaxReferenceEvents);
+      return reject(ctx, work, work.pass.methodIndex, 7);
   }
   return Flow::next;
 }

@@ -154,7 +154,7 @@ bool fitCentre(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int anal
 
 std::string eventDateTag(const EventWork& event) {
   return event.yearText + "_" + event.monthText + "_" + event.dayText + "_" + event.hourText + "_" +
-         event.minuteText + "_";
+         event.minuteText + event.minuteTagSuffix + "_";
 }
 
 void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {

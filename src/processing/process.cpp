@@ -276,6 +276,7 @@ void PROCESS(RunContext& ctx) {
   if (flow == Flow::next) {
     openInputFile(ctx, *work);
     flow = restartSkip(ctx, *work);
+    if (flow == Flow::next) claimEarlierEventNames(ctx, *work);
   }
   while (flow == Flow::next) flow = processEvent(ctx, *work);
   if (flow == Flow::recordError) {

@@ -30,7 +30,8 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work);
 
 // --- Intensity-distance regressions (RELDEP) ---
 void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work);
-// "yyyy_mm_dd_hh_mm_" of the earthquake, from the date texts of the event.
+// "yyyy_mm_dd_hh_mm_" of the earthquake, or its distinct form when an earlier earthquake of the
+// run has the same date and minute (EventNames).
 std::string eventDateTag(const EventWork& event);
 
 // --- Bootstrap covariance of the solutions and the map extent ---

@@ -72,6 +72,46 @@ TEST(PlotCards, PathCardsRefuseBatchCharacters) {
   CardRun kept("PATHCD    C:\\a&b\nFILE      data%1.dat\n");
   EXPECT_EQ(kept.run().inputFileName.head(kept.run().inputFileNameLength), "input.dat");
   EXPECT_EQ(kept.run().basePath.head(kept.run().basePathLength), ".\\");
+  // A double quote cannot be part of a folder name, and would turn the rest of a batch line into
+  // quoted text.
+  CardRun quote("OUTFOLDER My\"Out\n");
+  EXPECT_EQ(quote.run().Ierrmod, 1);
+  EXPECT_TRUE(quote.consoleHas(" OUTFOLDER: \"\"\" refused: a folder or file name cannot hold it"));
+}
+
+// The Ghostscript line and the call of the GMT environment batch stand at the top of every batch:
+// characters that would add commands to them are refused, and the report says which and why.
+TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
+  struct Case {
+    const char* card;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"SETGS     gswin64c & calc\n",
+       " SETGS: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
+      {"SETGMT    gmtenv.bat & calc.exe\n",
+       " SETGMT: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
+      {"SETGMT    env.bat|more\n", " SETGMT: \"|\" refused"},
+      {"SETGMT    env.bat > x\n", " SETGMT: \">\" refused"},
+      {"SETGS     gs%x%\n", " SETGS: \"%\" refused"},
+      {"SETGS     gs^\n", " SETGS: \"^\" refused"},
+      {"SETGMT    env\x1A.bat\n", " SETGMT: the control character 0x1A refused"},
+      {"PATHDEM   D:\\dem&calc\n", " PATHDEM: \"&\" refused"},
+  };
+  for (const Case& c : cases) {
+    CardRun r(c.card, kAdmin);
+    EXPECT_EQ(r.run().Ierrmod, 1) << c.card;
+    EXPECT_TRUE(r.consoleHas(" CODE -")) << c.card << r.console();
+    EXPECT_TRUE(r.consoleHas(c.reason)) << c.card << r.console();
+    EXPECT_FALSE(r.run().ghostscriptGiven) << c.card;
+    EXPECT_FALSE(r.run().gmtEnvGiven) << c.card;
+  }
+  // Blanks and quotes are the user's to write: the call line quotes a name with a blank itself.
+  CardRun taken("SETGS     GS=C:\\Program Files\\gs\\gswin64c.exe\nSETGMT    \"C:\\GMT 4\\gmtenv.bat\"\n",
+                kAdmin);
+  EXPECT_EQ(taken.run().Ierrmod, 0) << taken.console();
+  EXPECT_TRUE(taken.run().ghostscriptGiven);
+  EXPECT_TRUE(taken.run().gmtEnvGiven);
 }
 
 TEST(PlotCards, ArrotStepAndDirection) {
@@ -184,6 +224,19 @@ TEST(PlotCards, PaletteRanges) {
   CardRun negative("PALETTEA    -5  90   2\n", kAdmin);
   EXPECT_EQ(negative.run().Ierrmod, 1);
   EXPECT_EQ(negative.run().anglePaletteRange.view(), "           ");
+  // A step of 0 gives a palette without rows, a range of more than 360 samples one that is cut;
+  // a range of one sample has no row either. 0/720/2 takes 361 samples, 0/718/2 takes 360.
+  for (const char* card : {"PALETTEA     0 100   0\n", "PALETTEP     0 999   1\n", "PALETTEA     0 720   2\n",
+                           "PALETTEP     0   0   1\n"}) {
+    CardRun refused(card, kAdmin);
+    EXPECT_EQ(refused.run().Ierrmod, 1) << card;
+    EXPECT_TRUE(refused.consoleHas(" CODE -")) << card;
+    EXPECT_EQ(refused.run().anglePaletteRange.view(), "           ") << card;
+    EXPECT_EQ(refused.run().percentPaletteRange.view(), "           ") << card;
+  }
+  CardRun widest("PALETTEA     0 718   2\n", kAdmin);
+  EXPECT_EQ(widest.run().Ierrmod, 0);
+  EXPECT_EQ(widest.run().anglePaletteRange.view(), "000/718/002");
 }
 
 TEST(PlotCards, BootstrapMapSwitches) {

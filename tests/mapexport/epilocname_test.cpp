@@ -21,7 +21,17 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false, "A+B", "A_B", 3},
       {false, " ", "", 0},
       {false, "N.000017_05_12", "N_000017_05_12", 14},
-      {false, "a&b\tc:d", "a&b\tc:d", 7},  // kept: "&", tab, ":"
+      // Every character that a batch line treats specially, and control characters, become "_".
+      {false, "a&b\tc:d", "a_b_c_d", 7},
+      {false, "Reggio & Messina", "Reggio___Messina", 16},
+      {false, "A&calc=x", "A_calc_x", 8},
+      {false, "Borgo^", "Borgo_", 5},
+      {false, "x<y>z|w", "x_y_z_w", 7},
+      {false,
+       "\x1A"
+       "Pieve\x7F",
+       "_Pieve_", 6},
+      {false, "Sant'Angelo", "Sant'Angelo", 11},
       {false, "x;[y]|$*#\"%-z", "x__y________z", 13},
       {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},  // accented letter kept, pound sign replaced
       {true, "N.000017_05_12", "05_12", 5},

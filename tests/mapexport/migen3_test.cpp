@@ -63,6 +63,7 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
     e.pointIntensity[i] = intensities[i];
     e.pointName[i] = "Place " + std::to_string(i);
   }
+  e.pointName[1] = "Bo\"rgo";
   o.write();
   const std::vector<std::string> mif =
       o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif");
@@ -73,10 +74,10 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
       "Symbol (34,15790320,10)",    "Symbol (40,65535   ,10)",
       "Point    13.0000   43.0000",  // 4.5: class 9 only
       "Symbol (34,65535   ,10)",    "Symbol (40,65280   ,10)",
-      "Point    14.0000   43.0000",  // 0.7: class 1, no colour
-      "Symbol (34,        ,10)",    "Symbol (40,        ,10)",
-      "Point    15.0000   43.0000",  // 12.0: class 24, no colour
-      "Symbol (34,        ,10)",    "Symbol (40,        ,10)",
+      "Point    14.0000   43.0000",  // 0.7: class 1, the fill of class 0 and the outline of class 2
+      "Symbol (34,13684944,10)",    "Symbol (40,16777215,10)",
+      "Point    15.0000   43.0000",  // 12.0: class 24, the colours of class 22
+      "Symbol (34,0       ,10)",    "Symbol (40,0       ,10)",
       "Point    16.0000   43.0000",  // 15.5: no class
       "Point    17.0000   43.0000",  // negative: class 0
       "Symbol (34,13684944,10)",    "Symbol (40,13684944,10)",
@@ -88,6 +89,8 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
       o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mid");
   ASSERT_EQ(mid.size(), 7u);
   EXPECT_EQ(mid[0], "   43.0000\t  12.0000\t   4.6\tPlace 0             ");
+  // A name with a double quote is one quoted field.
+  EXPECT_EQ(mid[1], "   43.0000\t  13.0000\t   4.5\t\"Bo\"\"rgo              \"");
   EXPECT_EQ(o.f.console(),
             "  EVENT: 1905-03-12 06:52,00\n  Intensity class not present:    15.5000000000000     \n");
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "plotscripts/plot_unit_words.h"
 #include "support/export_fixture.h"
 #include "support/golden.h"
 #include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +106,27 @@ void setCards(RunParameters& run) {
   run.gmtSwitches[0] = true;
   run.methodEnabled = {true, true, true, false, false, false, false};
   run.lastMethod = 2;
+}
+
+// The final block of earthquake `event` (on day 10 + event) of a run with bootstrap samples.
+TempBlock sampledBlock(int event, int samples) {
+  QuakeSpec q;
+  q.eventNumber = event;
+  q.day = 10 + event;
+  q.bootstrapSamples = samples;
+  TempBlock block = makeFinalBlock(q);
+  block.flags.bootstrapEnabled = true;
+  return block;
+}
+
+// The plain blocks (with the general record after them) and the sample blocks as the temporary
+// result files, exported.
+void exportBlocks(ExportFixture& f, std::vector<std::vector<std::string>> plain,
+                  const std::vector<std::vector<std::string>>& samples) {
+  plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
+  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
+  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
+  OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
 }
 
 TEST(OutplotsTest, MapinfoAndGmtPassesOverPlainResults) {
@@ -211,10 +234,7 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
       samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
     }
   }
-  plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
-  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
-  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
-  OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
+  exportBlocks(f, plain, samples);
 
   // Plain epicentres of the three earthquakes, bootstrap epicentres of the five samples.
   const std::vector<std::string> plainMif = f.lines("OUT\\MAPINFO\\SUMMARY\\F_epi_m0_sample.mif");
@@ -258,12 +278,7 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
   std::vector<std::vector<std::string>> plain;
   std::vector<std::vector<std::string>> samples;
   for (int event : {1, 2}) {
-    QuakeSpec q;
-    q.eventNumber = event;
-    q.day = 10 + event;
-    q.bootstrapSamples = 2;
-    TempBlock block = makeFinalBlock(q);
-    block.flags.bootstrapEnabled = true;
+    TempBlock block = sampledBlock(event, 2);
     block.gmtSwitches = digits({2, 5});
     std::array<bool, 16> b{};
     b[0] = b[2] = b[5] = true;
@@ -275,10 +290,7 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
       samples.push_back(lines);
     }
   }
-  plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
-  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
-  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
-  OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
+  exportBlocks(f, plain, samples);
 
   EXPECT_EQ(test::rtrim(f.work().regionalPageName.view()), "Resume_Regional_m0_sample_map.ps");
   const std::string boot = "OUT\\GMT\\INDIVIDUAL\\BOOTSTRAP\\";
@@ -299,6 +311,36 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
   }
 }
 
+// The regional map is finished after the method's last earthquake even when that earthquake's
+// bootstrap was skipped (its block is the last one read when the method ends).
+TEST(OutplotsTest, RegionalMapEndsAfterAnEarthquakeWithoutSamples) {
+  ExportFixture f("\n\n");
+  RunParameters& run = f.run();
+  run.gmtSwitches[0] = true;
+  run.secondaryBootstrap = true;
+  run.bootstrapEnabled = true;
+
+  std::vector<std::vector<std::string>> plain;
+  std::vector<std::vector<std::string>> samples;
+  for (int event : {1, 2}) {
+    TempBlock block = sampledBlock(event, event == 1 ? 2 : 0);
+    block.flags.bootstrapSkipped = event == 2;
+    block.gmtSwitches = digits({1});
+    plain.push_back(test::finalBlockLines(block));
+    for (int s = 1; s <= (event == 1 ? 2 : 0); ++s) {
+      samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
+    }
+  }
+  exportBlocks(f, plain, samples);
+
+  const std::vector<std::string> regional = f.lines("OUT\\CARDS\\Resume_Regional_m0_sample.bat");
+  ASSERT_FALSE(regional.empty());
+  const int end = test::findLine(regional, "pscoast -R -J  -Dh -A400/0/4 -Na1 -W1/0/0/0 -O >> temp.ps");
+  ASSERT_GE(end, 0);
+  EXPECT_GE(test::findLine(regional, "del temp.ps", end), 0);
+  EXPECT_GE(test::findLine(regional, "del  PS\\Resume_Regional_m0_sample_map.ps", end), 0);
+  EXPECT_FALSE(f.ctx().units.isOpen(f.plotUnits()[kRegionalMapBatchWord]));
+}
 
 // The end step of the export: the temporary result files go unless TEMPFILE keeps them.
 TEST(OUTPLOTS, DeletesTheTemporaryResultFilesUnlessKept) {

@@ -83,6 +83,22 @@ TEST(ReadwritefileTest, PassesOverOtherMethodsAndStopsAtTheGeneralRecord) {
   EXPECT_EQ(f.console(), "");
 }
 
+// The blocks passed over leave the driver's method tag alone: the summary pages closed after the
+// method's last block name that method's files, not the last method of the file.
+TEST(ReadwritefileTest, BlocksOfOtherMethodsLeaveTheMethodTag) {
+  ExportFixture f;
+  Copy c(f, 120, "OUT_TEMP.DAT",
+         test::fileText({test::finalBlockLines(quake(1, 0, 1)), test::finalBlockLines(quake(1, 6, 2)),
+                         test::finalBlockLines(quake(2, 0, 1)), test::finalBlockLines(quake(2, 3, 0)),
+                         test::generalRecordLines(10, 14, 42, 45)}));
+  c.methodTag = "m0_";
+  c.call(0, 1);
+  c.call(0, 1);
+  EXPECT_TRUE(c.call(0, 1).empty());
+  EXPECT_TRUE(c.book.copyEndFlag[0][0]);
+  EXPECT_EQ(c.methodTag.str(), "m0_");
+}
+
 TEST(ReadwritefileTest, ProgressLineEveryTwoThousandEarthquakes) {
   ExportFixture f;
   Copy c(f, 120, "OUT_TEMP.DAT",

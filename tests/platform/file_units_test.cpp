@@ -327,6 +327,35 @@ TEST_F(FileUnitsTest, ReadsCrLfAndALastLineWithoutLineEnd) {
   EXPECT_EQ(slurp("dos.dat"), "one\r\n\r\nthree \r\nreplaced\n");
 }
 
+// Windows batch files get CR LF line ends; positioning over them works as over LF records, and
+// other files keep LF.
+TEST_F(FileUnitsTest, BatchFilesAreWrittenWithCrLf) {
+  ASSERT_EQ(units().open(8, "page.bat"), 0);
+  ASSERT_EQ(units().open(9, "SETTING.BAT"), 0);
+  ASSERT_EQ(units().open(10, "data.gmt"), 0);
+  for (int unit : {8, 9, 10}) {
+    units().writeLine(unit, "IF EXIST multiple GOTO yesmultiple");
+    units().writeLine(unit, "");
+    units().writeLine(unit, ":yesmultiple");
+  }
+  units().backspace(8);
+  units().writeLine(8, ":continue");
+  units().rewind(9);
+  EXPECT_EQ(next(9), "IF EXIST multiple GOTO yesmultiple");
+  EXPECT_EQ(next(9), "");
+  units().endfile(9);
+  units().closeAll();
+  EXPECT_EQ(slurp("page.bat"), "IF EXIST multiple GOTO yesmultiple\r\n\r\n:continue\r\n");
+  EXPECT_EQ(slurp("SETTING.BAT"), "IF EXIST multiple GOTO yesmultiple\r\n\r\n");
+  EXPECT_EQ(slurp("data.gmt"), "IF EXIST multiple GOTO yesmultiple\n\n:yesmultiple\n");
+  // Appending to a batch file, after a last line without a line end too.
+  put("old.bat", "echo one");
+  ASSERT_EQ(units().open(8, "old.bat", OpenStatus::Old, OpenAccess::Append), 0);
+  units().writeLine(8, "echo two");
+  units().close(8);
+  EXPECT_EQ(slurp("old.bat"), "echo one\r\necho two\r\n");
+}
+
 TEST_F(FileUnitsTest, BackslashPathOpensTheSlashFileAndKeepsItsName) {
   fs::create_directory(dir_ / "OUT");
   fs::create_directory(dir_ / "OUT" / "TEMP");

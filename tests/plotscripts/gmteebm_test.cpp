@@ -54,7 +54,7 @@ TEST(GmteebmTest, StandardHeadWithSwitchesOffAndOn) {
   const std::vector<std::string> mixed = head(true, false, std::string(200, ' '), "my env.bat  ", false);
   ASSERT_EQ(mixed.size(), 4u);
   EXPECT_EQ(mixed[0], "SET ");
-  EXPECT_EQ(mixed[1], "rem call my env.bat");
+  EXPECT_EQ(mixed[1], "rem call \"my env.bat\"");  // a name with a blank is one word of the call
 }
 
 TEST(GmteebmTest, ExtendedHeadCallsTheSettings) {

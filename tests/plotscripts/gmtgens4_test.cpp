@@ -48,6 +48,15 @@ TEST(PlotNames, ErrorPrefixOfDashesIsLeftOut) {
             "plot_F_ep_err_m0_catalog.ps");
 }
 
+// The input stem of the names: before the first "." (from the second character) and the first
+// blank; a name without "." is taken as it is, not as its 300-character field.
+TEST(PlotNames, InputStem) {
+  EXPECT_EQ(inputStem(FixedText<300>("catalog.dat").view()), "catalog");
+  EXPECT_EQ(inputStem(FixedText<300>("inputdat").view()), "inputdat");
+  EXPECT_EQ(inputStem(FixedText<300>(".hidden.dat").view()), ".hidden");
+  EXPECT_EQ(inputStem(FixedText<300>("my input.dat").view()), "my");
+}
+
 TEST(PlotNames, OptionContentEndsBeforeTheMarkFoundFromTheSecondCharacter) {
   EXPECT_EQ(optionContent(" -Si0.2 !"), " -Si0.2 ");
   EXPECT_EQ(optionContent("!-M !"), "!-M ");

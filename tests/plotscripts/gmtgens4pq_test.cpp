@@ -109,7 +109,7 @@ TEST(IntensityPage, PointsAreDrawnClassByClass) {
   const std::vector<double> lat = {43.1, 43.2, 43.3, 43.4, 43.5, 43.6};
   const std::vector<double> intensity = {4.6, 0.0, 0.3, 15.5, -1.0, 7.5};
   std::vector<FixedText<20>> names = {FixedText<20>("A&B"), FixedText<20>("C"),  FixedText<20>("D"),
-                                      FixedText<20>("E"),   FixedText<20>("F%"), FixedText<20>("G")};
+                                      FixedText<20>("E"),   FixedText<20>("F%"), FixedText<20>("G\"<x")};
   const IntensityPoints points{6, lon, lat, intensity, names};
   test::UnitsFolder capture;
   capture.open(4, "b.bat");
@@ -127,7 +127,8 @@ TEST(IntensityPage, PointsAreDrawnClassByClass) {
   EXPECT_EQ(echoes[0], "echo    12.200     43.200   0.0  C                      > temp.txt");
   EXPECT_EQ(echoes[2], "echo    12.500     43.500  -1.0  F%%                     > temp.txt");
   EXPECT_EQ(echoes[3], "echo    12.100     43.100   4.6  A^&B                    > temp.txt");
-  EXPECT_EQ(echoes[4], "echo    12.600     43.600   7.5  G                      > temp.txt");
+  // A double quote cannot turn the redirection into quoted text.
+  EXPECT_EQ(echoes[4], "echo    12.600     43.600   7.5  G^\"^<x" + std::string(19, ' ') + "> temp.txt");
   EXPECT_EQ(echoes[5], echoes[3]);  // 4.6 again in class 23
   EXPECT_EQ(layers[0], "psxy temp.txt -R -J  -Sc0.2  -G0  -W004/0  -O -K >> temp.ps");
   EXPECT_EQ(layers[3], "psxy temp.txt -R -J  -Sc0.2  -G9  -W004/9  -O -K >> temp.ps");

@@ -94,11 +94,16 @@ TEST(WritegsTest, BaseNames) {
   // A leading dot is not taken.
   lines = pageEnd(".x.ps", false, {});
   EXPECT_EQ(lines[3], "del  PS\\.x.ps");
-  // No dot: the whole 300-character field, trailing blanks included.
+  // No dot: the name as it is, without the blanks of its field.
   int base = 0;
   lines = pageEnd("page", false, {}, &base);
-  EXPECT_EQ(base, 300);
-  EXPECT_EQ(lines[3], "del  PS\\" + padded("page") + ".ps");
+  EXPECT_EQ(base, 4);
+  EXPECT_EQ(lines[3], "del  PS\\page.ps");
+  // A name that cmd would split is one quoted word of del and copy; the copy line keeps its length.
+  lines = pageEnd("plot_F_epi_m0_in,put.ps", true, {false, false, false, true});
+  EXPECT_EQ(lines[3], "del  \"PS\\plot_F_epi_m0_in,put.ps\"");
+  EXPECT_EQ(lines[4], "copy temp.ps  \"PS\\plot_F_epi_m0_in,put.ps\"" + std::string(277, ' '));
+  EXPECT_EQ(lines[8], "del  \"PDF\\plot_F_epi_m0_in,put.pdf\"");
 }
 
 }  // namespace

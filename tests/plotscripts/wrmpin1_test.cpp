@@ -115,8 +115,27 @@ TEST_F(RecordsTest, MapinfoRowTakesTheColumnWidthsOfMethodAndErrorType) {
   auto e = missingEvent();
   const auto row = tabFields(write(WRMPIN1, *e));
   EXPECT_EQ(row[0], kDate);
+  EXPECT_EQ(row[1], kLocality);
   EXPECT_EQ(row[5], "m2");
   EXPECT_EQ(row[6], "err");
+}
+
+// The area of a MID row is read whole by a MapInfo reader: quoted, with its quotes doubled, when it
+// holds a double quote; the GMT records keep the locality as it is.
+TEST_F(RecordsTest, MapinfoRowQuotesAnAreaWithADoubleQuote) {
+  auto e = missingEvent();
+  capture.open(10, "rec.txt");
+  EventRowHead h = head();
+  const std::string locality = "Q\"uote (x)" + std::string(30, ' ');
+  h.locality = locality;
+  WRMPIN1(capture.units(), 10, h, *e);
+  WRGMT1(capture.units(), 10, h, *e);
+  const std::vector<std::string> lines = capture.lines(10);
+  ASSERT_EQ(lines.size(), 2u);
+  const auto row = tabFields(lines[0]);
+  ASSERT_EQ(row.size(), 60u);
+  EXPECT_EQ(row[1], "\"Q\"\"uote (x)" + std::string(30, ' ') + "\"");
+  EXPECT_EQ(tabFields(lines[1])[6], "Q\"uote (x)" + std::string(30, ' '));
 }
 
 TEST_F(RecordsTest, ColumnOrderOfErrorsDiffersBetweenMapinfoAndGmt) {

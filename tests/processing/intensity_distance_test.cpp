@@ -50,6 +50,9 @@ TEST(IntensityDistance, DateTagOfTheFileNames) {
   event.hourText = "13";
   event.minuteText = "30";
   EXPECT_EQ(eventDateTag(event), "-693_01_11_13_30_");
+  // A later earthquake of the same date and minute.
+  event.minuteTagSuffix = "_ev4";
+  EXPECT_EQ(eventDateTag(event), "-693_01_11_13_30_ev4_");
 }
 
 TEST(IntensityDistance, MethodZeroAnalysesBothCentresAndWritesTheirFiles) {

@@ -8,6 +8,7 @@
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
 #include "processing/end_of_processing.h"
+#include "processing/event_selection.h"
 #include "processing/event_thresholds.h"
 #include "processing/excluded_event_list.h"
 #include "processing/intensity_statistics.h"
@@ -181,6 +182,44 @@ TEST_F(StageFixture, HeadCardSkipsAnIdBeyondTheReferenceTable) {
   EXPECT_EQ(out[3], " > 10000");
   work.event.eventId = 10000;  // within the table: the earthquake passes
   EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::next);
+}
+
+// A resumed run names the earthquakes before its restart point as their method-0 passes named
+// them: from their headers in the input file, only those that passed the filters, in file order.
+TEST_F(StageFixture, ResumedRunClaimsTheNamesOfTheEarthquakesBeforeIt) {
+  test::InputEvent reggio = test::fivePointEvent();
+  reggio.year = 1908;
+  reggio.month = 12;
+  reggio.day = 28;
+  reggio.hour = 4;
+  reggio.minute = 20;
+  reggio.locality = "Reggio & Messina";
+  test::InputEvent few = reggio;
+  few.points.resize(2);  // below THRNINT: skipped, its names are not taken
+  test::InputEvent unnamed = reggio;
+  unnamed.locality = "";
+  std::string text =
+      test::inputFileText({reggio, few}) + "\n" + test::inputFileText({reggio, unnamed, reggio});
+  test::writeFile(f.path("input.dat"), text);
+  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+  f.run().unitWords.inputFile = kInputFileUnit;
+  f.run().minIntensityPoints = 3;
+  work.setup.eventFormat.emplace(f.run().eventFormat.view());
+  work.progress.eventNumber = 4;  // the run goes on with earthquake 5
+
+  claimEarlierEventNames(f.ctx(), work);
+  EventNames& names = f.ctx().eventNames;
+  const std::string scope = "1908_12_28_";
+  EXPECT_EQ(names.nameOf(scope, "Reggio___Messina", 1, 40, false), "Reggio___Messina");
+  EXPECT_EQ(names.nameOf(scope, "Reggio___Messina", 3, 40, false), "Reggio___Messina_ev3");
+  EXPECT_EQ(names.nameOf(scope, "Reggio___Messina", 5, 40, true), "Reggio___Messina_ev5");
+  EXPECT_EQ(names.nameOf(scope, "04_20", 4, 40, false), "04_20");  // "N.000004_04_20" without its number
+  EXPECT_EQ(eventMinuteName(names, 3, "1908_12_28_04_20", false), "1908_12_28_04_20_ev3");
+  EXPECT_EQ(eventMinuteName(names, 4, "1908_12_28_04_20", false), "1908_12_28_04_20_ev4");
+  // Earthquake 2 took no name: earthquake 5 is the next to take a distinct minute name.
+  EXPECT_EQ(eventMinuteName(names, 2, "1908_12_28_04_20", false), "1908_12_28_04_20_ev2");
+  EXPECT_EQ(eventMinuteName(names, 5, "1908_12_28_04_20", true), "1908_12_28_04_20_ev5");
+  EXPECT_FALSE(f.ctx().units.isOpen(kEarlierEventsUnit));
 }
 
 }  // namespace

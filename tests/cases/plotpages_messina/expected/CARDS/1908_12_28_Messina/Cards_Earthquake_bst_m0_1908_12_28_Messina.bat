@@ -146,11 +146,11 @@ echo   15.2  27.8    9     0    2  LM  Hessian Azimuth Box std > text.txt
 pstext text.txt -R -Jx1 -O -K >> temp.ps
 del text.txt
 REM
-REM PSSCALE BOOTSTRAP EPICENTER DENSITY %
+REM PSSCALE BOOTSTRAP EPICENTER DENSITY %%
 REM
 psscale -D16.75/26.5/6/0.3h -Cpalette_epiperc.cpt -L -E -O -K >> temp.ps
 del text.txt
-echo   16.75  26.8     9     0       2  CM  Bootstrap Epicenter Density (%) > text.txt
+echo   16.75  26.8     9     0       2  CM  Bootstrap Epicenter Density (%%) > text.txt
 pstext text.txt -R -Jx1 -O -K >> temp.ps
 del text.txt
 REM METHODS SYMBOLS

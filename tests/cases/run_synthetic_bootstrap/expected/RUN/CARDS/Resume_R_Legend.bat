@@ -112,17 +112,17 @@ echo   15.75   2.5    9       0       2  CM  Azimuth standard deviation degrees 
 pstext text.txt -R -Jx1 -O -K >> temp.ps
 del text.txt
 REM **********************************
-REM PSSCALE BOOTSTRAP EPICENTER DENSITY %
+REM PSSCALE BOOTSTRAP EPICENTER DENSITY %%
 psscale -D15.75/2/8.0/0.3h -Cpalette_epiperc.cpt -L -E -O -K >> temp.ps
 del text.txt
-echo   15.75   0.8     9    0    2  CM  Bootstrap Epicenter Density (%) > text.txt
+echo   15.75   0.8     9    0    2  CM  Bootstrap Epicenter Density (%%) > text.txt
 pstext text.txt -R -Jx1 -O -K >> temp.ps
 del text.txt
 REM **********************************
-REM PSSCALE BOOTSTRAP AZIMUTH %
+REM PSSCALE BOOTSTRAP AZIMUTH %%
 rem psscale -D15.75/2/8.0/0.3h -Cpalette_percentage.cpt -B5 -E -O -K >> temp.ps
 rem del text.txt
-rem echo   15.75   0.8    9    0    2  CM  Bootstrap direction percentage (%) > text.txt
+rem echo   15.75   0.8    9    0    2  CM  Bootstrap direction percentage (%%) > text.txt
 rem pstext text.txt -R -Jx1 -O -K >> temp.ps
 rem del text.txt
 REM **********************************

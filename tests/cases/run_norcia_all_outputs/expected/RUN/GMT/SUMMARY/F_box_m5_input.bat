@@ -23,15 +23,15 @@ echo B	0	0	0   >> depthpalette.cpt
 echo F	255	255	255 >> depthpalette.cpt
 echo N	255	255	255 >> depthpalette.cpt
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
-psxy F_box_m6_input.gmt -R -J  -M  -W001/255/255/000    -O -K >> temp.ps
-psxy F_cir_m6_input.gmt -R -J  -SE  -W001/255/255/000     -O -K >> temp.ps
+psxy F_box_m5_input.gmt -R -J  -M  -W001/255/255/000    -O -K >> temp.ps
+psxy F_cir_m5_input.gmt -R -J  -SE  -W001/255/255/000     -O -K >> temp.ps
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O >> temp.ps
 del depthpalette.cpt
 
 REM *******************************************************************************************************
 mkdir  PS
-del  PS\plot_F_box_m6_input.ps
-copy temp.ps  PS\plot_F_box_m6_input.ps                                                                                                                                                                                                                                                                                      
+del  PS\plot_F_box_m5_input.ps
+copy temp.ps  PS\plot_F_box_m5_input.ps                                                                                                                                                                                                                                                                                      
 
 REM *******************************************************************************************************
 

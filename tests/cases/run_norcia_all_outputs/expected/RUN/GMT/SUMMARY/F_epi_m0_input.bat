@@ -23,14 +23,14 @@ echo B	0	0	0   >> depthpalette.cpt
 echo F	255	255	255 >> depthpalette.cpt
 echo N	255	255	255 >> depthpalette.cpt
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
-psxyz F_epi_m6_input.gmt -R0012/0014/0042/0044/0000/1000 -J  -Si0.2  -W001/000/000/000 -Cdepthpalette.cpt -O -K >> temp.ps
+psxyz F_epi_m0_input.gmt -R0012/0014/0042/0044/0000/1000 -J  -Si0.2  -W001/000/000/000 -Cdepthpalette.cpt -O -K >> temp.ps
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O >> temp.ps
 del depthpalette.cpt
 
 REM *******************************************************************************************************
 mkdir  PS
-del  PS\plot_F_epi_m6_input.ps
-copy temp.ps  PS\plot_F_epi_m6_input.ps                                                                                                                                                                                                                                                                                      
+del  PS\plot_F_epi_m0_input.ps
+copy temp.ps  PS\plot_F_epi_m0_input.ps                                                                                                                                                                                                                                                                                      
 
 REM *******************************************************************************************************
 

@@ -1,0 +1,48 @@
+#include "plotscripts/batch_text.h"
+
+namespace quelt {
+
+namespace {
+
+bool control(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 0x20 || code == 0x7F;
+}
+
+bool operatorCharacter(char c) { return c == '&' || c == '|' || c == '<' || c == '>' || c == '^'; }
+
+}  // namespace
+
+std::string batchCommentText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (control(c) || operatorCharacter(c) || c == '%' || c == '"') c = '_';
+  }
+  return out;
+}
+
+std::string batchEchoText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (control(c)) {
+      out += '_';
+      continue;
+    }
+    if (operatorCharacter(c) || c == '"') out += '^';
+    if (c == '%') out += '%';
+    out += c;
+  }
+  return out;
+}
+
+std::string batchWord(std::string_view path) {
+  const std::size_t end = path.find_last_not_of(' ') + 1;  // 0 for a blank text
+  const std::string_view word = path.substr(0, end);
+  if (word.find('"') != std::string_view::npos || word.find_first_of(" \t,;=") == std::string_view::npos) {
+    return std::string(path);
+  }
+  return "\"" + std::string(word) + "\"" + std::string(path.substr(end));
+}
+
+}  // namespace quelt

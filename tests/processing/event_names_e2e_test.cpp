@@ -1,0 +1,87 @@
+// Per-earthquake names across a restart: three earthquakes of one date, minute and locality keep
+// three sets of files, and a run killed in the third and resumed names them as a run that went
+// through does (the names of the earthquakes before the restart point are read again from the
+// input file). Kills are racy: the case is skipped when the run ended before the kill.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "control/restart_file.h"
+#include "support/event_input_file.h"
+#include "support/restart_run.h"
+#include "support/synthetic_quake.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeCase(const fs::path& folder) {
+  test::writeFile(folder / "inpparm.dat",
+                  "OUTFOLDER RUN\n"
+                  "OUTPUT        1\n"
+                  "ATTLOC       10    1    0    0    0    0    0\n"
+                  "BTSTRP       10   40  0.0\n"
+                  "SECBTSTRP\n"
+                  "MAPINFO   1111100\n"
+                  "GMT       1111100\n"
+                  "PQMDPS\n"
+                  "RELDEP\n");
+  std::vector<test::InputEvent> events;
+  for (int k = 0; k < 4; ++k) {
+    const testing::SyntheticSource source{.latitude = 38.0 + 0.2 * k, .longitude = 15.5 + 0.1 * k};
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source, {.count = 40, .maxDistance = 90.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(40 + k)});
+    test::InputEvent e = test::syntheticEvent(quake, k == 1 ? "Palmi" : "Messina", 1908);
+    e.month = 12;
+    e.day = 28;
+    e.hour = 4;
+    e.minute = 20;
+    events.push_back(e);
+  }
+  test::writeFile(folder / "input.dat", test::inputFileText(events));
+}
+
+std::set<std::string> filesUnder(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), folder).generic_string());
+  }
+  return names;
+}
+
+TEST(EventNamesE2E, AResumedRunNamesTheEarthquakesAsAnUninterruptedOne) {
+  test::TempFolder whole;
+  writeCase(whole.path());
+  const test::RunResult run = test::runSeededBinary(whole.path(), "");
+  ASSERT_EQ(run.exitStatus, 0) << run.out;
+  const std::set<std::string> expected = filesUnder(whole / "RUN");
+  for (const char* name :
+       {"MAPINFO/INDIVIDUAL/1908_12_28_Messina/F_ep_m0_1908_12_28_Messina.mif",
+        "MAPINFO/INDIVIDUAL/1908_12_28_Messina_ev3/F_ep_m0_1908_12_28_Messina_ev3.mif",
+        "MAPINFO/INDIVIDUAL/1908_12_28_Messina_ev4/F_ep_m0_1908_12_28_Messina_ev4.mif",
+        "MAPINFO/INDIVIDUAL/1908_12_28_Palmi/F_ep_m0_1908_12_28_Palmi.mif",
+        "GMT/INDIVIDUAL/1908_12_28_Messina_ev4/F_ep_m1_1908_12_28_Messina_ev4.bat",
+        "PQ/INDIVIDUAL/1908_12_28_04_20_m0_MDPs.dat", "PQ/INDIVIDUAL/1908_12_28_04_20_ev2_m0_MDPs.dat",
+        "PQ/INDIVIDUAL/1908_12_28_04_20_ev3_m0_MDPs.dat", "PQ/INDIVIDUAL/1908_12_28_04_20_ev4_m1_MDPs.dat",
+        "DISINT/INDIVIDUAL/1908_12_28_04_20_ev4_m0_DisInt_Range.dat"}) {
+    EXPECT_TRUE(expected.contains(name)) << name;
+  }
+
+  test::TempFolder resumed;
+  writeCase(resumed.path());
+  const std::optional<RestartCounters> left = test::runSeededUntil(
+      resumed.path(), "", [](const RestartCounters& c) { return c[RestartFile::N_EVENT] == 4; });
+  if (!left) GTEST_SKIP() << "the run ended before it could be interrupted in its fourth earthquake";
+  const test::RunResult again = test::runSeededBinary(resumed.path(), "y\n");
+  ASSERT_EQ(again.exitStatus, 0) << again.out;
+  EXPECT_EQ(filesUnder(resumed / "RUN"), expected);
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,37 @@
+#pragma once
+// Windows batch files read as the command interpreter reads them, for the tests of the batch files
+// the program writes.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelt::test {
+
+// One operator of a batch line: outside double quotes & | < > (a ^ escapes the character after
+// it), and a lone % (one that is not part of "%%" or of a %name% variable) anywhere.
+struct BatchOperator {
+  char symbol = 0;
+  std::size_t column = 0;  // from 0
+  std::string target;      // after > or >>: the word it redirects to
+};
+
+std::vector<BatchOperator> batchOperators(std::string_view line);
+
+// True when the line ends in a ^ outside double quotes, which joins the next line to it.
+bool joinsNextLine(std::string_view line);
+
+// The lines of a batch file; `crlf` is false when some line end is not CR LF or the last line has
+// no line end.
+struct BatchFile {
+  std::vector<std::string> lines;
+  bool crlf = true;
+};
+BatchFile readBatchFile(const std::filesystem::path& file);
+
+// Every file under `folder` whose name ends in ".bat" (in any case).
+std::vector<std::filesystem::path> batchFilesUnder(const std::filesystem::path& folder);
+
+}  // namespace quelt::test
