@@ -34,13 +34,10 @@ namespace {
 
 }  // namespace
 
-void stopOnFile(RunContext& ctx, std::string_view path) {
-  stopOnFileMessage(ctx, "Unable to open file \"" + shownPath(path) + "\"");
-}
+void stopOnFile(RunContext& ctx, std::string_view path) { stopOnFileMessage(ctx, unableToOpenMessage(path)); }
 
 void stopOnFile(RunContext& ctx, std::string_view path, int error) {
-  stopOnFileMessage(
-      ctx, "Unable to open file \"" + shownPath(path) + "\": " + std::generic_category().message(error));
+  stopOnFileMessage(ctx, unableToOpenMessage(path, error));
 }
 
 }  // namespace quelt

@@ -1,7 +1,6 @@
 #include "mapexport/migens.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/file_units.h"
 #include "platform/paths.h"
@@ -47,7 +46,7 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
 int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
   const int status = units.open(unit, path, OpenStatus::Unknown);
   if (status != 0 && onFailure == OpenFailure::stop) {
-    throw FileUnitError("Unable to open file \"" + path + "\": " + std::strerror(status));
+    throw FileUnitError(unableToOpenMessage(path, status));
   }
   return status;
 }

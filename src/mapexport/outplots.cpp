@@ -15,6 +15,7 @@
 #include "mapexport/readfile.h"
 #include "mapexport/readwritefile.h"
 #include "platform/console_io.h"
+#include "platform/paths.h"
 #include "plotpages/histendbat.h"
 #include "plotpages/writegmtout.h"
 #include "plotscripts/gmtgen3.h"
@@ -266,7 +267,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
 
   const std::string path = scratchPath();
   const int status = ctx_.units.open(scratch, path, OpenStatus::Replace);
-  if (status != 0) throw FileUnitError("Unable to open file \"" + path + "\"");
+  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
 
   ExportEvent& e = work_.event;
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);

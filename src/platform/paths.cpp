@@ -33,6 +33,12 @@ std::string shownPath(std::string_view programPath) {
   return path.lexically_normal().string();
 }
 
+std::string unableToOpenMessage(std::string_view programPath, int error) {
+  std::string message = "Unable to open file \"" + shownPath(programPath) + "\"";
+  if (error != 0) message += ": " + std::generic_category().message(error);
+  return message;
+}
+
 std::filesystem::path resolvePath(std::string_view programPath, const std::filesystem::path& workingFolder) {
   std::filesystem::path path = hostPath(programPath);
   if (workingFolder.empty() || path.empty() || path.is_absolute()) return path;

@@ -27,6 +27,10 @@ bool isAbsoluteProgramPath(std::string_view programPath);
 // normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as ".").
 std::string shownPath(std::string_view programPath);
 
+// `Unable to open file "<shown path>"`, followed by ": " and the system's reason when `error` (an
+// errno value) is not 0.
+std::string unableToOpenMessage(std::string_view programPath, int error = 0);
+
 // The host path of a program path: trailing blanks trimmed, every '\' turned into '/'.
 std::filesystem::path hostPath(std::string_view programPath);
 

@@ -1,10 +1,10 @@
 #include "plotscripts/setting_bat.h"
 
 #include <array>
-#include <cstring>
 
 #include "control/run_context.h"
 #include "platform/file_units.h"
+#include "platform/paths.h"
 #include "plotscripts/plot_batches.h"
 
 namespace quelt {
@@ -37,7 +37,7 @@ std::string histogramFolderPath(const RunContext& ctx) {
 
 void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   const int status = units.open(unit, path, OpenStatus::Unknown);
-  if (status != 0) throw FileUnitError("Unable to open file \"" + path + "\": " + std::strerror(status));
+  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
   units.endfile(unit);
 }
 

@@ -1,7 +1,6 @@
 #include "summary/summary_table.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -80,7 +79,7 @@ void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const st
   const int status = units.open(table.unit, path, OpenStatus::Unknown,
                                 continued ? OpenAccess::Append : OpenAccess::Sequential);
   if (status != 0) {
-    throw FileUnitError("Unable to open file \"" + path + "\": " + std::strerror(status));
+    throw FileUnitError(unableToOpenMessage(path, status));
   }
   table.labelCount = labels.size();
   table.summaryFirstCall = true;

@@ -147,7 +147,9 @@ TEST(MigenTest, OpensTheSummaryFileAndNothingWithUnitZero) {
     MIGEN(missing, 3011, folder.units());
     FAIL() << "expected a file error";
   } catch (const FileUnitError& e) {
-    EXPECT_NE(std::string(e.what()).find("OUT\\NOWHERE\\F_epi_m0_sample.mif"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"OUT/NOWHERE/F_epi_m0_sample.mif\": No such file or directory"),
+              std::string::npos)
+        << e.what();
   }
 }
 
