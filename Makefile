@@ -15,9 +15,12 @@ build: setup
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) </dev/null
 
-# The same tests in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer. Debug
+# information is kept to line tables (-g1): enough for the sanitizers' reports, and a fraction of
+# the disk that full information takes in some 250 test executables.
 test-sanitize: setup
-	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DQUELT_SANITIZE=ON -DQUELT_BENCH=OFF >/dev/null
+	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUELT_SANITIZE=ON \
+	  -DQUELT_BENCH=OFF >/dev/null
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 
