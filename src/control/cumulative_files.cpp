@@ -53,8 +53,8 @@ void openCumulativeFiles(RunContext& ctx) {
   units.outlookNew = kOutlookNewUnit;
   units.outlook = kOutlookUnit;
   TableSet outlook{
-      kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",      "", run.outlookWanted,
-      run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK};
+      kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",       "", run.outlookWanted,
+      run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK, 0,  true};
   if (run.outlookFormat == 2) {
     units.outlook = 0;
     outlook.oldUnit = 0;

@@ -123,6 +123,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 struct Seeding {
   std::optional<std::uint32_t> seed;
   bool perEarthquake = false;
+  FileUnits::RecordHook recordHook;  // the restart tests' seam
 };
 
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding) {
@@ -132,6 +133,7 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     auto ctx = std::make_unique<RunContext>(console, folder);
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
+    if (seeding.recordHook) ctx->units.setRecordHook(std::move(seeding.recordHook));
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
@@ -154,12 +156,12 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed) {
-  return runProgram(in, out, folder, {randomSeed, false});
+  return runProgram(in, out, folder, {randomSeed, false, {}});
 }
 
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                                   std::uint32_t randomSeed) {
-  return runProgram(in, out, folder, {randomSeed, true});
+                                   std::uint32_t randomSeed, FileUnits::RecordHook recordHook) {
+  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook)});
 }
 
 int mainProgram() { return mainProgram(std::cin, std::cout, std::filesystem::current_path()); }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "platform/file_units.h"
+
 namespace quelt {
 
 // Runs the whole program in the current folder with the process's standard input and output;
@@ -22,8 +24,10 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 // The same run with the generator started afresh at each earthquake from `randomSeed` and the
 // earthquake's number, so that a run resumed at an earthquake draws the samples that a run going
-// through draws for it (the seam of the restart tests; no input of the program reaches it).
+// through draws for it, and with `recordHook` called at every record written (FileUnits::
+// setRecordHook), so that a test can end the process at a chosen record (the seam of the restart
+// tests; no input of the program reaches it).
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                                   std::uint32_t randomSeed);
+                                   std::uint32_t randomSeed, FileUnits::RecordHook recordHook = {});
 
 }  // namespace quelt

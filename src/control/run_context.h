@@ -6,6 +6,7 @@
 // Later subsystems add their shared records here (location data, calibration data, reference
 // catalogues, ...), each as one member named after its record.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -62,6 +63,7 @@ struct RunContext {
   RunParameters params;                      // the run configuration
   OutputFolders folders;                     // folder names of the output tree
   RestartFile restart;                       // "RESTART.DAT" as last read or written
+  std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
   OpenMode openMode;                         // how the cumulative files are opened
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S

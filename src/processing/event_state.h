@@ -168,6 +168,7 @@ struct RestartProgress {
   int linesRead = 0;               // LN_REST: records read from the input file
   bool firstCounterBlock = false;  // the counter line has been written once in this run
   RestartCounters counters{};      // the 20 counters as last written
+  RestartCounters added{};         // what the latest counter line added to the line counters
 };
 
 // --- The current earthquake ---

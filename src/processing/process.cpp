@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calibration/catalogue_loading.h"
+#include "control/restart_step.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
@@ -194,7 +195,10 @@ Flow runDataSets(RunContext& ctx, ProcessWork& work) {
     }
     writeCounterBlock(ctx, work);
     const LocationStageResult located = locateDataSet(ctx, work);
-    if (located.outcome == LocationOutcome::excluded) return Flow::endEvent;
+    if (located.outcome == LocationOutcome::excluded) {
+      takeBackDataSetLines(work);
+      return Flow::endEvent;
+    }
     if (located.outcome == LocationOutcome::noSelection) {
       writeRowsWithoutSolution(ctx, work);
       if (pass.finalPass) {
@@ -276,7 +280,10 @@ void PROCESS(RunContext& ctx) {
     openInputFile(ctx, *work);
     flow = restartSkip(ctx, *work);
   }
-  while (flow == Flow::next) flow = processEvent(ctx, *work);
+  while (flow == Flow::next) {
+    flow = processEvent(ctx, *work);
+    syncRestartFile(ctx);  // at most once in a while: what a machine crash would spare
+  }
   if (flow == Flow::recordError) {
     inputRecordErrorExit(ctx, *work);
   } else {

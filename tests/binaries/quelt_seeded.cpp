@@ -2,14 +2,43 @@
 // bootstrap's random numbers seeded afresh at each earthquake from the seed given as the first
 // argument (default 1), so that a killed and resumed run can be compared with a run that went
 // through. Nothing else differs from the program binary.
+//
+// A second argument "N" or "N:TEXT" ends the process with SIGKILL, as an interruption from outside
+// would, at the N-th record written to a file (any file, or a file whose name holds TEXT; the
+// replacement of "RESTART.DAT" counts as one record of that file, killed before its rename). A
+// second argument "count:FILE" writes the number of records of the whole run to FILE at its end.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "control/main_program.h"
 
 int main(int argc, char** argv) {
   const std::uint32_t seed = argc > 1 ? static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1u;
-  return quelt::mainProgramSeededPerEarthquake(std::cin, std::cout, std::filesystem::current_path(), seed);
+  const std::string spec = argc > 2 ? argv[2] : "";
+  long long records = 0;
+  quelt::FileUnits::RecordHook hook;
+  std::string countFile;
+  if (spec.starts_with("count:")) {
+    countFile = spec.substr(6);
+    hook = [&records](std::string_view) { ++records; };
+  } else if (!spec.empty()) {
+    const long long killAt = std::strtoll(spec.c_str(), nullptr, 10);
+    const std::size_t colon = spec.find(':');
+    const std::string text = colon == std::string::npos ? std::string() : spec.substr(colon + 1);
+    hook = [&records, killAt, text](std::string_view name) {
+      if (!text.empty() && name.find(text) == std::string_view::npos) return;
+      if (++records == killAt) ::kill(::getpid(), SIGKILL);
+    };
+  }
+  const int status = quelt::mainProgramSeededPerEarthquake(
+      std::cin, std::cout, std::filesystem::current_path(), seed, std::move(hook));
+  if (!countFile.empty()) std::ofstream(countFile) << records << '\n';
+  return status;
 }
