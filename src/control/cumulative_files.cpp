@@ -10,6 +10,7 @@
 #include "control/output_tree.h"
 #include "control/restart_share.h"
 #include "control/restart_step.h"
+#include "control/restart_tables.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/unit_io.h"
@@ -139,6 +140,9 @@ void openCumulativeFiles(RunContext& ctx) {
       }
     }
   }
+
+  // The tables without a line counter: the RESUME\ tables and the grid-search listings.
+  if (run.restartMode) cutBackEventTables(ctx);
 
   // 8. Fault tables (nothing writes them; they stay empty).
   if (run.mondrianOption) {

@@ -203,7 +203,11 @@ Flow runDataSets(RunContext& ctx, ProcessWork& work) {
       writeRowsWithoutSolution(ctx, work);
       if (pass.finalPass) {
         writeStopTrace(ctx, pass.finalPass, work.dataSet.points.count);
-        return Flow::endEvent;
+        // Without a method-0 solution the earthquake ends; a later method without points (its
+        // copy kept none) leaves its rows, comparison rows too, and the next method follows.
+        if (pass.outputMethod == 0) return Flow::endEvent;
+        handFinalResultOn(ctx, work);
+        return Flow::next;
       }
     }
     runResultChain(ctx, work, located.entry);
