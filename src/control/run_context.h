@@ -51,6 +51,14 @@ struct ResultFileUnits {
   std::vector<int> restartedUnits;
 };
 
+// The earthquakes of the run as its closing messages count them: headers read, and of those the
+// ones processed and the ones skipped (named in "outfull.dat").
+struct EarthquakeTally {
+  int read = 0;
+  int processed = 0;
+  int skipped = 0;
+};
+
 struct RunContext {
   RunContext(Console& console, const std::filesystem::path& workingFolder)
       : console(console), units(workingFolder) {}
@@ -84,6 +92,7 @@ struct RunContext {
     BoxCorners corners;
   } resumedBox;
   ZoneTable zones;                           // zone polygons (the file name of the POLY card)
+  EarthquakeTally earthquakes;               // counted by event processing
 };
 
 }  // namespace quelt

@@ -10,11 +10,11 @@ namespace quelt {
 namespace {
 const Format kRealLine("(/,1X,A,F5.2)");
 const Format kCountLine("(/,1X,A,I5)");
-const Format kIdLine("(/,1X,A,I6)");
 
 // Skip report, read-past and the trace of a rejected earthquake.
 template <class A, class B>
 Flow reject(RunContext& ctx, ProcessWork& work, const A& traceFirst, const B& traceSecond) {
+  work.event.skipped = true;
   ctx.units.write(ctx.params.unitWords.outfull, kCountLine, "EVENT skipped      :", work.event.eventId);
   if (!readPastDataPoints(ctx, work, work.event.header.dataCount)) return Flow::endOfInput;
   writeStopTrace(ctx, traceFirst, traceSecond);
@@ -52,16 +52,11 @@ Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
     ctx.units.write(unit, kRealLine, ">", run.depthThreshold);
     return reject(ctx, work, h.instDepth, run.depthThreshold);
   }
-  // The tables of the program: the data points of one earthquake, and the per-event reference
-  // records that the HEAD card fills by event id.
+  // The table of the data points of one earthquake. (An event id beyond the reference records of
+  // the HEAD card only leaves its record unstored.)
   if (h.dataCount > kMaxDataPoints) {
     ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
     ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
-    return reject(ctx, work, work.pass.methodIndex, 7);
-  }
-  if (run.catalogueOptions[kCatalogueHead] && !calibration && work.event.eventId > kMaxReferenceEvents) {
-    ctx.units.write(unit, kIdLine, "EVENT id > maximum :", work.event.eventId);
-    ctx.units.write(unit, kIdLine, ">", kMaxReferenceEvents);
     return reject(ctx, work, work.pass.methodIndex, 7);
   }
   return Flow::next;

@@ -63,7 +63,7 @@ RunResult runBinary(const fs::path& folder, std::string_view stdinText, int time
 }
 
 RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_view stdinText,
-                    int timeoutSeconds) {
+                    int timeoutSeconds, const std::vector<std::string>& arguments) {
   // Standard input and the captured outputs live beside the run folder, not in it, so that they
   // never show among the files the program writes.
   fs::path io = uniqueFolder(fs::temp_directory_path(), "quelt-io-");
@@ -71,6 +71,9 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
   fs::path outFile = io / "stdout.txt";
   fs::path errFile = io / "stderr.txt";
   writeFile(inFile, stdinText);
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -82,7 +85,7 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
         ::chdir(folder.c_str()) != 0) {
       ::_exit(127);
     }
-    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
 
@@ -102,6 +105,7 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.out = readFile(outFile);
   result.err = readFile(errFile);
   std::error_code ec;

@@ -38,6 +38,7 @@ class TempFolder {
 // What one run of the program left behind.
 struct RunResult {
   int exitStatus = -1;  // the process exit status; -1 when it did not exit normally
+  int signal = 0;       // the signal that ended the process (0 when it exited)
   std::string out;      // standard output
   std::string err;      // standard error
 };
@@ -47,7 +48,8 @@ struct RunResult {
 RunResult runBinary(const std::filesystem::path& folder, std::string_view stdinText,
                     int timeoutSeconds = 120);
 RunResult runBinary(const std::filesystem::path& binary, const std::filesystem::path& folder,
-                    std::string_view stdinText, int timeoutSeconds);
+                    std::string_view stdinText, int timeoutSeconds,
+                    const std::vector<std::string>& arguments = {});
 
 // Runs the library entry point in `folder` with `stdinText` as console input (no process).
 RunResult runInProcess(const std::filesystem::path& folder, std::string_view stdinText);
