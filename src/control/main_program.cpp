@@ -129,8 +129,9 @@ struct Seeding {
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding) {
   Console console(in, out);
   int status = kExitComplete;
+  std::unique_ptr<RunContext> ctx;
   try {
-    auto ctx = std::make_unique<RunContext>(console, folder);
+    ctx = std::make_unique<RunContext>(console, folder);
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
     if (seeding.recordHook) ctx->units.setRecordHook(std::move(seeding.recordHook));
@@ -138,12 +139,16 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
   } catch (const ProgramStop& stop) {
+    // An unusable restart file is left as it was, with whatever lies beside it.
+    if (ctx && stop.exitStatus() != kExitRestartUnusable) endRestartFileWrites(*ctx);
     return stop.exitStatus();
   } catch (const std::exception& failure) {
     // A failure of the platform (a file that cannot be written, ...): its message names the file.
     console.list("Program stopped: ", failure.what());
+    if (ctx) endRestartFileWrites(*ctx);
     return kExitFileError;
   }
+  endRestartFileWrites(*ctx);
   console.list();
   return status;
 }

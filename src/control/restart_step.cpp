@@ -270,4 +270,6 @@ void writeRestartNotice(RunContext& ctx, int unit) {
 
 void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName); }
 
+void endRestartFileWrites(RunContext& ctx) { ctx.units.removeFile(kRestartFileName, true); }
+
 }  // namespace quelt

@@ -78,6 +78,10 @@ void writeRestartNotice(RunContext& ctx, int unit);
 // Deletes "RESTART.DAT" (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
 
+// Every end of a run that has passed the restart step: the temporary file of the replacements of
+// "RESTART.DAT" goes (a killed run leaves it; the next run writes it over).
+void endRestartFileWrites(RunContext& ctx);
+
 // The counters line (1X,20(1X,I11)).
 std::string formatRestartCounters(const RestartCounters& counters);
 // Reads a counters line written in that layout (trailing blanks aside, exactly as

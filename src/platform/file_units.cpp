@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -451,11 +452,15 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
   if (host.empty()) throw failure(ENOENT);
   std::filesystem::path temporary = host;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // The temporary file is written over and cut to its new length, not emptied first, and its name
+  // is exchanged with the file's, so it keeps the old text for the next replacement: neither a new
+  // file nor an emptied one is made at each call, which would have the file system put their blocks
+  // on the disk at once (the cost of a sync at every data set).
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw failure(errno);
   std::size_t done = 0;
   while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
     if (n <= 0) {
       if (n < 0 && errno == EINTR) continue;
       const int error = n < 0 ? errno : EIO;
@@ -464,14 +469,18 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
     }
     done += static_cast<std::size_t>(n);
   }
-  if (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+  if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
+      (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)) {
     const int error = errno;
     ::close(fd);
     throw failure(error);
   }
   if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
   if (recordHook_) recordHook_(name);
-  if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, host.c_str(), RENAME_EXCHANGE) != 0) {
+    // No file to exchange with yet, or a file system without the exchange: a plain rename.
+    if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  }
   if (!durable) return;
   // The new folder entry reaches the disk with the folder.
   const std::filesystem::path folder =
@@ -482,12 +491,12 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
   ::close(dir);
 }
 
-void FileUnits::removeFile(std::string_view path) {
+void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   if (host.empty()) return;
   std::filesystem::path temporary = host;
   temporary += ".tmp";
-  ::unlink(host.c_str());
+  if (!temporaryOnly) ::unlink(host.c_str());
   ::unlink(temporary.c_str());
 }
 

@@ -103,13 +103,14 @@ class FileUnits {
   void closeAll();
 
   // Replaces the file `path` (not connected to a unit) by `text`: the text is written to `path`
-  // with ".tmp" appended, in the same folder, and that file is renamed over `path`. With `durable`
-  // the new file and its folder entry reach the disk before the call returns. Throws
-  // FileUnitError naming the file when it cannot be written.
+  // with ".tmp" appended, in the same folder, and the two names are exchanged in one step (a plain
+  // rename where there is nothing to exchange with), so the temporary file then holds the old text.
+  // With `durable` the new file and its folder entry reach the disk before the call returns.
+  // Throws FileUnitError naming the file when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
-  // Removes the file `path` and a temporary file of replaceFile left beside it; a missing file is
-  // no error.
-  void removeFile(std::string_view path);
+  // Removes the file `path` (unless `temporaryOnly`) and the temporary file of replaceFile beside
+  // it; a missing file is no error.
+  void removeFile(std::string_view path, bool temporaryOnly = false);
 
   // The seam of the restart tests: `hook` is called after every record written to a file (with
   // the name given to open; "" for a private scratch file; not for sinks) and before each rename

@@ -168,20 +168,24 @@ TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
   EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
 }
 
-// A small file replaced whole: the new text stands under the old name, no temporary file stays,
-// and a kill before the rename (the hook is called just before it) leaves the whole old text.
+// A small file replaced whole: the new text stands under the old name and the old text under the
+// temporary name beside it; a kill before the exchange of the names (the hook is called just
+// before it) leaves the whole old text.
 TEST_F(FileUnitsTest, ReplacesAFileWhole) {
-  put("RESTART.DAT", "old 1\nold 2\n");
+  units().replaceFile("RESTART.DAT", "first\n", false);  // nothing to exchange with yet
+  EXPECT_EQ(slurp("RESTART.DAT"), "first\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
   units().replaceFile("RESTART.DAT", "new 1\nnew 2\nnew 3\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "new 1\nnew 2\nnew 3\n");
-  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
-  units().replaceFile("RESTART.DAT", "durable\n", true);
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "first\n");
+  units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it is written over
   EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "new 1\nnew 2\nnew 3\n");
 
   std::vector<std::string> seen;
   units().setRecordHook([&](std::string_view name) {
     seen.emplace_back(name);
-    EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");  // the old file, whole, until the rename
+    EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");  // the old file, whole, until the exchange
     EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
   });
   units().replaceFile("RESTART.DAT", "next\n", false);
@@ -189,12 +193,14 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   EXPECT_EQ(seen, std::vector<std::string>{"RESTART.DAT"});
   EXPECT_EQ(slurp("RESTART.DAT"), "next\n");
 
-  // A temporary file left by a killed run is taken over by the next replacement.
-  put("RESTART.DAT.tmp", "left by a killed run\n");
+  // A temporary file left by a killed run is written over by the next replacement.
+  put("RESTART.DAT.tmp", "left by a killed run, longer than the text\n");
   units().replaceFile("RESTART.DAT", "again\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
+  units().removeFile("RESTART.DAT", true);
+  EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
-  put("RESTART.DAT.tmp", "left\n");
+  units().replaceFile("RESTART.DAT", "last\n", false);
   units().removeFile("RESTART.DAT");
   EXPECT_FALSE(exists("RESTART.DAT"));
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
