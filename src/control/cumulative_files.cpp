@@ -142,7 +142,7 @@ void openCumulativeFiles(RunContext& ctx) {
   }
 
   // The tables without a line counter: the RESUME\ tables and the grid-search listings.
-  if (run.restartMode) cutBackEventTables(ctx);
+  prepareEventTables(ctx);
 
   // 8. Fault tables (nothing writes them; they stay empty).
   if (run.mondrianOption) {

@@ -77,26 +77,38 @@ void cutListing(RunContext& ctx, const fs::path& file, const std::string& key) {
 
 }  // namespace
 
-void cutBackEventTables(RunContext& ctx) {
+void prepareEventTables(RunContext& ctx) {
   const RunParameters& run = ctx.params;
-  if (!continuesProcessing(run)) return;
+  const bool afresh = !continuesProcessing(run);
   const InterruptedShare interrupted = interruptedShare(run.restartCounters);
-  if (!interrupted.resumed) return;
+  if (!afresh && !interrupted.resumed) return;
   const std::string key = writeText(Format("(I6.6)"), interrupted.eventNumber);
   const fs::path& working = ctx.units.workingFolder();
   const std::string output(run.outputPath.head(run.outputPathLength));
-
   std::error_code ec;
-  const fs::path resume = resolvePath(
-      output + std::string(ctx.folders.resumeFolder.text.head(ctx.folders.resumeFolder.length)), working);
-  if (ctx.folders.resumeFolder.length > 0 && fs::is_directory(resume, ec)) {
+
+  const FolderText& resumeFolder = ctx.folders.resumeFolder;
+  const fs::path resume =
+      resolvePath(output + std::string(resumeFolder.text.head(resumeFolder.length)), working);
+  if (resumeFolder.length > 0 && fs::is_directory(resume, ec)) {
     for (const fs::directory_entry& entry : fs::directory_iterator(resume, ec)) {
-      if (entry.is_regular_file(ec)) cutResumeTable(ctx, entry.path(), key);
+      if (!entry.is_regular_file(ec)) continue;
+      if (afresh) {
+        fs::remove(entry.path(), ec);
+      } else {
+        cutResumeTable(ctx, entry.path(), key);
+      }
     }
   }
   if (run.bewMethod) {
-    cutListing(ctx, resolvePath(output + kBewFolder + kBewSummaryName, working), key);
-    cutListing(ctx, resolvePath(kBewListingName, working), key);
+    for (const fs::path& file : {resolvePath(output + kBewFolder + kBewSummaryName, working),
+                                 resolvePath(kBewListingName, working)}) {
+      if (afresh) {
+        fs::remove(file, ec);
+      } else {
+        cutListing(ctx, file, key);
+      }
+    }
   }
 }
 

@@ -99,6 +99,15 @@ void writeCase(const fs::path& folder) {
   test::writeFile(folder / "input.dat", inputText());
 }
 
+// The tables without a line counter as an earlier run in the same folders left them, its rows
+// numbered like this run's.
+void writeEarlierRunTables(const fs::path& folder) {
+  test::writeFile(folder / "RUN" / "RESUME" / "resume_m0.xls", "ID\tMT\n000001\t0\n000002\t0\n000009\t0\n");
+  test::writeFile(folder / "RUN" / "RESUME" / "resume_m6.xls", "ID\tMT\n000001\t6\n");
+  test::writeFile(folder / "RUN" / "BeW" / "BeW_outsummary.txt", "000001 1900/01/01 00:00\n\nStart values\n");
+  test::writeFile(folder / "fort.26", "000003 1902/01/01 00:00\nS1 1 2 3\n");
+}
+
 // Every file the run left, by its path in the folder, without "outfull.dat" (it tells of the
 // restart) and the restart file.
 std::map<std::string, std::string> resultFiles(const fs::path& folder) {
@@ -190,6 +199,7 @@ struct RestartCase {
   const char* name;
   Point first;
   std::optional<Point> second;  // the resumed run killed again, counted from its own start
+  bool earlierRunTables = false;  // the folders hold the tables of an earlier run
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
@@ -204,6 +214,7 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   test::ScopedAdminSetting admin;
   TempFolder folder;
   writeCase(folder.path());
+  if (c.earlierRunTables) writeEarlierRunTables(folder.path());
   const KillPoint first = c.first.resolve();
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
@@ -224,10 +235,10 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
 INSTANTIATE_TEST_SUITE_P(
     RestartE2E, KilledAndResumed,
     ::testing::Values(
-        RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}},
+        RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}, std::nullopt, true},
         RestartCase{"BeforeTheFirstCountersLineIsInPlace", {3, "RESTART.DAT"}},
         RestartCase{"AtTheRowOfTheEarthquakeWithoutSolution", {3, "outsummary.dat"}},
-        RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}},
+        RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}, std::nullopt, true},
         RestartCase{"AtAFifthOfTheDataSets", {0, "RESTART.DAT", 0.2}},
         RestartCase{"AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}},
         RestartCase{"AtThreeFifthsOfTheDataSets", {0, "RESTART.DAT", 0.6}},
@@ -250,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // A run stopped before its first data set left zero counters and its tables with their heads, or
-// without them had it stopped before they were written: the resumed run starts its tables, its
-// counters and the numbering of earthquakes afresh in the restored folders.
+// without them had it stopped before they were written, and perhaps the comparison tables and
+// grid-search listings of an earlier run: the resumed run starts its tables, its counters and the
+// numbering of earthquakes afresh in the restored folders.
 TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
   const std::map<std::string, std::string>& expected = uninterrupted().files;
   for (const bool headsWritten : {false, true}) {
@@ -268,6 +280,7 @@ TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
       const std::string head = test::splitLines(expected.at(name)).front();
       test::writeFile(folder / name, headsWritten ? head + "\n" : "");
     }
+    if (headsWritten) writeEarlierRunTables(folder.path());
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     expectSameFiles(folder.path());
