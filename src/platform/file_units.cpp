@@ -416,7 +416,12 @@ void FileUnits::flushAll() {
 
 void FileUnits::syncAll() {
   for (auto& [number, u] : units_) {
-    if (!u->discard && u->writable) u->sync();
+    if (u->discard || !u->writable) continue;
+    if (u->name.empty() || u->removeAtClose) {
+      u->writeOut();  // a scratch file does not outlive the run: the system has it, that is enough
+    } else {
+      u->sync();
+    }
   }
 }
 

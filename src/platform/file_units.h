@@ -95,7 +95,8 @@ class FileUnits {
   void endfile(int unit);    // the file ends at the current position
   void flush(int unit);      // the records written so far reach the disk (fsync)
   void flushAll();           // every unit's buffered records go to the operating system
-  void syncAll();            // every unit's records reach the disk (fsync of each file)
+  void syncAll();            // every unit's records reach the disk (fsync of each named file that
+                             // outlives the run; scratch files only go to the system)
   // Closes the unit (a unit not open: nothing). Delete removes the file; scratch files are
   // removed whatever the status.
   void close(int unit, CloseStatus status = CloseStatus::Keep);
