@@ -80,4 +80,23 @@ void BM_FileUnitsBackspaceAndReread(benchmark::State& state) {
 }
 BENCHMARK(BM_FileUnitsBackspaceAndReread)->Unit(benchmark::kMicrosecond);
 
+// The restart counters of one data set: the 4-line "RESTART.DAT" (about 800 characters) replaced
+// whole after the other units' records are handed to the system, as event processing does at every
+// data set; and the same with the file put on the disk, as it is at earthquake ends now and then.
+void BM_RestartFileReplacement(benchmark::State& state) {
+  BenchFolder folder;
+  quelt::FileUnits units(folder.dir, folder.dir);
+  units.open(3, "outlook_new.dat", quelt::OpenStatus::Replace);
+  const std::string text =
+      "    2.\\\n    4RUN\\\n" + std::string(500, 'H') + "\n" + std::string(241, '7') + "\n";
+  const bool durable = state.range(0) != 0;
+  for (auto _ : state) {
+    units.writeLine(3, std::string(120, 'r'));
+    units.flushAll();
+    units.replaceFile("RESTART.DAT", text, durable);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RestartFileReplacement)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

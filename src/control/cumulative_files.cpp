@@ -10,6 +10,7 @@
 #include "control/output_tree.h"
 #include "control/restart_share.h"
 #include "control/restart_step.h"
+#include "control/restart_tables.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/unit_io.h"
@@ -53,8 +54,8 @@ void openCumulativeFiles(RunContext& ctx) {
   units.outlookNew = kOutlookNewUnit;
   units.outlook = kOutlookUnit;
   TableSet outlook{
-      kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",      "", run.outlookWanted,
-      run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK};
+      kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",       "", run.outlookWanted,
+      run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK, 0,  true};
   if (run.outlookFormat == 2) {
     units.outlook = 0;
     outlook.oldUnit = 0;
@@ -139,6 +140,9 @@ void openCumulativeFiles(RunContext& ctx) {
       }
     }
   }
+
+  // The tables without a line counter: the RESUME\ tables and the grid-search listings.
+  prepareEventTables(ctx);
 
   // 8. Fault tables (nothing writes them; they stay empty).
   if (run.mondrianOption) {

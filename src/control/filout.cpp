@@ -175,7 +175,8 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
   }
   if (oldOpen) {
     // One result of method 0 per earthquake, counted once its final pass has begun.
-    const int share = interrupted.methodZeroFinal ? set.linesPerResult : 0;
+    const bool counted = set.rowsNeedSolution ? interrupted.methodZeroSolved : interrupted.methodZeroFinal;
+    const int share = counted ? set.linesPerResult : 0;
     const int keep = counterValue(ctx, set.oldCounter) - share;
     cutToLines(ctx, set.oldUnit, oldPath, keep + set.oldHeadLines);
     setCounter(ctx, set.oldCounter, keep);

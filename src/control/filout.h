@@ -55,6 +55,7 @@ struct TableSet {
   RestartFile::Counter newCounter = RestartFile::NL_SUMN;
   RestartFile::Counter oldCounter = RestartFile::NL_SUM;
   int oldHeadLines = 0;  // head lines of the old-format table that its counter leaves out
+  bool rowsNeedSolution = false;  // a result without a solution writes no rows to the set
 };
 
 // One bootstrap table, with its .xls companion (xlsUnit 0: none), in the output folder or (for

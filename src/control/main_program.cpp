@@ -123,27 +123,34 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 struct Seeding {
   std::optional<std::uint32_t> seed;
   bool perEarthquake = false;
+  FileUnits::RecordHook recordHook;  // the restart tests' seam
 };
 
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding,
                const std::filesystem::path& adminSetting) {
   Console console(in, out);
   int status = kExitComplete;
+  std::unique_ptr<RunContext> ctx;
   try {
-    auto ctx = std::make_unique<RunContext>(console, folder);
+    ctx = std::make_unique<RunContext>(console, folder);
     ctx->adminSettingFile = adminSetting;
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
+    if (seeding.recordHook) ctx->units.setRecordHook(std::move(seeding.recordHook));
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
   } catch (const ProgramStop& stop) {
+    // An unusable restart file is left as it was, with whatever lies beside it.
+    if (ctx && stop.exitStatus() != kExitRestartUnusable) endRestartFileWrites(*ctx);
     return stop.exitStatus();
   } catch (const std::exception& failure) {
     // A failure of the platform (a file that cannot be written, ...): its message names the file.
     console.list("Program stopped: ", failure.what());
+    if (ctx) endRestartFileWrites(*ctx);
     return kExitFileError;
   }
+  endRestartFileWrites(*ctx);
   console.list();
   return status;
 }
@@ -157,12 +164,13 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
-  return runProgram(in, out, folder, {randomSeed, false}, adminSetting);
+  return runProgram(in, out, folder, {randomSeed, false, {}}, adminSetting);
 }
 
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
-                                   std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
-  return runProgram(in, out, folder, {randomSeed, true}, adminSetting);
+                                   std::uint32_t randomSeed, const std::filesystem::path& adminSetting,
+                                   FileUnits::RecordHook recordHook) {
+  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook)}, adminSetting);
 }
 
 int mainProgram() {

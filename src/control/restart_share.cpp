@@ -18,6 +18,8 @@ InterruptedShare interruptedShare(const RestartCounters& c) {
   const int passes = std::max(c[RestartFile::METHODS] - 1, 1);
   share.finalResults = passes;
   share.methodZeroFinal = c[RestartFile::N_METH] > 0 || c[RestartFile::N_PROGR] == c[RestartFile::N_EVENT];
+  share.methodZeroSolved =
+      share.methodZeroFinal && (c[RestartFile::N_METH] > 0 || c[RestartFile::N_USED] > 0);
   if (c[RestartFile::N_BTSTR] > 0) {
     share.samples = clampedInt(static_cast<long long>(passes - 1) * c[RestartFile::N_BTSTR] +
                                std::clamp(c[RestartFile::N_PROGB], 0, c[RestartFile::N_BTSTR]));

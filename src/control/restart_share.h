@@ -12,7 +12,9 @@
 // - each pass of a bootstrapped earthquake (N_BTSTR above 0) runs N_BTSTR samples; the pass under
 //   way has run N_PROGB of them (N_PROGB is left over from an earlier earthquake when N_BTSTR is 0);
 // - the final result of method 0 is counted once N_METH is above 0, and while N_METH is 0 once
-//   N_PROGR (the earthquake counted at the latest final result) is N_EVENT;
+//   N_PROGR (the earthquake counted at the latest final result) is N_EVENT; it has a solution (and
+//   so its outlook rows) when N_METH is above 0 (an earthquake without a method-0 solution ends
+//   with it) or when its data set selected points (N_USED above 0);
 // - whether the final result of a later method's pass under way is counted cannot be told from the
 //   counters (its last sample leaves the same ones): `finalResults` counts it, as an upper bound.
 
@@ -25,6 +27,7 @@ struct InterruptedShare {
   int eventNumber = 0;           // N_EVENT
   int finalResults = 0;          // final results counted, at most (one per pass begun)
   bool methodZeroFinal = false;  // the final result of method 0 is counted
+  bool methodZeroSolved = false;  // ... with a solution
   int samples = 0;               // bootstrap samples counted
   int dataCount = 0;             // N_DATA
 };

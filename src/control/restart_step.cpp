@@ -1,12 +1,19 @@
 #include "control/restart_step.h"
 
+#include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "control/card_reader.h"
+#include "control/correctiondirend.h"
+#include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
+#include "platform/paths.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -24,24 +31,28 @@ void askTheQuestion(Console& console) {
   console.list(std::string(50, '*'));
 }
 
-void reportUnusable(Console& console) {
+void reportUnusable(Console& console, const std::optional<std::string>& folder = std::nullopt) {
   console.list(std::string(50, '-'));
   console.list(" FILE - RESTART.DAT - UNUSABLE");
+  if (folder) console.list(" FOLDER OUTSIDE THE BASE FOLDER: ", *folder);
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
   console.list(std::string(50, '-'));
 }
 
-void writeLines(RunContext& ctx, const RestartFile& file) {
-  const int unit = ctx.params.restartUnit;
-  ctx.units.rewind(unit);
-  ctx.units.writeLine(unit, formatRestartFolderLine(file.basePath.length, file.basePath.text.view()));
-  ctx.units.writeLine(unit, formatRestartFolderLine(file.outputFolder.length, file.outputFolder.text.view()));
+std::string fileText(const RestartFile& file) {
   // Line 3 is "H" alone, or the header line of 500 characters once event processing wrote it.
-  std::string_view header = file.header.view();
+  const std::string_view header = file.header.view();
   const std::size_t last = header.find_last_not_of(' ');
-  ctx.units.writeLine(unit, last == std::string_view::npos || last == 0 ? std::string_view("H") : header);
-  ctx.units.writeLine(unit, formatRestartCounters(file.counters));
+  std::string text = formatRestartFolderLine(file.basePath.length, file.basePath.text.view());
+  text += '\n';
+  text += formatRestartFolderLine(file.outputFolder.length, file.outputFolder.text.view());
+  text += '\n';
+  text += last == std::string_view::npos || last == 0 ? std::string_view("H") : header;
+  text += '\n';
+  text += formatRestartCounters(file.counters);
+  text += '\n';
+  return text;
 }
 
 // A new file: ".\" folders, "H" and zero counters.
@@ -52,8 +63,8 @@ void writeNewFile(RunContext& ctx) {
   fresh.header = "H";
   fresh.counters.fill(0);
   ctx.params.restartCounters.fill(0);
-  writeLines(ctx, fresh);
   ctx.restart = fresh;
+  writeRestartFile(ctx, true);
 }
 
 // Reads the four lines (or three, without the header line). Empty when the file is unusable.
@@ -81,6 +92,40 @@ std::optional<RestartFile> readFile(RunContext& ctx) {
   return file;
 }
 
+// The value of the last PATHCD card of the card file, as the card reader keeps it (ending in '\');
+// empty without the card.
+std::string cardBasePath(RunContext& ctx) {
+  constexpr int kCardScanUnit = 1037;
+  std::string value;
+  if (ctx.units.open(kCardScanUnit, kCardFileName, OpenStatus::Old) != 0) return value;
+  std::string line;
+  while (ctx.units.readLine(kCardScanUnit, line)) {
+    std::string keyword = line.substr(0, 7);
+    for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword != "PATHCD " || line.size() <= static_cast<std::size_t>(kKeywordColumns)) continue;
+    FixedText<200> text(std::string_view(line).substr(static_cast<std::size_t>(kKeywordColumns)));
+    int length = 0;
+    CORRECTIONDIREND(200, text, ' ', length);
+    value = std::string(text.head(length));
+  }
+  ctx.units.close(kCardScanUnit);
+  return value;
+}
+
+// A path relative to its base that stays inside it: not absolute and never above its start.
+bool staysInside(const std::filesystem::path& path) {
+  if (path.is_absolute() || path.has_root_name()) return false;
+  int depth = 0;
+  for (const std::filesystem::path& part : path) {
+    if (part == "..") {
+      if (--depth < 0) return false;
+    } else if (part != "." && !part.empty()) {
+      ++depth;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string formatRestartCounters(const RestartCounters& counters) {
@@ -90,6 +135,10 @@ std::string formatRestartCounters(const RestartCounters& counters) {
 std::optional<RestartCounters> parseRestartCounters(std::string_view line) {
   RestartCounters counters{};
   if (readRecord(Format(kCountersLayout), line, std::span<int>(counters)) == ReadStatus::error)
+    return std::nullopt;
+  // Only the program's own layout: the values written back must give the line again.
+  const std::size_t end = line.find_last_not_of(' ');
+  if (formatRestartCounters(counters) != line.substr(0, end == std::string_view::npos ? 0 : end + 1))
     return std::nullopt;
   return counters;
 }
@@ -111,28 +160,42 @@ std::optional<RestartFolderLine> parseRestartFolderLine(std::string_view line) {
   return folder;
 }
 
+std::optional<std::string> restartFolderOutside(std::string_view basePath, std::string_view outputFolder,
+                                                std::string_view cardBasePath) {
+  const std::filesystem::path base = hostPath(basePath).lexically_normal();
+  const bool cardBase = !cardBasePath.empty() && base == hostPath(cardBasePath).lexically_normal();
+  if (!cardBase && !staysInside(base)) return std::string(basePath);
+  if (!staysInside(hostPath(outputFolder))) return std::string(outputFolder);
+  return std::nullopt;
+}
+
 RestartOutcome restartStep(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const int unit = run.restartUnit;
   if (ctx.units.open(unit, kRestartFileName, OpenStatus::Old) != 0) {
-    if (ctx.units.open(unit, kRestartFileName, OpenStatus::Unknown) != 0) stopOnFile(ctx, kRestartFileName);
-    ctx.units.setSyncEveryWrite(unit, true);
     writeNewFile(ctx);
     return RestartOutcome::newRun;
   }
-  ctx.units.setSyncEveryWrite(unit, true);
 
   askTheQuestion(ctx.console);
   const std::string answer = ctx.console.ask("n");
   if (answer.empty() || (answer[0] != 'y' && answer[0] != 'Y')) {
+    ctx.units.close(unit);
     writeNewFile(ctx);
     return RestartOutcome::newRun;
   }
 
   std::optional<RestartFile> file = readFile(ctx);
+  ctx.units.close(unit);
   if (!file) {
-    ctx.units.close(unit);
     reportUnusable(ctx.console);
+    return RestartOutcome::unusable;
+  }
+  const std::optional<std::string> outside =
+      restartFolderOutside(file->basePath.text.head(file->basePath.length),
+                           file->outputFolder.text.head(file->outputFolder.length), cardBasePath(ctx));
+  if (outside) {
+    reportUnusable(ctx.console, outside);
     return RestartOutcome::unusable;
   }
   run.restartMode = true;
@@ -144,12 +207,22 @@ RestartOutcome restartStep(RunContext& ctx) {
   ctx.folders.outputFolder.text = file->outputFolder.text.view();
   run.restartCounters = file->counters;
   ctx.restart = *file;
-  writeLines(ctx, *file);
+  writeRestartFile(ctx, true);
 
   ctx.console.list(std::string(50, '-'));
   ctx.console.list(" RESTART ->", run.restartMode);
   ctx.console.list(std::string(50, '-'));
   return RestartOutcome::restart;
+}
+
+void writeRestartFile(RunContext& ctx, bool durable) {
+  if (durable) {
+    ctx.units.syncAll();
+    ctx.lastRestartSync = std::chrono::steady_clock::now();
+  } else {
+    ctx.units.flushAll();
+  }
+  ctx.units.replaceFile(kRestartFileName, fileText(ctx.restart), durable);
 }
 
 void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
@@ -159,29 +232,27 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
   file.outputFolder = {ctx.folders.outputFolder.length, ctx.folders.outputFolder.text};
   file.header = headerLine;
   file.counters = ctx.params.restartCounters;
-  writeLines(ctx, file);
   ctx.restart = file;
+  writeRestartFile(ctx, true);
+}
+
+void writeRestartCounters(RunContext& ctx, bool withHeader) {
+  if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
+  ctx.restart.counters = ctx.params.restartCounters;
+  writeRestartFile(ctx, false);
+}
+
+void syncRestartFile(RunContext& ctx) {
+  const auto now = std::chrono::steady_clock::now();
+  if (std::chrono::duration<double>(now - ctx.lastRestartSync).count() < kRestartSyncSeconds) return;
+  writeRestartFile(ctx, true);
 }
 
 void restartNdataStep(RunContext& ctx) {
-  RunParameters& run = ctx.params;
-  const int unit = run.restartUnit;
-  ctx.units.rewind(unit);
-  std::string line;
-  bool read = true;
-  for (int skipped = 0; skipped < 3 && read; ++skipped) read = ctx.units.readLine(unit, line);
-  std::optional<RestartCounters> counters;
-  if (read && ctx.units.readLine(unit, line)) counters = parseRestartCounters(line);
-  if (!counters) {
-    run.restartCounters[RestartFile::N_DATA] = -1;
-    rewriteRestartFile(ctx, ctx.restart.header.view());
-    return;
-  }
-  run.restartCounters = *counters;
-  run.restartCounters[RestartFile::N_DATA] = -1;
-  ctx.units.backspace(unit);
-  ctx.units.writeLine(unit, formatRestartCounters(run.restartCounters));
-  ctx.restart.counters = run.restartCounters;
+  ctx.params.restartCounters = ctx.restart.counters;
+  ctx.params.restartCounters[RestartFile::N_DATA] = -1;
+  ctx.restart.counters = ctx.params.restartCounters;
+  writeRestartFile(ctx, true);
 }
 
 bool continuesProcessing(const RunParameters& run) {
@@ -197,6 +268,8 @@ void writeRestartNotice(RunContext& ctx, int unit) {
   ctx.units.writeLine(unit, "");
 }
 
-void deleteRestartFile(RunContext& ctx) { ctx.units.close(ctx.params.restartUnit, CloseStatus::Delete); }
+void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName); }
+
+void endRestartFileWrites(RunContext& ctx) { ctx.units.removeFile(kRestartFileName, true); }
 
 }  // namespace quelt

@@ -1,24 +1,29 @@
 #pragma once
-// The restart protocol of "RESTART.DAT" (unit 444, in the working folder).
+// The restart protocol of "RESTART.DAT" (in the working folder).
 //
 // The file exists from the restart step at the start of every run to the complete end of that
 // run, so an interrupted run leaves it behind. Its four lines: base path and output folder (each
 // I5 length then the text), the header ("H" or the counter names), and the 20 counters
 // (1X,20(1X,I11)).
 //
+// The file is never changed in place: every writer replaces it whole (FileUnits::replaceFile, a
+// temporary file beside it renamed over it), so whenever the run is killed the file holds the whole
+// old or the whole new content. ctx.restart holds that content. A replacement is handed to the
+// operating system at once; it reaches the disk (with every output file of the run) only where
+// syncRestartFile is called, at the end of each earthquake at most once in kRestartSyncSeconds, and
+// at the steps of the main program.
+//
 // restartStep, at the start of every run:
 // - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
 // - a file: the console asks " RESTART (y/n): (default: n) ". An answer beginning with y or Y
 //   takes the folders and the counters over (restartMode, openMode.access = Append); any other
 //   answer, an empty line and the end of standard input replace the file by a new one.
-// A file that cannot be read in its layout when the answer is yes, including one that ends before
-// its counters line or whose folder length is outside 0 to 200, gives the "UNUSABLE" report and
-// the result `unusable`: the file is left byte for byte as it was and nothing else is written. A
-// file taken over is rewritten at once in its four-line form (a three-line file gains its "H"
-// line), so that the N_DATA step at the end of the run finds line 4.
-//
-// The file stays open on unit 444 positioned after line 4 (event processing steps back over the
-// counters line and rewrites it per data set). Every record reaches the disk as it is written.
+// With the answer yes, a file that cannot be read in its layout gives the "UNUSABLE" report and the
+// result `unusable`; so does one whose folders lead out of the folders the run may write to (see
+// restartFoldersInside), with a line naming the folder. The file is then left byte for byte as it
+// was and nothing else is written. A file taken over is written again at once in its four-line
+// form (a three-line file gains its "H" line), so that the N_DATA step at the end of the run finds
+// line 4.
 
 #include <optional>
 #include <string>
@@ -33,18 +38,32 @@ struct RunParameters;
 
 inline constexpr char kRestartFileName[] = "RESTART.DAT";
 
+// The shortest time between two syncs of the restart file to the disk at earthquake ends.
+inline constexpr double kRestartSyncSeconds = 2.0;
+
 enum class RestartOutcome { newRun, restart, unusable };
 
 RestartOutcome restartStep(RunContext& ctx);
 
-// Writes the whole file from its start: line 1 the base path and line 2 the output folder as the
-// run holds them (RunParameters::basePath, OutputFolders::outputFolder), line 3 `headerLine` and
-// line 4 RunParameters::restartCounters. Also updates ctx.restart.
+// Replaces the file by ctx.restart (lines 1 to 4); with `durable` every output file of the run and
+// the new file reach the disk first.
+void writeRestartFile(RunContext& ctx, bool durable = false);
+
+// Writes the whole file: line 1 the base path and line 2 the output folder as the run holds them
+// (RunParameters::basePath, OutputFolders::outputFolder), line 3 `headerLine` and line 4
+// RunParameters::restartCounters. Also updates ctx.restart.
 void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 
-// The N_DATA step after the calibration stage: line 4 is read back from the file into
-// restartCounters, N_DATA becomes -1 and line 4 is written again in place. When line 4 cannot be
-// read (the file was damaged during the run) the file is rewritten whole from the counters held.
+// The counters line of a data set: RunParameters::restartCounters become line 4 (with the header
+// text as line 3 when `withHeader`), after every unit's buffered records have been handed to the
+// operating system, so the counters never describe output that the process still held.
+void writeRestartCounters(RunContext& ctx, bool withHeader);
+
+// The end of an earthquake: the output files and the restart file reach the disk, when the last
+// sync is at least kRestartSyncSeconds old.
+void syncRestartFile(RunContext& ctx);
+
+// The N_DATA step after the calibration stage: N_DATA becomes -1 in line 4.
 void restartNdataStep(RunContext& ctx);
 
 // A restart whose interrupted run had begun processing (it left the counters of a data set, N_EVENT
@@ -56,18 +75,31 @@ bool continuesProcessing(const RunParameters& run);
 // The restart notice that a resumed run writes into its narrative files.
 void writeRestartNotice(RunContext& ctx, int unit);
 
-// Closes "RESTART.DAT", deleting it (the complete end of a run).
+// Deletes "RESTART.DAT" (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
+
+// Every end of a run that has passed the restart step: the temporary file of the replacements of
+// "RESTART.DAT" goes (a killed run leaves it; the next run writes it over).
+void endRestartFileWrites(RunContext& ctx);
 
 // The counters line (1X,20(1X,I11)).
 std::string formatRestartCounters(const RestartCounters& counters);
-// Reads a counters line; blank columns and missing counters read as 0. Empty when a field is not
-// an integer.
+// Reads a counters line written in that layout (trailing blanks aside, exactly as
+// formatRestartCounters writes its values). Empty for any other line: a field that is not an
+// integer, a missing counter, or the numbers of another layout, which would read as wrong values.
 std::optional<RestartCounters> parseRestartCounters(std::string_view line);
 // A folder line: I5 length, then the first `length` characters of the text.
 std::string formatRestartFolderLine(int length, std::string_view text);
 // Reads a folder line (length from columns 1-5, text from columns 6-205). Empty when the length
 // is not an integer or lies outside 0 to 200.
 std::optional<RestartFolderLine> parseRestartFolderLine(std::string_view line);
+
+// The folders of a restart file may be written to: the base path lies in the working folder (a
+// relative path that does not climb out of it with "..") or is the base path that the PATHCD card
+// of the cards names, and the output folder is a relative path that does not climb out of the base
+// path. `cardBasePath` is the PATHCD value of the cards (empty without the card). Returns the
+// folder text at fault, or nothing when both may be used.
+std::optional<std::string> restartFolderOutside(std::string_view basePath, std::string_view outputFolder,
+                                                std::string_view cardBasePath);
 
 }  // namespace quelt

@@ -7,6 +7,7 @@
 // catalogues, ...), each as one member named after its record.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -53,6 +54,14 @@ struct ResultFileUnits {
   std::vector<int> restartedUnits;
 };
 
+// The earthquakes of the run as its closing messages count them: headers read, and of those the
+// ones processed and the ones skipped (named in "outfull.dat").
+struct EarthquakeTally {
+  int read = 0;
+  int processed = 0;
+  int skipped = 0;
+};
+
 struct RunContext {
   RunContext(Console& console, const std::filesystem::path& workingFolder)
       : console(console), units(workingFolder) {}
@@ -68,6 +77,7 @@ struct RunContext {
   RunParameters params;                      // the run configuration
   OutputFolders folders;                     // folder names of the output tree
   RestartFile restart;                       // "RESTART.DAT" as last read or written
+  std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
   OpenMode openMode;                         // how the cumulative files are opened
   ResultFileUnits resultUnits;               // units of the result files outside unitWords
   CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
@@ -92,6 +102,7 @@ struct RunContext {
   // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
   // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
   std::array<int, 7> solutionsOnBound{};
+  EarthquakeTally earthquakes;               // counted by event processing
 };
 
 }  // namespace quelt

@@ -12,6 +12,7 @@
 #include "control/run_context.h"
 #include "control/run_messages.h"
 #include "platform/console_io.h"
+#include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
@@ -94,6 +95,11 @@ void cutInputFileName(RunParameters& run) {
 void closingMessages(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   Console& console = ctx.console;
+  // What was read, processed and skipped, so that the last word does not hide a skip.
+  const EarthquakeTally& tally = ctx.earthquakes;
+  console.list();
+  console.write(Format("(' Earthquakes read:',I7,', processed:',I7,', skipped:',I7,A)"), tally.read,
+                tally.processed, tally.skipped, tally.skipped > 0 ? " (named in outfull.dat)" : "");
   console.list();
   console.list("Program completed successfully");
   console.list("Full results in outfull.dat");

@@ -24,8 +24,9 @@ void appendGeneralRecord(RunContext& ctx);
 // the file's own name; a bare file name stays as it is.
 void cutInputFileName(RunParameters& run);
 
-// "Program completed successfully" and the names of the main result files; with a calibration
-// also "New parameters cards in " and the path of "outparm.dat".
+// The count of the earthquakes read, processed and skipped (pointing to "outfull.dat", which names
+// the skipped ones), then "Program completed successfully" and the names of the main result files;
+// with a calibration also "New parameters cards in " and the path of "outparm.dat".
 void closingMessages(RunContext& ctx);
 
 }  // namespace quelt

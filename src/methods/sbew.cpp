@@ -44,13 +44,15 @@ std::string identificationField(std::string_view id) {
 }  // namespace
 
 void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units, Console& console) {
-  const std::string folder = trimmedText(in.outputFolder) + "BeW\\";
+  const std::string folder = trimmedText(in.outputFolder) + kBewFolder;
   const std::string base = trimmedText(in.basePath);
   createFolder(base + folder, units.workingFolder());
-  const std::string summaryPath = base + folder + "BeW_outsummary.txt";
+  const std::string summaryPath = base + folder + kBewSummaryName;
   if (!state.summaryOpened) {
     state.summaryOpened = true;
-    state.summaryOpenStatus = units.open(kBewSummaryUnit, summaryPath, OpenStatus::Unknown);
+    const OpenAccess access = in.continueFiles ? OpenAccess::Append : OpenAccess::Sequential;
+    state.summaryOpenStatus = units.open(kBewSummaryUnit, summaryPath, OpenStatus::Unknown, access);
+    if (in.continueFiles) units.open(kBewListingUnit, kBewListingName, OpenStatus::Unknown, access);
   }
   if (state.summaryOpenStatus != 0) {
     // Reported at every call; the unit's lines then go to its default file.

@@ -49,6 +49,9 @@ struct BewInput {
   double halfWidth = 100.0;       // H, km
   double step = 1.25;             // s, km
   std::string_view identification;  // 28-character field shown at the head of each block
+  // A resumed run: both files are continued after their last line (the restart cut them back to
+  // the earthquakes before the interrupted one) instead of being written from their start.
+  bool continueFiles = false;
 };
 
 struct BewResult {
@@ -61,9 +64,12 @@ struct BewResult {
 
 void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units, Console& console);
 
-// Unit numbers of the two files.
+// Unit numbers and names of the two files.
 inline constexpr int kBewListingUnit = 26;
 inline constexpr int kBewSummaryUnit = 27;
+inline constexpr char kBewFolder[] = "BeW\\";
+inline constexpr char kBewSummaryName[] = "BeW_outsummary.txt";
+inline constexpr char kBewListingName[] = "fort.26";
 // Largest number of nodes per side.
 inline constexpr int kBewMaxNodesPerSide = 161;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -58,7 +59,6 @@ struct FileUnits::Unit {
   bool discard = false;        // openDiscard: no file at all
   bool removeAtClose = false;  // named scratch file
   bool writable = true;
-  bool syncEveryWrite = false;
   std::string_view lineEnd = "\n";  // "\r\n" in a Windows batch file
   bool writing = false;   // the last transfer was a write: the file ends at pos
   bool cutAfterWrite = false;  // the file is cut at the end of the next records written out
@@ -91,7 +91,7 @@ struct FileUnits::Unit {
     }
     // The file ends after the first records written since a positioning. It is cut only once the
     // new records stand in it, so a run killed in between leaves the old records or the new ones,
-    // never neither (the restart counters line is rewritten this way after every data set).
+    // never neither.
     if (cutAfterWrite && !pending.empty()) {
       cutAfterWrite = false;
       if (::ftruncate(fd, pendingStart + static_cast<off_t>(pending.size())) != 0 && errno != EINVAL) {
@@ -386,14 +386,8 @@ void FileUnits::writeLine(int unit, std::string_view record) {
   Unit* u = find(unit);
   if (u == nullptr) u = &connectDefault(unit);
   if (u->discard) return;
-  if (u->syncEveryWrite) {
-    // Everything written before this record reaches the operating system first.
-    for (auto& [number, other] : units_) {
-      if (other.get() != u && !other->pending.empty()) other->writeOut();
-    }
-  }
   u->write(record);
-  if (u->syncEveryWrite) u->sync();
+  if (recordHook_) recordHook_(u->name);
 }
 
 void FileUnits::rewind(int unit) {
@@ -418,7 +412,6 @@ void FileUnits::endfile(int unit) {
   if (::ftruncate(u->fd, u->pos) != 0 && errno != EINVAL) u->fail("write", errno);
   u->bufLen = 0;
   u->afterEnd = true;
-  if (u->syncEveryWrite) u->sync();
 }
 
 void FileUnits::flush(int unit) {
@@ -430,6 +423,17 @@ void FileUnits::flush(int unit) {
 void FileUnits::flushAll() {
   for (auto& [number, u] : units_) {
     if (!u->pending.empty()) u->writeOut();
+  }
+}
+
+void FileUnits::syncAll() {
+  for (auto& [number, u] : units_) {
+    if (u->discard || !u->writable) continue;
+    if (u->name.empty() || u->removeAtClose) {
+      u->writeOut();  // a scratch file does not outlive the run: the system has it, that is enough
+    } else {
+      u->sync();
+    }
   }
 }
 
@@ -456,11 +460,61 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
   if (reportErrors && !failure.empty()) throw FileUnitError(failure);
 }
 
-void FileUnits::setSyncEveryWrite(int unit, bool on) {
-  Unit* u = find(unit);
-  if (u == nullptr || u->discard) return;
-  u->syncEveryWrite = on;
-  if (on) u->sync();
+void FileUnits::replaceFile(std::string_view path, std::string_view text, bool durable) {
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  const std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
+  auto failure = [&name](int error) {
+    return FileUnitError("Cannot write \"" + name + "\": " + errnoText(error));
+  };
+  if (host.empty()) throw failure(ENOENT);
+  std::filesystem::path temporary = host;
+  temporary += ".tmp";
+  // The temporary file is written over and cut to its new length, not emptied first, and its name
+  // is exchanged with the file's, so it keeps the old text for the next replacement: neither a new
+  // file nor an emptied one is made at each call, which would have the file system put their blocks
+  // on the disk at once (the cost of a sync at every data set).
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw failure(errno);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      throw failure(error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
+      (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)) {
+    const int error = errno;
+    ::close(fd);
+    throw failure(error);
+  }
+  if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
+  if (recordHook_) recordHook_(name);
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, host.c_str(), RENAME_EXCHANGE) != 0) {
+    // No file to exchange with yet, or a file system without the exchange: a plain rename.
+    if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  }
+  if (!durable) return;
+  // The new folder entry reaches the disk with the folder.
+  const std::filesystem::path folder =
+      host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  if (host.empty()) return;
+  std::filesystem::path temporary = host;
+  temporary += ".tmp";
+  if (!temporaryOnly) ::unlink(host.c_str());
+  ::unlink(temporary.c_str());
 }
 
 }  // namespace quelt

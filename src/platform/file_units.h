@@ -14,11 +14,12 @@
 // - Records have no length limit. Files are streamed through a buffer: only the current
 //   position and the buffer are held, and backspace scans back for the previous line end.
 //
-// Output is buffered. close(), flush() and the destructor write it out. A unit with
-// setSyncEveryWrite() on puts each record on the disk (fsync) before writeLine returns, and
-// before that pushes the buffered records of every other unit to the operating system, so a
-// record of such a unit (the restart counters) never describes output that a killed process
-// still held in its buffers.
+// Output is buffered. close(), flush() and the destructor write it out; flushAll() hands the
+// buffered records of every unit to the operating system (what a killed process had handed over
+// stays in its files), syncAll() puts them on the disk (what a machine crash would spare).
+//
+// replaceFile() writes a small file as a whole (the restart counters): a temporary file beside it
+// is renamed over it, so the file is at every moment the whole old or the whole new text.
 //
 // I/O failures after a successful open (a full disk, a write to a read-only file) throw
 // FileUnitError, whose message names the file: the run cannot go on.
@@ -27,6 +28,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -94,12 +96,29 @@ class FileUnits {
   void endfile(int unit);    // the file ends at the current position
   void flush(int unit);      // the records written so far reach the disk (fsync)
   void flushAll();           // every unit's buffered records go to the operating system
+  void syncAll();            // every unit's records reach the disk (fsync of each named file that
+                             // outlives the run; scratch files only go to the system)
   // Closes the unit (a unit not open: nothing). Delete removes the file; scratch files are
   // removed whatever the status.
   void close(int unit, CloseStatus status = CloseStatus::Keep);
   // Closes every unit as close(unit) does; unlike the destructor it reports failures.
   void closeAll();
-  void setSyncEveryWrite(int unit, bool on);  // every record reaches the disk before write returns
+
+  // Replaces the file `path` (not connected to a unit) by `text`: the text is written to `path`
+  // with ".tmp" appended, in the same folder, and the two names are exchanged in one step (a plain
+  // rename where there is nothing to exchange with), so the temporary file then holds the old text.
+  // With `durable` the new file and its folder entry reach the disk before the call returns.
+  // Throws FileUnitError naming the file when it cannot be written.
+  void replaceFile(std::string_view path, std::string_view text, bool durable);
+  // Removes the file `path` (unless `temporaryOnly`) and the temporary file of replaceFile beside
+  // it; a missing file is no error.
+  void removeFile(std::string_view path, bool temporaryOnly = false);
+
+  // The seam of the restart tests: `hook` is called after every record written to a file (with
+  // the name given to open; "" for a private scratch file; not for sinks) and before each rename
+  // of replaceFile (with the name of the file replaced). The program itself sets none.
+  using RecordHook = std::function<void(std::string_view name)>;
+  void setRecordHook(RecordHook hook) { recordHook_ = std::move(hook); }
 
   const std::filesystem::path& workingFolder() const { return workingFolder_; }
 
@@ -130,6 +149,7 @@ class FileUnits {
   // Record-source adapters of source(), made by platform/unit_io.h (type-erased so that this
   // file needs no definition of RecordSource).
   std::map<int, std::shared_ptr<void>> sources_;
+  RecordHook recordHook_;
 };
 
 }  // namespace quelt

@@ -16,6 +16,9 @@ namespace quelt {
 namespace {
 
 const Format kSampleTag("('B.',I5.5,'_',A32)");
+const Format kNoPopulation(
+    "(' Bootstrap skipped     : no data point to draw samples from (method',I2,')',/,"
+    "' Bootstrap sample size :     0',/)");
 
 constexpr double kLowestFloor = 1.0;
 
@@ -92,6 +95,17 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   }
   // Each sample has as many points as its population, and draws them over that population.
   const int size = drawn->count;
+  if (size == 0) {
+    // Nothing to draw from: the pass runs as one with too few usable points.
+    ctx.units.write(run.unitWords.outfull, kNoPopulation, pass.methodIndex);
+    run.bootstrapSamples = 0;
+    run.bootstrapActive = false;
+    pass.finalPass = true;
+    pass.bootstrapSkipped = true;
+    pass.samplesRunning = false;
+    pass.saved = {true, false, false};
+    return;
+  }
 
   EventHeader header = event.header;
   const std::string locality = event.header.locality + std::string(40, ' ');
@@ -103,7 +117,6 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   for (int sample = 1; sample <= run.bootstrapSamples; ++sample) {
     header.locality = writeText(kSampleTag, sample, std::string_view(locality).substr(0, 32));
     writeDataSetHeader(ctx.units, pass.sampleUnit, work.setup.scratch, event.eventId, header, size);
-    if (size == 0) break;  // nothing to draw from: the data set read back ends the earthquake
     ctx.random.fill(uniform);
     for (const double r : uniform) {
       const int index = std::min(size, static_cast<int>(size * r) + 1);

@@ -16,7 +16,9 @@
 // digits + "_" + the first 32 characters of the locality, characters 33-39 of the locality as its
 // tail, a missing magnitude error written as 0) stating P points, followed by P points drawn with
 // replacement from the population of P points: point min(P, INT(P R) + 1) for each of P fresh
-// uniform numbers R. An empty population writes one header with count 0 and no further sample.
+// uniform numbers R. An empty population (no point to draw from, not even the method-0 population)
+// draws no sample: the pass goes on as the bootstrap decision's pass with too few usable points
+// (no samples, bootstrapSkipped, straight to the final pass), and "outfull.dat" says why.
 
 namespace quelt {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "control/restart_step.h"
 #include "control/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/sbew.h"
@@ -60,6 +61,7 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
   in.halfWidth = c.bewSearchRadius;
   in.step = c.bewGridStep;
   in.identification = id;
+  in.continueFiles = continuesProcessing(ctx.params);
   BewResult out;
   SBEW(in, out, c.bew, ctx.units, ctx.console);
   c.bewGridStep = out.stepDegrees;

@@ -26,6 +26,10 @@ const Format kMagnitudeErrorLine("(A,2F7.2)");
 const Format kRealLine("(A,F6.2)");
 const Format kCountLineThenBlank("(A,I5,/)");
 const Format kProgressLine("(2(A,I5),A,I4,A)");
+const Format kNoLaterPoints(
+    "(/,' No data point for methods 1 to 6: none of the',I5,' data points of the earthquake',/,"
+    "' passes their selection (intensity above the lower INTRANGE bound and in whole or half',/,"
+    "' degrees, valid coordinates, reached by the regression law): no solution')");
 
 // A record of a scratch file into the line buffer; false at the end of the file.
 bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
@@ -193,11 +197,20 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
 
   const int announced = h.dataCount;
   work.dataSet.announcedCount = announced;
+  DataPoints& points = work.dataSet.points;
+  if (announced == 0 && pass.outputMethod > 0 && event.eventDataCount > 0) {
+    // The later-method copy of an earthquake with points kept none: a data set without a
+    // solution, whose rows say so.
+    ctx.console.write(kNoLaterPoints, event.eventDataCount);
+    ctx.units.write(run.unitWords.outfull, kNoLaterPoints, event.eventDataCount);
+    points.count = 0;
+    h.dataCount = 0;
+    return DataSetRead::ready;
+  }
   if (announced == 0) {
     reportEmptyDataSet(ctx, announced);
     return DataSetRead::empty;
   }
-  DataPoints& points = work.dataSet.points;
   int kept = 0;
   for (int i = 0; i < announced; ++i) {
     if (!readScratchRecord(ctx, work, unit)) return DataSetRead::endOfPass;

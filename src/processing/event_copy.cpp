@@ -40,6 +40,7 @@ Flow copyEventForMethodZero(RunContext& ctx, ProcessWork& work) {
   writeDataSetHeader(ctx.units, kEventCopyUnit, work.setup.scratch, event.eventId, event.header,
                      event.eventDataCount);
   if (event.eventDataCount <= 0) {
+    event.skipped = true;
     writeStopTrace(ctx, event.eventDataCount);
     return Flow::endEvent;
   }

@@ -113,7 +113,7 @@ void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
     h.magnitude = h.magnitudeError = h.magnitude2 = h.magnitude2Error = h.epicentralIntensity = 0.0;
     h.locality.assign(40, ' ');
     if (!parseEventHeader(run, *work.setup.eventFormat, record, h)) break;
-    const bool kept = thresholdVerdict(run, h, event->eventId) == ThresholdVerdict::kept;
+    const bool kept = thresholdVerdict(run, h) == ThresholdVerdict::kept;
     if (kept) {
       nameUnnamedEarthquake(h, event->eventId);
       setEventFileNames(ctx, *event, true);

@@ -169,6 +169,7 @@ struct RestartProgress {
   int linesRead = 0;               // LN_REST: records read from the input file
   bool firstCounterBlock = false;  // the counter line has been written once in this run
   RestartCounters counters{};      // the 20 counters as last written
+  RestartCounters added{};         // what the latest counter line added to the line counters
 };
 
 // --- The current earthquake ---
@@ -203,6 +204,11 @@ struct EventWork {
   double methodZeroMaxIntensity = 999.0;
   double m0MomentMagnitude = 0.0;  // moment magnitude of the latest method-0 data set
   double m0MagnitudeFromI0 = 0.0;  // magnitude from I0 of the latest method-0 data set
+  // For the count of the closing messages: the header was read, the input lines read with it, and
+  // the earthquake was left without being processed (a skip report, an exclusion, no data point).
+  bool headerRead = false;
+  int linesAtHeader = 0;
+  bool skipped = false;
 };
 
 // --- Method loop and pass / data-set flags ---

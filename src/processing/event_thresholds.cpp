@@ -10,11 +10,11 @@ namespace quelt {
 namespace {
 const Format kRealLine("(/,1X,A,F5.2)");
 const Format kCountLine("(/,1X,A,I5)");
-const Format kIdLine("(/,1X,A,I6)");
 
 // Skip report, read-past and the trace of a rejected earthquake.
 template <class A, class B>
 Flow reject(RunContext& ctx, ProcessWork& work, const A& traceFirst, const B& traceSecond) {
+  work.event.skipped = true;
   ctx.units.write(ctx.params.unitWords.outfull, kCountLine, "EVENT skipped      :", work.event.eventId);
   if (!readPastDataPoints(ctx, work, work.event.header.dataCount)) return Flow::endOfInput;
   writeStopTrace(ctx, traceFirst, traceSecond);
@@ -29,18 +29,15 @@ bool readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
   return true;
 }
 
-ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h, int eventId) {
+ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h) {
   if (h.magnitude < run.magnitudeThreshold || h.dataCount < run.minIntensityPoints) {
     return ThresholdVerdict::belowThreshold;
   }
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   if (calibration && run.attLetterGiven && h.instDepth > run.depthThreshold) return ThresholdVerdict::tooDeep;
-  // The tables of the program: the data points of one earthquake, and the per-event reference
-  // records that the HEAD card fills by event id.
+  // The table of the data points of one earthquake. (An event id beyond the reference records of
+  // the HEAD card only leaves its record unstored.)
   if (h.dataCount > kMaxDataPoints) return ThresholdVerdict::tooManyPoints;
-  if (run.catalogueOptions[kCatalogueHead] && !calibration && eventId > kMaxReferenceEvents) {
-    return ThresholdVerdict::idBeyondTable;
-  }
   return ThresholdVerdict::kept;
 }
 
@@ -48,7 +45,7 @@ Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const int unit = run.unitWords.outfull;
   const EventHeader& h = work.event.header;
-  const ThresholdVerdict verdict = thresholdVerdict(run, h, work.event.eventId);
+  const ThresholdVerdict verdict = thresholdVerdict(run, h);
   if (verdict == ThresholdVerdict::belowThreshold) {
     const bool lowMagnitude = h.magnitude < run.magnitudeThreshold;
     const bool lowCount = h.dataCount < run.minIntensityPoints;
@@ -73,10 +70,6 @@ Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
     case ThresholdVerdict::tooManyPoints:
       ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
       ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
-      return reject(ctx, work, work.pass.methodIndex, 7);
-    case ThresholdVerdict::idBeyondTable:
-      ctx.units.write(unit, kIdLine, "EVENT id > maximum :", work.event.eventId);
-      ctx.units.write(unit, kIdLine, ">", kMaxReferenceEvents);
       return reject(ctx, work, work.pass.methodIndex, 7);
   }
   return Flow::next;

@@ -14,8 +14,8 @@ namespace quelt {
 struct RunContext;
 
 // What the filters say of a header, reporting nothing.
-enum class ThresholdVerdict { kept, belowThreshold, tooDeep, tooManyPoints, idBeyondTable };
-ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h, int eventId);
+enum class ThresholdVerdict { kept, belowThreshold, tooDeep, tooManyPoints };
+ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h);
 
 // next: the earthquake passes; endEvent: rejected (records read past, trace written);
 // endOfInput: the input file ended while its records were read past.

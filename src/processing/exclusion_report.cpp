@@ -15,9 +15,9 @@ const Format kTextLine("(A,A)");
 const Format kCountLine("(A,I5)");
 }  // namespace
 
-void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count) {
+void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count, int reportUnit) {
   ctx.folders.eventCodeLetter[0] = letter;
-  const int unit = ctx.params.unitWords.outfull;
+  const int unit = reportUnit > 0 ? reportUnit : ctx.params.unitWords.outfull;
   const EventHeader& h = event.header;
   ctx.units.write(unit, kBanner);
   ctx.units.writeList(unit, " EVENT EXCLUDED :", event.eventId);

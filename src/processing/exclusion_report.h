@@ -11,7 +11,9 @@ namespace quelt {
 struct RunContext;
 
 // `count`: the data points shown (the header's count for the list, the points kept for EXCLVOLC).
-void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count);
+// `unit`: where the report goes (EXCLVOLC: "outfull.dat", also when a bootstrap sample excludes the
+// earthquake); by default the narrative unit in force.
+void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count, int unit = 0);
 
 // The EXCLVOLC test of a method-0 data set: true when EXCLVOLC is on and the epicentre (present,
 // both coordinates below 998 in size) lies within the radius of the volcanic centre (distance

@@ -104,7 +104,7 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
     event.methodZeroMissing = false;
   }
   if (!set.epicentreMissing && volcanicExclusion(run, work.setup, loc.latitude, loc.longitude)) {
-    writeExclusionReport(ctx, event, 'V', p.count);
+    writeExclusionReport(ctx, event, 'V', p.count, kOutfullFileUnit);  // also while samples run
     return {LocationOutcome::excluded, ResultChainEntry::located};
   }
   loc.codeLetter = 'b';

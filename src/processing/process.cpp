@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calibration/catalogue_loading.h"
+#include "control/restart_step.h"
 #include "control/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
@@ -26,6 +27,10 @@ namespace quelt {
 namespace {
 
 const Format kTextLine("(A)");
+const Format kCutShort(
+    "(/,' EVENT cut short    :',I7,1X,I4,'/',I2.2,'/',I2.2,1X,A,/,"
+    "' by the end of the input file after',I5,' of its',I5,' data points: not processed')");
+const Format kNoReferenceRecord("(/,' EVENT id > maximum :',I7,' >',I6,': no reference record (HEAD)')");
 
 // The per-earthquake preset of the records handed to the summary tables: every value missing
 // (999), the magnitudes 0 with errors 999, the attenuation coefficients those of the run.
@@ -45,12 +50,17 @@ void presetEventResults(RunContext& ctx, ProcessWork& work) {
 }
 
 // With the HEAD card outside calibration runs the earthquake headers are the reference catalogue:
-// the record at the event id, preset to missing and, with RESUMEM, filled from the header.
+// the record at the event id, preset to missing and, with RESUMEM, filled from the header. An id
+// beyond the records is processed all the same, without its record, and outfull.dat says so.
 void storeHeaderReference(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   const int id = work.event.eventId;
-  if (!run.catalogueOptions[kCatalogueHead] || calibration || id < 1 || id > kCatalogueRecordCapacity) return;
+  if (!run.catalogueOptions[kCatalogueHead] || calibration || id < 1) return;
+  if (id > kCatalogueRecordCapacity) {
+    ctx.units.write(run.unitWords.outfull, kNoReferenceRecord, id, kCatalogueRecordCapacity);
+    return;
+  }
   ReferenceCatalogue& c = work.catalogue;
   const auto n = static_cast<std::size_t>(id);
   presetCatalogueRecord(c, id);
@@ -113,6 +123,8 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   event.methodZeroMaxIntensity = 999.0;
   event.m0MomentMagnitude = 0.0;
   event.m0MagnitudeFromI0 = 0.0;
+  event.headerRead = false;
+  event.skipped = false;
   work.population.methodZero.count = 0;
   work.population.later.count = 0;
   ctx.folders.eventCodeLetter = ctx.folders.lawLetter.view();
@@ -194,12 +206,20 @@ Flow runDataSets(RunContext& ctx, ProcessWork& work) {
     }
     writeCounterBlock(ctx, work);
     const LocationStageResult located = locateDataSet(ctx, work);
-    if (located.outcome == LocationOutcome::excluded) return Flow::endEvent;
+    if (located.outcome == LocationOutcome::excluded) {
+      takeBackDataSetLines(work);
+      work.event.skipped = true;
+      return Flow::endEvent;
+    }
     if (located.outcome == LocationOutcome::noSelection) {
       writeRowsWithoutSolution(ctx, work);
       if (pass.finalPass) {
         writeStopTrace(ctx, pass.finalPass, work.dataSet.points.count);
-        return Flow::endEvent;
+        // Without a method-0 solution the earthquake ends; a later method without points (its
+        // copy kept none) leaves its rows, comparison rows too, and the next method follows.
+        if (pass.outputMethod == 0) return Flow::endEvent;
+        handFinalResultOn(ctx, work);
+        return Flow::next;
       }
     }
     runResultChain(ctx, work, located.entry);
@@ -220,6 +240,8 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
     h.epicentralIntensity = 0.0;
     const Flow header = readEventHeader(ctx, work);
     if (header != Flow::next) return header;
+    work.event.headerRead = true;
+    work.event.linesAtHeader = work.progress.linesRead;
     ++work.progress.eventNumber;
     work.event.eventId = work.progress.eventNumber;
     if (ctx.earthquakeSeed) {
@@ -266,6 +288,28 @@ Flow processEvent(RunContext& ctx, ProcessWork& work) {
   }
 }
 
+// An earthquake whose data points the end of the input file cut short: named on the console and
+// in outfull.dat, with the points it had, and not processed.
+void reportCutShort(RunContext& ctx, const ProcessWork& work) {
+  const EventWork& event = work.event;
+  const EventHeader& h = event.header;
+  const int read = work.progress.linesRead - event.linesAtHeader;
+  const std::string_view locality = std::string_view(h.locality).substr(0, 20);
+  ctx.console.write(kCutShort, event.eventId, h.year, h.month, h.day, locality, read, h.dataCount);
+  ctx.units.write(kOutfullFileUnit, kCutShort, event.eventId, h.year, h.month, h.day, locality, read,
+                  h.dataCount);
+}
+
+// The count of the closing messages, once an earthquake is left.
+void countEvent(RunContext& ctx, const ProcessWork& work, Flow flow) {
+  const EventWork& event = work.event;
+  if (!event.headerRead || flow == Flow::recordError) return;
+  EarthquakeTally& tally = ctx.earthquakes;
+  ++tally.read;
+  if (flow == Flow::endOfInput) reportCutShort(ctx, work);
+  ++(flow == Flow::endOfInput || event.skipped ? tally.skipped : tally.processed);
+}
+
 }  // namespace
 
 void PROCESS(RunContext& ctx) {
@@ -278,7 +322,11 @@ void PROCESS(RunContext& ctx) {
     flow = restartSkip(ctx, *work);
     if (flow == Flow::next) claimEarlierEventNames(ctx, *work);
   }
-  while (flow == Flow::next) flow = processEvent(ctx, *work);
+  while (flow == Flow::next) {
+    flow = processEvent(ctx, *work);
+    countEvent(ctx, *work, flow);
+    syncRestartFile(ctx);  // at most once in a while: what a machine crash would spare
+  }
   if (flow == Flow::recordError) {
     inputRecordErrorExit(ctx, *work);
   } else {

@@ -12,7 +12,6 @@
 namespace quelt {
 
 namespace {
-const Format kHeaderLineFormat("(A)");
 const Format kEchoFormat("(A,1X,20(1X,I11))");
 }  // namespace
 
@@ -48,12 +47,10 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   RestartProgress& progress = work.progress;
   RestartCounters& c = progress.counters;
   const PassState& pass = work.pass;
-  const int unit = run.restartUnit;
-  ctx.units.backspace(unit);
+  bool withHeader = false;
   if (!progress.firstCounterBlock) {
     if (!continuesProcessing(run)) {
-      ctx.units.backspace(unit);
-      ctx.units.write(unit, kHeaderLineFormat, run.restartHeader.view());
+      withHeader = true;
       c[RestartFile::NL_SUMN] = 1;
       c[RestartFile::NL_SUM] = 0;
       c[RestartFile::NL_LOKN] = 0;
@@ -69,26 +66,33 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
     }
     progress.firstCounterBlock = true;
   }
+  // The lines the data set writes: a bootstrap sample its summary, MATLAB and temporary result
+  // lines, and its outlook lines when it has a solution (points selected); a final result its
+  // summary rows (the rows without a solution too), its outlook rows and temporary result block
+  // when it has a solution, and for method 0 its MATLAB rows.
   const int used = work.dataSet.points.count;
+  const bool solved = used > 0;
+  RestartCounters& added = progress.added;
+  added.fill(0);
   if (run.bootstrapActive && !pass.finalPass) {
-    c[RestartFile::NL_SUMB] = saturatedAdd(c[RestartFile::NL_SUMB], 1);
-    c[RestartFile::NL_LOKB] = saturatedAdd(c[RestartFile::NL_LOKB], 2);
-    c[RestartFile::NL_OUTB] = saturatedAdd(c[RestartFile::NL_OUTB], 7);
-    c[RestartFile::NL_MTLB] = saturatedAdd(c[RestartFile::NL_MTLB], 1);
+    added[RestartFile::NL_SUMB] = 1;
+    added[RestartFile::NL_LOKB] = solved ? 2 : 0;
+    added[RestartFile::NL_OUTB] = 7;
+    added[RestartFile::NL_MTLB] = 1;
     c[RestartFile::N_PROGB] = pass.sampleNumber;
   }
   if (pass.finalPass && !pass.samplesRunning) {
-    c[RestartFile::NL_SUMN] = saturatedAdd(c[RestartFile::NL_SUMN], 1);
-    c[RestartFile::NL_LOKN] = saturatedAdd(c[RestartFile::NL_LOKN], 2);
-    c[RestartFile::NL_OUT] = saturatedAdd(c[RestartFile::NL_OUT], saturatedAdd(used, 10));
+    added[RestartFile::NL_SUMN] = 1;
+    added[RestartFile::NL_LOKN] = solved ? 2 : 0;
+    added[RestartFile::NL_OUT] = solved ? saturatedAdd(used, 10) : 0;
     if (pass.outputMethod == 0) {
-      c[RestartFile::NL_SUM] = saturatedAdd(c[RestartFile::NL_SUM], 1);
-      c[RestartFile::NL_LOK] = saturatedAdd(c[RestartFile::NL_LOK], 2);
-      c[RestartFile::NL_MTL] =
-          saturatedAdd(c[RestartFile::NL_MTL], saturatedAdd(work.event.eventDataCount, 2));
+      added[RestartFile::NL_SUM] = 1;
+      added[RestartFile::NL_LOK] = solved ? 2 : 0;
+      added[RestartFile::NL_MTL] = saturatedAdd(work.event.eventDataCount, 2);
     }
     c[RestartFile::N_PROGR] = progress.eventNumber;
   }
+  for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) c[k] = saturatedAdd(c[k], added[k]);
   c[RestartFile::N_EVENT] = work.event.eventId;
   c[RestartFile::N_BTSTR] = run.bootstrapSamples;
   c[RestartFile::N_METH] = pass.outputMethod;
@@ -97,10 +101,19 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   c[RestartFile::N_DATA] = work.event.eventDataCount;
   c[RestartFile::N_USED] = used;
   c[RestartFile::NMETHOD] = run.methodCount;
-  ctx.units.writeLine(unit, formatRestartCounters(c));
   run.restartCounters = c;
-  ctx.restart.counters = c;
+  writeRestartCounters(ctx, withHeader);
   ctx.units.write(run.unitWords.outfull, kEchoFormat, "Bootstrap info: ", std::span<const int>(c));
+}
+
+void takeBackDataSetLines(ProcessWork& work) {
+  RestartProgress& progress = work.progress;
+  // The MATLAB rows of a method-0 final pass are written while its data points are read.
+  progress.added[RestartFile::NL_MTL] = 0;
+  for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) {
+    progress.counters[k] = saturatedAdd(progress.counters[k], -progress.added[k]);
+  }
+  progress.added.fill(0);
 }
 
 }  // namespace quelt

@@ -17,9 +17,15 @@ struct RunContext;
 Flow restartSkip(RunContext& ctx, ProcessWork& work);
 
 // The counter line of the current data set: the line counters of the result files grow by the
-// lines a bootstrap sample or a final result writes, and the 20 counters replace line 4 of
+// lines a bootstrap sample or a final result writes (nothing for the lines of a data set without a
+// solution that it does not write), and the 20 counters replace line 4 of
 // "RESTART.DAT" (the first time in a fresh run the header line is written before it).
 void writeCounterBlock(RunContext& ctx, ProcessWork& work);
+
+// A data set that ends the earthquake without its rows (an epicentre excluded by EXCLVOLC): the
+// line counters give back what its counter line added for them, but the MATLAB rows it wrote while
+// its data points were read. The next counter line carries the corrected counts.
+void takeBackDataSetLines(ProcessWork& work);
 
 // The sum a + b, held at the largest int instead of overflowing (a line counter of a file that
 // could never be written so far).

@@ -57,11 +57,13 @@ void runResultChain(RunContext& ctx, ProcessWork& work, ResultChainEntry entry) 
   capResultValues(ctx, work);
   const bool sampleWithoutRecords = run.bootstrapEnabled && run.bootstrapActive && !run.secondaryBootstrap;
   if (!sampleWithoutRecords) writeTempResultBlock(ctx, work);
-  if (pass.finalPass) {
-    flagReferenceZones(ctx, work);
-    if (run.resumeSwitches[kResumeF] || pass.resumeNow) handToSummaryTables(ctx, work);
-  }
+  if (pass.finalPass) handFinalResultOn(ctx, work);
   // The loop test (next sample or next method pass) is the driver's.
+}
+
+void handFinalResultOn(RunContext& ctx, ProcessWork& work) {
+  flagReferenceZones(ctx, work);
+  if (ctx.params.resumeSwitches[kResumeF] || work.pass.resumeNow) handToSummaryTables(ctx, work);
 }
 
 }  // namespace quelt

@@ -36,6 +36,12 @@ enum class ResultChainEntry {
 
 void runResultChain(RunContext& ctx, ProcessWork& work, ResultChainEntry entry);
 
+// The end of a final pass: the zone flags of the reference locations and, with RESUMEF (or RESUMEC
+// at the last method), the summary-table call. runResultChain ends every final pass with it; the
+// driver calls it for the final pass of a method 1 to 6 without points (its rows without solution
+// are written), so that the earthquake keeps its comparison rows.
+void handFinalResultOn(RunContext& ctx, ProcessWork& work);
+
 // The per-earthquake preset of the chain's cells; called at the head of every earthquake.
 void beginEventResults(ProcessWork& work);
 

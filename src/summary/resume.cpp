@@ -4,6 +4,7 @@
 
 #include "control/juliantime.h"
 #include "control/output_folders.h"
+#include "control/restart_step.h"
 #include "control/run_parameters.h"
 #include "summary/resume_tables.h"
 
@@ -51,7 +52,7 @@ ResumeSettings resumeSettings(const RunParameters& params, const OutputFolders& 
   s.bootstrapSamples = params.bootstrapSamples;
   s.ellipseConfidence = params.ellipseConfidence;
   s.eventMarker = folders.eventCodeLetter[0];
-  s.restartMode = params.restartMode;
+  s.continueTables = continuesProcessing(params);
   return s;
 }
 
@@ -75,7 +76,7 @@ void ensureTableOpen(SummaryTable& table, const SummaryLabels& labels, const Res
   if (table.summaryFirstCall) return;
   openSummaryTable(table, labels,
                    summaryTablePath(call.settings.outputPath, call.settings.resumeFolder, table.fileName),
-                   units, call.settings.restartMode);
+                   units, call.settings.continueTables);
 }
 
 void RESUME(SummaryState& state, FileUnits& units, const ResumeSettings& settings, int method,

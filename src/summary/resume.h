@@ -68,7 +68,8 @@ struct ResumeSettings {
   int bootstrapSamples = 0;        // the earthquake's bootstrap sample count (NBSTR)
   double ellipseConfidence = 1.0;  // EL_SIGMA
   char eventMarker = ' ';          // RLAW: the event code letter of OutputFolders
-  bool restartMode = false;        // a restarted run: existing tables are continued
+  bool continueTables = false;     // a resumed run: existing tables are continued (the restart
+                                   // cut them back to the earthquakes before the interrupted one)
 };
 
 // The settings from the run's records (views into them: keep them alive during the call).

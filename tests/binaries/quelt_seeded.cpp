@@ -4,16 +4,55 @@
 // through, and with the administrator setting of the tests (the file named by
 // QUELT_ADMIN_HASH_FILE, else the installed one). Nothing else differs from the program binary,
 // which reads the installed setting only.
+//
+// A second argument "N" or "N:TEXT" ends the process with SIGKILL, as an interruption from outside
+// would, at the N-th record written to a file (any file, or a file whose name holds TEXT; the
+// replacement of "RESTART.DAT" counts as one record of that file, killed before its rename). A
+// second argument "count:FILE" writes to FILE, at the end of the run, the number of its records
+// ("* N") and of the records of each file ("N NAME", "" for the private scratch files).
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "control/main_program.h"
 #include "support/admin_setting.h"
 
 int main(int argc, char** argv) {
   const std::uint32_t seed = argc > 1 ? static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1u;
-  return quelt::mainProgramSeededPerEarthquake(std::cin, std::cout, std::filesystem::current_path(), seed,
-                                               quelt::test::adminSettingForTests());
+  const std::string spec = argc > 2 ? argv[2] : "";
+  long long records = 0;
+  std::map<std::string, long long> perFile;
+  quelt::FileUnits::RecordHook hook;
+  std::string countFile;
+  if (spec.starts_with("count:")) {
+    countFile = spec.substr(6);
+    hook = [&records, &perFile](std::string_view name) {
+      ++records;
+      ++perFile[std::string(name)];
+    };
+  } else if (!spec.empty()) {
+    const long long killAt = std::strtoll(spec.c_str(), nullptr, 10);
+    const std::size_t colon = spec.find(':');
+    const std::string text = colon == std::string::npos ? std::string() : spec.substr(colon + 1);
+    hook = [&records, killAt, text](std::string_view name) {
+      if (!text.empty() && name.find(text) == std::string_view::npos) return;
+      if (++records == killAt) ::kill(::getpid(), SIGKILL);
+    };
+  }
+  const int status = quelt::mainProgramSeededPerEarthquake(
+      std::cin, std::cout, std::filesystem::current_path(), seed, quelt::test::adminSettingForTests(),
+      std::move(hook));
+  if (!countFile.empty()) {
+    std::ofstream counts(countFile);
+    counts << "* " << records << '\n';
+    for (const auto& [name, count] : perFile) counts << count << ' ' << name << '\n';
+  }
+  return status;
 }

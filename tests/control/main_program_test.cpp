@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/restart_step.h"
+#include "platform/fortran_format.h"
 #include "support/event_input_file.h"
 #include "support/test_support.h"
 
@@ -135,6 +136,78 @@ TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
     EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
   }
+}
+
+// A RESTART.DAT in another layout, or one whose folders lead out of the folders the run may write
+// to, is refused before anything is written: the working folder, the restored folder and a folder
+// outside keep every file as it was.
+TEST(MainProgram, RestartFileOfAnotherLayoutOrLeadingOutsideIsRefusedUntouched) {
+  RestartCounters counters{};
+  counters[RestartFile::N_EVENT] = 2;
+  counters[RestartFile::LN_REST] = 40;
+  counters[RestartFile::N_DATA] = 10;
+  std::string sevenColumns = " ";
+  for (int value : counters) sevenColumns += writeText(Format("(1X,I7)"), value);
+  struct Case {
+    std::string base;
+    std::string output;
+    std::string countersLine;
+    std::string folderNamed;  // the folder of the message; empty for a layout fault
+  };
+  TempFolder tmp;
+  const fs::path work = tmp / "work";
+  const fs::path outside = tmp / "outside";
+  const std::string absolute = outside.string() + "/";
+  const std::string own = formatRestartCounters(counters);
+  const std::vector<Case> cases = {
+      {".\\", "RUN\\", sevenColumns, ""},
+      {".\\", "RUN\\", own.substr(0, own.size() - 24), ""},
+      {".\\", "..\\outside\\", own, "..\\outside\\"},
+      {".\\", "RUN\\..\\..\\outside\\", own, "RUN\\..\\..\\outside\\"},
+      {"..\\", "outside\\", own, "..\\"},
+      {absolute, "RUN\\", own, absolute},
+      {".\\", absolute, own, absolute},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base + " " + c.output + " [" + c.countersLine + "]");
+    fs::remove_all(work);
+    fs::remove_all(outside);
+    const std::string restart = formatRestartFolderLine(static_cast<int>(c.base.size()), c.base) + "\n" +
+                                formatRestartFolderLine(static_cast<int>(c.output.size()), c.output) +
+                                "\nH\n" + c.countersLine + "\n";
+    writeFile(work / "RESTART.DAT", restart);
+    writeFile(work / "inpparm.dat", "OUTPUT    1\n");
+    writeFile(work / "RUN" / "outfull.dat", "restored\n");
+    writeFile(outside / "outfull.dat", "not the run's\n");
+    writeFile(outside / "RUN" / "outfull.dat", "not the run's\n");
+    const test::RunResult result = runBinary(work, "y\n");
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_TRUE(contains(result.out, "  FILE - RESTART.DAT - UNUSABLE\n")) << result.out;
+    if (!c.folderNamed.empty()) {
+      EXPECT_TRUE(contains(result.out, "  FOLDER OUTSIDE THE BASE FOLDER: " + c.folderNamed + "\n"))
+          << result.out;
+    }
+    EXPECT_EQ(readFile(work / "RESTART.DAT"), restart);
+    EXPECT_EQ(entries(work), (std::vector<std::string>{"RESTART.DAT", "RUN", "inpparm.dat"}));
+    EXPECT_EQ(entries(work / "RUN"), (std::vector<std::string>{"outfull.dat"}));
+    EXPECT_EQ(readFile(work / "RUN" / "outfull.dat"), "restored\n");
+    EXPECT_EQ(entries(outside), (std::vector<std::string>{"RUN", "outfull.dat"}));
+    EXPECT_EQ(readFile(outside / "outfull.dat"), "not the run's\n");
+    EXPECT_EQ(readFile(outside / "RUN" / "outfull.dat"), "not the run's\n");
+  }
+  // A base path elsewhere is the run's own when the PATHCD card of the cards names it.
+  fs::remove_all(work);
+  fs::remove_all(outside);
+  const std::string restart = formatRestartFolderLine(static_cast<int>(absolute.size()), absolute) +
+                              "\n    4RUN\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n";
+  writeFile(work / "RESTART.DAT", restart);
+  writeFile(work / "inpparm.dat", "OUTPUT    1\nPATHCD    " + absolute + "\nOUTFOLDER RUN\n");
+  writeFile(work / "input.dat", "");
+  writeFile(outside / "RUN" / "outfull.dat", "restored\n");
+  const test::RunResult result = runBinary(work, "y\n");
+  EXPECT_EQ(result.exitStatus, 0) << result.out;
+  EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
+  EXPECT_EQ(readLines(outside / "RUN" / "outfull.dat").front(), "restored");
 }
 
 TEST(MainProgram, CompleteRunWithDefaultTables) {

@@ -1,15 +1,18 @@
-// An interrupted run resumed with "y" leaves the same result tables as a run that went through.
+// An interrupted run resumed with "y" leaves the same files as a run that went through.
+//
 // The program (seeded per earthquake, so that a resumed earthquake draws the samples it draws in
-// the run that went through) is killed from outside at chosen points of a run of several
-// earthquakes with bootstrap samples, their tables (SECBTSTRP), every outlook and outsummary
-// table, the depth-relation tables and the MATLAB tables; the resumed run must leave every file of
-// the output tree as the uninterrupted run leaves it, "outfull.dat" (which tells of the restart)
-// apart. Kills are racy: each case works from the counters the killed run left, and is skipped
-// when the run ended before the kill.
+// the run that went through) ends itself with SIGKILL at a chosen record, as a kill from outside
+// would end it: the records it held in its buffers are lost, those handed to the system stay. Kill
+// points are records, so each case is killed at the same place every time, and a kill point the
+// run does not reach fails the case. They are spread over the run: inside the first data set, in
+// the samples and final passes of every kind of earthquake, at the rows of the tables without a
+// line counter (RESUME\, BeW\), at the end of the processing and of the calibration stage, in the
+// export, and in a resumed run killed again. Every file the run leaves (the output tree and the
+// working folder) must be byte for byte that of the uninterrupted run, "outfull.dat" (which tells of
+// the restart) apart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,47 +30,82 @@ namespace quelt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::KillPoint;
 using test::TempFolder;
-using Counters = RestartCounters;
-using KillWhen = std::function<bool(const Counters&)>;
 
-constexpr int kSamples = 16;  // bootstrap samples per method pass
-constexpr int kEvents = 6;
-
-// Methods 0, 2 and 4 (so that the method index and the count of methods begun differ), bootstrap
-// with its tables, every outlook and outsummary table, the depth-relation and MATLAB tables, and
-// the temporary result files kept.
+// Methods 0, 2 and 4 (so that the method index and the count of methods begun differ); bootstrap
+// samples (10 a pass, parameter 2.0, at least 10 usable points) with their tables; the old-format
+// tables beside the new ones; the comparison tables of every method and at the last method; the
+// depth-relation, MATLAB, intensity-point and grid-search files; the volcanic exclusion; the
+// temporary result files kept; MapInfo and GMT export.
 std::string cards() {
   return std::string(test::ScopedAdminSetting::kPassword) +
          "\n"
+         "OUTFOLDER RUN\n"
          "OUTPUT        1\n"
          "TEMPFILE\n"
          "OUTLOOK       3\n"
          "OUTSUMM       3\n"
          "RELDEP\n"
          "MATLAB\n"
+         "PQMDPS\n"
+         "BEW\n"
+         "RESUMEF\n"
+         "RESUMEC\n"
+         "RESUMEM\n"
+         "EXCLVOLC\n"
          "ATTLOC       10    0    1    0    1    0    0\n"
-         "BTSTRP       10   16  0.0\n"
-         "SECBTSTRP\n";
+         "BTSTRP       10  2.0            0.0   10  all\n"
+         "SECBTSTRP\n"
+         "MAPINFO   1111100\n"
+         "GMT       1111100\n";
 }
 
-// Six earthquakes; the fourth has too few points for bootstrap samples.
+test::InputEvent synthetic(int k, int points, double latitude, double longitude) {
+  const testing::SyntheticSource source{.latitude = latitude, .longitude = longitude};
+  const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+      source,
+      {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
+  return test::syntheticEvent(quake, "Quake" + std::to_string(k + 1), 1900 + k);
+}
+
+// Eight earthquakes: solved ones (1, 3, 7); one without a method-0 solution (2: every intensity
+// below INTRANGE); one whose bootstrap population is empty (4: a point of 12.5 lifts the floor of
+// the draw above all the others); one whose later-method copy keeps no point (5: every intensity
+// 2.0, methods 2 and 4 leave rows without a solution); one with too few points for samples (6);
+// one whose epicentre falls in the volcanic exclusion while its samples run (8).
 std::string inputText() {
   std::vector<test::InputEvent> events;
-  for (int k = 0; k < kEvents; ++k) {
-    const int points = k == 3 ? 8 : 30 + 4 * k;
-    const testing::SyntheticSource source{.latitude = 42.0 + 0.3 * k, .longitude = 12.5 + 0.2 * k};
-    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
-        source,
-        {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
-    events.push_back(test::syntheticEvent(quake, "Quake" + std::to_string(k + 1), 1900 + k));
-  }
+  events.push_back(synthetic(0, 30, 42.0, 12.5));
+  test::InputEvent low = synthetic(1, 20, 42.3, 12.7);
+  for (test::InputPoint& p : low.points) p.intensity = 1.5;
+  events.push_back(low);
+  events.push_back(synthetic(2, 34, 42.6, 12.9));
+  test::InputEvent lifted = synthetic(3, 24, 42.9, 13.1);
+  for (test::InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
+  lifted.points.front().intensity = 12.5;
+  events.push_back(lifted);
+  test::InputEvent flat = synthetic(4, 14, 43.2, 13.3);
+  for (test::InputPoint& p : flat.points) p.intensity = 2.0;
+  events.push_back(flat);
+  events.push_back(synthetic(5, 8, 43.5, 13.5));
+  events.push_back(synthetic(6, 30, 43.8, 13.7));
+  events.push_back(synthetic(7, 25, 37.73, 15.0));
   return test::inputFileText(events);
 }
 
 void writeCase(const fs::path& folder) {
   test::writeFile(folder / "inpparm.dat", cards());
   test::writeFile(folder / "input.dat", inputText());
+}
+
+// The tables without a line counter as an earlier run in the same folders left them, its rows
+// numbered like this run's.
+void writeEarlierRunTables(const fs::path& folder) {
+  test::writeFile(folder / "RUN" / "RESUME" / "resume_m0.xls", "ID\tMT\n000001\t0\n000002\t0\n000009\t0\n");
+  test::writeFile(folder / "RUN" / "RESUME" / "resume_m6.xls", "ID\tMT\n000001\t6\n");
+  test::writeFile(folder / "RUN" / "BeW" / "BeW_outsummary.txt", "000001 1900/01/01 00:00\n\nStart values\n");
+  test::writeFile(folder / "fort.26", "000003 1902/01/01 00:00\nS1 1 2 3\n");
 }
 
 // Every file the run left, by its path in the folder, without "outfull.dat" (it tells of the
@@ -83,20 +121,26 @@ std::map<std::string, std::string> resultFiles(const fs::path& folder) {
   return files;
 }
 
-// The files of a run that went through, made once.
-const std::map<std::string, std::string>& uninterruptedFiles() {
-  static const std::map<std::string, std::string> files = [] {
+// The run that went through, made once: its files and the records it wrote.
+struct Uninterrupted {
+  std::map<std::string, std::string> files;
+  test::RecordCounts records;
+};
+
+const Uninterrupted& uninterrupted() {
+  static const Uninterrupted run = [] {
     test::ScopedAdminSetting admin;
     TempFolder folder;
     writeCase(folder.path());
-    const test::RunResult run = test::runSeededBinary(folder.path(), "");
-    EXPECT_EQ(run.exitStatus, 0) << run.out;
-    return resultFiles(folder.path());
+    Uninterrupted u;
+    u.records = test::countSeededRecords(folder.path(), "");
+    u.files = resultFiles(folder.path());
+    return u;
   }();
-  return files;
+  return run;
 }
 
-// Lines of `text` that differ from `expected`, for the failure message.
+// The first line of `text` that differs from `expected`, for the failure message.
 std::string firstDifference(const std::string& text, const std::string& expected) {
   const std::vector<std::string> a = test::splitLines(text);
   const std::vector<std::string> b = test::splitLines(expected);
@@ -116,7 +160,7 @@ std::string firstDifference(const std::string& text, const std::string& expected
 }
 
 void expectSameFiles(const fs::path& folder) {
-  const std::map<std::string, std::string>& expected = uninterruptedFiles();
+  const std::map<std::string, std::string>& expected = uninterrupted().files;
   const std::map<std::string, std::string> got = resultFiles(folder);
   for (const auto& [name, text] : expected) {
     const auto it = got.find(name);
@@ -131,132 +175,116 @@ void expectSameFiles(const fs::path& folder) {
   }
 }
 
+// A kill point given against the records of the uninterrupted run: the `ordinal`-th record of the
+// files whose name holds `fileText`, counted from the last one when `fromEnd`, or at `fraction` of
+// them when that is above 0.
+struct Point {
+  long long ordinal = 0;
+  std::string fileText;
+  double fraction = 0.0;
+  bool fromEnd = false;
+
+  KillPoint resolve() const {
+    const test::RecordCounts& records = uninterrupted().records;
+    const long long all = fileText.empty() ? records.total : records.of(fileText);
+    long long at = ordinal;
+    if (fraction > 0.0) at = static_cast<long long>(fraction * static_cast<double>(all));
+    if (fromEnd) at = all - ordinal;
+    EXPECT_GE(at, 1) << "no record of " << fileText;
+    return {at, fileText};
+  }
+};
+
+struct RestartCase {
+  const char* name;
+  Point first;
+  std::optional<Point> second;  // the resumed run killed again, counted from its own start
+  bool earlierRunTables = false;  // the folders hold the tables of an earlier run
+};
+
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledAndResumed : public ::testing::TestWithParam<RestartCase> {};
+
+// Kills the run at the case's point (and, with a second point, the resumed run too), resumes it to
+// its end, then compares its files with those of the run that went through.
+TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
+  const RestartCase& c = GetParam();
+  ASSERT_FALSE(uninterrupted().files.empty());
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path());
+  if (c.earlierRunTables) writeEarlierRunTables(folder.path());
+  const KillPoint first = c.first.resolve();
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
+      << "the run never reached its kill point " << first.spec() << ": " << missed;
+  ASSERT_TRUE(fs::exists(folder / "RESTART.DAT"));
+  if (c.second) {
+    const KillPoint second = c.second->resolve();
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", second, &missed))
+        << "the resumed run never reached its kill point " << second.spec() << ": " << missed;
+  }
+  const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
+  expectSameFiles(folder.path());
+  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartE2E, KilledAndResumed,
+    ::testing::Values(
+        RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}, std::nullopt, true},
+        RestartCase{"BeforeTheFirstCountersLineIsInPlace", {3, "RESTART.DAT"}},
+        RestartCase{"AtTheRowOfTheEarthquakeWithoutSolution", {3, "outsummary.dat"}},
+        RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}, std::nullopt, true},
+        RestartCase{"AtAFifthOfTheDataSets", {0, "RESTART.DAT", 0.2}},
+        RestartCase{"AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}},
+        RestartCase{"AtThreeFifthsOfTheDataSets", {0, "RESTART.DAT", 0.6}},
+        RestartCase{"AtFourFifthsOfTheDataSets", {0, "RESTART.DAT", 0.8}},
+        RestartCase{"InTheLastEarthquake", {0, "RESTART.DAT", 0.97}},
+        RestartCase{"AtAComparisonTableRow", {4, "resume_magnitude.xls"}},
+        RestartCase{"AtTheComparisonRowOfALaterMethod", {3, "resume_m4.xls"}},
+        RestartCase{"InTheGridSearchListing", {6, "BeW_outsummary.txt"}},
+        RestartCase{"InTheMatlabRows", {60, "MATLAB_PQ.DAT"}},
+        RestartCase{"InTheIntensityPointFiles", {2, "PQ"}},
+        RestartCase{"InTheBootstrapResultBlocks", {0, "OUT_TEMP_BOOTSTRAP.DAT", 0.5}},
+        RestartCase{"AtTheGeneralRecordAfterTheCalibrationStage", {0, "OUT_TEMP.DAT", 0.0, true}},
+        RestartCase{"AtTheEndOfTheCalibrationStage", {0, "RESTART.DAT", 0.0, true}},
+        RestartCase{"AtTheStartOfTheMapInfoExport", {5, "MAPINFO"}},
+        RestartCase{"InTheGmtExport", {0, "GMT", 0.5}},
+        RestartCase{"AtTheLastRecordOfTheRun", {0, "", 0.0, true}},
+        RestartCase{
+            "ResumedRunKilledAgainInItsSamples", {0, "RESTART.DAT", 0.3}, Point{0, "RESTART.DAT", 0.3}},
+        RestartCase{"ResumedRunKilledAgainInItsExport", {0, "RESTART.DAT", 0.5}, Point{40, "GMT"}}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
 // A run stopped before its first data set left zero counters and its tables with their heads, or
-// without them had it stopped before they were written: the resumed run starts its tables, its
-// counters and the numbering of earthquakes afresh in the restored folders.
+// without them had it stopped before they were written, and perhaps the comparison tables and
+// grid-search listings of an earlier run: the resumed run starts its tables, its counters and the
+// numbering of earthquakes afresh in the restored folders.
 TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
-  const std::map<std::string, std::string>& expected = uninterruptedFiles();
+  const std::map<std::string, std::string>& expected = uninterrupted().files;
   for (const bool headsWritten : {false, true}) {
     SCOPED_TRACE(headsWritten ? "heads written" : "no heads");
     test::ScopedAdminSetting admin;
     TempFolder folder;
     writeCase(folder.path());
     test::writeFile(folder / "RESTART.DAT",
-                    "    2.\\\n    2.\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n");
-    for (const char* name : {"outsummary_new.dat", "outsummary_new.xls", "outsummary.dat",
-                             "outsummary_new_bootstrap.dat", "outsummary_new_bootstrap.xls",
-                             "DISINT/DEPREL.xls", "DISINT/ROSETTAh.xls", "DISINT/ROSETTAm.xls"}) {
+                    "    2.\\\n    4RUN\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n");
+    for (const char* name :
+         {"RUN/outsummary_new.dat", "RUN/outsummary_new.xls", "RUN/outsummary.dat",
+          "RUN/outsummary_new_bootstrap.dat", "RUN/outsummary_new_bootstrap.xls", "RUN/DISINT/DEPREL.xls",
+          "RUN/DISINT/ROSETTAh.xls", "RUN/DISINT/ROSETTAm.xls", "RUN/RESUME/resume_m0.xls"}) {
       const std::string head = test::splitLines(expected.at(name)).front();
       test::writeFile(folder / name, headsWritten ? head + "\n" : "");
     }
+    if (headsWritten) writeEarlierRunTables(folder.path());
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     expectSameFiles(folder.path());
   }
-}
-
-std::string describe(const Counters& c) {
-  std::string text;
-  for (int k = 0; k < kRestartCounterCount; ++k) {
-    text += std::string(kRestartCounterNames[static_cast<std::size_t>(k)]) + "=" +
-            std::to_string(c[static_cast<std::size_t>(k)]) + " ";
-  }
-  return text;
-}
-
-struct KillPoint {
-  const char* name;
-  KillWhen when;
-  int settleMicroseconds = 0;
-};
-
-// Kills a run at `first`, resumes it (and, with `second`, kills the resumed run too and resumes it
-// again), then compares its files with those of the run that went through.
-void interruptAndResume(const KillPoint& first, const std::optional<KillPoint>& second = std::nullopt) {
-  test::ScopedAdminSetting admin;
-  ASSERT_FALSE(uninterruptedFiles().empty());
-  TempFolder folder;
-  writeCase(folder.path());
-  const std::optional<Counters> left =
-      test::runSeededUntil(folder.path(), "", first.when, first.settleMicroseconds);
-  // (Also when the kill fell between the truncation of "RESTART.DAT" at its counters line and the
-  // new line's write, which leaves no counters line: see the restart file's rewrite in FileUnits.)
-  if (!left)
-    GTEST_SKIP() << "the run ended before it could be interrupted, or left no counters, " << first.name;
-  SCOPED_TRACE(std::string("killed ") + first.name + ", counters left: " + describe(*left));
-  if (second) {
-    const std::optional<Counters> again =
-        test::runSeededUntil(folder.path(), "y\n", second->when, second->settleMicroseconds);
-    if (!again) GTEST_SKIP() << "the resumed run ended before it could be interrupted " << second->name;
-    SCOPED_TRACE(std::string("killed again ") + second->name + ", counters left: " + describe(*again));
-    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
-    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
-  } else {
-    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
-    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
-  }
-  expectSameFiles(folder.path());
-  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
-}
-
-int at(const Counters& c, RestartFile::Counter k) { return c[static_cast<std::size_t>(k)]; }
-
-TEST(RestartE2E, KilledDuringTheSamplesOfTheFirstEarthquake) {
-  interruptAndResume({"during the samples of method 0 of the first earthquake", [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 1 &&
-                               at(c, RestartFile::N_PROGB) >= kSamples / 2;
-                      }});
-}
-
-TEST(RestartE2E, KilledInALaterMethodOfTheFirstEarthquake) {
-  interruptAndResume({"during method 2 of the first earthquake", [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 1 && at(c, RestartFile::N_METH) == 2;
-                      }});
-}
-
-TEST(RestartE2E, KilledAtTheFinalPassOfMethodZero) {
-  interruptAndResume({"at the final pass of method 0 of the second earthquake", [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 2 && at(c, RestartFile::N_METH) == 0 &&
-                               at(c, RestartFile::N_PROGR) == 2;
-                      }});
-}
-
-TEST(RestartE2E, KilledInTheMiddleOfALaterEarthquake) {
-  interruptAndResume({"in the samples of method 4 of the third earthquake", [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 3 && at(c, RestartFile::N_METH) == 4 &&
-                               at(c, RestartFile::N_PROGB) >= kSamples / 2;
-                      }});
-}
-
-TEST(RestartE2E, KilledBetweenTwoEarthquakes) {
-  // The final pass of the last method of the fifth earthquake, given time to write its rows.
-  interruptAndResume({"after the last data set of the fifth earthquake",
-                      [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 5 && at(c, RestartFile::N_METH) == 4 &&
-                               at(c, RestartFile::N_PROGB) == kSamples;
-                      },
-                      20000});
-}
-
-TEST(RestartE2E, KilledInAnEarthquakeWithoutSamples) {
-  interruptAndResume({"in the earthquake with too few points for samples", [](const Counters& c) {
-                        return at(c, RestartFile::N_EVENT) == 4 && at(c, RestartFile::N_METH) == 2;
-                      }});
-}
-
-TEST(RestartE2E, KilledAfterTheLastEarthquake) {
-  interruptAndResume(
-      {"after the processing", [](const Counters& c) { return at(c, RestartFile::N_DATA) == -1; }});
-}
-
-TEST(RestartE2E, ResumedRunKilledAgain) {
-  interruptAndResume(
-      {"during method 2 of the second earthquake",
-       [](const Counters& c) { return at(c, RestartFile::N_EVENT) == 2 && at(c, RestartFile::N_METH) == 2; }},
-      KillPoint{"in the samples of method 4 of the fifth earthquake", [](const Counters& c) {
-                  return at(c, RestartFile::N_EVENT) == 5 && at(c, RestartFile::N_METH) == 4 &&
-                         at(c, RestartFile::N_PROGB) >= 2;
-                }});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/run_context.h"
+#include "platform/fortran_format.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -26,14 +27,26 @@ TEST(RestartLines, CountersRoundTripInTheirLayout) {
   EXPECT_EQ(parseRestartCounters(line), counters);
 }
 
-TEST(RestartLines, CountersLineReadsBlanksAndMissingCountersAsZero) {
-  RestartCounters expected{};
-  expected[0] = 5;
-  expected[1] = 7;
-  EXPECT_EQ(parseRestartCounters("            5           7"), expected);
-  EXPECT_EQ(parseRestartCounters(""), RestartCounters{});
-  EXPECT_FALSE(parseRestartCounters("abcde").has_value());
-  EXPECT_FALSE(parseRestartCounters("            5         x.7").has_value());
+// Only the program's own layout is read: a line of another layout (the 7-column fields of an
+// older file among them) would read as wrong numbers, so it is refused, as are missing counters,
+// blank fields and anything that is not an integer. Trailing blanks do not matter.
+TEST(RestartLines, CountersLineInAnyOtherLayoutIsRefused) {
+  RestartCounters counters{};
+  for (int k = 0; k < kRestartCounterCount; ++k) counters[k] = 3 * k + 1;
+  const std::string own = formatRestartCounters(counters);
+  EXPECT_EQ(parseRestartCounters(own + "   "), counters);
+  std::string sevenColumns = " ";
+  for (int value : counters) sevenColumns += writeText(Format("(1X,I7)"), value);
+  std::string blankField = own;
+  blankField.replace(12 * 4 + 2, 11, std::string(11, ' '));
+  std::string innerBlank = own;
+  innerBlank.replace(12 * 20 - 10, 11, "       1  3");
+  std::string leadingZeros = own;
+  leadingZeros.replace(1, 12, " 00000000001");
+  for (const std::string& line : {sevenColumns, own.substr(0, 12 * 19 + 1), blankField, innerBlank,
+                                  leadingZeros, std::string(), std::string("abcde"), "x" + own.substr(1)}) {
+    EXPECT_FALSE(parseRestartCounters(line).has_value()) << "[" << line << "]";
+  }
 }
 
 TEST(RestartLines, FolderLineHoldsItsLengthAndText) {

@@ -168,39 +168,64 @@ TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
   EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
 }
 
-TEST_F(FileUnitsTest, RewritesTheCountersLineInPlace) {
-  ASSERT_EQ(units().open(444, "RESTART.DAT"), 0);
-  units().setSyncEveryWrite(444, true);
-  for (const char* r : {"    2.\\", "    2.\\", "H", " c0"}) units().writeLine(444, r);
-  // Every record is in the file before writeLine returns.
-  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH\n c0\n");
-  // Step back over the counters line and the "H" line, write the header and the counters.
-  units().backspace(444);
-  units().backspace(444);
-  units().writeLine(444, "H N_EVENT");
-  units().writeLine(444, " c1");
-  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH N_EVENT\n c1\n");
-  // Later data sets: step back over the counters only.
-  units().backspace(444);
-  units().writeLine(444, " c2");
-  // Rewind, skip three lines, read the counters, step back, rewrite them.
-  units().rewind(444);
-  for (int k = 0; k < 3; ++k) next(444);
-  EXPECT_EQ(next(444), " c2");
-  units().backspace(444);
-  units().writeLine(444, " c3");
-  EXPECT_EQ(slurp("RESTART.DAT"), "    2.\\\n    2.\\\nH N_EVENT\n c3\n");
-  units().close(444, CloseStatus::Delete);
+// A small file replaced whole: the new text stands under the old name and the old text under the
+// temporary name beside it; a kill before the exchange of the names (the hook is called just
+// before it) leaves the whole old text.
+TEST_F(FileUnitsTest, ReplacesAFileWhole) {
+  units().replaceFile("RESTART.DAT", "first\n", false);  // nothing to exchange with yet
+  EXPECT_EQ(slurp("RESTART.DAT"), "first\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
+  units().replaceFile("RESTART.DAT", "new 1\nnew 2\nnew 3\n", false);
+  EXPECT_EQ(slurp("RESTART.DAT"), "new 1\nnew 2\nnew 3\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "first\n");
+  units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it is written over
+  EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "new 1\nnew 2\nnew 3\n");
+
+  std::vector<std::string> seen;
+  units().setRecordHook([&](std::string_view name) {
+    seen.emplace_back(name);
+    EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");  // the old file, whole, until the exchange
+    EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
+  });
+  units().replaceFile("RESTART.DAT", "next\n", false);
+  units().setRecordHook({});
+  EXPECT_EQ(seen, std::vector<std::string>{"RESTART.DAT"});
+  EXPECT_EQ(slurp("RESTART.DAT"), "next\n");
+
+  // A temporary file left by a killed run is written over by the next replacement.
+  put("RESTART.DAT.tmp", "left by a killed run, longer than the text\n");
+  units().replaceFile("RESTART.DAT", "again\n", false);
+  EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
+  units().removeFile("RESTART.DAT", true);
+  EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
+  units().replaceFile("RESTART.DAT", "last\n", false);
+  units().removeFile("RESTART.DAT");
   EXPECT_FALSE(exists("RESTART.DAT"));
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
+  EXPECT_THROW(units().replaceFile("no/such/folder/RESTART.DAT", "x\n", false), FileUnitError);
 }
 
-TEST_F(FileUnitsTest, SyncedRecordFollowsTheOutputWrittenBeforeIt) {
+// The record hook sees every record written to a file, by the file's name, and none of a sink;
+// flushAll hands the buffered records to the system, so they are in the file.
+TEST_F(FileUnitsTest, RecordHookAndFlushAll) {
+  std::vector<std::string> seen;
+  units().setRecordHook([&](std::string_view name) { seen.emplace_back(name); });
   ASSERT_EQ(units().open(3, "table.dat"), 0);
-  ASSERT_EQ(units().open(444, "RESTART.DAT"), 0);
-  units().setSyncEveryWrite(444, true);
+  ASSERT_EQ(units().openDiscard(4), 0);
+  ASSERT_EQ(units().openScratch(5), 0);
   units().writeLine(3, "row 1");
-  units().writeLine(444, "counters");
-  EXPECT_EQ(slurp("table.dat"), "row 1\n");
+  units().writeLine(4, "dropped");
+  units().writeLine(5, "scratch");
+  units().writeLine(3, "row 2");
+  EXPECT_EQ(seen, (std::vector<std::string>{"table.dat", "", "table.dat"}));
+  EXPECT_EQ(slurp("table.dat"), "");  // still buffered
+  units().flushAll();
+  EXPECT_EQ(slurp("table.dat"), "row 1\nrow 2\n");
+  units().writeLine(3, "row 3");
+  units().syncAll();
+  EXPECT_EQ(slurp("table.dat"), "row 1\nrow 2\nrow 3\n");
 }
 
 TEST_F(FileUnitsTest, OpenStatuses) {

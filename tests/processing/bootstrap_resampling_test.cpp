@@ -197,12 +197,25 @@ TEST(BootstrapResampling, SameSeedSameSamples) {
   EXPECT_NE(names(5), names(6));
 }
 
-TEST(BootstrapResampling, EmptyPopulationWritesOneEmptySample) {
+// Nothing to draw from (the floor of 12.5 - 0.5 lies above every point within INTRANGE): no
+// sample, and the pass goes on as one with too few usable points, to its final pass.
+TEST(BootstrapResampling, EmptyPopulationDrawsNoSampleAndSkipsTheBootstrap) {
   ResamplingFixture fx;
-  fx.points({{0.5, "A"}, {12.5, "B"}});
-  const std::vector<Sample> samples = fx.draw(0, 50);
-  ASSERT_EQ(samples.size(), 1U);
-  EXPECT_EQ(samples[0].header.dataCount, 0);
+  fx.f.run().bootstrapParameter = 0.5;
+  fx.points({{0.5, "A"}, {12.5, "B"}, {9.0, "C"}});
+  EXPECT_TRUE(fx.draw(0, 50).empty());
+  EXPECT_EQ(fx.f.run().bootstrapSamples, 0);
+  EXPECT_FALSE(fx.f.run().bootstrapActive);
+  EXPECT_TRUE(fx.work.pass.finalPass);
+  EXPECT_TRUE(fx.work.pass.bootstrapSkipped);
+  EXPECT_FALSE(fx.work.pass.samplesRunning);
+  EXPECT_TRUE(fx.work.pass.saved.finalPass);
+  EXPECT_FALSE(fx.work.pass.saved.bootstrapActive);
+  fx.f.ctx().units.close(4);
+  const std::vector<std::string> outfull = test::readLines(fx.f.path("outfull.dat"));
+  ASSERT_EQ(outfull.size(), 3U);
+  EXPECT_EQ(outfull[0], " Bootstrap skipped     : no data point to draw samples from (method 0)");
+  EXPECT_EQ(outfull[1], " Bootstrap sample size :     0");
 }
 
 // Any law letter but S and E: each point that reaches the law test gives the message and a pause,

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "control/restart_file.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/synthetic_quake.h"
@@ -75,9 +73,9 @@ TEST(EventNamesE2E, AResumedRunNamesTheEarthquakesAsAnUninterruptedOne) {
 
   test::TempFolder resumed;
   writeCase(resumed.path());
-  const std::optional<RestartCounters> left = test::runSeededUntil(
-      resumed.path(), "", [](const RestartCounters& c) { return c[RestartFile::N_EVENT] == 4; });
-  if (!left) GTEST_SKIP() << "the run ended before it could be interrupted in its fourth earthquake";
+  // Killed at the first record of the fourth earthquake's intensity-point file, so inside it.
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(resumed.path(), "", {1, "_ev4_m0_MDPs"}, &missed)) << missed;
   const test::RunResult again = test::runSeededBinary(resumed.path(), "y\n");
   ASSERT_EQ(again.exitStatus, 0) << again.out;
   EXPECT_EQ(filesUnder(resumed / "RUN"), expected);

@@ -2,17 +2,16 @@
 // files, and what it leaves in "outfull.dat", "RESTART.DAT" and on the console.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "control/restart_step.h"
 #include "methods/distgeo.h"
 #include "platform/fortran_format.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
@@ -304,9 +303,10 @@ TEST(ProcessE2E, AnEarthquakeAcrossTheDateLineIsLocatedByEveryMethod) {
   EXPECT_EQ(test::findLine(run.outfull(), " Solution unreliable, discarded"), -1);
 }
 
-// A run of many earthquakes, killed while it runs and restarted with "y": the earthquakes after
-// the interrupted one read the same in "outfull.dat" as in a run that went through. (Only the new
-// summary table is asked for: its restart share is the method index, 0 here.)
+// A run of many earthquakes, killed at a chosen record (the seeded program ends itself there) and
+// restarted with "y": the earthquakes after the interrupted one read the same in "outfull.dat" as in a run
+// that went through. (Only the new summary table is asked for: its restart share is the method index, 0
+// here.)
 TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
   std::vector<InputEvent> events;
   for (int k = 0; k < 40; ++k) {
@@ -322,26 +322,11 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
   TempFolder folder;
   writeFile(folder / "inpparm.dat", cards);
   writeFile(folder / "input.dat", test::inputFileText(events));
+  // Killed at the counters line of the fifth earthquake's data set (the first replacement of
+  // "RESTART.DAT" is the new file of the restart step), before the file takes it.
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", {6, "RESTART.DAT"}, &missed)) << missed;
   int interrupted = 0;
-  {
-    test::RunningProgram program(folder.path(), "");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (program.running() && std::chrono::steady_clock::now() < deadline) {
-      const Lines restart = fs::exists(folder / "RESTART.DAT") ? readLines(folder / "RESTART.DAT") : Lines{};
-      if (restart.size() >= 4) {
-        const auto counters = parseRestartCounters(restart[3]);
-        if (counters && (*counters)[RestartFile::N_EVENT] >= 3) {
-          program.kill();
-          interrupted = (*counters)[RestartFile::N_EVENT];
-          break;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
-  if (interrupted == 0) GTEST_SKIP() << "the run ended before it could be interrupted";
-  // The run may have gone on to a later earthquake between the reading above and the kill: the
-  // counters it left are the ones the restart takes over.
   {
     const Lines restart = readLines(folder / "RESTART.DAT");
     ASSERT_GE(restart.size(), 4U);
@@ -349,13 +334,14 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
     ASSERT_TRUE(counters);
     interrupted = (*counters)[RestartFile::N_EVENT];
   }
+  EXPECT_EQ(interrupted, 4);
   ASSERT_LT(interrupted, 40) << "interrupted too late to compare";
-  const test::RunResult resumed = test::runBinary(folder.path(), "y\n");
+  const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
   ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
   // The result lines from the earthquake after the interrupted one to the end. The counter echoes
   // are left out: the line counters go on from the interrupted run's last counter line, which
   // already counted the interrupted earthquake's data set once.
-  // The killed run may have begun that earthquake before it died: look after the restart notice.
+  // The killed run had begun that earthquake before it died: look after the restart notice.
   auto tail = [&](const Lines& out) {
     const int notice = test::findLine(out, "     RESTART QUELT PROGRAM");
     const int from = test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1),

@@ -162,26 +162,18 @@ TEST(RestartCounters, SaturateInsteadOfOverflowing) {
 namespace quelt {
 namespace {
 
-// With the HEAD card the headers fill the reference table by event id: an id beyond it is
-// reported and the earthquake skipped.
-TEST_F(StageFixture, HeadCardSkipsAnIdBeyondTheReferenceTable) {
-  test::writeFile(f.path("input.dat"), test::inputFileText({test::fivePointEvent()}));
-  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
-  f.run().unitWords.inputFile = kInputFileUnit;
-  std::string header;
-  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, header));
+// With the HEAD card an id beyond the reference table is no reason to skip the earthquake (its
+// record alone is not stored; see the end-to-end test of such an id).
+TEST_F(StageFixture, HeadCardKeepsAnIdBeyondTheReferenceTable) {
   f.run().catalogueOptions[kCatalogueHead] = true;
   work.event.header.magnitude = 6.2;
   work.event.header.dataCount = 5;
-  work.event.eventId = 10001;
   work.pass.methodIndex = 0;
-  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::endEvent);
-  const Lines out = outfull();
-  ASSERT_EQ(out.size(), 7U);
-  EXPECT_EQ(out[1], " EVENT id > maximum : 10001");
-  EXPECT_EQ(out[3], " > 10000");
-  work.event.eventId = 10000;  // within the table: the earthquake passes
-  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::next);
+  for (const int id : {10000, 10001, 250000}) {
+    work.event.eventId = id;
+    EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::next) << id;
+  }
+  EXPECT_TRUE(outfull().empty());
 }
 
 // A resumed run names the earthquakes before its restart point as their method-0 passes named

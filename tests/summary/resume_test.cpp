@@ -408,7 +408,7 @@ TEST_F(ResumeTest, RestartContinuesExistingTablesAndANewRunStartsThemAgain) {
   // A restarted run: the row of the interrupted run stays, no second head.
   units = std::make_unique<FileUnits>(folder.path(), folder.path());
   state = std::make_unique<SummaryState>();
-  settings.restartMode = true;
+  settings.continueTables = true;
   event.id = 43;
   call(0);
   Table m0 = table("resume_m0.xls");
@@ -425,7 +425,7 @@ TEST_F(ResumeTest, RestartContinuesExistingTablesAndANewRunStartsThemAgain) {
   // A new run writes the tables again from their start.
   units = std::make_unique<FileUnits>(folder.path(), folder.path());
   state = std::make_unique<SummaryState>();
-  settings.restartMode = false;
+  settings.continueTables = false;
   event.id = 44;
   call(0);
   m0 = table("resume_m0.xls");
@@ -443,6 +443,7 @@ TEST(ResumeSettingsTest, TakenFromTheRunRecords) {
   params.bootstrapSamples = 321;
   params.ellipseConfidence = 0.95;
   params.restartMode = true;
+  params.restartCounters[RestartFile::N_EVENT] = 3;  // the interrupted run had begun processing
   folders.resumeFolder.text = "RESUME\\";
   folders.resumeFolder.length = 7;
   folders.eventCodeLetter = "K";
@@ -456,7 +457,9 @@ TEST(ResumeSettingsTest, TakenFromTheRunRecords) {
   EXPECT_EQ(s.bootstrapSamples, 321);
   EXPECT_EQ(s.ellipseConfidence, 0.95);
   EXPECT_EQ(s.eventMarker, 'K');
-  EXPECT_TRUE(s.restartMode);
+  EXPECT_TRUE(s.continueTables);
+  params.restartCounters[RestartFile::N_EVENT] = 0;  // stopped before its first data set
+  EXPECT_FALSE(resumeSettings(params, folders).continueTables);
 }
 
 TEST_F(ResumeTest, MissingFolderEndsTheRun) {

@@ -1,76 +1,66 @@
 #include "support/restart_run.h"
 
-#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <fstream>
-#include <string>
-#include <thread>
+#include <sstream>
 #include <vector>
-
-#include "control/restart_step.h"
 
 namespace quelt::test {
 
 namespace fs = std::filesystem;
 
-std::optional<RestartCounters> restartCountersIn(const fs::path& folder) {
-  std::ifstream file(folder / "RESTART.DAT", std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  if (lines.size() < 3) return std::nullopt;
-  const std::string& counters =
-      lines[2].starts_with('H') ? (lines.size() > 3 ? lines[3] : lines[2]) : lines[2];
-  if (counters.starts_with('H') || counters.size() < 12) return std::nullopt;
-  return parseRestartCounters(counters);
-}
+namespace {
+constexpr int kTimeoutSeconds = 300;
+}  // namespace
 
 RunResult runSeededBinary(const fs::path& folder, std::string_view stdinText) {
-  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, 300);
+  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds);
 }
 
-std::optional<RestartCounters> runSeededUntil(const fs::path& folder, std::string_view stdinText,
-                                              const std::function<bool(const RestartCounters&)>& killWhen,
-                                              int settleMicroseconds, int timeoutSeconds) {
-  TempFolder io;  // standard input and output beside the run folder, not in it
-  const fs::path in = io / "stdin.txt";
-  writeFile(in, stdinText);
-  const fs::path out = io / "stdout.txt";
-  const pid_t child = ::fork();
-  if (child < 0) return std::nullopt;
-  if (child == 0) {
-    const int fdIn = ::open(in.c_str(), O_RDONLY);
-    const int fdOut = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fdIn < 0 || fdOut < 0 || ::dup2(fdIn, 0) < 0 || ::dup2(fdOut, 1) < 0 || ::dup2(fdOut, 2) < 0 ||
-        ::chdir(folder.c_str()) != 0) {
-      ::_exit(127);
-    }
-    ::execl(QUELT_SEEDED_BINARY, QUELT_SEEDED_BINARY, static_cast<char*>(nullptr));
-    ::_exit(127);
+long long RecordCounts::of(std::string_view text) const {
+  long long sum = 0;
+  for (const auto& [name, count] : perFile) {
+    if (name.find(text) != std::string::npos) sum += count;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  int status = 0;
-  bool killed = false;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::waitpid(child, &status, WNOHANG) == child) return std::nullopt;  // ended by itself
-    const std::optional<RestartCounters> seen = restartCountersIn(folder);
-    if (seen && killWhen(*seen)) {
-      if (settleMicroseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(settleMicroseconds));
-      ::kill(child, SIGKILL);
-      killed = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return sum;
+}
+
+RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinText) {
+  TempFolder io;  // the counts beside the run folder, not in it
+  const fs::path countFile = io / "counts.txt";
+  const RunResult run = runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds,
+                                  {"1", "count:" + countFile.string()});
+  EXPECT_EQ(run.exitStatus, 0) << run.out;
+  RecordCounts counts;
+  std::ifstream in(countFile);
+  std::string star;
+  in >> star >> counts.total;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    long long count = 0;
+    fields >> count;
+    std::string name;
+    std::getline(fields, name);
+    if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    counts.perFile[name] += count;
   }
-  if (!killed) ::kill(child, SIGKILL);
-  ::waitpid(child, &status, 0);
-  // A run that ended on its own just before the kill is no interrupted run.
-  if (!killed || !WIFSIGNALED(status)) return std::nullopt;
-  return restartCountersIn(folder);
+  return counts;
+}
+
+std::string KillPoint::spec() const {
+  return fileText.empty() ? std::to_string(ordinal) : std::to_string(ordinal) + ":" + fileText;
+}
+
+bool runSeededKilledAt(const fs::path& folder, std::string_view stdinText, const KillPoint& at,
+                       std::string* missed) {
+  const RunResult run =
+      runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds, {"1", at.spec()});
+  if (run.signal == SIGKILL) return true;
+  if (missed != nullptr) *missed = "exit status " + std::to_string(run.exitStatus) + "\n" + run.out;
+  return false;
 }
 
 }  // namespace quelt::test

@@ -1,33 +1,44 @@
 #pragma once
 // Runs for the restart tests: the program with its bootstrap seeded per earthquake (the
-// quelt_seeded binary), started in a folder and killed from outside once the counters it keeps in
-// "RESTART.DAT" reach a chosen point, then resumed with "y".
+// quelt_seeded binary), ended from inside at a chosen record it writes, as a kill from outside
+// would end it, then resumed with "y". The kill points are records, so a run is killed at the same
+// place every time; a kill point that the run never reaches is reported, not passed over.
 
 #include <filesystem>
-#include <functional>
-#include <optional>
+#include <map>
+#include <string>
 #include <string_view>
 
-#include "control/restart_file.h"
 #include "support/test_support.h"
 
 namespace quelt::test {
 
-// The counters line of "RESTART.DAT" in `folder` (line 4, or line 3 of a file without its header
-// line); empty when the file is missing or its line cannot be read (being rewritten, for one).
-std::optional<RestartCounters> restartCountersIn(const std::filesystem::path& folder);
-
 // The seeded program run to its end in `folder` with `stdinText` as its standard input.
 RunResult runSeededBinary(const std::filesystem::path& folder, std::string_view stdinText);
 
-// Starts the seeded program in `folder` (standard input `stdinText`, its outputs kept outside the
-// folder), watches "RESTART.DAT" and kills the program (SIGKILL) as soon as `killWhen` holds for
-// the counters it shows; `settleMicroseconds` is waited between that moment and the kill. Returns
-// the counters the killed run left in the file (those a restart takes over, which may be later
-// than the ones that were seen), or empty when the run ended before it could be killed, or when
-// it was not killed within `timeoutSeconds`.
-std::optional<RestartCounters> runSeededUntil(const std::filesystem::path& folder, std::string_view stdinText,
-                                              const std::function<bool(const RestartCounters&)>& killWhen,
-                                              int settleMicroseconds = 0, int timeoutSeconds = 120);
+// The records a whole run writes: in all, and per file by the name the program opens it with.
+struct RecordCounts {
+  long long total = 0;
+  std::map<std::string, long long> perFile;
+  // The records of the files whose name holds `text`.
+  long long of(std::string_view text) const;
+};
+
+// Runs the seeded program to its end in `folder` and counts its records.
+RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string_view stdinText);
+
+// A kill point: the `ordinal`-th record written to a file whose name holds `fileText` (any file,
+// private scratch files included, when it is empty). The replacement of "RESTART.DAT" is one
+// record of that file, and a kill there falls before its rename.
+struct KillPoint {
+  long long ordinal = 1;
+  std::string fileText;
+  std::string spec() const;  // the argument of quelt_seeded
+};
+
+// Runs the seeded program in `folder` until the kill point, where it ends itself with SIGKILL.
+// True when it was killed there; false (with the run's output in `missed`) when it ended first.
+bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view stdinText, const KillPoint& at,
+                       std::string* missed = nullptr);
 
 }  // namespace quelt::test

@@ -106,6 +106,7 @@ RunResult runBinary(const fs::path& binary, const fs::path& folder, std::string_
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.out = readFile(outFile);
   result.err = readFile(errFile);
   std::error_code ec;

@@ -38,6 +38,7 @@ class TempFolder {
 // What one run of the program left behind.
 struct RunResult {
   int exitStatus = -1;  // the process exit status; -1 when it did not exit normally
+  int signal = 0;       // the signal that ended the process (0 when it exited)
   std::string out;      // standard output
   std::string err;      // standard error
 };
