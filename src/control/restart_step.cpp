@@ -245,7 +245,11 @@ void writeRestartCounters(RunContext& ctx, bool withHeader) {
 void syncRestartFile(RunContext& ctx) {
   const auto now = std::chrono::steady_clock::now();
   if (std::chrono::duration<double>(now - ctx.lastRestartSync).count() < kRestartSyncSeconds) return;
-  writeRestartFile(ctx, true);
+  // The counters of the last data set stand in the file already: it only goes to the disk, with
+  // the files it counts. (Writing it again would make what the run writes depend on the clock.)
+  ctx.units.syncAll();
+  ctx.units.syncFile(kRestartFileName);
+  ctx.lastRestartSync = now;
 }
 
 void restartNdataStep(RunContext& ctx) {

@@ -460,6 +460,19 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
   if (reportErrors && !failure.empty()) throw FileUnitError(failure);
 }
 
+namespace {
+
+// The folder entry of `host` (a rename, a new file) reaches the disk with the folder.
+void syncFolderOf(const std::filesystem::path& host) {
+  const std::filesystem::path folder = host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+}  // namespace
+
 void FileUnits::replaceFile(std::string_view path, std::string_view text, bool durable) {
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   const std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
@@ -498,14 +511,17 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
     // No file to exchange with yet, or a file system without the exchange: a plain rename.
     if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
   }
-  if (!durable) return;
-  // The new folder entry reaches the disk with the folder.
-  const std::filesystem::path folder =
-      host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
+  if (durable) syncFolderOf(host);
+}
+
+void FileUnits::syncFile(std::string_view path) {
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  if (host.empty()) return;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+  syncFolderOf(host);
 }
 
 void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {

@@ -110,6 +110,9 @@ class FileUnits {
   // With `durable` the new file and its folder entry reach the disk before the call returns.
   // Throws FileUnitError naming the file when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
+  // Puts the file `path` as it stands, and its folder entry, on the disk (writing nothing); a
+  // missing file is no error.
+  void syncFile(std::string_view path);
   // Removes the file `path` (unless `temporaryOnly`) and the temporary file of replaceFile beside
   // it; a missing file is no error.
   void removeFile(std::string_view path, bool temporaryOnly = false);
