@@ -30,7 +30,10 @@ def run_quelt(bench, points):
 
 
 def run_scipy(script, points, fits):
-    out = subprocess.run([script, points, str(fits)], check=True, capture_output=True, text=True).stdout
+    done = subprocess.run([script, points, str(fits)], capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit("the reference failed (it needs Debian's python3-scipy):\n" + done.stderr)
+    out = done.stdout
     m = re.search(r"([\d.]+) ms per fit, (\d+) evaluations per fit, objective ([-\d.]+)", out)
     if not m:
         sys.exit("unexpected output of the reference: " + out)

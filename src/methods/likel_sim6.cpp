@@ -20,29 +20,31 @@ enum Parameter { kLatitude, kLongitude, kIntensity, kDepth, kLinear, kLogarithmi
 // A place as a unit vector from the centre of the Earth.
 struct UnitVector {
   double x, y, z;
-  UnitVector(double lat, double lon) {
-    const double cosLat = std::cos(kDegToRad * lat);
-    x = cosLat * std::cos(kDegToRad * lon);
-    y = cosLat * std::sin(kDegToRad * lon);
-    z = std::sin(kDegToRad * lat);
-  }
+  UnitVector(double cosLat, double sinLat, double cosLon, double sinLon)
+      : x(cosLat * cosLon), y(cosLat * sinLon), z(sinLat) {}
+  UnitVector(double lat, double lon)
+      : UnitVector(std::cos(kDegToRad * lat), std::sin(kDegToRad * lat), std::cos(kDegToRad * lon),
+                   std::sin(kDegToRad * lon)) {}
 };
 
 // The trial epicentre, with the derivatives of its unit vector with respect to its latitude and
 // longitude in degrees.
 struct Epicentre {
+  double cosLat, sinLat, cosLon, sinLon;
   UnitVector p;
   double latX, latY, latZ;  // d p / d latitude
   double lonX, lonY;        // d p / d longitude (no z component)
-  Epicentre(double lat, double lon) : p(lat, lon) {
-    const double cosLat = std::cos(kDegToRad * lat), sinLat = std::sin(kDegToRad * lat);
-    const double cosLon = std::cos(kDegToRad * lon), sinLon = std::sin(kDegToRad * lon);
-    latX = -kDegToRad * sinLat * cosLon;
-    latY = -kDegToRad * sinLat * sinLon;
-    latZ = kDegToRad * cosLat;
-    lonX = -kDegToRad * cosLat * sinLon;
-    lonY = kDegToRad * cosLat * cosLon;
-  }
+  Epicentre(double lat, double lon)
+      : cosLat(std::cos(kDegToRad * lat)),
+        sinLat(std::sin(kDegToRad * lat)),
+        cosLon(std::cos(kDegToRad * lon)),
+        sinLon(std::sin(kDegToRad * lon)),
+        p(cosLat, sinLat, cosLon, sinLon),
+        latX(-kDegToRad * sinLat * cosLon),
+        latY(-kDegToRad * sinLat * sinLon),
+        latZ(kDegToRad * cosLat),
+        lonX(-kDegToRad * cosLat * sinLon),
+        lonY(kDegToRad * cosLat * cosLon) {}
 };
 
 // The model parameters of one evaluation.
@@ -359,11 +361,6 @@ double LIKEL_SIMI(LocationData& data, int n, std::span<const double> x) {
 
 double locationObjective(LocationData& data, int method, int n, std::span<const double> x) {
   return evaluate(data, nullptr, formOf(data, method), n, x, true, {});
-}
-
-double locationObjective(LocationData& data, const LocationFitWork& work, int method, int n,
-                         std::span<const double> x) {
-  return evaluate(data, &work, formOf(data, method), n, x, true, {});
 }
 
 double locationObjectiveGradient(LocationData& data, int method, int n, std::span<const double> x,

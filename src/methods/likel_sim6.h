@@ -65,9 +65,6 @@ namespace quelt {
 
 // The objective of location method m (1 to 6): LIKEL_SIM6 for m >= 3, LIKEL_SIMI otherwise.
 double locationObjective(LocationData& data, int method, int n, std::span<const double> x);
-// The same value through the work space of a fit (bound to `data` by bindLocationFit).
-double locationObjective(LocationData& data, const LocationFitWork& work, int method, int n,
-                         std::span<const double> x);
 
 // The objective of location method m and, in gradient[0..n), its derivatives with respect to the
 // n variables of x, from the same pass over the points (the value is the one locationObjective
@@ -78,6 +75,7 @@ double locationObjective(LocationData& data, const LocationFitWork& work, int me
 // infinity and the derivatives are not finite.
 double locationObjectiveGradient(LocationData& data, int method, int n, std::span<const double> x,
                                  std::span<double> gradient);
+// The same through the work space of a fit (bound to `data` by bindLocationFit).
 double locationObjectiveGradient(LocationData& data, const LocationFitWork& work, int method, int n,
                                  std::span<const double> x, std::span<double> gradient);
 
