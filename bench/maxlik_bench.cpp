@@ -1,7 +1,7 @@
 // The method-6 fit (latitude, longitude, Ie, depth, a, b, sigma) on the 400 shared comparison
 // points (perf/m6_400_points.tsv of the shared folder beside the checkout, or the file named by
-// QUELT_M6_POINTS), from the start and in the box of the scipy reference fit that bench/fit_ratio.py
-// runs beside it. Counters: objective calls, iterations and the objective value reached.
+// QUELT_M6_POINTS), from the start of the scipy reference fit that bench/fit_ratio.py runs beside
+// it. Counters: objective calls, iterations and the objective value reached.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -72,13 +72,9 @@ void BM_Method6FitSharedPoints(benchmark::State& state) {
     return;
   }
   auto data = std::make_unique<LocationData>();
-
-  MaxlikStart start;
-  start.method = 6;
-  start.k = 6;
-  start.latitude = 43.05;
-  start.longitude = 11.95;
-  start.intensity = loadSharedPoints(*data, p);
+  // The start of the reference fit (Ie the largest intensity) in MAXLIK's own box.
+  const MaxlikStart start{
+      .method = 6, .k = 6, .latitude = 43.05, .longitude = 11.95, .intensity = loadSharedPoints(*data, p)};
   auto work = std::make_unique<LocationFitWork>();
   MaxlikResult r;
   for (auto _ : state) {

@@ -176,12 +176,13 @@ TEST(Maxlik, ReachesTheOptimumOfEveryMethod) {
       auto data = std::make_unique<LocationData>();
       data->likelihoodFlag = flag;
       load(*data, q, 43.04, 13.05, 9.0);
-      MaxlikStart s;
-      s.method = method;
-      s.k = method == 1 ? 2 : method == 2 ? 3 : method;
-      s.latitude = 43.04;
-      s.longitude = 13.05;
-      s.intensity = 9.0;
+      const MaxlikStart s{.method = method,
+                          .k = method == 1   ? 2
+                               : method == 2 ? 3
+                                             : method,
+                          .latitude = 43.04,
+                          .longitude = 13.05,
+                          .intensity = 9.0};
       const MaxlikResult r = MAXLIK(*data, s);
       const double depthAfter = data->currentDepth;
       data->currentDepth = data->attenuationDepth;

@@ -134,57 +134,41 @@ struct LimitCase {
   MinimizerStatus expected;
 };
 
+// With finite differences and with the objective's own gradient (which needs fewer function
+// evaluations, hence the lower limit there).
 TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
   const Vec lower = vec({-2.0, -2.0}), upper = vec({2.0, 2.0});
-  for (const LimitCase& c : {LimitCase{{100, 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
-                             LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
-                             LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
-    int calls = 0;
-    double lowest = std::numeric_limits<double>::infinity();
-    auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
-      ++calls;
-      const double value = rosenbrock(x);
-      lowest = std::min(lowest, value);
-      return value;
-    };
-    QuasiNewtonOptions options;
-    options.limits = c.limits;
-    const MinimizerResult r = minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
-    EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status);
-    EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
-    EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
-    EXPECT_LE(r.iterations, c.limits.maxIterations);
-    EXPECT_EQ(r.objectiveCalls, calls);
-    EXPECT_EQ(r.value, lowest);
-    EXPECT_EQ(r.value, rosenbrock(r.x));
-    EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
-    EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
-  }
-}
-
-TEST(BoundedMin, WithTheGradientHonoursEachLimitAndReturnsTheBestPointSeen) {
-  const Vec lower = vec({-2.0, -2.0}), upper = vec({2.0, 2.0});
-  for (const LimitCase& c : {LimitCase{{100, 5, 800}, MinimizerStatus::FunctionEvaluationLimit},
-                             LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
-                             LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
-    int calls = 0;
-    double lowest = std::numeric_limits<double>::infinity();
-    auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
-      ++calls;
-      const double value = rosenbrockWithGradient(x, g);
-      lowest = std::min(lowest, value);
-      return value;
-    };
-    QuasiNewtonOptions options;
-    options.limits = c.limits;
-    const MinimizerResult r = minimizeBounded(fg, vec({-1.2, 1.0}), lower, upper, options);
-    EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status);
-    EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
-    EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
-    EXPECT_LE(r.iterations, c.limits.maxIterations);
-    EXPECT_EQ(r.objectiveCalls, calls);
-    EXPECT_EQ(r.value, lowest);
-    EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
+  for (const bool withGradient : {false, true}) {
+    for (const LimitCase& c :
+         {LimitCase{{100, withGradient ? 5 : 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
+          LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
+          LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
+      int calls = 0;
+      double lowest = std::numeric_limits<double>::infinity();
+      auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+        ++calls;
+        const double value = rosenbrockWithGradient(x, g);
+        lowest = std::min(lowest, value);
+        return value;
+      };
+      auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+        Eigen::Vector2d unused;
+        return fg(x, unused);
+      };
+      QuasiNewtonOptions options;
+      options.limits = c.limits;
+      const MinimizerResult r = withGradient ? minimizeBounded(fg, vec({-1.2, 1.0}), lower, upper, options)
+                                             : minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
+      EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status) << " gradient " << withGradient;
+      EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
+      EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
+      EXPECT_LE(r.iterations, c.limits.maxIterations);
+      EXPECT_EQ(r.objectiveCalls, calls);
+      EXPECT_EQ(r.value, lowest);
+      EXPECT_EQ(r.value, rosenbrock(r.x));
+      EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
+      EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
+    }
   }
 }
 

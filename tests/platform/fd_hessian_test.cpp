@@ -15,6 +15,22 @@ Eigen::VectorXd vec(std::initializer_list<double> values) {
   return v;
 }
 
+// f = x' A x / 2 + b' x + 1, with |f| near 1 at the test point, and its gradient.
+struct Quadratic {
+  Eigen::Matrix3d a;
+  Eigen::Vector3d b{1.0, -2.0, 0.5};
+  Quadratic() {
+    a << 4.0, 1.0, -0.5,  //
+        1.0, 3.0, 0.25,   //
+        -0.5, 0.25, 2.0;
+  }
+  double value(Eigen::Ref<const Eigen::VectorXd> x) const { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; }
+  double withGradient(Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) const {
+    g = a * x + b;
+    return value(x);
+  }
+};
+
 // Accuracy of each rule: absolute on a quadratic with |f| near 1, relative on exp/log entries.
 struct RuleCase {
   HessianRule rule;
@@ -25,12 +41,9 @@ struct RuleCase {
 class HessianRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(HessianRules, QuadraticWithinTolerance) {
-  Eigen::Matrix3d a;
-  a << 4.0, 1.0, -0.5,  //
-      1.0, 3.0, 0.25,   //
-      -0.5, 0.25, 2.0;
-  const Eigen::Vector3d b(1.0, -2.0, 0.5);
-  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; };
+  const Quadratic q;
+  const Eigen::Matrix3d& a = q.a;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return q.value(x); };
   const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
   HessianOptions options;
   options.rule = GetParam().rule;
@@ -124,21 +137,17 @@ TEST(FiniteDifferenceHessian, ForwardProbesInANarrowBoxOrOnAFixedVariable) {
 // than the central rule on values; on exp/log the central rule is far closer than on values; the
 // forward rule keeps its probes in the box and leaves a fixed variable out.
 TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
-  Eigen::Matrix3d a;
-  a << 4.0, 1.0, -0.5,  //
-      1.0, 3.0, 0.25,   //
-      -0.5, 0.25, 2.0;
-  const Eigen::Vector3d b(1.0, -2.0, 0.5);
-  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; };
+  const Quadratic q;
+  const ParameterMatrix a = q.a;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return q.value(x); };
   auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
-    g = a * x + b;
-    return f(x);
+    return q.withGradient(x, g);
   };
   const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
   Eigen::VectorXd gx(3);
   fg(x, gx);
   const ParameterMatrix fromValues = finiteDifferenceHessian(f, x, f(x));
-  const double valueError = (fromValues - ParameterMatrix(a)).cwiseAbs().maxCoeff();
+  const double valueError = (fromValues - a).cwiseAbs().maxCoeff();
   for (HessianRule rule : {HessianRule::Central, HessianRule::Forward}) {
     HessianOptions options;
     options.rule = rule;
@@ -146,7 +155,7 @@ TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
     const ParameterMatrix h = finiteDifferenceHessian(fg, x, gx, options, &calls);
     EXPECT_EQ(calls, rule == HessianRule::Central ? 6 : 3);
     EXPECT_EQ(h, h.transpose());
-    const double error = (h - ParameterMatrix(a)).cwiseAbs().maxCoeff();
+    const double error = (h - a).cwiseAbs().maxCoeff();
     EXPECT_LT(error, 1e-8);
     EXPECT_LE(error, valueError);
   }
