@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 export BUILD_DIR
 
-.PHONY: setup build test test-sanitize example bench clean
+.PHONY: setup build test test-sanitize example bench bench-fit clean
 
 setup:
 	@scripts/setup
@@ -29,6 +29,12 @@ example: build
 
 bench: build
 	$(BUILD_DIR)/bench/quelt-bench
+
+# The method-6 fit on the shared comparison points against the scipy reference beside them, as a
+# ratio of times measured in one run (the reference needs python3-scipy).
+bench-fit: setup
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quelt-bench
+	bench/fit_ratio.py $(BUILD_DIR)/bench/quelt-bench
 
 clean:
 	rm -rf $(BUILD_DIR)

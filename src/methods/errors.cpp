@@ -36,13 +36,18 @@ void writeRow(FileUnits& units, int unit, const char* label, std::span<const dou
 }
 }  // namespace
 
-void locationHessian(LocationData& data, int m, int nv, std::span<const double> x, double fx, Matrix7& h) {
-  ParameterVector xv(nv);
+void locationHessian(LocationData& data, int m, int nv, std::span<const double> x, double /*fx*/,
+                     Matrix7& h) {
+  ParameterVector xv(nv), gradient(nv);
   for (int i = 0; i < nv; ++i) xv[i] = x[i];
-  auto objective = [&data, m, nv](Eigen::Ref<const Eigen::VectorXd> p) {
-    return locationObjective(data, m, nv, std::span<const double>(p.data(), nv));
+  LocationFitWork work;
+  bindLocationFit(work, data);
+  auto objective = [&data, &work, m, nv](Eigen::Ref<const Eigen::VectorXd> p, Eigen::Ref<Eigen::VectorXd> g) {
+    return locationObjectiveGradient(data, work, m, nv, std::span<const double>(p.data(), nv),
+                                     std::span<double>(g.data(), nv));
   };
-  const ParameterMatrix hm = finiteDifferenceHessian(objective, xv, fx);
+  objective(xv, gradient);
+  const ParameterMatrix hm = finiteDifferenceHessian(objective, xv, gradient);
   for (int i = 0; i < nv; ++i)
     for (int j = 0; j < nv; ++j) h[i][j] = hm(i, j);
 }

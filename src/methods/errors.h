@@ -35,7 +35,7 @@ struct EllipseAxes {
   std::array<double, 3> plunge{};
 };
 
-// Covariance C := inverse of the central-difference Hessian of the method's objective at x,
+// Covariance C := inverse of the Hessian of the method's objective at x (locationHessian),
 // and the errors from its diagonal. The Hessian evaluations write trial depths into
 // data.currentDepth (the caller sets it afterwards). Reports on `unit`: " Hessian matrix
 // error  : " at outputLevel >= 2 when a main variance is negative; the matrices at >= 4.
@@ -53,7 +53,9 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
 // them model parameters, sigma last).
 void MATRIXWR(int m, int k, int nv, const Matrix7& a, FileUnits& units, int unit);
 
-// Central-difference Hessian of the method's objective at x (value fx there), nv x nv.
+// Hessian of the method's objective at x, nv x nv: central differences of its analytic gradient
+// (2 nv gradients; the value fx at x is not needed). Probes lie on both sides of x, also beyond the
+// bounds of the fit.
 void locationHessian(LocationData& data, int m, int nv, std::span<const double> x, double fx, Matrix7& h);
 
 }  // namespace quelt

@@ -67,6 +67,11 @@ BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::
 }
 
 MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
+  LocationFitWork work;
+  return MAXLIK(data, start, work);
+}
+
+MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start, LocationFitWork& work) {
   MaxlikResult result;
   const MaxlikBox box = maxlikBox(start, data.likelihoodFlag);
   const int nv = box.nv;
@@ -81,8 +86,11 @@ MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
     hi[i] = box.upper[i];
   }
   const int method = start.method;
-  auto objective = [&data, method, nv](Eigen::Ref<const Eigen::VectorXd> x) {
-    return locationObjective(data, method, nv, std::span<const double>(x.data(), nv));
+  bindLocationFit(work, data);
+  auto objective = [&data, &work, method, nv](Eigen::Ref<const Eigen::VectorXd> x,
+                                              Eigen::Ref<Eigen::VectorXd> gradient) {
+    return locationObjectiveGradient(data, work, method, nv, std::span<const double>(x.data(), nv),
+                                     std::span<double>(gradient.data(), nv));
   };
   QuasiNewtonOptions options;
   options.limits.maxIterations = 100;
@@ -97,7 +105,8 @@ MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start) {
   result.gradientEvaluations = fit.gradientEvaluations;
   result.objectiveCalls = fit.objectiveCalls;
   // Leave the record as at the best point (the last trial may have been another depth).
-  objective(fit.x);
+  for (int i = 0; i < nv; ++i)
+    if (fitVariable(method, start.k, i) == FitVariable::depth) data.currentDepth = fit.x[i];
   return result;
 }
 

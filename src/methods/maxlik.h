@@ -2,6 +2,7 @@
 // Bounded fit of the free parameters of one location method (m1 to m6).
 #include <array>
 
+#include "methods/likel_sim6.h"
 #include "methods/location_data.h"
 
 namespace quelt {
@@ -26,7 +27,7 @@ struct MaxlikResult {
   double f = 0.0;              // objective at x
   int iterations = 0;
   int functionEvaluations = 0;  // values asked for by the minimiser
-  int gradientEvaluations = 0;  // finite-difference gradients
+  int gradientEvaluations = 0;  // gradients used at accepted points
   int objectiveCalls = 0;       // every evaluation of the objective, gradients included
 };
 
@@ -65,10 +66,16 @@ BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::
 // Variables and bounds: latitude and longitude within their half-ranges of the start; Ie in
 // [-1, 14]; depth in [1, maxDepth]; a in [1e-5, 0.15]; b in [0.25, 4]; sigma from 1.0 in
 // [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical
-// services (finite-difference gradient) with at most 100 iterations, 800 function and 800
-// gradient evaluations; its other settings are its defaults.
+// services with the objective's analytic gradient (locationObjectiveGradient), at most 100
+// iterations, 800 function and 800 gradient evaluations; its other settings are its defaults.
 // Never fails: x is the best point found within the bounds (a limit ends the fit like
-// convergence). The objective writes trial depths into data.currentDepth.
+// convergence). The objective writes trial depths into data.currentDepth; at the end it holds the
+// depth of x when the depth is a variable. The values of the data points are kept in a work space
+// on the stack (LocationFitWork, about 120 kB).
 MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start);
+// The same fit (the same result, bit for bit) with the values of the data points kept in the
+// caller's `work`, which is bound to data's points here; fits running side by side each need their
+// own.
+MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start, LocationFitWork& work);
 
 }  // namespace quelt

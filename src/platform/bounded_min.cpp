@@ -33,9 +33,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class ProjectedBfgs {
  public:
-  ProjectedBfgs(Objective f, const QuasiNewtonOptions& options, const ParameterVector& lower,
-                const ParameterVector& upper)
-      : f_(f), options_(options), lower_(lower), upper_(upper) {}
+  // Exactly one of f and fg is given: the objective alone (finite-difference gradients) or with its
+  // gradient.
+  ProjectedBfgs(const Objective* f, const ObjectiveWithGradient* fg, const QuasiNewtonOptions& options,
+                const ParameterVector& lower, const ParameterVector& upper)
+      : f_(f), fg_(fg), options_(options), lower_(lower), upper_(upper) {}
 
   MinimizerResult run(const ParameterVector& start);
 
@@ -49,17 +51,32 @@ class ProjectedBfgs {
       }
     }
   }
-  double evaluate(const ParameterVector& point) {
+  // The value at `point`; with the objective's own gradient, also the gradient there, into
+  // `gradient`.
+  double evaluate(const ParameterVector& point, ParameterVector& gradient) {
     ++result_.functionEvaluations;
-    const double value = f_(point);
+    double value = 0.0;
+    if (fg_ != nullptr) {
+      gradient.resize(point.size());
+      value = (*fg_)(point, gradient);
+    } else {
+      value = (*f_)(point);
+    }
     record(point, value);
     return value;
   }
-  bool gradientAt(const ParameterVector& point, double value, ParameterVector& gradient) {
+  // The gradient at `point` (value `value` there). With the objective's own gradient,
+  // `evaluated` is the gradient that the evaluation of `point` gave.
+  bool gradientAt(const ParameterVector& point, double value, const ParameterVector& evaluated,
+                  ParameterVector& gradient) {
     ++result_.gradientEvaluations;
-    finiteDifferenceGradient(
-        f_, point, value, FiniteDifferenceBox{lower_, upper_}, rule_, options_.relativeNoise, typical_,
-        gradient, probe_, [this](const ParameterVector& p, double v) { record(p, v); });
+    if (fg_ != nullptr) {
+      gradient = evaluated;
+    } else {
+      finiteDifferenceGradient(*f_, point, value, FiniteDifferenceBox{lower_, upper_}, rule_,
+                               options_.relativeNoise, typical_, gradient, probe_,
+                               [this](const ParameterVector& p, double v) { record(p, v); });
+    }
     return gradient.allFinite();
   }
   double scaledProjectedGradient(const ParameterVector& x, double fx, const ParameterVector& g) const {
@@ -81,6 +98,17 @@ class ProjectedBfgs {
     return worst;
   }
   bool searchDirection(const ParameterVector& x, const ParameterVector& g, ParameterVector& d);
+  // Derivative of f along the projected path P(x + alpha d) at alpha, from the gradient there
+  // (variables held on a bound do not move).
+  double pathSlope(const ParameterVector& x, const ParameterVector& d, double alpha,
+                   const ParameterVector& gradient) const {
+    double slope = 0.0;
+    for (Eigen::Index i = 0; i < x.size(); ++i) {
+      const double xi = x[i] + alpha * d[i];
+      if (xi > lower_[i] && xi < upper_[i]) slope += gradient[i] * d[i];
+    }
+    return slope;
+  }
   void resetHessian(const ParameterVector& x, double fx, const ParameterVector& g);
   // The gradient at x again, after a switch of the difference rule. False, with the status that
   // ends the search, when the gradient budget is spent or the gradient is not finite.
@@ -89,7 +117,7 @@ class ProjectedBfgs {
       result_.status = MinimizerStatus::GradientEvaluationLimit;
       return false;
     }
-    if (!gradientAt(x, fx, g)) {
+    if (!gradientAt(x, fx, g, g)) {
       result_.status = MinimizerStatus::NonFiniteValue;
       return false;
     }
@@ -102,13 +130,16 @@ class ProjectedBfgs {
     return true;
   }
 
-  Objective f_;
+  const Objective* f_;
+  const ObjectiveWithGradient* fg_;
   const QuasiNewtonOptions& options_;
   const ParameterVector& lower_;
   const ParameterVector& upper_;
   ParameterVector typical_;
   ParameterVector probe_;
   ParameterVector extended_;
+  ParameterVector trialGradient_;     // with the objective's gradient: at the trial point
+  ParameterVector extendedGradient_;  // and at the extended trial point
   ParameterMatrix hessian_;  // BFGS estimate of the Hessian
   bool hessianScaled_ = false;
   double firstStep_ = 1.0;
@@ -125,13 +156,22 @@ void ProjectedBfgs::resetHessian(const ParameterVector& x, double fx, const Para
     hessianOptions.typicalSize = typical_;
     hessianOptions.lower = lower_;
     hessianOptions.upper = upper_;
-    const ParameterMatrix h = finiteDifferenceHessian(
-        [this](Eigen::Ref<const Eigen::VectorXd> p) {
-          const double value = f_(p);
-          record(p, value);
-          return value;
-        },
-        x, fx, hessianOptions);
+    const ParameterMatrix h =
+        fg_ != nullptr
+            ? finiteDifferenceHessian(
+                  [this](Eigen::Ref<const Eigen::VectorXd> p, Eigen::Ref<Eigen::VectorXd> gradient) {
+                    const double value = (*fg_)(p, gradient);
+                    record(p, value);
+                    return value;
+                  },
+                  x, g, hessianOptions)
+            : finiteDifferenceHessian(
+                  [this](Eigen::Ref<const Eigen::VectorXd> p) {
+                    const double value = (*f_)(p);
+                    record(p, value);
+                    return value;
+                  },
+                  x, fx, hessianOptions);
     if (h.allFinite()) {
       Eigen::SelfAdjointEigenSolver<ParameterMatrix> eigen(h);
       if (eigen.info() == Eigen::Success) {
@@ -201,10 +241,12 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
   typical_ = options_.typicalSize.size() == n ? options_.typicalSize : ParameterVector::Ones(n);
   for (Eigen::Index i = 0; i < n; ++i)
     if (!(typical_[i] > 0.0)) typical_[i] = 1.0;
-  rule_ = options_.gradientRule == GradientRule::Central ? DifferenceRule::Central : DifferenceRule::Forward;
+  // The objective's own gradient counts as the final (central) rule from the start.
+  rule_ = options_.gradientRule == GradientRule::Central || fg_ != nullptr ? DifferenceRule::Central
+                                                                           : DifferenceRule::Forward;
 
   ParameterVector x = start;
-  double fx = evaluate(x);
+  double fx = evaluate(x, trialGradient_);
   if (!std::isfinite(fx)) {
     result_.status = MinimizerStatus::NonFiniteValue;
     return result_;
@@ -226,7 +268,7 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
     result_.status = MinimizerStatus::GradientEvaluationLimit;
     return result_;
   }
-  if (!gradientAt(x, fx, g)) {
+  if (!gradientAt(x, fx, trialGradient_, g)) {
     result_.status = MinimizerStatus::NonFiniteValue;
     return result_;
   }
@@ -271,7 +313,7 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
       trial = (x + alpha * d).cwiseMax(lower_).cwiseMin(upper_);
       s = trial - x;
       if (scaledNorm(s, x) <= options_.stepTolerance * 1e-3 || s.isZero(0.0)) break;
-      fTrial = evaluate(trial);
+      fTrial = evaluate(trial, trialGradient_);
       const double predicted = g.dot(s);
       if (std::isfinite(fTrial) && fTrial <= fx + kArmijo * predicted) {
         accepted = true;
@@ -282,6 +324,17 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
         const double slope = g.dot(d);
         const double curvature = fTrial - fx - slope * alpha;
         if (curvature > 0.0) next = -slope * alpha * alpha / (2.0 * curvature);
+        if (fg_ != nullptr) {
+          // The cubic through the values and slopes at 0 and alpha.
+          const double slopeTrial = pathSlope(x, d, alpha, trialGradient_);
+          const double d1 = slope + slopeTrial - 3.0 * (fTrial - fx) / alpha;
+          const double root = d1 * d1 - slope * slopeTrial;
+          if (std::isfinite(slopeTrial) && root >= 0.0) {
+            const double d2 = std::sqrt(root);
+            const double denominator = slopeTrial - slope + 2.0 * d2;
+            if (denominator != 0.0) next = alpha - alpha * (slopeTrial + d2 - d1) / denominator;
+          }
+        }
         next = std::clamp(next, 0.1 * alpha, 0.5 * alpha);
       }
       alpha = next;
@@ -294,13 +347,15 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
       // A full step that decreased f: try longer steps along the same path while they keep
       // decreasing it (curved valleys make quasi-Newton steps short).
       for (int k = 0; k < 4 && result_.functionEvaluations < options_.limits.maxFunctionEvaluations; ++k) {
+        if (fg_ != nullptr && !(pathSlope(x, d, alpha, trialGradient_) < 0.9 * g.dot(d))) break;
         extended_ = (x + 2.0 * alpha * d).cwiseMax(lower_).cwiseMin(upper_);
         if (extended_ == trial) break;
-        const double fExtended = evaluate(extended_);
+        const double fExtended = evaluate(extended_, extendedGradient_);
         if (!(fExtended < fTrial)) break;
         alpha *= 2.0;
         trial = extended_;
         fTrial = fExtended;
+        trialGradient_.swap(extendedGradient_);
         s = trial - x;
       }
     }
@@ -329,7 +384,7 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
       break;
     }
     if (smallStep) switchToCentral();
-    if (!gradientAt(x, fx, gNew)) {
+    if (!gradientAt(x, fx, trialGradient_, gNew)) {
       result_.status = MinimizerStatus::NonFiniteValue;
       break;
     }
@@ -369,9 +424,12 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
 
 }  // namespace
 
-MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> start,
-                                Eigen::Ref<const Eigen::VectorXd> lower,
-                                Eigen::Ref<const Eigen::VectorXd> upper, const QuasiNewtonOptions& options) {
+namespace {
+
+// Checks the input, clamps the start into the box and runs the solver with f or fg.
+MinimizerResult minimizeWith(const Objective* f, const ObjectiveWithGradient* fg,
+                             Eigen::Ref<const Eigen::VectorXd> start, Eigen::Ref<const Eigen::VectorXd> lower,
+                             Eigen::Ref<const Eigen::VectorXd> upper, const QuasiNewtonOptions& options) {
   const Eigen::Index n = start.size();
   MinimizerResult invalid;
   invalid.value = std::numeric_limits<double>::quiet_NaN();
@@ -393,8 +451,22 @@ MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> s
     if (std::isnan(x0[i])) x0[i] = std::isfinite(lo[i]) ? lo[i] : (std::isfinite(hi[i]) ? hi[i] : 0.0);
     x0[i] = std::clamp(x0[i], lo[i], hi[i]);
   }
-  ProjectedBfgs solver(f, options, lo, hi);
+  ProjectedBfgs solver(f, fg, options, lo, hi);
   return solver.run(x0);
+}
+
+}  // namespace
+
+MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> start,
+                                Eigen::Ref<const Eigen::VectorXd> lower,
+                                Eigen::Ref<const Eigen::VectorXd> upper, const QuasiNewtonOptions& options) {
+  return minimizeWith(&f, nullptr, start, lower, upper, options);
+}
+
+MinimizerResult minimizeBounded(ObjectiveWithGradient fg, Eigen::Ref<const Eigen::VectorXd> start,
+                                Eigen::Ref<const Eigen::VectorXd> lower,
+                                Eigen::Ref<const Eigen::VectorXd> upper, const QuasiNewtonOptions& options) {
+  return minimizeWith(nullptr, &fg, start, lower, upper, options);
 }
 
 }  // namespace quelt

@@ -1,6 +1,6 @@
 #pragma once
 // Minimisation of a smooth function of 1 to 7 variables under simple bounds, by a projected
-// quasi-Newton (BFGS) method with a finite-difference gradient.
+// quasi-Newton (BFGS) method with a finite-difference gradient or the function's own gradient.
 //
 // Method: the start point is clamped into the box. Each iteration fixes the variables that sit on
 // a bound with the gradient pointing out of the box (and those the quasi-Newton step would push
@@ -12,7 +12,11 @@
 // finite differences whose probes never leave the box (fd_gradient.h): forward differences while
 // far from the solution, central differences once the forward gradient can no longer make progress
 // or claims convergence (GradientRule::ForwardThenCentral), so a converged result always rests on a
-// central-difference gradient. Everything lives in fixed-size storage: a fit does not allocate.
+// central-difference gradient. With the function's own gradient (the second overload) every trial
+// point brings its gradient: a rejected step is shortened by the minimum of the cubic through the
+// values and slopes at both ends, and a full step is lengthened only while the slope at its end is
+// still at least 0.9 times the slope at its start. Everything lives in fixed-size storage: a fit
+// does not allocate.
 //
 // The result is always the best point seen (lowest objective value among all calls, probes
 // included), inside the bounds, with the objective value there, whatever the status says. The last
@@ -57,6 +61,17 @@ struct QuasiNewtonOptions {
 // lower == upper fixes a variable. Sizes must agree and lie in 1..7, and lower <= upper, else the
 // status is InvalidInput with the clamped start as result (value NaN, no call made).
 MinimizerResult minimizeBounded(Objective f, Eigen::Ref<const Eigen::VectorXd> start,
+                                Eigen::Ref<const Eigen::VectorXd> lower,
+                                Eigen::Ref<const Eigen::VectorXd> upper,
+                                const QuasiNewtonOptions& options = {});
+
+// The same with the objective's own gradient, returned by fg with each value: every trial point
+// brings its gradient, so no finite differences are taken (gradientRule does not apply; the
+// gradient counts as the final one from the start), and the starting Hessian estimate
+// (InitialHessian::FiniteDifference) comes from forward differences of the gradient (n calls,
+// probes inside the box). Function evaluations count the calls of fg for trial points, gradient
+// evaluations the gradients used at accepted points; objectiveCalls counts every call.
+MinimizerResult minimizeBounded(ObjectiveWithGradient fg, Eigen::Ref<const Eigen::VectorXd> start,
                                 Eigen::Ref<const Eigen::VectorXd> lower,
                                 Eigen::Ref<const Eigen::VectorXd> upper,
                                 const QuasiNewtonOptions& options = {});

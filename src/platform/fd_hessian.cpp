@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quelt {
 
@@ -95,15 +96,81 @@ ParameterMatrix centralHessian(Objective f, const ParameterVector& x, double fx,
   return hessian;
 }
 
+// The room for a step from x[i] upwards and downwards within the box of `options` (infinite without
+// a box).
+void roomOf(const HessianOptions& options, const ParameterVector& x, Eigen::Index i, double& up,
+            double& down) {
+  const bool boxed = options.lower.size() == x.size() && options.upper.size() == x.size();
+  up = boxed ? options.upper[i] - x[i] : std::numeric_limits<double>::infinity();
+  down = boxed ? x[i] - options.lower[i] : std::numeric_limits<double>::infinity();
+}
+
+ParameterVector typicalOf(const HessianOptions& options, Eigen::Index n) {
+  ParameterVector typical = options.typicalSize.size() == n ? options.typicalSize : ParameterVector::Ones(n);
+  for (Eigen::Index i = 0; i < n; ++i)
+    if (!(typical[i] > 0.0)) typical[i] = 1.0;
+  return typical;
+}
+
 }  // namespace
+
+ParameterMatrix finiteDifferenceHessian(ObjectiveWithGradient fg, Eigen::Ref<const Eigen::VectorXd> x,
+                                        Eigen::Ref<const Eigen::VectorXd> gx, const HessianOptions& options,
+                                        int* calls) {
+  const Eigen::Index n = std::min<Eigen::Index>(x.size(), kMaxFitVariables);
+  const ParameterVector point = x.head(n);
+  const ParameterVector typical = typicalOf(options, n);
+  const double eta = std::max(options.relativeNoise, std::numeric_limits<double>::epsilon());
+  const bool central = options.rule == HessianRule::Central;
+  const double scale = central ? std::cbrt(eta) : std::sqrt(eta);
+  ParameterVector probe = point, up(n), down(n);
+  ParameterMatrix columns = ParameterMatrix::Zero(n, n);
+  Eigen::Matrix<bool, Eigen::Dynamic, 1, Eigen::ColMajor, kMaxFitVariables, 1> fixed =
+      Eigen::Matrix<bool, Eigen::Dynamic, 1, Eigen::ColMajor, kMaxFitVariables, 1>::Constant(n, false);
+  int count = 0;
+  for (Eigen::Index i = 0; i < n; ++i) {
+    double h = scale * std::max(std::abs(point[i]), typical[i]);
+    if (central) {
+      probe[i] = point[i] + h;
+      const double hUp = probe[i] - point[i];
+      fg(probe, up);
+      probe[i] = point[i] - hUp;
+      fg(probe, down);
+      count += 2;
+      columns.col(i) = (up - down) / (2.0 * hUp);
+    } else {
+      double roomUp = 0.0, roomDown = 0.0;
+      roomOf(options, point, i, roomUp, roomDown);
+      fixed[i] = !(roomUp > 0.0) && !(roomDown > 0.0);
+      if (fixed[i]) continue;
+      if (h > roomUp) h = (h <= roomDown) ? -h : (roomUp >= roomDown ? roomUp : -roomDown);
+      probe[i] = point[i] + h;
+      h = probe[i] - point[i];
+      if (h == 0.0) {
+        probe[i] = point[i];
+        continue;
+      }
+      fg(probe, up);
+      ++count;
+      columns.col(i) = (up - gx.head(n)) / h;
+    }
+    probe[i] = point[i];
+  }
+  if (calls != nullptr) *calls = count;
+  ParameterMatrix hessian = 0.5 * (columns + columns.transpose());
+  for (Eigen::Index i = 0; i < n; ++i) {
+    if (!fixed[i]) continue;
+    hessian.row(i).setZero();
+    hessian.col(i).setZero();
+  }
+  return hessian;
+}
 
 ParameterMatrix finiteDifferenceHessian(Objective f, Eigen::Ref<const Eigen::VectorXd> x, double fx,
                                         const HessianOptions& options, int* calls) {
   const Eigen::Index n = std::min<Eigen::Index>(x.size(), kMaxFitVariables);
   const ParameterVector point = x.head(n);
-  ParameterVector typical = options.typicalSize.size() == n ? options.typicalSize : ParameterVector::Ones(n);
-  for (Eigen::Index i = 0; i < n; ++i)
-    if (!(typical[i] > 0.0)) typical[i] = 1.0;
+  const ParameterVector typical = typicalOf(options, n);
   const double eta = std::max(options.relativeNoise, std::numeric_limits<double>::epsilon());
   int count = 0;
   ParameterMatrix hessian = options.rule == HessianRule::Central

@@ -46,4 +46,16 @@ struct HessianOptions {
 ParameterMatrix finiteDifferenceHessian(Objective f, Eigen::Ref<const Eigen::VectorXd> x, double fx,
                                         const HessianOptions& options = {}, int* calls = nullptr);
 
+// Hessian of f at x from differences of its gradient, where gx is the gradient at x (computed by
+// the caller). Column i is (g(x + h_i e_i) - g(x - h_i e_i)) / 2 h_i with h_i = eta^(1/3) *
+// max(|x_i|, typical_i) (Central: 2 n calls, error O(eta^(2/3)), probes on both sides of x, no box)
+// or (g(x + h_i e_i) - g(x)) / h_i with h_i = eta^(1/2) * max(|x_i|, typical_i) (Forward: n calls,
+// error O(eta^(1/2)); with a box, the probe is turned round or shortened to stay in it, and a
+// variable with lower == upper gets a zero row and column). Each step is rounded so that x + h_i
+// is representable. The result is the symmetric part (H + H') / 2. Non-finite gradients give
+// non-finite entries; nothing throws.
+ParameterMatrix finiteDifferenceHessian(ObjectiveWithGradient fg, Eigen::Ref<const Eigen::VectorXd> x,
+                                        Eigen::Ref<const Eigen::VectorXd> gx,
+                                        const HessianOptions& options = {}, int* calls = nullptr);
+
 }  // namespace quelt

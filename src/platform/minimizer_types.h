@@ -20,11 +20,17 @@ using ParameterMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Ei
 // value is allowed: the minimisers treat it as worse than any finite value.
 using Objective = FunctionRef<double(Eigen::Ref<const Eigen::VectorXd> x)>;
 
+// Objective function with its gradient: returns the value at x and writes the x.size() partial
+// derivatives there into `gradient` (which has that size).
+using ObjectiveWithGradient =
+    FunctionRef<double(Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> gradient)>;
+
 // Limits of one minimisation. Function evaluations count the calls made for function values
 // (start point and line-search trials); gradient evaluations count the finite-difference gradients
-// formed. The probes of a gradient (n or 2n calls of the objective) and of the starting Hessian
-// estimate (n (n + 3) / 2 calls) are counted in `objectiveCalls` of the result, not against
-// `maxFunctionEvaluations`.
+// formed (with the objective's own gradient: the gradients used at accepted points). The probes of
+// a gradient (n or 2n calls of the objective) and of the starting Hessian estimate (n (n + 3) / 2
+// calls, or n calls with the objective's own gradient) are counted in `objectiveCalls` of the
+// result, not against `maxFunctionEvaluations`.
 struct MinimizerLimits {
   int maxIterations = 100;
   int maxFunctionEvaluations = 400;

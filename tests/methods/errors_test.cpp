@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "methods/likel_sim6.h"
 #include "methods/maxlik.h"
 #include "methods/wgtdis.h"
+#include "platform/fd_hessian.h"
+#include "platform/linalg.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
 
@@ -206,6 +209,63 @@ TEST(Errors, CovarianceIsTheInverseHessian) {
   C[6][6] = 42.0;
   ERRORS(f.data, 4, 4, 1, report.units(), report.unit(), f.fit.x, C, e);
   EXPECT_EQ(C[6][6], 42.0);
+}
+
+// The Hessian of ERRORS comes from central differences of the analytic gradient: at the fits of
+// every method and both objectives it is closer to the curvature (a reference from gradient
+// differences extrapolated to step 0) than the central differences of the values were, and the
+// standard errors from it are within 3e-5 of the reference's.
+TEST(Errors, HessianFromTheGradientIsCloserThanFromTheValues) {
+  for (int flag : {0, 1}) {
+    for (int method = 1; method <= 6; ++method) {
+      Fitted f = fitted(method, flag);
+      const int k = method == 1 ? 2 : method == 2 ? 3 : method;
+      const int nv = flag == 1 ? k + 1 : k;
+      ParameterVector x(nv);
+      for (int i = 0; i < nv; ++i) x[i] = f.fit.x[i];
+      auto value = [&](Eigen::Ref<const Eigen::VectorXd> p) {
+        return locationObjective(f.data, method, nv, std::span<const double>(p.data(), nv));
+      };
+      auto gradientAt = [&](ParameterVector p) {
+        std::array<double, 7> g{};
+        locationObjectiveGradient(f.data, method, nv, std::span<const double>(p.data(), nv), g);
+        return ParameterVector(Eigen::Map<const Eigen::VectorXd>(g.data(), nv));
+      };
+      auto central = [&](double scale) {
+        ParameterMatrix h(nv, nv);
+        for (int i = 0; i < nv; ++i) {
+          ParameterVector up = x, down = x;
+          up[i] += scale * std::max(std::abs(x[i]), 1.0);
+          down[i] -= up[i] - x[i];
+          h.col(i) = (gradientAt(up) - gradientAt(down)) / (up[i] - down[i]);
+        }
+        return ParameterMatrix(0.5 * (h + h.transpose()));
+      };
+      const ParameterMatrix reference = (4.0 * central(1e-6) - central(2e-6)) / 3.0;
+      const ParameterMatrix fromValues = finiteDifferenceHessian(value, x, value(x));
+      Matrix7 h{};
+      locationHessian(f.data, method, nv, f.fit.x, value(x), h);
+      double errorValues = 0.0, errorGradient = 0.0;
+      for (int i = 0; i < nv; ++i)
+        for (int j = 0; j < nv; ++j) {
+          const double scale = std::sqrt(std::abs(reference(i, i) * reference(j, j)));
+          errorValues = std::max(errorValues, std::abs(fromValues(i, j) - reference(i, j)) / scale);
+          errorGradient = std::max(errorGradient, std::abs(h[i][j] - reference(i, j)) / scale);
+        }
+      // Points at 0.5 km from the epicentre, 4 km deep: the values' steps of 0.5 km leave up to
+      // 0.7% errors, the gradient's of 30 m about 1e-5.
+      EXPECT_LT(errorGradient, 3e-5) << "method " << method << " flag " << flag;
+      EXPECT_LT(errorGradient, 0.05 * errorValues) << "method " << method << " flag " << flag;
+      ReportCapture report;
+      Matrix7 C{};
+      ParameterErrors e;
+      ERRORS(f.data, method, k, 1, report.units(), report.unit(), f.fit.x, C, e);
+      const ParameterMatrix covariance = invertGeneral(reference);
+      for (int i = 0; i < nv; ++i)
+        EXPECT_NEAR(std::sqrt(C[i][i]), std::sqrt(covariance(i, i)), 3e-5 * std::sqrt(covariance(i, i)))
+            << "method " << method << " flag " << flag << " variable " << i;
+    }
+  }
 }
 
 TEST(Errors, NegativeVariancesAtAPointFarFromTheMinimum) {

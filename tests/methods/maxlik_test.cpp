@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "methods/wgtdis.h"
+#include "platform/bounded_min.h"
 #include "support/synthetic_quake.h"
 
 namespace quelt {
@@ -157,6 +159,61 @@ TEST(Maxlik, BoundsReachedFromTheFinalValues) {
   s.maxDepth = 1.0;  // the depth fixed by its box
   r = boundsReached(4, 4, maxlikBox(s, 0), {43.1, 12.9, 9.0, 1.0, 0.0, 0.0, 0.0});
   EXPECT_EQ(r.count, 0);
+}
+
+// The fit with the analytic gradient lands at least as low as a long fit by central differences of
+// the values (up to the rounding of the objective), for every method and both objectives, with the
+// caller's work space giving the same result bit for bit, and leaves the fitted depth in the
+// record.
+TEST(Maxlik, ReachesTheOptimumOfEveryMethod) {
+  SyntheticOptions opt;
+  opt.count = 120;
+  opt.seed = 5;
+  const SyntheticQuake q = makeSyntheticQuake(SyntheticSource{}, opt);
+  auto work = std::make_unique<LocationFitWork>();
+  for (int flag : {0, 1}) {
+    for (int method = 1; method <= 6; ++method) {
+      auto data = std::make_unique<LocationData>();
+      data->likelihoodFlag = flag;
+      load(*data, q, 43.04, 13.05, 9.0);
+      const MaxlikStart s{.method = method,
+                          .k = method == 1   ? 2
+                               : method == 2 ? 3
+                                             : method,
+                          .latitude = 43.04,
+                          .longitude = 13.05,
+                          .intensity = 9.0};
+      const MaxlikResult r = MAXLIK(*data, s);
+      const double depthAfter = data->currentDepth;
+      data->currentDepth = data->attenuationDepth;
+      const MaxlikResult again = MAXLIK(*data, s, *work);
+      EXPECT_EQ(again.x, r.x);
+      EXPECT_EQ(again.f, r.f);
+      EXPECT_EQ(again.objectiveCalls, r.objectiveCalls);
+      EXPECT_EQ(data->currentDepth, depthAfter);
+      if (method == 2 || method >= 4) {
+        EXPECT_EQ(depthAfter, r.x[method == 2 ? 2 : 3]);
+      }
+
+      const MaxlikBox box = maxlikBox(s, flag);
+      ParameterVector x0(box.nv), lo(box.nv), hi(box.nv);
+      for (int i = 0; i < box.nv; ++i) {
+        x0[i] = box.start[i];
+        lo[i] = box.lower[i];
+        hi[i] = box.upper[i];
+      }
+      data->currentDepth = data->attenuationDepth;
+      auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+        return locationObjective(*data, method, box.nv, std::span<const double>(x.data(), box.nv));
+      };
+      QuasiNewtonOptions reference;
+      reference.limits = {3000, 30000, 30000};
+      reference.gradientRule = GradientRule::Central;
+      const MinimizerResult best = minimizeBounded(f, x0, lo, hi, reference);
+      EXPECT_LE(r.f, best.value + 1e-12 * std::abs(best.value)) << "method " << method << " flag " << flag;
+      EXPECT_LT(r.objectiveCalls, best.objectiveCalls / 4) << "method " << method << " flag " << flag;
+    }
+  }
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ double rosenbrock(Eigen::Ref<const Eigen::VectorXd> x) {
   return f;
 }
 
+// Rosenbrock's function with its gradient.
+double rosenbrockWithGradient(Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+  g.setZero();
+  for (Eigen::Index i = 0; i + 1 < x.size(); ++i) {
+    const double inner = x[i + 1] - x[i] * x[i];
+    g[i] += -400.0 * x[i] * inner - 2.0 * (1.0 - x[i]);
+    g[i + 1] += 200.0 * inner;
+  }
+  return rosenbrock(x);
+}
+
 Vec vec(std::initializer_list<double> values) {
   Vec v(static_cast<Eigen::Index>(values.size()));
   Eigen::Index i = 0;
@@ -73,6 +84,34 @@ TEST_P(BoundedRosenbrock, FindsTheConstrainedMinimumTo1e6) {
       << minimizerStatusName(r.status);
 }
 
+// With the function's own gradient: the same minima, more closely, in far fewer calls, all inside
+// the box.
+TEST_P(BoundedRosenbrock, WithItsGradientFindsTheConstrainedMinimumTo1e8) {
+  const BoundedCase& c = GetParam();
+  int outside = 0, calls = 0;
+  auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+    if (((x - c.lower).array() < 0.0).any() || ((c.upper - x).array() < 0.0).any()) ++outside;
+    ++calls;
+    return rosenbrockWithGradient(x, g);
+  };
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return rosenbrock(x); };
+  QuasiNewtonOptions options;
+  options.limits = {400, 4000, 4000};
+  const MinimizerResult r = minimizeBounded(fg, c.start, c.lower, c.upper, options);
+  const MinimizerResult differences = minimizeBounded(f, c.start, c.lower, c.upper, options);
+  EXPECT_EQ(outside, 0) << "probe outside the box";
+  ASSERT_EQ(r.x.size(), c.expected.size());
+  for (Eigen::Index i = 0; i < r.x.size(); ++i)
+    EXPECT_NEAR(r.x[i], c.expected[i], 1e-8) << c.name << " x" << i;
+  EXPECT_DOUBLE_EQ(r.value, rosenbrock(r.x));
+  EXPECT_LE(r.value, differences.value + 1e-15);
+  EXPECT_EQ(r.objectiveCalls, calls);
+  EXPECT_LT(r.objectiveCalls, differences.objectiveCalls / 2) << c.name;
+  EXPECT_TRUE(r.status == MinimizerStatus::Converged || r.status == MinimizerStatus::SmallStep ||
+              r.status == MinimizerStatus::LineSearchFailed)
+      << minimizerStatusName(r.status);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BoundedRosenbrock,
     ::testing::Values(
@@ -95,32 +134,75 @@ struct LimitCase {
   MinimizerStatus expected;
 };
 
+// With finite differences and with the objective's own gradient (which needs fewer function
+// evaluations, hence the lower limit there).
 TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
   const Vec lower = vec({-2.0, -2.0}), upper = vec({2.0, 2.0});
-  for (const LimitCase& c : {LimitCase{{100, 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
-                             LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
-                             LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
-    int calls = 0;
-    double lowest = std::numeric_limits<double>::infinity();
-    auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
-      ++calls;
-      const double value = rosenbrock(x);
-      lowest = std::min(lowest, value);
-      return value;
-    };
-    QuasiNewtonOptions options;
-    options.limits = c.limits;
-    const MinimizerResult r = minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
-    EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status);
-    EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
-    EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
-    EXPECT_LE(r.iterations, c.limits.maxIterations);
-    EXPECT_EQ(r.objectiveCalls, calls);
-    EXPECT_EQ(r.value, lowest);
-    EXPECT_EQ(r.value, rosenbrock(r.x));
-    EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
-    EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
+  for (const bool withGradient : {false, true}) {
+    for (const LimitCase& c :
+         {LimitCase{{100, withGradient ? 5 : 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
+          LimitCase{{100, 800, 3}, MinimizerStatus::GradientEvaluationLimit},
+          LimitCase{{2, 800, 800}, MinimizerStatus::IterationLimit}}) {
+      int calls = 0;
+      double lowest = std::numeric_limits<double>::infinity();
+      auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+        ++calls;
+        const double value = rosenbrockWithGradient(x, g);
+        lowest = std::min(lowest, value);
+        return value;
+      };
+      auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
+        Eigen::Vector2d unused;
+        return fg(x, unused);
+      };
+      QuasiNewtonOptions options;
+      options.limits = c.limits;
+      const MinimizerResult r = withGradient ? minimizeBounded(fg, vec({-1.2, 1.0}), lower, upper, options)
+                                             : minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
+      EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status) << " gradient " << withGradient;
+      EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
+      EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
+      EXPECT_LE(r.iterations, c.limits.maxIterations);
+      EXPECT_EQ(r.objectiveCalls, calls);
+      EXPECT_EQ(r.value, lowest);
+      EXPECT_EQ(r.value, rosenbrock(r.x));
+      EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
+      EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
+    }
   }
+}
+
+// A convex quadratic in seven variables of very different scales, two of them held on a bound:
+// the exact minimum, in few iterations.
+TEST(BoundedMin, WithTheGradientSolvesAQuadratic) {
+  Eigen::Matrix<double, 7, 7> a = Eigen::Matrix<double, 7, 7>::Identity();
+  const double scale[7] = {30.0, 30.0, 1.0, 0.1, 300.0, 3.0, 10.0};
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) a(i, j) = (i == j ? 2.0 : 0.3 / (1 + i + j)) * scale[i] * scale[j];
+  const Vec centre = vec({43.0, 13.0, 8.0, 10.0, 0.008, 1.1, 0.6});
+  auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+    const Vec d = x - centre;
+    g = a * d;
+    return 0.5 * d.dot(a * d);
+  };
+  // Free: the centre. With b held at 1.0 from above (its bound lies below the centre) the others
+  // move to the minimum of the quadratic on that face.
+  const Vec lower = vec({41.0, 11.0, -1.0, 1.0, 1e-5, 0.25, 0.1});
+  Vec upper = vec({45.0, 15.0, 14.0, 250.0, 0.15, 4.0, 4.0});
+  MinimizerResult r = minimizeBounded(fg, vec({43.5, 12.5, 9.0, 4.27, 0.0085, 1.049, 1.0}), lower, upper);
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(r.x[i], centre[i], 1e-9 * std::max(1.0, std::abs(centre[i]))) << i;
+  EXPECT_LE(r.iterations, 3);
+  upper[5] = 1.0;
+  r = minimizeBounded(fg, vec({43.5, 12.5, 9.0, 4.27, 0.0085, 1.0, 1.0}), lower, upper);
+  EXPECT_EQ(r.x[5], 1.0);
+  Vec g(7);
+  fg(r.x, g);
+  for (int i = 0; i < 7; ++i) {
+    if (i != 5) {
+      EXPECT_NEAR(g[i] / (scale[i] * scale[i]), 0.0, 1e-8) << i;
+    }
+  }
+  EXPECT_LT(g[5], 0.0);  // pushing against the bound
 }
 
 TEST(BoundedMin, ClampsAStartOutsideTheBounds) {
@@ -241,6 +323,13 @@ TEST(BoundedMin, AFitDoesNotAllocate) {
   const long during = allocationCount.load() - before;
   EXPECT_EQ(during, 0);
   EXPECT_GT(r.objectiveCalls, 100);
+  auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+    g.setZero();
+    return rosenbrockWithGradient(x.head(2), g.head(2)) + likelihood(x);
+  };
+  const long beforeGradient = allocationCount.load();
+  minimizeBounded(fg, start, lower, upper, options);
+  EXPECT_EQ(allocationCount.load() - beforeGradient, 0);
   const std::vector<double> probe(3);  // the counter does see allocations
   EXPECT_GT(allocationCount.load() - before, during);
 }

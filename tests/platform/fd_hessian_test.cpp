@@ -15,6 +15,22 @@ Eigen::VectorXd vec(std::initializer_list<double> values) {
   return v;
 }
 
+// f = x' A x / 2 + b' x + 1, with |f| near 1 at the test point, and its gradient.
+struct Quadratic {
+  Eigen::Matrix3d a;
+  Eigen::Vector3d b{1.0, -2.0, 0.5};
+  Quadratic() {
+    a << 4.0, 1.0, -0.5,  //
+        1.0, 3.0, 0.25,   //
+        -0.5, 0.25, 2.0;
+  }
+  double value(Eigen::Ref<const Eigen::VectorXd> x) const { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; }
+  double withGradient(Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) const {
+    g = a * x + b;
+    return value(x);
+  }
+};
+
 // Accuracy of each rule: absolute on a quadratic with |f| near 1, relative on exp/log entries.
 struct RuleCase {
   HessianRule rule;
@@ -25,12 +41,9 @@ struct RuleCase {
 class HessianRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(HessianRules, QuadraticWithinTolerance) {
-  Eigen::Matrix3d a;
-  a << 4.0, 1.0, -0.5,  //
-      1.0, 3.0, 0.25,   //
-      -0.5, 0.25, 2.0;
-  const Eigen::Vector3d b(1.0, -2.0, 0.5);
-  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return 0.5 * x.dot(a * x) + b.dot(x) + 1.0; };
+  const Quadratic q;
+  const Eigen::Matrix3d& a = q.a;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return q.value(x); };
   const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
   HessianOptions options;
   options.rule = GetParam().rule;
@@ -118,6 +131,84 @@ TEST(FiniteDifferenceHessian, ForwardProbesInANarrowBoxOrOnAFixedVariable) {
   EXPECT_NEAR(h(0, 0), 6.0, 1e-2);  // steps of 5e-7: coarse but inside
   EXPECT_EQ(h(1, 1), 0.0);          // the fixed variable
   EXPECT_EQ(h(0, 1), 0.0);
+}
+
+// From differences of the gradient: on a quadratic both rules are exact up to rounding and closer
+// than the central rule on values; on exp/log the central rule is far closer than on values; the
+// forward rule keeps its probes in the box and leaves a fixed variable out.
+TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
+  const Quadratic q;
+  const ParameterMatrix a = q.a;
+  auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return q.value(x); };
+  auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
+    return q.withGradient(x, g);
+  };
+  const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
+  Eigen::VectorXd gx(3);
+  fg(x, gx);
+  const ParameterMatrix fromValues = finiteDifferenceHessian(f, x, f(x));
+  const double valueError = (fromValues - a).cwiseAbs().maxCoeff();
+  for (HessianRule rule : {HessianRule::Central, HessianRule::Forward}) {
+    HessianOptions options;
+    options.rule = rule;
+    int calls = 0;
+    const ParameterMatrix h = finiteDifferenceHessian(fg, x, gx, options, &calls);
+    EXPECT_EQ(calls, rule == HessianRule::Central ? 6 : 3);
+    EXPECT_EQ(h, h.transpose());
+    const double error = (h - a).cwiseAbs().maxCoeff();
+    EXPECT_LT(error, 1e-8);
+    EXPECT_LE(error, valueError);
+  }
+
+  auto g = [](Eigen::Ref<const Eigen::VectorXd> v, Eigen::Ref<Eigen::VectorXd> grad) {
+    const double e = std::exp(v[0] * v[1]), s = v[0] + 2.0 * v[2];
+    grad[0] = v[1] * e + 1.0 / s + 2.0 * v[0] * v[2];
+    grad[1] = v[0] * e;
+    grad[2] = 2.0 / s + v[0] * v[0];
+    return e + std::log(s) + v[0] * v[0] * v[2];
+  };
+  auto value = [&](Eigen::Ref<const Eigen::VectorXd> v) {
+    Eigen::VectorXd unused(3);
+    return g(v, unused);
+  };
+  const double px = 0.7, py = -1.3, pz = 1.9;
+  const double e = std::exp(px * py), s = px + 2.0 * pz;
+  Eigen::Matrix3d exact;
+  exact << py * py * e - 1.0 / (s * s) + 2.0 * pz, e * (1.0 + px * py), -2.0 / (s * s) + 2.0 * px,  //
+      e * (1.0 + px * py), px * px * e, 0.0,                                                        //
+      -2.0 / (s * s) + 2.0 * px, 0.0, -4.0 / (s * s);
+  const Eigen::VectorXd point = vec({px, py, pz});
+  Eigen::VectorXd gp(3);
+  g(point, gp);
+  const double gradientError =
+      (finiteDifferenceHessian(g, point, gp) - ParameterMatrix(exact)).cwiseAbs().maxCoeff();
+  const double valuesError =
+      (finiteDifferenceHessian(value, point, value(point)) - ParameterMatrix(exact)).cwiseAbs().maxCoeff();
+  EXPECT_LT(gradientError, 1e-9);
+  EXPECT_LT(gradientError, 0.01 * valuesError);
+
+  // Forward rule at an upper bound and with a fixed variable: probes inside, zero row and column.
+  const Eigen::VectorXd lower = vec({-5.0, 2.0, -5.0}), upper = vec({1.0, 2.0, 5.0});
+  bool outside = false;
+  auto boxed = [&](Eigen::Ref<const Eigen::VectorXd> v, Eigen::Ref<Eigen::VectorXd> grad) {
+    outside = outside || (v.array() < lower.array()).any() || (v.array() > upper.array()).any();
+    grad << 2.0 * v[0] * v[1], v[0] * v[0] + v[2], v[1] + 2.0 * v[2];
+    return v[0] * v[0] * v[1] + v[1] * v[2] + v[2] * v[2];
+  };
+  HessianOptions forward;
+  forward.rule = HessianRule::Forward;
+  forward.lower = lower;
+  forward.upper = upper;
+  const Eigen::VectorXd corner = vec({1.0, 2.0, 0.5});
+  Eigen::VectorXd gc(3);
+  boxed(corner, gc);
+  const ParameterMatrix h = finiteDifferenceHessian(boxed, corner, gc, forward);
+  EXPECT_FALSE(outside);
+  EXPECT_NEAR(h(0, 0), 4.0, 1e-6);
+  EXPECT_NEAR(h(2, 2), 2.0, 1e-6);
+  EXPECT_NEAR(h(0, 2), 0.0, 1e-6);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h(1, i), 0.0) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h(i, 1), 0.0) << i;
 }
 
 TEST(FiniteDifferenceHessian, NonFiniteValuesGiveNonFiniteEntriesWithoutThrowing) {

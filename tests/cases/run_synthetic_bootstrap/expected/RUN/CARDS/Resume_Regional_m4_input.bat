@@ -32,7 +32,7 @@ call Service_colored_box_m4_input.bat
 rem     6334
 rem EVENT:1905_03_12_North_Hills
 rem   DATE      TIME       LAT    LAT_STD    LON    LON_STD  DEPTH  DEPTH_STD     ME   ME_ST                 LOCALITY                    NTOT   NAZ  NBSTR  AZIMUTH RAYLEIGH  KUIPER M_ST M_ER   I0  AZ_ER  LAT_ERHM  LON_ERHM  DEP_ERHM    LENGTH   LEN_STD     WIDTH   WID_STD AX_ELL_MX AZ_ELL_MX AX_ELL_MN AZ_ELL_MN   ELL_ECC
-rem 03/12/1905  04:15     43.090    1.996   12.790    1.132    5.185    1.598    5.96   0.06o North Hills                                  45     6         167+-019                   1.05 1.05   8.7 +-021     2.210     1.857     1.934    11.932     1.036     7.895     0.358     2.019   169.757     1.091    79.757     0.841
+rem 03/12/1905  04:15     43.090    1.996   12.790    1.132    5.185    1.598    5.96   0.06o North Hills                                  45     6         167+-019                   1.05 1.05   8.7 +-021     2.211     1.857     1.935    11.932     1.036     7.895     0.358     2.019   169.757     1.091    79.757     0.841
 rem
 rem Bootstrap box, epicenter plot
 rem
@@ -70,7 +70,7 @@ rem
 rem     6334
 rem EVENT:1912_03_12_South_Valley
 rem   DATE      TIME       LAT    LAT_STD    LON    LON_STD  DEPTH  DEPTH_STD     ME   ME_ST                 LOCALITY                    NTOT   NAZ  NBSTR  AZIMUTH RAYLEIGH  KUIPER M_ST M_ER   I0  AZ_ER  LAT_ERHM  LON_ERHM  DEP_ERHM    LENGTH   LEN_STD     WIDTH   WID_STD AX_ELL_MX AZ_ELL_MX AX_ELL_MN AZ_ELL_MN   ELL_ECC
-rem 03/12/1912  04:15     41.700    4.002   14.306    3.639    9.471   13.513    5.39   0.15o South Valley                                 24     3         061+-047                   0.78 0.78   7.5 +-032     5.820     4.234     7.132     5.534     1.463     5.205     0.651     4.226    32.277     3.376   122.277     0.601
+rem 03/12/1912  04:15     41.700    4.002   14.306    3.639    9.471   13.513    5.39   0.15o South Valley                                 24     3         061+-047                   0.78 0.78   7.5 +-032     5.822     4.234     7.132     5.534     1.463     5.205     0.651     4.226    32.277     3.376   122.277     0.601
 rem
 rem Bootstrap box, epicenter plot
 rem

@@ -384,7 +384,7 @@ pscoast -R -B%frameb% -JM -Dh -Na1 -W1/255/0/0 -Lf012.79/042.84/50/10 -O -K >> t
 rem     6090
 rem EVENT:1905_03_12_North_Hills
 rem   DATE      TIME       LAT    LAT_STD    LON    LON_STD  DEPTH  DEPTH_STD     ME   ME_ST                 LOCALITY                    NTOT   NAZ  NBSTR  AZIMUTH RAYLEIGH  KUIPER M_ST M_ER   I0  AZ_ER  LAT_ERHM  LON_ERHM  DEP_ERHM    LENGTH   LEN_STD     WIDTH   WID_STD AX_ELL_MX AZ_ELL_MX AX_ELL_MN AZ_ELL_MN   ELL_ECC
-rem 03/12/1905  04:15     43.090    1.996   12.790    1.132    5.185    1.598    5.96   0.06o North Hills                                  45     6         167+-019                   1.05 1.05   8.7 +-021     2.210     1.857     1.934    11.932     1.036     7.895     0.358     2.019   169.757     1.091    79.757     0.841
+rem 03/12/1905  04:15     43.090    1.996   12.790    1.132    5.185    1.598    5.96   0.06o North Hills                                  45     6         167+-019                   1.05 1.05   8.7 +-021     2.211     1.857     1.935    11.932     1.036     7.895     0.358     2.019   169.757     1.091    79.757     0.841
 rem
 rem Bootstrap box, epicenter plot
 rem
