@@ -79,5 +79,44 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
       std::string::npos);
 }
 
+// A refit that ends on a bound of its box is named on the console as on the report.
+TEST(CalibrationStage, AnAttenuationFitOnItsBoundIsNamedOnTheConsole) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder / "out");
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  RunContext ctx(console, folder.path());
+  RunParameters& run = ctx.params;
+  run.computeAttCoefficients = true;
+  run.unitWords.outfull = 4;
+  run.unitWords.outparm = 5;
+  run.outputPath = "out\\";
+  run.outputPathLength = 4;
+  ctx.folders.lawLetter = "E";
+  ctx.folders.eventCodeLetter = "E";
+  ASSERT_EQ(ctx.units.open(4, "out\\outfull.dat"), 0);
+  ASSERT_EQ(ctx.units.open(5, "out\\outparm.dat"), 0);
+  // Intensities that grow with distance: the refit holds a and b at 0.
+  test::SyntheticAttenuationSet set;
+  set.events = 30;
+  set.pointsPerEvent = 40;
+  set.minIe = 5.0;
+  set.maxIe = 6.0;
+  test::fillAttenuationStore(ctx.attenuationStore, test::AttenuationLaw{0.0, -1.0, 8.0, 0.4}, set, 4242u);
+  run.calibrationCounters[kAttCalibrationEventCount] = ctx.attenuationStore.storedEventCount;
+
+  calibrate(ctx);
+  ctx.units.closeAll();
+
+  EXPECT_NE(out.str().find("\n ATTLCOE fitted on a bound of its box: a, b (see outfull.dat)\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_GE(test::findLine(
+                test::readLines(folder / "out" / "outfull.dat"),
+                " Parameter on bound    : Att. coeff. log.    0.00000, lower bound of the bounded refit"),
+            0);
+}
+
 }  // namespace
 }  // namespace quelt
