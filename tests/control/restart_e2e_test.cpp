@@ -38,14 +38,20 @@ using test::TempFolder;
 // tables beside the new ones; the comparison tables of every method and at the last method; the
 // depth-relation, MATLAB, intensity-point and grid-search files; the volcanic exclusion; the
 // temporary result files kept; MapInfo and GMT export.
-std::string cards() {
+// The cards that open both cases: the administrator's cards, the output folder, the temporary
+// files kept and the old-format tables beside the new ones.
+std::string commonCards() {
   return std::string(test::ScopedAdminSetting::kPassword) +
          "\n"
          "OUTFOLDER RUN\n"
          "OUTPUT        1\n"
          "TEMPFILE\n"
          "OUTLOOK       3\n"
-         "OUTSUMM       3\n"
+         "OUTSUMM       3\n";
+}
+
+std::string cards() {
+  return commonCards() +
          "RELDEP\n"
          "MATLAB\n"
          "PQMDPS\n"
@@ -99,13 +105,7 @@ std::string inputText() {
 // method-0 solution; methods 0 and 2; the temporary files kept, the calibration stores among them;
 // MapInfo export.
 std::string calibrationCards() {
-  return std::string(test::ScopedAdminSetting::kPassword) +
-         "\n"
-         "OUTFOLDER RUN\n"
-         "OUTPUT        1\n"
-         "TEMPFILE\n"
-         "OUTLOOK       3\n"
-         "OUTSUMM       3\n"
+  return commonCards() +
          "RESUMEF\n"
          "ATTLOC       10    0    1    0    0    0    0\n"
          "COMPCOEF      3\n"
