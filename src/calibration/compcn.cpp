@@ -27,6 +27,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kIeError = 0.5;          // error of the fitted epicentral intensity
 constexpr double kMagnitudeError = 0.22;  // error of the magnitude
 constexpr const char* kMatrixLabels[4] = {"  a  ", "  b  ", "  h  ", "sigma"};
+// The parameters in the lines of a bound, padded to 16 characters as the location block names them.
+constexpr const char* kBoundNames[4] = {"Att. coeff. lin.", "Att. coeff. log.", "Ref. depth (km) ",
+                                        "Sigma           "};
 
 // The minimiser settings of every fit: 1,000 iterations, 4,000 function and 4,000 gradient
 // evaluations, unit scaling.
@@ -141,6 +144,7 @@ void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
       const Eigen::Vector4d upper(kAttenuationUpper.data());
       fit = minimizeBounded(objective, start, lower, upper, options);
       result.boundedRefit = true;
+      result.onBound = attenuationParametersOnBound({fit.x[0], fit.x[1], fit.x[2], fit.x[3]});
     }
     x = fit.x;
     result.status = fit.status;
@@ -184,14 +188,20 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
   units.writeList(outfull);
   units.writeList(outfull, "Attenuation function");
   units.writeList(outfull);
-  units.write(outfull, labelled, "Linear coeff. (a):", -p[kAttAlpha]);
+  // + 0.0: a coefficient fitted on its bound 0 is printed 0.00000, not -0.00000, as on its card.
+  units.write(outfull, labelled, "Linear coeff. (a):", -p[kAttAlpha] + 0.0);
   units.write(outfull, labelled, "Linear coeff. std:", e[kAttAlpha]);
-  units.write(outfull, labelled, "Log coeff. (b)   :", -p[kAttBeta]);
+  units.write(outfull, labelled, "Log coeff. (b)   :", -p[kAttBeta] + 0.0);
   units.write(outfull, labelled, "Log coeff. std   :", e[kAttBeta]);
   units.write(outfull, labelled, "Ref. depth (h)   :", p[kAttDepth]);
   units.write(outfull, labelled, "Ref. depth std   :", e[kAttDepth]);
   units.write(outfull, labelled, "Sigma            :", p[kAttSigma]);
   units.write(outfull, labelled, "Sigma std        :", e[kAttSigma]);
+  const Format onBound("(' Parameter on bound    : ',A,F11.5,A)");
+  for (const AttenuationParameterOnBound& b : result.onBound) {
+    units.write(outfull, onBound, kBoundNames[static_cast<std::size_t>(b.parameter)], b.bound,
+                b.upper ? ", upper bound of the bounded refit" : ", lower bound of the bounded refit");
+  }
   units.writeList(outfull);
   units.writeList(outfull, "Variance/covariance matrix");
   writeMatrix(units, outfull, result.covariance);
@@ -326,6 +336,33 @@ bool attenuationPointCounts(double intensity, double distance, double epicentral
   const double decrement = kBilinearC0 + kBilinearC1 * std::min(r0, kBilinearHinge) +
                            kBilinearC2 * std::max(r0 - kBilinearHinge, 0.0);
   return epicentralIntensity - decrement > kSelectionMinIntensity;
+}
+
+std::vector<AttenuationParameterOnBound> attenuationParametersOnBound(const std::array<double, 4>& params) {
+  constexpr double kRelativeTolerance = 1e-4;
+  std::vector<AttenuationParameterOnBound> onBound;
+  for (int p = 0; p < kAttParameterCount; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    const double tolerance = kRelativeTolerance * (kAttenuationUpper[i] - kAttenuationLower[i]);
+    const bool lower = std::abs(params[i] - kAttenuationLower[i]) <= tolerance;
+    const bool upper = std::abs(params[i] - kAttenuationUpper[i]) <= tolerance;
+    if (!lower && !upper) continue;
+    // a and b are printed with their signs turned: their bounds change places.
+    const bool negated = p == kAttAlpha || p == kAttBeta;
+    const double bound = upper ? kAttenuationUpper[i] : kAttenuationLower[i];
+    onBound.push_back({p, negated ? lower : upper, negated ? -bound + 0.0 : bound});
+  }
+  return onBound;
+}
+
+std::string attenuationParametersOnBoundNames(const std::vector<AttenuationParameterOnBound>& onBound) {
+  constexpr const char* kNames[4] = {"a", "b", "h", "sigma"};
+  std::string names;
+  for (const AttenuationParameterOnBound& b : onBound) {
+    if (!names.empty()) names += ", ";
+    names += kNames[static_cast<std::size_t>(b.parameter)];
+  }
+  return names;
 }
 
 bool attenuationFitAccepted(const std::array<double, 4>& params) {

@@ -24,7 +24,9 @@
 // matrices. A fit with fewer selected points than its four parameters plus one, with a parameter
 // that is not finite, or with a or b below zero (intensity rising with distance) is left out: a
 // report line says why, and the card ATTLCOE carries the law letter and the a, b and h in force
-// (columns 1 to 45 only). Likewise M-IECATT with fewer than three regression pairs, a relation that
+// (columns 1 to 45 only). A parameter that the bounded refit left on a bound of its box is named in
+// the report (" Parameter on bound    : ") with its bound; the card takes the fit all the same.
+// Likewise M-IECATT with fewer than three regression pairs, a relation that
 // is not finite or a coefficient below zero carries the relation in force. An error of a card
 // that takes its fit and cannot be computed is written 999. Nothing stops the run.
 
@@ -67,12 +69,21 @@ struct AttenuationCardsInForce {
   RelationInForce magnitude{2.466, 1.842};  // mIeCoefA, mIeCoefB
 };
 
+// A parameter that the bounded refit left on a bound of its box, in the form the report and the
+// card give it (a = -alpha and b = -beta, so a bound of alpha or beta is the other bound of a or b).
+struct AttenuationParameterOnBound {
+  int parameter = kAttAlpha;  // AttenuationParameter
+  bool upper = false;         // the upper bound of the printed parameter
+  double bound = 0.0;         // the bound, as printed
+};
+
 struct AttenuationCalibrationResult {
   std::array<double, 4> params{};     // alpha, beta, h, sigma (as in LikelihoodData::attParams)
   std::array<double, 4> stdErrors{};  // sqrt(|covariance(i, i)|)
   std::array<std::array<double, 4>, 4> covariance{};
   std::array<std::array<double, 4>, 4> correlation{};
   bool boundedRefit = false;                            // the unconstrained result was out of range
+  std::vector<AttenuationParameterOnBound> onBound;     // of the bounded refit: its parameters on a bound
   MinimizerStatus status = MinimizerStatus::Converged;  // of the fit whose result was kept
   double objective = 0.0;                               // negative log-likelihood at params
   std::vector<int> usedEvents;                          // per used earthquake: its index in the store
@@ -96,6 +107,14 @@ bool attenuationPointCounts(double intensity, double distance, double epicentral
 // and twice its upper bound (alpha and beta in [lower, 0], h in [0.1, 60], sigma in [0.01, 4]);
 // a NaN is not.
 bool attenuationFitAccepted(const std::array<double, 4>& params);
+
+// The parameters of the bounded refit that lie on a bound of its box: within a ten-thousandth of
+// the box's width (the fit stops on the bound, or so close that the printed digits do not tell
+// them apart).
+std::vector<AttenuationParameterOnBound> attenuationParametersOnBound(const std::array<double, 4>& params);
+
+// The names of the parameters on a bound, as the report calls them ("a, h").
+std::string attenuationParametersOnBoundNames(const std::vector<AttenuationParameterOnBound>& onBound);
 
 // lawLetter and markerLetter as the main program passes them; outputLevel is accepted and not used.
 AttenuationCalibrationResult COMPCN(char lawLetter, char markerLetter, int outfullUnit, int cardUnit,

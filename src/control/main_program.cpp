@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "calibration/calibration_store_file.h"
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "control/cumulative_files.h"
@@ -114,6 +115,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
   endRestartedUnits(ctx);
   deleteRestartFile(ctx);
+  closeCalibrationStoreFile(ctx);
   closingMessages(ctx);
   return kExitComplete;
 }

@@ -8,6 +8,8 @@
 // It is large (the bootstrap sample tables of one earthquake): allocate it on the heap.
 
 #include <array>
+#include <set>
+#include <string>
 
 #include "control/fixed_text.h"
 #include "mapexport/export_event.h"
@@ -58,6 +60,9 @@ struct ExportWorkArea {
   PerEventWriterState mapinfoWriter;  // MIGEN3
   PerEventWriterState gmtWriter;      // GMTGEN3
   BootstrapPageWork bootstrapPages;   // WRITEGMTOUT
+  // The per-earthquake GMT data files that the run wrote, by the path they were opened with: the
+  // event plot layers draw only these.
+  std::set<std::string> eventGmtFiles;
 };
 
 }  // namespace quelt

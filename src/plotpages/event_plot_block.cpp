@@ -5,8 +5,9 @@
 //
 // The objects are the per-earthquake GMT files of the export ("F_" + object prefix [+ error
 // prefix] + method tag + date + ".gmt" in the event's GMT\INDIVIDUAL\ folder); both passes draw
-// the "ep_", "bx_" and "ci_" files. An epicentre whose depth lies in no depth class is filled
-// white.
+// the "ep_", "bx_" and "ci_" files. A layer whose file the run did not write (its GMT switch is
+// off, or the earthquake has no such object) stays in the block as a comment line. An epicentre
+// whose depth lies in no depth class is filled white.
 
 #include <array>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "control/run_parameters.h"
 #include "mapexport/export_event.h"
+#include "mapexport/export_work_area.h"
 #include "mapexport/setmigmt.h"
 #include "platform/unit_io.h"
 #include "plotpages/azimuth_summary.h"
@@ -44,6 +46,12 @@ class BlockWriter {
 
  private:
   void line(const std::string& text) { call_.units.writeLine(unit_, text); }
+  // A layer drawn from a per-earthquake GMT file: a comment line when the run did not write the
+  // file (its switch is off, or the earthquake has no such object).
+  void layer(const std::string& file, const std::string& options) {
+    const bool written = call_.area.eventGmtFiles.contains(file);
+    line(std::string(written ? "" : "rem ") + "psxy " + batchWord(file) + options);
+  }
   std::string fileName(std::string_view piece1, std::string_view piece2) const {
     return std::string(perEventFileName(call_, piece1, piece2, "---", "gmt").used());
   }
@@ -97,29 +105,28 @@ void BlockWriter::eventLayers() {
                                               style.lineStyles[2].gmtPenTexture.str()};
 
   line("rem Single box");
-  line("psxy " + batchWord(path + fileName("F_", "bx_")) + " -R -JM -M -L -W4/" + colour +
-       " -O -K >> temp.ps");
-  line("psxy " + batchWord(path + fileName("F_", "ci_")) + " -R -JM -SE -M -L -W4/" + colour +
-       " -O -K >> temp.ps");
+  layer(path + fileName("F_", "bx_"), " -R -JM -M -L -W4/" + colour + " -O -K >> temp.ps");
+  layer(path + fileName("F_", "ci_"), " -R -JM -SE -M -L -W4/" + colour + " -O -K >> temp.ps");
 
   line("rem Single box errors");
   for (int kind = 0; kind < 2; ++kind) {
-    const std::string box = "psxy " + batchWord(path + fileName("F_", "bx_" + errorPrefix[kind])) +
-                            " -R -JM -M -L -W3/" + colour + texture[kind] + " -O -K >> temp.ps";
-    line(box);
-    line(box);
-    line("psxy " + batchWord(path + fileName("F_", "ci_" + errorPrefix[kind])) + " -R -JM -SE -W3/" + colour +
-         texture[kind] + " -O -K >> temp.ps");
+    const std::string box = path + fileName("F_", "bx_" + errorPrefix[kind]);
+    const std::string boxOptions = " -R -JM -M -L -W3/" + colour + texture[kind] + " -O -K >> temp.ps";
+    layer(box, boxOptions);
+    layer(box, boxOptions);
+    layer(path + fileName("F_", "ci_" + errorPrefix[kind]),
+          " -R -JM -SE -W3/" + colour + texture[kind] + " -O -K >> temp.ps");
   }
 
   line("rem Epicenter");
-  line("psxy " + batchWord(path + fileName("F_", "ep_")) + " -R -JM" + symbol + " -W3/" + colour + " -G" +
-       epicentreFillColour(style.depthClasses, call_.event.depth) + " -O -K >> temp.ps");
+  layer(path + fileName("F_", "ep_"), " -R -JM" + symbol + " -W3/" + colour + " -G" +
+                                          epicentreFillColour(style.depthClasses, call_.event.depth) +
+                                          " -O -K >> temp.ps");
 
   line("rem Epicenter errors");
   for (int kind = 0; kind < 2; ++kind) {
-    line("psxy " + batchWord(path + fileName("F_", "ep_" + errorPrefix[kind])) + " -R -JM -SE -W3/" + colour +
-         texture[kind] + " -O -K >> temp.ps");
+    layer(path + fileName("F_", "ep_" + errorPrefix[kind]),
+          " -R -JM -SE -W3/" + colour + texture[kind] + " -O -K >> temp.ps");
   }
 }
 

@@ -85,6 +85,7 @@ struct Writer {
   std::string open(std::string_view secondPrefix, std::string_view extension, int unit) {
     std::string name;
     MIGENS(fileName(secondPrefix, extension), name, unit, units());
+    if (extension == "gmt" && units().isOpen(unit)) work.eventGmtFiles.insert(units().name(unit));
     return name;
   }
 

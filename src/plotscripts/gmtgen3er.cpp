@@ -158,6 +158,7 @@ void ErrorFigures::openSingle(std::string_view object, int dataUnit, int batchUn
   std::string name;
   f.extension = "gmt";
   MIGENS(f, name, dataUnit, ctx_.units);
+  if (ctx_.units.isOpen(dataUnit)) work_.eventGmtFiles.insert(ctx_.units.name(dataUnit));
   f.extension = "bat";
   MIGENS(f, name, batchUnit, ctx_.units);
   const BatchHeadSettings head{run_.ghostscriptGiven, run_.ghostscriptCommand.view(), run_.gmtEnvGiven,

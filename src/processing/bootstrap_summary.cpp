@@ -53,7 +53,9 @@ BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
   const std::string kind = listed ? namePiece("bst_") : " ";
   const std::string tag = listed ? work.pass.methodTag : " ";
   ReplicateListing listing;
-  listing.advancedMode = run.advancedMode;
+  // The listings are the data of the bootstrap pages (GMT with SECBTSTRP), which draw them whoever
+  // runs the program; the administrator's cards list them without the pages too.
+  listing.advancedMode = run.advancedMode || run.gmtSwitches[0];
   listing.secondaryBootstrap = run.secondaryBootstrap;
   listing.outputPath = run.outputPath.view();
   listing.histogramFolder = ctx.folders.histogramFolder.text.view();

@@ -26,7 +26,8 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work);
 
 // BSDISTR over one series of replicates of the pass (pass.sampleNumber of them; a replicate below
 // `limit` is a value): its mean, spread and count. With a `quantity` name piece ("epi_lat_") the
-// replicates are also listed on `listingUnit` under SECBTSTRP; an empty `quantity` lists nothing.
+// replicates are also listed on `listingUnit` under SECBTSTRP, with the GMT card (whose bootstrap
+// pages draw the listings) or the administrator's cards; an empty `quantity` lists nothing.
 BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
                                       const SampleReplicates::Series& series, double limit,
                                       std::string_view quantity, int listingUnit);

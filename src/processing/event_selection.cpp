@@ -65,11 +65,13 @@ void nameUnnamedEarthquake(EventHeader& h, int eventId) {
 }
 
 // The file-name locality and the date-and-minute tag of the earthquake, as the run's names give
-// them to it (EventNames); with `claim` they become the earthquake's.
+// them to it (EventNames); with `claim` they become the earthquake's. The locality is cleaned
+// without the generated-name rule, as the export cleans it for the folders and files that the
+// batch lines name, so that the earthquake has one name in every tree.
 void setEventFileNames(RunContext& ctx, EventWork& event, bool claim) {
   buildDateTexts(event);
   FixedText<40> cleaned;
-  EPILOCNAME(true, FixedText<40>(event.header.locality), cleaned, event.localityFileNameLength);
+  EPILOCNAME(false, FixedText<40>(event.header.locality), cleaned, event.localityFileNameLength);
   eventFolderLocality(ctx.eventNames, event.eventId, event.yearText, event.monthText, event.dayText, cleaned,
                       event.localityFileNameLength, claim);
   event.localityFileName = cleaned.str();

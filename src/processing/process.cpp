@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "calibration/calibration_store_file.h"
 #include "calibration/catalogue_loading.h"
 #include "control/restart_step.h"
 #include "control/run_context.h"
@@ -317,7 +318,9 @@ void PROCESS(RunContext& ctx) {
   work->chain.azimuth.boxDip = ctx.resumedBox.dip;  // 0 and zero corners in a new run
   work->chain.azimuth.corners = ctx.resumedBox.corners;
   Flow flow = setUpProcessing(ctx, *work);
+  CalibrationStoreFile calibrationStores;
   if (flow == Flow::next) {
+    calibrationStores = openCalibrationStoreFile(ctx);
     openInputFile(ctx, *work);
     flow = restartSkip(ctx, *work);
     if (flow == Flow::next) claimEarlierEventNames(ctx, *work);
@@ -325,6 +328,9 @@ void PROCESS(RunContext& ctx) {
   while (flow == Flow::next) {
     flow = processEvent(ctx, *work);
     countEvent(ctx, *work, flow);
+    if (work->event.headerRead && flow != Flow::recordError) {
+      appendCalibrationStores(ctx, calibrationStores, work->event.eventId);
+    }
     syncRestartFile(ctx);  // at most once in a while: what a machine crash would spare
   }
   if (flow == Flow::recordError) {

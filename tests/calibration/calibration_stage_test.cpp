@@ -15,28 +15,42 @@
 namespace quelt {
 namespace {
 
-TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
+// A run context as the main program leaves it for the calibration stage: "outfull.dat" and the
+// card copy open in the output folder "out", the law letter and the event marker E.
+struct StageRun {
+  StageRun() : console(in, out), ctx(console, folder.path()) {
+    std::filesystem::create_directories(folder / "out");
+    RunParameters& run = ctx.params;
+    run.unitWords.outfull = 4;
+    run.unitWords.outparm = 5;
+    run.outputPath = "out\\";
+    run.outputPathLength = 4;
+    ctx.folders.lawLetter = "E";
+    ctx.folders.eventCodeLetter = "E";
+    EXPECT_EQ(ctx.units.open(4, "out\\outfull.dat"), 0);
+    EXPECT_EQ(ctx.units.open(5, "out\\outparm.dat"), 0);
+  }
+
   test::TempFolder folder;
-  std::filesystem::create_directories(folder / "out");
   std::istringstream in;
   std::ostringstream out;
-  Console console(in, out);
-  RunContext ctx(console, folder.path());
+  Console console;
+  RunContext ctx;
+};
+
+TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
+  StageRun stage;
+  const test::TempFolder& folder = stage.folder;
+  Console& console = stage.console;
+  const std::ostringstream& out = stage.out;
+  RunContext& ctx = stage.ctx;
   RunParameters& run = ctx.params;
   run.computeMagCoefficients = true;
   run.computeAttCoefficients = true;
-  run.unitWords.outfull = 4;
-  run.unitWords.outparm = 5;
-  run.outputPath = "out\\";
-  run.outputPathLength = 4;
   run.calibrationMinCount = 5;
   run.magClassCount = 1;
   run.magClassIntensity[0] = 5.0;
   run.magClassIntensity[1] = 5.5;
-  ctx.folders.lawLetter = "E";
-  ctx.folders.eventCodeLetter = "E";
-  ASSERT_EQ(ctx.units.open(4, "out\\outfull.dat"), 0);
-  ASSERT_EQ(ctx.units.open(5, "out\\outparm.dat"), 0);
   ctx.units.writeLine(5, "COMPCOEF");  // the copied cards come first
 
   test::fillMagnitudeCalibration(ctx.calibration, run.calibrationCounters[kCalibrationEventCount],
@@ -77,6 +91,33 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
   EXPECT_NE(
       console_text.find(" Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ..."),
       std::string::npos);
+}
+
+// A refit that ends on a bound of its box is named on the console as on the report.
+TEST(CalibrationStage, AnAttenuationFitOnItsBoundIsNamedOnTheConsole) {
+  StageRun stage;
+  RunContext& ctx = stage.ctx;
+  RunParameters& run = ctx.params;
+  run.computeAttCoefficients = true;
+  // Intensities that grow with distance: the refit holds a and b at 0.
+  test::SyntheticAttenuationSet set;
+  set.events = 30;
+  set.pointsPerEvent = 40;
+  set.minIe = 5.0;
+  set.maxIe = 6.0;
+  test::fillAttenuationStore(ctx.attenuationStore, test::AttenuationLaw{0.0, -1.0, 8.0, 0.4}, set, 4242u);
+  run.calibrationCounters[kAttCalibrationEventCount] = ctx.attenuationStore.storedEventCount;
+
+  calibrate(ctx);
+  ctx.units.closeAll();
+
+  EXPECT_NE(stage.out.str().find("\n ATTLCOE fitted on a bound of its box: a, b (see outfull.dat)\n"),
+            std::string::npos)
+      << stage.out.str();
+  EXPECT_GE(test::findLine(
+                test::readLines(stage.folder / "out" / "outfull.dat"),
+                " Parameter on bound    : Att. coeff. log.    0.00000, lower bound of the bounded refit"),
+            0);
 }
 
 }  // namespace

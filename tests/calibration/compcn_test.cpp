@@ -293,6 +293,45 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
     EXPECT_LE(r.params[p], kAttenuationUpper[p]);
   }
   EXPECT_NEAR(r.params[kAttBeta], 0.0, 1e-6);  // held at its upper bound
+  // The report names it (and the linear coefficient, held at 0 too), as b = -beta with its bound;
+  // the card takes the fit all the same.
+  EXPECT_EQ(attenuationParametersOnBoundNames(r.onBound), "a, b");
+  const int line = test::findLine(outfull, " Log coeff. (b)   :  0.00000");
+  ASSERT_GE(line, 0);
+  EXPECT_EQ(
+      test::findLine(
+          outfull, " Parameter on bound    : Att. coeff. log.    0.00000, lower bound of the bounded refit"),
+      line + 7);
+  EXPECT_EQ(r.attenuationLeftOut, "");
+  EXPECT_EQ(cards[0].size(), 109u);
+}
+
+TEST(AttenuationSelection, ParametersOnABoundOfTheRefit) {
+  struct Case {
+    std::array<double, 4> params;  // alpha, beta, h, sigma
+    std::string names;
+    std::vector<double> bounds;  // as printed: a = -alpha, b = -beta
+    std::vector<bool> upper;
+  };
+  const std::vector<Case> cases = {
+      {{-0.005, -1.0, 8.0, 0.7}, "", {}, {}},
+      {{0.0, -1.0, 0.1, 0.7}, "a, h", {0.0, 0.1}, {false, false}},
+      {{-0.01, 0.0, 30.0, 2.0}, "a, b, h, sigma", {0.01, 0.0, 30.0, 2.0}, {true, false, true, true}},
+      {{-0.0000005, -3.0, 29.999, 0.01},
+       "a, b, h, sigma",
+       {0.0, 3.0, 30.0, 0.01},
+       {false, true, true, false}},
+      {{-0.000002, -2.9996, 29.99, 0.0103}, "", {}, {}},  // just beyond a ten-thousandth of each box
+  };
+  for (const Case& c : cases) {
+    const std::vector<AttenuationParameterOnBound> onBound = attenuationParametersOnBound(c.params);
+    EXPECT_EQ(attenuationParametersOnBoundNames(onBound), c.names);
+    ASSERT_EQ(onBound.size(), c.bounds.size()) << c.names;
+    for (std::size_t i = 0; i < onBound.size(); ++i) {
+      EXPECT_EQ(onBound[i].bound, c.bounds[i]) << c.names << " " << i;
+      EXPECT_EQ(onBound[i].upper, c.upper[i]) << c.names << " " << i;
+    }
+  }
 }
 
 TEST_F(CompcnTest, NoUsablePointLeavesBothCardsWithTheValuesInForce) {

@@ -180,6 +180,8 @@ TEST(BatchAndMapinfoE2E, ExampleRunReadsWholeAndNamesEachMethod) {
   ASSERT_EQ(result.exitStatus, 0) << result.out;
   const fs::path out = folder / "NORCIA2016";
   expectBatchLinesSound(out);
+  // The bootstrap pages and the regional maps draw only files that the run wrote.
+  EXPECT_EQ(test::missingNamedFiles(folder.path(), ".\\NORCIA2016\\"), std::vector<std::string>{});
 
   static const std::regex kSummary("F_([a-zA-Z_]+?)_m([0-6])_input\\.bat");
   static const std::regex kNamed("F_[a-zA-Z_]+?_m([0-6])_input\\.(gmt|ps)");

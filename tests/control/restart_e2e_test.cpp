@@ -38,14 +38,20 @@ using test::TempFolder;
 // tables beside the new ones; the comparison tables of every method and at the last method; the
 // depth-relation, MATLAB, intensity-point and grid-search files; the volcanic exclusion; the
 // temporary result files kept; MapInfo and GMT export.
-std::string cards() {
+// The cards that open both cases: the administrator's cards, the output folder, the temporary
+// files kept and the old-format tables beside the new ones.
+std::string commonCards() {
   return std::string(test::ScopedAdminSetting::kPassword) +
          "\n"
          "OUTFOLDER RUN\n"
          "OUTPUT        1\n"
          "TEMPFILE\n"
          "OUTLOOK       3\n"
-         "OUTSUMM       3\n"
+         "OUTSUMM       3\n";
+}
+
+std::string cards() {
+  return commonCards() +
          "RELDEP\n"
          "MATLAB\n"
          "PQMDPS\n"
@@ -94,9 +100,50 @@ std::string inputText() {
   return test::inputFileText(events);
 }
 
-void writeCase(const fs::path& folder) {
-  test::writeFile(folder / "inpparm.dat", cards());
-  test::writeFile(folder / "input.dat", inputText());
+// A calibration run (bootstrap is off in it): the magnitude coefficients and the attenuation
+// function calibrated over eight earthquakes of magnitudes 4.6 to 6.7, one of them without a
+// method-0 solution; methods 0 and 2; the temporary files kept, the calibration stores among them;
+// MapInfo export.
+std::string calibrationCards() {
+  return commonCards() +
+         "RESUMEF\n"
+         "ATTLOC       10    0    1    0    0    0    0\n"
+         "COMPCOEF      3\n"
+         "COMPCATT      3\n"
+         "ATTMAG\n"
+         "MAPINFO   1111100\n";
+}
+
+std::string calibrationInputText() {
+  std::vector<test::InputEvent> events;
+  for (int k = 0; k < 8; ++k) {
+    const testing::SyntheticSource source{
+        .latitude = 41.5 + 0.4 * k, .longitude = 12.0 + 0.5 * k, .intensity = 6.5 + 0.5 * (k % 5)};
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source,
+        {.count = 24 + 3 * k, .maxDistance = 90.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(40 + k)});
+    test::InputEvent event = test::syntheticEvent(quake, "Calib" + std::to_string(k + 1), 1880 + 5 * k);
+    event.magnitude = 4.6 + 0.3 * k;
+    if (k == 3) {
+      for (test::InputPoint& p : event.points) p.intensity = 1.5;  // below INTRANGE: no solution
+    }
+    events.push_back(event);
+  }
+  return test::inputFileText(events);
+}
+
+// The cards and the input file of a case.
+struct Scenario {
+  std::string (*cards)();
+  std::string (*input)();
+};
+
+const Scenario kProcessing{cards, inputText};
+const Scenario kCalibration{calibrationCards, calibrationInputText};
+
+void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {
+  test::writeFile(folder / "inpparm.dat", scenario.cards());
+  test::writeFile(folder / "input.dat", scenario.input());
 }
 
 // The tables without a line counter as an earlier run in the same folders left them, its rows
@@ -121,23 +168,39 @@ std::map<std::string, std::string> resultFiles(const fs::path& folder) {
   return files;
 }
 
-// The run that went through, made once: its files and the records it wrote.
+// The lines of the calibration report in "outfull.dat": from the opening of the last calibration
+// stage to its last card (a run killed in that stage and resumed tells it twice).
+std::string calibrationReport(const fs::path& folder) {
+  const std::vector<std::string> lines = test::splitLines(test::readFile(folder / "RUN" / "outfull.dat"));
+  std::size_t first = lines.size();
+  std::size_t last = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("Computation of magnitude coefficients") != std::string::npos) first = i;
+    if (lines[i].starts_with(" M-IECATT")) last = i;
+  }
+  std::string report;
+  for (std::size_t i = first; i <= last && i < lines.size(); ++i) report += lines[i] + "\n";
+  return report;
+}
+
+// The run that went through, made once per scenario: its files and the records it wrote.
 struct Uninterrupted {
   std::map<std::string, std::string> files;
+  std::string calibrationReport;
   test::RecordCounts records;
 };
 
-const Uninterrupted& uninterrupted() {
-  static const Uninterrupted run = [] {
-    test::ScopedAdminSetting admin;
-    TempFolder folder;
-    writeCase(folder.path());
-    Uninterrupted u;
-    u.records = test::countSeededRecords(folder.path(), "");
-    u.files = resultFiles(folder.path());
-    return u;
-  }();
-  return run;
+const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
+  static std::map<const Scenario*, Uninterrupted> runs;
+  if (const auto it = runs.find(&scenario); it != runs.end()) return it->second;
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path(), scenario);
+  Uninterrupted u;
+  u.records = test::countSeededRecords(folder.path(), "");
+  u.files = resultFiles(folder.path());
+  if (&scenario == &kCalibration) u.calibrationReport = calibrationReport(folder.path());
+  return runs[&scenario] = std::move(u);
 }
 
 // The first line of `text` that differs from `expected`, for the failure message.
@@ -159,8 +222,8 @@ std::string firstDifference(const std::string& text, const std::string& expected
   return "";
 }
 
-void expectSameFiles(const fs::path& folder) {
-  const std::map<std::string, std::string>& expected = uninterrupted().files;
+void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcessing) {
+  const std::map<std::string, std::string>& expected = uninterrupted(scenario).files;
   const std::map<std::string, std::string> got = resultFiles(folder);
   for (const auto& [name, text] : expected) {
     const auto it = got.find(name);
@@ -184,8 +247,8 @@ struct Point {
   double fraction = 0.0;
   bool fromEnd = false;
 
-  KillPoint resolve() const {
-    const test::RecordCounts& records = uninterrupted().records;
+  KillPoint resolve(const Scenario& scenario = kProcessing) const {
+    const test::RecordCounts& records = uninterrupted(scenario).records;
     const long long all = fileText.empty() ? records.total : records.of(fileText);
     long long at = ordinal;
     if (fraction > 0.0) at = static_cast<long long>(fraction * static_cast<double>(all));
@@ -200,6 +263,7 @@ struct RestartCase {
   Point first;
   std::optional<Point> second;  // the resumed run killed again, counted from its own start
   bool earlierRunTables = false;  // the folders hold the tables of an earlier run
+  const Scenario* scenario = &kProcessing;
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
@@ -210,25 +274,33 @@ class KilledAndResumed : public ::testing::TestWithParam<RestartCase> {};
 // its end, then compares its files with those of the run that went through.
 TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   const RestartCase& c = GetParam();
-  ASSERT_FALSE(uninterrupted().files.empty());
+  const Scenario& scenario = *c.scenario;
+  ASSERT_FALSE(uninterrupted(scenario).files.empty());
   test::ScopedAdminSetting admin;
   TempFolder folder;
-  writeCase(folder.path());
+  writeCase(folder.path(), scenario);
   if (c.earlierRunTables) writeEarlierRunTables(folder.path());
-  const KillPoint first = c.first.resolve();
+  const KillPoint first = c.first.resolve(scenario);
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
       << "the run never reached its kill point " << first.spec() << ": " << missed;
   ASSERT_TRUE(fs::exists(folder / "RESTART.DAT"));
   if (c.second) {
-    const KillPoint second = c.second->resolve();
+    const KillPoint second = c.second->resolve(scenario);
     ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", second, &missed))
         << "the resumed run never reached its kill point " << second.spec() << ": " << missed;
   }
   const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
   ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
   EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
-  expectSameFiles(folder.path());
+  expectSameFiles(folder.path(), scenario);
+  if (&scenario == &kCalibration) {
+    const std::string& expected = uninterrupted(scenario).calibrationReport;
+    ASSERT_FALSE(expected.empty());
+    const std::string report = calibrationReport(folder.path());
+    EXPECT_TRUE(report == expected) << "the calibration report differs at "
+                                    << firstDifference(report, expected);
+  }
   EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
 }
 
@@ -258,6 +330,37 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{
             "ResumedRunKilledAgainInItsSamples", {0, "RESTART.DAT", 0.3}, Point{0, "RESTART.DAT", 0.3}},
         RestartCase{"ResumedRunKilledAgainInItsExport", {0, "RESTART.DAT", 0.5}, Point{40, "GMT"}}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// The calibration stores of the earthquakes processed before the kill reach the calibration of the
+// resumed run: its cards (outparm.dat), its table of used earthquakes, its stores on file and its
+// report are those of the run that went through.
+INSTANTIATE_TEST_SUITE_P(
+    RestartCalibrationE2E, KilledAndResumed,
+    ::testing::Values(
+        RestartCase{"InTheStoresOfTheThirdEarthquake",
+                    {0, "OUT_TEMP_CALIBRATION", 0.3},
+                    std::nullopt,
+                    false,
+                    &kCalibration},
+        RestartCase{
+            "AtTheEarthquakeWithoutSolution", {5, "outsummary.dat"}, std::nullopt, false, &kCalibration},
+        RestartCase{"InTheLastEarthquake", {0, "RESTART.DAT", 0.95}, std::nullopt, false, &kCalibration},
+        RestartCase{"InALaterEarthquake", {0, "RESTART.DAT", 0.75}, std::nullopt, false, &kCalibration},
+        RestartCase{"InTheMagnitudeCoefficientCards",
+                    {3, "outparm.dat", 0.0, true},
+                    std::nullopt,
+                    false,
+                    &kCalibration},
+        RestartCase{"InTheAttenuationCalibration", {2, "Ie_values"}, std::nullopt, false, &kCalibration},
+        RestartCase{
+            "AfterTheCalibrationStage", {0, "OUT_TEMP.DAT", 0.0, true}, std::nullopt, false, &kCalibration},
+        RestartCase{"InTheMapInfoExport", {0, "MAPINFO", 0.5}, std::nullopt, false, &kCalibration},
+        RestartCase{"ResumedRunKilledAgainInItsCalibration",
+                    {0, "RESTART.DAT", 0.5},
+                    Point{2, "Ie_values"},
+                    false,
+                    &kCalibration}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // A run stopped before its first data set left zero counters and its tables with their heads, or

@@ -62,8 +62,11 @@ TEST(EventPlotBlockTest, AnEmptyLocalityEndsTheEventLinesWithTheSeparator) {
 
 TEST(EventPlotBlockTest, MethodOneDrawsItsSymbolColourAndHessianErrorFiles) {
   BootstrapPageFixture f(1);
-  const std::vector<std::string> lines = regionalBlock(f);
   const std::string folder = ".\\OUT\\GMT\\INDIVIDUAL\\1908_12_28_Messina\\";
+  for (const char* object : {"bx_erh_", "ep_"}) {
+    f.area().eventGmtFiles.insert(folder + "F_" + object + "m1_1908_12_28_Messina.gmt");
+  }
+  const std::vector<std::string> lines = regionalBlock(f);
   EXPECT_EQ(lineAfter(lines, "rem Single box errors", 4),
             "psxy " + folder +
                 "F_bx_erh_m1_1908_12_28_Messina.gmt -R -JM -M -L -W3/255/000/000to -O -K >> temp.ps");
@@ -76,6 +79,23 @@ TEST(EventPlotBlockTest, MethodOneDrawsItsSymbolColourAndHessianErrorFiles) {
       f.lines("CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m1_1908_12_28_Messina.bat");
   EXPECT_NE(lineAfter(page, "rem Epicenter").find(" -Sc0.3 "), std::string::npos);
   EXPECT_NE(std::find(page.begin(), page.end(), "rem     6090"), page.end());
+}
+
+// The layers draw only the files the run wrote for the earthquake: the others stay in the block as
+// comments (here no file at all was written).
+TEST(EventPlotBlockTest, ALayerWhoseFileTheRunDidNotWriteIsAComment) {
+  BootstrapPageFixture f(1);
+  const std::vector<std::string> lines = regionalBlock(f);
+  const std::string folder = ".\\OUT\\GMT\\INDIVIDUAL\\1908_12_28_Messina\\";
+  EXPECT_EQ(
+      lineAfter(lines, "rem Single box"),
+      "rem psxy " + folder + "F_bx_m1_1908_12_28_Messina.gmt -R -JM -M -L -W4/255/000/000 -O -K >> temp.ps");
+  int layers = 0;
+  for (const std::string& line : lines) {
+    EXPECT_FALSE(line.starts_with("psxy ")) << line;
+    if (line.starts_with("rem psxy " + folder + "F_")) ++layers;
+  }
+  EXPECT_EQ(layers, 11);  // box, circle, 2 x 3 box errors, epicentre, 2 epicentre errors
 }
 
 TEST(EventPlotBlockTest, TheEpicentreFillFollowsTheDepthClassAndIsWhiteOutsideEveryClass) {

@@ -45,6 +45,12 @@ bool allSpreadsMissing(const ExportEvent& e) {
 
 TEST(WriteGmtOutTest, AllPagesOfOneEarthquakeAsTheCaseExpects) {
   BootstrapPageFixture f;
+  // The export wrote every per-earthquake GMT file that the event plot layers draw.
+  for (const char* object :
+       {"bx_", "ci_", "bx_bst_", "ci_bst_", "bx_err_", "ci_err_", "ep_", "ep_bst_", "ep_err_"}) {
+    f.area().eventGmtFiles.insert(std::string(".\\OUT\\GMT\\INDIVIDUAL\\1908_12_28_Messina\\F_") + object +
+                                  "m0_1908_12_28_Messina.gmt");
+  }
   f.write();
   f.finish();
   EXPECT_EQ(test::compareWithGolden(f.root() / "OUT", "plotpages_messina"), "");

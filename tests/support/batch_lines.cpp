@@ -1,6 +1,9 @@
 #include "support/batch_lines.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -113,6 +116,38 @@ std::vector<fs::path> batchFilesUnder(const fs::path& folder) {
     if (extension == ".bat") files.push_back(entry.path());
   }
   return files;
+}
+
+std::vector<std::string> missingNamedFiles(const fs::path& runFolder, std::string_view outputPath) {
+  std::vector<std::string> missing;
+  for (const fs::path& batch : batchFilesUnder(runFolder)) {
+    for (const std::string& line : readBatchFile(batch).lines) {
+      std::string lower = line.substr(0, 4);
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower == "rem" || lower == "rem ") continue;
+      std::vector<std::string> words(1);
+      bool quoted = false;
+      for (const char c : line) {
+        if (c == '"') {
+          quoted = !quoted;
+        } else if (c == ' ' && !quoted) {
+          if (!words.back().empty()) words.emplace_back();
+        } else {
+          words.back() += c;
+        }
+      }
+      for (std::string word : words) {
+        if (!word.starts_with(outputPath)) continue;
+        for (char& c : word) c = c == '\\' ? '/' : c;
+        const std::string entry = word + " named in " + fs::relative(batch, runFolder).generic_string();
+        if (!fs::exists(runFolder / word) &&
+            std::find(missing.begin(), missing.end(), entry) == missing.end()) {
+          missing.push_back(entry);
+        }
+      }
+    }
+  }
+  return missing;
 }
 
 }  // namespace quelt::test

@@ -34,4 +34,11 @@ BatchFile readBatchFile(const std::filesystem::path& file);
 // Every file under `folder` whose name ends in ".bat" (in any case).
 std::vector<std::filesystem::path> batchFilesUnder(const std::filesystem::path& folder);
 
+// The files that the command lines (not the "rem" lines) of the batch files under `runFolder`
+// name by the output path `outputPath` (".\RUN\": relative to the folder the program ran in, where
+// the batches are run), and that the run did not write: one "file named in batch" text for each
+// file and batch. A word in double quotes is one word.
+std::vector<std::string> missingNamedFiles(const std::filesystem::path& runFolder,
+                                           std::string_view outputPath);
+
 }  // namespace quelt::test

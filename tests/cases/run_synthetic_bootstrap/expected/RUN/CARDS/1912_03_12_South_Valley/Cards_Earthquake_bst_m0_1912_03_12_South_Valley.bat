@@ -403,19 +403,19 @@ rem box, epicenter plot
 rem
 rem Single box
 psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W4/000/000/000 -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_m0_1912_03_12_South_Valley.gmt -R -JM -SE -M -L -W4/000/000/000 -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_m0_1912_03_12_South_Valley.gmt -R -JM -SE -M -L -W4/000/000/000 -O -K >> temp.ps
 rem Single box errors
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_bst_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_err_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000to -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_err_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000to -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_err_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_bst_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_err_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_err_m0_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/000/000to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_err_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000to -O -K >> temp.ps
 rem Epicenter
 psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_m0_1912_03_12_South_Valley.gmt -R -JM -Si0.3 -W3/000/000/000 -G255/255/255 -O -K >> temp.ps
 rem Epicenter errors
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_bst_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_err_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_bst_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_err_m0_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/000/000to -O -K >> temp.ps
 rem
 rem END EVENT:1912_03_12_South_Valley
 rem

@@ -403,19 +403,19 @@ rem box, epicenter plot
 rem
 rem Single box
 psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W4/000/255/255 -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_m4_1912_03_12_South_Valley.gmt -R -JM -SE -M -L -W4/000/255/255 -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_m4_1912_03_12_South_Valley.gmt -R -JM -SE -M -L -W4/000/255/255 -O -K >> temp.ps
 rem Single box errors
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_bst_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_erh_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255to -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_erh_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255to -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_erh_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_bst_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_bst_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_erh_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_bx_erh_m4_1912_03_12_South_Valley.gmt -R -JM -M -L -W3/000/255/255to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ci_erh_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255to -O -K >> temp.ps
 rem Epicenter
 psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_m4_1912_03_12_South_Valley.gmt -R -JM -Ss0.3 -W3/000/255/255 -G255/170/000 -O -K >> temp.ps
 rem Epicenter errors
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_bst_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255ta -O -K >> temp.ps
-psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_erh_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255to -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_bst_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255ta -O -K >> temp.ps
+rem psxy .\RUN\GMT\INDIVIDUAL\1912_03_12_South_Valley\F_ep_erh_m4_1912_03_12_South_Valley.gmt -R -JM -SE -W3/000/255/255to -O -K >> temp.ps
 rem
 rem END EVENT:1912_03_12_South_Valley
 rem
