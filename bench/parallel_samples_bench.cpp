@@ -8,11 +8,12 @@
 //   takes its share of the CPUs).
 // - BM_SyntheticCatalogue: a catalogue of synthetic earthquakes of 100 data points each, methods 0
 //   to 6 with the default bootstrap (50 samples plus half the usable points: 100 per method pass),
-//   run in a child process on every CPU, 250 earthquakes then the number given; the counters give
+//   run by the program binary on every CPU, 250 earthquakes then the number given; the counters give
 //   the wall and CPU time and the peak resident memory of each run, and the ratios of the larger
 //   to the smaller (memory that does not grow with the earthquakes stays near 1). The run of 1,000
 //   earthquakes takes minutes.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -160,7 +161,8 @@ struct ChildRun {
   double peakMb = 0.0;  // peak resident memory
 };
 
-// The program run on `count` synthetic earthquakes in a child process on every CPU.
+// The program binary run on `count` synthetic earthquakes in a child process on every CPU, with the
+// end of its standard input as the answer to any question and its console output discarded.
 ChildRun catalogueRun(int count) {
   constexpr std::string_view kCards =
       "OUTFOLDER CATALOGUE\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\nBTSTRP\n";
@@ -173,9 +175,10 @@ ChildRun catalogueRun(int count) {
   const auto begin = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
-    std::istringstream in;
-    std::ostringstream out;
-    ::_exit(quelt::mainProgram(in, out, folder, 1u));
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::execl(QUELT_BINARY, QUELT_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
   }
   int status = 0;
   rusage usage{};
