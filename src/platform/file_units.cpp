@@ -57,6 +57,8 @@ struct FileUnits::Unit {
   std::string name;            // as given to open, trimmed; "" for private scratch and sinks
   std::filesystem::path host;  // the file on this platform ("" when it has no name)
   bool discard = false;        // openDiscard: no file at all
+  bool capture = false;        // openCapture: a sink that keeps its records in `captured`
+  std::vector<std::string> captured;
   bool removeAtClose = false;  // named scratch file
   bool writable = true;
   std::string_view lineEnd = "\n";  // "\r\n" in a Windows batch file
@@ -351,6 +353,18 @@ int FileUnits::openDiscard(int unit) {
   return 0;
 }
 
+int FileUnits::openCapture(int unit) {
+  openDiscard(unit);
+  find(unit)->capture = true;
+  return 0;
+}
+
+std::vector<std::string> FileUnits::takeRecords(int unit) {
+  Unit* u = find(unit);
+  if (u == nullptr || !u->capture) return {};
+  return std::exchange(u->captured, {});
+}
+
 bool FileUnits::isOpen(int unit) const { return find(unit) != nullptr; }
 
 std::string FileUnits::name(int unit) const {
@@ -385,7 +399,10 @@ bool FileUnits::readLine(int unit, std::string& line) {
 void FileUnits::writeLine(int unit, std::string_view record) {
   Unit* u = find(unit);
   if (u == nullptr) u = &connectDefault(unit);
-  if (u->discard) return;
+  if (u->discard) {
+    if (u->capture) u->captured.emplace_back(record);
+    return;
+  }
   u->write(record);
   if (recordHook_) recordHook_(u->name);
 }

@@ -81,6 +81,11 @@ class FileUnits {
   int openScratch(int unit);
   // A connected sink: writes vanish, reads meet the end of the file at once.
   int openDiscard(int unit);
+  // A sink that keeps the records written to it, in order, until takeRecords() hands them over:
+  // the report of a computation done apart, written out later where it belongs.
+  int openCapture(int unit);
+  // The records a capture unit kept since it was opened or last asked (none for any other unit).
+  std::vector<std::string> takeRecords(int unit);
   bool isOpen(int unit) const;
   std::string name(int unit) const;  // path as given to open, trailing blanks trimmed ("" if not
                                      // open, for a private scratch file and for a sink)

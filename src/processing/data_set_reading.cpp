@@ -34,7 +34,7 @@ const Format kNoLaterPoints(
 // A record of a scratch file into the line buffer; false at the end of the file.
 bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
   std::string line;
-  if (!ctx.units.readLine(unit, line)) return false;
+  if (!work.sampleFits.nextRecord(unit, line) && !ctx.units.readLine(unit, line)) return false;
   line.resize(kInputRecordLength, ' ');
   work.inputRecord = std::move(line);
   work.inputRecordLine = 0;
@@ -126,12 +126,12 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
   }
 }
 
-bool selected(const RunParameters& run, double latitude, double longitude, double intensity) {
+}  // namespace
+
+bool selectedDataPoint(const RunParameters& run, double latitude, double longitude, double intensity) {
   return intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax] &&
          std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0 && latitude != 0.0 && longitude != 0.0;
 }
-
-}  // namespace
 
 void setUpPass(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
@@ -219,7 +219,7 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
     }
     if (matlabRows) writeMatlabPointRow(ctx, work, kept);
     const auto k = static_cast<std::size_t>(kept);
-    if (selected(run, points.latitude[k], points.longitude[k], points.intensity[k])) ++kept;
+    if (selectedDataPoint(run, points.latitude[k], points.longitude[k], points.intensity[k])) ++kept;
   }
   points.count = kept;
 

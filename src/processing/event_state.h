@@ -32,6 +32,7 @@
 #include "platform/fortran_format.h"
 #include "processing/result_cells.h"
 #include "processing/result_records.h"
+#include "processing/sample_fits.h"
 
 namespace quelt {
 
@@ -363,6 +364,7 @@ struct ProcessWork {
   BeWSolution bew;
   ReferenceCatalogue catalogue;  // the reference catalogues (RESUMEM) and, with HEAD, the headers
   EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
+  SampleFits sampleFits;         // the locations of the bootstrap samples fitted ahead
   ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
   int inputRecordLine = 0;  // its line in the input file; 0 for a record of a scratch file

@@ -244,33 +244,11 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
                       " Insufficient data to compute epicenter using attenuation function");
     }
   } else {
-    const DataPoints& p = set.points;
-    const auto n = static_cast<std::size_t>(p.count);
-    EpcseaInput in;
-    in.method = m;
-    in.count = p.count;
-    in.latitude = std::span(p.latitude).first(n);
-    in.longitude = std::span(p.longitude).first(n);
-    in.intensity = std::span(p.intensity).first(n);
-    in.names = std::span(p.locality).first(n);
-    in.outputLevel = run.outputLevel;
-    in.minData = run.attLocMinData;
-    in.mIeCoefA = run.mIeCoefA;
-    in.mIeCoefB = run.mIeCoefB;
-    in.weightIntervals = run.distanceWeightIntervals;
-    in.likelihood = run.regressionMethod;
-    const char law = ctx.folders.lawLetter[0];
-    in.selectionLaw = (law == 'S' || law == 's') ? 1 : 2;
-    in.bilinear = {run.bilinearA0, run.bilinearA1, run.bilinearA2};
-    in.latHalfRange = run.attLocParameters[kAttLocLatitudeRange];
-    in.lonHalfRange = run.attLocParameters[kAttLocLongitudeRange];
-    in.maxDepth = run.attLocParameters[kAttLocMaxDepth];
-    EpcseaResult out;
-    out.latitude = event.methodZeroLatitude;
-    out.longitude = event.methodZeroLongitude;
-    out.intensity = event.methodZeroIntensity;
-    out.depth = loc.depth;
-    EPCSEA(ctx.location, work.epcseaWork, in, out, ctx.units, unit);
+    const EpcseaInput in = attenuationFitInput(ctx, m, set.points);
+    EpcseaResult out = attenuationFitStart(event, loc.depth);
+    // A bootstrap sample's fit may have run ahead on another thread.
+    if (!work.sampleFits.take(ctx, work, work.pass.sampleNumber, in, out, unit))
+      EPCSEA(ctx.location, work.epcseaWork, in, out, ctx.units, unit);
     loc.parameterCount = out.k;
     loc.latitude = out.latitude;
     loc.longitude = out.longitude;
@@ -337,6 +315,40 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
 }
 
 }  // namespace
+
+EpcseaInput attenuationFitInput(const RunContext& ctx, int method, const DataPoints& points) {
+  const RunParameters& run = ctx.params;
+  const auto n = static_cast<std::size_t>(points.count);
+  EpcseaInput in;
+  in.method = method;
+  in.count = points.count;
+  in.latitude = std::span(points.latitude).first(n);
+  in.longitude = std::span(points.longitude).first(n);
+  in.intensity = std::span(points.intensity).first(n);
+  in.names = std::span(points.locality).first(n);
+  in.outputLevel = run.outputLevel;
+  in.minData = run.attLocMinData;
+  in.mIeCoefA = run.mIeCoefA;
+  in.mIeCoefB = run.mIeCoefB;
+  in.weightIntervals = run.distanceWeightIntervals;
+  in.likelihood = run.regressionMethod;
+  const char law = ctx.folders.lawLetter[0];
+  in.selectionLaw = (law == 'S' || law == 's') ? 1 : 2;
+  in.bilinear = {run.bilinearA0, run.bilinearA1, run.bilinearA2};
+  in.latHalfRange = run.attLocParameters[kAttLocLatitudeRange];
+  in.lonHalfRange = run.attLocParameters[kAttLocLongitudeRange];
+  in.maxDepth = run.attLocParameters[kAttLocMaxDepth];
+  return in;
+}
+
+EpcseaResult attenuationFitStart(const EventWork& event, double depth) {
+  EpcseaResult out;
+  out.latitude = event.methodZeroLatitude;
+  out.longitude = event.methodZeroLongitude;
+  out.intensity = event.methodZeroIntensity;
+  out.depth = depth;
+  return out;
+}
 
 bool intensityAboveScale(int method, double intensity) {
   return method > 2 && intensity > kTopOfScale && intensity < 998.0;

@@ -144,6 +144,7 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
 // The end of the bootstrap samples: their summary, then the flags of the final pass, the event copy
 // rewound and the pass set up again.
 void endOfSamples(RunContext& ctx, ProcessWork& work) {
+  work.sampleFits.stop();
   summariseBootstrapSamples(ctx, work);
   PassState& pass = work.pass;
   pass.sampleNumber = work.event.eventId;
@@ -256,6 +257,7 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
   const Flow prepared = prepareMethodPass(ctx, work);
   if (prepared != Flow::next) return prepared;
   startPass(ctx, work);
+  work.sampleFits.startPass(ctx, work);
   return runDataSets(ctx, work);
 }
 

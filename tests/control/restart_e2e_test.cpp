@@ -67,39 +67,6 @@ std::string cards() {
          "GMT       1111100\n";
 }
 
-test::InputEvent synthetic(int k, int points, double latitude, double longitude) {
-  const testing::SyntheticSource source{.latitude = latitude, .longitude = longitude};
-  const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
-      source,
-      {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
-  return test::syntheticEvent(quake, "Quake" + std::to_string(k + 1), 1900 + k);
-}
-
-// Eight earthquakes: solved ones (1, 3, 7); one without a method-0 solution (2: every intensity
-// below INTRANGE); one whose bootstrap population is empty (4: a point of 12.5 lifts the floor of
-// the draw above all the others); one whose later-method copy keeps no point (5: every intensity
-// 2.0, methods 2 and 4 leave rows without a solution); one with too few points for samples (6);
-// one whose epicentre falls in the volcanic exclusion while its samples run (8).
-std::string inputText() {
-  std::vector<test::InputEvent> events;
-  events.push_back(synthetic(0, 30, 42.0, 12.5));
-  test::InputEvent low = synthetic(1, 20, 42.3, 12.7);
-  for (test::InputPoint& p : low.points) p.intensity = 1.5;
-  events.push_back(low);
-  events.push_back(synthetic(2, 34, 42.6, 12.9));
-  test::InputEvent lifted = synthetic(3, 24, 42.9, 13.1);
-  for (test::InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
-  lifted.points.front().intensity = 12.5;
-  events.push_back(lifted);
-  test::InputEvent flat = synthetic(4, 14, 43.2, 13.3);
-  for (test::InputPoint& p : flat.points) p.intensity = 2.0;
-  events.push_back(flat);
-  events.push_back(synthetic(5, 8, 43.5, 13.5));
-  events.push_back(synthetic(6, 30, 43.8, 13.7));
-  events.push_back(synthetic(7, 25, 37.73, 15.0));
-  return test::inputFileText(events);
-}
-
 // A calibration run (bootstrap is off in it): the magnitude coefficients and the attenuation
 // function calibrated over eight earthquakes of magnitudes 4.6 to 6.7, one of them without a
 // method-0 solution; methods 0 and 2; the temporary files kept, the calibration stores among them;
@@ -138,7 +105,7 @@ struct Scenario {
   std::string (*input)();
 };
 
-const Scenario kProcessing{cards, inputText};
+const Scenario kProcessing{cards, test::earthquakesOfEveryKind};
 const Scenario kCalibration{calibrationCards, calibrationInputText};
 
 void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {

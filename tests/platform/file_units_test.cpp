@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_io.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -400,6 +401,25 @@ TEST_F(FileUnitsTest, DiscardUnitDropsWritesAndReadsAsEmpty) {
   units().rewind(66);
   EXPECT_EQ(next(66), "<end>");
   units().close(66, CloseStatus::Delete);
+  EXPECT_FALSE(exists("fort.66"));
+  EXPECT_EQ(scratchEntries(), 0u);
+}
+
+TEST_F(FileUnitsTest, CaptureUnitKeepsItsRecordsUntilTheyAreTaken) {
+  std::vector<std::string> seen;
+  units().setRecordHook([&](std::string_view name) { seen.emplace_back(name); });
+  ASSERT_EQ(units().openCapture(66), 0);
+  units().write(66, Format("(A,I3)"), " line", 1);
+  units().writeLine(66, "");
+  units().writeLine(66, " line 2");
+  EXPECT_EQ(next(66), "<end>");  // reads as a sink
+  EXPECT_EQ(units().takeRecords(66), (std::vector<std::string>{" line  1", "", " line 2"}));
+  EXPECT_TRUE(units().takeRecords(66).empty());  // taken once
+  units().writeLine(66, "after");
+  EXPECT_EQ(units().takeRecords(66), std::vector<std::string>{"after"});
+  EXPECT_TRUE(seen.empty());  // no file is written
+  EXPECT_TRUE(units().takeRecords(67).empty());
+  units().close(66);
   EXPECT_FALSE(exists("fort.66"));
   EXPECT_EQ(scratchEntries(), 0u);
 }

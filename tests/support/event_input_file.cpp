@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -70,6 +71,38 @@ InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view
                         "P" + std::to_string(i + 1)});
   }
   return e;
+}
+
+namespace {
+
+InputEvent synthetic(int k, int points, double latitude, double longitude) {
+  const testing::SyntheticSource source{.latitude = latitude, .longitude = longitude};
+  const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+      source,
+      {.count = points, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(7 + k)});
+  return syntheticEvent(quake, "Quake" + std::to_string(k + 1), 1900 + k);
+}
+
+}  // namespace
+
+std::string earthquakesOfEveryKind() {
+  std::vector<InputEvent> events;
+  events.push_back(synthetic(0, 30, 42.0, 12.5));
+  InputEvent low = synthetic(1, 20, 42.3, 12.7);
+  for (InputPoint& p : low.points) p.intensity = 1.5;
+  events.push_back(low);
+  events.push_back(synthetic(2, 34, 42.6, 12.9));
+  InputEvent lifted = synthetic(3, 24, 42.9, 13.1);
+  for (InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
+  lifted.points.front().intensity = 12.5;
+  events.push_back(lifted);
+  InputEvent flat = synthetic(4, 14, 43.2, 13.3);
+  for (InputPoint& p : flat.points) p.intensity = 2.0;
+  events.push_back(flat);
+  events.push_back(synthetic(5, 8, 43.5, 13.5));
+  events.push_back(synthetic(6, 30, 43.8, 13.7));
+  events.push_back(synthetic(7, 25, 37.73, 15.0));
+  return inputFileText(events);
 }
 
 RunningProgram::RunningProgram(const std::filesystem::path& folder, std::string_view stdinText) {

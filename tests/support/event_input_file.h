@@ -45,6 +45,15 @@ InputEvent fivePointEvent();
 // An earthquake from a synthetic source (data points rounded to 3 decimals of a degree).
 InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
 
+// The input file of eight earthquakes of every kind a run with bootstrap meets (with the cards
+// "ATTLOC 10 ...", "BTSTRP 10 ... 2.0 ... 10 all" and EXCLVOLC): solved ones (1, 3, 7); one
+// without a method-0 solution (2: every intensity below INTRANGE); one whose bootstrap population
+// is empty (4: a point of 12.5 lifts the floor of the draw above all the others); one whose
+// later-method copy keeps no point (5: every intensity 2.0, the later methods leave rows without a
+// solution); one with too few points for samples (6); one whose epicentre falls in the volcanic
+// exclusion while its samples run (8).
+std::string earthquakesOfEveryKind();
+
 // A running program: started without waiting, with `stdinText` as its standard input and its
 // standard output in "stdout.txt" of the folder.
 class RunningProgram {

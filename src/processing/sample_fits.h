@@ -1,0 +1,62 @@
+#pragma once
+// The attenuation-function locations (EPCSEA) of the bootstrap samples of a method 1 to 6 pass,
+// fitted ahead of the driver on every CPU the process may use.
+//
+// The driver keeps its order: it reads each sample from the sample scratch file, locates it, runs
+// the result chain and writes every row, record and counter line in sample order. Only the fits
+// run ahead. At the start of the samples of a pass the records of the next samples are read ahead
+// of the driver (which then reads them from here, in the order of the file), their points are
+// selected as the driver selects them, and worker threads fit them, each with its own LocationData,
+// EpcseaWork and report sink; at most a few samples per thread are held at a time. When the driver
+// comes to the location of a sample it takes the fit, and the report lines the fit wrote, which go
+// to the narrative file there as if the fit had run at that moment; the fit of a sample is taken
+// only when it had exactly the input of the driver's own call, and otherwise, or when no thread has
+// begun it yet, the driver fits the sample itself. A sample's fit reads nothing but the sample and
+// the run's settings, so the output is the same whatever the number of threads.
+//
+// The number of threads is the number of CPUs in the process's affinity mask when the first pass
+// with samples begins; with one CPU nothing runs ahead and the driver fits every sample itself.
+
+#include <memory>
+#include <string>
+
+namespace quelt {
+
+struct RunContext;
+struct ProcessWork;
+struct EpcseaInput;
+struct EpcseaResult;
+
+class SampleFits {
+ public:
+  SampleFits();
+  ~SampleFits();  // waits for the fits under way
+  SampleFits(const SampleFits&) = delete;
+  SampleFits& operator=(const SampleFits&) = delete;
+
+  // At the start of every method pass, after the resampling and the rewind of the sample file:
+  // drops what an earlier pass left and, for the samples of a pass above 0 that the attenuation
+  // function locates, begins reading and fitting ahead.
+  void startPass(RunContext& ctx, const ProcessWork& work);
+  // When the samples of a pass are over: stops reading and fitting ahead.
+  void stop();
+
+  // The next record of `unit` that was read ahead of the driver; false when none is held, and the
+  // driver reads the unit itself.
+  bool nextRecord(int unit, std::string& line);
+
+  // The location of bootstrap sample `sample` with input `in` from the start `out`, when it was
+  // fitted ahead from the same: `out` receives the result, its report lines go to `unit` of
+  // ctx.units, and true is returned. Otherwise false, and the caller locates the sample itself.
+  bool take(RunContext& ctx, const ProcessWork& work, int sample, const EpcseaInput& in, EpcseaResult& out,
+            int unit);
+
+  // The fits taken from the threads so far.
+  long long fitsTaken() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quelt
