@@ -1,4 +1,4 @@
-#include "platform/bounded_min_lbfgsb.h"
+#include "lbfgsb/bounded_min_lbfgsb.h"
 
 #include <gtest/gtest.h>
 
