@@ -10,7 +10,7 @@
 //   answer, an empty line and the end of standard input replace the file by a new one.
 // With the answer yes, a file that cannot be read in its layout gives the "UNUSABLE" report and the
 // result `unusable`; so does one whose folders lead out of the folders the run may write to (see
-// restartFoldersInside), with a line naming the folder. The file is then left byte for byte as it
+// restartFolderOutside), with a line naming the folder. The file is then left byte for byte as it
 // was and nothing else is written. A file taken over is written again at once in its four-line
 // form (a three-line file gains its "H" line), so that the N_DATA step at the end of the run finds
 // line 4.

@@ -50,10 +50,10 @@ inline constexpr std::array<IntensityClassSlots, kIntensityClassCount> kIntensit
 // True when a point of intensity I belongs to class c (0 to 30).
 bool inIntensityClass(int c, double intensity);
 
-// The locality under which earthquake `event` files its names in the export (eventFolderLocality,
-// run/event_names.h): EPILOCNAME of the locality (with or without its generated-name
-// rule), then the form that earthquake `event` uses under its date (claimed when no earthquake
-// uses it yet, in the order the export meets the earthquakes).
+// The locality under which the export files the names of earthquake `event`: EPILOCNAME of the
+// locality (with or without its generated-name rule), then the form that the earthquake uses under
+// its date (eventFolderLocality of run/event_names.h; claimed when no earthquake uses it yet, in
+// the order the export meets the earthquakes).
 void eventLocalityName(EventNames& names, bool generatedNameRule, int event, const EventDateTexts& date,
                        const FixedText<40>& locality, FixedText<40>& cleaned, int& length);
 

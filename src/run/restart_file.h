@@ -3,8 +3,8 @@
 // run goes and how far event processing has got, so that an interrupted run can be resumed.
 //
 // The file has four lines: the base path, the output folder, the header and the 20 counters. This
-// header holds the data only; reading and writing the file belong to the restart step of the main
-// program, the card reader and event processing.
+// header holds the data only; the layouts of the lines and the writes of the file are in
+// run/restart_writes.h, the reading at the start of a run in the restart step (control/).
 //
 // Counters are stored zero-based: counter k (1 to 20) of the file is counters[k - 1], and the
 // named indices below (RestartFile::N_EVENT ... RestartFile::NMETHOD) give those positions.
