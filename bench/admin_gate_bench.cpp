@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/admin_gate.h"
+#include "platform/admin_gate.h"
 #include "control/main_program.h"
 
 namespace {

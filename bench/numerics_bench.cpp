@@ -13,7 +13,7 @@
 
 #include "../tests/support/location_standin.h"
 #include "platform/bounded_min.h"
-#include "platform/bounded_min_lbfgsb.h"
+#include "lbfgsb/bounded_min_lbfgsb.h"
 #include "platform/distributions.h"
 #include "platform/fd_hessian.h"
 #include "platform/quadrature.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/admin_gate.h"
+#include "platform/admin_gate.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calibration/attenuation_calibration_data.h"
-#include "calibration/calibration_data.h"
-#include "control/restart_share.h"
-#include "control/restart_step.h"
-#include "control/run_context.h"
-#include "control/run_messages.h"
+#include "run/attenuation_calibration_data.h"
+#include "run/calibration_data.h"
+#include "run/restart_share.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 #include "platform/unit_io.h"
 
 namespace quelt {

@@ -5,7 +5,7 @@
 
 #include "calibration/inout.h"
 #include "calibration/reference_files.h"
-#include "control/juliantime.h"
+#include "platform/juliantime.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"

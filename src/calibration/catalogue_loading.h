@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calibration/reference_catalogue.h"
-#include "calibration/zone_table.h"
+#include "run/zone_table.h"
 
 namespace quelt {
 

@@ -10,7 +10,7 @@
 
 #include "calibration/fcn_itgr_imeanlik.h"
 #include "calibration/fit_left_out.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/bounded_min.h"
 #include "platform/console_io.h"
 #include "platform/fd_hessian.h"

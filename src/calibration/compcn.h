@@ -34,10 +34,10 @@
 #include <string>
 #include <vector>
 
-#include "calibration/attenuation_calibration_data.h"
+#include "run/attenuation_calibration_data.h"
 #include "calibration/compca.h"
 #include "calibration/gorreg.h"
-#include "calibration/likelihood_data.h"
+#include "run/likelihood_data.h"
 #include "calibration/ncalc_mezzi_alb.h"
 #include "platform/minimizer_types.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calibration/fit_left_out.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
 #include "platform/regression.h"

@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "calibration/calibration_data.h"
+#include "run/calibration_data.h"
 #include "calibration/compca.h"
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -19,7 +19,7 @@
 
 #include <span>
 
-#include "calibration/likelihood_data.h"
+#include "run/likelihood_data.h"
 
 namespace quelt {
 

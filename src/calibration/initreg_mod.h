@@ -1,5 +1,5 @@
 #pragma once
-// Reading and preparation of the zone polygons (ZoneTable, calibration/zone_table.h).
+// Reading and preparation of the zone polygons (ZoneTable, run/zone_table.h).
 //
 // INITREG_MOD reads the zone file named by ZoneTable::zoneFileName on unit 999 and prepares every
 // polygon for INOUT, then reports the zone and group counts on the console. Event processing calls
@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "calibration/reference_files.h"
-#include "calibration/zone_table.h"
+#include "run/zone_table.h"
 
 namespace quelt {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Point-in-zone test of the zone polygons (ZoneTable, calibration/zone_table.h).
+// Point-in-zone test of the zone polygons (ZoneTable, run/zone_table.h).
 
-#include "calibration/zone_table.h"
+#include "run/zone_table.h"
 
 namespace quelt {
 

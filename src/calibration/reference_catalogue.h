@@ -18,7 +18,7 @@
 #include <array>
 #include <vector>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstddef>
 
-#include "calibration/calibration_data.h"
+#include "run/calibration_data.h"
 #include "platform/console_io.h"
 
 namespace quelt {

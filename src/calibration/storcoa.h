@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "calibration/attenuation_calibration_data.h"
+#include "run/attenuation_calibration_data.h"
 
 namespace quelt {
 

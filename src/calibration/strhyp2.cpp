@@ -6,8 +6,8 @@
 #include "calibration/catalogue_loading.h"
 #include "calibration/reference_catalogue.h"
 #include "calibration/reference_files.h"
-#include "calibration/zone_table.h"
-#include "control/output_folders.h"
+#include "run/zone_table.h"
+#include "run/output_folders.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
-#include "control/admin_gate.h"
-#include "control/fixed_text.h"
-#include "control/output_folders.h"
-#include "control/run_parameters.h"
+#include "platform/admin_gate.h"
+#include "platform/fixed_text.h"
+#include "run/output_folders.h"
+#include "run/run_parameters.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 
 namespace quelt {
 

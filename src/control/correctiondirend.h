@@ -11,7 +11,7 @@
 // that fills all n characters without a final '\' has no room for one: it keeps its characters
 // (only the doubled '\' are reduced).
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

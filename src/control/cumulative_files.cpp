@@ -8,11 +8,11 @@
 #include "control/filout.h"
 #include "control/init_defaults.h"
 #include "control/output_tree.h"
-#include "control/restart_share.h"
+#include "run/restart_share.h"
 #include "control/restart_step.h"
 #include "control/restart_tables.h"
-#include "control/run_context.h"
-#include "control/run_messages.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 #include "platform/unit_io.h"
 
 namespace quelt {

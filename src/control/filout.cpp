@@ -8,10 +8,10 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
-#include "control/restart_share.h"
+#include "run/restart_share.h"
 #include "control/restart_step.h"
-#include "control/run_context.h"
-#include "control/run_messages.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

@@ -32,7 +32,7 @@
 
 #include <string_view>
 
-#include "control/restart_file.h"
+#include "run/restart_file.h"
 #include "control/temp_result_restart.h"
 
 namespace quelt {

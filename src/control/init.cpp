@@ -1,7 +1,7 @@
 #include "control/init.h"
 
 #include "control/init_defaults.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 
 namespace quelt {

@@ -18,9 +18,9 @@
 // gmtEnvBatchLength, appendMode, methodCount, cardLawLetters, Ierrmod, restartCounters,
 // relDepUnits, the unit words other than inpparm and outfull, and the fields without a default.
 
-#include "control/coefficient_sets.h"
-#include "control/output_folders.h"
-#include "control/run_parameters.h"
+#include "run/coefficient_sets.h"
+#include "run/output_folders.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 

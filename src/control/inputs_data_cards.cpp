@@ -4,8 +4,8 @@
 #include <string>
 
 #include "control/inputs.h"
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 
 namespace quelt {

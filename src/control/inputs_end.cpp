@@ -3,7 +3,7 @@
 // unit and the closing of the card file.
 #include "control/inputs.h"
 #include "control/parameters_summary.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 
 namespace quelt {

@@ -2,9 +2,9 @@
 // lines before pass 1.
 #include <string>
 
-#include "control/admin_gate.h"
+#include "platform/admin_gate.h"
 #include "control/inputs.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 
 namespace quelt {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "control/inputs.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "control/inputs.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

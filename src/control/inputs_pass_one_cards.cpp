@@ -7,8 +7,8 @@
 
 #include "control/correctiondirend.h"
 #include "control/inputs.h"
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

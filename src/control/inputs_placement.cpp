@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "control/inputs.h"
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
-#include "control/run_context.h"
-#include "control/run_messages.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

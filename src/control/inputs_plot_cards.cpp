@@ -3,8 +3,8 @@
 #include <string>
 
 #include "control/inputs.h"
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "plotscripts/modelcpt.h"
 

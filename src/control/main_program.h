@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "control/admin_gate.h"
+#include "platform/admin_gate.h"
 #include "platform/file_units.h"
 
 namespace quelt {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "control/correctiondirend.h"
-#include "control/createdir.h"
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/createdir.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 

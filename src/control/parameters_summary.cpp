@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/magni2.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"

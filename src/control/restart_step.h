@@ -1,17 +1,7 @@
 #pragma once
-// The restart protocol of "RESTART.DAT" (in the working folder).
-//
-// The file exists from the restart step at the start of every run to the complete end of that
-// run, so an interrupted run leaves it behind. Its four lines: base path and output folder (each
-// I5 length then the text), the header ("H" or the counter names), and the 20 counters
-// (1X,20(1X,I11)).
-//
-// The file is never changed in place: every writer replaces it whole (FileUnits::replaceFile, a
-// temporary file beside it renamed over it), so whenever the run is killed the file holds the whole
-// old or the whole new content. ctx.restart holds that content. A replacement is handed to the
-// operating system at once; it reaches the disk (with every output file of the run) only where
-// syncRestartFile is called, at the end of each earthquake at most once in kRestartSyncSeconds, and
-// at the steps of the main program.
+// The restart step of the main program: whether a run is new or resumes an interrupted one, from
+// "RESTART.DAT" (in the working folder). The file's lines and the writes that keep it up to date
+// during the run are in run/restart_writes.h.
 //
 // restartStep, at the start of every run:
 // - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
@@ -20,7 +10,7 @@
 //   answer, an empty line and the end of standard input replace the file by a new one.
 // With the answer yes, a file that cannot be read in its layout gives the "UNUSABLE" report and the
 // result `unusable`; so does one whose folders lead out of the folders the run may write to (see
-// restartFoldersInside), with a line naming the folder. The file is then left byte for byte as it
+// restartFolderOutside), with a line naming the folder. The file is then left byte for byte as it
 // was and nothing else is written. A file taken over is written again at once in its four-line
 // form (a three-line file gains its "H" line), so that the N_DATA step at the end of the run finds
 // line 4.
@@ -29,70 +19,16 @@
 #include <string>
 #include <string_view>
 
-#include "control/restart_file.h"
+#include "run/restart_file.h"
+#include "run/restart_writes.h"
 
 namespace quelt {
 
 struct RunContext;
-struct RunParameters;
-
-inline constexpr char kRestartFileName[] = "RESTART.DAT";
-
-// The shortest time between two syncs of the restart file to the disk at earthquake ends.
-inline constexpr double kRestartSyncSeconds = 2.0;
 
 enum class RestartOutcome { newRun, restart, unusable };
 
 RestartOutcome restartStep(RunContext& ctx);
-
-// Replaces the file by ctx.restart (lines 1 to 4); with `durable` every output file of the run and
-// the new file reach the disk first.
-void writeRestartFile(RunContext& ctx, bool durable = false);
-
-// Writes the whole file: line 1 the base path and line 2 the output folder as the run holds them
-// (RunParameters::basePath, OutputFolders::outputFolder), line 3 `headerLine` and line 4
-// RunParameters::restartCounters. Also updates ctx.restart.
-void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
-
-// The counters line of a data set: RunParameters::restartCounters become line 4 (with the header
-// text as line 3 when `withHeader`), after every unit's buffered records have been handed to the
-// operating system, so the counters never describe output that the process still held.
-void writeRestartCounters(RunContext& ctx, bool withHeader);
-
-// The end of an earthquake: the output files and the restart file reach the disk, when the last
-// sync is at least kRestartSyncSeconds old.
-void syncRestartFile(RunContext& ctx);
-
-// The N_DATA step after the calibration stage: N_DATA becomes -1 in line 4.
-void restartNdataStep(RunContext& ctx);
-
-// A restart whose interrupted run had begun processing (it left the counters of a data set, N_EVENT
-// above 0): the resumed run continues that run's tables, counters and numbering of earthquakes. A
-// run stopped before its first data set left no table to continue: its restart starts the tables
-// (heads included), the counters and the numbering afresh in the restored folders.
-bool continuesProcessing(const RunParameters& run);
-
-// The restart notice that a resumed run writes into its narrative files.
-void writeRestartNotice(RunContext& ctx, int unit);
-
-// Deletes "RESTART.DAT" (the complete end of a run).
-void deleteRestartFile(RunContext& ctx);
-
-// Every end of a run that has passed the restart step: the temporary file of the replacements of
-// "RESTART.DAT" goes (a killed run leaves it; the next run writes it over).
-void endRestartFileWrites(RunContext& ctx);
-
-// The counters line (1X,20(1X,I11)).
-std::string formatRestartCounters(const RestartCounters& counters);
-// Reads a counters line written in that layout (trailing blanks aside, exactly as
-// formatRestartCounters writes its values). Empty for any other line: a field that is not an
-// integer, a missing counter, or the numbers of another layout, which would read as wrong values.
-std::optional<RestartCounters> parseRestartCounters(std::string_view line);
-// A folder line: I5 length, then the first `length` characters of the text.
-std::string formatRestartFolderLine(int length, std::string_view text);
-// Reads a folder line (length from columns 1-5, text from columns 6-205). Empty when the length
-// is not an integer or lies outside 0 to 200.
-std::optional<RestartFolderLine> parseRestartFolderLine(std::string_view line);
 
 // The folders of a restart file may be written to: the base path lies in the working folder (a
 // relative path that does not climb out of it with "..") or is the base path that the PATHCD card

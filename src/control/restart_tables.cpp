@@ -7,10 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "control/restart_share.h"
+#include "run/restart_share.h"
 #include "control/restart_step.h"
-#include "control/run_context.h"
-#include "control/run_messages.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 #include "methods/sbew.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"

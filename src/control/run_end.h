@@ -3,7 +3,7 @@
 // the calibrations, the GENERAL record of "OUT_TEMP.DAT", the cut of the input file's name for the
 // export, and the closing messages.
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

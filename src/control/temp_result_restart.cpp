@@ -1,6 +1,6 @@
 #include "control/temp_result_restart.h"
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
 

@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "mapexport/event_texts.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "mapexport/plot_folders.h"
 
 namespace quelt {

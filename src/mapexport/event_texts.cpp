@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/epilocname.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {
@@ -39,6 +40,13 @@ bool inIntensityClass(int c, double intensity) {
   const double twice = 2.0 * intensity;
   if (!(twice > -1.0e9 && twice < 1.0e9)) return false;  // not a number, or far outside the classes
   return static_cast<int>(twice) == c;
+}
+
+void eventLocalityName(EventNames& names, bool generatedNameRule, int event, const EventDateTexts& date,
+                       const FixedText<40>& locality, FixedText<40>& cleaned, int& length) {
+  EPILOCNAME(generatedNameRule, locality, cleaned, length);
+  eventFolderLocality(names, event, date.year.view(), date.month.view(), date.day.view(), cleaned, length,
+                      true);
 }
 
 }  // namespace quelt

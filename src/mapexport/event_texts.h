@@ -18,7 +18,8 @@
 
 #include <array>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
+#include "run/event_names.h"
 
 namespace quelt {
 
@@ -48,5 +49,12 @@ inline constexpr std::array<IntensityClassSlots, kIntensityClassCount> kIntensit
 
 // True when a point of intensity I belongs to class c (0 to 30).
 bool inIntensityClass(int c, double intensity);
+
+// The locality under which the export files the names of earthquake `event`: EPILOCNAME of the
+// locality (with or without its generated-name rule), then the form that the earthquake uses under
+// its date (eventFolderLocality of run/event_names.h; claimed when no earthquake uses it yet, in
+// the order the export meets the earthquakes).
+void eventLocalityName(EventNames& names, bool generatedNameRule, int event, const EventDateTexts& date,
+                       const FixedText<40>& locality, FixedText<40>& cleaned, int& length);
 
 }  // namespace quelt

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "processing/temp_record_formats.h"
 
 namespace quelt {

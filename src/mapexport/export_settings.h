@@ -1,7 +1,7 @@
 #pragma once
 // Run settings as the export stage reads them from RunParameters.
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

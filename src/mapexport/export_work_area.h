@@ -11,12 +11,11 @@
 #include <set>
 #include <string>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "mapexport/export_event.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
-#include "plotpages/bootstrap_page_work.h"
-#include "plotscripts/palette_table.h"
+#include "mapexport/palette_table.h"
 
 namespace quelt {
 
@@ -59,7 +58,6 @@ struct ExportWorkArea {
   int savedCleanedLocalityLength = 0;
   PerEventWriterState mapinfoWriter;  // MIGEN3
   PerEventWriterState gmtWriter;      // GMTGEN3
-  BootstrapPageWork bootstrapPages;   // WRITEGMTOUT
   // The per-earthquake GMT data files that the run wrote, by the path they were opened with: the
   // event plot layers draw only these.
   std::set<std::string> eventGmtFiles;

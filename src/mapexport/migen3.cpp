@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "mapexport/event_names.h"
+#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/mif_objects.h"
 #include "mapexport/migeebm.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "methods/box.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
-#include "plotscripts/wrmpin1.h"
+#include "mapexport/wrmpin1.h"
 
 namespace quelt {
 

@@ -1,8 +1,8 @@
 #include "mapexport/openmapg.h"
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "mapexport/migeebm.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"

@@ -11,8 +11,8 @@
 #include <array>
 #include <string_view>
 
-#include "control/fixed_text.h"
-#include "control/output_folders.h"
+#include "platform/fixed_text.h"
+#include "run/output_folders.h"
 
 namespace quelt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"

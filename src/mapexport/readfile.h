@@ -26,7 +26,7 @@
 #include <span>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "processing/temp_record_formats.h"
 
 namespace quelt {

@@ -15,7 +15,7 @@
 
 #include <array>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

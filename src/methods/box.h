@@ -8,14 +8,9 @@
 // degree of longitude at the centre. A centre at a pole divides by cos(90 deg): the longitudes
 // then follow the arithmetic (huge or non-finite values), nothing is trapped.
 
-#include <array>
+#include "run/box_corners.h"
 
 namespace quelt {
-
-struct BoxCorners {
-  std::array<double, 4> latitude{};   // degrees
-  std::array<double, 4> longitude{};  // degrees
-};
 
 // Corners in the order 1..4: 1 and 2 on the left of the azimuth direction, 2 and 3 at the end
 // towards the azimuth. For azimuth 0: south-west, north-west, north-east, south-east (clockwise).

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <vector>
 
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "methods/trimn.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Intensity decrement laws: the expected drop of intensity (degrees of the macroseismic scale)
 // from the epicentre to a point at epicentral distance D (km), for a source at depth h (km).
-#include "methods/location_data.h"
+#include "run/location_data.h"
 
 namespace quelt {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "methods/distgeo.h"
-#include "methods/location_data.h"
+#include "run/location_data.h"
 #include "methods/trimn.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"

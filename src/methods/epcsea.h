@@ -7,7 +7,7 @@
 #include <string>
 
 #include "methods/errors.h"
-#include "methods/location_data.h"
+#include "run/location_data.h"
 #include "methods/maxlik.h"
 
 namespace quelt {

@@ -20,7 +20,7 @@
 #include <array>
 #include <span>
 
-#include "methods/location_data.h"
+#include "run/location_data.h"
 
 namespace quelt {
 

@@ -19,7 +19,7 @@
 #include <array>
 #include <span>
 
-#include "methods/location_data.h"
+#include "run/location_data.h"
 
 namespace quelt {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "methods/likel_sim6.h"
-#include "methods/location_data.h"
+#include "run/location_data.h"
 
 namespace quelt {
 

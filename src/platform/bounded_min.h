@@ -23,7 +23,7 @@
 // call of the objective is not necessarily made at that point: a caller whose objective leaves state
 // behind (a trial depth, say) must set it from the result.
 //
-// Chosen over the L-BFGS-B solver of LBFGSpp 0.1.0 (bounded_min_lbfgsb.h) by measurement on a
+// Chosen over the L-BFGS-B solver of LBFGSpp 0.1.0 (bench/lbfgsb/) by measurement on a
 // seven-variable location likelihood; see bench/numerics_bench.cpp.
 #include "platform/minimizer_types.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/trimn.h"
 #include "platform/unit_io.h"

@@ -1,9 +1,9 @@
 #pragma once
-// BootstrapPageWork: what the bootstrap page writer (WRITEGMTOUT) keeps in the export work area
-// for the whole export: the bin arrays of its histograms, the azimuth analysis (whose percentile
+// BootstrapPageWork: what the bootstrap page writer (WRITEGMTOUT) keeps for the whole export (the
+// export driver holds it): the bin arrays of its histograms, the azimuth analysis (whose percentile
 // table lasts from call to call), the sorted 1-degree azimuth histogram of the earthquake being
 // written, and the colour triple of the service blocks. Everything else the writer makes is
-// rebuilt in each call.
+// rebuilt in each call. It is large (the histogram bins): allocate it on the heap.
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "control/nameni.h"
-#include "control/run_parameters.h"
+#include "platform/nameni.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/setmigmt.h"
 #include "platform/unit_io.h"

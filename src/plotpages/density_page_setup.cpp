@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/nameni.h"
-#include "control/run_parameters.h"
+#include "platform/nameni.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
 #include "platform/unit_io.h"

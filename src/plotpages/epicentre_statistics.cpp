@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "control/output_folders.h"
+#include "run/output_folders.h"
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
 #include "platform/console_io.h"

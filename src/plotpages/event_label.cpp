@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/setmigmt.h"

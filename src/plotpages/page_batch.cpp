@@ -1,9 +1,9 @@
 #include "plotpages/page_batch.h"
 
-#include "control/nameni.h"
-#include "control/run_parameters.h"
+#include "platform/nameni.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_settings.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "platform/file_units.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/gmteebm.h"

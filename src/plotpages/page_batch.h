@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/output_folders.h"
+#include "run/output_folders.h"
 #include "plotpages/page_call.h"
 #include "plotscripts/plot_batches.h"
 

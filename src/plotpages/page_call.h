@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "mapexport/event_texts.h"
 #include "plotscripts/plot_units.h"
 

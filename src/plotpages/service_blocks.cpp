@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
 #include "platform/console_io.h"

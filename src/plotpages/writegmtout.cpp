@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "plotpages/azimuth_summary.h"
+#include "plotpages/bootstrap_page_work.h"
 #include "plotpages/epicentre_statistics.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
@@ -103,11 +104,10 @@ void writePages(PageCall& call) {
 
 }  // namespace
 
-void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits,
+void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, BootstrapPageWork& pages, PlotUnits& plotUnits,
                  const BootstrapPageRequest& request) {
   const RunParameters& run = ctx.params;
   const int m = std::clamp(request.method, 0, 6);
-  BootstrapPageWork& pages = work.bootstrapPages;
   ++pages.callNumber;
 
   PageCall call{ctx.units,

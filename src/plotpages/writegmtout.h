@@ -32,6 +32,7 @@ namespace quelt {
 
 struct RunContext;
 struct ExportWorkArea;
+struct BootstrapPageWork;
 
 struct BootstrapPageRequest {
   int method = 0;
@@ -41,7 +42,9 @@ struct BootstrapPageRequest {
   int pageKind = 2;  // the driver always passes 2
 };
 
-void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits,
+// `pages` is what the writer keeps from one call to the next; the caller holds it for the whole
+// export, starting value-initialised.
+void WRITEGMTOUT(RunContext& ctx, ExportWorkArea& work, BootstrapPageWork& pages, PlotUnits& plotUnits,
                  const BootstrapPageRequest& request);
 
 }  // namespace quelt

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "platform/file_units.h"
 #include "plotscripts/batch_text.h"
 

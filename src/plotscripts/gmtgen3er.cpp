@@ -5,20 +5,20 @@
 #include <string>
 #include <utility>
 
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "mapexport/event_names.h"
+#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "methods/box.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/plot_names.h"
-#include "plotscripts/record_items.h"
+#include "mapexport/record_items.h"
 
 namespace quelt {
 

@@ -29,7 +29,7 @@
 #include <span>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"
 #include "platform/unit_io.h"

@@ -2,8 +2,8 @@
 // (declared in gmtresumegen.h).
 #include <string>
 
-#include "control/nameni.h"
-#include "control/run_context.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
 #include "plotscripts/batch_text.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "platform/unit_io.h"
 
 namespace quelt {

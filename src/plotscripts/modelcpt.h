@@ -21,7 +21,7 @@
 
 #include <string_view>
 
-#include "plotscripts/palette_table.h"
+#include "mapexport/palette_table.h"
 
 namespace quelt {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
-#include "mapexport/migens.h"
+#include "platform/migens.h"
 #include "mapexport/openmapg.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"

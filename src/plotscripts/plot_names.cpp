@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "control/nameni.h"
-#include "mapexport/migens.h"
+#include "platform/nameni.h"
+#include "platform/migens.h"
 
 namespace quelt {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

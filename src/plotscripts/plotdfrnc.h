@@ -17,7 +17,7 @@
 #include <array>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "platform/file_units.h"
 #include "plotscripts/batch_text.h"
 

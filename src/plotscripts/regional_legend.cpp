@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "mapexport/setmigmt.h"
 #include "platform/unit_io.h"
 #include "plotscripts/dem_palette_lines.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/file_units.h"
 #include "platform/paths.h"
 #include "plotscripts/plot_batches.h"

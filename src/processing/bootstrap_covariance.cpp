@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/mvarcov.h"
 #include "processing/location_stage.h"

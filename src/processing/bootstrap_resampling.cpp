@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/angularstd.h"
 #include "methods/bsdistr.h"
 #include "processing/event_state.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <span>
 
-#include "control/restart_step.h"
-#include "control/run_context.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/sbew.h"
 #include "platform/unit_io.h"

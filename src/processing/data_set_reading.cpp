@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_context.h"
-#include "mapexport/namenotbm.h"
+#include "run/run_context.h"
+#include "platform/namenotbm.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/depthcompute.h"
 #include "methods/magnit.h"
 #include "platform/unit_io.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/event_state.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"

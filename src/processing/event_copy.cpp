@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "platform/unit_io.h"

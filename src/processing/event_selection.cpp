@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "control/nameni.h"
-#include "control/run_context.h"
-#include "mapexport/epilocname.h"
-#include "mapexport/event_names.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
+#include "platform/epilocname.h"
+#include "run/event_names.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"

@@ -24,14 +24,14 @@
 #include <string>
 
 #include "calibration/reference_catalogue.h"
-#include "control/run_parameters.h"
+#include "run/run_parameters.h"
 #include "methods/epcsea.h"
 #include "methods/errors.h"
-#include "methods/location_data.h"
+#include "run/location_data.h"
 #include "methods/pchisq.h"
 #include "platform/fortran_format.h"
 #include "processing/result_cells.h"
-#include "processing/result_records.h"
+#include "summary/result_records.h"
 #include "processing/sample_fits.h"
 
 namespace quelt {

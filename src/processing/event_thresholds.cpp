@@ -1,6 +1,6 @@
 #include "processing/event_thresholds.h"
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"
 #include "processing/event_input.h"

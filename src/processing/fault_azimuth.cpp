@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "calibration/calibration_data.h"
-#include "control/run_context.h"
+#include "run/calibration_data.h"
+#include "run/run_context.h"
 #include "methods/box.h"
 #include "methods/orienn.h"
 #include "platform/unit_io.h"

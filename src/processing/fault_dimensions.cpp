@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/bsdistr.h"
 #include "methods/disint.h"
 #include "platform/file_units.h"

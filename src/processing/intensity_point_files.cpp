@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"

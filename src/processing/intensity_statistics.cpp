@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "control/arrotonda.h"
-#include "control/run_context.h"
+#include "platform/arrotonda.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

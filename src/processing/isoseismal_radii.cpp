@@ -8,7 +8,7 @@
 #include <span>
 
 #include "calibration/storcoa.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/trimn.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"

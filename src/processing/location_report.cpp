@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/magni2.h"
 #include "platform/unit_io.h"

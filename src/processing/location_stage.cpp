@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/epcntr.h"
 #include "methods/epcsea.h"
 #include "platform/unit_io.h"

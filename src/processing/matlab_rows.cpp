@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
 

@@ -5,8 +5,8 @@
 
 #include "calibration/calibration_store_file.h"
 #include "calibration/catalogue_loading.h"
-#include "control/restart_step.h"
-#include "control/run_context.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/bootstrap_resampling.h"

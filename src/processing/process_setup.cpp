@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calibration/reference_files.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 #include "processing/row_layouts.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "control/restart_step.h"
-#include "control/run_context.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"

@@ -19,10 +19,10 @@
 #include "methods/box.h"
 #include "methods/depthcompute.h"
 #include "methods/disint.h"
-#include "methods/location_data.h"
+#include "run/location_data.h"
 #include "methods/mvarcov.h"
 #include "methods/sbew.h"
-#include "processing/result_records.h"
+#include "summary/result_records.h"
 #include "processing/temp_record_formats.h"
 #include "summary/resume.h"
 

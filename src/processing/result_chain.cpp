@@ -1,6 +1,6 @@
 #include "processing/result_chain.h"
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 
 namespace quelt {

@@ -1,6 +1,6 @@
 // Presets of the result chain's cells: per data set and per earthquake.
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 
 namespace quelt {

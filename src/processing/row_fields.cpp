@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "control/resetrnv.h"
-#include "control/run_context.h"
+#include "platform/resetrnv.h"
+#include "run/run_context.h"
 #include "platform/fortran_format.h"
 #include "processing/result_stages.h"
 

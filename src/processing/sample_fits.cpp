@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "methods/epcsea.h"
 #include "platform/file_units.h"
 #include "platform/usable_cpus.h"

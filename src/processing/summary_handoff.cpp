@@ -2,7 +2,7 @@
 // Inst, Cntr) and the call of the summary-table writer RESUME.
 
 #include "calibration/inout.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "summary/resume.h"
 

@@ -1,7 +1,7 @@
 #include "processing/table_heads.h"
 
-#include "control/restart_step.h"
-#include "control/run_context.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 
 namespace quelt {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "platform/fortran_format.h"
 
 namespace quelt {

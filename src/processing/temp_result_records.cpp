@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "control/limitsup.h"
-#include "control/run_context.h"
+#include "platform/limitsup.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "calibration/calibration_data.h"
-#include "control/run_context.h"
+#include "run/calibration_data.h"
+#include "run/run_context.h"
 #include "methods/magni2.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calibration/inout.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "calibration/reference_catalogue.h"
-#include "processing/result_records.h"
+#include "summary/result_records.h"
 
 namespace quelt {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 
 namespace quelt {
 namespace {

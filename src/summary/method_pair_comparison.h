@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "processing/result_records.h"
+#include "summary/result_records.h"
 
 namespace quelt {
 

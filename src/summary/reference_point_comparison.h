@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "processing/result_records.h"
+#include "summary/result_records.h"
 
 namespace quelt {
 

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "control/juliantime.h"
-#include "control/output_folders.h"
-#include "control/restart_step.h"
-#include "control/run_parameters.h"
+#include "platform/juliantime.h"
+#include "run/output_folders.h"
+#include "run/restart_writes.h"
+#include "run/run_parameters.h"
 #include "summary/resume_tables.h"
 
 namespace quelt {

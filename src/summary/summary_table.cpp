@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "control/run_end.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calibration/calibration_data.h"
+#include "run/calibration_data.h"
 #include "calibration/storcoa.h"
-#include "control/restart_file.h"
+#include "run/restart_file.h"
 #include "support/run_fixture.h"
 #include "support/test_support.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "support/card_run.h"
 #include "support/run_fixture.h"
 

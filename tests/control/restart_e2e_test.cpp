@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "control/restart_file.h"
+#include "run/restart_file.h"
 #include "control/restart_step.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/fortran_format.h"
 #include "support/run_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mapexport/namenotbm.h"
+#include "platform/namenotbm.h"
 #include "mapexport/openmapg.h"
 #include "methods/box.h"
 #include "support/export_fixture.h"

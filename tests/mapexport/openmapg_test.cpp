@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mapexport/migeebm.h"
-#include "mapexport/namenotbm.h"
+#include "platform/namenotbm.h"
 #include "mapexport/plot_folders.h"
 #include "support/export_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mapexport/outplots.h"
+#include "export/outplots.h"
 #include "platform/paths.h"
 #include "support/export_fixture.h"
 #include "support/temp_result_blocks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mapexport/event_texts.h"
-#include "mapexport/namenotbm.h"
+#include "platform/namenotbm.h"
 #include "methods/box.h"
 #include "support/export_fixture.h"
 

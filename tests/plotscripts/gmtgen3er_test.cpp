@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "mapexport/namenotbm.h"
+#include "platform/namenotbm.h"
 #include "methods/box.h"
 #include "plotscripts/opengmtg.h"
 #include "support/plot_export_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mapexport/namenotbm.h"
+#include "platform/namenotbm.h"
 #include "support/golden.h"
 #include "support/plot_export_fixture.h"
 #include "support/test_support.h"

@@ -10,7 +10,7 @@
 
 #include <Eigen/Dense>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"

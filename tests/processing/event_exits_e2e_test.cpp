@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/restart_step.h"
+#include "run/restart_writes.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/synthetic_quake.h"

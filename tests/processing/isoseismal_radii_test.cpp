@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/restart_step.h"
+#include "run/restart_writes.h"
 #include "methods/distgeo.h"
 #include "platform/fortran_format.h"
 #include "support/event_input_file.h"

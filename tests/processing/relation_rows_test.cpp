@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 // texts, and the regressions and ellipse cells that the box and circle forms clear.
 #include <gtest/gtest.h>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"
 

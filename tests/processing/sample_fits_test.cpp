@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/data_set_reading.h"
 #include "processing/location_stage.h"
 #include "processing/scratch_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calibration/initreg_mod.h"
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
 #include "support/chain_stage.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"

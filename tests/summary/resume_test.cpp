@@ -7,9 +7,9 @@
 #include <memory>
 #include <sstream>
 
-#include "control/juliantime.h"
-#include "control/output_folders.h"
-#include "control/run_parameters.h"
+#include "platform/juliantime.h"
+#include "run/output_folders.h"
+#include "run/run_parameters.h"
 #include "platform/file_units.h"
 #include "support/test_support.h"
 

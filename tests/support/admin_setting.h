@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/admin_gate.h"
+#include "platform/admin_gate.h"
 #include "support/test_support.h"
 
 namespace quelt::test {

@@ -191,7 +191,7 @@ void BootstrapPageFixture::setLocality(const std::string& locality, const std::s
 
 void BootstrapPageFixture::write() {
   const BootstrapPageRequest request{method_, locality_.view(), cleaned_.view(), cleanedLength_, 2};
-  WRITEGMTOUT(ctx(), *area_, plotUnits_, request);
+  WRITEGMTOUT(ctx(), *area_, *pages_, plotUnits_, request);
 }
 
 void BootstrapPageFixture::finish() {

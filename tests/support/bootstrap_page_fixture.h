@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
-#include "plotscripts/palette_table.h"
+#include "mapexport/palette_table.h"
+#include "plotpages/bootstrap_page_work.h"
 #include "plotscripts/plot_units.h"
 #include "support/run_fixture.h"
 
@@ -62,6 +63,7 @@ class BootstrapPageFixture {
  private:
   RunFixture fixture_;
   std::unique_ptr<ExportWorkArea> area_;
+  std::unique_ptr<BootstrapPageWork> pages_ = std::make_unique<BootstrapPageWork>();
   PlotUnits plotUnits_{};
   int method_ = 0;
   FixedText<40> locality_;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calibration/attenuation_calibration_data.h"
-#include "calibration/calibration_data.h"
+#include "run/attenuation_calibration_data.h"
+#include "run/calibration_data.h"
 
 namespace quelt::test {
 

@@ -10,8 +10,8 @@
 
 #include "calibration/reference_catalogue.h"
 #include "calibration/reference_files.h"
-#include "calibration/zone_table.h"
-#include "control/output_folders.h"
+#include "run/zone_table.h"
+#include "run/output_folders.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "support/test_support.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
 #include "support/run_fixture.h"

@@ -5,7 +5,7 @@
 #include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/inputs.h"
-#include "control/nameni.h"
+#include "platform/nameni.h"
 #include "control/restart_step.h"
 #include "support/admin_setting.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/run_context.h"
+#include "run/run_context.h"
 #include "platform/console.h"
 #include "support/test_support.h"
 

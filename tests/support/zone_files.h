@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calibration/reference_files.h"
-#include "calibration/zone_table.h"
+#include "run/zone_table.h"
 
 namespace quelt::testing {
 

@@ -1,0 +1,402 @@
+#include "export/outplots.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/createdir.h"
+#include "platform/nameni.h"
+#include "run/run_context.h"
+#include "mapexport/event_texts.h"
+#include "run/event_names.h"
+#include "mapexport/export_settings.h"
+#include "mapexport/migen3.h"
+#include "mapexport/migen3er.h"
+#include "platform/migens.h"
+#include "platform/namenotbm.h"
+#include "mapexport/openmapg.h"
+#include "mapexport/readfile.h"
+#include "mapexport/readwritefile.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
+#include "plotpages/bootstrap_page_work.h"
+#include "plotpages/histendbat.h"
+#include "plotpages/writegmtout.h"
+#include "plotscripts/gmtgen3.h"
+#include "plotscripts/gmtgen3er.h"
+#include "plotscripts/gmtresumegen.h"
+#include "plotscripts/opengmtg.h"
+#include "plotscripts/plot_names.h"
+#include "plotscripts/plot_unit_words.h"
+#include "plotscripts/resgenendbat.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr int kPlainScratchUnit = 129;
+constexpr int kBootstrapScratchUnit = 139;
+constexpr char kScratchName[] = "filetemp.txt";
+
+enum class Pass { mapinfo, gmt };
+
+class Driver {
+ public:
+  Driver(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits)
+      : ctx_(ctx),
+        run_(ctx.params),
+        work_(work),
+        plotUnits_(plotUnits),
+        targets_{work.event, ctx.params, work.names.methodTag, ctx.folders.eventCodeLetter} {}
+
+  void runPass(Pass pass);
+  void closeTemporaryResultFiles();
+
+ private:
+  void setUpPass();
+  void createFolder(bool flag, FolderText& folder, std::string_view text);
+  void methodLoop(int m);
+  void turnKind(int m, int kind, bool& plainCopied);
+  void endOfKind(int m, int kind);
+  void closeRegionalMap(int m);
+
+  bool cardOf(int kind) const {
+    if (pass_ == Pass::mapinfo) return kind == 1 ? run_.mapinfoSwitches[0] : run_.bootstrapMapinfoSwitches[0];
+    return kind == 1 ? run_.gmtSwitches[0] : run_.bootstrapGmtSwitches[0];
+  }
+  bool bootstrapKindInPlay() const { return run_.secondaryBootstrap && run_.bootstrapEnabled; }
+  void applyUnitTable(int m, int kind);
+  MapinfoFamilySwitches familySwitches(int kind) const;
+  void openSummaries(int m, int kind);
+  void closeSummaries(int m, int kind);
+  void writeBlock(int m, bool bootstrapKind);
+
+  std::string scratchPath() const {
+    const FolderText& temp = ctx_.folders.tempFolder;
+    return std::string(run_.outputPath.head(run_.outputPathLength)) +
+           std::string(temp.text.head(temp.length)) + kScratchName;
+  }
+  void closeScratch() {
+    ctx_.units.close(kPlainScratchUnit, CloseStatus::Delete);
+    ctx_.units.close(kBootstrapScratchUnit, CloseStatus::Delete);
+  }
+
+  RunContext& ctx_;
+  RunParameters& run_;
+  ExportWorkArea& work_;
+  PlotUnits& plotUnits_;
+  // What the bootstrap page writer keeps from one earthquake to the next (large: on the heap).
+  std::unique_ptr<BootstrapPageWork> bootstrapPages_ = std::make_unique<BootstrapPageWork>();
+  TempRecordParsers parsers_;
+  BlockTargets targets_;
+  CopyBookkeeping book_;
+  Pass pass_ = Pass::mapinfo;
+  std::array<bool, 2> firstBlock_{};
+  std::array<bool, 2> kindEnded_{};
+};
+
+void Driver::createFolder(bool flag, FolderText& folder, std::string_view text) {
+  folder.text = text;
+  CREATEDIR(ctx_.units.workingFolder(), flag, ' ', run_.outputPath.view(), run_.outputPathLength,
+            folder.text.view(), folder.length);
+}
+
+void Driver::setUpPass() {
+  const bool mapinfo = run_.mapinfoSwitches[0];
+  const bool bootstrapMapinfo = run_.bootstrapMapinfoSwitches[0];
+  const bool gmt = run_.gmtSwitches[0];
+  const bool bootstrapGmt = run_.bootstrapGmtSwitches[0];
+
+  // 1. The output folder and outputPath.
+  FolderText& outputFolder = ctx_.folders.outputFolder;
+  CREATEDIR(ctx_.units.workingFolder(), mapinfo || bootstrapMapinfo || gmt || bootstrapGmt, ' ',
+            run_.basePath.view(), run_.basePathLength, outputFolder.text.view(), outputFolder.length);
+  run_.outputPath = std::string(run_.basePath.head(run_.basePathLength)) +
+                    std::string(outputFolder.text.head(outputFolder.length));
+  run_.outputPathLength = NAMENI(run_.outputPath.view(), 200, ' ');
+
+  // 2. The folders of the pass, parents first.
+  PlotFolders& pf = work_.plotFolders;
+  FolderText top;
+  if (pass_ == Pass::mapinfo) {
+    createFolder(mapinfo || bootstrapMapinfo, top, "MAPINFO\\");
+    createFolder(mapinfo, pf.folder[kMapinfoSummaryFolder], kPlotFolderTexts[kMapinfoSummaryFolder]);
+    if (run_.bootstrapEnabled) {
+      createFolder(bootstrapMapinfo, pf.folder[kMapinfoSummaryBootstrapFolder],
+                   kPlotFolderTexts[kMapinfoSummaryBootstrapFolder]);
+    }
+    createFolder(mapinfo, pf.folder[kMapinfoIndividualFolder], kPlotFolderTexts[kMapinfoIndividualFolder]);
+    if (run_.bootstrapEnabled) {
+      createFolder(bootstrapMapinfo, pf.folder[kMapinfoIndividualBootstrapFolder],
+                   kPlotFolderTexts[kMapinfoIndividualBootstrapFolder]);
+    }
+  } else {
+    createFolder(gmt || bootstrapGmt, top, "GMT\\");
+    createFolder(gmt, pf.folder[kGmtSummaryFolder], kPlotFolderTexts[kGmtSummaryFolder]);
+    if (run_.bootstrapEnabled) {
+      createFolder(bootstrapGmt, pf.folder[kGmtSummaryBootstrapFolder],
+                   kPlotFolderTexts[kGmtSummaryBootstrapFolder]);
+    }
+    createFolder(gmt, pf.folder[kGmtIndividualFolder], kPlotFolderTexts[kGmtIndividualFolder]);
+    if (run_.bootstrapEnabled) {
+      createFolder(bootstrapGmt, pf.folder[kGmtIndividualBootstrapFolder],
+                   kPlotFolderTexts[kGmtIndividualBootstrapFolder]);
+    }
+    createFolder(mapinfo || gmt, ctx_.folders.cardsFolder, "CARDS\\");
+
+    // 3. Method styles of every method, then the per-method summary batches.
+    for (int m = 0; m <= 6; ++m) {
+      SETMIGMT(m, 6, run_.methodEnabled, work_.event.depth, exportAttenuationDepth(run_), ctx_.console,
+               work_.methodStyle);
+    }
+    for (int m = 0; m <= 6; ++m) {
+      if (!run_.methodEnabled[m]) continue;
+      work_.names.methodTag = methodTagOf(m);
+      if (run_.secondaryBootstrap) GMTRESUMEGEN(ctx_, work_, plotUnits_, m);
+    }
+  }
+
+  // 4.
+  book_.copyEndFlag = {};
+}
+
+void Driver::applyUnitTable(int m, int kind) {
+  UnitWords& u = run_.unitWords;
+  if (pass_ == Pass::mapinfo) {
+    if (kind == 1)
+      NAMENOTBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+    else
+      NAMEYESBMAP(m, u.outfull, u.summaryMapinfo, u.eventMapinfo);
+  } else {
+    if (kind == 1)
+      NAMENOTBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+    else
+      NAMEYESBGMT(m, u.outfull, u.summaryGmt, u.eventGmt);
+  }
+}
+
+MapinfoFamilySwitches Driver::familySwitches(int kind) const {
+  if (kind == 1) {
+    const auto& s = pass_ == Pass::mapinfo ? run_.mapinfoSwitches : run_.gmtSwitches;
+    return {s[1], s[2], s[3], s[8], s[9], s[10], s[11], s[12], s[13], s[14], s[15]};
+  }
+  const auto& b = pass_ == Pass::mapinfo ? run_.bootstrapMapinfoSwitches : run_.bootstrapGmtSwitches;
+  return {b[1], b[2], b[3], b[8], false, b[9], false, b[10], false, b[11], false};
+}
+
+void Driver::openSummaries(int m, int kind) {
+  const MapinfoFamilySwitches families = familySwitches(kind);
+  if (pass_ == Pass::mapinfo) {
+    const PlotFolder folder = kind == 1 ? kMapinfoSummaryFolder : kMapinfoSummaryBootstrapFolder;
+    OPENMAPG(ctx_.units, m, run_.inputFileName.view(), work_.names, run_.outputPath.view(),
+             work_.plotFolders.folder[folder].text.view(), cardOf(kind), families,
+             run_.unitWords.summaryMapinfo, run_.methodEnabled);
+  } else {
+    GmtKindSwitches switches{};
+    switches[0] = cardOf(kind);
+    for (std::size_t i = 0; i < families.size(); ++i) switches[i + 1] = families[i];
+    OPENGMTG(ctx_, work_, m, kind == 2, switches);
+  }
+}
+
+void Driver::closeSummaries(int m, int kind) {
+  const MapinfoFamilySwitches families = familySwitches(kind);
+  if (pass_ == Pass::mapinfo) {
+    CLOSEMAPG(ctx_.units, ctx_.console, m, cardOf(kind), families, run_.unitWords.summaryMapinfo,
+              run_.methodEnabled, run_.lastMethod, work_.event.depth, exportAttenuationDepth(run_));
+  } else {
+    GmtKindSwitches switches{};
+    switches[0] = cardOf(kind);
+    for (std::size_t i = 0; i < families.size(); ++i) switches[i + 1] = families[i];
+    CLOSEGMTG(ctx_, work_, m, kind == 2, switches, 1.0);
+  }
+}
+
+void Driver::writeBlock(int m, bool bootstrapKind) {
+  ExportNames& names = work_.names;
+  const bool kindSwitch = cardOf(bootstrapKind ? 2 : 1);
+  names.prefix3 = "---";
+  names.errorKind = 0;
+  if (kindSwitch) {
+    if (pass_ == Pass::mapinfo)
+      MIGEN3(ctx_, work_, bootstrapKind);
+    else
+      GMTGEN3(ctx_, work_, bootstrapKind);
+  }
+  for (int errorKind = 1; errorKind <= 2; ++errorKind) {
+    names.prefix3 = errorKind == 1 ? (m == 0 ? "err_" : "erh_") : "bst_";
+    names.errorKind = errorKind;
+    if (!kindSwitch || bootstrapKind) continue;
+    if (pass_ == Pass::mapinfo)
+      MIGEN3ER(ctx_, work_, errorKind);
+    else
+      GMTGEN3ER(ctx_, work_, errorKind);
+  }
+}
+
+void Driver::closeRegionalMap(int m) {
+  ExportNames& names = work_.names;
+  names.methodTag = methodTagOf(m);
+  names.prefix1 = "Resume_";
+  names.prefix2 = "Regional_";
+  // The input stem as the regional batch took it: a name without "." is taken as it is.
+  work_.regionalPageName = namePrefixPiece(names.prefix1.view()) + namePrefixPiece(names.prefix2.view()) +
+                           std::string(names.methodTag.view()) + inputStem(run_.inputFileName.view()) +
+                           "_map.ps";
+  // The regional map is finished whatever the last block read was: an earthquake without samples
+  // at the end of the file must not leave the map without its coast layer and page end.
+  if (ctx_.units.isOpen(plotUnits_[kRegionalMapBatchWord])) {
+    RESGENENDBAT(ctx_.units, run_.ghostscriptGiven, FixedText<300>().view(), 0, run_.ghostscriptFormats,
+                 work_.regionalPageName.view(), plotUnits_[kRegionalMapBatchWord]);
+  }
+  if (run_.bootstrapEnabled) {
+    std::array<int, kMasterBatchCount> master{};
+    for (int i = 0; i < kMasterBatchCount; ++i) master[i] = plotUnits_[kMasterBatchWord + i];
+    HISTENDBAT(ctx_.units, master);
+  }
+}
+
+void Driver::endOfKind(int m, int kind) {
+  kindEnded_[kind - 1] = true;
+  if (cardOf(kind)) {
+    applyUnitTable(m, kind);
+    closeSummaries(m, kind);
+  }
+  if (kind == 1 && pass_ == Pass::gmt && run_.secondaryBootstrap) closeRegionalMap(m);
+}
+
+void Driver::turnKind(int m, int kind, bool& plainCopied) {
+  const bool bootstrapKind = kind == 2;
+  const int source = bootstrapKind ? ctx_.resultUnits.tempBootstrapUnit : ctx_.resultUnits.tempResultUnit;
+  const int scratch = bootstrapKind ? kBootstrapScratchUnit : kPlainScratchUnit;
+  work_.names.prefix1 = bootstrapKind ? "Bootstrap_" : "F_";
+
+  const std::string path = scratchPath();
+  const int status = ctx_.units.open(scratch, path, OpenStatus::Replace);
+  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
+
+  ExportEvent& e = work_.event;
+  READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
+  if (pass_ == Pass::gmt && !bootstrapKind) {
+    work_.savedLocality = e.locality.view();
+    // Its file-name form, for the bootstrap pages of the turn: the name the earthquake's files take.
+    if (book_.blocksCopied > 0) {
+      eventLocalityName(ctx_.eventNames, false, e.eventNumber,
+                        eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), work_.savedLocality,
+                        work_.savedCleanedLocality, work_.savedCleanedLocalityLength);
+    }
+  }
+
+  // The end of the source ends the kind; sample blocks copied before it are still read.
+  const bool kindEnds = book_.copyEndFlag[m][kind - 1];
+  if (kindEnds && book_.blocksCopied == 0) {
+    endOfKind(m, kind);
+    return;
+  }
+  // An earthquake without stored samples: the next sample block belongs to another earthquake and
+  // nothing was copied. (Copied samples count even when the earthquake's last one was missing.)
+  if (bootstrapKind && book_.blocksCopied == 0) return;
+  if (!bootstrapKind) plainCopied = true;
+
+  if (cardOf(kind)) {
+    applyUnitTable(m, kind);
+    if (firstBlock_[kind - 1]) openSummaries(m, kind);
+  }
+  firstBlock_[kind - 1] = false;
+  const int readCount = bootstrapKind ? run_.bootstrapSamples : 1;
+
+  ctx_.units.rewind(scratch);
+  bool endOfScratch = false;
+  e.sampleOrdinal = 0;
+  if (bootstrapKind) work_.mapinfoWriter.earthquakeStarts = work_.gmtWriter.earthquakeStarts = true;
+  for (int r = 0; r < readCount && !endOfScratch; ++r) {
+    READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
+    if (endOfScratch) break;  // the copy held no further block: nothing new to write
+    writeBlock(m, bootstrapKind);
+  }
+  // The final block as its writers left it: the bootstrap pages draw this solution after the
+  // sample blocks have written over the same fields.
+  if (!bootstrapKind) work_.finalSolution = e;
+  // The per-earthquake files of the bootstrap results close at the earthquake's last sample;
+  // when that sample's block is missing they are closed here, after the earthquake's blocks.
+  if (bootstrapKind && cardOf(kind)) {
+    if (pass_ == Pass::mapinfo) {
+      for (int unit : run_.unitWords.eventMapinfo) ctx_.units.close(unit);
+    } else {
+      for (int unit : run_.unitWords.eventGmt) ctx_.units.close(unit);
+    }
+  }
+  if (kindEnds) endOfKind(m, kind);
+}
+
+void Driver::methodLoop(int m) {
+  book_.lastCopiedId = {0, 0};
+  firstBlock_ = {true, true};
+  kindEnded_ = {false, false};
+  const ResultFileUnits& sources = ctx_.resultUnits;
+  if (sources.tempResultUnit > 0) ctx_.units.rewind(sources.tempResultUnit);
+  if (run_.secondaryBootstrap && sources.tempBootstrapUnit > 0) ctx_.units.rewind(sources.tempBootstrapUnit);
+  if (!run_.methodEnabled[m]) return;
+
+  ctx_.console.list();
+  ctx_.console.list(pass_ == Pass::mapinfo ? " PLOT MAPINFO FILES METHOD:" : " PLOT GMT FILES METHOD:", m);
+  ctx_.console.list();
+  if (pass_ == Pass::gmt) {
+    work_.names.methodTag = methodTagOf(m);
+    if (run_.bootstrapEnabled && run_.secondaryBootstrap) GMTRESUME(ctx_, work_, plotUnits_, m);
+  }
+
+  for (;;) {
+    presetSampleRanges(work_.event);
+    bool plainCopied = false;
+    for (int kind = 1; kind <= 2; ++kind) {
+      closeScratch();
+      if (kind == 2 && !bootstrapKindInPlay()) break;
+      if (kindEnded_[kind - 1]) continue;
+      turnKind(m, kind, plainCopied);
+      closeScratch();
+    }
+    closeScratch();
+
+    if (pass_ == Pass::gmt && run_.secondaryBootstrap && plainCopied) {
+      static_cast<ExportSolution&>(work_.event) = work_.finalSolution;
+      const BootstrapPageRequest request{m, work_.savedLocality.view(), work_.savedCleanedLocality.view(),
+                                         work_.savedCleanedLocalityLength, 2};
+      WRITEGMTOUT(ctx_, work_, *bootstrapPages_, plotUnits_, request);
+    }
+    if (kindEnded_[0]) {
+      // Bootstrap blocks of the method left for earthquakes without plain blocks: the bootstrap
+      // summary files are closed with the method.
+      if (bootstrapKindInPlay() && !kindEnded_[1]) endOfKind(m, 2);
+      return;
+    }
+  }
+}
+
+void Driver::runPass(Pass pass) {
+  pass_ = pass;
+  setUpPass();
+  for (int m = 0; m <= 6; ++m) methodLoop(m);
+  ctx_.console.list();
+  ctx_.console.list(pass == Pass::mapinfo ? " END PLOT MAPINFO FILES" : " END PLOT GMT FILES");
+  ctx_.console.list();
+}
+
+void Driver::closeTemporaryResultFiles() {
+  const ResultFileUnits& units = ctx_.resultUnits;
+  const CloseStatus status = run_.tempFileOption ? CloseStatus::Keep : CloseStatus::Delete;
+  if (units.tempResultUnit > 0) ctx_.units.close(units.tempResultUnit, status);
+  if (units.tempBootstrapUnit > 0 && (run_.tempFileOption || run_.secondaryBootstrap)) {
+    ctx_.units.close(units.tempBootstrapUnit, status);
+  }
+}
+
+}  // namespace
+
+void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
+  Driver driver(ctx, work, plotUnits);
+  if (ctx.params.mapinfoSwitches[0]) driver.runPass(Pass::mapinfo);
+  if (ctx.params.gmtSwitches[0]) driver.runPass(Pass::gmt);
+  driver.closeTemporaryResultFiles();
+}
+
+}  // namespace quelt

@@ -1,0 +1,46 @@
+#include "mapexport/polyellipse.h"
+
+#include <cmath>
+
+namespace quelt {
+
+namespace {
+
+constexpr double kEarthRadius = 6371.0;  // km
+constexpr double kPi = 3.141592653589793;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int kStepsPerHalf = 359;
+constexpr int kPointsPerHalf = kStepsPerHalf + 1;
+
+}  // namespace
+
+// The point count per half is fixed at 360: counting the steps by a truncated quotient of
+// floating-point values can lose the last point of a half.
+void POLYELLIPSE(double a, double b, double theta, double latitude, double longitude, int& lastIndex,
+                 std::array<double, kEllipsePolygonSize>& x, std::array<double, kEllipsePolygonSize>& y) {
+  lastIndex = -1;
+  const double A = std::asin(a / kEarthRadius) * 180.0 / kPi;
+  const double B = std::asin(b / kEarthRadius) * 180.0 / kPi;
+  const double x1 = std::cos(180.0 * kRadiansPerDegree) * A;
+  const double x0 = std::cos(0.0) * A;
+  const double step = (x0 - x1) / kStepsPerHalf;
+  if (!(step > 0.0) || !std::isfinite(step)) return;
+  // The minor semi-axis as well: negative, beyond the earth's radius or not a number gives no point.
+  if (!(B >= 0.0) || !std::isfinite(B)) return;
+
+  const double phi = (90.0 - theta) * kRadiansPerDegree;
+  const double c = std::cos(phi);
+  const double s = std::sin(phi);
+  auto store = [&](double px, double sign) {
+    double q = (1.0 - px * px / (A * A)) * B * B;
+    if (q < 0.0) q = 0.0;
+    const double py = sign * std::sqrt(q);
+    ++lastIndex;
+    x[static_cast<std::size_t>(lastIndex)] = c * px - s * py + longitude;
+    y[static_cast<std::size_t>(lastIndex)] = s * px + c * py + latitude;
+  };
+  for (int k = 0; k < kPointsPerHalf; ++k) store(x1 + k * step, 1.0);
+  for (int k = 0; k < kPointsPerHalf; ++k) store(x0 - k * step, -1.0);
+}
+
+}  // namespace quelt

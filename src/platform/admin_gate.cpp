@@ -1,0 +1,185 @@
+#include "platform/admin_gate.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#ifndef QUELT_INSTALL_PREFIX
+#define QUELT_INSTALL_PREFIX "/usr/local"
+#endif
+
+namespace quelt {
+
+namespace {
+
+bool sodiumReady() { return sodium_init() >= 0; }
+
+// A character that the card reader accepts in the keyword columns (small letters are upper-cased
+// there).
+bool keywordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+         c == '&' || c == '%';
+}
+
+std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+}  // namespace
+
+std::filesystem::path installedAdminSettingPath() {
+  return std::filesystem::path(QUELT_INSTALL_PREFIX) / "etc" / "quelt" / "admin.hash";
+}
+
+AdminSetting loadAdminSetting(const std::filesystem::path& file) {
+  AdminSetting setting;
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file, ec);
+  if (ec || !exists) {
+    setting.status = ec ? AdminSettingStatus::unreadable : AdminSettingStatus::missing;
+    return setting;
+  }
+  setting.status = AdminSettingStatus::unreadable;
+  std::ifstream stream(file, std::ios::binary);
+  std::string line;
+  if (!stream || !std::getline(stream, line)) return setting;
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  if (line.empty() || line.size() >= crypto_pwhash_STRBYTES || !sodiumReady()) return setting;
+  // needs_rehash tells a malformed hash text (-1) from a valid one.
+  if (crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) <
+      0) {
+    return setting;
+  }
+  setting.status = AdminSettingStatus::ok;
+  setting.hash = std::move(line);
+  return setting;
+}
+
+std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason) {
+  auto refuse = [reason](const char* why) -> std::optional<std::string> {
+    if (reason != nullptr) *reason = why;
+    return std::nullopt;
+  };
+  if (password.size() < static_cast<std::size_t>(kAdminPasswordMinLength)) {
+    return refuse("the password needs at least 8 characters");
+  }
+  if (password.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
+    return refuse("the password has at most 13 characters (columns 1-13 of its card line)");
+  }
+  if (password.front() == ' ' || password.front() == '%' || password.front() == '#') {
+    return refuse("the password cannot begin with a blank, '%' or '#' (a comment line of the cards)");
+  }
+  for (char c : password) {
+    if (c < ' ' || c > '~') return refuse("the password may hold only printable ASCII characters");
+  }
+  std::string columns(password);
+  columns.resize(kAdminPasswordColumns, ' ');
+  if (!couldBePasswordLine(columns)) {
+    return refuse(
+        "within its first 10 characters the password needs one that no card keyword holds "
+        "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '#', '@')");
+  }
+  return columns;
+}
+
+bool couldBePasswordLine(std::string_view line) {
+  const char first = line.empty() ? ' ' : line.front();
+  if (first == ' ' || first == '%' || first == '#') return false;
+  bool symbol = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kAdminPasswordColumns); ++i) {
+    const char c = i < line.size() ? line[i] : ' ';
+    if (c < ' ' || c > '~') return false;
+    if (i < 10 && !keywordCharacter(c)) symbol = true;
+  }
+  return symbol;
+}
+
+std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
+  if (!sodiumReady()) return {};
+  const bool minimum = strength == AdminHashStrength::minimum;
+  const unsigned long long ops = minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  const std::size_t mem = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(out, columns.data(), columns.size(), ops, mem) != 0) return {};
+  return std::string(out);
+}
+
+std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash) {
+  std::error_code ec;
+  if (file.has_parent_path()) {
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return "cannot create the folder of " + file.string() + ": " + ec.message();
+  }
+  std::filesystem::path fresh = file;
+  fresh += ".new";
+  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot write " + fresh.string() + ": " + errnoText(errno);
+  std::string content(hash);
+  content += '\n';
+  const char* data = content.data();
+  std::size_t left = content.size();
+  int error = 0;
+  while (left > 0 && error == 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (error == 0 && ::fchmod(fd, 0644) != 0) error = errno;  // whatever the umask says
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(fresh.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(fresh.c_str());
+    return "cannot write " + file.string() + ": " + errnoText(error);
+  }
+  return {};
+}
+
+AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
+  if (!sodiumReady()) {
+    hash_.clear();
+    return;
+  }
+  randombytes_buf(key_.data(), key_.size());
+}
+
+AdminLine AdminLineCheck::classify(std::string_view line) {
+  if (!enabled() || !couldBePasswordLine(line)) return AdminLine::ordinary;
+  std::array<char, kAdminPasswordColumns> columns;
+  columns.fill(' ');
+  std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
+
+  Digest digest{};
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(columns.data()),
+                     columns.size(), key_.data(), key_.size());
+  AdminLine kind = AdminLine::ordinary;
+  const auto known = verdicts_.find(digest);
+  if (password_) {
+    // One password only: any other start is not it.
+    kind = digest == *password_ ? AdminLine::password : AdminLine::ordinary;
+  } else if (known != verdicts_.end()) {
+    kind = known->second ? AdminLine::password : AdminLine::ordinary;
+  } else if (verifications_ >= kAdminMaxVerifications) {
+    leftUnchecked_ = true;
+    kind = AdminLine::unchecked;
+  } else {
+    ++verifications_;
+    const bool passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
+    verdicts_.emplace(digest, passes);
+    if (passes) password_ = digest;
+    kind = passes ? AdminLine::password : AdminLine::ordinary;
+  }
+  sodium_memzero(columns.data(), columns.size());
+  return kind;
+}
+
+}  // namespace quelt

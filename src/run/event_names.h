@@ -1,0 +1,46 @@
+#pragma once
+// EventNames: the names of per-earthquake folders and files that two earthquakes of one run could
+// share: the sub-folder year_month_day_locality of the MapInfo, GMT, CARDS and histogram trees
+// (with the per-earthquake names built on it), and the date-and-minute tag of the intensity-point
+// and intensity-distance files. The first earthquake of the run that uses a name keeps it; a later
+// earthquake that would use the same name gets a distinct one, the name with "_ev" and its event
+// number added (cut first where the name has a maximum length), so its files do not replace or mix
+// with the earlier one's. Names are compared without regard to letter case, as Windows folders are.
+//
+// Processing claims the names of every earthquake that passes its thresholds, in the order of the
+// input file (a resumed run first claims those of the earthquakes before its restart point, read
+// again from the input file), so a resumed run gives every earthquake the name an uninterrupted run
+// gives it. The export looks the names up by event number.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/fixed_text.h"
+
+namespace quelt {
+
+class EventNames {
+ public:
+  // The name that earthquake `event` uses for `name` within `scope`: `name` itself when no other
+  // earthquake uses it, else its distinct form. With `claim` the name becomes the earthquake's;
+  // without it nothing is recorded (a name no earthquake uses yet is given as it is).
+  std::string nameOf(std::string_view scope, std::string_view name, int event, std::size_t maxLength,
+                     bool claim);
+
+ private:
+  std::map<std::string, int> owner_;                          // key -> event that uses the name
+  std::map<std::pair<std::string, int>, std::string> given_;  // (key, event) -> name given
+};
+
+// The cleaned locality (EPILOCNAME's text and length) under which earthquake `event` of the date
+// year_month_day files its sub-folder and names: the locality itself, or its distinct form.
+void eventFolderLocality(EventNames& names, int event, std::string_view year, std::string_view month,
+                         std::string_view day, FixedText<40>& cleaned, int& length, bool claim);
+
+// The date and minute "YYYY_MM_DD_HH_MM" of earthquake `event` in the names of its files, or its
+// distinct form "YYYY_MM_DD_HH_MM_evN".
+std::string eventMinuteName(EventNames& names, int event, std::string_view dateAndMinute, bool claim);
+
+}  // namespace quelt

@@ -1,0 +1,108 @@
+#pragma once
+// RunContext: every piece of shared state of one run. The main program creates one and passes it
+// by reference to each stage (INIT, INPUTS, PROCESS, COMPCO, COMPCN, OUTPLOTS and their callees);
+// nothing of a run lives in a global or a function-local static.
+//
+// Later subsystems add their shared records here (location data, calibration data, reference
+// catalogues, ...), each as one member named after its record.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "run/attenuation_calibration_data.h"
+#include "run/calibration_data.h"
+#include "run/likelihood_data.h"
+#include "run/zone_table.h"
+#include "platform/admin_gate.h"
+#include "run/coefficient_sets.h"
+#include "run/output_folders.h"
+#include "run/restart_file.h"
+#include "run/run_parameters.h"
+#include "run/event_names.h"
+#include "run/box_corners.h"
+#include "run/location_data.h"
+#include "platform/console.h"
+#include "platform/file_units.h"
+#include "platform/numerical_library.h"
+#include "platform/random.h"
+
+namespace quelt {
+
+// How "outfull.dat" and the cumulative output files are opened: status "unknown" always; access
+// "sequential" in a new run and "append" when the run resumes an interrupted one.
+struct OpenMode {
+  OpenStatus status = OpenStatus::Unknown;
+  OpenAccess access = OpenAccess::Sequential;
+};
+
+// Units of the result files that are not in RunParameters::unitWords, set when the files are
+// opened (0: not opened).
+struct ResultFileUnits {
+  int matlabPqUnit = 0;           // "MATLAB_PQ.DAT", 110 with MATLAB
+  int tempResultUnit = 0;         // "OUT_TEMP.DAT", 120
+  int tempBootstrapUnit = 0;      // "OUT_TEMP_BOOTSTRAP.DAT", 130 with SECBTSTRP
+  int roseUnit = 0;               // "ROSE.xls", 179 with MONDRIAN
+  int mondrianUnit = 0;           // "MONDRIAN.xls", 178 with MONDRIAN
+  int roseBootstrapUnit = 0;      // bootstrap twin of "ROSE.xls" (a sink), 169
+  int mondrianBootstrapUnit = 0;  // bootstrap twin of "MONDRIAN.xls" (a sink), 168
+  // Units that a restart cut back or opened again from their start; at the complete end of the
+  // run each still open ends where it stands.
+  std::vector<int> restartedUnits;
+};
+
+// The earthquakes of the run as its closing messages count them: headers read, and of those the
+// ones processed and the ones skipped (named in "outfull.dat").
+struct EarthquakeTally {
+  int read = 0;
+  int processed = 0;
+  int skipped = 0;
+};
+
+struct RunContext {
+  RunContext(Console& console, const std::filesystem::path& workingFolder)
+      : console(console), units(workingFolder) {}
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+
+  Console& console;  // standard input and output of the run
+  FileUnits units;   // every file of the run, by unit number, relative to the working folder
+  // The administrator setting that the card reader reads: the installed one; only the test entry
+  // points of the main program name another.
+  std::filesystem::path adminSettingFile = installedAdminSettingPath();
+
+  RunParameters params;                      // the run configuration
+  OutputFolders folders;                     // folder names of the output tree
+  RestartFile restart;                       // "RESTART.DAT" as last read or written
+  std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
+  OpenMode openMode;                         // how the cumulative files are opened
+  ResultFileUnits resultUnits;               // units of the result files outside unitWords
+  CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
+  BilinearData bilinear;                     // bilinear intensity decrement
+  LocationData location;                     // attenuation-function location: law and data points
+  CalibrationData calibration;               // what processing keeps for the magnitude calibration
+  AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
+  LikelihoodData likelihood;                 // attenuation calibration work data
+  NumericalLibrary numerics;                 // error handling and output unit of the numerics
+  UniformRandom random;                      // uniform random numbers of the bootstrap
+  // Set only by the test entry point mainProgramSeededPerEarthquake: the bootstrap's generator
+  // starts afresh at each earthquake from this seed and the earthquake's number.
+  std::optional<std::uint32_t> earthquakeSeed;
+  // At a restart: the latest box of the result blocks kept (its dip, 0 until the first box of the
+  // run, and its corners), which event processing takes over.
+  struct {
+    double dip = 0.0;
+    BoxCorners corners;
+  } resumedBox;
+  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
+  EventNames eventNames;                     // per-earthquake folder and file names used in the run
+  // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
+  // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
+  std::array<int, 7> solutionsOnBound{};
+  EarthquakeTally earthquakes;               // counted by event processing
+};
+
+}  // namespace quelt

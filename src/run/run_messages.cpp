@@ -1,0 +1,43 @@
+#include "run/run_messages.h"
+
+#include <string>
+#include <system_error>
+
+#include "run/run_context.h"
+#include "platform/console_io.h"
+#include "platform/paths.h"
+#include "platform/program_stop.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+void errorTail(RunContext& ctx) {
+  ctx.console.list();
+  ctx.console.list("Program termination due to errors");
+  ctx.console.pause();
+}
+
+namespace {
+
+[[noreturn]] void stopOnFileMessage(RunContext& ctx, const std::string& message) {
+  ctx.console.list(message);
+  const int outfull = ctx.params.unitWords.outfull;
+  if (outfull > 0 && ctx.units.isOpen(outfull)) {
+    try {
+      ctx.units.writeList(outfull, message);
+    } catch (const FileUnitError&) {  // the console has the message already
+    }
+  }
+  errorTail(ctx);
+  throw ProgramStop(kExitFileError, message);
+}
+
+}  // namespace
+
+void stopOnFile(RunContext& ctx, std::string_view path) { stopOnFileMessage(ctx, unableToOpenMessage(path)); }
+
+void stopOnFile(RunContext& ctx, std::string_view path, int error) {
+  stopOnFileMessage(ctx, unableToOpenMessage(path, error));
+}
+
+}  // namespace quelt

@@ -1,0 +1,192 @@
+#include "platform/migens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "support/units_folder.h"
+
+namespace quelt {
+namespace {
+
+using test::UnitsFolder;
+
+std::string trim(const std::string& s) {
+  const auto last = s.find_last_not_of(' ');
+  return last == std::string::npos ? "" : s.substr(0, last + 1);
+}
+
+PerEventFileName parts(std::string_view p1, std::string_view p2, std::string_view p3) {
+  PerEventFileName n;
+  n.firstFolder = "OUT\\";
+  n.secondFolder = "HISTOGRAM\\";
+  n.year = "1781";
+  n.month = "06";
+  n.day = "03";
+  n.locality = "Ville";
+  n.localityLength = 5;
+  n.prefix1 = p1;
+  n.prefix2 = p2;
+  n.prefix3 = p3;
+  n.methodTag = "m2_";
+  n.extension = "xls";
+  return n;
+}
+
+TEST(MigensTest, NamesWithoutOpening) {
+  struct Case {
+    std::string_view p1, p2, p3;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"H_", "epi_lat_", "bst_", "H_epi_lat_bst_m2_1781_06_03_Ville.xls"},
+      {"F_", "ep_", "---", "F_ep_m2_1781_06_03_Ville.xls"},
+      {"F_", "ep_", "---xyz", "F_ep_m2_1781_06_03_Ville.xls"},
+      {"F_", "ep_", "--", "F_ep_--m2_1781_06_03_Ville.xls"},
+      {"ABCDEFGHIJKLMNOP", "x_", "---", "ABCDEFGHIJKLx_m2_1781_06_03_Ville.xls"},
+      {"F_", "", "---", "F_.xls"},  // a blank prefix ends the name there
+  };
+  UnitsFolder folder;
+  for (const Case& c : cases) {
+    std::string name;
+    EXPECT_EQ(MIGENS(parts(c.p1, c.p2, c.p3), name, 0, folder.units()), 0);
+    EXPECT_EQ(name.size(), 300u);
+    EXPECT_EQ(trim(name), c.name) << c.p1 << "|" << c.p2 << "|" << c.p3;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT"));
+}
+
+TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
+  std::string name;
+  PerEventFileName p = parts("H_", "epi_lat_", "bst_");
+  p.createFolder = true;
+  ASSERT_EQ(MIGENS(p, name, 230, folder.units()), 0);
+  EXPECT_EQ(trim(name), "H_epi_lat_bst_m2_1781_06_03_Ville");
+  folder.units().writeLine(230, "x");
+  folder.units().close(230);
+  EXPECT_TRUE(std::filesystem::exists(
+      folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls"));
+
+  // Without folder creation the missing sub-folder makes the open fail; the status says so.
+  p.day = "04";
+  p.createFolder = false;
+  EXPECT_NE(MIGENS(p, name, 231, folder.units()), 0);
+}
+
+}  // namespace
+}  // namespace quelt
+
+namespace quelt {
+namespace {
+
+using test::UnitsFolder;
+
+std::string trimmedName(const std::string& s) {
+  const auto last = s.find_last_not_of(' ');
+  return last == std::string::npos ? "" : s.substr(0, last + 1);
+}
+
+SummaryFileName summary(std::string_view p1, std::string_view p2, std::string_view p3, std::string_view input,
+                        int stem) {
+  SummaryFileName n;
+  n.firstFolder = "OUT\\";
+  n.secondFolder = "MAPINFO\\SUMMARY\\";
+  n.inputFileName = input;
+  n.stemLength = stem;
+  n.prefix1 = p1;
+  n.prefix2 = p2;
+  n.prefix3 = p3;
+  n.methodTag = "m0_";
+  n.extension = "mif";
+  return n;
+}
+
+TEST(MigenTest, SummaryNames) {
+  struct Case {
+    std::string_view p1, p2, p3, input;
+    int stem;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"F_", "epi_", "---", "sample.dat", 6, "F_epi_m0_sample"},
+      {"F_", "box_", "err_", "sample.dat", 6, "F_box_err_m0_sample"},
+      {"Bootstrap_", "cir_M_", "bst_", "sample.dat", 6, "Bootstrap_cir_M_bst_m0_sample"},
+      // No "." in the input name: the whole field enters and the name ends at its first blank.
+      {"F_", "epi_", "---", "sample", 300, "F_epi_m0_sample"},
+      {"F_", "", "---", "sample.dat", 6, "F_"},
+      {"", "epi_", "---", "sample.dat", 6, " epi_m0_sample"},  // a blank first prefix stays in column 1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(summaryBareName(summary(c.p1, c.p2, c.p3, c.input, c.stem)), c.name) << c.p1 << c.p2 << c.p3;
+  }
+}
+
+TEST(MigenTest, OpensTheSummaryFileAndNothingWithUnitZero) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\MAPINFO\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\MAPINFO\\SUMMARY\\", folder.path()));
+  EXPECT_EQ(MIGEN(summary("F_", "epi_", "---", "sample.dat", 6), 0, folder.units()), 0);
+  EXPECT_FALSE(folder.units().isOpen(0));
+  ASSERT_EQ(MIGEN(summary("F_", "epi_", "---", "sample.dat", 6), 3010, folder.units()), 0);
+  folder.units().writeLine(3010, "Version 300");
+  folder.units().close(3010);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "OUT/MAPINFO/SUMMARY/F_epi_m0_sample.mif"));
+
+  // A missing folder: reported, or with the stop policy an error naming the path.
+  SummaryFileName missing = summary("F_", "epi_", "---", "sample.dat", 6);
+  missing.secondFolder = "NOWHERE\\";
+  EXPECT_NE(MIGEN(missing, 3011, folder.units()), 0);
+  missing.onFailure = OpenFailure::stop;
+  try {
+    MIGEN(missing, 3011, folder.units());
+    FAIL() << "expected a file error";
+  } catch (const FileUnitError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"OUT/NOWHERE/F_epi_m0_sample.mif\": No such file or directory"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+TEST(MigensTest, WorkedExampleAndIntensityPointNames) {
+  UnitsFolder folder;
+  PerEventFileName p;
+  p.firstFolder = "OUT\\";
+  p.secondFolder = "MAPINFO\\INDIVIDUAL\\";
+  p.year = "1905";
+  p.month = "03";
+  p.day = "12";
+  p.locality = "Old_Mill__Upper_";
+  p.localityLength = 15;
+  p.prefix1 = "F_";
+  p.prefix2 = "ep_";
+  p.prefix3 = "---";
+  p.methodTag = "m1_";
+  p.extension = "mif";
+  std::string name;
+  MIGENS(p, name, 0, folder.units());
+  EXPECT_EQ(trimmedName(name), "F_ep_m1_1905_03_12_Old_Mill__Upper.mif");
+  p.prefix2 = "qt_";
+  MIGENSPQ(p, name, 0, folder.units());
+  EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper.mif");
+
+  // Opened: the sub-folder is made and the name comes back without its extension.
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\MAPINFO\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\MAPINFO\\INDIVIDUAL\\", folder.path()));
+  p.createFolder = true;
+  ASSERT_EQ(MIGENSPQ(p, name, 3300, folder.units()), 0);
+  EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper");
+  folder.units().close(3300);
+  EXPECT_TRUE(std::filesystem::exists(
+      folder.path() /
+      "OUT/MAPINFO/INDIVIDUAL/1905_03_12_Old_Mill__Upper/F_qt_1905_03_12_Old_Mill__Upper.mif"));
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,60 @@
+#include "run/event_names.h"
+
+#include "mapexport/event_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quelt {
+namespace {
+
+TEST(EventNamesTest, TheFirstEarthquakeKeepsTheNameALaterOneGetsItsEventNumber) {
+  EventNames names;
+  EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 1, 40, true), "Messina");
+  EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 3, 40, true), "Messina_ev3");
+  EXPECT_EQ(names.nameOf("1908_12_28_", "MESSINA", 4, 40, true),
+            "MESSINA_ev4");                                                   // Windows folders ignore case
+  EXPECT_EQ(names.nameOf("1908_12_29_", "Messina", 5, 40, true), "Messina");  // another date
+  // Each earthquake keeps what it was given, whoever asks later and in whatever order.
+  EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 3, 40, false), "Messina_ev3");
+  EXPECT_EQ(names.nameOf("1908_12_28_", "Messina", 1, 40, true), "Messina");
+  // A real locality that happens to read like a distinct name is distinct from it in turn.
+  EXPECT_EQ(names.nameOf("1908_12_28_", "Messina_ev3", 6, 40, true), "Messina_ev3_ev6");
+  // Without a claim a name is given but not taken.
+  EXPECT_EQ(names.nameOf("1909_01_01_", "Reggio", 7, 40, false), "Reggio");
+  EXPECT_EQ(names.nameOf("1909_01_01_", "Reggio", 8, 40, true), "Reggio");
+}
+
+TEST(EventNamesTest, DistinctNamesKeepToTheLengthOfTheLocality) {
+  EventNames names;
+  const std::string longName(40, 'x');
+  names.nameOf("s", longName, 1, 40, true);
+  const std::string second = names.nameOf("s", longName, 12345, 40, true);
+  EXPECT_EQ(second, std::string(32, 'x') + "_ev12345");
+  EXPECT_EQ(names.nameOf("s", "", 1, 40, true), "");
+  EXPECT_EQ(names.nameOf("s", "", 2, 40, true), "ev2");
+}
+
+TEST(EventNamesTest, FolderLocalitiesAndMinuteTags) {
+  EventNames names;
+  FixedText<40> cleaned("Reggio___Messina");
+  int length = 16;
+  eventFolderLocality(names, 1, "1908", "12", "28", cleaned, length, true);
+  EXPECT_EQ(std::string(cleaned.head(length)), "Reggio___Messina");
+  FixedText<40> second("Reggio___Messina_");  // EPILOCNAME keeps trailing underscores outside the length
+  length = 16;
+  eventFolderLocality(names, 3, "1908", "12", "28", second, length, true);
+  EXPECT_EQ(std::string(second.head(length)), "Reggio___Messina_ev3");
+  EXPECT_EQ(eventMinuteName(names, 1, "1908_12_28_04_20", true), "1908_12_28_04_20");
+  EXPECT_EQ(eventMinuteName(names, 3, "1908_12_28_04_20", true), "1908_12_28_04_20_ev3");
+  // The export's form of an earthquake the processing named.
+  FixedText<40> exported;
+  int exportedLength = 0;
+  eventLocalityName(names, false, 3, eventDateTexts(1908, 12, 28), FixedText<40>("Reggio & Messina"),
+                    exported, exportedLength);
+  EXPECT_EQ(std::string(exported.head(exportedLength)), "Reggio___Messina_ev3");
+}
+
+}  // namespace
+}  // namespace quelt
