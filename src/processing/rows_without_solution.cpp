@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/run_context.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/cbmatlab.h"
 #include "processing/event_state.h"
@@ -35,7 +36,6 @@ const Format kSampleRowWithoutSolution(
     "2(1X,'       -'),1X,'         -',14(1X,'       -'),4(1X,'         -'),7(1X,'     -'),1X,'     -',"
     "'      -',1X,'   -',1X,'  -  ')");
 
-constexpr double kMissing = 999.0;
 constexpr char kBlank = ' ';
 
 constexpr std::array<double, 28> kAllMissing = [] {

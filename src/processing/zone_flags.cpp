@@ -4,13 +4,14 @@
 
 #include "calibration/inout.h"
 #include "control/run_context.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 
 ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude,
                       double longitude) {
   ZoneFlags flags;
-  if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return flags;
+  if (!(isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude)))) return flags;
   flags.inSea = true;
   for (int k = bounds[1] + 1; k <= bounds[2]; ++k) {
     if (!outside(k, latitude, longitude)) flags.inSea = false;
