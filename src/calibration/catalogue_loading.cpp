@@ -9,6 +9,7 @@
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/paths.h"
 
 namespace quelt {
@@ -58,7 +59,7 @@ void setCatalogueAtSea(ReferenceCatalogue& c, const ZoneTable& zones, int n) {
   const double latitude = c.catalogueLatitude[n];
   const double longitude = c.catalogueLongitude[n];
   bool atSea = !insideZoneGroup(zones, 1, latitude, longitude);
-  if (latitude < -998.0 && longitude < -998.0) atSea = false;
+  if (latitude < -kPresentLimit && longitude < -kPresentLimit) atSea = false;
   c.catalogueAtSea[n] = atSea;
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/missing_value.h"
 #include "platform/regression.h"
 
 namespace quelt {
@@ -61,10 +62,10 @@ MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::spa
 // COMPREG: the line through the points whose y is not exactly 0 (NaN counts as not 0).
 struct CompregResult {
   std::vector<std::string> labels;  // per point: y with F9.3, or nine blanks for a y of 0
-  double intercept = 999.0;         // 999.0 when no line is fitted
-  double slope = 999.0;
+  double intercept = kMissing;      // 999 when no line is fitted
+  double slope = kMissing;
   std::array<double, 12> statistics{};  // the line statistics, all 0 when no line is fitted
-  double regressionStd = 999.0;         // sqrt(SS / (points - 2)); 999.0 with fewer than 3 points
+  double regressionStd = kMissing;      // sqrt(SS / (points - 2)); 999 with fewer than 3 points
 };
 // `fitted` is set to true when a line is fitted (two points or more) and left alone otherwise.
 CompregResult COMPREG(std::span<const double> x, std::span<const double> y, bool& fitted);

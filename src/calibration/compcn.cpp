@@ -17,6 +17,7 @@
 #include "platform/fortran_format.h"
 #include "platform/free_min.h"
 #include "platform/linalg.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -211,7 +212,7 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
 }
 
 // An error of the card that cannot be computed is the missing value.
-double cardError(double error) { return std::isfinite(error) ? error : 999.0; }
+double cardError(double error) { return std::isfinite(error) ? error : kMissing; }
 
 void writeAttenuationCard(AttenuationCalibrationResult& result, const LikelihoodData& lik, char lawLetter,
                           const AttenuationCardsInForce& inForce, FileUnits& units, int outfull, int cardUnit) {
@@ -287,7 +288,7 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
       result.regressionIe.push_back(ie);
       result.regressionMagnitude.push_back(magnitude);
     }
-    const double magnitudeError = event.magnitudeError > 998.0 ? 0.0 : event.magnitudeError;
+    const double magnitudeError = event.magnitudeError > kPresentLimit ? 0.0 : event.magnitudeError;
     const std::string row =
         writeText(tableRow, k + 1, event.year, event.month, event.day, event.hour, event.minute, event.second,
                   event.locality.view(), event.epicentreLon, event.epicentreLat, event.magnitude,

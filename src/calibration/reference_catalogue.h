@@ -45,7 +45,7 @@ struct ReferenceCatalogue {
   std::vector<int> catalogueMinute;     // 99 missing
   std::vector<double> catalogueSecond;  // above 98 missing
   std::vector<FixedText<30>> catalogueLocality;
-  std::vector<double> catalogueLatitude;   // degrees; -999.0 when the fixed-column list gives 0, 0
+  std::vector<double> catalogueLatitude;   // degrees; -999 when the fixed-column list gives 0, 0
   std::vector<double> catalogueLongitude;  // degrees
   std::vector<double> catalogueDepth;      // km
   // Merged-catalogue columns 9, 11 and 13 (after latitude, longitude and depth) and 14 to 19.

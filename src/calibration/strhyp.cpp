@@ -11,6 +11,7 @@
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 namespace {
@@ -118,8 +119,8 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
     presetCatalogueRecord(c, n);
     storeLine(parsed, c, n);
     if (c.catalogueLatitude[n] == 0.0 && c.catalogueLongitude[n] == 0.0) {
-      c.catalogueLatitude[n] = -999.0;
-      c.catalogueLongitude[n] = -999.0;
+      c.catalogueLatitude[n] = kMissingNegative;
+      c.catalogueLongitude[n] = kMissingNegative;
     }
     markCptiName(c.catalogueNames);
     listCatalogueCode(c.catalogueNames, c.catalogueNameCount, c.catalogueCode[n], namesReported, console);

@@ -10,6 +10,7 @@
 #include "run/output_folders.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 namespace {
@@ -299,7 +300,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
     listCatalogueCode(c.catalogueNames, c.catalogueNameCount, code, namesReported, console);
     const double strikeA = c.cataloguePlanes[n][0];
     const double strikeB = c.cataloguePlanes[n][3];
-    if (strikeA < 998.0 && strikeA > 0.0 && strikeB < 998.0 && strikeB > 0.0) {
+    if (isPresent(strikeA) && strikeA > 0.0 && isPresent(strikeB) && strikeB > 0.0) {
       listCatalogueCode(c.planeCatalogueNames, c.planeCatalogueNameCount, code, planeNamesReported, console);
     }
     setCatalogueDayNumbers(c, n);

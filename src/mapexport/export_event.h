@@ -6,7 +6,7 @@
 // sample's values, except the error-record fields, which only final blocks carry.
 //
 // Units: latitudes, longitudes, azimuths and angles in degrees; depths, lengths, widths and error
-// semi-axes in km. A result value is present when below 998.0; 999.0 is the missing value.
+// semi-axes in km. A result value is present when below 998; 999 is the missing value.
 
 #include <array>
 

@@ -13,6 +13,7 @@
 #include "mapexport/migeebm.h"
 #include "platform/migens.h"
 #include "methods/box.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "mapexport/polyellipse.h"
 #include "mapexport/wrmpin1.h"
@@ -24,10 +25,7 @@ namespace {
 const Format kPointCount("(I5)");
 const Format kEllipsePoint("(3X,F14.8,3X,F14.8)");
 
-constexpr double kMissing = 999.0;
-
-bool counts(double value) { return value < 998.0; }
-bool drawable(double value) { return value <= 998.0; }
+bool drawable(double value) { return value <= kPresentLimit; }
 
 // Switches, units (elements from 1 of the MID; the MIF is the next) and prefix of one family.
 struct Family {
@@ -132,20 +130,20 @@ void MIGEN3ER(RunContext& ctx, ExportWorkArea& work, int errorKind) {
   const double longitudeError = errorKind == 1 ? e.longitudeErrH : e.longitudeBst;
   const double azimuthError = errorKind == 1 ? e.azimuthErr : e.azimuthBst;
   const double magnitudeError = errorKind == 1 ? e.magnitudeErrH : e.magnitudeBst;
-  if (counts(ellipse[1])) {
+  if (isPresent(ellipse[1])) {
     a = ellipse[0];
     theta = ellipse[1];
-  } else if (counts(latitudeError)) {
+  } else if (isPresent(latitudeError)) {
     a = latitudeError;
     theta = 0.0;
   }
-  if (counts(ellipse[3])) {
+  if (isPresent(ellipse[3])) {
     b = ellipse[2];
-  } else if (counts(longitudeError)) {
+  } else if (isPresent(longitudeError)) {
     b = longitudeError;
   }
-  if (counts(azimuthError)) delta = azimuthError;
-  if (counts(magnitudeError)) sigma = magnitudeError;
+  if (isPresent(azimuthError)) delta = azimuthError;
+  if (isPresent(magnitudeError)) sigma = magnitudeError;
 
   // 3. Nothing without an epicentre.
   if (e.noEpicentre) return;

@@ -14,8 +14,8 @@
 // The summary pairs are open already (OPENMAPG); a per-earthquake pair is opened at the first
 // object of its family and closed after the family. Every object is followed by its result row.
 //
-// Error values (a value counts when below 998.0, else the working value stays 999.0 and the objects
-// that need it are not drawn; a value of exactly 998.0 taken from the 2-D ellipse is drawn):
+// Error values (a value counts when below 998, else the working value stays 999 and the objects
+// that need it are not drawn; a value of exactly 998 taken from the 2-D ellipse is drawn):
 //   a, theta: the 2-D ellipse's major semi-axis and azimuth when that azimuth counts, else the
 //             latitude error with theta 0; b: the minor semi-axis when its azimuth counts, else the
 //             longitude error; delta: the azimuth error; sigma: the magnitude error (of the kind).

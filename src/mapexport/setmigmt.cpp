@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 
@@ -52,8 +53,8 @@ DepthSlot depthColourSlot(double d, double D) {
   if (d > D + eps && d <= 10.0) return {11, true};
   if (d > 10.0 && d <= 20.0) return {12, true};
   if (d > 20.0 && d <= 40.0) return {13, true};
-  if (d > 40.0 && d <= 998.0) return {14, true};
-  if (d > 998.0 && d <= 1000.0) return {19, true};
+  if (d > 40.0 && d <= kPresentLimit) return {14, true};
+  if (d > kPresentLimit && d <= 1000.0) return {19, true};
   return {1, false};
 }
 
@@ -83,8 +84,8 @@ void SETMIGMT(int m, int /*lastMethod*/, const std::array<bool, 7>& /*methodEnab
   style.mapinfoSymbolSize = "10";
   style.mapinfoSymbolSizeBootstrap = "06";
 
-  const std::array<double, 8> limits = {0.0,   attenuationDepth, attenuationDepth, 10.0, 20.0, 40.0, 998.0,
-                                        1000.0};
+  const std::array<double, 8> limits = {
+      0.0, attenuationDepth, attenuationDepth, 10.0, 20.0, 40.0, kPresentLimit, 1000.0};
   const std::array<int, 7> colourSlots = {1, 8, 9, 11, 12, 13, 19};
   for (int i = 0; i < 8; ++i) style.depthClasses.limit[i] = limits[i];
   for (int i = 0; i < 7; ++i) style.depthClasses.colour[i] = slots.gmt[colourSlots[i] - 1].view();

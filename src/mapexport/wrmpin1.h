@@ -12,8 +12,8 @@
 //   WRGMT2, the GMT record of an oriented symbol: longitude, latitude (F9.4), direction, major and
 //     minor axis (F5.1), depth (F8.3); then as WRGMT1 but with the magnitude among the F6.2 values;
 //     last the latitude and longitude of box corners 1 and 3 (F8.3).
-// Fields are separated by one TAB. Values are written as they are: a missing value (999.0) as
-// 999.0000, 999.000, 999.00 or 999.0 by its field; a value too wide for its field as asterisks.
+// Fields are separated by one TAB. Values are written as they are: a missing value (999) as
+// 999 with the four, three, two or one decimals of its field; a value too wide for its field as asterisks.
 //
 // E1 to E53 are the result values of the earthquake block in the order of the MapInfo columns 8 to
 // 60: latitude, its covariance error, its bootstrap spread; the same for longitude, depth,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 namespace {
@@ -26,7 +28,7 @@ void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fa
     }
   }
   count = m;
-  mean = 999.0;
+  mean = kMissing;
   const int share = n > 0 ? (100 * m) / n : 0;
 
   if (m > 0 && share >= 25 && !(sumSin == 0.0 && sumCos == 0.0)) {

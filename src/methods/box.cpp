@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 namespace {
@@ -16,7 +18,7 @@ void BOX(double latitude, double longitude, double azimuth, double dip, double l
          BoxCorners& corners) {
   const double theta = (90.0 - azimuth) * kRad;
   const double dipFactor =
-      (dip > 998.0 || dip == 45.0) ? kDip45Factor : std::cos(std::min(dip, 80.0) * kRad);
+      (dip > kPresentLimit || dip == 45.0) ? kDip45Factor : std::cos(std::min(dip, 80.0) * kRad);
   const double kmPerLonDegree = kKmPerDegree * std::cos(latitude * kRad);
 
   const double halfLength = length / 2.0;

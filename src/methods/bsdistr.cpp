@@ -8,6 +8,7 @@
 #include "methods/trimn.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -22,7 +23,7 @@ template <class Keep>
 std::vector<double> compact(int n, std::span<const double> values, double fill, Keep keep,
                             int& kept) {
   const int count = std::clamp(n, 0, static_cast<int>(values.size()));
-  std::vector<double> work(std::max(count, 1), 999.0);
+  std::vector<double> work(std::max(count, 1), kMissing);
   kept = 0;
   for (int i = 0; i < count; ++i) {
     if (keep(values[i])) work[kept++] = values[i];
@@ -35,8 +36,8 @@ std::vector<double> compact(int n, std::span<const double> values, double fill, 
 
 void BSDISTR(const ReplicateListing& listing, int n, std::span<const double> values, double limit,
              double fill, ReplicateSummary& summary, std::string& fileName, FileUnits& units) {
-  summary.mean = 999.0;
-  summary.spread = 999.0;
+  summary.mean = kMissing;
+  summary.spread = kMissing;
   const bool wanted = listing.advancedMode && listing.secondaryBootstrap;
 
   auto below = [limit](double v) { return v < limit; };
@@ -51,9 +52,9 @@ void BSDISTR(const ReplicateListing& listing, int n, std::span<const double> val
   summary.count = m;
   if (share >= 25) {
     summary.mean = MEAN(m, work);
-    if (summary.mean <= 998.0) summary.spread = STD(m, summary.mean, work);
+    if (summary.mean <= kPresentLimit) summary.spread = STD(m, summary.mean, work);
   }
-  if (summary.spread > 998.0 || !(wanted && listing.listingUnit > 0)) return;
+  if (summary.spread > kPresentLimit || !(wanted && listing.listingUnit > 0)) return;
 
   PerEventFileName parts;
   parts.firstFolder = listing.outputPath;

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -42,8 +44,8 @@ struct ReplicateListing {
 
 struct ReplicateSummary {
   int count = 0;         // values kept (1 when none: the fill value stands in)
-  double mean = 999.0;
-  double spread = 999.0;
+  double mean = kMissing;
+  double spread = kMissing;
 };
 
 // `fileName` receives the listing's name when one is written (otherwise it is left as it is).

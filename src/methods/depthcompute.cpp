@@ -10,6 +10,7 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -58,7 +59,7 @@ double rmsFromObjective(double fmin, int ncl) {
 // Uncertainty from a variance: -1 when negative; 999 when the variance is not a number or
 // infinite (a flat or undefined curvature), which the library's inverse left undefined.
 double uncertaintyOf(double variance) {
-  if (std::isnan(variance) || std::isinf(variance)) return 999.0;
+  if (std::isnan(variance) || std::isinf(variance)) return kMissing;
   return variance >= 0.0 ? std::sqrt(variance) : -1.0;
 }
 
@@ -144,7 +145,7 @@ void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int o
   data.depthIe = in.epicentralIntensity;
   const bool report = outputLevel >= 2;
   if (in.compute) {
-    out.rms = 999.0;
+    out.rms = kMissing;
     data.depthClassCount = 0;
     if (report) {
       units.writeLine(unit, "");
@@ -177,9 +178,9 @@ void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int o
       }
       units.write(unit, kSummaryFormat, mean, sd, sd / std::sqrt(ncl - 1.0));
     }
-    out.depth = 999.0;
-    out.uncertainty = 999.0;
-    out.rms = 999.0;
+    out.depth = kMissing;
+    out.uncertainty = kMissing;
+    out.rms = kMissing;
     if (ncl >= kJointFitClasses) MINDEPT(data, out.depth, out.uncertainty, out.rms);
   }
   if (report) units.writeLine(unit, " ");

@@ -14,6 +14,8 @@
 
 #include <Eigen/Core>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -40,10 +42,10 @@ struct DepthInput {
 };
 
 struct DepthResult {
-  double depth = 999.0;        // km, joint fit (999 with fewer than four classes)
-  double uncertainty = 999.0;  // km, from the Hessian; -1 for a negative variance; 999 when the
-                               // curvature is zero or not a number
-  double rms = 999.0;          // intensity degrees
+  double depth = kMissing;        // km, joint fit (999 with fewer than four classes)
+  double uncertainty = kMissing;  // km, from the Hessian; -1 for a negative variance; 999 when the
+                                  // curvature is zero or not a number
+  double rms = kMissing;          // intensity degrees
 };
 
 // The report (heading, one line per class, summary line) goes to `unit` at `outputLevel` 2 and up.

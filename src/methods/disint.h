@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -53,10 +55,10 @@ struct DisIntRings {
 // Least-squares line with the line-fit statistics (12 values; element 5 (index 4) the
 // correlation coefficient, 6 and 7 (indices 5, 6) the standard errors of intercept and slope).
 struct RegressionLine {
-  double slope = 999.0;
-  double intercept = 999.0;
-  std::array<double, 12> statistics{999.0, 999.0, 999.0, 999.0, 999.0, 999.0,
-                                    999.0, 999.0, 999.0, 999.0, 999.0, 999.0};
+  double slope = kMissing;
+  double intercept = kMissing;
+  std::array<double, 12> statistics{kMissing, kMissing, kMissing, kMissing, kMissing, kMissing,
+                                    kMissing, kMissing, kMissing, kMissing, kMissing, kMissing};
 };
 
 inline constexpr int kMaxDisIntRings = 500;

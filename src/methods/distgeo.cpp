@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 namespace {
@@ -68,7 +70,7 @@ double AZIMUT_USED(double lat1, double lon1, double lat2, double lon2, double D)
 }
 
 namespace {
-bool wrappable(double longitude) { return std::fabs(longitude) < 998.0; }
+bool wrappable(double longitude) { return isPresent(std::fabs(longitude)); }
 }  // namespace
 
 double longitudeDifference(double a, double b) {

@@ -9,6 +9,7 @@
 #include "methods/trimn.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -28,12 +29,12 @@ void barycentre(int c, std::span<const double> values, std::span<double> work, d
   mean = TRIMN(c, values, work);
   int used = 0;
   const double spread = TRISTD1(c, mean, values, work, used);
-  if (spread < 998.0) {
+  if (isPresent(spread)) {
     errorDeg = spread / std::sqrt(static_cast<double>(used));
     errorKm = kKmPerDegree * errorDeg * factor;
   } else {
-    errorDeg = 999.0;
-    errorKm = 999.0;
+    errorDeg = kMissing;
+    errorKm = kMissing;
   }
 }
 }  // namespace

@@ -3,19 +3,21 @@
 #include <span>
 #include <string>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
 
 struct EpcntrResult {
-  double latitude = 999.0;     // degrees: trimmed mean of the selected latitudes
-  double longitude = 999.0;    // degrees: trimmed mean of the selected longitudes
-  double latErrorDeg = 999.0;  // trimmed spread / sqrt(values used), or 999
-  double lonErrorDeg = 999.0;
-  double latErrorKm = 999.0;   // 111.195 km per degree
-  double lonErrorKm = 999.0;   // 111.195 cos(latitude) km per degree
-  double intensity = 999.0;    // epicentral intensity Ie
-  double maxIntensity = 999.0;  // highest intensity of the extended set
+  double latitude = kMissing;     // degrees: trimmed mean of the selected latitudes
+  double longitude = kMissing;    // degrees: trimmed mean of the selected longitudes
+  double latErrorDeg = kMissing;  // trimmed spread / sqrt(values used), or 999
+  double lonErrorDeg = kMissing;
+  double latErrorKm = kMissing;    // 111.195 km per degree
+  double lonErrorKm = kMissing;    // 111.195 cos(latitude) km per degree
+  double intensity = kMissing;     // epicentral intensity Ie
+  double maxIntensity = kMissing;  // highest intensity of the extended set
   int selectedCount = 0;        // data points of the barycentre
 };
 

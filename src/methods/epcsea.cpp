@@ -13,6 +13,7 @@
 #include "methods/wgtdis.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -32,7 +33,7 @@ const Format kTotalRecord("(1X,A20,1X,6X,1X,3X,2(1X,8X),1X,5X,2(1X,F5.2),2F7.3)"
 
 double eccentricityOf(double major, double minor) {
   if (major > 0.0 && minor > 0.0) return std::sqrt(1.0 - minor * minor / (major * major));
-  return 999.0;
+  return kMissing;
 }
 }  // namespace
 
@@ -86,10 +87,10 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   }
   data.mdpCount = n;
 
-  out.depth = 999.0;
-  out.stdDev = 999.0;
-  double aicc = 999.0;
-  double bic = 999.0;
+  out.depth = kMissing;
+  out.stdDev = kMissing;
+  double aicc = kMissing;
+  double bic = kMissing;
   data.currentDepth = data.attenuationDepth;
 
   if (n > 0) {

@@ -9,6 +9,7 @@
 #include "methods/errors.h"
 #include "run/location_data.h"
 #include "methods/maxlik.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 
@@ -39,46 +40,46 @@ struct EpcseaInput {
 // the value the caller put there (the defaults below are the usual presets).
 struct EpcseaResult {
   int k = 0;                      // number of model parameters
-  double latitude = 999.0;        // in: start (method-0 epicentre); out: fitted, degrees
-  double longitude = 999.0;
-  double latErrorKm = 999.0;
-  double lonErrorKm = 999.0;
-  double intensity = 999.0;       // in: method-0 Ie; out: fitted (m3..m6) or starting Ie
+  double latitude = kMissing;     // in: start (method-0 epicentre); out: fitted, degrees
+  double longitude = kMissing;
+  double latErrorKm = kMissing;
+  double lonErrorKm = kMissing;
+  double intensity = kMissing;  // in: method-0 Ie; out: fitted (m3..m6) or starting Ie
   int usedCount = 0;
-  double stdDev = 999.0;          // standard deviation of the fit
-  double gap = 999.0;             // largest azimuthal gap, degrees
-  double nearestDistance = 999.0;  // km
-  double intensityError = 999.0;
-  double depth = 999.0;           // km: fitted (m2, m4..m6) or attenuationDepth
-  double depthError = 999.0;
+  double stdDev = kMissing;           // standard deviation of the fit
+  double gap = kMissing;              // largest azimuthal gap, degrees
+  double nearestDistance = kMissing;  // km
+  double intensityError = kMissing;
+  double depth = kMissing;  // km: fitted (m2, m4..m6) or attenuationDepth
+  double depthError = kMissing;
   Matrix7 covariance{};
   EllipseAxes ellipse;            // error ellipse or ellipsoid (major, intermediate, minor)
-  double eccentricity = 999.0;
-  double horizontalMajor = 999.0;  // horizontal error ellipse, km and degrees
-  double horizontalMajorAzimuth = 999.0;
-  double horizontalMinor = 999.0;
-  double horizontalMinorAzimuth = 999.0;
-  double horizontalEccentricity = 999.0;
+  double eccentricity = kMissing;
+  double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
+  double horizontalMajorAzimuth = kMissing;
+  double horizontalMinor = kMissing;
+  double horizontalMinorAzimuth = kMissing;
+  double horizontalEccentricity = kMissing;
   int status = 0;                 // 0 not located, 2 located
-  double a = 999.0;               // coefficients used, errors written for m5, m6 (b: m6)
-  double aError = 999.0;
-  double b = 999.0;
-  double bError = 999.0;
+  double a = kMissing;            // coefficients used, errors written for m5, m6 (b: m6)
+  double aError = kMissing;
+  double b = kMissing;
+  double bError = kMissing;
   // Weighted mean, spread, trimmed mean and its spread of the per-point magnitudes M-Ie; a mean
   // above 10 is no result: 0 with spread 999 (as MAGNI2 does).
-  double magnitude = 999.0;
-  double magnitudeStd = 999.0;
-  double trimmedMagnitude = 999.0;
-  double trimmedMagnitudeStd = 999.0;
-  double gapBegin = 999.0;        // azimuths where the largest gap begins and ends
-  double gapEnd = 999.0;
+  double magnitude = kMissing;
+  double magnitudeStd = kMissing;
+  double trimmedMagnitude = kMissing;
+  double trimmedMagnitudeStd = kMissing;
+  double gapBegin = kMissing;  // azimuths where the largest gap begins and ends
+  double gapEnd = kMissing;
   // The fitted variables that ended on a bound of the fit's box (latitude and longitude within
   // the ATTLOC half-ranges of the start, depth within 1 km and the ATTLOC maximum, ...).
   BoundsReached bounds;
   // Diagnostics beside the design's outputs.
-  double aicc = 999.0;
-  double bic = 999.0;
-  double objective = 999.0;       // objective value at the solution
+  double aicc = kMissing;
+  double bic = kMissing;
+  double objective = kMissing;    // objective value at the solution
   int fitEvaluations = 0;         // objective evaluations of the bounded fit
 };
 

@@ -9,6 +9,7 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -71,15 +72,15 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
   errors.longitude = errorOf(C[1][1], kKmPerDegree * std::cos(x[0] * kDegToRad));
   if (m >= 3) {
     errors.intensity = errorOf(C[2][2], 1.0);
-    errors.depth = 999.0;
+    errors.depth = kMissing;
   } else {
-    errors.depth = nv > 2 ? errorOf(C[2][2], 1.0) : 999.0;
-    errors.intensity = 999.0;
+    errors.depth = nv > 2 ? errorOf(C[2][2], 1.0) : kMissing;
+    errors.intensity = kMissing;
   }
   if (k >= 4)
     errors.depth = errorOf(C[3][3], 1.0);
   else if (m != 2)
-    errors.depth = 999.0;
+    errors.depth = kMissing;
   if (k >= 5) errors.a = errorOf(C[4][4], 1.0);
   if (k >= 6) errors.b = errorOf(C[5][5], 1.0);
 
@@ -88,7 +89,7 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
     units.write(unit, kTextRecord, " Hessian matrix error  : ");
 
   for (double* e : {&errors.latitude, &errors.longitude, &errors.depth, &errors.intensity})
-    if (*e < 0.0 || *e > 998.0) *e = 999.0;
+    if (*e < 0.0 || *e > kPresentLimit) *e = kMissing;
 
   if (outputLevel >= 4) {
     blank(units, unit);

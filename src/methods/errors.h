@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "platform/missing_value.h"
 #include "run/location_data.h"
 
 namespace quelt {
@@ -18,12 +19,12 @@ using Matrix7 = std::array<std::array<double, 7>, 7>;
 // computed is 999 (negative variance, or above 998), except a and b, which keep -1 for a
 // negative variance. a and b are written only for m5, m6 (b only for m6).
 struct ParameterErrors {
-  double latitude = 999.0;
-  double longitude = 999.0;
-  double intensity = 999.0;
-  double depth = 999.0;
-  double a = 999.0;
-  double b = 999.0;
+  double latitude = kMissing;
+  double longitude = kMissing;
+  double intensity = kMissing;
+  double depth = kMissing;
+  double a = kMissing;
+  double b = kMissing;
 };
 
 // Semi-axes (km), azimuths (degrees clockwise from north, [0, 180)) and plunges (degrees) of

@@ -9,6 +9,7 @@
 #include "methods/wgtdis.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -73,7 +74,7 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
   // range itself; a missing magnitude is 0, as the preset of every magnitude cell.
   if (dropImplausibleIeMagnitude(out.magnitude, out.magnitudeError)) {
     out.trimmedMagnitude = 0.0;
-    out.trimmedError = 999.0;
+    out.trimmedError = kMissing;
   }
   dropImplausibleIeMagnitude(out.trimmedMagnitude, out.trimmedError);
   out.dataUsed = k;
@@ -84,7 +85,7 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
   units.write(unit, kHeadFormat, "    I    Dist    Ie    M   Res    Wgt");
   for (int j = 0; j < k; ++j) {
     double pointMagnitude = b * backProjected[j] + a;
-    double residual = 999.0;
+    double residual = kMissing;
     if (!dropImplausibleIeMagnitude(pointMagnitude, residual) && out.magnitude > 0.0)
       residual = pointMagnitude - out.magnitude;
     units.write(unit, kPointFormat, intensity[j], distance[j], backProjected[j], pointMagnitude, residual,
@@ -95,7 +96,7 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
 bool dropImplausibleIeMagnitude(double& magnitude, double& spread) {
   if (!ieMagnitudeOutOfRange(magnitude)) return false;
   magnitude = 0.0;
-  spread = 999.0;
+  spread = kMissing;
   return true;
 }
 

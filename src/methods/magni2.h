@@ -19,6 +19,7 @@
 #include <array>
 #include <span>
 
+#include "platform/missing_value.h"
 #include "run/location_data.h"
 
 namespace quelt {
@@ -59,10 +60,10 @@ struct AttenuationMagnitudeInput {
 
 struct AttenuationMagnitudeResult {
   double magnitude = 0.0;
-  double magnitudeError = 999.0;
-  double trimmedMagnitude = 999.0;
-  double trimmedError = 999.0;
-  double intensity = 999.0;   // weighted mean back-projected epicentral intensity Ie_w
+  double magnitudeError = kMissing;
+  double trimmedMagnitude = kMissing;
+  double trimmedError = kMissing;
+  double intensity = kMissing;  // weighted mean back-projected epicentral intensity Ie_w
   int dataUsed = 0;
   int status = 0;             // 1 computed, 0 too few data points
 };

@@ -8,6 +8,7 @@
 #include "methods/sort.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -89,8 +90,8 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
   result.classesUsed = ncl;
   if (ncl == 0) {
     result.magnitude = 0.0;
-    result.error = 999.0;
-    if (variant == Variant::magni1) result.spread = 999.0;
+    result.error = kMissing;
+    if (variant == Variant::magni1) result.spread = kMissing;
     return;
   }
 
@@ -107,7 +108,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
   }
   double spreadAll;
   if (variant == Variant::magnit) {
-    spreadAll = ncl == 1 ? 999.0 : std::sqrt(ncl / (ncl - 1.0) * sumDev / sumW);
+    spreadAll = ncl == 1 ? kMissing : std::sqrt(ncl / (ncl - 1.0) * sumDev / sumW);
   } else {
     spreadAll = std::sqrt(sumDev / sumW / (ncl - 1.0));
   }
@@ -126,7 +127,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
   if (ncl < 4) {
     result.magnitude = median;
     result.error = errorAll;
-    if (variant == Variant::magni1) result.spread = 999.0;
+    if (variant == Variant::magni1) result.spread = kMissing;
   } else {
     double keptW = 0.0, keptWM = 0.0;
     for (int k = 1; k < ncl - 1; ++k) {

@@ -19,6 +19,8 @@
 #include <array>
 #include <span>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -39,9 +41,9 @@ struct MagnitudeClassData {
 
 struct MagnitudeResult {
   double magnitude = 0.0;
-  double error = 999.0;       // MAGNIT: from the weights; MAGNI1: sqrt(1 / sum of kept weights)
+  double error = kMissing;  // MAGNIT: from the weights; MAGNI1: sqrt(1 / sum of kept weights)
   int classesUsed = 0;
-  double spread = 999.0;      // MAGNI1 only: spread of the kept class magnitudes (4 or more)
+  double spread = kMissing;  // MAGNI1 only: spread of the kept class magnitudes (4 or more)
 };
 
 // classMagnitude and classSpread (n each) receive the per-row magnitude and spread (0 for a row

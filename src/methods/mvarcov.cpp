@@ -10,6 +10,7 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -49,10 +50,10 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
              bool bootstrapFlag, FileUnits& units, int unit) {
   if (!errorFlag && !bootstrapFlag) return;
   const std::string label = bootstrapFlag ? "Bootstrap" : "Error std";
-  out.axis = {999.0, 999.0, 999.0};
-  out.azimuth = {999.0, 999.0, 999.0};
-  out.plunge = {999.0, 999.0, 999.0};
-  out.eccentricity = 999.0;
+  out.axis = {kMissing, kMissing, kMissing};
+  out.azimuth = {kMissing, kMissing, kMissing};
+  out.plunge = {kMissing, kMissing, kMissing};
+  out.eccentricity = kMissing;
   const int d = in.dimensions == 3 ? 3 : 2;
 
   double s11 = 0.0, s22 = 0.0, s12 = 0.0, s33 = 0.0, s13 = 0.0, s23 = 0.0;

@@ -18,6 +18,8 @@
 #include <array>
 #include <span>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -35,10 +37,10 @@ struct ReplicateCloud {
 };
 
 struct ErrorEllipsoid {
-  std::array<double, 3> axis{999.0, 999.0, 999.0};     // km: max, med, min
-  std::array<double, 3> azimuth{999.0, 999.0, 999.0};  // degrees, [0, 180)
-  std::array<double, 3> plunge{999.0, 999.0, 999.0};   // degrees
-  double eccentricity = 999.0;
+  std::array<double, 3> axis{kMissing, kMissing, kMissing};     // km: max, med, min
+  std::array<double, 3> azimuth{kMissing, kMissing, kMissing};  // degrees, [0, 180)
+  std::array<double, 3> plunge{kMissing, kMissing, kMissing};   // degrees
+  double eccentricity = kMissing;
 };
 
 void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, bool errorFlag,

@@ -8,6 +8,7 @@
 #include "methods/sort.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -72,7 +73,7 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
   double maxWeight = 0.0;
   for (int i = 0; i < n; ++i) {
     decrement[i] = in.referenceIntensity - in.intensities[i];
-    if (in.azimuths[i] == 999.0) {
+    if (in.azimuths[i] == kMissing) {
       weight[i] = wsin[i] = wcos[i] = 0.0;
     } else {
       const double u = (std::max(decrement[i], 0.0) - in.cramCoefA) / in.cramCoefB;

@@ -22,6 +22,8 @@
 #include <span>
 #include <string>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -42,8 +44,8 @@ struct AzimuthInput {
 };
 
 struct AzimuthResult {
-  double azimuth = 999.0;           // degrees, [0, 180); 200 when none was found
-  double circularError = 999.0;     // degrees
+  double azimuth = kMissing;        // degrees, [0, 180); 200 when none was found
+  double circularError = kMissing;  // degrees
   double rayleighProbability = 0.0;
   double kuiperLevel = 0.0;
   int pointCount = 0;

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class Console;
@@ -55,9 +57,9 @@ struct BewInput {
 };
 
 struct BewResult {
-  double longitude = 999.0;    // chosen node, degrees
-  double latitude = 999.0;
-  double magnitude = 999.0;
+  double longitude = kMissing;  // chosen node, degrees
+  double latitude = kMissing;
+  double magnitude = kMissing;
   double stepDegrees = 0.0;    // s / 111
   int intensityPoints = 0;     // nS, points of intensity below 8
 };

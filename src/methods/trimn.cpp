@@ -3,20 +3,21 @@
 #include <cmath>
 
 #include "methods/sort.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 
 int trimCount(int n) { return static_cast<int>(0.2 * n + 0.5); }
 
 double MEAN(int n, std::span<const double> x) {
-  if (n <= 0) return 999.0;
+  if (n <= 0) return kMissing;
   double sum = 0.0;
   for (int i = 0; i < n; ++i) sum += x[i];
   return sum / n;
 }
 
 double STD(int n, double m, std::span<const double> x) {
-  if (n <= 1) return 999.0;
+  if (n <= 1) return kMissing;
   double sum = 0.0;
   for (int i = 0; i < n; ++i) sum += (x[i] - m) * (x[i] - m);
   return std::sqrt(sum / (n - 1));
@@ -57,7 +58,7 @@ double MAXV(int n, std::span<const double> x) {
 }
 
 double MEANP(int n, std::span<const int> c, std::span<const double> x) {
-  if (n <= 0) return 999.0;
+  if (n <= 0) return kMissing;
   double sumCx = 0.0;
   double sumC = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -71,14 +72,14 @@ double MEANP(int n, std::span<const int> c, std::span<const double> x) {
 void PERCDDIF(double a, double b, double& r) {
   if (a <= 1.0) {
     r = 0.0;
-  } else if (a < 998.0 && b > 1.0 && b < 998.0) {
+  } else if (isPresent(a) && b > 1.0 && isPresent(b)) {
     r = 100.0 * (b - a) / a;
-  } else if (b > 998.0 || a < 998.0) {
-    r = 999.0;
+  } else if (b > kPresentLimit || isPresent(a)) {
+    r = kMissing;
   } else if (b < 1.0) {
     r = 100.0 * (b - a) / a;
   }
-  if (r > 999.0) r = 999.0;
+  if (r > kMissing) r = kMissing;
 }
 
 }  // namespace quelt

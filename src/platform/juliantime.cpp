@@ -1,5 +1,6 @@
 #include "platform/juliantime.h"
 
+#include "platform/missing_value.h"
 #include "platform/ndays.h"
 
 namespace quelt {
@@ -17,7 +18,7 @@ double JULIANTIME(int& day, int& month, int& year, int hour, int minute, double 
   if (month == 0) month = 99;
   if (year == 0) year = 9999;
 
-  if (year >= 9998) return -999.0;
+  if (year >= 9998) return kMissingNegative;
   if (day < 99 && month < 99) {
     double result = NDAYS(day, month, year);
     if (present(hour) && present(minute) && present(second)) {
@@ -31,7 +32,7 @@ double JULIANTIME(int& day, int& month, int& year, int hour, int minute, double 
   }
   if (day > 98 && month < 98) return NDAYS(1, month, year);
   if (day > 98 && month > 98) return NDAYS(1, 1, year);
-  return -999.0;
+  return kMissingNegative;
 }
 
 }  // namespace quelt

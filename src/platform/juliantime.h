@@ -2,7 +2,7 @@
 // Day number of a date and time of day, any part of which may be missing.
 //
 // Returns the days from 1 January 1900 (day 0; earlier dates negative, counted as NDAYS counts
-// them) plus the fraction of the day, or -999.0 when no day number can be given.
+// them) plus the fraction of the day, or -999 when no day number can be given.
 //
 // Missing parts carry the codes 99 (day, month, hour, minute; 99.0 for the second) and 9999
 // (year). A day, month or year of 0 also means missing: it is replaced by 99 / 99 / 9999 in the
@@ -18,7 +18,7 @@
 //  - year present, day missing, month below 98: NDAYS(1, month, year), no fraction;
 //  - year present, day and month missing: NDAYS(1, 1, year), no fraction;
 //  - anything else (missing year, present day with missing month, month of exactly 98 with a
-//    missing day): -999.0.
+//    missing day): -999.
 // A day or month of exactly 98 counts as present in the first rule; NDAYS gives such dates by
 // arithmetic continuation.
 

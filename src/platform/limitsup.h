@@ -1,15 +1,17 @@
 #pragma once
-// Clamping of result values at the missing value 999.0 before they are written.
+// Clamping of result values at the missing value (kMissing, 999) before they are written.
 //
-// A value strictly greater than 999.0 (+infinity included) becomes 999.0; 999.0 itself, smaller
+// A value strictly greater than 999 (+infinity included) becomes 999; 999 itself, smaller
 // values, -infinity and NaN are left as they are.
 
 #include <concepts>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 inline void clampToMissing(double& x) {
-  if (x > 999.0) x = 999.0;
+  if (x > kMissing) x = kMissing;
 }
 
 // The 25 values of a solution, in the caller's order.

@@ -1,5 +1,5 @@
 #pragma once
-// Presetting of result arrays and result variables, usually to the missing value 999.0.
+// Presetting of result arrays and result variables, usually to the missing value 999.
 //
 // RESETRNV and its named members fill elements first..last of each array with `value`. Each
 // array is indexed from `first`: element I is array[I - first], so a span over a whole array

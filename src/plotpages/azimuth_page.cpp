@@ -2,6 +2,7 @@
 #include <span>
 
 #include "mapexport/export_event.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
@@ -20,8 +21,8 @@ void writeRoseFile(PageCall& call) {
   const double roseBinWidth = 1.0;
   call.state.roseFile =
       openPerEventFile(call, call.folders.histogramFolder, "H_", "azim_", "bst_", "xls", kRoseFileUnit);
-  HISTOGRAM(roseBinWidth, 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0,
-            bins);
+  HISTOGRAM(roseBinWidth, 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples,
+            kPresentLimit, bins);
   const Format record("(I5,3(A1,F10.5))");
   const char tab = '\t';
   const double half = roseBinWidth / 2.0;
@@ -59,8 +60,8 @@ void writeAzimuthPage(PageCall& call) {
 
   const std::string histogramPath(call.texts.histogramPath.used());
   for (int k = 0; k < 4; ++k) {
-    HISTOGRAM(binWidth[k], 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples, 998.0,
-              bins);
+    HISTOGRAM(binWidth[k], 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples,
+              kPresentLimit, bins);
     const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
 
     if (k == 0)

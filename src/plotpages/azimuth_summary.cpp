@@ -7,6 +7,7 @@
 #include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/trimn.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/page_call.h"
@@ -104,7 +105,7 @@ void writeAzimuthTable(PageCall& call, int unit) {
   const std::span<const double> azimuths(call.event.sampleAzimuth);
   const int n = call.samples;
 
-  HISTOGRAM(1.0, 0.0, 180.0, azimuths, n, 998.0, bins);
+  HISTOGRAM(1.0, 0.0, 180.0, azimuths, n, kPresentLimit, bins);
   HISTOGRAM_ANALYSIS(bins, WaterLevels{}, a);
   const int last = bins.lastBin;
 
@@ -129,13 +130,13 @@ void writeAzimuthTable(PageCall& call, int unit) {
     for (int i = 0; i <= last; ++i) counted += bins.count[i];
     int missing = 0;
     for (int i = 0; i < n; ++i) {
-      if (azimuths[i] > 998.0) ++missing;
+      if (azimuths[i] > kPresentLimit) ++missing;
     }
     const double countedPercent = 100.0 * counted / n;
     const double missingPercent = 100.0 * missing / n;
     u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',6X,'ok',2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), counted,
             countedPercent, bar(countedPercent));
-    u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',F8.3,2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), 999.0, missing,
+    u.write(unit, Format("(1X,5X,1X,1X,1X,2X,'A',F8.3,2X,'N',I8,2X,'%',F8.3,2X,14X,A)"), kMissing, missing,
             missingPercent, bar(missingPercent));
 
     u.writeLine(unit, "");
@@ -157,7 +158,7 @@ void writeAzimuthTable(PageCall& call, int unit) {
           collected > 0
               ? MEANP(collected, std::span<const int>(bins.count).subspan(static_cast<std::size_t>(lo)),
                       std::span<const double>(bins.centre).subspan(static_cast<std::size_t>(lo)))
-              : 999.0;
+              : kMissing;
       u.write(unit, cutLine, k, a.cutRange[k], smallest, largest, bins.centre[lo], bins.centre[hi], rangeMean,
               weightedMean, bins.count[lo], a.percentOfPeak[lo], bins.count[hi], a.percentOfPeak[hi]);
     }

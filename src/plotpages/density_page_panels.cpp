@@ -8,6 +8,7 @@
 #include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/setmigmt.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
@@ -49,11 +50,11 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, "REM");
 
   HistogramBins& bins = call.work.bins;
-  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), call.samples, 998.0, bins);
+  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), call.samples, kPresentLimit, bins);
   const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
   // The rose file and the azimuth listing are named by the azimuth page of this earthquake; without
   // that page the two panels are left out.
-  const bool panels = e.azimuth < 998.0 && st.azimuthPage;
+  const bool panels = isPresent(e.azimuth) && st.azimuthPage;
   const std::string zeroText = blankFreeNumber(0.0, 9, 5);
   const std::string halfText = blankFreeNumber(180.0, 9, 5);
   const std::string fullText = blankFreeNumber(360.0, 9, 5);

@@ -9,6 +9,7 @@
 #include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
@@ -24,7 +25,7 @@ namespace quelt {
 namespace {
 
 // A box-corner extent value that holds a position (the preset extremes and missing corners do not).
-bool presentCorner(double x) { return x > -998.0 && x < 998.0; }
+bool presentCorner(double x) { return isPresent(std::fabs(x)); }
 
 std::string threeDigits(int value) {
   std::string out;
@@ -69,7 +70,7 @@ void makeTexts(PageCall& call) {
   st.roseLongitudeText = blankFreeNumber(st.sampleLonMax, 6, 2);
   st.scaleLongitudeText = blankFreeNumber((st.lonMin + st.lonMax) / 2.0, 6, 2);
   st.scaleLatitudeText = blankFreeNumber(st.latMin - 0.2 + st.latRange / 6.0, 6, 2);
-  if (e.azimuth > 998.0) {
+  if (e.azimuth > kPresentLimit) {
     st.viewAzimuthText = "000";
     st.viewNormalText = "090";
   } else {

@@ -4,6 +4,7 @@
 
 #include "mapexport/export_event.h"
 #include "platform/console.h"
+#include "platform/missing_value.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
@@ -37,10 +38,10 @@ void writeEpicentrePage(PageCall& call) {
 
   for (int k = 0; k < 4; ++k) {
     HISTOGRAM(binWidth[k], st.sampleLatMin, st.sampleLatMax, std::span<const double>(e.sampleLatitude),
-              call.samples, 998.0, bins);
+              call.samples, kPresentLimit, bins);
     const int latPeak = bins.peakCount;
     HISTOGRAM(binWidth[k], st.sampleLonMin, st.sampleLonMax, std::span<const double>(e.sampleLongitude),
-              call.samples, 998.0, bins);
+              call.samples, kPresentLimit, bins);
     const CountAxis axis = BIN(std::max(latPeak, bins.peakCount), 1.0, call.console);
     const bool lastRow = k == 3;
 

@@ -9,6 +9,7 @@
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_batch.h"
@@ -22,7 +23,7 @@ constexpr int kMaxGridIndex = 5000;
 constexpr int kCellsPerAxis = 50;
 
 // Every coordinate but the missing value, west of Greenwich and south of the equator as well.
-bool validCoordinate(double x) { return std::fabs(x) < 998.0; }
+bool validCoordinate(double x) { return isPresent(std::fabs(x)); }
 
 // Whole-degree grid limits around [low, high], K degrees wider on each side: the whole degree at or
 // below low - K and the first whole degree above high + K, for either sign.

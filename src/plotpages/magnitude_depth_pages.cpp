@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mapexport/export_event.h"
+#include "platform/missing_value.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
@@ -47,11 +48,11 @@ void writeQuantityPage(PageCall& call, const QuantityPage& page) {
   const int n = call.samples;
 
   // Plotted range: whole numbers around the present samples.
-  double lowest = 999.0;
-  double highest = -999.0;
+  double lowest = kMissing;
+  double highest = -kMissing;
   for (int i = 0; i < n; ++i) {
     const double v = page.samples[i];
-    if (!(v < 998.0)) continue;
+    if (isMissing(v)) continue;
     lowest = std::min(lowest, v);
     highest = std::max(highest, v);
   }
@@ -71,7 +72,7 @@ void writeQuantityPage(PageCall& call, const QuantityPage& page) {
 
   const std::string histogramPath(call.texts.histogramPath.used());
   for (int k = 0; k < 8; ++k) {
-    HISTOGRAM(page.binWidth[k], lower, upper, page.samples, n, 998.0, bins);
+    HISTOGRAM(page.binWidth[k], lower, upper, page.samples, n, kPresentLimit, bins);
     const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
     CARDPOSITION(call.units, batch.unit, kFrameShifts[k].dx, kFrameShifts[k].dy);
     HistogramPanel panel;

@@ -17,6 +17,7 @@
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/cptcolor.h"
@@ -37,7 +38,7 @@ void writeVertex(FileUnits& u, int unit, double longitude, double latitude, std:
   u.write(unit, Format("(A,A1,F9.4,A1,F9.4,A1,A)"), "echo ", '\t', longitude, '\t', latitude, '\t', ending);
 }
 
-bool present(double x) { return x <= 998.0; }
+bool present(double x) { return x <= kPresentLimit; }
 
 }  // namespace
 
@@ -52,10 +53,10 @@ void writeSectorOutlines(PageCall& call) {
 
   const ExportEvent& e = call.event;
   const int n = call.samples;
-  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), n, 998.0, w.bins);
+  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), n, kPresentLimit, w.bins);
   std::vector<int> sampleBin(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j)
-    sampleBin[static_cast<std::size_t>(j)] = histogramBinOf(w.bins, e.sampleAzimuth[j], 998.0);
+    sampleBin[static_cast<std::size_t>(j)] = histogramBinOf(w.bins, e.sampleAzimuth[j], kPresentLimit);
 
   FileUnits& u = call.units;
   const int unit = batch.unit;
@@ -86,7 +87,7 @@ void writeColouredEventBox(PageCall& call, bool withColour) {
   if (withColour) {
     const double spread = e.azimuthBst;
     // The free-format line: a blank, the text, the value in 24 columns, a blank, the text.
-    if (spread > 90.0 && spread < 998.0) {
+    if (spread > 90.0 && isPresent(spread)) {
       call.console.write(Format("(1X,A,G24.15E3,1X,A)"), " std bootstrap angle error > 90 degrees ", spread,
                          " ! warning !");
     }
@@ -125,17 +126,17 @@ void writeColouredEventBox(PageCall& call, bool withColour) {
 void resetEventValues(PageCall& call) {
   ExportEvent& e = call.event;
   presetSampleRanges(e);
-  e.ellipsoid.fill(999.0);
-  e.ellipsoidEccentricity = 999.0;
-  e.ellipsoidBst.fill(999.0);
-  e.ellipsoidEccentricityBst = 999.0;
-  e.latitudeBst = 999.0;
-  e.longitudeBst = 999.0;
-  e.depthBst = 999.0;
-  e.magnitudeBst = 999.0;
-  e.lengthBst = 999.0;
-  e.widthBst = 999.0;
-  e.azimuthBst = 999.0;
+  e.ellipsoid.fill(kMissing);
+  e.ellipsoidEccentricity = kMissing;
+  e.ellipsoidBst.fill(kMissing);
+  e.ellipsoidEccentricityBst = kMissing;
+  e.latitudeBst = kMissing;
+  e.longitudeBst = kMissing;
+  e.depthBst = kMissing;
+  e.magnitudeBst = kMissing;
+  e.lengthBst = kMissing;
+  e.widthBst = kMissing;
+  e.azimuthBst = kMissing;
 }
 
 }  // namespace quelt

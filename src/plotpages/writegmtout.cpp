@@ -8,6 +8,7 @@
 #include "run/run_context.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
+#include "platform/missing_value.h"
 #include "plotpages/azimuth_summary.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/epicentre_statistics.h"
@@ -51,7 +52,7 @@ void makeTexts(PageCall& call, const BootstrapPageRequest& request) {
             t.gmtBootstrapPath);
 }
 
-bool missing(double spread) { return spread > 998.0; }
+bool missing(double spread) { return spread > kPresentLimit; }
 
 // The pages, the event plot blocks and the service blocks of an earthquake that passed the
 // sample-block test.
@@ -85,7 +86,7 @@ void writePages(PageCall& call) {
 
   // Every epicentre but a missing one has its density page, west of Greenwich and south of the
   // equator (and on either line) as well.
-  if (std::fabs(e.latitude) > 998.0 || std::fabs(e.longitude) > 998.0) return;
+  if (std::fabs(e.latitude) > kPresentLimit || std::fabs(e.longitude) > kPresentLimit) return;
 
   // The density page draws the density list of this earthquake: without it there is no page.
   PageBatch density;

@@ -21,7 +21,7 @@
 //     and the event plot block into the method's RegionalMapBatch;
 //   - with bootstrap: the sector outlines and the coloured event box into the ServiceBatch files;
 //   - resets the bootstrap spreads, both error ellipsoids and the sample ranges of the event
-//     (999.0; minima 1.0e9, maxima -1.0e9) for the next earthquake.
+//     (999; minima 1.0e9, maxima -1.0e9) for the next earthquake.
 // Each page batch gets a "call" line in the MasterBatch of its kind.
 
 #include <string_view>

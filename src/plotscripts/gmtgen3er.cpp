@@ -14,6 +14,7 @@
 #include "mapexport/export_work_area.h"
 #include "platform/migens.h"
 #include "methods/box.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
@@ -29,9 +30,7 @@ const Format kErrorEllipseRecord(
     "12(A1,F8.3))");
 const Format kVertex("(2(1X,F9.4))");
 
-constexpr double kMissing = 999.0;
-bool present(double v) { return v < 998.0; }
-bool missing(double v) { return v > 998.0; }
+bool missing(double v) { return v > kPresentLimit; }
 
 // Units of one error kind: elements (from 1) of the summary and per-earthquake unit words.
 struct KindUnits {
@@ -254,14 +253,14 @@ void ErrorFigures::ellipse() {
   double axis1 = kMissing;
   double axis2 = kMissing;
   azimuth = ellipseValues_[1];
-  if (present(ellipseValues_[1])) {
+  if (isPresent(ellipseValues_[1])) {
     axis1 = ellipseValues_[0];
   } else if (missing(ellipseValues_[1])) {
     axis1 = latitudeError_;
     azimuth = 0.0;
     if (missing(axis1)) ellipse_.off();
   }
-  if (present(ellipseValues_[3])) {
+  if (isPresent(ellipseValues_[3])) {
     axis2 = ellipseValues_[2];
   } else if (missing(ellipseValues_[3])) {
     axis2 = longitudeError_;

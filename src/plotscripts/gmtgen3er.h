@@ -21,7 +21,7 @@
 // 0 <= s < 9.9 for the scaled figure (the scaled size cannot be computed).
 //
 // Records: the ErrorEllipseRecord (36 TAB-separated fields; the scaled length and width fields
-// hold 999.0 in an ellipse record) and polygon segments ("> " + date text, " lon lat" rows, "> ").
+// hold 999 in an ellipse record) and polygon segments ("> " + date text, " lon lat" rows, "> ").
 // A file that cannot be opened throws FileUnitError.
 
 namespace quelt {

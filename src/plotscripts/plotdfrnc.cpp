@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file_units.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 
@@ -29,7 +30,7 @@ Range panelRange(int panel, const std::array<double, 7>& values) {
   bool any = false;
   Range r{0.0, 1.0};
   for (double v : values) {
-    if (!(v < 998.0)) continue;
+    if (isMissing(v)) continue;
     if (!any) r = {v, v};
     r.low = std::min(r.low, v);
     r.high = std::max(r.high, v);

@@ -8,7 +8,7 @@
 //
 // Layout: panels 8 by 5 in two columns, 8.5 apart, rows 5.5 apart from 23 down (the five rows fit
 // the A4 sheet). Value axes: panel 1 spans 0 to 180; each other panel spans its own present values
-// (below 998.0; 0 to 1 when none is present, widened by 1 both ways when all are equal). Limits
+// (below 998; 0 to 1 when none is present, widened by 1 both ways when all are equal). Limits
 // are written as blank-free numbers (F7.2 with its blanks and minus sign made "0", a leading "-"
 // for a negative value). Annotation and tick intervals are a quarter and a twentieth of the value
 // range, whole numbers of at least 1. The page leaves "temp.ps" open for further layers; the

@@ -9,6 +9,7 @@
 #include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/mvarcov.h"
+#include "platform/missing_value.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
 
@@ -39,7 +40,7 @@ class SolvedSamples {
   std::vector<double> latitude_, longitude_, depth_;
 };
 
-bool present(double x) { return std::fabs(x) < 998.0; }
+bool present(double x) { return isPresent(std::fabs(x)); }
 
 SolvedSamples solvedSamples(const SampleReplicates& rep, int samples, bool withDepth) {
   SolvedSamples solved;
@@ -79,7 +80,7 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
   // A covariance needs at least two solved samples.
   if (depthFitted) {
     const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, true);
-    if (solved.count() >= 2 && std::fabs(cloud.centreDepth) < 998.0) {
+    if (solved.count() >= 2 && isPresent(std::fabs(cloud.centreDepth))) {
       solved.fill(cloud, 3);
       MVARCOV(cloud, e.hypo, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
       for (std::size_t i = 0; i < 3; ++i) {
@@ -118,11 +119,11 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
 
 void widenMapExtent(RunParameters& run, double latitude, double longitude) {
   std::array<double, 4>& x = run.geoExtent;
-  if (std::fabs(latitude) < 998.0) {
+  if (isPresent(std::fabs(latitude))) {
     x[kMaxLatitude] = std::max(x[kMaxLatitude], latitude);
     x[kMinLatitude] = std::min(x[kMinLatitude], latitude);
   }
-  if (std::fabs(longitude) < 998.0) {
+  if (isPresent(std::fabs(longitude))) {
     // Once the extent holds a longitude, a new one joins it the short way round, so that epicentres
     // on both sides of the 180th meridian give a narrow extent across it.
     const bool started = x[kMinLongitude] <= x[kMaxLongitude];

@@ -6,6 +6,7 @@
 
 #include "run/run_context.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"
 #include "processing/event_state.h"
@@ -110,8 +111,8 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   EventHeader header = event.header;
   const std::string locality = event.header.locality + std::string(40, ' ');
   header.localityTail = locality.substr(32, 7);
-  if (header.magnitudeError > 998.0) header.magnitudeError = 0.0;
-  if (header.magnitude2Error > 998.0) header.magnitude2Error = 0.0;
+  if (header.magnitudeError > kPresentLimit) header.magnitudeError = 0.0;
+  if (header.magnitude2Error > kPresentLimit) header.magnitude2Error = 0.0;
   const std::span<double> uniform = std::span(populations.uniform).first(static_cast<std::size_t>(size));
 
   for (int sample = 1; sample <= run.bootstrapSamples; ++sample) {

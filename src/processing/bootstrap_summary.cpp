@@ -8,16 +8,15 @@
 #include "run/run_context.h"
 #include "methods/angularstd.h"
 #include "methods/bsdistr.h"
+#include "platform/missing_value.h"
 #include "processing/event_state.h"
 
 namespace quelt {
 
 namespace {
 
-constexpr double kLimit = 998.0;         // a replicate below it is a value
 constexpr double kAzimuthLimit = 190.0;  // an azimuth below it is a value (200: none found)
 constexpr double kAxialLimit = 180.01;
-constexpr double kMissing = 999.0;
 constexpr double kLowestMagnitude = 0.0;  // magnitude estimates strictly between these two
 constexpr double kHighestMagnitude = 9.99;
 
@@ -118,11 +117,11 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   if (work.dataSet.location.depth == run.attenuationDepthCopy) {
     b.depth = BootstrapQuantity{kMissing, kMissing, 0};
   } else {
-    b.depth = summariseReplicates(ctx, work, rep.depth, kLimit, "epi_dep_", kDepthListingUnit);
+    b.depth = summariseReplicates(ctx, work, rep.depth, kPresentLimit, "epi_dep_", kDepthListingUnit);
   }
   r.depBst[m] = b.depth.spread;
 
-  b.magnitude = summariseReplicates(ctx, work, rep.magnitude, kLimit, "mag_", kMagnitudeListingUnit);
+  b.magnitude = summariseReplicates(ctx, work, rep.magnitude, kPresentLimit, "mag_", kMagnitudeListingUnit);
   r.meBst[m] = b.magnitude.spread;
 
   r.mmBst[m] = magnitudeSpread(work, rep.momentMagnitude);
@@ -134,11 +133,11 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   r.mtr2Bst[m] = magnitudeSpread(work, rep.attenuationTrimmedMagnitude);
   r.mt2Bst[m] = magnitudeSpread(work, rep.spare);
 
-  b.faultLength = summariseReplicates(ctx, work, rep.faultLength, kLimit, "", 0);
+  b.faultLength = summariseReplicates(ctx, work, rep.faultLength, kPresentLimit, "", 0);
   r.lenBst[m] = b.faultLength.spread;
-  b.faultWidth = summariseReplicates(ctx, work, rep.faultWidth, kLimit, "", 0);
+  b.faultWidth = summariseReplicates(ctx, work, rep.faultWidth, kPresentLimit, "", 0);
   r.widBst[m] = b.faultWidth.spread;
-  b.intensity = summariseReplicates(ctx, work, rep.intensity, kLimit, "", 0);
+  b.intensity = summariseReplicates(ctx, work, rep.intensity, kPresentLimit, "", 0);
   r.i0Bst[m] = b.intensity.spread;
 
   // Azimuth: the axial spread of the doubled angles when there is one, else missing.
@@ -146,9 +145,9 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   const int n = sampleCount(work);
   ANGULARSTD(replicatesOf(rep.azimuth, n), n, kAxialLimit, kMissing, b.azimuthAxialMean, b.azimuth.count,
              b.azimuthAxialSpread);
-  if (b.azimuthAxialSpread < kLimit) {
+  if (isPresent(b.azimuthAxialSpread)) {
     b.azimuth.spread = b.azimuthAxialSpread;
-  } else if (b.azimuth.spread < kLimit) {
+  } else if (isPresent(b.azimuth.spread)) {
     b.azimuth.spread = kMissing;
   }
   r.azBst[m] = b.azimuth.spread;

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/missing_value.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -18,10 +20,10 @@ struct MatlabSampleValues {
   int sampleNumber = 0;
   int method = 0;
   char lawLetter = ' ';
-  double latitude = 999.0;
-  double longitude = 999.0;
-  double depth = 999.0;
-  double azimuth = 999.0;
+  double latitude = kMissing;
+  double longitude = kMissing;
+  double depth = kMissing;
+  double azimuth = kMissing;
   double epicentralIntensity = 0.0;
   double magnitude = 0.0;
   double faultLength = 0.0;

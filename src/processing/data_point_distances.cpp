@@ -8,6 +8,7 @@
 #include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/sbew.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -37,9 +38,9 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
   c.bewSearchRadius = radius > 0.0 ? radius + 10.0 : 100.0;
   c.bewGridStep = c.bewSearchRadius / 80.0;
   BeWSolution& bew = work.bew;
-  bew.bewLongitude = 999.0;
-  bew.bewLatitude = 999.0;
-  bew.bewMagnitude = 999.0;
+  bew.bewLongitude = kMissing;
+  bew.bewLatitude = kMissing;
+  bew.bewMagnitude = kMissing;
   const DataPoints& p = work.dataSet.points;
   if (p.count <= 1) return;
   // Without a method-0 epicentre there is no grid centre: no search.
@@ -73,8 +74,8 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
 void dataPointDistances(RunContext& ctx, ProcessWork& work) {
   PointGeometry& g = work.chain.geometry;
   const DataSetState& set = work.dataSet;
-  g.range.azimuthMaximum = -999.0;
-  g.range.azimuthMinimum = 999.0;
+  g.range.azimuthMaximum = kMissingNegative;
+  g.range.azimuthMinimum = kMissing;
   if (!set.epicentreMissing) {
     const double lat = set.location.latitude;
     const double lon = set.location.longitude;
@@ -87,7 +88,7 @@ void dataPointDistances(RunContext& ctx, ProcessWork& work) {
         g.range.azimuthMaximum = std::max(g.range.azimuthMaximum, g.azimuth[i]);
         g.range.azimuthMinimum = std::min(g.range.azimuthMinimum, g.azimuth[i]);
       } else {
-        g.azimuth[i] = 999.0;
+        g.azimuth[i] = kMissing;
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "run/run_context.h"
 #include "platform/namenotbm.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"
 #include "processing/matlab_rows.h"
@@ -130,7 +131,8 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
 
 bool selectedDataPoint(const RunParameters& run, double latitude, double longitude, double intensity) {
   return intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax] &&
-         std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0 && latitude != 0.0 && longitude != 0.0;
+         isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude)) && latitude != 0.0 &&
+         longitude != 0.0;
 }
 
 void setUpPass(RunContext& ctx, ProcessWork& work) {
@@ -185,8 +187,8 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
   } else {
     pass.sampleNumber = event.eventId;
   }
-  if (h.magnitudeError == 0.0) h.magnitudeError = 999.0;
-  if (h.magnitude2Error == 0.0) h.magnitude2Error = 999.0;
+  if (h.magnitudeError == 0.0) h.magnitudeError = kMissing;
+  if (h.magnitude2Error == 0.0) h.magnitude2Error = kMissing;
   applyFaultStyle(ctx);
   if (pass.outputMethod == 0) writeEventBlock(ctx, work);
   work.dataSet.depthCell = run.attenuationDepthCopy;

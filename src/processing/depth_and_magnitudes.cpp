@@ -7,6 +7,7 @@
 #include "run/run_context.h"
 #include "methods/depthcompute.h"
 #include "methods/magnit.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -36,8 +37,8 @@ std::size_t sampleSlot(const ProcessWork& work, const RunParameters& run) {
 void depthFromRadii(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   MagnitudeCells& mag = work.chain.magnitudes;
-  mag.depthMethodDepth = 999.0;
-  mag.depthMethodUncertainty = 999.0;
+  mag.depthMethodDepth = kMissing;
+  mag.depthMethodUncertainty = kMissing;
   if (!run.mussonDepth || work.pass.methodIndex != 0 || work.dataSet.epicentreMissing) return;
 
   LocationCells& loc = work.dataSet.location;
@@ -71,8 +72,8 @@ void magnitudeFromRadii(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   MagnitudeCells& mag = work.chain.magnitudes;
   mag.magnitudeUsed = 0.0;
-  mag.magnitudeUsedError = 999.0;
-  mag.radiiMagnitudeUncertainty = 999.0;
+  mag.magnitudeUsedError = kMissing;
+  mag.radiiMagnitudeUncertainty = kMissing;
   mag.radiiUsedCount = 0;
   mag.atnMagnitudeAvailable = run.attenuationMagnitude;
   mag.radiiMagnitudeCode = ' ';
@@ -123,13 +124,13 @@ void magnitudeFromRadii(RunContext& ctx, ProcessWork& work) {
   }
   r.mm[m] = mag.magnitudeUsed;
   r.mmErh2[m] = mag.magnitudeUsedError;
-  if (event.m0MomentMagnitude == 0.0) mag.radiiMagnitudeUncertainty = 999.0;
+  if (event.m0MomentMagnitude == 0.0) mag.radiiMagnitudeUncertainty = kMissing;
   r.mmErh1[m] = mag.radiiMagnitudeUncertainty;
   const std::size_t k = sampleSlot(work, run);
   if (k != 0) work.replicates.momentMagnitude[k] = mag.magnitudeUsed;
 
   ctx.units.write(unit, kMomentMagnitude, event.m0MomentMagnitude);
-  if (c.methodZeroMagnitudeError == 999.0) {
+  if (c.methodZeroMagnitudeError == kMissing) {
     ctx.units.write(unit, kMagnitudeStdMissing);
   } else {
     ctx.units.write(unit, kMagnitudeStd, c.methodZeroMagnitudeError);

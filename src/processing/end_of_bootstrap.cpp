@@ -7,6 +7,7 @@
 
 #include "run/run_context.h"
 #include "methods/distgeo.h"
+#include "platform/missing_value.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/event_state.h"
 
@@ -15,7 +16,6 @@ namespace quelt {
 namespace {
 
 constexpr double kKmPerDegree = 111.195;
-constexpr double kLimit = 998.0;  // a replicate or spread below it is a value
 constexpr int kLatitudeListingUnit = 230;
 constexpr int kLongitudeListingUnit = 240;
 
@@ -23,8 +23,8 @@ constexpr int kLongitudeListingUnit = 240;
 // the 180th meridian stay together in their mean and spread (missing ones stay 999).
 SampleReplicates::Series unwrapped(const SampleReplicates::Series& longitudes) {
   SampleReplicates::Series out = longitudes;
-  const auto first =
-      std::find_if(longitudes.begin() + 1, longitudes.end(), [](double x) { return std::fabs(x) < kLimit; });
+  const auto first = std::find_if(longitudes.begin() + 1, longitudes.end(),
+                                  [](double x) { return isPresent(std::fabs(x)); });
   if (first == longitudes.end()) return out;
   for (double& x : out) x = unwrapLongitude(x, *first);
   return out;
@@ -37,16 +37,16 @@ void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work) {
   MethodResults& r = work.results;
   const auto m = static_cast<std::size_t>(work.pass.methodIndex);
 
-  b.latitude =
-      summariseReplicates(ctx, work, work.replicates.latitude, kLimit, "epi_lat_", kLatitudeListingUnit);
-  if (std::fabs(b.latitude.spread) < kLimit) {
+  b.latitude = summariseReplicates(ctx, work, work.replicates.latitude, kPresentLimit, "epi_lat_",
+                                   kLatitudeListingUnit);
+  if (isPresent(std::fabs(b.latitude.spread))) {
     b.latitude.spread *= kKmPerDegree;
     r.latBst[m] = b.latitude.spread;
   }
-  b.longitude = summariseReplicates(ctx, work, unwrapped(work.replicates.longitude), kLimit, "epi_lon_",
-                                    kLongitudeListingUnit);
+  b.longitude = summariseReplicates(ctx, work, unwrapped(work.replicates.longitude), kPresentLimit,
+                                    "epi_lon_", kLongitudeListingUnit);
   b.longitude.mean = intoLongitudeRange(b.longitude.mean, longitudeRangeOf(work.replicates.longitude));
-  if (std::fabs(b.longitude.spread) < kLimit) {
+  if (isPresent(std::fabs(b.longitude.spread))) {
     b.longitude.spread *= kKmPerDegree * std::cos(b.latitude.mean * std::numbers::pi / 180.0);
     r.lonBst[m] = b.longitude.spread;
   }

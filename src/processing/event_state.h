@@ -15,8 +15,8 @@
 //                     passed by reference to every stage. The attenuation location's shared
 //                     record is RunContext::location.
 //
-// Missing values follow the program's convention: 999.0 for a value that is not there, a value
-// being present when it is below 998.0. Units: degrees for angles and coordinates, km for
+// Missing values follow the program's convention: 999 for a value that is not there, a value
+// being present when it is below 998. Units: degrees for angles and coordinates, km for
 // distances and depths, intensity degrees for intensities.
 
 #include <array>
@@ -30,6 +30,7 @@
 #include "run/location_data.h"
 #include "methods/pchisq.h"
 #include "platform/fortran_format.h"
+#include "platform/missing_value.h"
 #include "processing/result_cells.h"
 #include "summary/result_records.h"
 #include "processing/sample_fits.h"
@@ -74,9 +75,9 @@ struct EventHeader {
   double magnitude2 = 0.0;                          // second reference magnitude (MaWr)
   double magnitude2Error = 0.0;
   std::string magnitude2Type = std::string(4, ' ');
-  double instLatitude = 999.0;  // instrumental hypocentre (Inst), degrees and km
-  double instLongitude = 999.0;
-  double instDepth = 999.0;
+  double instLatitude = kMissing;  // instrumental hypocentre (Inst), degrees and km
+  double instLongitude = kMissing;
+  double instDepth = kMissing;
 };
 
 // Data points (MDPs): latitude, longitude, intensity and a 20-character locality each.
@@ -199,10 +200,10 @@ struct EventWork {
   ZoneLetters instrumentalLetters;
   bool methodZeroMissing = false;  // the method-0 epicentre of the event is missing
   // Method-0 solution of the event: the start of methods 1 to 6.
-  double methodZeroLatitude = 999.0;
-  double methodZeroLongitude = 999.0;
-  double methodZeroIntensity = 999.0;
-  double methodZeroMaxIntensity = 999.0;
+  double methodZeroLatitude = kMissing;
+  double methodZeroLongitude = kMissing;
+  double methodZeroIntensity = kMissing;
+  double methodZeroMaxIntensity = kMissing;
   double m0MomentMagnitude = 0.0;  // moment magnitude of the latest method-0 data set
   double m0MagnitudeFromI0 = 0.0;  // magnitude from I0 of the latest method-0 data set
   // For the count of the closing messages: the header was read, the input lines read with it, and
@@ -245,43 +246,43 @@ struct PassState {
 
 // Location results of a data set (preset to missing before each location).
 struct LocationCells {
-  double latitude = 999.0;
-  double longitude = 999.0;
-  double latErrorDeg = 999.0;
-  double lonErrorDeg = 999.0;
-  double latErrorKm = 999.0;
-  double lonErrorKm = 999.0;
-  double depth = 999.0;
-  double depthError = 999.0;
-  double intensity = 999.0;  // Ie
-  double intensityError = 999.0;
-  double maxIntensity = 999.0;
+  double latitude = kMissing;
+  double longitude = kMissing;
+  double latErrorDeg = kMissing;
+  double lonErrorDeg = kMissing;
+  double latErrorKm = kMissing;
+  double lonErrorKm = kMissing;
+  double depth = kMissing;
+  double depthError = kMissing;
+  double intensity = kMissing;  // Ie
+  double intensityError = kMissing;
+  double maxIntensity = kMissing;
   int usedCount = 0;
-  double stdDev = 999.0;  // rms of the intensity residuals
-  double gap = 999.0;
-  double gapBegin = 999.0;
-  double gapEnd = 999.0;
-  double nearestDistance = 999.0;
+  double stdDev = kMissing;  // rms of the intensity residuals
+  double gap = kMissing;
+  double gapBegin = kMissing;
+  double gapEnd = kMissing;
+  double nearestDistance = kMissing;
   Matrix7 covariance{};
   // Error ellipsoid (major, medium, minor): semi-axis km, azimuth, plunge.
-  std::array<double, 3> ellipsoidAxis{999.0, 999.0, 999.0};
-  std::array<double, 3> ellipsoidAzimuth{999.0, 999.0, 999.0};
-  std::array<double, 3> ellipsoidPlunge{999.0, 999.0, 999.0};
-  double ellipsoidEccentricity = 999.0;
+  std::array<double, 3> ellipsoidAxis{kMissing, kMissing, kMissing};
+  std::array<double, 3> ellipsoidAzimuth{kMissing, kMissing, kMissing};
+  std::array<double, 3> ellipsoidPlunge{kMissing, kMissing, kMissing};
+  double ellipsoidEccentricity = kMissing;
   // Horizontal error ellipse.
-  double ellipseMajor = 999.0;
-  double ellipseMajorAzimuth = 999.0;
-  double ellipseMinor = 999.0;
-  double ellipseMinorAzimuth = 999.0;
-  double ellipseEccentricity = 999.0;
-  double attenuationA = 999.0;  // coefficients used with their errors
-  double attenuationAError = 999.0;
-  double attenuationB = 999.0;
-  double attenuationBError = 999.0;
+  double ellipseMajor = kMissing;
+  double ellipseMajorAzimuth = kMissing;
+  double ellipseMinor = kMissing;
+  double ellipseMinorAzimuth = kMissing;
+  double ellipseEccentricity = kMissing;
+  double attenuationA = kMissing;  // coefficients used with their errors
+  double attenuationAError = kMissing;
+  double attenuationB = kMissing;
+  double attenuationBError = kMissing;
   double dataMagnitudeMean = 0.0;  // magnitudes of the single data points (methods 1 to 6)
-  double dataMagnitudeStd = 999.0;
+  double dataMagnitudeStd = kMissing;
   double dataMagnitudeTrimmed = 0.0;
-  double dataMagnitudeTrimmedStd = 999.0;
+  double dataMagnitudeTrimmedStd = kMissing;
   double magnitudeFromI0 = 0.0;  // mI0CoefB * Ie + mI0CoefA (method 0), 0 above 9.99
   int parameterCount = 0;        // model parameters of the fit
   BoundsReached fitBounds;       // fitted parameters that ended on a bound of the fit's box
@@ -309,7 +310,7 @@ struct SampleReplicates {
     for (auto* series : {&latitude, &longitude, &depth, &magnitude, &faultLength, &faultWidth, &intensity,
                          &azimuth, &momentMagnitude, &magnitudeFromI0, &meanMagnitude, &trimmedMagnitude,
                          &ieMagnitude, &attenuationMagnitude, &attenuationTrimmedMagnitude, &spare}) {
-      series->fill(999.0);
+      series->fill(kMissing);
     }
   }
   using Series = std::array<double, kMaxBootstrapSamples + 1>;
@@ -332,14 +333,14 @@ struct BootstrapPopulation {
 // The spread of the bootstrap samples of a method pass, summarised at the end of its samples and
 // read by its final pass (latitude and longitude spreads in km). 999 when missing.
 struct BootstrapQuantity {
-  double mean = 999.0;
-  double spread = 999.0;
+  double mean = kMissing;
+  double spread = kMissing;
   int count = 0;
 };
 struct BootstrapSummary {
   BootstrapQuantity latitude, longitude, depth, magnitude, faultLength, faultWidth, intensity, azimuth;
-  double azimuthAxialMean = 999.0;
-  double azimuthAxialSpread = 999.0;
+  double azimuthAxialMean = kMissing;
+  double azimuthAxialSpread = kMissing;
   int solutionCount = 0;  // largest count retained among latitude, longitude and depth
   int sampleCount = 0;    // samples of the pass that were summarised (their sample numbers 1..n)
   void clear() { *this = BootstrapSummary{}; }

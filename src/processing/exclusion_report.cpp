@@ -4,6 +4,7 @@
 
 #include "run/run_context.h"
 #include "methods/distgeo.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -33,7 +34,7 @@ void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, 
 bool volcanicExclusion(const RunParameters& run, const ProcessSetup& setup, double latitude,
                        double longitude) {
   if (!run.excludeVolcanic) return false;
-  if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return false;
+  if (!(isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude)))) return false;
   const double d = DISTGEO(setup.volcanicLatitude, setup.volcanicLongitude, latitude, longitude);
   return d <= setup.volcanicRadius;  // false for NaN
 }

@@ -9,6 +9,7 @@
 #include "run/run_context.h"
 #include "methods/box.h"
 #include "methods/orienn.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -126,8 +127,8 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
   const PassState& pass = work.pass;
   const int m = pass.methodIndex;
   const int unit = run.unitWords.outfull;
-  az.faultAzimuth = 999.0;
-  az.azimuthUncertainty = 999.0;
+  az.faultAzimuth = kMissing;
+  az.azimuthUncertainty = kMissing;
   az.azimuthDataCount = 0;
 
   // A data set without epicentre has no distances of its own: no estimate.
@@ -159,7 +160,7 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
     const bool sample = isBootstrapSample(pass, run);
     if (sample && az.rayleighCode == "uniform" && az.kuiperCode == "uniform") {
       set.circleFlag = true;
-      az.faultAzimuth = 999.0;
+      az.faultAzimuth = kMissing;
     }
     const auto slot = static_cast<std::size_t>(m);
     if (pass.finalPass) {

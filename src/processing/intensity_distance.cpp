@@ -12,6 +12,7 @@
 #include "methods/bsdistr.h"
 #include "methods/disint.h"
 #include "platform/file_units.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -90,8 +91,8 @@ void summariseAndReport(RunContext& ctx, ProcessWork& work, DisIntCentre centre,
       const std::size_t coefficient = 2 * f + part;
       const DisIntReplicateSeries& series = d.replicates[static_cast<std::size_t>(centre)][coefficient];
       int kept = 0;
-      BSERROR(n, std::span(series).subspan(1, static_cast<std::size_t>(n)), -998.0, 998.0, 999.0, kept,
-              analysis, d.slotMeans[coefficient], d.slotStds[coefficient]);
+      BSERROR(n, std::span(series).subspan(1, static_cast<std::size_t>(n)), -kPresentLimit, kPresentLimit,
+              kMissing, kept, analysis, d.slotMeans[coefficient], d.slotStds[coefficient]);
     }
     DisIntFit& fit = *fits[f];
     fit.bootstrapMeanSlope = d.slotMeans[2 * f][slot];
@@ -165,7 +166,8 @@ void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {
   const bool normal = normalOutput(pass, run);
   const bool summary = run.bootstrapEnabled && !pass.samplesRunning;
 
-  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 && pass.methodIndex == 0) {
+  if (isPresent(std::fabs(h.instLatitude)) && isPresent(std::fabs(h.instLongitude)) &&
+      pass.methodIndex == 0) {
     if (fitCentre(ctx, work, kDisIntReference, kReferenceAnalysis, h.instLatitude, h.instLongitude)) {
       if (summary) summariseAndReport(ctx, work, kDisIntReference, kReferenceAnalysis);
       if (normal) writeFiles(ctx, work, "Hypo_");
@@ -173,7 +175,7 @@ void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {
   }
   const double lat = set.location.latitude;
   const double lon = set.location.longitude;
-  if (!(std::fabs(lon) < 998.0 && !set.epicentreMissing && std::fabs(lat) < 998.0)) return;
+  if (!(isPresent(std::fabs(lon)) && !set.epicentreMissing && isPresent(std::fabs(lat)))) return;
   if (!fitCentre(ctx, work, kDisIntEpicentre, pass.methodIndex, lat, lon)) return;
   if (normal) writeFiles(ctx, work, pass.methodTag);
   if (summary) summariseAndReport(ctx, work, kDisIntEpicentre, pass.methodIndex);

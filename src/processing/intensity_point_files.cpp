@@ -8,6 +8,7 @@
 
 #include "run/run_context.h"
 #include "methods/distgeo.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -40,20 +41,21 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   const DataPoints& p = set.points;
   const EventHeader& h = work.event.header;
   const auto n = static_cast<std::size_t>(p.count);
-  if (std::fabs(h.instLatitude) < 998.0 && std::fabs(h.instLongitude) < 998.0 &&
+  if (isPresent(std::fabs(h.instLatitude)) && isPresent(std::fabs(h.instLongitude)) &&
       openPointFile(ctx, work, "hypo_")) {
     for (std::size_t i = 0; i < n; ++i) {
       const double epicentral = DISTGEO(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i]);
-      const double hypocentral = h.instDepth < 998.0 ? DISTGEOD3D(h.instLatitude, h.instLongitude,
-                                                                  p.latitude[i], p.longitude[i], h.instDepth)
-                                                     : epicentral;
+      const double hypocentral =
+          isPresent(h.instDepth)
+              ? DISTGEOD3D(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i], h.instDepth)
+              : epicentral;
       ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],
                       kTab, p.locality[i], kTab, 9, kTab, epicentral, kTab, hypocentral);
     }
   }
   const double lat = set.location.latitude;
   const double lon = set.location.longitude;
-  if (!(std::fabs(lon) < 998.0 && !set.epicentreMissing && std::fabs(lat) < 998.0)) return;
+  if (!(isPresent(std::fabs(lon)) && !set.epicentreMissing && isPresent(std::fabs(lat)))) return;
   if (!openPointFile(ctx, work, work.pass.methodTag)) return;
   for (std::size_t i = 0; i < n; ++i) {
     const double epicentral = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);

@@ -8,6 +8,7 @@
 #include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/magni2.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -52,7 +53,7 @@ void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
   const double h0 = run.attenuationDepthCopy;
   const double depth = loc.depth;
   c.depthDifference1 = std::fabs(h0 - depth);
-  if (depth < 998.0 && h0 < 998.0 && fitsDepth(m)) {
+  if (isPresent(depth) && isPresent(h0) && fitsDepth(m)) {
     c.depthDifference2 = std::fabs(h0 - depth);
     c.hypocentralDistance = DISTGEOD3D(loc.latitude, loc.longitude, lat0, lon0, c.depthDifference2);
   }
@@ -145,7 +146,7 @@ void finishLocationReport(RunContext& ctx, ProcessWork& work) {
     }
     mag.ieMagnitude = run.mIeCoefA + run.mIeCoefB * loc.intensity;
     // One used point gives no spread of Ie (and no division by zero).
-    if (loc.intensityError > 0.0 && loc.intensityError < 998.0 && loc.usedCount > 1) {
+    if (loc.intensityError > 0.0 && isPresent(loc.intensityError) && loc.usedCount > 1) {
       mag.ieMagnitudeUncertainty = run.mIeCoefB * loc.intensityError / std::sqrt(loc.usedCount - 1.0);
     }
     dropImplausibleIeMagnitude(mag.ieMagnitude, mag.ieMagnitudeUncertainty);

@@ -8,6 +8,7 @@
 #include "run/run_context.h"
 #include "methods/epcntr.h"
 #include "methods/epcsea.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/exclusion_report.h"
 #include "processing/zone_flags.h"
@@ -37,7 +38,7 @@ constexpr double kTopOfScale = 12.0;  // intensity XII
 constexpr double kMagnitudeCeiling = 9.99;
 
 bool present(double latitude, double longitude) {
-  return std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0;
+  return isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude));
 }
 
 void resetDataSet(RunContext& ctx, ProcessWork& work) {
@@ -98,7 +99,7 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
   loc.intensity = r.intensity;
   loc.maxIntensity = r.maxIntensity;
   loc.usedCount = r.selectedCount;
-  loc.depth = 999.0;
+  loc.depth = kMissing;
   if (present(loc.latitude, loc.longitude)) {
     set.epicentreMissing = false;
     event.methodZeroMissing = false;
@@ -152,8 +153,8 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
   results.imax[0] = loc.maxIntensity;
   results.nep[0] = loc.usedCount;
   results.mt[0] = m;
-  results.mtErh[0] = 999.0;
-  if (std::fabs(loc.latitude) > 998.0 && std::fabs(loc.longitude) > 998.0) {
+  results.mtErh[0] = kMissing;
+  if (std::fabs(loc.latitude) > kPresentLimit && std::fabs(loc.longitude) > kPresentLimit) {
     set.epicentreMissing = true;
     event.methodZeroMissing = true;
   }
@@ -182,7 +183,7 @@ void discardSolution(RunContext& ctx, ProcessWork& work) {
   loc.attenuationB = ctx.location.attenuationLog;
 }
 
-bool axisMissing(double axis) { return !(axis < 998.0); }
+bool axisMissing(double axis) { return isMissing(axis); }
 
 void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
   const RunParameters& run = ctx.params;
@@ -351,7 +352,7 @@ EpcseaResult attenuationFitStart(const EventWork& event, double depth) {
 }
 
 bool intensityAboveScale(int method, double intensity) {
-  return method > 2 && intensity > kTopOfScale && intensity < 998.0;
+  return method > 2 && intensity > kTopOfScale && isPresent(intensity);
 }
 
 void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsReached& bounds,
@@ -385,10 +386,10 @@ void writeMissingAxisLines(FileUnits& units, int unit, std::span<const double> a
 }
 
 void scaleAxis(double scale, double& axis, double& azimuth, double* plunge) {
-  if (axis < 0.0 || axis > 998.0 || std::isnan(axis)) {
-    axis = 999.0;
-    azimuth = 999.0;
-    if (plunge != nullptr) *plunge = 999.0;
+  if (axis < 0.0 || axis > kPresentLimit || std::isnan(axis)) {
+    axis = kMissing;
+    azimuth = kMissing;
+    if (plunge != nullptr) *plunge = kMissing;
   } else {
     axis *= scale;
   }

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
@@ -20,7 +21,7 @@ const Format kEventRow(
     "6(1X,F8.3),2(1X,F8.3),1X,A2)");
 
 // The Macr reference location has no depth of its own.
-constexpr double kMacrDepth = 999.0;
+constexpr double kMacrDepth = kMissing;
 
 }  // namespace
 

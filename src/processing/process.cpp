@@ -8,6 +8,7 @@
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "platform/console_io.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/bootstrap_resampling.h"
 #include "processing/bootstrap_summary.h"
@@ -65,9 +66,9 @@ void storeHeaderReference(RunContext& ctx, ProcessWork& work) {
   ReferenceCatalogue& c = work.catalogue;
   const auto n = static_cast<std::size_t>(id);
   presetCatalogueRecord(c, id);
-  c.catalogueLatitude[n] = -999.0;
-  c.catalogueLongitude[n] = -999.0;
-  c.catalogueDepth[n] = -999.0;
+  c.catalogueLatitude[n] = kMissingNegative;
+  c.catalogueLongitude[n] = kMissingNegative;
+  c.catalogueDepth[n] = kMissingNegative;
   c.catalogueMagnitudes[n][kCatalogueMagnitudeTypes - 1].value = 0.0;
   if (!run.resumeSwitches[kResumeM]) return;
   const EventHeader& h = work.event.header;
@@ -112,16 +113,16 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   releaseScratchUnits(ctx);
 
   EventWork& event = work.event;
-  event.header.instLatitude = 999.0;
-  event.header.instLongitude = 999.0;
-  event.header.instDepth = 999.0;
+  event.header.instLatitude = kMissing;
+  event.header.instLongitude = kMissing;
+  event.header.instDepth = kMissing;
   event.instrumentalZones = ZoneFlags{};
   event.instrumentalLetters = ZoneLetters{};
   event.methodZeroMissing = false;
-  event.methodZeroLatitude = 999.0;
-  event.methodZeroLongitude = 999.0;
-  event.methodZeroIntensity = 999.0;
-  event.methodZeroMaxIntensity = 999.0;
+  event.methodZeroLatitude = kMissing;
+  event.methodZeroLongitude = kMissing;
+  event.methodZeroIntensity = kMissing;
+  event.methodZeroMaxIntensity = kMissing;
   event.m0MomentMagnitude = 0.0;
   event.m0MagnitudeFromI0 = 0.0;
   event.headerRead = false;

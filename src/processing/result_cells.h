@@ -9,7 +9,7 @@
 // presetDataSetCells before the chain runs, "per earthquake" values by presetEventCells at the
 // head of every earthquake, "run" values live from the first earthquake to the end of the run.
 //
-// Missing values: 999.0 (a value is present below 998.0); magnitudes 0 for "none". Units: degrees
+// Missing values: 999 (a value is present below 998); magnitudes 0 for "none". Units: degrees
 // for coordinates and angles, km for distances, lengths and depths, intensity degrees.
 
 #include <array>
@@ -22,6 +22,7 @@
 #include "run/location_data.h"
 #include "methods/mvarcov.h"
 #include "methods/sbew.h"
+#include "platform/missing_value.h"
 #include "summary/result_records.h"
 #include "processing/temp_record_formats.h"
 #include "summary/resume.h"
@@ -73,15 +74,15 @@ struct IsoseismalClasses {
 // Depth method, magnitudes and their codes.
 struct MagnitudeCells {
   // Depth from the isoseismal radii (per data set).
-  double depthMethodDepth = 999.0;
-  double depthMethodUncertainty = 999.0;
-  double depthMethodRms = 999.0;
+  double depthMethodDepth = kMissing;
+  double depthMethodUncertainty = kMissing;
+  double depthMethodRms = kMissing;
   DepthData depthData;  // work record of DEPTHCOMPUTE
   // The working and finally the used magnitude of the data set.
   double magnitudeUsed = 0.0;
-  double magnitudeUsedError = 999.0;
-  double magnitudeUsedRadiiUncertainty = 999.0;
-  double radiiMagnitudeUncertainty = 999.0;  // MAGNI1 only
+  double magnitudeUsedError = kMissing;
+  double magnitudeUsedRadiiUncertainty = kMissing;
+  double radiiMagnitudeUncertainty = kMissing;  // MAGNI1 only
   int radiiUsedCount = 0;
   char radiiMagnitudeCode = ' ';  // 'n' MAGNI1, 'o' MAGNIT
   char magnitudeCode = ' ';       // n, o, i (from Ie), a (attenuation), s (header), blank
@@ -89,40 +90,40 @@ struct MagnitudeCells {
   double magnitudeFromI0Check = 0.0;  // magnitude from Ie of methods 1 to 6
   // Magnitude of the data set's epicentral intensity (mIeCoef relation, methods 1 to 6).
   double ieMagnitude = 0.0;
-  double ieMagnitudeUncertainty = 999.0;
+  double ieMagnitudeUncertainty = kMissing;
   // Attenuation magnitude (ATTMAG).
-  double atnIntensity = 999.0;
+  double atnIntensity = kMissing;
   int atnDataCount = 0;
   int atnStatus = 0;
   double atnMagnitude = 0.0;
-  double atnMagnitudeError = 999.0;
-  double atnMagnitude2 = 999.0;
-  double atnMagnitude2Error = 999.0;
+  double atnMagnitudeError = kMissing;
+  double atnMagnitude2 = kMissing;
+  double atnMagnitude2Error = kMissing;
 };
 
 // The magnitude set of the method as the rows print it, reloaded from MethodResults.
 struct RowMagnitudes {
-  double radii = 0.0, radiiError = 999.0, radiiUncertainty = 999.0, radiiBst = 999.0;
-  double fromI0 = 0.0, fromI0Error = 999.0, fromI0Bst = 999.0;
-  double dataMean = 0.0, dataMeanStd = 999.0, dataMeanBst = 999.0;
-  double dataTrimmed = 0.0, dataTrimmedStd = 999.0, dataTrimmedBst = 999.0;
-  double ie = 0.0, ieUncertainty = 999.0, ieBst = 999.0;
-  double atn = 0.0, atnError = 999.0, atnBst = 999.0;
-  double atn2 = 0.0, atn2Error = 999.0, atn2Bst = 999.0;
-  double spare = 0.0, spareError = 999.0, spareBst = 999.0;
+  double radii = 0.0, radiiError = kMissing, radiiUncertainty = kMissing, radiiBst = kMissing;
+  double fromI0 = 0.0, fromI0Error = kMissing, fromI0Bst = kMissing;
+  double dataMean = 0.0, dataMeanStd = kMissing, dataMeanBst = kMissing;
+  double dataTrimmed = 0.0, dataTrimmedStd = kMissing, dataTrimmedBst = kMissing;
+  double ie = 0.0, ieUncertainty = kMissing, ieBst = kMissing;
+  double atn = 0.0, atnError = kMissing, atnBst = kMissing;
+  double atn2 = 0.0, atn2Error = kMissing, atn2Bst = kMissing;
+  double spare = 0.0, spareError = kMissing, spareBst = kMissing;
 };
 
 // Bootstrap spreads of the data set's quantities as the rows print them (km for positions); taken
 // from the summary of the samples at the start of the chain, 999 in a sample.
 struct SpreadCells {
-  double latitude = 999.0, longitude = 999.0, depth = 999.0, magnitude = 999.0;
-  double azimuth = 999.0, intensity = 999.0, faultLength = 999.0, faultWidth = 999.0;
+  double latitude = kMissing, longitude = kMissing, depth = kMissing, magnitude = kMissing;
+  double azimuth = kMissing, intensity = kMissing, faultLength = kMissing, faultWidth = kMissing;
 };
 
 // Fault azimuth and box.
 struct AzimuthCells {
-  double faultAzimuth = 999.0;        // per data set: 999 none, 200 failed estimator
-  double azimuthUncertainty = 999.0;  // per data set
+  double faultAzimuth = kMissing;        // per data set: 999 none, 200 failed estimator
+  double azimuthUncertainty = kMissing;  // per data set
   int azimuthDataCount = 0;           // per data set
   int azimuthStatus = 0;              // 0 found, 1 estimator found none, -1 not run
   // Kept from the last estimator call (not preset).
@@ -133,9 +134,9 @@ struct AzimuthCells {
   std::string rayleighCode = std::string(7, ' ');
   std::string kuiperCode = std::string(7, ' ');
   // Method 0's azimuth for the AZVAR substitution (run).
-  double methodZeroAzimuth = 999.0;
-  double methodZeroAzimuthUncertainty = 999.0;
-  double methodZeroAzimuthBootstrapStd = 999.0;
+  double methodZeroAzimuth = kMissing;
+  double methodZeroAzimuthUncertainty = kMissing;
+  double methodZeroAzimuthBootstrapStd = kMissing;
   double boxDip = 0.0;  // 45 from the first box of the run on
   BoxCorners corners;   // box or square; a data set computing neither keeps the last ones
 };
@@ -143,7 +144,7 @@ struct AzimuthCells {
 // Comparison of an attenuation-function location with the method-0 epicentre (OUTPUT 4).
 struct MethodZeroComparison {
   double distance = 0.0;  // km; read by the AZVAR substitution
-  double azimuth = 999.0;
+  double azimuth = kMissing;
   double depthDifference1 = 0.0;
   double depthDifference2 = 0.0;
   double hypocentralDistance = 0.0;
@@ -152,22 +153,22 @@ struct MethodZeroComparison {
 // Ellipsoid and ellipse of the bootstrap solutions (per data set, 999 unless computed).
 struct BootstrapEllipses {
   ErrorEllipsoid hypo;  // axes max, med, min with azimuths and plunges, eccentricity
-  double epiAxisMajor = 999.0, epiAxisMinor = 999.0;
-  double epiAzimuthMajor = 999.0, epiAzimuthMinor = 999.0;
-  double epiEccentricity = 999.0;
+  double epiAxisMajor = kMissing, epiAxisMinor = kMissing;
+  double epiAzimuthMajor = kMissing, epiAzimuthMinor = kMissing;
+  double epiEccentricity = kMissing;
 };
 
 // One fitted intensity-distance line with its bootstrap summary.
 struct DisIntFit {
   RegressionLine line;  // slope, intercept and statistics of the data set's fit, 999 without one
-  double bootstrapMeanSlope = 999.0, bootstrapMeanIntercept = 999.0;
-  double bootstrapStdSlope = 999.0, bootstrapStdIntercept = 999.0;
+  double bootstrapMeanSlope = kMissing, bootstrapMeanIntercept = kMissing;
+  double bootstrapStdSlope = kMissing, bootstrapStdIntercept = kMissing;
 };
 // R^2 of a fit: the square of its correlation coefficient (statistics element 5), missing (999) when
 // the correlation is (a fit that did not run or had too few points), not the square of 999.
 inline double squaredCorrelation(const DisIntFit& fit) {
   const double r = fit.line.statistics[4];
-  return std::fabs(r) < 998.0 ? r * r : 999.0;
+  return isPresent(std::fabs(r)) ? r * r : kMissing;
 }
 
 // The three fits around one centre.
@@ -224,8 +225,8 @@ struct ResultChainState {
   double faultLength = 0.0;  // km (per data set)
   double faultWidth = 0.0;
   // Method-0 radii magnitude of the earthquake and its error and uncertainty (per earthquake).
-  double methodZeroMagnitudeError = 999.0;
-  double methodZeroMagnitudeUncertainty = 999.0;
+  double methodZeroMagnitudeError = kMissing;
+  double methodZeroMagnitudeUncertainty = kMissing;
   // Run: grid search, summary writer, temporary result records.
   double bewSearchRadius = 0.0;
   double bewGridStep = 0.0;

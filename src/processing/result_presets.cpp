@@ -1,5 +1,6 @@
 // Presets of the result chain's cells: per data set and per earthquake.
 
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "processing/result_stages.h"
 
@@ -8,13 +9,13 @@ namespace quelt {
 namespace {
 
 void clearFitValues(DisIntFit& fit) {
-  fit.line.slope = 999.0;
-  fit.line.intercept = 999.0;
-  fit.line.statistics.fill(999.0);
-  fit.bootstrapMeanSlope = 999.0;
-  fit.bootstrapMeanIntercept = 999.0;
-  fit.bootstrapStdSlope = 999.0;
-  fit.bootstrapStdIntercept = 999.0;
+  fit.line.slope = kMissing;
+  fit.line.intercept = kMissing;
+  fit.line.statistics.fill(kMissing);
+  fit.bootstrapMeanSlope = kMissing;
+  fit.bootstrapMeanIntercept = kMissing;
+  fit.bootstrapStdSlope = kMissing;
+  fit.bootstrapStdIntercept = kMissing;
 }
 
 void clearFits(DisIntState& d) {
@@ -34,21 +35,21 @@ void presetMagnitudeCells(ProcessWork& work) {
   const auto m = static_cast<std::size_t>(method);
   MethodResults& r = work.results;
   r.mm[m] = 0.0;
-  r.mmErh1[m] = 999.0;
-  r.mmErh2[m] = 999.0;
+  r.mmErh1[m] = kMissing;
+  r.mmErh2[m] = kMissing;
   r.mm2[m] = 0.0;
-  r.mm2Erh[m] = 999.0;
+  r.mm2Erh[m] = kMissing;
   r.mtr2[m] = 0.0;
-  r.mtr2Erh[m] = 999.0;
-  r.i0Atn[m] = 999.0;
+  r.mtr2Erh[m] = kMissing;
+  r.i0Atn[m] = kMissing;
   r.ntotAtn[m] = 0;
   if (method > 0) {
     r.mt[m] = 0.0;
     return;
   }
   work.event.m0MomentMagnitude = 0.0;
-  work.chain.methodZeroMagnitudeError = 999.0;
-  work.chain.methodZeroMagnitudeUncertainty = 999.0;
+  work.chain.methodZeroMagnitudeError = kMissing;
+  work.chain.methodZeroMagnitudeUncertainty = kMissing;
 }
 
 }  // namespace
@@ -56,36 +57,36 @@ void presetMagnitudeCells(ProcessWork& work) {
 DisIntState::DisIntState() {
   clearFits(*this);
   clearReplicates();
-  for (auto& slots : slotMeans) slots.fill(999.0);
-  for (auto& slots : slotStds) slots.fill(999.0);
+  for (auto& slots : slotMeans) slots.fill(kMissing);
+  for (auto& slots : slotStds) slots.fill(kMissing);
 }
 
 void DisIntState::clearReplicates() {
   for (auto& series : replicates) {
-    for (DisIntReplicateSeries& s : series) s.fill(999.0);
+    for (DisIntReplicateSeries& s : series) s.fill(kMissing);
   }
 }
 
 void presetEventCells(ProcessWork& work) {
   ResultChainState& c = work.chain;
-  c.methodZeroMagnitudeError = 999.0;
-  c.methodZeroMagnitudeUncertainty = 999.0;
+  c.methodZeroMagnitudeError = kMissing;
+  c.methodZeroMagnitudeUncertainty = kMissing;
   DisIntState& d = c.disInt;
   clearFits(d);
-  for (auto& slots : d.slotMeans) slots.fill(999.0);
-  for (auto& slots : d.slotStds) slots.fill(999.0);
+  for (auto& slots : d.slotMeans) slots.fill(kMissing);
+  for (auto& slots : d.slotStds) slots.fill(kMissing);
 }
 
 void presetDataSetCells(RunContext& ctx, ProcessWork& work) {
   ResultChainState& c = work.chain;
   AzimuthCells& az = c.azimuth;
-  az.faultAzimuth = 999.0;
-  az.azimuthUncertainty = 999.0;
+  az.faultAzimuth = kMissing;
+  az.azimuthUncertainty = kMissing;
   az.azimuthDataCount = 0;
   az.azimuthStatus = 0;
   // A result without azimuth shows no test values of an earlier data set.
-  az.rayleighProbability = 999.0;
-  az.kuiperLevel = 999.0;
+  az.rayleighProbability = kMissing;
+  az.kuiperLevel = kMissing;
   az.rayleighVerdict.assign(20, ' ');
   az.kuiperVerdict.assign(20, ' ');
   az.rayleighCode.assign(7, ' ');
@@ -93,20 +94,20 @@ void presetDataSetCells(RunContext& ctx, ProcessWork& work) {
 
   MagnitudeCells& m = c.magnitudes;
   m.magnitudeUsed = 0.0;
-  m.magnitudeUsedError = 999.0;
-  m.magnitudeUsedRadiiUncertainty = 999.0;
-  m.radiiMagnitudeUncertainty = 999.0;
+  m.magnitudeUsedError = kMissing;
+  m.magnitudeUsedRadiiUncertainty = kMissing;
+  m.radiiMagnitudeUncertainty = kMissing;
   m.radiiUsedCount = 0;
   m.radiiMagnitudeCode = ' ';
   m.magnitudeCode = ' ';
   m.magnitudeFromI0Check = 0.0;
   m.ieMagnitude = 0.0;
-  m.ieMagnitudeUncertainty = 999.0;
-  m.depthMethodDepth = 999.0;
-  m.depthMethodUncertainty = 999.0;
-  m.depthMethodRms = 999.0;
+  m.ieMagnitudeUncertainty = kMissing;
+  m.depthMethodDepth = kMissing;
+  m.depthMethodUncertainty = kMissing;
+  m.depthMethodRms = kMissing;
   m.atnMagnitudeAvailable = ctx.params.attenuationMagnitude;
-  m.atnIntensity = 999.0;
+  m.atnIntensity = kMissing;
   m.atnDataCount = 0;
   m.atnStatus = 0;
   presetMagnitudeCells(work);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/cbmatlab.h"
@@ -52,7 +53,7 @@ struct ResultRow {
   double radiiUncertainty = 0;  // of outsummary.dat
 };
 
-double capped(double x) { return x > 999.0 ? 999.0 : x; }
+double capped(double x) { return x > kMissing ? kMissing : x; }
 
 // INT(x + 0.5) for the three-digit azimuth fields; a value beyond the integer range fills the field
 // with asterisks like any value too wide for it.
@@ -106,8 +107,8 @@ ResultRow resultRow(const RunContext& ctx, const ProcessWork& work, ResultShape 
   row.aErr = capped(c.azimuth.azimuthUncertainty);
   row.aBst = capped(s.azimuth);
   // The tests of a result without azimuth are missing.
-  row.rayleigh = shape == ResultShape::box ? c.azimuth.rayleighProbability : 999.0;
-  row.kuiper = shape == ResultShape::box ? c.azimuth.kuiperLevel : 999.0;
+  row.rayleigh = shape == ResultShape::box ? c.azimuth.rayleighProbability : kMissing;
+  row.kuiper = shape == ResultShape::box ? c.azimuth.kuiperLevel : kMissing;
   row.rayleighCode = c.azimuth.rayleighCode;
   row.kuiperCode = c.azimuth.kuiperCode;
   row.i0 = loc.intensity;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/cbmatlab.h"
@@ -35,7 +36,6 @@ const Format kSampleRowWithoutSolution(
     "2(1X,'       -'),1X,'         -',14(1X,'       -'),4(1X,'         -'),7(1X,'     -'),1X,'     -',"
     "'      -',1X,'   -',1X,'  -  ')");
 
-constexpr double kMissing = 999.0;
 constexpr char kBlank = ' ';
 
 constexpr std::array<double, 28> kAllMissing = [] {

@@ -2,6 +2,7 @@
 // Inst, Cntr) and the call of the summary-table writer RESUME.
 
 #include "calibration/inout.h"
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "summary/resume.h"
@@ -14,7 +15,9 @@ bool inRange(double latitude, double longitude) {
   return latitude >= -90.0 && latitude <= 90.0 && longitude >= -360.0 && longitude <= 360.0;
 }
 
-bool missing(double latitude, double longitude) { return latitude > 998.0 || longitude > 998.0; }
+bool missing(double latitude, double longitude) {
+  return latitude > kPresentLimit || longitude > kPresentLimit;
+}
 
 // True when the point lies inside at least one zone of group g (1 to 3) of the table.
 bool insideGroup(const ZoneTable& zones, int group, double latitude, double longitude) {

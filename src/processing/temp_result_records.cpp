@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/limitsup.h"
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
@@ -95,7 +96,7 @@ TempResultRecord resultRecord(const RunContext& ctx, const ProcessWork& work) {
   r.usedPointCount = work.dataSet.points.count;
   r.azimuthPointCount = c.azimuth.azimuthDataCount;
   r.bootstrapSamples = run.bootstrapSamples;
-  r.azimuth = c.azimuth.faultAzimuth > 999.0 ? 999.0 : c.azimuth.faultAzimuth;
+  r.azimuth = c.azimuth.faultAzimuth > kMissing ? kMissing : c.azimuth.faultAzimuth;
   r.azimuthErr = c.azimuth.azimuthUncertainty;
   r.rayleighLevel = c.azimuth.rayleighCode;
   r.kuiperLevel = c.azimuth.kuiperCode;

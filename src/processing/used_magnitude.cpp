@@ -7,6 +7,7 @@
 #include "run/calibration_data.h"
 #include "run/run_context.h"
 #include "methods/magni2.h"
+#include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 
@@ -34,14 +35,14 @@ void addDifference(ComparisonRow& row, double difference) {
 bool between(double low, double value, double high) { return value > low && value < high; }
 
 // An error is present below 998; a difference with one that is not is itself missing.
-double errorDifference(double a, double b) { return a < 998.0 && b < 998.0 ? a - b : 999.0; }
+double errorDifference(double a, double b) { return isPresent(a) && isPresent(b) ? a - b : kMissing; }
 
-bool magnitudePresent(double m) { return between(0.0, m, 998.0); }
+bool magnitudePresent(double m) { return between(0.0, m, kPresentLimit); }
 
 }  // namespace
 
 double magnitudeDifference(double a, double b) {
-  return magnitudePresent(a) && magnitudePresent(b) ? a - b : 999.0;
+  return magnitudePresent(a) && magnitudePresent(b) ? a - b : kMissing;
 }
 
 void addMagnitudeDifference(ComparisonRow& row, double a, double b) {
@@ -57,10 +58,10 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
   const auto m = static_cast<std::size_t>(work.pass.methodIndex);
 
   mag.magnitudeUsed = 0.0;
-  mag.magnitudeUsedError = 999.0;
-  mag.magnitudeUsedRadiiUncertainty = 999.0;
-  double second = 999.0;
-  double secondError = 999.0;
+  mag.magnitudeUsedError = kMissing;
+  mag.magnitudeUsedRadiiUncertainty = kMissing;
+  double second = kMissing;
+  double secondError = kMissing;
   bool ran = false;
   if (!set.epicentreMissing && run.attenuationMagnitude) {
     ran = true;
@@ -87,7 +88,7 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
     out.magnitudeError = mag.magnitudeUsedError;
     out.trimmedMagnitude = second;
     out.trimmedError = secondError;
-    out.intensity = 999.0;
+    out.intensity = kMissing;
     MAGNI2(in, ctx.location, out, run.outputLevel, ctx.units, unit);
     mag.magnitudeUsed = out.magnitude;
     mag.magnitudeUsedError = out.magnitudeError;
@@ -143,7 +144,7 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
   }
   ctx.units.write(unit, kAtnStd, mag.atnMagnitudeError);
   const double m0Error = work.chain.methodZeroMagnitudeError;
-  if (m0Error < 998.0 && run.outputLevel >= 4)
+  if (isPresent(m0Error) && run.outputLevel >= 4)
     ctx.units.write(unit, kAtnStdDifference, errorDifference(m0Error, mag.atnMagnitudeError));
   if (run.bootstrapEnabled && !work.pass.samplesRunning) {
     ctx.units.write(unit, kAtnBootstrap, work.chain.spreads.magnitude);
@@ -160,8 +161,8 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
   const auto m = static_cast<std::size_t>(method);
 
   mag.magnitudeUsed = 0.0;
-  mag.magnitudeUsedError = 999.0;
-  mag.magnitudeUsedRadiiUncertainty = 999.0;
+  mag.magnitudeUsedError = kMissing;
+  mag.magnitudeUsedRadiiUncertainty = kMissing;
   // A data set without a solution has no magnitude (0, error 999): none of the earthquake's other
   // data sets, nor its header, stands in for it.
   if (work.dataSet.epicentreMissing) {
@@ -176,7 +177,7 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
       mag.magnitudeUsed = m0;
       mag.magnitudeUsedError = c.methodZeroMagnitudeError;
       mag.magnitudeUsedRadiiUncertainty = c.methodZeroMagnitudeUncertainty;
-      if (c.methodZeroMagnitudeUncertainty < 998.0) {
+      if (isPresent(c.methodZeroMagnitudeUncertainty)) {
         mag.magnitudeUsedError = c.methodZeroMagnitudeUncertainty;
         r.mmErh2[0] = c.methodZeroMagnitudeUncertainty;
       }
@@ -184,7 +185,7 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
     } else if (between(0.0, m0FromI0, kMagnitudeCeiling)) {
       mag.magnitudeUsed = m0FromI0;
       mag.magnitudeUsedError = r.mtErh[0];
-      if (c.methodZeroMagnitudeUncertainty < 998.0) {
+      if (isPresent(c.methodZeroMagnitudeUncertainty)) {
         mag.magnitudeUsedError = c.methodZeroMagnitudeUncertainty;
         r.mmErh2[0] = c.methodZeroMagnitudeUncertainty;
       }
@@ -194,7 +195,7 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
     mag.magnitudeUsed = r.mm[m];
     mag.magnitudeUsedError = r.mmErh2[m];
     mag.magnitudeUsedRadiiUncertainty = r.mmErh1[m];
-    if (r.mmErh1[m] < 998.0) {
+    if (isPresent(r.mmErh1[m])) {
       mag.magnitudeUsedError = r.mmErh1[m];
       r.mmErh2[m] = r.mmErh1[m];
     }
@@ -215,7 +216,7 @@ void chooseUsedMagnitude(RunContext& ctx, ProcessWork& work) {
     ctx.units.write(run.unitWords.outfull, kUsedMagnitude, header);
     mag.magnitudeUsed = header;
     mag.magnitudeUsedError = event.header.magnitudeError;
-    c.spreads.magnitude = 999.0;
+    c.spreads.magnitude = kMissing;
     mag.magnitudeCode = 's';
   }
   r.me[m] = mag.magnitudeUsed;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calibration/inout.h"
+#include "platform/missing_value.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -10,7 +11,7 @@ namespace quelt {
 ZoneFlags zoneFlagsOf(const ZoneGroupBounds& bounds, ZoneOutsideTest outside, double latitude,
                       double longitude) {
   ZoneFlags flags;
-  if (!(std::fabs(latitude) < 998.0 && std::fabs(longitude) < 998.0)) return flags;
+  if (!(isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude)))) return flags;
   flags.inSea = true;
   for (int k = bounds[1] + 1; k <= bounds[2]; ++k) {
     if (!outside(k, latitude, longitude)) flags.inSea = false;

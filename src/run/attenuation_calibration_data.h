@@ -30,7 +30,7 @@ struct AttenuationCalibrationEvent {
   double epicentreLon = 0.0;         // decimal degrees
   double epicentralIntensity = 0.0;  // Ie of the method-0 solution
   double magnitude = 0.0;            // header magnitude (0.0 when none)
-  double magnitudeError = 0.0;       // its error (0.0 when none; above 998.0 means missing)
+  double magnitudeError = 0.0;       // its error (0.0 when none; above 998 means missing)
   int mdpCount = 0;                  // data points stored for the earthquake
   std::size_t firstPoint = 0;        // position of its first point in mdpDistance / mdpIntensity
 };

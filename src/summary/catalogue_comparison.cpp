@@ -5,6 +5,7 @@
 
 #include "methods/distgeo.h"
 #include "methods/trimn.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 namespace {
@@ -20,7 +21,7 @@ bool usablePosition(double latitude, double longitude) {
 }
 
 bool strikesUsable(double strikeA, double strikeB) {
-  return strikeA > 0.0 && strikeA < 998.0 && strikeB > 0.0 && strikeB < 998.0;
+  return strikeA > 0.0 && isPresent(strikeA) && strikeB > 0.0 && isPresent(strikeB);
 }
 
 // At least one of the record's magnitudes is 3.0 or more.
@@ -40,20 +41,20 @@ void presetComparison(CatalogueComparison& c, int magnitudeCount) {
   c.chosenTimeDifference.fill(0.0);
   c.chosenLatitude.fill(0.0);
   c.chosenLongitude.fill(0.0);
-  c.chosenDepth.fill(999.0);
+  c.chosenDepth.fill(kMissing);
   for (int j = 0; j <= kCatalogueSlotCount; ++j) {
     for (int k = 0; k < magnitudeCount; ++k) {
       c.chosenMagnitude[j][k] = 0.0;
       c.chosenMagnitudeError[j][k] = 0.0;
     }
-    c.latitudeDifference[j].fill(999.0);
-    c.longitudeDifference[j].fill(999.0);
-    c.epicentreDistance[j].fill(999.0);
-    c.depthPercentDifference[j].fill(999.0);
-    c.chosenPlanes[j].fill(999.0);
-    c.strikeDifferenceA[j].fill(999.0);
-    c.strikeDifferenceB[j].fill(999.0);
-    c.strikeDifferenceMin[j].fill(999.0);
+    c.latitudeDifference[j].fill(kMissing);
+    c.longitudeDifference[j].fill(kMissing);
+    c.epicentreDistance[j].fill(kMissing);
+    c.depthPercentDifference[j].fill(kMissing);
+    c.chosenPlanes[j].fill(kMissing);
+    c.strikeDifferenceA[j].fill(kMissing);
+    c.strikeDifferenceB[j].fill(kMissing);
+    c.strikeDifferenceMin[j].fill(kMissing);
   }
 }
 
@@ -213,7 +214,7 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
           comparison.epicentreDistance[j][m] = DISTGEO(lat, lon, latitude, longitude);
         }
         const double methodDepth = results.depth[m];
-        if (depth > 0.0 && depth < 998.0 && methodDepth > 0.0 && methodDepth < 998.0) {
+        if (depth > 0.0 && isPresent(depth) && methodDepth > 0.0 && isPresent(methodDepth)) {
           PERCDDIF(depth, methodDepth, comparison.depthPercentDifference[j][m]);
         }
       }
@@ -231,7 +232,7 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
       const int i = secondListSlot(c, c.catalogueCode[r]);
       if (i == 0 || !strikesUsable(strikeA, strikeB)) continue;
       for (int m = 0; m < kResultMethodCount; ++m) {
-        if (!methodEnabled[m] || !(results.azim[m] < 998.0)) continue;
+        if (!methodEnabled[m] || isMissing(results.azim[m])) continue;
         const double az = axis(results.azim[m] + 180.0);
         const double dA = std::fabs(axis(strikeA + 180.0) - az);
         const double dB = std::fabs(axis(strikeB + 180.0) - az);
@@ -243,14 +244,14 @@ void matchReferenceCatalogue(CatalogueComparison& comparison, CatalogueMatchWork
   }
 
   // The earthquake's own reference strikes.
-  comparison.referenceStrikeDifferenceA.fill(999.0);
-  comparison.referenceStrikeDifferenceB.fill(999.0);
-  comparison.referenceStrikeDifferenceMin.fill(999.0);
+  comparison.referenceStrikeDifferenceA.fill(kMissing);
+  comparison.referenceStrikeDifferenceB.fill(kMissing);
+  comparison.referenceStrikeDifferenceMin.fill(kMissing);
   const double strikeA = locations.referencePlanes[kStrikeA];
   const double strikeB = locations.referencePlanes[kStrikeB];
   if (strikesUsable(strikeA, strikeB)) {
     for (int m = 0; m < kResultMethodCount; ++m) {
-      if (!methodEnabled[m] || !(results.azim[m] < 998.0)) continue;
+      if (!methodEnabled[m] || isMissing(results.azim[m])) continue;
       const double az = axis(results.azim[m] + 180.0);
       const double dA = std::fabs(axis(strikeA + 180.0) - az);
       const double dB = std::fabs(axis(strikeB + 180.0) - az);

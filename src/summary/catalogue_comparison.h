@@ -47,22 +47,22 @@ struct CatalogueComparison {
   std::array<double, kCatalogueSlotCount + 1> chosenTimeDifference{};  // preset 0.0, days
   std::array<double, kCatalogueSlotCount + 1> chosenLatitude{};        // preset 0.0
   std::array<double, kCatalogueSlotCount + 1> chosenLongitude{};       // preset 0.0
-  std::array<double, kCatalogueSlotCount + 1> chosenDepth{};           // preset 999.0
+  std::array<double, kCatalogueSlotCount + 1> chosenDepth{};           // preset 999
   // Positive magnitudes of the chosen record and their errors, by type; preset 0.0.
   std::array<std::array<double, kCatalogueMagnitudeTypes>, kCatalogueSlotCount + 1> chosenMagnitude{};
   std::array<std::array<double, kCatalogueMagnitudeTypes>, kCatalogueSlotCount + 1> chosenMagnitudeError{};
-  // Chosen record minus the method, by slot and method; preset 999.0.
+  // Chosen record minus the method, by slot and method; preset 999.
   SlotMethodDoubles latitudeDifference{};
   SlotMethodDoubles longitudeDifference{};
   SlotMethodDoubles epicentreDistance{};
   SlotMethodDoubles depthPercentDifference{};
   // Second-list slots: chosen planes (strike, dip, rake of A, then B) and the method's azimuth
-  // against a plane record's two strikes; preset 999.0.
+  // against a plane record's two strikes; preset 999.
   std::array<std::array<double, 6>, kCatalogueSlotCount + 1> chosenPlanes{};
   SlotMethodDoubles strikeDifferenceA{};
   SlotMethodDoubles strikeDifferenceB{};
   SlotMethodDoubles strikeDifferenceMin{};
-  // The method's azimuth against the earthquake's reference strikes; preset 999.0.
+  // The method's azimuth against the earthquake's reference strikes; preset 999.
   MethodDoubles referenceStrikeDifferenceA{};
   MethodDoubles referenceStrikeDifferenceB{};
   MethodDoubles referenceStrikeDifferenceMin{};  // folded into 0..90

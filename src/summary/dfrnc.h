@@ -4,7 +4,7 @@
 // DFRNC sets r := a - b and RATIO sets r := a / b when both a and b satisfy the relation named by
 // the first two characters of `op` against the threshold s: "lt" (a < s and b < s), "le", "eq",
 // "ge" or "gt" (lower case only). Otherwise, also for an unknown relation or a NaN operand, r keeps
-// its value (callers preset it, usually to the missing value 999.0). Then, when the first three
+// its value (callers preset it, usually to the missing value 999). Then, when the first three
 // characters of `mode` are "abs", r := |r| whether or not it changed. RATIO does not test b for
 // zero: a zero b that passes the guard gives an infinity or a NaN.
 

@@ -2,6 +2,7 @@
 
 #include "methods/distgeo.h"
 #include "methods/trimn.h"
+#include "platform/missing_value.h"
 #include "summary/dfrnc.h"
 
 namespace quelt {
@@ -13,7 +14,7 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
         &p.pairEpicentreDistance, &p.pairDepthPercentDifference, &p.pairMagnitudeDifference,
         &p.pairAzimuthDifference, &p.pairIntensityDifference, &p.pairLengthDifference,
         &p.pairWidthDifference}) {
-    for (MethodDoubles& row : *cells) row.fill(999.0);
+    for (MethodDoubles& row : *cells) row.fill(kMissing);
   }
   for (MethodFlags& row : p.pairSeaFlagsDiffer) row.fill(false);
   if (lastMethod == 0) return;
@@ -31,14 +32,14 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
         p.pairLongitudeDifference[i][j] = m.lon[i] - m.lon[j];
         p.pairEpicentreDistance[i][j] = DISTGEO(m.lat[i], m.lon[i], m.lat[j], m.lon[j]);
       }
-      if (m.depth[j] > 0.0 && m.depth[j] < 998.0 && m.depth[i] > 0.0 && m.depth[i] < 998.0) {
+      if (m.depth[j] > 0.0 && isPresent(m.depth[j]) && m.depth[i] > 0.0 && isPresent(m.depth[i])) {
         PERCDDIF(m.depth[i], m.depth[j], p.pairDepthPercentDifference[i][j]);
       }
       DFRNC(m.me[i], m.me[j], "gt", 0.0, kNoMode, p.pairMagnitudeDifference[i][j]);
-      DFRNC(m.azim[i], m.azim[j], "lt", 998.0, kNoMode, p.pairAzimuthDifference[i][j]);
+      DFRNC(m.azim[i], m.azim[j], "lt", kPresentLimit, kNoMode, p.pairAzimuthDifference[i][j]);
       DFRNC(m.i0[i], m.i0[j], "gt", 0.0, kNoMode, p.pairIntensityDifference[i][j]);
-      DFRNC(m.length[i], m.length[j], "lt", 998.0, kNoMode, p.pairLengthDifference[i][j]);
-      DFRNC(m.width[i], m.width[j], "lt", 998.0, kNoMode, p.pairWidthDifference[i][j]);
+      DFRNC(m.length[i], m.length[j], "lt", kPresentLimit, kNoMode, p.pairLengthDifference[i][j]);
+      DFRNC(m.width[i], m.width[j], "lt", kPresentLimit, kNoMode, p.pairWidthDifference[i][j]);
     }
   }
 }

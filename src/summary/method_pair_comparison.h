@@ -1,7 +1,7 @@
 #pragma once
 // The 21 method pairs of the current earthquake (MethodPairComparison): pair (i, j) with
 // 0 <= i < j <= 6, first method minus second method. Rebuilt on every call of RESUME: every cell
-// is preset (999.0, flags false) and, when lastMethod is not 0, the pairs of two enabled methods
+// is preset (999, flags false) and, when lastMethod is not 0, the pairs of two enabled methods
 // are computed; a cell whose guard fails keeps its preset.
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "methods/distgeo.h"
 #include "methods/trimn.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 namespace {
@@ -10,7 +11,7 @@ bool usable(double latitude, double longitude) {
   return positionGiven(latitude, longitude) && latitude != 0.0 && longitude != 0.0;
 }
 
-bool depthInRange(double depth) { return depth > 0.0 && depth < 998.0; }
+bool depthInRange(double depth) { return depth > 0.0 && isPresent(depth); }
 
 void distances(ReferencePointComparison& p, int r, int k, double lat, double lon, double refLat,
                double refLon) {
@@ -28,10 +29,10 @@ void compareReferencePoints(ReferencePointComparison& p, MethodResults& results,
                             const BeWSolution& bew, const ReferenceMagnitudes& magnitudes) {
   for (int r = 0; r < kReferencePointCount; ++r) {
     p.sameAtSeaFlag[r].fill(false);
-    p.pointDistance[r].fill(999.0);
-    p.pointNorthSouthDistance[r].fill(999.0);
-    p.pointEastWestDistance[r].fill(999.0);
-    p.pointDepthPercent[r].fill(999.0);
+    p.pointDistance[r].fill(kMissing);
+    p.pointNorthSouthDistance[r].fill(kMissing);
+    p.pointEastWestDistance[r].fill(kMissing);
+    p.pointDepthPercent[r].fill(kMissing);
   }
   for (int k = 0; k < kResultMethodCount; ++k) {
     if (!methodEnabled[k]) continue;
@@ -64,11 +65,11 @@ void compareReferencePoints(ReferencePointComparison& p, MethodResults& results,
   }
   results.instDistances = p.pointDistance[kInst];
 
-  p.bewInstDistance = 999.0;
-  p.bewCntrDistance = 999.0;
-  p.instCntrDistance = 999.0;
-  p.bewMinusFirstMagnitude = 999.0;
-  p.bewMinusSecondMagnitude = 999.0;
+  p.bewInstDistance = kMissing;
+  p.bewCntrDistance = kMissing;
+  p.instCntrDistance = kMissing;
+  p.bewMinusFirstMagnitude = kMissing;
+  p.bewMinusSecondMagnitude = kMissing;
   const bool bewUsable = usable(bew.bewLatitude, bew.bewLongitude);
   const bool instUsable = usable(ref.instLatitude, ref.instLongitude);
   const bool cntrUsable = usable(ref.cntrLatitude, ref.cntrLongitude);

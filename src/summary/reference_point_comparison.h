@@ -1,7 +1,7 @@
 #pragma once
 // Every enabled method against the reference locations Macr, Inst and Cntr of the earthquake, and
 // the grid-search solution BeW against Inst, Cntr and the reference magnitudes
-// (ReferencePointComparison). Preset (999.0, flags false) and recomputed on every call of RESUME.
+// (ReferencePointComparison). Preset (999, flags false) and recomputed on every call of RESUME.
 //
 // Distances are great-circle distances in km; the north-south distance is taken along the mean
 // longitude, the east-west distance at the mean latitude. A position takes part when its latitude
@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "platform/missing_value.h"
 #include "summary/result_records.h"
 
 namespace quelt {
@@ -23,11 +24,11 @@ struct ReferencePointComparison {
   std::array<MethodDoubles, kReferencePointCount> pointEastWestDistance{};    // km
   std::array<MethodDoubles, kReferencePointCount> pointDepthPercent{};        // Inst and Cntr only
   std::array<MethodFlags, kReferencePointCount> sameAtSeaFlag{};  // EPCSEA(k) equals the reference's flag
-  double bewInstDistance = 999.0;
-  double bewCntrDistance = 999.0;
-  double instCntrDistance = 999.0;
-  double bewMinusFirstMagnitude = 999.0;  // both strictly between 0 and 12
-  double bewMinusSecondMagnitude = 999.0;
+  double bewInstDistance = kMissing;
+  double bewCntrDistance = kMissing;
+  double instCntrDistance = kMissing;
+  double bewMinusFirstMagnitude = kMissing;  // both strictly between 0 and 12
+  double bewMinusSecondMagnitude = kMissing;
 };
 
 // Fills `points`; the Inst distances also go to results.instDistances.

@@ -8,7 +8,7 @@
 // passes; RESUME reads them (and writes the few cells noted below). Method-indexed fields are
 // std::array<..., 7> indexed by the method number 0 to 6.
 //
-// Missing values: 999.0 for a result that was not computed (a value is present below 998.0); 99
+// Missing values: 999 for a result that was not computed (a value is present below 998); 99
 // for a missing day, month, hour or minute and 9999 for a missing year. Units: latitudes,
 // longitudes, azimuths, strikes, dips and rakes in degrees; depths, distances, lengths, widths and
 // ellipse axes in km; intensities in degrees of the macroseismic scale.
@@ -16,6 +16,7 @@
 #include <array>
 
 #include "platform/fixed_text.h"
+#include "platform/missing_value.h"
 
 namespace quelt {
 
@@ -52,112 +53,129 @@ struct EventIdentity {
 
 // Results of every location method for the current earthquake, named after the columns of the
 // per-method summary table (resume_m<k>.xls). _ERH is the error from the fit, _BST the bootstrap
-// error. Every double is preset to 999.0 per earthquake unless event processing says otherwise.
+// error. Every double is preset to 999 per earthquake unless event processing says otherwise.
 struct MethodResults {
   // Zone flags of the epicentre (zone groups of the zone table).
   MethodFlags epcsea{};           // EPCSEA: at sea, outside every zone of the first (nations) group
   MethodFlags inNationalArea{};   // inside a zone of the second group (national areas, "ITA")
   MethodFlags inCatalogueArea{};  // inside a zone of the third group (catalogue area, "CPTI")
 
-  MethodDoubles lat = methodFilled(999.0), latErh = methodFilled(999.0), latBst = methodFilled(999.0);
-  MethodDoubles lon = methodFilled(999.0), lonErh = methodFilled(999.0), lonBst = methodFilled(999.0);
-  MethodDoubles depth = methodFilled(999.0), depErh = methodFilled(999.0), depBst = methodFilled(999.0);
-  MethodDoubles me = methodFilled(999.0), meErh = methodFilled(999.0), meBst = methodFilled(999.0);
+  MethodDoubles lat = methodFilled(kMissing), latErh = methodFilled(kMissing),
+                latBst = methodFilled(kMissing);
+  MethodDoubles lon = methodFilled(kMissing), lonErh = methodFilled(kMissing),
+                lonBst = methodFilled(kMissing);
+  MethodDoubles depth = methodFilled(kMissing), depErh = methodFilled(kMissing),
+                depBst = methodFilled(kMissing);
+  MethodDoubles me = methodFilled(kMissing), meErh = methodFilled(kMissing), meBst = methodFilled(kMissing);
 
   MethodInts nep{};      // NEP: data points used for the epicentre
   MethodInts naz{};      // NAZ: data points used for the azimuth
   MethodInts ntotAtn{};  // NTOT_ATN: data behind the attenuation magnitude
 
-  MethodDoubles azim = methodFilled(999.0), azErh = methodFilled(999.0), azBst = methodFilled(999.0);
+  MethodDoubles azim = methodFilled(kMissing), azErh = methodFilled(kMissing), azBst = methodFilled(kMissing);
   std::array<FixedText<7>, kResultMethodCount> rayleigh{};  // RAYLEIGH: outcome of the Rayleigh test
   std::array<FixedText<7>, kResultMethodCount> kuiper{};    // KUIPER: outcome of the Kuiper test
 
-  MethodDoubles i0 = methodFilled(999.0), i0Erh = methodFilled(999.0), i0Bst = methodFilled(999.0);
-  MethodDoubles imax = methodFilled(999.0);   // IMAX: largest observed intensity
-  MethodDoubles i0Atn = methodFilled(999.0);  // I0_ATN: epicentral intensity of the attenuation magnitude
+  MethodDoubles i0 = methodFilled(kMissing), i0Erh = methodFilled(kMissing), i0Bst = methodFilled(kMissing);
+  MethodDoubles imax = methodFilled(kMissing);   // IMAX: largest observed intensity
+  MethodDoubles i0Atn = methodFilled(kMissing);  // I0_ATN: epicentral intensity of the attenuation magnitude
 
-  MethodDoubles length = methodFilled(999.0), lenBst = methodFilled(999.0);  // box length
-  MethodDoubles width = methodFilled(999.0), widBst = methodFilled(999.0);   // box width
+  MethodDoubles length = methodFilled(kMissing), lenBst = methodFilled(kMissing);  // box length
+  MethodDoubles width = methodFilled(kMissing), widBst = methodFilled(kMissing);   // box width
 
   // Hypocentre error ellipsoid from the fit: length (AX), azimuth (AZ) and plunge (PL) of the
   // maximum (MX), medium (MD) and minimum (MI) semi-axis, then the eccentricity.
-  MethodDoubles elAxmx = methodFilled(999.0), elAzmx = methodFilled(999.0), elPlmx = methodFilled(999.0);
-  MethodDoubles elAxmd = methodFilled(999.0), elAzmd = methodFilled(999.0), elPlmd = methodFilled(999.0);
-  MethodDoubles elAxmi = methodFilled(999.0), elAzmi = methodFilled(999.0), elPlmi = methodFilled(999.0);
-  MethodDoubles elEcc = methodFilled(999.0);
+  MethodDoubles elAxmx = methodFilled(kMissing), elAzmx = methodFilled(kMissing),
+                elPlmx = methodFilled(kMissing);
+  MethodDoubles elAxmd = methodFilled(kMissing), elAzmd = methodFilled(kMissing),
+                elPlmd = methodFilled(kMissing);
+  MethodDoubles elAxmi = methodFilled(kMissing), elAzmi = methodFilled(kMissing),
+                elPlmi = methodFilled(kMissing);
+  MethodDoubles elEcc = methodFilled(kMissing);
   // The same for the ellipsoid of the bootstrap solutions (EL_BAXMX .. EL_BECC).
-  MethodDoubles elBaxmx = methodFilled(999.0), elBazmx = methodFilled(999.0), elBplmx = methodFilled(999.0);
-  MethodDoubles elBaxmd = methodFilled(999.0), elBazmd = methodFilled(999.0), elBplmd = methodFilled(999.0);
-  MethodDoubles elBaxmi = methodFilled(999.0), elBazmi = methodFilled(999.0), elBplmi = methodFilled(999.0);
-  MethodDoubles elBecc = methodFilled(999.0);
+  MethodDoubles elBaxmx = methodFilled(kMissing), elBazmx = methodFilled(kMissing),
+                elBplmx = methodFilled(kMissing);
+  MethodDoubles elBaxmd = methodFilled(kMissing), elBazmd = methodFilled(kMissing),
+                elBplmd = methodFilled(kMissing);
+  MethodDoubles elBaxmi = methodFilled(kMissing), elBazmi = methodFilled(kMissing),
+                elBplmi = methodFilled(kMissing);
+  MethodDoubles elBecc = methodFilled(kMissing);
   // Epicentre error ellipse from the fit: length and azimuth of the maximum and minimum
   // semi-axis, then the eccentricity (E2_AXMX .. E2_ECC), and its bootstrap twin.
-  MethodDoubles e2Axmx = methodFilled(999.0), e2Azmx = methodFilled(999.0);
-  MethodDoubles e2Axmi = methodFilled(999.0), e2Azmi = methodFilled(999.0), e2Ecc = methodFilled(999.0);
-  MethodDoubles e2Baxmx = methodFilled(999.0), e2Bazmx = methodFilled(999.0);
-  MethodDoubles e2Baxmi = methodFilled(999.0), e2Bazmi = methodFilled(999.0), e2Becc = methodFilled(999.0);
+  MethodDoubles e2Axmx = methodFilled(kMissing), e2Azmx = methodFilled(kMissing);
+  MethodDoubles e2Axmi = methodFilled(kMissing), e2Azmi = methodFilled(kMissing),
+                e2Ecc = methodFilled(kMissing);
+  MethodDoubles e2Baxmx = methodFilled(kMissing), e2Bazmx = methodFilled(kMissing);
+  MethodDoubles e2Baxmi = methodFilled(kMissing), e2Bazmi = methodFilled(kMissing),
+                e2Becc = methodFilled(kMissing);
 
   // Attenuation coefficients (linear AATT, logarithmic BATT) with their errors.
-  MethodDoubles aatt = methodFilled(999.0), aattErh = methodFilled(999.0);
-  MethodDoubles batt = methodFilled(999.0), battErh = methodFilled(999.0);
+  MethodDoubles aatt = methodFilled(kMissing), aattErh = methodFilled(kMissing);
+  MethodDoubles batt = methodFilled(kMissing), battErh = methodFilled(kMissing);
 
   // The eight magnitude kinds, each with its errors. MM (isoseismal classes) carries two fit
   // errors: mmErh1 (not shown by the summary tables) and mmErh2, the M_ERH column of MM.
-  MethodDoubles mm = methodFilled(999.0), mmErh1 = methodFilled(999.0), mmErh2 = methodFilled(999.0),
-                mmBst = methodFilled(999.0);
-  MethodDoubles mt = methodFilled(999.0), mtErh = methodFilled(999.0), mtBst = methodFilled(999.0);
-  MethodDoubles mma = methodFilled(999.0), mmaErh = methodFilled(999.0), mmaBst = methodFilled(999.0);
-  MethodDoubles mtra = methodFilled(999.0), mtraErh = methodFilled(999.0), mtraBst = methodFilled(999.0);
-  MethodDoubles mta = methodFilled(999.0), mtaErh = methodFilled(999.0), mtaBst = methodFilled(999.0);
-  MethodDoubles mm2 = methodFilled(999.0), mm2Erh = methodFilled(999.0), mm2Bst = methodFilled(999.0);
-  MethodDoubles mtr2 = methodFilled(999.0), mtr2Erh = methodFilled(999.0), mtr2Bst = methodFilled(999.0);
-  MethodDoubles mt2 = methodFilled(999.0), mt2Erh = methodFilled(999.0), mt2Bst = methodFilled(999.0);
+  MethodDoubles mm = methodFilled(kMissing), mmErh1 = methodFilled(kMissing), mmErh2 = methodFilled(kMissing),
+                mmBst = methodFilled(kMissing);
+  MethodDoubles mt = methodFilled(kMissing), mtErh = methodFilled(kMissing), mtBst = methodFilled(kMissing);
+  MethodDoubles mma = methodFilled(kMissing), mmaErh = methodFilled(kMissing),
+                mmaBst = methodFilled(kMissing);
+  MethodDoubles mtra = methodFilled(kMissing), mtraErh = methodFilled(kMissing),
+                mtraBst = methodFilled(kMissing);
+  MethodDoubles mta = methodFilled(kMissing), mtaErh = methodFilled(kMissing),
+                mtaBst = methodFilled(kMissing);
+  MethodDoubles mm2 = methodFilled(kMissing), mm2Erh = methodFilled(kMissing),
+                mm2Bst = methodFilled(kMissing);
+  MethodDoubles mtr2 = methodFilled(kMissing), mtr2Erh = methodFilled(kMissing),
+                mtr2Bst = methodFilled(kMissing);
+  MethodDoubles mt2 = methodFilled(kMissing), mt2Erh = methodFilled(kMissing),
+                mt2Bst = methodFilled(kMissing);
 
   // Quality of the location: rms of the intensity residuals, largest azimuthal gap (degrees),
   // smallest epicentral distance (km).
-  MethodDoubles rms = methodFilled(999.0), gap = methodFilled(999.0), disMin = methodFilled(999.0);
+  MethodDoubles rms = methodFilled(kMissing), gap = methodFilled(kMissing), disMin = methodFilled(kMissing);
 
   // Written by RESUME only (event processing neither sets nor reads them): the distance of each
   // method's epicentre from the instrumental epicentre Inst (km), and D_ER_M_AG, MM minus the
   // first reference magnitude.
-  MethodDoubles instDistances = methodFilled(999.0);
-  MethodDoubles magnitudeDifferenceAg = methodFilled(999.0);
+  MethodDoubles instDistances = methodFilled(kMissing);
+  MethodDoubles magnitudeDifferenceAg = methodFilled(kMissing);
 };
 
 // The two magnitudes of the earthquake header. Event processing presets values and errors to 0.0
-// and after reading the header replaces an error of exactly 0.0 by 999.0; a value the header does
+// and after reading the header replaces an error of exactly 0.0 by 999; a value the header does
 // not give stays 0.0.
 struct ReferenceMagnitudes {
   double firstMagnitude = 0.0;          // MWr
-  double firstMagnitudeError = 999.0;   // its error
+  double firstMagnitudeError = kMissing;  // its error
   FixedText<4> firstMagnitudeType;      // its type
   double secondMagnitude = 0.0;         // MaWr
-  double secondMagnitudeError = 999.0;  // its error
+  double secondMagnitudeError = kMissing;  // its error
   FixedText<4> secondMagnitudeType;     // its type
 };
 
 // Reference locations of the earthquake: "Macr", "Inst" (the instrumental hypocentre of the
 // header) and "Cntr", with their zone flags, and the reference fault planes. Positions, errors and
-// planes are 999.0 when missing; event processing sets only the Inst position and depth from the
+// planes are 999 when missing; event processing sets only the Inst position and depth from the
 // header, and the flags in the final pass.
 struct ReferenceLocations {
-  double macrLatitude = 999.0, macrLongitude = 999.0;
+  double macrLatitude = kMissing, macrLongitude = kMissing;
   FixedText<3> macrZoneLetters;
   bool macrInSea = false;
 
-  double instLatitude = 999.0, instLongitude = 999.0, instDepth = 999.0;
+  double instLatitude = kMissing, instLongitude = kMissing, instDepth = kMissing;
   FixedText<1> instTypeLetter;
   bool instInSea = false;
   bool instInNationalArea = false;   // inside a zone of the second group ("ITA" area)
   bool instInCatalogueArea = false;  // inside a zone of the third group ("CPTI" area)
 
-  double cntrLatitude = 999.0, cntrLatitudeError = 999.0;
-  double cntrLongitude = 999.0, cntrLongitudeError = 999.0;
-  double cntrDepth = 999.0, cntrDepthError = 999.0;
+  double cntrLatitude = kMissing, cntrLatitudeError = kMissing;
+  double cntrLongitude = kMissing, cntrLongitudeError = kMissing;
+  double cntrDepth = kMissing, cntrDepthError = kMissing;
   bool cntrInSea = false;
 
   // Strike, dip and rake of fault plane A, then of plane B.
-  std::array<double, 6> referencePlanes{999.0, 999.0, 999.0, 999.0, 999.0, 999.0};
+  std::array<double, 6> referencePlanes{kMissing, kMissing, kMissing, kMissing, kMissing, kMissing};
 };
 
 // Positions in ReferenceLocations::referencePlanes and in the six plane values of a catalogue
@@ -165,7 +183,7 @@ struct ReferenceLocations {
 enum PlaneValue : int { kStrikeA = 0, kDipA = 1, kRakeA = 2, kStrikeB = 3, kDipB = 4, kRakeB = 5 };
 
 // The grid-search solution of the earthquake. Zero at the start of the run; the summary tables
-// treat a zero position or magnitude as absent, and 999.0 as missing.
+// treat a zero position or magnitude as absent, and 999 as missing.
 struct BeWSolution {
   double bewLongitude = 0.0;
   double bewLatitude = 0.0;
@@ -176,8 +194,8 @@ struct BeWSolution {
 // Smallest and largest azimuth (degrees) from the epicentre of the current pass to the data points
 // at a non-zero distance from it; 999 and -999 when there is none (GAP_AZ_MIN, GAP_AZ_MAX).
 struct AzimuthRange {
-  double azimuthMinimum = 999.0;
-  double azimuthMaximum = -999.0;
+  double azimuthMinimum = kMissing;
+  double azimuthMaximum = kMissingNegative;
 };
 
 }  // namespace quelt

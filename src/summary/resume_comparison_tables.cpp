@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/missing_value.h"
 #include "summary/dfrnc.h"
 #include "summary/label_resume.h"
 #include "summary/resume_tables.h"
@@ -171,13 +172,13 @@ void writeMagnitudeComparisonTables(SummaryState& state, FileUnits& units, const
     }
     for (int k = 0; k < kResultMethodCount; ++k) {
       for (const MagnitudeType& t : types) {
-        double dv = 999.0;
-        double de = 999.0;
-        double db = 999.0;
+        double dv = kMissing;
+        double de = kMissing;
+        double db = kMissing;
         if (call.settings.methodEnabled[k]) {
           DFRNC(r, (*t.value)[k], "gt", 0.0, kNoMode, dv);
-          DFRNC(re, (*t.fitError)[k], "lt", 998.0, kNoMode, de);
-          DFRNC(re, (*t.bootstrapError)[k], "lt", 998.0, kNoMode, db);
+          DFRNC(re, (*t.fitError)[k], "lt", kPresentLimit, kNoMode, de);
+          DFRNC(re, (*t.bootstrapError)[k], "lt", kPresentLimit, kNoMode, db);
         }
         row.f(dv, 6, 2).f(de, 6, 2).f(db, 6, 2);
       }

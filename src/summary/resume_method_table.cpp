@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "methods/distgeo.h"
+#include "platform/missing_value.h"
 #include "summary/dfrnc.h"
 #include "summary/label_resume.h"
 #include "summary/resume_tables.h"
@@ -30,7 +31,7 @@ enum DerivedCell : int {
 
 MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMagnitudes& magnitudes, int k) {
   MethodDerivedCells cells;
-  cells.fill(999.0);
+  cells.fill(kMissing);
 
   // Fit error against bootstrap error.
   const std::array<const MethodDoubles*, 6> fitErrors = {&m.latErh, &m.lonErh, &m.depErh,
@@ -38,8 +39,8 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
   const std::array<const MethodDoubles*, 6> bootErrors = {&m.latBst, &m.lonBst, &m.depBst,
                                                           &m.meBst,  &m.azBst,  &m.i0Bst};
   for (int c = 0; c < 6; ++c) {
-    DFRNC((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", 998.0, kNoMode, cells[kDErLat + c]);
-    RATIO((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", 998.0, kNoMode, cells[kDrErLat + c]);
+    DFRNC((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kNoMode, cells[kDErLat + c]);
+    RATIO((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrErLat + c]);
   }
   DFRNC(m.mm[k], magnitudes.firstMagnitude, "gt", 0.0, kNoMode, cells[kDErMAg]);
 
@@ -51,22 +52,22 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
                                                               &m.elBazmd, &m.elBplmd, &m.elBaxmi, &m.elBazmi,
                                                               &m.elBplmi, &m.elBecc};
   for (int c = 0; c < 10; ++c) {
-    DFRNC((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", 998.0, kNoMode, cells[kDEl + c]);
-    RATIO((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", 998.0, kNoMode, cells[kDrEl + c]);
+    DFRNC((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kNoMode, cells[kDEl + c]);
+    RATIO((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrEl + c]);
   }
   const std::array<const MethodDoubles*, 5> ellipse = {&m.e2Axmx, &m.e2Azmx, &m.e2Axmi, &m.e2Azmi, &m.e2Ecc};
   const std::array<const MethodDoubles*, 5> bootEllipse = {&m.e2Baxmx, &m.e2Bazmx, &m.e2Baxmi, &m.e2Bazmi,
                                                            &m.e2Becc};
   for (int c = 0; c < 5; ++c) {
-    DFRNC((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", 998.0, kNoMode, cells[kDE2 + c]);
-    RATIO((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", 998.0, kNoMode, cells[kDrE2 + c]);
+    DFRNC((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kNoMode, cells[kDE2 + c]);
+    RATIO((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrE2 + c]);
   }
 
   // Method 0 against method k.
   if (positionGiven(m.lat[k], m.lon[k]) && positionGiven(m.lat[0], m.lon[0])) {
     cells[kDEpiW0] = DISTGEO(m.lat[k], m.lon[k], m.lat[0], m.lon[0]);
   }
-  if (m.depth[k] > 0.0 && m.depth[k] < 998.0 && m.depth[0] > 0.0 && m.depth[0] < 998.0) {
+  if (m.depth[k] > 0.0 && isPresent(m.depth[k]) && m.depth[0] > 0.0 && isPresent(m.depth[0])) {
     cells[kDEpiW0 + 1] = m.depth[0] - m.depth[k];
     cells[kDrDepW0] = m.depth[k] / m.depth[0];
   }
@@ -75,9 +76,9 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
     std::string_view op;
     double s;
   };
-  const std::array<Pair, 7> pairs = {Pair{&m.i0, "gt", 0.0},       Pair{&m.azim, "lt", 999.0},
-                                     Pair{&m.length, "lt", 999.0}, Pair{&m.width, "lt", 999.0},
-                                     Pair{&m.mm, "gt", 0.0},       Pair{&m.mt, "gt", 0.0},
+  const std::array<Pair, 7> pairs = {Pair{&m.i0, "gt", 0.0},          Pair{&m.azim, "lt", kMissing},
+                                     Pair{&m.length, "lt", kMissing}, Pair{&m.width, "lt", kMissing},
+                                     Pair{&m.mm, "gt", 0.0},          Pair{&m.mt, "gt", 0.0},
                                      Pair{&m.mm2, "gt", 0.0}};
   for (int c = 0; c < 7; ++c) {
     const MethodDoubles& v = *pairs[c].values;

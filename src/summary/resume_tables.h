@@ -27,7 +27,7 @@ inline constexpr int kMethodDerivedCells = 73;
 using MethodDerivedCells = std::array<double, kMethodDerivedCells>;
 
 // The derived cells of method k in the order of their columns (D_ER_LAT .. DR_AM2_w0); cells that
-// are not computed stay 999.0.
+// are not computed stay 999.
 MethodDerivedCells methodDerivedCells(const MethodResults& results, const ReferenceMagnitudes& magnitudes,
                                       int k);
 
