@@ -35,6 +35,16 @@ struct EpcseaInput {
   double maxDepth = 250.0;                // km
 };
 
+// How a location ended. Only `located` gives a solution: the best point of the fit, whether the
+// minimiser converged or stopped short (EpcseaResult::fitStatus says which).
+enum class EpcseaStatus {
+  tooFewData,  // fewer selected data points than the minimum: no fit was made
+  located,
+};
+
+// The location status as the location records keep it: 0 not located, 2 located.
+int locationStatusCode(EpcseaStatus status);
+
 // Results. Fields marked in/out are read first; every field that a path does not write keeps
 // the value the caller put there (the defaults below are the usual presets).
 struct EpcseaResult {
@@ -59,7 +69,10 @@ struct EpcseaResult {
   double horizontalMinor = 999.0;
   double horizontalMinorAzimuth = 999.0;
   double horizontalEccentricity = 999.0;
-  int status = 0;                 // 0 not located, 2 located
+  EpcseaStatus status = EpcseaStatus::tooFewData;
+  // How the minimiser of a located fit ended (converged, a limit, a failed line search, a
+  // non-finite value, ...); the solution is its best point in every case.
+  MinimizerStatus fitStatus = MinimizerStatus::Converged;
   double a = 999.0;               // coefficients used, errors written for m5, m6 (b: m6)
   double aError = 999.0;
   double b = 999.0;
