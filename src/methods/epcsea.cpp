@@ -37,6 +37,8 @@ double eccentricityOf(double major, double minor) {
 }
 }  // namespace
 
+int locationStatusCode(EpcseaStatus status) { return status == EpcseaStatus::located ? 2 : 0; }
+
 void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap, double& begin,
                   double& end) {
   SORT(n, azimuth, sorted);
@@ -60,7 +62,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
          static_cast<int>(in.intensity.size()) >= in.count);
   data.bilinearCoeffs = in.bilinear;
   data.likelihoodFlag = in.likelihood;
-  out.status = 0;
+  out.status = EpcseaStatus::tooFewData;
   out.k = m == 1 ? 2 : m == 2 ? 3 : m;
   const int k = out.k;
   data.mdpCount = 0;
@@ -108,7 +110,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
     units.writeLine(unit, "");
     units.write(unit, kLowDataRecord, " N data low            : ", n, "  iteration abandoned");
     units.writeLine(unit, "");
-    out.status = 0;
+    out.status = EpcseaStatus::tooFewData;
     return;
   }
 
@@ -130,6 +132,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   out.bounds = boundsReached(m, k, maxlikBox(start, data.likelihoodFlag), fit.x);
   const double F = fit.f;
   out.objective = F;
+  out.fitStatus = fit.status;
   out.fitEvaluations = fit.objectiveCalls;
   const std::array<double, 7>& x = fit.x;
 
@@ -204,7 +207,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   }
   out.aicc = aicc;
   out.bic = bic;
-  out.status = 2;
+  out.status = EpcseaStatus::located;
 
   // Residuals, azimuths and the nearest point, from the fitted epicentre.
   const double ie = out.intensity;

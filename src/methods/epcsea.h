@@ -36,6 +36,16 @@ struct EpcseaInput {
   double maxDepth = 250.0;                // km
 };
 
+// How a location ended. Only `located` gives a solution: the best point of the fit, whether the
+// minimiser converged or stopped short (EpcseaResult::fitStatus says which).
+enum class EpcseaStatus {
+  tooFewData,  // fewer selected data points than the minimum: no fit was made
+  located,
+};
+
+// The location status as the location records keep it: 0 not located, 2 located.
+int locationStatusCode(EpcseaStatus status);
+
 // Results. Fields marked in/out are read first; every field that a path does not write keeps
 // the value the caller put there (the defaults below are the usual presets).
 struct EpcseaResult {
@@ -55,13 +65,16 @@ struct EpcseaResult {
   Matrix7 covariance{};
   EllipseAxes ellipse;            // error ellipse or ellipsoid (major, intermediate, minor)
   double eccentricity = kMissing;
-  double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
+  double horizontalMajor = kMissing;// horizontal error ellipse, km and degrees
   double horizontalMajorAzimuth = kMissing;
   double horizontalMinor = kMissing;
   double horizontalMinorAzimuth = kMissing;
   double horizontalEccentricity = kMissing;
-  int status = 0;                 // 0 not located, 2 located
-  double a = kMissing;            // coefficients used, errors written for m5, m6 (b: m6)
+  EpcseaStatus status = EpcseaStatus::tooFewData;
+  // How the minimiser of a located fit ended (converged, a limit, a failed line search, a
+  // non-finite value, ...); the solution is its best point in every case.
+  MinimizerStatus fitStatus = MinimizerStatus::Converged;
+  double a = kMissing;             // coefficients used, errors written for m5, m6 (b: m6)
   double aError = kMissing;
   double b = kMissing;
   double bError = kMissing;

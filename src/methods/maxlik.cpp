@@ -100,6 +100,7 @@ MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start, LocationFitWor
   const MinimizerResult fit = minimizeBounded(objective, xv, lo, hi, options);
   for (int i = 0; i < nv; ++i) result.x[i] = fit.x[i];
   result.f = fit.value;
+  result.status = fit.status;
   result.iterations = fit.iterations;
   result.functionEvaluations = fit.functionEvaluations;
   result.gradientEvaluations = fit.gradientEvaluations;

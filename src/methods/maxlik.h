@@ -3,6 +3,7 @@
 #include <array>
 
 #include "methods/likel_sim6.h"
+#include "platform/minimizer_types.h"
 #include "run/location_data.h"
 
 namespace quelt {
@@ -25,6 +26,8 @@ struct MaxlikResult {
   std::array<double, 7> x{};  // fitted variables: lat, lon, [Ie], [depth], [a], [b], [sigma]
   int nv = 0;                  // number of variables: k, or k + 1 with the likelihood
   double f = 0.0;              // objective at x
+  // How the minimiser ended. Whatever it says, x is the best point found and f the value there.
+  MinimizerStatus status = MinimizerStatus::Converged;
   int iterations = 0;
   int functionEvaluations = 0;  // values asked for by the minimiser
   int gradientEvaluations = 0;  // gradients used at accepted points
@@ -68,10 +71,11 @@ BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::
 // [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical
 // services with the objective's analytic gradient (locationObjectiveGradient), at most 100
 // iterations, 800 function and 800 gradient evaluations; its other settings are its defaults.
-// Never fails: x is the best point found within the bounds (a limit ends the fit like
-// convergence). The objective writes trial depths into data.currentDepth; at the end it holds the
-// depth of x when the depth is a variable. The values of the data points are kept in a work space
-// on the stack (LocationFitWork, about 120 kB).
+// Never fails: x is the best point found within the bounds, and the status says how the fit
+// ended (a limit, a failed line search or a non-finite value leaves the best point so far). The
+// objective writes trial depths into data.currentDepth; at the end it holds the depth of x when
+// the depth is a variable. The values of the data points are kept in a work space on the stack
+// (LocationFitWork, about 120 kB).
 MaxlikResult MAXLIK(LocationData& data, const MaxlikStart& start);
 // The same fit (the same result, bit for bit) with the values of the data points kept in the
 // caller's `work`, which is bound to data's points here; fits running side by side each need their

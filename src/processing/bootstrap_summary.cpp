@@ -10,6 +10,7 @@
 #include "methods/bsdistr.h"
 #include "platform/missing_value.h"
 #include "processing/event_state.h"
+#include "processing/replicate_listing.h"
 
 namespace quelt {
 
@@ -70,9 +71,9 @@ BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
   listing.day = event.dayText;
   listing.listingUnit = listed && run.secondaryBootstrap ? listingUnit : 0;
   const int n = sampleCount(work);
-  ReplicateSummary summary;
+  const ReplicateSummary summary = BSDISTR(n, replicatesOf(series, n), limit, kMissing);
   std::string fileName(listed ? 300 : 1, ' ');
-  BSDISTR(listing, n, replicatesOf(series, n), limit, kMissing, summary, fileName, ctx.units);
+  writeReplicateListing(listing, summary, fileName, ctx.units);
   return {summary.mean, summary.spread, summary.count};
 }
 

@@ -287,6 +287,8 @@ struct LocationCells {
   int parameterCount = 0;        // model parameters of the fit
   BoundsReached fitBounds;       // fitted parameters that ended on a bound of the fit's box
   int status = 0;                // 0 not located, 2 located
+  // How the minimiser of a located attenuation fit ended (EPCSEA's fitStatus).
+  MinimizerStatus fitStatus = MinimizerStatus::Converged;
   char codeLetter = ' ';         // 'b' barycentre, 'a' attenuation function
 };
 

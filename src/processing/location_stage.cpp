@@ -278,7 +278,8 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
     loc.ellipseMinor = out.horizontalMinor;
     loc.ellipseMinorAzimuth = out.horizontalMinorAzimuth;
     loc.ellipseEccentricity = out.horizontalEccentricity;
-    loc.status = out.status;
+    loc.status = locationStatusCode(out.status);
+    loc.fitStatus = out.fitStatus;
     loc.attenuationA = out.a;
     loc.attenuationAError = out.aError;
     loc.attenuationB = out.b;

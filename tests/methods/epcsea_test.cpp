@@ -129,7 +129,7 @@ BatchStats batch(const SyntheticSource& truth, int count, int method, int likeli
     const SyntheticQuake q = makeSyntheticQuake(truth, opt);
     const auto loc = locate(q, method, likelihood);
     const EpcseaResult& r = loc->result;
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.usedCount, count);
     stats.maxMiss = std::max(stats.maxMiss, DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude));
     stats.maxIntensityError = std::max(stats.maxIntensityError, std::fabs(r.intensity - truth.intensity));
@@ -283,7 +283,7 @@ TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
     r.stdDev = 5.0;
     r.depth = 5.0;
     EPCSEA(*data, *work, in, r, report.units(), report.unit());
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(locationStatusCode(r.status), 0);
     EXPECT_EQ(r.depth, 999.0);
     EXPECT_EQ(r.stdDev, 999.0);
     EXPECT_NE(r.intensity, 8.5);  // the starting intensity has been written
@@ -313,7 +313,7 @@ TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
     r.longitude = 13.02;
     r.intensity = 8.5;
     EPCSEA(*data, *work, in, r, report.units(), report.unit());
-    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.usedCount, 12);
   }
 }
@@ -340,7 +340,7 @@ TEST(Epcsea, AMinimumOfZeroStillNeedsOnePoint) {
     r.longitude = 13.0;
     r.intensity = 7.0;
     EXPECT_NO_THROW(EPCSEA(*data, *work, input, r, report.units(), report.unit()));
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(locationStatusCode(r.status), 0);
     EXPECT_EQ(r.intensity, 7.0);  // nothing selected: the start intensity stays
     EXPECT_EQ(data->mdpCount, 0);
     EXPECT_EQ(report.lines()[4], " N data low            :     0  iteration abandoned");
@@ -419,7 +419,7 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   r.longitude = 13.0;
   r.intensity = 9.0;
   EPCSEA(*data, *work, in, r, report.units(), report.unit());
-  ASSERT_EQ(r.status, 2);
+  ASSERT_EQ(locationStatusCode(r.status), 2);
   EXPECT_LT(r.stdDev, 998.0);
   EXPECT_EQ(r.aicc, 999.0);
   EXPECT_EQ(r.bic, 999.0);
@@ -436,7 +436,7 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   r.longitude = 13.0;
   r.intensity = 9.0;
   EPCSEA(*data, *work, in, r, report.units(), report.unit());
-  ASSERT_EQ(r.status, 2);
+  ASSERT_EQ(locationStatusCode(r.status), 2);
   EXPECT_DOUBLE_EQ(r.aicc, -(r.objective + 5.4));
   EXPECT_EQ(r.depthError, 999.0);  // m1 reports no depth error
 }
@@ -453,7 +453,7 @@ TEST(Epcsea, LeastSquaresDeviationIsTheRmsOfItsOwnResiduals) {
   for (const int method : {1, 3, 4}) {
     const auto lsq = locate(q, method, 0);
     const EpcseaResult& r = lsq->result;
-    ASSERT_EQ(r.status, 2);
+    ASSERT_EQ(locationStatusCode(r.status), 2);
     const auto n = static_cast<double>(q.intensity.size());
     double squares = 0.0;
     for (std::size_t i = 0; i < q.intensity.size(); ++i) {
@@ -479,7 +479,7 @@ TEST(Epcsea, MagnitudesOfTheDataPoints) {
   for (int method : {1, 3}) {
     const auto loc = locate(q, method, 1, 4, kLawE);
     const EpcseaResult& r = loc->result;
-    ASSERT_EQ(r.status, 2);
+    ASSERT_EQ(locationStatusCode(r.status), 2);
     EXPECT_NEAR(r.magnitude, kLawE.b * r.intensity + kLawE.a, kLawE.b * 0.3);
     EXPECT_LT(r.magnitude, 10.0);
     EXPECT_LT(r.magnitudeStd, 1.0);
@@ -512,7 +512,7 @@ TEST(Epcsea, ResultsAfterTheFit) {
   for (int method : {1, 2, 3, 4, 5, 6}) {
     const auto loc = locate(q, method);
     const EpcseaResult& r = loc->result;
-    ASSERT_EQ(r.status, 2);
+    ASSERT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.k, method == 1 ? 2 : method == 2 ? 3 : method);
     // m1 and m3 keep the law's depth and report no depth error; the rest fit it.
     if (method == 1 || method == 3) {
@@ -554,6 +554,42 @@ TEST(Epcsea, ResultsAfterTheFit) {
       EXPECT_EQ(r.ellipse.axis[1], -1.0);
     } else {
       EXPECT_GT(r.ellipse.axis[1], 0.0);
+    }
+  }
+}
+
+// How the fit ended travels with the solution. A data point whose latitude is not a number makes
+// the least-squares objective undefined at the start: the minimiser stops there at once, and the
+// location still counts as made (status code 2, the start as the epicentre) but says why its fit
+// ended. The same data set without that point ends converged.
+TEST(Epcsea, HowTheFitEndedReachesTheResult) {
+  const SyntheticQuake q = smallQuake(30);
+  const SyntheticQuake broken = [&q] {
+    SyntheticQuake b = q;
+    b.latitude[7] = std::nan("");
+    return b;
+  }();
+  for (const SyntheticQuake* quake : {&q, &broken}) {
+    for (int method : {1, 4}) {
+      auto work = std::make_unique<EpcseaWork>();
+      auto data = std::make_unique<LocationData>();
+      ReportCapture report;
+      EpcseaResult r;
+      r.latitude = 43.05;
+      r.longitude = 13.05;
+      r.intensity = 9.0;
+      EPCSEA(*data, *work, inputFor(*quake, method, 0, 1), r, report.units(), report.unit());
+      EXPECT_EQ(r.status, EpcseaStatus::located) << method;
+      EXPECT_EQ(locationStatusCode(r.status), 2) << method;
+      if (quake == &broken) {
+        EXPECT_EQ(r.fitStatus, MinimizerStatus::NonFiniteValue) << method;
+        EXPECT_EQ(r.latitude, 43.05) << method;
+        EXPECT_EQ(r.longitude, 13.05) << method;
+      } else {
+        EXPECT_TRUE(r.fitStatus == MinimizerStatus::Converged || r.fitStatus == MinimizerStatus::SmallStep)
+            << method << ": " << minimizerStatusName(r.fitStatus);
+        EXPECT_NE(r.latitude, 43.05) << method;
+      }
     }
   }
 }

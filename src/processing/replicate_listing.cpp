@@ -1,0 +1,49 @@
+#include "processing/replicate_listing.h"
+
+#include <algorithm>
+
+#include "platform/migens.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/missing_value.h"
+#include "platform/unit_io.h"
+
+namespace quelt {
+
+namespace {
+const Format kListingFormat("(F10.5,A,I5,A,A)");
+}  // namespace
+
+void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
+                           std::string& fileName, FileUnits& units) {
+  const bool wanted = listing.advancedMode && listing.secondaryBootstrap;
+  if (summary.spread > kPresentLimit || !(wanted && listing.listingUnit > 0)) return;
+
+  PerEventFileName parts;
+  parts.firstFolder = listing.outputPath;
+  parts.secondFolder = listing.histogramFolder;
+  parts.createFolder = listing.makeFolders;
+  parts.year = listing.year;
+  parts.month = listing.month;
+  parts.day = listing.day;
+  parts.locality = listing.localityFileName;
+  parts.localityLength = listing.localityLength;
+  parts.prefix1 = listing.namePrefix;
+  parts.prefix2 = listing.quantityPiece;
+  parts.prefix3 = listing.kindPiece;
+  parts.methodTag = listing.methodTag;
+  parts.extension = "xls";
+  if (MIGENS(parts, fileName, listing.listingUnit, units) != 0) return;
+
+  std::string locality(
+      listing.localityFileName.substr(0, std::min<std::size_t>(40, listing.localityFileName.size())));
+  locality.resize(40, ' ');
+  int number = 0;
+  for (const double value : summary.kept) {
+    ++number;
+    units.write(listing.listingUnit, kListingFormat, value, "\t", number, "\t", locality);
+  }
+  units.close(listing.listingUnit);
+}
+
+}  // namespace quelt

@@ -1,0 +1,42 @@
+#pragma once
+// The per-earthquake listing of the bootstrap replicates of one quantity that BSDISTR kept: a
+// ".xls" file for spreadsheets, named and opened by MIGENS, with one record per kept value in
+// input order (value F10.5, TAB, running number I5, TAB, the 40-character file-name-safe
+// locality).
+
+#include <string>
+#include <string_view>
+
+#include "methods/bsdistr.h"
+
+namespace quelt {
+
+class FileUnits;
+
+// Where and when the kept values are listed.
+struct ReplicateListing {
+  bool advancedMode = false;          // first switch
+  bool secondaryBootstrap = false;    // second switch
+  std::string_view outputPath;        // ends with '\'
+  std::string_view histogramFolder;   // folder below the output path, ends with '\'
+  bool makeFolders = true;            // create the earthquake's sub-folder first
+  std::string_view localityFileName;  // 40 characters, file-name safe
+  int localityLength = 0;
+  std::string_view namePrefix;  // 12 characters each, e.g. "H_", "epi_lat_", "bst_"
+  std::string_view quantityPiece;
+  std::string_view kindPiece;
+  std::string_view methodTag;  // 3 characters, e.g. "m2_"
+  std::string_view year;       // 4, 2 and 2 characters
+  std::string_view month;
+  std::string_view day;
+  int listingUnit = 0;  // 0 or less: no listing
+};
+
+// Lists the kept values of `summary` when it has a standard deviation (at most 998), both
+// switches are set and the listing unit is positive; otherwise writes nothing. `fileName`
+// receives the listing's name when one is written (otherwise it is left as it is). A listing file
+// that cannot be opened is skipped.
+void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
+                           std::string& fileName, FileUnits& units);
+
+}  // namespace quelt

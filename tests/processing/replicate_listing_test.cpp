@@ -1,0 +1,79 @@
+#include "processing/replicate_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "methods/bsdistr.h"
+#include "platform/paths.h"
+#include "support/units_folder.h"
+
+namespace quelt {
+namespace {
+
+using test::UnitsFolder;
+
+// BSDISTR over v, then the listing of what it kept, as the bootstrap summary does.
+ReplicateSummary summariseAndList(const std::vector<double>& v, double limit, const ReplicateListing& listing,
+                                  UnitsFolder& folder) {
+  const ReplicateSummary s = BSDISTR(static_cast<int>(v.size()), v, limit, 999.0);
+  std::string name;
+  writeReplicateListing(listing, s, name, folder.units());
+  return s;
+}
+
+ReplicateListing listing(int unit) {
+  ReplicateListing l;
+  l.advancedMode = true;
+  l.secondaryBootstrap = true;
+  l.outputPath = "OUT\\";
+  l.histogramFolder = "HISTOGRAM\\";
+  l.makeFolders = true;
+  l.localityFileName = "Ville";
+  l.localityLength = 5;
+  l.namePrefix = "H_";
+  l.quantityPiece = "epi_lat_";
+  l.kindPiece = "bst_";
+  l.methodTag = "m2_";
+  l.year = "1781";
+  l.month = "06";
+  l.day = "03";
+  l.listingUnit = unit;
+  return l;
+}
+
+TEST(ReplicateListingTest, ListingOfTheKeptValues) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
+  const std::vector<double> v{999, 43.1, 999, 999, 42.9, 999, 999, 43.25, 999, 999};
+  const ReplicateSummary s = summariseAndList(v, 998.0, listing(230), folder);
+  EXPECT_EQ(s.count, 3);
+  const auto lines = folder.fileLines("OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls");
+  const std::string pad(35, ' ');
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "  43.10000\t    1\tVille" + pad);
+  EXPECT_EQ(lines[1], "  42.90000\t    2\tVille" + pad);
+  EXPECT_EQ(lines[2], "  43.25000\t    3\tVille" + pad);
+  EXPECT_FALSE(folder.units().isOpen(230));
+}
+
+TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
+  const auto file = folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls";
+  summariseAndList({5.0, 999, 999, 999}, 998.0, listing(230), folder);  // one value: no spread
+  EXPECT_FALSE(std::filesystem::exists(file));
+  ReplicateListing off = listing(230);
+  off.advancedMode = false;
+  summariseAndList({5.0, 6.0, 7.0}, 998.0, off, folder);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  summariseAndList({5.0, 6.0, 7.0}, 998.0, listing(0), folder);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace quelt
