@@ -28,7 +28,7 @@ bool presentCorner(double x) { return x > -998.0 && x < 998.0; }
 
 std::string threeDigits(int value) {
   std::string out;
-  fortran_format_detail::editInteger(out, value, 3, 3, false);
+  editInteger(out, value, 3, 3);
   return out;
 }
 
