@@ -150,7 +150,7 @@ void Driver::setUpPass() {
     }
   }
 
-  // 4.
+  // No method and result kind has reached the end of its temporary file yet.
   book_.copyEndFlag = {};
 }
 

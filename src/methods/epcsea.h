@@ -75,7 +75,7 @@ struct EpcseaResult {
   // The fitted variables that ended on a bound of the fit's box (latitude and longitude within
   // the ATTLOC half-ranges of the start, depth within 1 km and the ATTLOC maximum, ...).
   BoundsReached bounds;
-  // Diagnostics beside the design's outputs.
+  // Fit diagnostics: the information criteria (also in the report), the objective, the effort.
   double aicc = 999.0;
   double bic = 999.0;
   double objective = 999.0;       // objective value at the solution
