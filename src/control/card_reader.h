@@ -90,12 +90,22 @@ void badValueReport(RunContext& ctx, const CardReader& reader);
 // The same report for a further line that a handler read (`line` as read, in place of the card).
 void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line);
 
-// Reads `items` from `record` with `layout`; on a field that cannot be read gives the bad-value
-// report of the current card and returns false.
-template <class... T>
-bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view layout,
-                    std::string_view record, T&... items) {
-  if (readRecord(Format(layout), record, items...) != ReadStatus::error) return true;
+// A card layout text given as a template argument: readCardValues<"(2I5)">(...).
+template <std::size_t N>
+struct CardLayout {
+  std::array<char, N> text{};
+  constexpr CardLayout(const char (&layout)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) text[i] = layout[i];
+  }
+  std::string_view view() const { return std::string_view(text.data(), N - 1); }
+};
+
+// Reads `items` from `record` with `Layout`; on a field that cannot be read gives the bad-value
+// report of the current card and returns false. Each layout is parsed once, on its first use.
+template <CardLayout Layout, class... T>
+bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view record, T&... items) {
+  static const Format format(Layout.view());
+  if (readRecord(format, record, items...) != ReadStatus::error) return true;
   badValueReport(ctx, reader);
   return false;
 }

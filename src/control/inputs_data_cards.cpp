@@ -39,7 +39,7 @@ void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityForm
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int rows = 0;
-  if (!readCardValues(ctx, reader, "(I5)", cardColumns(reader, 11, 15), rows)) return;
+  if (!readCardValues<"(I5)">(ctx, reader, cardColumns(reader, 11, 15), rows)) return;
   if (rows < 1 || rows > kMaxMagCoefRows) {
     badValueReport(ctx, reader);
     return;
@@ -89,7 +89,7 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
 // NMINXEPIM0: the smallest number of points of the highest-intensity class for method 0.
 void nminxepim0Card(RunContext& ctx, CardReader& reader) {
   int value = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), value)) ctx.params.minPointsI0 = value;
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), value)) ctx.params.minPointsI0 = value;
 }
 
 // MUSSONDEP: the depth from isoseismal radii; a coefficient above zero replaces the current one.
@@ -98,7 +98,7 @@ void mussondepCard(RunContext& ctx, CardReader& reader) {
   run.mussonDepth = true;
   double first = 0.0;
   double second = 0.0;
-  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), first, second)) return;
+  if (!readCardValues<"(2F10.0)">(ctx, reader, valueText(reader), first, second)) return;
   if (first > 0.0) run.mussonCoef1 = first;
   if (second > 0.0) run.mussonCoef2 = second;
 }
@@ -107,7 +107,7 @@ void mussondepCard(RunContext& ctx, CardReader& reader) {
 void reldepCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   std::array<double, 6> p{};
-  if (!readCardValues(ctx, reader, "(6F10.0)", valueText(reader), p[0], p[1], p[2], p[3], p[4], p[5])) return;
+  if (!readCardValues<"(6F10.0)">(ctx, reader, valueText(reader), p[0], p[1], p[2], p[3], p[4], p[5])) return;
   run.relDepMinDistance = p[0];
   run.relDepMaxDistance = p[1] == 0.0 ? 50.0 : p[1];
   run.relDepMinPoints = truncateToInt(p[2]) == 0 ? 10 : truncateToInt(p[2]);
@@ -125,7 +125,7 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int count = 0;
   int maximum = 0;
-  if (!readCardValues(ctx, reader, "(2I5)", cardColumns(reader, 13, 22), count, maximum)) return;
+  if (!readCardValues<"(2I5)">(ctx, reader, cardColumns(reader, 13, 22), count, maximum)) return;
   if (count > kMaxSelectedEvents) {
     badValueReport(ctx, reader);
     return;
@@ -156,7 +156,7 @@ void azvarCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   run.azimuthVariant = true;
   double value = 0.0;
-  if (readCardValues(ctx, reader, "(F10.0)", cardColumns(reader, 11, 20), value))
+  if (readCardValues<"(F10.0)">(ctx, reader, cardColumns(reader, 11, 20), value))
     run.azimuthVariantValue = value;
 }
 
@@ -177,7 +177,7 @@ void polyCard(RunContext& ctx, CardReader& reader) {
 
 // A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
 void readPair(RunContext& ctx, const CardReader& reader, double& a, double& b) {
-  readCardValues(ctx, reader, "(2F10.3)", valueText(reader), a, b);
+  readCardValues<"(2F10.3)">(ctx, reader, valueText(reader), a, b);
 }
 
 void cramcoefCard(RunContext& ctx, CardReader& reader) {
@@ -212,7 +212,7 @@ void widcoefCard(RunContext& ctx, CardReader& reader) {
 // replaced by 0.0 and 12.0 after the console messages and a pause.
 void intrangeCard(RunContext& ctx, CardReader& reader) {
   std::array<double, 2>& range = ctx.params.intensityRange;
-  if (!readCardValues(ctx, reader, "(2F10.0)", valueText(reader), range[kIntensityMin], range[kIntensityMax]))
+  if (!readCardValues<"(2F10.0)">(ctx, reader, valueText(reader), range[kIntensityMin], range[kIntensityMax]))
     return;
   const double low = range[kIntensityMin];
   const double high = range[kIntensityMax];

@@ -18,7 +18,7 @@ void readMapSwitches(RunContext& ctx, const CardReader& reader, std::array<bool,
   int first = 0;
   int second = 0;
   int third = 0;
-  if (!readCardValues(ctx, reader, "(I7,1X,I8,1X,I8)", valueText(reader), first, second, third)) return;
+  if (!readCardValues<"(I7,1X,I8,1X,I8)">(ctx, reader, valueText(reader), first, second, third)) return;
 
   auto set = [&row](int switchNumber, int digit) {
     if (digit == 1) row[static_cast<std::size_t>(switchNumber - 1)] = true;

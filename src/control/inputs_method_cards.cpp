@@ -19,27 +19,27 @@ constexpr int kDefaultDistanceIntervals = 10;
 void selmagCard(RunContext& ctx, CardReader& reader) {
   ctx.params.boxesAboveMagnitude = true;
   double value = 0.0;
-  if (readCardValues(ctx, reader, "(F5.2)", valueText(reader), value)) ctx.params.boxMagnitudeMin = value;
+  if (readCardValues<"(F5.2)">(ctx, reader, valueText(reader), value)) ctx.params.boxMagnitudeMin = value;
 }
 
 // OUTLOOK: outlook tables wanted; columns 11-15 the format (1 old file, 2 new file, 3 both).
 void outlookCard(RunContext& ctx, CardReader& reader) {
   ctx.params.outlookWanted = true;
   int format = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), format)) ctx.params.outlookFormat = format;
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), format)) ctx.params.outlookFormat = format;
 }
 
 // OUTSUMM: the same for the summary tables.
 void outsummCard(RunContext& ctx, CardReader& reader) {
   ctx.params.summaryWanted = true;
   int format = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), format)) ctx.params.summaryFormat = format;
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), format)) ctx.params.summaryFormat = format;
 }
 
 // OUTPUT: the output level in columns 11-15.
 void outputCard(RunContext& ctx, CardReader& reader) {
   int level = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), level)) ctx.params.outputLevel = level;
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), level)) ctx.params.outputLevel = level;
 }
 
 // AZPAR: minimum number of points and maximum number of decrements of the azimuth estimator;
@@ -47,7 +47,7 @@ void outputCard(RunContext& ctx, CardReader& reader) {
 void azparCard(RunContext& ctx, CardReader& reader) {
   int minPoints = 0;
   int maxDecrements = 0;
-  if (!readCardValues(ctx, reader, "(2I5)", valueText(reader), minPoints, maxDecrements)) return;
+  if (!readCardValues<"(2I5)">(ctx, reader, valueText(reader), minPoints, maxDecrements)) return;
   if (minPoints > 0) ctx.params.azimuthMinPoints = minPoints;
   if (maxDecrements > 0) ctx.params.azimuthMaxDecrements = maxDecrements;
 }
@@ -62,8 +62,9 @@ void attlocCard(RunContext& ctx, CardReader& reader) {
   int minData = 0;
   std::array<int, kMaxMethods> switches{};
   std::array<double, 3> bounds{};
-  if (!readCardValues(ctx, reader, "(7I5,3F10.0)", valueText(reader), minData, switches[0], switches[1],
-                      switches[2], switches[3], switches[4], switches[5], bounds[0], bounds[1], bounds[2])) {
+  if (!readCardValues<"(7I5,3F10.0)">(ctx, reader, valueText(reader), minData, switches[0], switches[1],
+                                      switches[2], switches[3], switches[4], switches[5], bounds[0],
+                                      bounds[1], bounds[2])) {
     return;
   }
   if (bounds[0] > kBoundThreshold) run.attLocParameters[kAttLocLongitudeRange] = bounds[0];
@@ -92,8 +93,8 @@ void attlcoeCard(RunContext& ctx, CardReader& reader) {
   LocationData& location = ctx.location;
   std::string letter(1, ' ');
   const bool ok =
-      readCardValues(ctx, reader, "(A1,4X,3F10.0)", valueText(reader), letter, location.attenuationLinear,
-                     location.attenuationLog, location.attenuationDepth);
+      readCardValues<"(A1,4X,3F10.0)">(ctx, reader, valueText(reader), letter, location.attenuationLinear,
+                                       location.attenuationLog, location.attenuationDepth);
   ctx.folders.lawLetter = letter;
   if (!ok) return;
   if (ctx.params.computeAttCoefficients) takeBackCopiedLine(ctx, reader);
@@ -104,7 +105,7 @@ void attlcoeCard(RunContext& ctx, CardReader& reader) {
 void attmagCard(RunContext& ctx, CardReader& reader) {
   ctx.params.attenuationMagnitude = true;
   int minData = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), minData) && minData != 0) {
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), minData) && minData != 0) {
     ctx.params.attMagMinData = minData;
   }
 }
@@ -113,7 +114,7 @@ void attmagCard(RunContext& ctx, CardReader& reader) {
 // values become 10, values above 50 become 50.
 void wgtdisCard(RunContext& ctx, CardReader& reader) {
   int intervals = 0;
-  if (!readCardValues(ctx, reader, "(I5)", valueText(reader), intervals)) return;
+  if (!readCardValues<"(I5)">(ctx, reader, valueText(reader), intervals)) return;
   if (intervals <= 0) intervals = kDefaultDistanceIntervals;
   ctx.params.distanceWeightIntervals = std::min(intervals, kMaxDistanceIntervals);
 }
@@ -123,7 +124,7 @@ void wgtdisCard(RunContext& ctx, CardReader& reader) {
 void methodsCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int count = 0;
-  if (!readCardValues(ctx, reader, "(I5)", cardColumns(reader, 11, 15), count)) return;
+  if (!readCardValues<"(I5)">(ctx, reader, cardColumns(reader, 11, 15), count)) return;
   if (count > kMaxMethods) {
     badValueReport(ctx, reader);
     return;
@@ -132,7 +133,7 @@ void methodsCard(RunContext& ctx, CardReader& reader) {
   if (count <= 0) return;
   std::array<int, kMaxMethods> switches{};
   std::span<int> given(switches.data(), static_cast<std::size_t>(count));
-  if (!readCardValues(ctx, reader, "(6I5)", cardColumns(reader, 16, 15 + 5 * count), given)) return;
+  if (!readCardValues<"(6I5)">(ctx, reader, cardColumns(reader, 16, 15 + 5 * count), given)) return;
   for (int method = 1; method <= count; ++method) {
     if (switches[static_cast<std::size_t>(method - 1)] == 0) continue;
     run.methodEnabled[static_cast<std::size_t>(method)] = true;
@@ -143,7 +144,7 @@ void methodsCard(RunContext& ctx, CardReader& reader) {
 // METREGR: 1 the class-probability likelihood, 0 weighted least squares; other values are ignored.
 void metregrCard(RunContext& ctx, CardReader& reader) {
   int method = 0;
-  if (readCardValues(ctx, reader, "(I5)", valueText(reader), method) && (method == 0 || method == 1)) {
+  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), method) && (method == 0 || method == 1)) {
     ctx.params.regressionMethod = method;
   }
 }

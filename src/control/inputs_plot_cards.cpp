@@ -49,7 +49,7 @@ void arrotCard(RunContext& ctx, CardReader& reader) {
   run.intensityRounding = true;
   double step = 0.0;
   std::string direction(1, ' ');
-  if (!readCardValues(ctx, reader, "(2X,F5.0,A1)", valueText(reader), step, direction)) return;
+  if (!readCardValues<"(2X,F5.0,A1)">(ctx, reader, valueText(reader), step, direction)) return;
   if (step > 0.5 && step != 1.0) {
     ctx.console.list(" WARNING: ARROT > 0.5 ", step, " -> 0.5 ");
     step = 0.5;
@@ -66,7 +66,7 @@ void arrotCard(RunContext& ctx, CardReader& reader) {
 // ELLIPCL: the size of the error ellipses; a value above 0 is taken, at most 5.0.
 void ellipclCard(RunContext& ctx, CardReader& reader) {
   double value = 0.0;
-  if (!readCardValues(ctx, reader, "(F10.0)", valueText(reader), value)) return;
+  if (!readCardValues<"(F10.0)">(ctx, reader, valueText(reader), value)) return;
   if (value > 0.0) ctx.params.ellipseConfidence = value > 5.0 ? 5.0 : value;
 }
 
@@ -120,9 +120,9 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
   if (form == "all" || form == "sel") {
     std::string option(3, ' ');
     std::string selection(3, ' ');
-    if (!readCardValues(ctx, reader, "(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)", valueText(reader),
-                        run.bootstrapSamples, run.bootstrapParameter, option, run.bootstrapDataFactor,
-                        run.bootstrapMinData, selection)) {
+    if (!readCardValues<"(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)">(
+            ctx, reader, valueText(reader), run.bootstrapSamples, run.bootstrapParameter, option,
+            run.bootstrapDataFactor, run.bootstrapMinData, selection)) {
       return;
     }
     run.bootstrapOptionText = option;
@@ -133,7 +133,7 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
   int minData = 0;
   int samples = 0;
   double factor = 0.0;
-  if (!readCardValues(ctx, reader, "(2I5,F5.0)", valueText(reader), minData, samples, factor)) return;
+  if (!readCardValues<"(2I5,F5.0)">(ctx, reader, valueText(reader), minData, samples, factor)) return;
   if (minData > 0) run.bootstrapMinData = minData;
   if (samples != 0 || factor != 0.0) {
     run.bootstrapSamples = samples;
@@ -150,7 +150,7 @@ void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& 
   int low = 0;
   int high = 0;
   int step = 0;
-  if (!readCardValues(ctx, reader, "(1X,I3,1X,I3,1X,I3)", valueText(reader), low, high, step)) return;
+  if (!readCardValues<"(1X,I3,1X,I3,1X,I3)">(ctx, reader, valueText(reader), low, high, step)) return;
   const std::string text = writeText(Format("(I3.3,'/',I3.3,'/',I3.3)"), low, high, step);
   const int samples = paletteSampleCount(low, high, step);
   if (text.find('*') != std::string::npos || samples < 2 || samples > kMaxPaletteSamples) {
@@ -177,7 +177,7 @@ void readBootstrapMapSwitches(RunContext& ctx, const CardReader& reader,
   row[kMapCardGiven] = true;
   int first = 0;
   int second = 0;
-  if (!readCardValues(ctx, reader, "(I7,1X,I8)", valueText(reader), first, second)) return;
+  if (!readCardValues<"(I7,1X,I8)">(ctx, reader, valueText(reader), first, second)) return;
   constexpr std::array<int, 7> kFirstSwitches = {2, 3, 5, 6, 8, 4, 7};
   constexpr std::array<int, 8> kSecondSwitches = {9, 13, 10, 14, 12, 16, 11, 15};
   const std::array<int, 7> firstDigits = switchDigits<7>(first);

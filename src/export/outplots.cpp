@@ -155,7 +155,7 @@ void Driver::setUpPass() {
     }
   }
 
-  // 4.
+  // No method and result kind has reached the end of its temporary file yet.
   book_.copyEndFlag = {};
 }
 

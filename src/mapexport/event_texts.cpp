@@ -13,7 +13,7 @@ namespace {
 
 std::string leadingZeros(long long value, int width) {
   std::string out;
-  fortran_format_detail::editInteger(out, value, width, width, false);
+  editInteger(out, value, width, width);
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include "mapexport/export_work_area.h"
 #include "mapexport/mif_objects.h"
 #include "mapexport/migeebm.h"
+#include "mapexport/object_switches.h"
 #include "platform/migens.h"
 #include "methods/box.h"
 #include "platform/console_io.h"
@@ -157,14 +158,14 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   w.dates = eventDateTexts(e.eventYear, e.eventMonth, e.eventDay);
   e.dateText = eventDateTime(e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute, 0);
 
-  std::array<bool, 8> sw{};  // switches 1 to 7 of the result kind
+  ObjectSwitches sw;  // of the result kind's card
   const LineStyle* line = nullptr;
   if (!bootstrapKind) {
     work.names.prefix1 = "F_";
     w.folder = work.plotFolders.folder[kMapinfoIndividualFolder].text.view();
     w.symbolSize = w.style.mapinfoSymbolSize.view();
     line = &w.style.lineStyles[0];
-    for (int k = 1; k <= 7; ++k) sw[k] = run.mapinfoSwitches[k];
+    sw = objectSwitches(run.mapinfoSwitches);
     eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
                       state.cleanedLocalityLength);
     state.opened = {};
@@ -173,7 +174,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.folder = work.plotFolders.folder[kMapinfoIndividualBootstrapFolder].text.view();
     w.symbolSize = w.style.mapinfoSymbolSizeBootstrap.view();
     line = &w.style.lineStyles[1];
-    for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapMapinfoSwitches[k];
+    sw = objectSwitches(run.bootstrapMapinfoSwitches);
     if (state.earthquakeStarts || e.sampleNumber == 1) {
       state.earthquakeStarts = false;
       eventLocalityName(ctx.eventNames, true, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
@@ -187,32 +188,32 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   const bool closeNow = !bootstrapKind || e.sampleNumber == run.bootstrapSamples;
 
   // 2. Intensity points.
-  if (sw[7] && e.usedPointCount > 0 && !bootstrapKind) w.intensityPoints();
+  if (sw.intensityPoints && e.usedPointCount > 0 && !bootstrapKind) w.intensityPoints();
 
   // 3, 4. Epicentre.
   if (!e.noEpicentre) {
-    if (sw[1] && w.summaryOpen(kEpi)) {
+    if (sw.summaryEpicentre && w.summaryOpen(kEpi)) {
       w.epicentreRecords(w.summaryUnit(kEpi + 1));
       w.row(w.summaryUnit(kEpi));
     }
-    if (sw[4]) {
+    if (sw.eventEpicentre) {
       w.openPairOnce("ep_", kEp, state.opened.epicentre);
       w.epicentreRecords(w.eventUnit(kEp + 1));
       w.row(w.eventUnit(kEp));
     }
   }
-  if (sw[4] && closeNow) w.closePair(kEp);
+  if (sw.eventEpicentre && closeNow) w.closePair(kEp);
 
   const bool drawBox = !e.noAzimuth && !e.noEpicentre;
   const bool drawCircle = e.noAzimuth && !e.noEpicentre;
 
   // 5. Box.
   if (drawBox) {
-    if (sw[2] && w.summaryOpen(kBox)) {
+    if (sw.summaryBox && w.summaryOpen(kBox)) {
       writeMifRegion(ctx.units, w.summaryUnit(kBox + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kBox));
     }
-    if (sw[5]) {
+    if (sw.eventBox) {
       w.openPairOnce("bx_", kBx, state.opened.box);
       writeMifRegion(ctx.units, w.eventUnit(kBx + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.eventUnit(kBx));
@@ -221,7 +222,7 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
 
   // 6. Circle (no azimuth): the box corners are recomputed only for the summary circle.
   if (drawCircle) {
-    if (sw[2]) {
+    if (sw.summaryBox) {
       BoxCorners corners;
       BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
       e.boxCornerLatitude = corners.latitude;
@@ -232,26 +233,26 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
         w.row(w.summaryUnit(kCir));
       }
     }
-    if (sw[5]) {
+    if (sw.eventBox) {
       w.openPairOnce("ci_", kCi, state.opened.circle);
       writeMifRoundrect(ctx.units, w.eventUnit(kCi + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.eventUnit(kCi));
     }
   }
 
-  // 7.
-  if (sw[5] && closeNow) {
+  // The per-earthquake box and circle pairs close after the earthquake's last block.
+  if (sw.eventBox && closeNow) {
     w.closePair(kBx);
     w.closePair(kCi);
   }
 
   // 8. Azimuth line.
   if (drawBox) {
-    if (sw[3] && w.summaryOpen(kAzi)) {
+    if (sw.summaryAzimuth && w.summaryOpen(kAzi)) {
       writeMifBoxAxis(ctx.units, w.summaryUnit(kAzi + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kAzi));
     }
-    if (sw[6]) {
+    if (sw.eventAzimuth) {
       w.openPairOnce("az_", kAz, state.opened.azimuth);
       writeMifBoxAxis(ctx.units, w.eventUnit(kAz + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.eventUnit(kAz));
@@ -264,19 +265,19 @@ void MIGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
     e.boxCornerLatitude = corners.latitude;
     e.boxCornerLongitude = corners.longitude;
-    if (sw[3] && w.summaryOpen(kAzc)) {
+    if (sw.summaryAzimuth && w.summaryOpen(kAzc)) {
       writeMifRoundrect(ctx.units, w.summaryUnit(kAzc + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.summaryUnit(kAzc));
     }
-    if (sw[6]) {
+    if (sw.eventAzimuth) {
       w.openPairOnce("ac_", kAc, state.opened.azimuthCircle);
       writeMifRoundrect(ctx.units, w.eventUnit(kAc + 1), e.boxCornerLatitude, e.boxCornerLongitude, w.mif);
       w.row(w.eventUnit(kAc));
     }
   }
 
-  // 10.
-  if (sw[6] && closeNow) {
+  // The per-earthquake azimuth pairs close likewise.
+  if (sw.eventAzimuth && closeNow) {
     w.closePair(kAz);
     w.closePair(kAc);
   }

@@ -15,16 +15,16 @@ namespace quelt {
 class RecordItems {
  public:
   RecordItems& text(std::string_view s) {
-    items_.push_back(fortran_format_detail::toOutItem(s));
+    items_.add(s);
     return *this;
   }
   RecordItems& tab() { return text(kTab); }
   RecordItems& number(double x) {
-    items_.push_back(fortran_format_detail::toOutItem(x));
+    items_.add(x);
     return *this;
   }
   RecordItems& integer(int i) {
-    items_.push_back(fortran_format_detail::toOutItem(i));
+    items_.add(i);
     return *this;
   }
   // TAB, value for each value.
@@ -36,13 +36,13 @@ class RecordItems {
 
   // The first record the format makes of the items.
   std::string record(const Format& format) const {
-    const std::vector<std::string> records = fortran_format_detail::writeItems(format, items_);
+    const std::vector<std::string> records = items_.write(format);
     return records.empty() ? std::string() : records.front();
   }
 
  private:
   static constexpr std::string_view kTab = "\t";
-  std::vector<fortran_format_detail::OutItem> items_;
+  OutputItems items_;
 };
 
 }  // namespace quelt

@@ -89,10 +89,10 @@ struct EpcseaResult {
   // The fitted variables that ended on a bound of the fit's box (latitude and longitude within
   // the ATTLOC half-ranges of the start, depth within 1 km and the ATTLOC maximum, ...).
   BoundsReached bounds;
-  // Diagnostics beside the design's outputs.
+  // Fit diagnostics: the information criteria (also in the report), the objective, the effort.
   double aicc = kMissing;
   double bic = kMissing;
-  double objective = kMissing;    // objective value at the solution
+  double objective = kMissing;     // objective value at the solution
   int fitEvaluations = 0;         // objective evaluations of the bounded fit
 };
 

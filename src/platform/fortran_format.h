@@ -56,22 +56,21 @@
 //
 // Bounds (a run-time format is outside input): widths, d, e, repeat counts and T/X positions at most
 // kMaxWidth / kMaxRepeat, nesting at most kMaxDepth groups, one pass through the format at most
-// kMaxFormatSteps descriptor visits and kMaxFormatSpan characters. Exceeding a bound is a
-// FormatError at construction.
+// kMaxFormatSteps descriptor visits and kMaxFormatSpan characters (fortran_format_detail.h).
+// Exceeding a bound is a FormatError at construction.
 //
 // A format without data descriptors in the part that format reversion repeats cannot transfer more
 // items: a read then returns ReadStatus::error and a write throws FormatError (never an endless loop).
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/fortran_format_detail.h"
 
 namespace quelt {
 
@@ -80,56 +79,6 @@ class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-namespace fortran_format_detail {
-
-inline constexpr int kMaxWidth = 4096;
-inline constexpr int kMaxRepeat = 32767;
-inline constexpr int kMaxDepth = 16;
-inline constexpr int kMaxScale = 100;
-inline constexpr long long kMaxFormatSteps = 1'000'000;
-inline constexpr long long kMaxFormatSpan = 1'000'000;
-
-enum class Op : std::uint8_t {
-  GroupBegin,  // repeat, jump = index of the matching GroupEnd
-  GroupEnd,    // jump = index of the matching GroupBegin
-  I,
-  F,
-  E,
-  D,
-  G,
-  A,
-  L,  // data descriptors (repeat, w, d, e)
-  X,
-  T,
-  TL,
-  TR,     // positioning (w = count / column)
-  Text,   // text_begin/text_len into Format's literal pool
-  Slash,  // repeat = number of records
-  Colon,
-  Scale,  // k
-  BlankNull,
-  BlankZero,
-  SignDefault,
-  SignPlus,
-  SignSuppress,
-};
-
-struct Node {
-  Op op = Op::Colon;
-  int repeat = 1;
-  int w = 0;   // width; -1 for A without w
-  int d = 0;   // decimals (I: minimum digits m, -1 when absent)
-  int e = -1;  // exponent digits, -1 when absent
-  int k = 0;   // scale factor of Scale
-  int jump = 0;
-  std::uint32_t text_begin = 0;
-  std::uint32_t text_len = 0;
-};
-
-inline bool isData(Op op) { return op >= Op::I && op <= Op::L; }
-
-}  // namespace fortran_format_detail
 
 // What a read makes of "NaN", "Inf", "Infinity" and of a number too large for its target.
 enum class NonFiniteReads {
@@ -151,15 +100,9 @@ class Format {
   bool hasDataDescriptors() const { return has_data_; }
   bool acceptsNonFinite() const { return non_finite_ == NonFiniteReads::accept; }
 
-  // Internal representation, used by the read and write engines.
-  const std::vector<fortran_format_detail::Node>& nodes() const { return nodes_; }
-  std::string_view literal(const fortran_format_detail::Node& n) const {
-    return std::string_view(literals_).substr(n.text_begin, n.text_len);
-  }
-  std::size_t reversionIndex() const { return reversion_; }
-  bool reversionHasData() const { return reversion_has_data_; }
-
  private:
+  friend struct fortran_format_detail::FormatView;
+
   std::string text_;
   std::vector<fortran_format_detail::Node> nodes_;
   std::string literals_;
@@ -188,180 +131,6 @@ class RecordSource {
   virtual bool next(std::string& line) = 0;
   virtual ~RecordSource() = default;
 };
-
-namespace fortran_format_detail {
-
-// ----- type-erased items -----
-
-enum class OutKind : std::uint8_t { Int, Real, Logical, Text, RealArray, IntArray };
-
-struct OutItem {
-  OutKind kind = OutKind::Int;
-  bool wide = false;  // a 64-bit integer (list-directed output widens the field when needed)
-  long long i = 0;
-  double x = 0.0;
-  std::string_view s;
-  const double* reals = nullptr;
-  const int* ints = nullptr;
-  std::size_t n = 0;
-};
-
-inline OutItem toOutItem(int v) {
-  OutItem o;
-  o.kind = OutKind::Int;
-  o.i = v;
-  return o;
-}
-inline OutItem toOutItem(long v) {
-  OutItem o;
-  o.kind = OutKind::Int;
-  o.i = v;
-  o.wide = true;
-  return o;
-}
-// Unsigned counts (values beyond the 64-bit signed range are written as its largest value).
-inline OutItem toOutItem(unsigned long long v) {
-  OutItem o;
-  o.kind = OutKind::Int;
-  o.i = v > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(v);
-  o.wide = true;
-  return o;
-}
-inline OutItem toOutItem(unsigned long v) { return toOutItem(static_cast<unsigned long long>(v)); }
-inline OutItem toOutItem(unsigned int v) {
-  OutItem o = toOutItem(static_cast<unsigned long long>(v));
-  o.wide = false;
-  return o;
-}
-// A single character is a text of length 1 (it refers to the caller's character).
-inline OutItem toOutItem(const char& c) {
-  OutItem o;
-  o.kind = OutKind::Text;
-  o.s = std::string_view(&c, 1);
-  return o;
-}
-inline OutItem toOutItem(long long v) {
-  OutItem o;
-  o.kind = OutKind::Int;
-  o.i = v;
-  o.wide = true;
-  return o;
-}
-inline OutItem toOutItem(double v) {
-  OutItem o;
-  o.kind = OutKind::Real;
-  o.x = v;
-  return o;
-}
-inline OutItem toOutItem(float v) {
-  OutItem o;
-  o.kind = OutKind::Real;
-  o.x = v;
-  return o;
-}
-inline OutItem toOutItem(bool v) {
-  OutItem o;
-  o.kind = OutKind::Logical;
-  o.i = v ? 1 : 0;
-  return o;
-}
-inline OutItem toOutItem(const char* v) {
-  OutItem o;
-  o.kind = OutKind::Text;
-  o.s = v;
-  return o;
-}
-inline OutItem toOutItem(std::string_view v) {
-  OutItem o;
-  o.kind = OutKind::Text;
-  o.s = v;
-  return o;
-}
-inline OutItem toOutItem(const std::string& v) {
-  OutItem o;
-  o.kind = OutKind::Text;
-  o.s = v;
-  return o;
-}
-inline OutItem toOutItem(std::span<const double> v) {
-  OutItem o;
-  o.kind = OutKind::RealArray;
-  o.reals = v.data();
-  o.n = v.size();
-  return o;
-}
-inline OutItem toOutItem(std::span<const int> v) {
-  OutItem o;
-  o.kind = OutKind::IntArray;
-  o.ints = v.data();
-  o.n = v.size();
-  return o;
-}
-inline OutItem toOutItem(std::span<double> v) { return toOutItem(std::span<const double>(v)); }
-inline OutItem toOutItem(std::span<int> v) { return toOutItem(std::span<const int>(v)); }
-inline OutItem toOutItem(const std::vector<double>& v) { return toOutItem(std::span<const double>(v)); }
-inline OutItem toOutItem(const std::vector<int>& v) { return toOutItem(std::span<const int>(v)); }
-template <std::size_t N>
-OutItem toOutItem(const std::array<double, N>& v) {
-  return toOutItem(std::span<const double>(v));
-}
-template <std::size_t N>
-OutItem toOutItem(const std::array<int, N>& v) {
-  return toOutItem(std::span<const int>(v));
-}
-
-enum class InKind : std::uint8_t { Int, Long, LongLong, Real, Float, Logical, Text, RealArray, IntArray };
-
-struct InItem {
-  InKind kind = InKind::Int;
-  void* p = nullptr;
-  std::size_t n = 0;
-};
-
-inline InItem toInItem(int& v) { return {InKind::Int, &v, 1}; }
-inline InItem toInItem(long& v) { return {InKind::Long, &v, 1}; }
-inline InItem toInItem(long long& v) { return {InKind::LongLong, &v, 1}; }
-inline InItem toInItem(double& v) { return {InKind::Real, &v, 1}; }
-inline InItem toInItem(float& v) { return {InKind::Float, &v, 1}; }
-inline InItem toInItem(bool& v) { return {InKind::Logical, &v, 1}; }
-inline InItem toInItem(std::string& v) { return {InKind::Text, &v, 1}; }
-inline InItem toInItem(std::span<double> v) { return {InKind::RealArray, v.data(), v.size()}; }
-inline InItem toInItem(std::span<int> v) { return {InKind::IntArray, v.data(), v.size()}; }
-inline InItem toInItem(std::vector<double>& v) { return toInItem(std::span<double>(v)); }
-inline InItem toInItem(std::vector<int>& v) { return toInItem(std::span<int>(v)); }
-template <std::size_t N>
-InItem toInItem(std::array<double, N>& v) {
-  return toInItem(std::span<double>(v));
-}
-template <std::size_t N>
-InItem toInItem(std::array<int, N>& v) {
-  return toInItem(std::span<int>(v));
-}
-
-template <class T>
-inline constexpr bool kIsSpan = false;
-template <class E, std::size_t X>
-inline constexpr bool kIsSpan<std::span<E, X>> = true;
-
-ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items);
-ReadStatus readItems(const Format& f, RecordSource& src, std::span<const InItem> items);
-std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> items);
-std::string listItems(std::span<const OutItem> items);
-
-// The read targets as items, read from a record (std::string_view) or a RecordSource.
-template <class Source, class... T>
-ReadStatus readTargets(const Format& f, Source&& src, T&&... items) {
-  static_assert(((std::is_lvalue_reference_v<T> || kIsSpan<std::remove_cvref_t<T>>)&&...),
-                "read targets must be variables or spans");
-  if constexpr (sizeof...(T) == 0) {
-    return readItems(f, src, {});
-  } else {
-    const std::array<InItem, sizeof...(T)> a{toInItem(items)...};
-    return readItems(f, src, a);
-  }
-}
-
-}  // namespace fortran_format_detail
 
 // Internal read of one record (a '/' in the format moves to the next record: for this overload
 // there is none, so the remaining items keep their values and the status is `end`).
@@ -423,12 +192,45 @@ std::string listDirected(const T&... items) {
   }
 }
 
-// Editing of single values, as the write engine does them (also useful for building records by
-// pieces). `plus` writes a '+' before a positive value (SP). Results are appended to `out`.
-namespace fortran_format_detail {
-void editInteger(std::string& out, long long value, int w, int m, bool plus);
-// kind is Op::F, Op::E, Op::D or Op::G; scale is the kP scale factor.
-void editReal(std::string& out, double value, Op kind, int w, int d, int e, int scale, bool plus);
-}  // namespace fortran_format_detail
+// Editing of single values, as the write engine does them (for records built by pieces); the
+// result is appended to `out`. editInteger is Iw.m (m < 0: Iw); editFixed is Fw.d.
+void editInteger(std::string& out, long long value, int w, int m);
+void editFixed(std::string& out, double value, int w, int d);
+
+// Output items gathered at run time, for a record whose number of items is known only then (a
+// row of switches, a long TAB-separated row). Items are those of writeRecords; texts and arrays
+// are viewed, not copied, so what is added must outlive the write.
+class OutputItems {
+ public:
+  template <class T>
+  OutputItems& add(const T& item) {
+    items_.push_back(fortran_format_detail::toOutItem(item));
+    return *this;
+  }
+  // The records the format makes of the items, as writeRecords.
+  std::vector<std::string> write(const Format& f) const {
+    return fortran_format_detail::writeItems(f, items_);
+  }
+
+ private:
+  std::vector<fortran_format_detail::OutItem> items_;
+};
+
+// Read targets gathered at run time; targets are those of readRecord.
+class InputItems {
+ public:
+  template <class T>
+  InputItems& add(T& target) {
+    items_.push_back(fortran_format_detail::toInItem(target));
+    return *this;
+  }
+  // Internal read of one record into the targets, as readRecord.
+  ReadStatus read(const Format& f, std::string_view record) const {
+    return fortran_format_detail::readItems(f, record, items_);
+  }
+
+ private:
+  std::vector<fortran_format_detail::InItem> items_;
+};
 
 }  // namespace quelt

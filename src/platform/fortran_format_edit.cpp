@@ -331,3 +331,15 @@ void editReal(std::string& out, double value, Op kind, int w, int d, int e, int 
 }
 
 }  // namespace quelt::fortran_format_detail
+
+namespace quelt {
+
+void editInteger(std::string& out, long long value, int w, int m) {
+  fortran_format_detail::editInteger(out, value, w, m, false);
+}
+
+void editFixed(std::string& out, double value, int w, int d) {
+  fortran_format_detail::editReal(out, value, fortran_format_detail::Op::F, w, d, -1, 0, false);
+}
+
+}  // namespace quelt

@@ -12,6 +12,13 @@
 
 namespace quelt::fortran_format_detail {
 
+const std::vector<Node>& FormatView::nodes(const Format& f) { return f.nodes_; }
+std::string_view FormatView::literal(const Format& f, const Node& n) {
+  return std::string_view(f.literals_).substr(n.text_begin, n.text_len);
+}
+std::size_t FormatView::reversionIndex(const Format& f) { return f.reversion_; }
+bool FormatView::reversionHasData(const Format& f) { return f.reversion_has_data_; }
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -28,7 +35,8 @@ struct Modes {
 
 class Cursor {
  public:
-  explicit Cursor(const Format& f) : f_(f), nodes_(f.nodes().data()), count_(f.nodes().size()) {}
+  explicit Cursor(const Format& f)
+      : f_(f), nodes_(FormatView::nodes(f).data()), count_(FormatView::nodes(f).size()) {}
 
   // Advances to the next data descriptor. Without items left it stops before a data descriptor
   // or at a colon. The handler's control() returns false to halt the transfer.
@@ -105,7 +113,7 @@ class Cursor {
   }
 
   void revert() {
-    pc_ = f_.reversionIndex();
+    pc_ = FormatView::reversionIndex(f_);
     depth_ = 0;
     rep_left_ = 0;
   }
@@ -222,7 +230,7 @@ struct ReadHandler {
         movePosition(n, pos);
         return true;
       case Op::Text:
-        pos += f.literal(n).size();
+        pos += FormatView::literal(f, n).size();
         return true;
       case Op::Slash:
         for (int i = 0; i < n.repeat; ++i) {
@@ -594,7 +602,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
     const Stop s = cur.next(h, true, n);
     if (s == Stop::Halt) return ReadStatus::end;
     if (s == Stop::End) {
-      if (!f.reversionHasData()) return ReadStatus::error;
+      if (!FormatView::reversionHasData(f)) return ReadStatus::error;
       if (!h.nextRecord()) return ReadStatus::end;
       cur.revert();
       continue;
@@ -636,7 +644,7 @@ struct WriteHandler {
         movePosition(n, pos);
         return true;
       case Op::Text:
-        put(f.literal(n));
+        put(FormatView::literal(f, n));
         return true;
       case Op::Slash:
         for (int i = 0; i < n.repeat; ++i) newRecord();
@@ -790,7 +798,7 @@ std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> it
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
     if (s == Stop::End) {
-      if (!f.reversionHasData()) {
+      if (!FormatView::reversionHasData(f)) {
         throw FormatError("format \"" + f.text() + "\" has no data edit descriptor for the remaining items");
       }
       h.newRecord();

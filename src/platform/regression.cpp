@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/distributions.h"
+#include "platform/fortran_format.h"
 
 namespace quelt {
 
@@ -272,37 +272,113 @@ WeightedRegression fitWeightedRegression(Eigen::Ref<const Eigen::MatrixXd> regre
 
 namespace {
 
-std::string number(double value, int width, int precision, char style = 'g') {
-  char buffer[64];
-  if (std::isnan(value)) {
-    std::snprintf(buffer, sizeof buffer, "%*s", width, "NaN");
-  } else if (std::isinf(value)) {
-    std::snprintf(buffer, sizeof buffer, "%*s", width, value > 0 ? "Infinity" : "-Infinity");
-  } else if (style == 'e') {
-    std::snprintf(buffer, sizeof buffer, "%*.*E", width, precision, value);
-  } else if (style == 'f') {
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, precision, value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%*.*G", width, precision, value);
+// The report's lines. Statistics are written in three forms: scientific (1P,E14.6 with an exponent
+// of two digits, or three when it needs them), general (six significant digits without trailing
+// zeros, scientific for exponents below -4 or above 5) and fixed (Fw.d); degrees of freedom are
+// whole numbers without decimals, other values with two. Scientific and general texts are made
+// by `scientificText` and `generalText` and placed with A fields: none is wider than its field.
+struct ReportFormats {
+  Format analysisHead{
+      "(/,'                    * * * Analysis of Variance * * *',/,/,"
+      "'                            Sum of            Mean                     Prob. of',/,"
+      "' Source            DF      Squares          Square     Overall F     Larger F')"};
+  Format regressionRow{"(' Regression   ',A7,A14,A16,A14,F13.4)"};
+  Format errorRow{"(' Error        ',A7,A14,A16)"};
+  Format totalRow{"(' Total        ',A7,A14)"};
+  Format modelHead{
+      "(/,'                 * * * Information about the Model * * *',/,/,"
+      "'   Multiple R-squared (%)    Adjusted R-squared (%)    Est. Std. Dev. of Model Error')"};
+  Format modelRow{"(F25.4,F26.4,A33)"};
+  Format meanHead{"('   Overall Mean of Y         Coefficient of Variation (%)')"};
+  Format meanRow{"(A25,F26.4)"};
+  Format sequentialHead{
+      "(/,'                   * * * Sequential Statistics * * *',/,/,"
+      "' Variable         DF  Sum of Squares             F  Prob. of Larger F')"};
+  // Names are cut to 12 characters and the values start in column 14.
+  Format sequentialRow{"(1X,A,T14,A7,A16,A14,F19.4)"};
+  Format coefficientHead{
+      "(/,'                  * * * Inference on Coefficients * * *',/,/,"
+      "' Coefficient        Estimate    Std. Error   t-statistic  Prob. of Larger |t|  Variance Inflation')"};
+  // The intercept's row ends before the variance inflation.
+  Format coefficientRow{"(1X,A,T14,3A14,F21.4,A20)"};
+  Format covarianceHead{
+      "(/,'    * * * Estimated Variance-Covariance Matrix of the Estimated Coefficients * * *',/)"};
+  Format covarianceNames{"(13X,999A14)"};  // names cut to 13 characters
+  Format covarianceRow{"(1X,A,T14,999A14)"};
+  Format wholeDegrees{"(I7)"};
+  Format partDegrees{"(F7.2)"};
+  Format scientific{"(1P,E30.6E3)"};
+  Format significant{"(1P,E30.5E3)"};  // the six significant digits of the general form
+};
+
+std::string trimmedText(const Format& format, double value) {
+  std::string text = writeText(format, value);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// The mantissa and the decimal exponent of a value written with `format` (1P,Ew.dE3).
+struct ScientificParts {
+  std::string mantissa;
+  int exponent = 0;
+};
+
+ScientificParts scientificParts(const Format& format, double value) {
+  const std::string text = trimmedText(format, value);
+  const std::size_t letter = text.find('E');
+  return {text.substr(0, letter), std::stoi(text.substr(letter + 1))};
+}
+
+// "E+05", "E-12", "E+100".
+std::string exponentText(int exponent) {
+  const int size = exponent < 0 ? -exponent : exponent;
+  return std::string("E") + (exponent < 0 ? '-' : '+') + (size < 10 ? "0" : "") + std::to_string(size);
+}
+
+void dropTrailingZeros(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+}
+
+// NaN is written "NaN", infinities "Infinity" / "-Infinity".
+std::string scientificText(const ReportFormats& formats, double value) {
+  if (!std::isfinite(value)) return trimmedText(formats.scientific, value);
+  const ScientificParts parts = scientificParts(formats.scientific, value);
+  return parts.mantissa + exponentText(parts.exponent);
+}
+
+std::string generalText(const ReportFormats& formats, double value) {
+  if (!std::isfinite(value)) return trimmedText(formats.significant, value);
+  ScientificParts parts = scientificParts(formats.significant, value);
+  if (parts.exponent < -4 || parts.exponent > 5) {
+    dropTrailingZeros(parts.mantissa);
+    return parts.mantissa + exponentText(parts.exponent);
   }
-  return buffer;
+  std::string text;
+  editFixed(text, value, 40, 5 - parts.exponent);
+  text.erase(0, text.find_first_not_of(' '));
+  dropTrailingZeros(text);
+  return text;
 }
 
-std::string degrees(double value, int width) {
-  if (std::isfinite(value) && value == std::floor(value)) return number(value, width, 0, 'f');
-  return number(value, width, 2, 'f');
+std::string degreesText(const ReportFormats& formats, double value) {
+  const bool whole = std::isfinite(value) && value == std::floor(value);
+  return writeText(whole ? formats.wholeDegrees : formats.partDegrees, value);
 }
 
-std::string padded(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
+void append(std::vector<std::string>& lines, std::vector<std::string> records) {
+  for (std::string& record : records) lines.push_back(std::move(record));
 }
 
 }  // namespace
 
 std::vector<std::string> renderRegressionReport(const WeightedRegression& fit,
                                                 const std::vector<std::string>& regressorNames) {
+  const ReportFormats formats;
+  const auto sci = [&formats](double value) { return scientificText(formats, value); };
+  const auto gen = [&formats](double value) { return generalText(formats, value); };
+  const auto df = [&formats](double value) { return degreesText(formats, value); };
   const Eigen::Index p = fit.coefficients.size() - 1;
   std::vector<std::string> names;
   names.push_back("intercept");
@@ -311,59 +387,51 @@ std::vector<std::string> renderRegressionReport(const WeightedRegression& fit,
     names.push_back(k < regressorNames.size() && !regressorNames[k].empty() ? regressorNames[k]
                                                                             : "x" + std::to_string(j + 1));
   }
-  std::vector<std::string> lines;
-  auto add = [&lines](std::string line) { lines.push_back(std::move(line)); };
+  const auto name = [&names](Eigen::Index j, std::size_t width) {
+    return names[static_cast<std::size_t>(j)].substr(0, width);
+  };
 
-  add("");
-  add("                    * * * Analysis of Variance * * *");
-  add("");
-  add("                            Sum of            Mean                     Prob. of");
-  add(" Source            DF      Squares          Square     Overall F     Larger F");
-  add(" Regression   " + degrees(fit.aov(1), 7) + number(fit.aov(4), 14, 6, 'e') + number(fit.aov(7), 16, 6, 'e') +
-      number(fit.aov(9), 14, 6) + number(fit.aov(10), 13, 4, 'f'));
-  add(" Error        " + degrees(fit.aov(2), 7) + number(fit.aov(5), 14, 6, 'e') + number(fit.aov(8), 16, 6, 'e'));
-  add(" Total        " + degrees(fit.aov(3), 7) + number(fit.aov(6), 14, 6, 'e'));
-  add("");
-  add("                 * * * Information about the Model * * *");
-  add("");
-  add("   Multiple R-squared (%)    Adjusted R-squared (%)    Est. Std. Dev. of Model Error");
-  add(number(fit.aov(11), 25, 4, 'f') + number(fit.aov(12), 26, 4, 'f') + number(fit.aov(13), 33, 6));
-  add("   Overall Mean of Y         Coefficient of Variation (%)");
-  add(number(fit.aov(14), 25, 6) + number(fit.aov(15), 26, 4, 'f'));
-  add("");
-  add("                   * * * Sequential Statistics * * *");
-  add("");
-  add(" Variable         DF  Sum of Squares             F  Prob. of Larger F");
+  std::vector<std::string> lines;
+  append(lines, writeRecords(formats.analysisHead));
+  append(lines, writeRecords(formats.regressionRow, df(fit.aov(1)), sci(fit.aov(4)), sci(fit.aov(7)),
+                             gen(fit.aov(9)), fit.aov(10)));
+  append(lines, writeRecords(formats.errorRow, df(fit.aov(2)), sci(fit.aov(5)), sci(fit.aov(8))));
+  append(lines, writeRecords(formats.totalRow, df(fit.aov(3)), sci(fit.aov(6))));
+  append(lines, writeRecords(formats.modelHead));
+  append(lines, writeRecords(formats.modelRow, fit.aov(11), fit.aov(12), gen(fit.aov(13))));
+  append(lines, writeRecords(formats.meanHead));
+  append(lines, writeRecords(formats.meanRow, gen(fit.aov(14)), fit.aov(15)));
+  append(lines, writeRecords(formats.sequentialHead));
   for (Eigen::Index j = 0; j < p; ++j) {
-    add(" " + padded(names[static_cast<std::size_t>(j + 1)], 12) + degrees(fit.sequential(j, 0), 7) +
-        number(fit.sequential(j, 1), 16, 6, 'e') + number(fit.sequential(j, 2), 14, 6) +
-        number(fit.sequential(j, 3), 19, 4, 'f'));
+    append(lines, writeRecords(formats.sequentialRow, name(j + 1, 12), df(fit.sequential(j, 0)),
+                               sci(fit.sequential(j, 1)), gen(fit.sequential(j, 2)), fit.sequential(j, 3)));
   }
-  add("");
-  add("                  * * * Inference on Coefficients * * *");
-  add("");
-  add(" Coefficient        Estimate    Std. Error   t-statistic  Prob. of Larger |t|  Variance Inflation");
+  append(lines, writeRecords(formats.coefficientHead));
   for (Eigen::Index j = 0; j <= p; ++j) {
-    add(" " + padded(names[static_cast<std::size_t>(j)], 12) + number(fit.coefficientTable(j, 0), 14, 6, 'e') +
-        number(fit.coefficientTable(j, 1), 14, 6, 'e') + number(fit.coefficientTable(j, 2), 14, 6) +
-        number(fit.coefficientTable(j, 3), 21, 4, 'f') +
-        (j == 0 ? std::string() : number(fit.coefficientTable(j, 4), 20, 6)));
+    const auto& row = fit.coefficientTable;
+    if (j == 0) {
+      append(lines, writeRecords(formats.coefficientRow, name(j, 12), sci(row(j, 0)), sci(row(j, 1)),
+                                 gen(row(j, 2)), row(j, 3)));
+    } else {
+      append(lines, writeRecords(formats.coefficientRow, name(j, 12), sci(row(j, 0)), sci(row(j, 1)),
+                                 gen(row(j, 2)), row(j, 3), gen(row(j, 4))));
+    }
   }
-  add("");
-  add("    * * * Estimated Variance-Covariance Matrix of the Estimated Coefficients * * *");
-  add("");
-  std::string head = "             ";
-  for (Eigen::Index j = 0; j <= p; ++j) {
-    const std::string name = names[static_cast<std::size_t>(j)];
-    head += std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') + name.substr(0, 13);
-  }
-  add(head);
+  append(lines, writeRecords(formats.covarianceHead));
+  // Rows of p + 1 values: the texts live in `texts` while the items view them.
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(p + 2));
+  OutputItems head;
+  for (Eigen::Index j = 0; j <= p; ++j) head.add(texts.emplace_back(name(j, 13)));
+  append(lines, head.write(formats.covarianceNames));
   for (Eigen::Index i = 0; i <= p; ++i) {
-    std::string row = " " + padded(names[static_cast<std::size_t>(i)], 12);
-    for (Eigen::Index j = 0; j <= p; ++j) row += number(fit.covariance(i, j), 14, 6, 'e');
-    add(row);
+    texts.clear();
+    OutputItems row;
+    row.add(texts.emplace_back(name(i, 12)));
+    for (Eigen::Index j = 0; j <= p; ++j) row.add(texts.emplace_back(sci(fit.covariance(i, j))));
+    append(lines, row.write(formats.covarianceRow));
   }
-  add("");
+  lines.emplace_back();
   return lines;
 }
 

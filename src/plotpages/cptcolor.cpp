@@ -19,7 +19,7 @@ double interpolated(double value, double lowZ, double highZ, double low, double 
 // I3.3
 std::string threeDigits(int value) {
   std::string out;
-  fortran_format_detail::editInteger(out, value, 3, 3, false);
+  editInteger(out, value, 3, 3);
   return out;
 }
 

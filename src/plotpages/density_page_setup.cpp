@@ -29,7 +29,7 @@ bool presentCorner(double x) { return isPresent(std::fabs(x)); }
 
 std::string threeDigits(int value) {
   std::string out;
-  fortran_format_detail::editInteger(out, value, 3, 3, false);
+  editInteger(out, value, 3, 3);
   return out;
 }
 

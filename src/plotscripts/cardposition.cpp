@@ -12,7 +12,7 @@ namespace {
 
 std::string fixed(double value, int w, int d) {
   std::string out;
-  fortran_format_detail::editReal(out, value, fortran_format_detail::Op::F, w, d, -1, 0, false);
+  editFixed(out, value, w, d);
   return out;
 }
 

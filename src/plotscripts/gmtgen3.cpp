@@ -10,6 +10,7 @@
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
+#include "mapexport/object_switches.h"
 #include "platform/migens.h"
 #include "methods/box.h"
 #include "methods/distgeo.h"
@@ -344,13 +345,13 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   w.dates = eventDateTexts(e.eventYear, e.eventMonth, e.eventDay);
   e.dateText = eventDateTime(e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute, 0);
 
-  std::array<bool, 8> sw{};  // digits 1 to 7 of the result kind's card
+  ObjectSwitches sw;  // of the result kind's card
   if (!bootstrapKind) {
     work.names.prefix1 = "F_";
     w.folder = work.plotFolders.folder[kGmtIndividualFolder].text.view();
     w.symbolSize = w.style.gmtSymbolSize.view();
     w.line = &w.style.lineStyles[0];
-    for (int k = 1; k <= 7; ++k) sw[k] = run.gmtSwitches[k];
+    sw = objectSwitches(run.gmtSwitches);
     eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
                       state.cleanedLocalityLength);
     state.opened = {};
@@ -359,7 +360,7 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     w.folder = work.plotFolders.folder[kGmtIndividualBootstrapFolder].text.view();
     w.symbolSize = w.style.gmtSymbolSizeBootstrap.view();
     w.line = &w.style.lineStyles[1];
-    for (int k = 1; k <= 7; ++k) sw[k] = run.bootstrapGmtSwitches[k];
+    sw = objectSwitches(run.bootstrapGmtSwitches);
     if (state.earthquakeStarts || e.sampleNumber == 1) {
       state.earthquakeStarts = false;
       eventLocalityName(ctx.eventNames, true, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
@@ -382,7 +383,7 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
   const bool closeNow = !bootstrapKind || e.sampleNumber == run.bootstrapSamples;
 
   // 2. Intensity points.
-  if (sw[7] && e.usedPointCount > 0 && !bootstrapKind) w.intensityPoints();
+  if (sw.intensityPoints && e.usedPointCount > 0 && !bootstrapKind) w.intensityPoints();
 
   // 3. Epicentre.
   if (!e.noEpicentre) {
@@ -391,9 +392,10 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     const FixedText<25> pen = option(" -W" + std::string(w.line->gmtPenWidth.view()) + "/" +
                                      std::string(w.style.methodColour.view()));
     const FixedText<25> fill = option(" -G" + std::string(w.style.depthColour.view()));
-    if (sw[1] && w.summaryOpen(kEpiData)) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
+    if (sw.summaryEpicentre && w.summaryOpen(kEpiData))
+      WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
     const bool openNow = !bootstrapKind || (run.bootstrapGmtSwitches[0] && !state.opened.epicentre);
-    if (sw[4] && openNow) {
+    if (sw.eventEpicentre && openNow) {
       const std::string dataName = w.open("ep_", "gmt", w.eventUnit(kEpData));
       w.openBatch("ep_", w.eventUnit(kEpBatch));
       FixedText<300> pageName;
@@ -402,22 +404,22 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
                pageName);
       state.opened.epicentre = true;
     }
-    if (sw[4]) WRGMT1(ctx.units, w.eventUnit(kEpData), w.rowHead(), e);
+    if (sw.eventEpicentre) WRGMT1(ctx.units, w.eventUnit(kEpData), w.rowHead(), e);
   }
-  if (sw[4]) {
+  if (sw.eventEpicentre) {
     ctx.units.close(w.eventUnit(kEpBatch));
     if (closeNow) ctx.units.close(w.eventUnit(kEpData));
   }
 
   // 4. Box or circle.
-  w.boxFamily(
-      {sw[2], sw[5], state.opened.box, "bx_", "ci_", kBoxData, kCirData, kBxData, kCiData, kBxBatch, false},
-      closeNow);
+  w.boxFamily({sw.summaryBox, sw.eventBox, state.opened.box, "bx_", "ci_", kBoxData, kCirData, kBxData,
+               kCiData, kBxBatch, false},
+              closeNow);
 
   // 5. Azimuth line or circle.
-  if (sw[6]) work.names.prefix3 = "---";
-  w.boxFamily({sw[3], sw[6], state.opened.azimuth, "az_", "ac_", kAziData, kAzcData, kAzData, kAcData,
-               kAzBatch, true},
+  if (sw.eventAzimuth) work.names.prefix3 = "---";
+  w.boxFamily({sw.summaryAzimuth, sw.eventAzimuth, state.opened.azimuth, "az_", "ac_", kAziData, kAzcData,
+               kAzData, kAcData, kAzBatch, true},
               closeNow);
 }
 

@@ -36,7 +36,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   const std::string tag(work.names.methodTag.view());
   const std::string stem = inputStem(run.inputFileName.view());
 
-  // 1, 2.
+  // The settings batch and, with bootstrap on, the azimuth summary file.
   writeSettingBat(units, cards);
   if (run.bootstrapEnabled) {
     const int unit = azimuthSummaryUnitOf(method);
@@ -45,7 +45,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
                  histogramFolderPath(ctx) + "outsummary_histogram_azimuth_" + tag.substr(0, 2) + ".dat");
   }
 
-  // 3, 4.
+  // The palettes and, for the first enabled method only, the legend batch.
   writePaletteFiles(units, cards, run.anglePaletteRange.view(), run.percentPaletteRange.view(),
                     work.palettes);
   if (firstEnabledMethod(run, method)) {
@@ -53,7 +53,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
     plotUnits[kLegendBatchWord] = kLegendBatchUnit;
   }
 
-  // 5.
+  // With bootstrap on, the two service batches, empty and left open.
   std::string bootstrapBoxes;
   std::string colouredBoxes;
   if (run.bootstrapEnabled) {
@@ -65,7 +65,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
     openPlotFile(units, colouredBoxServiceUnitOf(method), cards + colouredBoxes);
   }
 
-  // 6.
+  // The regional map batch with its head, left open for the earthquakes' blocks.
   work.regionalPageName = "Resume_Regional_" + tag + stem + "_map.ps";
   const int unit = regionalMapBatchUnitOf(method);
   plotUnits[kRegionalMapBatchWord] = unit;

@@ -32,7 +32,7 @@ MapRegion mapRegion(double margin, double west, double east, double south, doubl
 std::string regionBoundText(int value) {
   std::string text;
   if (value >= 0 && value <= 9999) {
-    fortran_format_detail::editInteger(text, value, 4, 4, false);
+    editInteger(text, value, 4, 4);
   } else {
     text = std::to_string(value);
   }

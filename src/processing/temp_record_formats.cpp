@@ -116,10 +116,10 @@ std::string writeTempFlagRecord1(const TempRecordParsers& p, const TempFlagRecor
 
 std::string writeTempFlagSwitches(const TempRecordParsers& p, std::span<const bool> switches) {
   assert(switches.size() <= kMaxFlags);
-  std::array<fortran_format_detail::OutItem, kMaxFlags> items{};
+  OutputItems items;
   const std::size_t n = std::min(switches.size(), kMaxFlags);
-  for (std::size_t i = 0; i < n; ++i) items[i] = fortran_format_detail::toOutItem(switches[i]);
-  return oneLine(fortran_format_detail::writeItems(p.flag, std::span(items.data(), n)));
+  for (std::size_t i = 0; i < n; ++i) items.add(switches[i]);
+  return oneLine(items.write(p.flag));
 }
 
 std::string writeTempMdpRecord(const TempRecordParsers& p, const TempMdpRecord& r) {
@@ -172,11 +172,10 @@ ReadStatus readTempFlagRecord1(const TempRecordParsers& p, std::string_view line
 
 ReadStatus readTempFlagSwitches(const TempRecordParsers& p, std::string_view line, std::span<bool> switches) {
   assert(switches.size() <= kMaxFlags);
-  std::array<fortran_format_detail::InItem, kMaxFlags> items{};
+  InputItems items;
   const std::size_t n = std::min(switches.size(), kMaxFlags);
-  for (std::size_t i = 0; i < n; ++i) items[i] = fortran_format_detail::toInItem(switches[i]);
-  return fortran_format_detail::readItems(p.flag, line,
-                                          std::span<const fortran_format_detail::InItem>(items.data(), n));
+  for (std::size_t i = 0; i < n; ++i) items.add(switches[i]);
+  return items.read(p.flag, line);
 }
 
 ReadStatus readTempMdpRecord(const TempRecordParsers& p, std::string_view line, TempMdpRecord& r) {

@@ -26,7 +26,8 @@ namespace quelt {
 inline constexpr int kTempFormatCount = 9;
 inline constexpr int kTempFormatTextLength = 200;
 
-// Positions in TempRecordFormats::text and TempFormatLengths (format k of the design is [k - 1]).
+// Positions in TempRecordFormats::text and TempFormatLengths: format k, as the comments below
+// number the formats from 1, is [k - 1].
 enum TempFormatIndex : int {
   kTempHeaderFormat = 0,          // 1: header of the event copy and the samples
   kTempPointFormat = 1,           // 2: data point of the event copy and the samples

@@ -17,7 +17,7 @@
 // Slots are numbered from 1 (index 0 unused); methods 0..6; magnitude types 0..4 (Ms, mb, Mb, Ml,
 // Mw). Angles in degrees, distances in km, times in days.
 //
-// Beyond what the design fixes:
+// Bounds and tie rules of the matching:
 //   - only records 1..loadedRecordCount are looked at, and an event key of 0 (no loader sets
 //     one) never matches, so an earthquake id of 0 cannot match every slot;
 //   - the tables hold up to kCatalogueNameCapacity names per list (with the spare slot);

@@ -35,13 +35,13 @@ void SummaryRow::separate() {
 
 SummaryRow& SummaryRow::i(long long value, int w, int m) {
   separate();
-  fortran_format_detail::editInteger(text_, value, w, m, false);
+  editInteger(text_, value, w, m);
   return *this;
 }
 
 SummaryRow& SummaryRow::f(double value, int w, int d) {
   separate();
-  fortran_format_detail::editReal(text_, value, fortran_format_detail::Op::F, w, d, -1, 0, false);
+  editFixed(text_, value, w, d);
   return *this;
 }
 

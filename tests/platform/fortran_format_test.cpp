@@ -605,6 +605,56 @@ TEST(FortranFormatRead, RecordSourceTakesARecordPerSlashAndReversion) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Items gathered at run time, and single values edited by pieces.
+
+TEST(FortranFormatItemLists, RunTimeItemsWriteAndReadAsAnItemPerArgument) {
+  const Format f("(I3,1X,A4,2F6.2,/,(10L2))");
+  std::vector<bool> switches = {true, false, true};
+  const std::string name = "Assi";
+  OutputItems out;
+  out.add(7).add(name).add(1.25).add(-3.5);
+  for (const bool on : switches) out.add(on);
+  EXPECT_EQ(out.write(f), writeRecords(f, 7, name, 1.25, -3.5, true, false, true));
+  EXPECT_EQ(out.write(f), (std::vector<std::string>{"  7 Assi  1.25 -3.50", " T F T"}));
+  EXPECT_EQ(OutputItems().write(f), writeRecords(f));
+
+  const Format flags("(100L2)");
+  std::array<bool, 3> back{};
+  InputItems in;
+  for (bool& on : back) in.add(on);
+  EXPECT_EQ(in.read(flags, " T F T"), ReadStatus::ok);
+  EXPECT_EQ(back, (std::array<bool, 3>{true, false, true}));
+  // A field that cannot be read stops the read there: the targets after it keep their values.
+  EXPECT_EQ(in.read(flags, " F x F"), ReadStatus::error);
+  EXPECT_EQ(back, (std::array<bool, 3>{false, false, true}));
+}
+
+TEST(FortranFormatItemLists, SingleValuesAppendAsTheirFieldWritesThem) {
+  struct Case {
+    long long integer;
+    int w, m;
+  };
+  for (const Case& c : {Case{7, 3, 3}, Case{-42, 5, -1}, Case{12345, 4, -1}, Case{0, 4, 0}, Case{5, 0, -1}}) {
+    std::string text = "x";
+    editInteger(text, c.integer, c.w, c.m);
+    const std::string field = c.m < 0 ? "(I" + std::to_string(c.w) + ")"
+                                      : "(I" + std::to_string(c.w) + "." + std::to_string(c.m) + ")";
+    EXPECT_EQ(text, "x" + writeText(Format(field), c.integer)) << field;
+  }
+  struct RealCase {
+    double value;
+    int w, d;
+  };
+  for (const RealCase& c : {RealCase{2.768, 8, 3}, RealCase{-0.001, 6, 2}, RealCase{0.5, 4, 2},
+                            RealCase{1e6, 5, 1}, RealCase{kNaN, 5, 1}, RealCase{-kInf, 9, 2}}) {
+    std::string text = "x";
+    editFixed(text, c.value, c.w, c.d);
+    const std::string field = "(F" + std::to_string(c.w) + "." + std::to_string(c.d) + ")";
+    EXPECT_EQ(text, "x" + writeText(Format(field), c.value)) << field << " " << c.value;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Round trip: write with a format, read back with the same format.
 
 TEST(FortranFormatRoundTrip, WriteThenReadGivesTheSameValues) {

@@ -188,5 +188,111 @@ TEST(RenderRegressionReport, ListsTheTablesWithTheValues) {
   for (const std::string& line : withNaN) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
 
+// A fit made by hand so that the report shows every kind of value it edits: integral and
+// fractional degrees of freedom, three-digit exponents, values that round up to a new power of
+// ten, signed zeros, NaN and infinities, long and missing names.
+WeightedRegression handMadeFit() {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  WeightedRegression fit;
+  fit.anova = {2.0,        5.5,        kNaN,       242.851584, 1.7e-102,  -3.5e150,  121.425792, 0.0,
+               35369.0716, 4.2e-11,    99.99293,   -0.0,       1234567.0, 0.0001234, kNaN};
+  fit.coefficients = Eigen::Vector3d(0.514172, -1.37574, 0.0);
+  fit.sequential.resize(2, 4);
+  fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kNaN, kInf;
+  fit.coefficientTable.resize(3, 5);
+  fit.coefficientTable << 0.514172, 0.0409113, 12.568, 5.66e-5, kNaN,  //
+      -1.37574, 2.2e-308, 1e-5, 1.0, 100000.0,                         //
+      0.0, kNaN, -kInf, kNaN, 1e200;
+  fit.covariance.resize(3, 3);
+  fit.covariance << -0.0, 9.9999995e99, 1e-100,  //
+      5e-324, -2.5, 0.000123456789,               //
+      123456789.0, -9.99999949e-5, kInf;
+  return fit;
+}
+
+// The report's text in full, for the hand-made fit and for a real one.
+TEST(RenderRegressionReport, WritesTheTablesColumnByColumn) {
+  const std::vector<std::string> handMade = {
+      "",
+      "                    * * * Analysis of Variance * * *",
+      "",
+      "                            Sum of            Mean                     Prob. of",
+      " Source            DF      Squares          Square     Overall F     Larger F",
+      " Regression         2  2.428516E+02    1.214258E+02       35369.1       0.0000",
+      " Error           5.50 1.700000E-102    0.000000E+00",
+      " Total            NaN-3.500000E+150",
+      "",
+      "                 * * * Information about the Model * * *",
+      "",
+      "   Multiple R-squared (%)    Adjusted R-squared (%)    Est. Std. Dev. of Model Error",
+      "                  99.9929                   -0.0000                      1.23457E+06",
+      "   Overall Mean of Y         Coefficient of Variation (%)",
+      "                0.0001234                       NaN",
+      "",
+      "                   * * * Sequential Statistics * * *",
+      "",
+      " Variable         DF  Sum of Squares             F  Prob. of Larger F",
+      " x1                1    2.428000E+02         1E+06             0.5000",
+      " a-very-long-      0    0.000000E+00           NaN           Infinity",
+      "",
+      "                  * * * Inference on Coefficients * * *",
+      "",
+      " Coefficient        Estimate    Std. Error   t-statistic  Prob. of Larger |t|  Variance Inflation",
+      " intercept     5.141720E-01  4.091130E-02        12.568               0.0001",
+      " x1           -1.375740E+00 2.200000E-308         1E-05               1.0000              100000",
+      " a-very-long-  0.000000E+00           NaN     -Infinity                  NaN              1E+200",
+      "",
+      "    * * * Estimated Variance-Covariance Matrix of the Estimated Coefficients * * *",
+      "",
+      "                  intercept            x1 a-very-long-n",
+      " intercept    -0.000000E+00  9.999999E+99 1.000000E-100",
+      " x1           4.940656E-324 -2.500000E+00  1.234568E-04",
+      " a-very-long-  1.234568E+08 -9.999999E-05      Infinity",
+      "",
+  };
+  EXPECT_EQ(renderRegressionReport(handMadeFit(), {"", "a-very-long-name-x2"}), handMade);
+
+  const std::vector<std::string> real = {
+      "",
+      "                    * * * Analysis of Variance * * *",
+      "",
+      "                            Sum of            Mean                     Prob. of",
+      " Source            DF      Squares          Square     Overall F     Larger F",
+      " Regression         2  2.428516E+02    1.214258E+02       35369.1       0.0000",
+      " Error              5  1.716553E-02    3.433107E-03",
+      " Total              7  2.428688E+02",
+      "",
+      "                 * * * Information about the Model * * *",
+      "",
+      "   Multiple R-squared (%)    Adjusted R-squared (%)    Est. Std. Dev. of Model Error",
+      "                  99.9929                   99.9901                        0.0585927",
+      "   Overall Mean of Y         Coefficient of Variation (%)",
+      "                    9.775                    0.5994",
+      "",
+      "                   * * * Sequential Statistics * * *",
+      "",
+      " Variable         DF  Sum of Squares             F  Prob. of Larger F",
+      " logA2             1    2.391990E+02       69674.2             0.0000",
+      " I0sq              1    3.652604E+00       1063.94             0.0000",
+      "",
+      "                  * * * Inference on Coefficients * * *",
+      "",
+      " Coefficient        Estimate    Std. Error   t-statistic  Prob. of Larger |t|  Variance Inflation",
+      " intercept     5.141723E-01  4.091133E-02        12.568               0.0001",
+      " logA2         1.375737E+00  2.236459E-02       61.5141               0.0000             8.21701",
+      " I0sq          6.239229E-01  1.912816E-02        32.618               0.0000             8.21701",
+      "",
+      "    * * * Estimated Variance-Covariance Matrix of the Estimated Coefficients * * *",
+      "",
+      "                  intercept         logA2          I0sq",
+      " intercept     1.673737E-03 -4.164880E-04  1.245572E-04",
+      " logA2        -4.164880E-04  5.001748E-04 -4.009183E-04",
+      " I0sq          1.245572E-04 -4.009183E-04  3.658866E-04",
+      "",
+  };
+  const WeightedData d;
+  EXPECT_EQ(renderRegressionReport(fitWeightedRegression(d.x, d.y, d.w), {"logA2", "I0sq"}), real);
+}
+
 }  // namespace
 }  // namespace quelt
