@@ -6,6 +6,7 @@
 // the narrative goes to the unit in RunParameters::unitWords.outfull ("outfull.dat", or its
 // scratch twin while bootstrap samples run).
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ void widenMapExtent(RunParameters& run, double latitude, double longitude);
 // --- Grid search, data-point distances ---
 void gridSearch(RunContext& ctx, ProcessWork& work);
 void dataPointDistances(RunContext& ctx, ProcessWork& work);
+// The distance (km) and axial azimuth of each point from the epicentre (999 at distance 0), and the
+// smallest and largest azimuth (999 and -999 when none).
+void pointGeometry(double latitude, double longitude, std::span<const double> pointLatitude,
+                   std::span<const double> pointLongitude, std::span<double> distance, std::span<double> azimuth,
+                   AzimuthRange& range);
 
 // --- Isoseismal radii and the calibration stores ---
 void isoseismalRadii(RunContext& ctx, ProcessWork& work);

@@ -19,6 +19,7 @@
 #include "processing/data_set_reading.h"
 #include "processing/event_state.h"
 #include "processing/location_stage.h"
+#include "processing/result_stages.h"
 #include "processing/scratch_records.h"
 
 namespace quelt {
@@ -57,29 +58,64 @@ struct FitWork {
   LocationData location;
   EpcseaWork epcsea;
   FileUnits units;  // the report sink
+  DataPoints points;
+  std::string record;
 };
 
 enum class SlotStage {
   free,     // holds no sample
-  unfit,    // a sample read ahead that is not to be fitted ahead
-  waiting,  // its fit waits for a thread
-  running,  // a thread fits it
-  done,     // fitted
+  unfit,    // a sample read ahead that no thread works on
+  waiting,  // waits for a thread
+  running,  // a thread converts its records
+  fitting,  // its points are ready; a thread fits it
+  done,     // converted, and fitted when it is to be
 };
 
-// A sample read ahead: its selected points, the input and start of its location, and the result.
+bool busy(SlotStage stage) { return stage == SlotStage::running || stage == SlotStage::fitting; }
+
+// A sample read ahead. The driver's thread fills in its records and the settings of its selection
+// and location; a worker thread converts the records, selects the points as the driver does, fits
+// the sample and computes the distances and azimuths of its points from the fitted epicentre.
 struct Slot {
   int sample = 0;
   SlotStage stage = SlotStage::free;
-  std::vector<double> latitude;
-  std::vector<double> longitude;
+  // From the driver's thread.
+  std::vector<std::string> lines;  // the data-point records, as read
+  int announced = 0;               // the data points the header announces
+  double intensityMin = 0.0;       // the selection (INTRANGE)
+  double intensityMax = 0.0;
+  bool locate = false;  // the attenuation function locates a sample with enough points
+  int minPoints = 0;    // the points that it needs
+  EpcseaInput in;       // the settings of the location; the worker adds the points
+  EpcseaResult start;
+  // From the worker.
+  bool converted = false;  // every record converted, and no more points than the arrays hold
+  int kept = 0;            // the selected points, first in the arrays below
+  std::vector<double> latitude;  // the entries the conversion wrote: the selected points and,
+  std::vector<double> longitude;  // when the last record was not selected, that record's values
   std::vector<double> intensity;
   std::vector<std::string> names;
-  EpcseaInput in;
-  EpcseaResult start;
+  bool fitted = false;
   EpcseaResult result;
   std::vector<std::string> report;
   std::exception_ptr failure;
+  bool located = false;  // the fit found an epicentre: the geometry below is from it
+  std::vector<double> distance;
+  std::vector<double> azimuth;
+  AzimuthRange range;
+};
+
+// The distances and azimuths of the points of the sample whose fit the driver took last, with what
+// they were computed from.
+struct TakenGeometry {
+  bool held = false;
+  double latitude = 0.0;  // the fitted epicentre
+  double longitude = 0.0;
+  std::vector<double> pointLatitude;
+  std::vector<double> pointLongitude;
+  std::vector<double> distance;
+  std::vector<double> azimuth;
+  AzimuthRange range;
 };
 
 }  // namespace
@@ -90,7 +126,7 @@ struct SampleFits::State {
       std::lock_guard lock(mutex);
       quit = true;
     }
-    fitWanted.notify_all();
+    workWanted.notify_all();
     for (std::thread& thread : threads) thread.join();
   }
 
@@ -115,31 +151,88 @@ struct SampleFits::State {
   void serve(FitWork& work) {
     std::unique_lock lock(mutex);
     while (true) {
-      fitWanted.wait(lock, [this] { return quit || !queue.empty(); });
+      workWanted.wait(lock, [this] { return quit || !queue.empty(); });
       if (quit) return;
       Slot& slot = *queue.front();
       queue.pop_front();
       slot.stage = SlotStage::running;
       lock.unlock();
-      slot.result = slot.start;
-      try {
-        EPCSEA(work.location, work.epcsea, slot.in, slot.result, work.units, kReportUnit);
-      } catch (...) {
-        slot.failure = std::current_exception();
-      }
-      slot.report = work.units.takeRecords(kReportUnit);
+      convert(slot, work);
+      lock.lock();
+      slot.stage = SlotStage::fitting;
+      stageReached.notify_all();
+      lock.unlock();
+      fit(slot, work);
       lock.lock();
       slot.stage = SlotStage::done;
-      fitDone.notify_all();
+      stageReached.notify_all();
     }
+  }
+
+  // The data-point records of a sample converted and selected as readDataSet does.
+  void convert(Slot& slot, FitWork& work) const {
+    DataPoints& points = work.points;
+    int kept = 0;
+    int written = 0;
+    slot.converted = true;
+    for (const std::string& line : std::span(slot.lines).first(static_cast<std::size_t>(slot.announced))) {
+      work.record.assign(line);
+      work.record.resize(kInputRecordLength, ' ');
+      if (kept >= kMaxDataPoints || !readDataPoint(work.record, *formats, points, kept)) {
+        slot.converted = false;
+        break;
+      }
+      written = std::max(written, kept + 1);
+      const auto k = static_cast<std::size_t>(kept);
+      if (selectedDataPoint(slot.intensityMin, slot.intensityMax, points.latitude[k], points.longitude[k],
+                            points.intensity[k]))
+        ++kept;
+    }
+    slot.kept = kept;
+    const auto n = static_cast<std::size_t>(written);
+    slot.latitude.assign(points.latitude.begin(), points.latitude.begin() + written);
+    slot.longitude.assign(points.longitude.begin(), points.longitude.begin() + written);
+    slot.intensity.assign(points.intensity.begin(), points.intensity.begin() + written);
+    slot.names.resize(n);
+    std::copy_n(points.locality.begin(), n, slot.names.begin());
+  }
+
+  // The location of a converted sample, as the location stage would locate it, and the distances
+  // and azimuths of its points from the epicentre found.
+  static void fit(Slot& slot, FitWork& work) {
+    slot.fitted = false;
+    slot.located = false;
+    slot.failure = nullptr;
+    // As the location stage: data points selected, enough for the attenuation location.
+    if (!slot.converted || slot.kept == 0 || !slot.locate || slot.kept < slot.minPoints) return;
+    const auto n = static_cast<std::size_t>(slot.kept);
+    slot.in.count = slot.kept;
+    slot.in.latitude = std::span(slot.latitude).first(n);
+    slot.in.longitude = std::span(slot.longitude).first(n);
+    slot.in.intensity = std::span(slot.intensity).first(n);
+    slot.in.names = std::span(slot.names).first(n);
+    slot.result = slot.start;
+    slot.fitted = true;
+    try {
+      EPCSEA(work.location, work.epcsea, slot.in, slot.result, work.units, kReportUnit);
+    } catch (...) {
+      slot.failure = std::current_exception();
+    }
+    slot.report = work.units.takeRecords(kReportUnit);
+    if (slot.failure || slot.result.status == 0) return;
+    slot.distance.resize(n);
+    slot.azimuth.resize(n);
+    pointGeometry(slot.result.latitude, slot.result.longitude, slot.in.latitude, slot.in.longitude,
+                  slot.distance, slot.azimuth, slot.range);
+    slot.located = true;
   }
 
   Slot& slotOf(int sample) { return *slots[static_cast<std::size_t>(sample - 1) % slots.size()]; }
 
-  // Frees a slot; one that a thread is fitting is freed once the fit is over.
+  // Frees a slot; one that a thread works on is freed once the work is over.
   void release(std::unique_lock<std::mutex>& lock, Slot& slot) {
     if (slot.stage == SlotStage::waiting) std::erase(queue, &slot);
-    fitDone.wait(lock, [&slot] { return slot.stage != SlotStage::running; });
+    stageReached.wait(lock, [&slot] { return !busy(slot.stage); });
     slot.stage = SlotStage::free;
     slot.sample = 0;
     slot.failure = nullptr;
@@ -149,59 +242,48 @@ struct SampleFits::State {
     std::unique_lock lock(mutex);
     for (auto& slot : slots) release(lock, *slot);
     records.clear();
+    geometry.held = false;
     active = false;
   }
 
-  // Reads the next sample ahead of the driver into its slot, and queues its fit when the driver
-  // will locate it by the attenuation function. False at the end of the file or at a record that
-  // cannot be read (the driver meets either when it comes there).
+  // Reads the records of the next sample ahead of the driver into its slot and queues the work
+  // on them. False at the end of the file or at a header that cannot be read (the driver meets
+  // either when it comes there).
   bool readSample(RunContext& ctx, const ProcessWork& work) {
     const RunParameters& run = ctx.params;
-    if (!readRecord(ctx)) return false;
+    if (!readRecord(ctx, record)) return false;
+    record.resize(kInputRecordLength, ' ');
     int id = 0;
     if (!readDataSetHeader(record, work.setup.scratch, id, header)) return false;
     const int sample = ++lastRead;
     Slot& slot = slotOf(sample);  // free: the driver is past the sample it held
     slot.sample = sample;
     slot.stage = SlotStage::unfit;
-    int kept = 0;
-    for (int i = 0; i < header.dataCount; ++i) {
-      if (!readRecord(ctx) || kept >= kMaxDataPoints ||
-          !readDataPoint(record, work.setup.scratch, points, kept))
-        return false;
-      const auto k = static_cast<std::size_t>(kept);
-      if (selectedDataPoint(run, points.latitude[k], points.longitude[k], points.intensity[k])) ++kept;
+    slot.announced = std::max(header.dataCount, 0);
+    if (slot.lines.size() < static_cast<std::size_t>(slot.announced))
+      slot.lines.resize(static_cast<std::size_t>(slot.announced));
+    for (std::string& line : std::span(slot.lines).first(static_cast<std::size_t>(slot.announced))) {
+      if (!readRecord(ctx, line)) return false;
     }
-    points.count = kept;
-    // As the location stage: data points selected, enough for the attenuation location.
-    if (kept == 0 || !(run.attenuationLocation && kept >= run.attMagMinData)) return true;
-    const auto n = static_cast<std::size_t>(kept);
-    slot.latitude.assign(points.latitude.begin(), points.latitude.begin() + kept);
-    slot.longitude.assign(points.longitude.begin(), points.longitude.begin() + kept);
-    slot.intensity.assign(points.intensity.begin(), points.intensity.begin() + kept);
-    slot.names.resize(n);
-    std::copy_n(points.locality.begin(), n, slot.names.begin());
-    slot.in = attenuationFitInput(ctx, method, points);
-    slot.in.latitude = slot.latitude;
-    slot.in.longitude = slot.longitude;
-    slot.in.intensity = slot.intensity;
-    slot.in.names = slot.names;
+    slot.intensityMin = run.intensityRange[kIntensityMin];
+    slot.intensityMax = run.intensityRange[kIntensityMax];
+    slot.locate = run.attenuationLocation;
+    slot.minPoints = run.attMagMinData;
+    slot.in = attenuationFitInput(ctx, method, noPoints);
     slot.start = attenuationFitStart(work.event, run.attenuationDepthCopy);
     {
       std::lock_guard lock(mutex);
       slot.stage = SlotStage::waiting;
       queue.push_back(&slot);
     }
-    fitWanted.notify_one();
+    workWanted.notify_one();
     return true;
   }
 
-  // A record of the sample file, held for the driver and kept, padded as the driver pads it, in
-  // `record`.
-  bool readRecord(RunContext& ctx) {
-    if (!ctx.units.readLine(unit, record)) return false;
-    records.push_back(record);
-    record.resize(kInputRecordLength, ' ');
+  // A record of the sample file into `line`, also held for the driver.
+  bool readRecord(RunContext& ctx, std::string& line) {
+    if (!ctx.units.readLine(unit, line)) return false;
+    records.push_back(line);
     return true;
   }
 
@@ -212,14 +294,27 @@ struct SampleFits::State {
     }
   }
 
+  // The driver has come to sample `sample`: the slots of the samples before it are freed and the
+  // samples after it read ahead.
+  void advance(RunContext& ctx, const ProcessWork& work, int sample) {
+    {
+      std::unique_lock lock(mutex);
+      for (auto& slot : slots) {
+        if (slot->sample != 0 && slot->sample < sample) release(lock, *slot);
+      }
+    }
+    // Keep the threads busy while the driver waits and works on.
+    readAhead(ctx, work, sample + static_cast<int>(slots.size()) - 1);
+  }
+
   int threadCount = 0;
   std::vector<std::unique_ptr<FitWork>> works;
   std::vector<std::thread> threads;
   std::vector<std::unique_ptr<Slot>> slots;
   std::mutex mutex;
-  std::condition_variable fitWanted;
-  std::condition_variable fitDone;
-  std::deque<Slot*> queue;  // fits waiting for a thread, in sample order
+  std::condition_variable workWanted;
+  std::condition_variable stageReached;
+  std::deque<Slot*> queue;  // samples waiting for a thread, in sample order
   bool quit = false;
 
   // Reading ahead (the driver's thread only).
@@ -227,12 +322,14 @@ struct SampleFits::State {
   bool ended = false;  // the read-ahead met the end of the file or a record it cannot read
   int unit = 0;        // the sample file
   int method = 0;
-  int lastRead = 0;  // the last sample read ahead
+  const ScratchFormats* formats = nullptr;  // the record formats of the sample file
+  int lastRead = 0;                         // the last sample read ahead
   long long taken = 0;
   std::deque<std::string> records;  // records read ahead that the driver has not read yet
   std::string record;
   EventHeader header;
-  DataPoints points;  // the sample being read ahead
+  DataPoints noPoints;
+  TakenGeometry geometry;
 };
 
 SampleFits::SampleFits() : state_(std::make_unique<State>()) {}
@@ -253,6 +350,7 @@ void SampleFits::startPass(RunContext& ctx, const ProcessWork& work) {
   s.ended = false;
   s.unit = pass.sampleUnit;
   s.method = pass.methodIndex;
+  s.formats = &work.setup.scratch;
   s.lastRead = 0;
   s.readAhead(ctx, work, static_cast<int>(s.slots.size()));
 }
@@ -272,30 +370,70 @@ bool SampleFits::nextRecord(int unit, std::string& line) {
   return false;
 }
 
+bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
+  State& s = *state_;
+  const int sample = work.pass.sampleNumber;
+  if (!s.active || work.pass.readUnit != s.unit || sample < 1 || sample > s.lastRead) return false;
+  s.advance(ctx, work, sample);
+  std::unique_lock lock(s.mutex);
+  Slot& slot = s.slotOf(sample);
+  if (slot.sample != sample || slot.stage == SlotStage::unfit) return false;
+  if (slot.stage == SlotStage::waiting) {
+    // No thread has begun it: the driver reads and locates the sample itself.
+    std::erase(s.queue, &slot);
+    slot.stage = SlotStage::unfit;
+    return false;
+  }
+  s.stageReached.wait(lock, [&slot] { return slot.stage == SlotStage::fitting || slot.stage == SlotStage::done; });
+  lock.unlock();
+  // The points are the driver's when they were converted from the very records it reads next.
+  const auto count = static_cast<std::size_t>(announced);
+  if (!slot.converted || announced < 1 || announced != slot.announced || s.records.size() < count ||
+      !std::equal(s.records.begin(), s.records.begin() + announced, slot.lines.begin()))
+    return false;
+  DataPoints& points = work.dataSet.points;
+  std::ranges::copy(slot.latitude, points.latitude.begin());
+  std::ranges::copy(slot.longitude, points.longitude.begin());
+  std::ranges::copy(slot.intensity, points.intensity.begin());
+  for (std::size_t i = 0; i < slot.names.size(); ++i) points.locality[i].assign(slot.names[i]);
+  points.count = slot.kept;
+  work.inputRecord = std::move(s.records[count - 1]);
+  work.inputRecord.resize(kInputRecordLength, ' ');
+  work.inputRecordLine = 0;
+  s.records.erase(s.records.begin(), s.records.begin() + announced);
+  return true;
+}
+
 bool SampleFits::take(RunContext& ctx, const ProcessWork& work, int sample, const EpcseaInput& in,
                       EpcseaResult& out, int unit) {
   State& s = *state_;
+  s.geometry.held = false;
   if (!s.active || sample < 1 || sample > s.lastRead) return false;
+  s.advance(ctx, work, sample);
   std::unique_lock lock(s.mutex);
-  for (auto& slot : s.slots) {
-    if (slot->sample != 0 && slot->sample < sample) s.release(lock, *slot);
-  }
-  lock.unlock();
-  // Keep the threads busy while the driver waits and works on.
-  s.readAhead(ctx, work, sample + static_cast<int>(s.slots.size()) - 1);
-  lock.lock();
   Slot& slot = s.slotOf(sample);
   if (slot.sample != sample || slot.stage == SlotStage::unfit || slot.stage == SlotStage::waiting) {
     if (slot.sample == sample) s.release(lock, slot);  // no thread has begun it: the driver fits it
     return false;
   }
-  s.fitDone.wait(lock, [&slot] { return slot.stage == SlotStage::done; });
-  const bool same = sameFit(slot.in, slot.start, in, out);
+  s.stageReached.wait(lock, [&slot] { return slot.stage == SlotStage::done; });
+  const bool same = slot.fitted && sameFit(slot.in, slot.start, in, out);
   const std::exception_ptr failure = slot.failure;
   std::vector<std::string> report;
   if (same) {
     out = slot.result;
     report.swap(slot.report);
+    if (slot.located) {
+      TakenGeometry& g = s.geometry;
+      g.held = true;
+      g.latitude = slot.result.latitude;
+      g.longitude = slot.result.longitude;
+      g.pointLatitude.assign(slot.in.latitude.begin(), slot.in.latitude.end());
+      g.pointLongitude.assign(slot.in.longitude.begin(), slot.in.longitude.end());
+      g.distance.swap(slot.distance);
+      g.azimuth.swap(slot.azimuth);
+      g.range = slot.range;
+    }
   }
   s.release(lock, slot);
   lock.unlock();
@@ -303,6 +441,22 @@ bool SampleFits::take(RunContext& ctx, const ProcessWork& work, int sample, cons
   if (failure) std::rethrow_exception(failure);
   for (const std::string& line : report) ctx.units.writeLine(unit, line);
   ++s.taken;
+  return true;
+}
+
+bool SampleFits::takeGeometry(double latitude, double longitude, const DataPoints& points,
+                              PointGeometry& geometry) {
+  TakenGeometry& g = state_->geometry;
+  if (!g.held) return false;
+  g.held = false;
+  const auto n = static_cast<std::size_t>(points.count);
+  if (!sameBits(latitude, g.latitude) || !sameBits(longitude, g.longitude) || n != g.pointLatitude.size() ||
+      !sameBits(std::span(points.latitude).first(n), g.pointLatitude) ||
+      !sameBits(std::span(points.longitude).first(n), g.pointLongitude))
+    return false;
+  std::ranges::copy(g.distance, geometry.distance.begin());
+  std::ranges::copy(g.azimuth, geometry.azimuth.begin());
+  geometry.range = g.range;
   return true;
 }
 

@@ -26,6 +26,8 @@ struct RunContext;
 struct ProcessWork;
 struct EpcseaInput;
 struct EpcseaResult;
+struct DataPoints;
+struct PointGeometry;
 
 class SampleFits {
  public:
@@ -45,11 +47,23 @@ class SampleFits {
   // driver reads the unit itself.
   bool nextRecord(int unit, std::string& line);
 
+  // The data points of the current bootstrap sample (work.pass.sampleNumber), whose header the
+  // driver has read and which announces `announced` points, when a thread converted them from the
+  // records the driver would read next: they go to work.dataSet.points as readDataSet selects
+  // them, its records are read past (the last in work.inputRecord), and true is returned.
+  // Otherwise false, and the driver reads the records itself.
+  bool takePoints(RunContext& ctx, ProcessWork& work, int announced);
+
   // The location of bootstrap sample `sample` with input `in` from the start `out`, when it was
   // fitted ahead from the same: `out` receives the result, its report lines go to `unit` of
   // ctx.units, and true is returned. Otherwise false, and the caller locates the sample itself.
   bool take(RunContext& ctx, const ProcessWork& work, int sample, const EpcseaInput& in, EpcseaResult& out,
             int unit);
+
+  // The distances and azimuths of the points from the epicentre of the fit taken last, when they
+  // were computed from that epicentre (latitude, longitude) and the same points: they go to
+  // `geometry` and true is returned. Otherwise false, and the caller computes them.
+  bool takeGeometry(double latitude, double longitude, const DataPoints& points, PointGeometry& geometry);
 
   // The fits taken from the threads so far.
   long long fitsTaken() const;
