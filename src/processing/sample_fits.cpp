@@ -132,9 +132,11 @@ struct SampleFits::State {
 
   // Threads and slots, made at the first pass that reads ahead. False with a single CPU.
   bool ready(const FileUnits& units) {
-    if (threadCount == 0) threadCount = usableCpuCount();
-    if (threadCount < 2) return false;
+    if (cpuCount == 0) cpuCount = usableCpuCount();
+    if (cpuCount < 2) return false;
     if (!threads.empty()) return true;
+    // The driver keeps a CPU of its own: it would otherwise share one with a thread and wait.
+    threadCount = cpuCount - 1;
     for (int i = 0; i < threadCount; ++i) works.push_back(std::make_unique<FitWork>(units.workingFolder()));
     try {
       for (int i = 0; i < threadCount; ++i)
@@ -283,8 +285,22 @@ struct SampleFits::State {
   // A record of the sample file into `line`, also held for the driver.
   bool readRecord(RunContext& ctx, std::string& line) {
     if (!ctx.units.readLine(unit, line)) return false;
-    records.push_back(line);
+    if (spare.empty()) {
+      records.push_back(line);
+    } else {
+      records.push_back(std::move(spare.back()));
+      spare.pop_back();
+      records.back().assign(line);
+    }
     return true;
+  }
+
+  // The first `count` held records read past; their strings are kept for the records to come.
+  void dropRecords(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      spare.push_back(std::move(records.front()));
+      records.pop_front();
+    }
   }
 
   // Reads ahead up to sample `last`.
@@ -307,6 +323,7 @@ struct SampleFits::State {
     readAhead(ctx, work, sample + static_cast<int>(slots.size()) - 1);
   }
 
+  int cpuCount = 0;  // the CPUs of the process's affinity mask
   int threadCount = 0;
   std::vector<std::unique_ptr<FitWork>> works;
   std::vector<std::thread> threads;
@@ -326,6 +343,7 @@ struct SampleFits::State {
   int lastRead = 0;                         // the last sample read ahead
   long long taken = 0;
   std::deque<std::string> records;  // records read ahead that the driver has not read yet
+  std::vector<std::string> spare;   // strings of records read past, for the next ones
   std::string record;
   EventHeader header;
   DataPoints noPoints;
@@ -361,8 +379,8 @@ bool SampleFits::nextRecord(int unit, std::string& line) {
   State& s = *state_;
   if (!s.active || unit != s.unit) return false;
   if (!s.records.empty()) {
-    line = std::move(s.records.front());
-    s.records.pop_front();
+    line.swap(s.records.front());
+    s.dropRecords(1);
     return true;
   }
   // The driver reads on in the file itself: what is held ahead is behind it.
@@ -397,10 +415,10 @@ bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   std::ranges::copy(slot.intensity, points.intensity.begin());
   for (std::size_t i = 0; i < slot.names.size(); ++i) points.locality[i].assign(slot.names[i]);
   points.count = slot.kept;
-  work.inputRecord = std::move(s.records[count - 1]);
+  work.inputRecord.assign(s.records[count - 1]);
   work.inputRecord.resize(kInputRecordLength, ' ');
   work.inputRecordLine = 0;
-  s.records.erase(s.records.begin(), s.records.begin() + announced);
+  s.dropRecords(count);
   return true;
 }
 

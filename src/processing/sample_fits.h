@@ -14,8 +14,9 @@
 // begun it yet, the driver fits the sample itself. A sample's fit reads nothing but the sample and
 // the run's settings, so the output is the same whatever the number of threads.
 //
-// The number of threads is the number of CPUs in the process's affinity mask when the first pass
-// with samples begins; with one CPU nothing runs ahead and the driver fits every sample itself.
+// The threads are one fewer than the CPUs in the process's affinity mask when the first pass with
+// samples begins, the driver keeping a CPU of its own; with one CPU nothing runs ahead and the
+// driver fits every sample itself.
 
 #include <memory>
 #include <string>
