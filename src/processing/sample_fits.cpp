@@ -1,6 +1,7 @@
 #include "processing/sample_fits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "control/run_context.h"
+#include "methods/epcntr.h"
 #include "methods/epcsea.h"
 #include "platform/file_units.h"
 #include "platform/usable_cpus.h"
@@ -84,6 +86,9 @@ struct Slot {
   int announced = 0;               // the data points the header announces
   double intensityMin = 0.0;       // the selection (INTRANGE)
   double intensityMax = 0.0;
+  int method = 0;       // the pass: 0 locates by the barycentre, 1 to 6 by the attenuation function
+  int minPointsI0 = 0;  // the barycentre's settings (method 0)
+  int outputLevel = 0;
   bool locate = false;  // the attenuation function locates a sample with enough points
   int minPoints = 0;    // the points that it needs
   EpcseaInput in;       // the settings of the location; the worker adds the points
@@ -99,7 +104,9 @@ struct Slot {
   EpcseaResult result;
   std::vector<std::string> report;
   std::exception_ptr failure;
-  bool located = false;  // the fit found an epicentre: the geometry below is from it
+  bool located = false;  // the location found an epicentre: the geometry below is from it
+  double locatedLatitude = 0.0;
+  double locatedLongitude = 0.0;
   std::vector<double> distance;
   std::vector<double> azimuth;
   AzimuthRange range;
@@ -160,6 +167,7 @@ struct SampleFits::State {
       slot.stage = SlotStage::running;
       lock.unlock();
       convert(slot, work);
+      if (slot.method == 0) locateByBarycentre(slot, work);
       lock.lock();
       slot.stage = SlotStage::fitting;
       stageReached.notify_all();
@@ -199,12 +207,38 @@ struct SampleFits::State {
     std::copy_n(points.locality.begin(), n, slot.names.begin());
   }
 
-  // The location of a converted sample, as the location stage would locate it, and the distances
-  // and azimuths of its points from the epicentre found.
+  // The geometry of the points of a sample from the epicentre at (latitude, longitude).
+  static void locatedAt(Slot& slot, double latitude, double longitude) {
+    const auto n = static_cast<std::size_t>(slot.kept);
+    slot.distance.resize(n);
+    slot.azimuth.resize(n);
+    pointGeometry(latitude, longitude, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
+                  slot.distance, slot.azimuth, slot.range);
+    slot.locatedLatitude = latitude;
+    slot.locatedLongitude = longitude;
+    slot.located = true;
+  }
+
+  // Method 0: the geometry of the points from their barycentre, which the driver computes again
+  // with its report.
+  static void locateByBarycentre(Slot& slot, FitWork& work) {
+    slot.located = false;
+    if (!slot.converted || slot.kept == 0) return;
+    const auto n = static_cast<std::size_t>(slot.kept);
+    const EpcntrResult r = EPCNTR(slot.kept, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
+                                  std::span(slot.intensity).first(n), slot.minPointsI0, slot.outputLevel,
+                                  std::span(slot.names).first(n), work.units, kReportUnit);
+    work.units.takeRecords(kReportUnit);
+    if (std::fabs(r.latitude) < 998.0 && std::fabs(r.longitude) < 998.0) locatedAt(slot, r.latitude, r.longitude);
+  }
+
+  // The location of a converted sample of methods 1 to 6, as the location stage would locate it,
+  // and the geometry of its points from the epicentre found.
   static void fit(Slot& slot, FitWork& work) {
     slot.fitted = false;
-    slot.located = false;
     slot.failure = nullptr;
+    if (slot.method == 0) return;
+    slot.located = false;
     // As the location stage: data points selected, enough for the attenuation location.
     if (!slot.converted || slot.kept == 0 || !slot.locate || slot.kept < slot.minPoints) return;
     const auto n = static_cast<std::size_t>(slot.kept);
@@ -221,12 +255,20 @@ struct SampleFits::State {
       slot.failure = std::current_exception();
     }
     slot.report = work.units.takeRecords(kReportUnit);
-    if (slot.failure || slot.result.status == 0) return;
-    slot.distance.resize(n);
-    slot.azimuth.resize(n);
-    pointGeometry(slot.result.latitude, slot.result.longitude, slot.in.latitude, slot.in.longitude,
-                  slot.distance, slot.azimuth, slot.range);
-    slot.located = true;
+    if (!slot.failure && slot.result.status != 0) locatedAt(slot, slot.result.latitude, slot.result.longitude);
+  }
+
+  // The geometry of a slot's points (`latitude`, `longitude`) held for the driver.
+  void hold(Slot& slot, std::span<const double> latitude, std::span<const double> longitude) {
+    geometry.held = true;
+    geometry.latitude = slot.locatedLatitude;
+    geometry.longitude = slot.locatedLongitude;
+    const auto n = static_cast<std::size_t>(slot.kept);
+    geometry.pointLatitude.assign(latitude.begin(), latitude.begin() + static_cast<std::ptrdiff_t>(n));
+    geometry.pointLongitude.assign(longitude.begin(), longitude.begin() + static_cast<std::ptrdiff_t>(n));
+    geometry.distance.swap(slot.distance);
+    geometry.azimuth.swap(slot.azimuth);
+    geometry.range = slot.range;
   }
 
   Slot& slotOf(int sample) { return *slots[static_cast<std::size_t>(sample - 1) % slots.size()]; }
@@ -269,10 +311,15 @@ struct SampleFits::State {
     }
     slot.intensityMin = run.intensityRange[kIntensityMin];
     slot.intensityMax = run.intensityRange[kIntensityMax];
-    slot.locate = run.attenuationLocation;
+    slot.method = method;
+    slot.minPointsI0 = run.minPointsI0;
+    slot.outputLevel = run.outputLevel;
+    slot.locate = fitting;
     slot.minPoints = run.attMagMinData;
-    slot.in = attenuationFitInput(ctx, method, noPoints);
-    slot.start = attenuationFitStart(work.event, run.attenuationDepthCopy);
+    if (fitting) {
+      slot.in = attenuationFitInput(ctx, method, noPoints);
+      slot.start = attenuationFitStart(work.event, run.attenuationDepthCopy);
+    }
     {
       std::lock_guard lock(mutex);
       slot.stage = SlotStage::waiting;
@@ -339,6 +386,7 @@ struct SampleFits::State {
   bool ended = false;  // the read-ahead met the end of the file or a record it cannot read
   int unit = 0;        // the sample file
   int method = 0;
+  bool fitting = false;  // the samples are located by the attenuation function
   const ScratchFormats* formats = nullptr;  // the record formats of the sample file
   int lastRead = 0;                         // the last sample read ahead
   long long taken = 0;
@@ -359,10 +407,8 @@ void SampleFits::startPass(RunContext& ctx, const ProcessWork& work) {
   s.stop();
   const RunParameters& run = ctx.params;
   const PassState& pass = work.pass;
-  if (pass.methodIndex < 1 || !run.bootstrapActive || !pass.samplesRunning || pass.finalPass ||
-      !run.attenuationLocation || work.event.methodZeroMissing || !s.ready(ctx.units)) {
-    return;
-  }
+  if (!run.bootstrapActive || !pass.samplesRunning || pass.finalPass || !s.ready(ctx.units)) return;
+  s.fitting = pass.methodIndex > 0 && run.attenuationLocation && !work.event.methodZeroMissing;
   for (auto& fitWork : s.works) fitWork->location = ctx.location;  // no fit is under way
   s.active = true;
   s.ended = false;
@@ -390,6 +436,7 @@ bool SampleFits::nextRecord(int unit, std::string& line) {
 
 bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   State& s = *state_;
+  s.geometry.held = false;
   const int sample = work.pass.sampleNumber;
   if (!s.active || work.pass.readUnit != s.unit || sample < 1 || sample > s.lastRead) return false;
   s.advance(ctx, work, sample);
@@ -419,6 +466,8 @@ bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   work.inputRecord.resize(kInputRecordLength, ' ');
   work.inputRecordLine = 0;
   s.dropRecords(count);
+  // Method 0 has the geometry with the points; methods 1 to 6 with the fit.
+  if (slot.method == 0 && slot.located) s.hold(slot, slot.latitude, slot.longitude);
   return true;
 }
 
@@ -441,17 +490,7 @@ bool SampleFits::take(RunContext& ctx, const ProcessWork& work, int sample, cons
   if (same) {
     out = slot.result;
     report.swap(slot.report);
-    if (slot.located) {
-      TakenGeometry& g = s.geometry;
-      g.held = true;
-      g.latitude = slot.result.latitude;
-      g.longitude = slot.result.longitude;
-      g.pointLatitude.assign(slot.in.latitude.begin(), slot.in.latitude.end());
-      g.pointLongitude.assign(slot.in.longitude.begin(), slot.in.longitude.end());
-      g.distance.swap(slot.distance);
-      g.azimuth.swap(slot.azimuth);
-      g.range = slot.range;
-    }
+    if (slot.located) s.hold(slot, slot.in.latitude, slot.in.longitude);
   }
   s.release(lock, slot);
   lock.unlock();
