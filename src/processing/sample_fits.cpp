@@ -325,7 +325,7 @@ struct SampleFits::State {
       slot.stage = SlotStage::waiting;
       queue.push_back(&slot);
     }
-    workWanted.notify_one();
+    ++unannounced;
     return true;
   }
 
@@ -355,11 +355,18 @@ struct SampleFits::State {
     while (active && !ended && lastRead < last) {
       if (!readSample(ctx, work)) ended = true;
     }
+    // The threads are woken for a batch of samples, not one at a time: a wake costs the driver
+    // more than reading a sample, and the samples are wanted only a window later.
+    if (unannounced > 0 && (unannounced >= threadCount || ended || lastRead - sampleTaken <= threadCount)) {
+      unannounced = 0;
+      workWanted.notify_all();
+    }
   }
 
   // The driver has come to sample `sample`: the slots of the samples before it are freed and the
   // samples after it read ahead.
   void advance(RunContext& ctx, const ProcessWork& work, int sample) {
+    sampleTaken = sample;
     {
       std::unique_lock lock(mutex);
       for (auto& slot : slots) {
@@ -389,6 +396,8 @@ struct SampleFits::State {
   bool fitting = false;  // the samples are located by the attenuation function
   const ScratchFormats* formats = nullptr;  // the record formats of the sample file
   int lastRead = 0;                         // the last sample read ahead
+  int sampleTaken = 0;                      // the sample the driver has come to
+  int unannounced = 0;                      // samples queued since the threads were last woken
   long long taken = 0;
   std::deque<std::string> records;  // records read ahead that the driver has not read yet
   std::vector<std::string> spare;   // strings of records read past, for the next ones
@@ -416,6 +425,8 @@ void SampleFits::startPass(RunContext& ctx, const ProcessWork& work) {
   s.method = pass.methodIndex;
   s.formats = &work.setup.scratch;
   s.lastRead = 0;
+  s.sampleTaken = 0;
+  s.unannounced = 0;
   s.readAhead(ctx, work, static_cast<int>(s.slots.size()));
 }
 
