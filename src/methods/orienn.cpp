@@ -69,6 +69,9 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
 
   // Point decrements and weights; the sine and cosine of the doubled azimuth, plain and weighted.
   std::vector<double> decrement(n), weight(n), sin2(n), cos2(n), wsin(n), wcos(n);
+  const auto un = static_cast<std::size_t>(n);
+  const bool termsGiven =
+      in.cubeRootDistances.size() >= un && in.sinDoubled.size() >= un && in.cosDoubled.size() >= un;
   double maxWeight = 0.0;
   for (int i = 0; i < n; ++i) {
     decrement[i] = in.referenceIntensity - in.intensities[i];
@@ -76,9 +79,15 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
       weight[i] = sin2[i] = cos2[i] = wsin[i] = wcos[i] = 0.0;
     } else {
       const double u = (std::max(decrement[i], 0.0) - in.cramCoefA) / in.cramCoefB;
-      weight[i] = std::pow(in.distances[i], 1.0 / 3.0) / u;
-      sin2[i] = std::sin(2.0 * in.azimuths[i] * kRad);
-      cos2[i] = std::cos(2.0 * in.azimuths[i] * kRad);
+      double cubeRoot = 0.0;
+      if (termsGiven) {
+        cubeRoot = in.cubeRootDistances[i];
+        sin2[i] = in.sinDoubled[i];
+        cos2[i] = in.cosDoubled[i];
+      } else {
+        azimuthTerms(in.distances[i], in.azimuths[i], cubeRoot, sin2[i], cos2[i]);
+      }
+      weight[i] = cubeRoot / u;
       wsin[i] = weight[i] * sin2[i];
       wcos[i] = weight[i] * cos2[i];
     }

@@ -93,6 +93,7 @@ void dataPointDistances(RunContext& ctx, ProcessWork& work) {
   const DataSetState& set = work.dataSet;
   g.range.azimuthMaximum = -999.0;
   g.range.azimuthMinimum = 999.0;
+  g.withAzimuthTerms = false;
   if (!set.epicentreMissing) {
     const double lat = set.location.latitude;
     const double lon = set.location.longitude;

@@ -16,6 +16,7 @@
 #include "control/run_context.h"
 #include "methods/epcntr.h"
 #include "methods/epcsea.h"
+#include "methods/orienn.h"
 #include "platform/file_units.h"
 #include "platform/usable_cpus.h"
 #include "processing/data_set_reading.h"
@@ -110,6 +111,9 @@ struct Slot {
   std::vector<double> distance;
   std::vector<double> azimuth;
   AzimuthRange range;
+  std::vector<double> cubeRootDistance;  // azimuthTerms of the points with an azimuth
+  std::vector<double> sinDoubled;
+  std::vector<double> cosDoubled;
 };
 
 // The distances and azimuths of the points of the sample whose fit the driver took last, with what
@@ -123,6 +127,9 @@ struct TakenGeometry {
   std::vector<double> distance;
   std::vector<double> azimuth;
   AzimuthRange range;
+  std::vector<double> cubeRootDistance;
+  std::vector<double> sinDoubled;
+  std::vector<double> cosDoubled;
 };
 
 }  // namespace
@@ -214,6 +221,15 @@ struct SampleFits::State {
     slot.azimuth.resize(n);
     pointGeometry(latitude, longitude, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
                   slot.distance, slot.azimuth, slot.range);
+    slot.cubeRootDistance.assign(n, 0.0);
+    slot.sinDoubled.assign(n, 0.0);
+    slot.cosDoubled.assign(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (slot.azimuth[i] != 999.0) {
+        azimuthTerms(slot.distance[i], slot.azimuth[i], slot.cubeRootDistance[i], slot.sinDoubled[i],
+                     slot.cosDoubled[i]);
+      }
+    }
     slot.locatedLatitude = latitude;
     slot.locatedLongitude = longitude;
     slot.located = true;
@@ -269,6 +285,9 @@ struct SampleFits::State {
     geometry.distance.swap(slot.distance);
     geometry.azimuth.swap(slot.azimuth);
     geometry.range = slot.range;
+    geometry.cubeRootDistance.swap(slot.cubeRootDistance);
+    geometry.sinDoubled.swap(slot.sinDoubled);
+    geometry.cosDoubled.swap(slot.cosDoubled);
   }
 
   Slot& slotOf(int sample) { return *slots[static_cast<std::size_t>(sample - 1) % slots.size()]; }
@@ -525,6 +544,10 @@ bool SampleFits::takeGeometry(double latitude, double longitude, const DataPoint
   std::ranges::copy(g.distance, geometry.distance.begin());
   std::ranges::copy(g.azimuth, geometry.azimuth.begin());
   geometry.range = g.range;
+  std::ranges::copy(g.cubeRootDistance, geometry.cubeRootDistance.begin());
+  std::ranges::copy(g.sinDoubled, geometry.sinDoubled.begin());
+  std::ranges::copy(g.cosDoubled, geometry.cosDoubled.begin());
+  geometry.withAzimuthTerms = true;
   return true;
 }
 
