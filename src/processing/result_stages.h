@@ -50,6 +50,11 @@ void pointGeometry(double latitude, double longitude, std::span<const double> po
 
 // --- Isoseismal radii and the calibration stores ---
 void isoseismalRadii(RunContext& ctx, ProcessWork& work);
+// The radius of the intensity class lower <= I < upper: the trimmed mean (TRIMN) of the distances
+// of its points, in their order, when it has two or more; 0 otherwise. `classDistances` and
+// `sorted` are work arrays of the points' size.
+double classRadius(double lower, double upper, std::span<const double> intensity, std::span<const double> distance,
+                   std::span<double> classDistances, std::span<double> sorted);
 void storeCalibrationData(RunContext& ctx, ProcessWork& work);
 
 // --- Depth and magnitudes ---

@@ -114,6 +114,10 @@ struct Slot {
   std::vector<double> cubeRootDistance;  // azimuthTerms of the points with an azimuth
   std::vector<double> sinDoubled;
   std::vector<double> cosDoubled;
+  std::vector<double> classBounds;  // the bounds of the intensity classes (from the driver's thread)
+  std::vector<double> classRadius;  // classRadius of each class
+  std::vector<double> classWork;
+  std::vector<double> classSorted;
 };
 
 // The distances and azimuths of the points of the sample whose fit the driver took last, with what
@@ -130,6 +134,10 @@ struct TakenGeometry {
   std::vector<double> cubeRootDistance;
   std::vector<double> sinDoubled;
   std::vector<double> cosDoubled;
+  bool radiiHeld = false;  // the radii below go with the geometry taken last
+  std::vector<double> classBounds;
+  std::vector<double> pointIntensity;
+  std::vector<double> classRadius;
 };
 
 }  // namespace
@@ -230,6 +238,15 @@ struct SampleFits::State {
                      slot.cosDoubled[i]);
       }
     }
+    const std::span<const double> intensity = std::span(slot.intensity).first(n);
+    const std::size_t classes = slot.classBounds.empty() ? 0 : slot.classBounds.size() - 1;
+    slot.classRadius.resize(classes);
+    slot.classWork.resize(n);
+    slot.classSorted.resize(n);
+    for (std::size_t k = 0; k < classes; ++k) {
+      slot.classRadius[k] = classRadius(slot.classBounds[k], slot.classBounds[k + 1], intensity, slot.distance,
+                                        slot.classWork, slot.classSorted);
+    }
     slot.locatedLatitude = latitude;
     slot.locatedLongitude = longitude;
     slot.located = true;
@@ -285,6 +302,9 @@ struct SampleFits::State {
     geometry.distance.swap(slot.distance);
     geometry.azimuth.swap(slot.azimuth);
     geometry.range = slot.range;
+    geometry.pointIntensity.assign(slot.intensity.begin(), slot.intensity.begin() + static_cast<std::ptrdiff_t>(n));
+    geometry.classBounds.assign(slot.classBounds.begin(), slot.classBounds.end());
+    geometry.classRadius.swap(slot.classRadius);
     geometry.cubeRootDistance.swap(slot.cubeRootDistance);
     geometry.sinDoubled.swap(slot.sinDoubled);
     geometry.cosDoubled.swap(slot.cosDoubled);
@@ -306,6 +326,7 @@ struct SampleFits::State {
     for (auto& slot : slots) release(lock, *slot);
     records.clear();
     geometry.held = false;
+    geometry.radiiHeld = false;
     active = false;
   }
 
@@ -333,6 +354,8 @@ struct SampleFits::State {
     slot.method = method;
     slot.minPointsI0 = run.minPointsI0;
     slot.outputLevel = run.outputLevel;
+    const int classes = std::max(std::min(run.magClassCount, kClassSlots - 1), 0);
+    slot.classBounds.assign(run.magClassIntensity.begin(), run.magClassIntensity.begin() + classes + 1);
     slot.locate = fitting;
     slot.minPoints = run.attMagMinData;
     if (fitting) {
@@ -467,6 +490,7 @@ bool SampleFits::nextRecord(int unit, std::string& line) {
 bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   State& s = *state_;
   s.geometry.held = false;
+  s.geometry.radiiHeld = false;
   const int sample = work.pass.sampleNumber;
   if (!s.active || work.pass.readUnit != s.unit || sample < 1 || sample > s.lastRead) return false;
   s.advance(ctx, work, sample);
@@ -505,6 +529,7 @@ bool SampleFits::take(RunContext& ctx, const ProcessWork& work, int sample, cons
                       EpcseaResult& out, int unit) {
   State& s = *state_;
   s.geometry.held = false;
+  s.geometry.radiiHeld = false;
   if (!s.active || sample < 1 || sample > s.lastRead) return false;
   s.advance(ctx, work, sample);
   std::unique_lock lock(s.mutex);
@@ -534,6 +559,7 @@ bool SampleFits::take(RunContext& ctx, const ProcessWork& work, int sample, cons
 bool SampleFits::takeGeometry(double latitude, double longitude, const DataPoints& points,
                               PointGeometry& geometry) {
   TakenGeometry& g = state_->geometry;
+  g.radiiHeld = false;
   if (!g.held) return false;
   g.held = false;
   const auto n = static_cast<std::size_t>(points.count);
@@ -548,6 +574,19 @@ bool SampleFits::takeGeometry(double latitude, double longitude, const DataPoint
   std::ranges::copy(g.sinDoubled, geometry.sinDoubled.begin());
   std::ranges::copy(g.cosDoubled, geometry.cosDoubled.begin());
   geometry.withAzimuthTerms = true;
+  g.radiiHeld = true;
+  return true;
+}
+
+bool SampleFits::takeClassRadii(std::span<const double> bounds, std::span<const double> intensity,
+                                std::span<double> radius) {
+  TakenGeometry& g = state_->geometry;
+  if (!g.radiiHeld) return false;
+  g.radiiHeld = false;
+  if (!sameBits(bounds, g.classBounds) || !sameBits(intensity, g.pointIntensity) ||
+      radius.size() != g.classRadius.size())
+    return false;
+  std::ranges::copy(g.classRadius, radius.begin());
   return true;
 }
 

@@ -22,6 +22,7 @@
 // driver does every sample itself.
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace quelt {
@@ -68,6 +69,11 @@ class SampleFits {
   // were computed from that epicentre (latitude, longitude) and the same points: they go to
   // `geometry` and true is returned. Otherwise false, and the caller computes them.
   bool takeGeometry(double latitude, double longitude, const DataPoints& points, PointGeometry& geometry);
+
+  // The radii of the intensity classes [bounds[k], bounds[k+1]) (classRadius) of the sample whose
+  // geometry was taken last, when they were computed from the same bounds and point intensities:
+  // they go to `radius` and true is returned. Otherwise false, and the caller computes them.
+  bool takeClassRadii(std::span<const double> bounds, std::span<const double> intensity, std::span<double> radius);
 
   // The fits taken from the threads so far.
   long long fitsTaken() const;
