@@ -140,7 +140,8 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
       double sumWeightedCos = 0.0, sumW = 0.0;
       for (int i = 0; i < n; ++i) {
         if (!inStep(i, bound)) continue;
-        const double d = std::atan2(sin2[i] * meanCos - cos2[i] * meanSin, cos2[i] * meanCos + sin2[i] * meanSin);
+        const double d =
+            std::atan2(sin2[i] * meanCos - cos2[i] * meanSin, cos2[i] * meanCos + sin2[i] * meanSin);
         sumWeightedCos += weight[i] * std::cos(2.0 * d);
         sumW += weight[i];
       }

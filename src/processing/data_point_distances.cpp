@@ -71,8 +71,8 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
 }
 
 void pointGeometry(double latitude, double longitude, std::span<const double> pointLatitude,
-                   std::span<const double> pointLongitude, std::span<double> distance, std::span<double> azimuth,
-                   AzimuthRange& range) {
+                   std::span<const double> pointLongitude, std::span<double> distance,
+                   std::span<double> azimuth, AzimuthRange& range) {
   range.azimuthMaximum = -999.0;
   range.azimuthMinimum = 999.0;
   for (std::size_t i = 0; i < pointLatitude.size(); ++i) {

@@ -80,8 +80,9 @@ void storeAttenuationCalibration(RunContext& ctx, ProcessWork& work) {
 
 }  // namespace
 
-double classRadius(double lower, double upper, std::span<const double> intensity, std::span<const double> distance,
-                   std::span<double> classDistances, std::span<double> sorted) {
+double classRadius(double lower, double upper, std::span<const double> intensity,
+                   std::span<const double> distance, std::span<double> classDistances,
+                   std::span<double> sorted) {
   int n = 0;
   for (std::size_t i = 0; i < intensity.size(); ++i) {
     if (intensity[i] < lower || intensity[i] >= upper) continue;
@@ -132,9 +133,10 @@ void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
       if (intensity < ie) ++below;
     }
     if (n < 2) continue;
-    const double r = taken ? ahead[k]
-                           : classRadius(lower, upper, intensities, std::span(work.chain.geometry.distance).first(count),
-                                         cl.classDistances, cl.sorted);
+    const double r =
+        taken ? ahead[k]
+              : classRadius(lower, upper, intensities, std::span(work.chain.geometry.distance).first(count),
+                            cl.classDistances, cl.sorted);
     if (r != 0.0) {
       cl.count[k] = n;
       cl.countBelowIe[k] = below;

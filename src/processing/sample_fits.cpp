@@ -1,8 +1,8 @@
 #include "processing/sample_fits.h"
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -95,9 +95,9 @@ struct Slot {
   EpcseaInput in;       // the settings of the location; the worker adds the points
   EpcseaResult start;
   // From the worker.
-  bool converted = false;  // every record converted, and no more points than the arrays hold
-  int kept = 0;            // the selected points, first in the arrays below
-  std::vector<double> latitude;  // the entries the conversion wrote: the selected points and,
+  bool converted = false;         // every record converted, and no more points than the arrays hold
+  int kept = 0;                   // the selected points, first in the arrays below
+  std::vector<double> latitude;   // the entries the conversion wrote: the selected points and,
   std::vector<double> longitude;  // when the last record was not selected, that record's values
   std::vector<double> intensity;
   std::vector<std::string> names;
@@ -244,8 +244,8 @@ struct SampleFits::State {
     slot.classWork.resize(n);
     slot.classSorted.resize(n);
     for (std::size_t k = 0; k < classes; ++k) {
-      slot.classRadius[k] = classRadius(slot.classBounds[k], slot.classBounds[k + 1], intensity, slot.distance,
-                                        slot.classWork, slot.classSorted);
+      slot.classRadius[k] = classRadius(slot.classBounds[k], slot.classBounds[k + 1], intensity,
+                                        slot.distance, slot.classWork, slot.classSorted);
     }
     slot.locatedLatitude = latitude;
     slot.locatedLongitude = longitude;
@@ -258,11 +258,13 @@ struct SampleFits::State {
     slot.located = false;
     if (!slot.converted || slot.kept == 0) return;
     const auto n = static_cast<std::size_t>(slot.kept);
-    const EpcntrResult r = EPCNTR(slot.kept, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
-                                  std::span(slot.intensity).first(n), slot.minPointsI0, slot.outputLevel,
-                                  std::span(slot.names).first(n), work.units, kReportUnit);
+    const EpcntrResult r =
+        EPCNTR(slot.kept, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
+               std::span(slot.intensity).first(n), slot.minPointsI0, slot.outputLevel,
+               std::span(slot.names).first(n), work.units, kReportUnit);
     work.units.takeRecords(kReportUnit);
-    if (std::fabs(r.latitude) < 998.0 && std::fabs(r.longitude) < 998.0) locatedAt(slot, r.latitude, r.longitude);
+    if (std::fabs(r.latitude) < 998.0 && std::fabs(r.longitude) < 998.0)
+      locatedAt(slot, r.latitude, r.longitude);
   }
 
   // The location of a converted sample of methods 1 to 6, as the location stage would locate it,
@@ -288,7 +290,8 @@ struct SampleFits::State {
       slot.failure = std::current_exception();
     }
     slot.report = work.units.takeRecords(kReportUnit);
-    if (!slot.failure && slot.result.status != 0) locatedAt(slot, slot.result.latitude, slot.result.longitude);
+    if (!slot.failure && slot.result.status != 0)
+      locatedAt(slot, slot.result.latitude, slot.result.longitude);
   }
 
   // The geometry of a slot's points (`latitude`, `longitude`) held for the driver.
@@ -302,7 +305,8 @@ struct SampleFits::State {
     geometry.distance.swap(slot.distance);
     geometry.azimuth.swap(slot.azimuth);
     geometry.range = slot.range;
-    geometry.pointIntensity.assign(slot.intensity.begin(), slot.intensity.begin() + static_cast<std::ptrdiff_t>(n));
+    geometry.pointIntensity.assign(slot.intensity.begin(),
+                                   slot.intensity.begin() + static_cast<std::ptrdiff_t>(n));
     geometry.classBounds.assign(slot.classBounds.begin(), slot.classBounds.end());
     geometry.classRadius.swap(slot.classRadius);
     geometry.cubeRootDistance.swap(slot.cubeRootDistance);
@@ -435,7 +439,7 @@ struct SampleFits::State {
   bool ended = false;  // the read-ahead met the end of the file or a record it cannot read
   int unit = 0;        // the sample file
   int method = 0;
-  bool fitting = false;  // the samples are located by the attenuation function
+  bool fitting = false;                     // the samples are located by the attenuation function
   const ScratchFormats* formats = nullptr;  // the record formats of the sample file
   int lastRead = 0;                         // the last sample read ahead
   int sampleTaken = 0;                      // the sample the driver has come to
@@ -503,7 +507,8 @@ bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
     slot.stage = SlotStage::unfit;
     return false;
   }
-  s.stageReached.wait(lock, [&slot] { return slot.stage == SlotStage::fitting || slot.stage == SlotStage::done; });
+  s.stageReached.wait(lock,
+                      [&slot] { return slot.stage == SlotStage::fitting || slot.stage == SlotStage::done; });
   lock.unlock();
   // The points are the driver's when they were converted from the very records it reads next.
   const auto count = static_cast<std::size_t>(announced);

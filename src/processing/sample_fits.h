@@ -73,7 +73,8 @@ class SampleFits {
   // The radii of the intensity classes [bounds[k], bounds[k+1]) (classRadius) of the sample whose
   // geometry was taken last, when they were computed from the same bounds and point intensities:
   // they go to `radius` and true is returned. Otherwise false, and the caller computes them.
-  bool takeClassRadii(std::span<const double> bounds, std::span<const double> intensity, std::span<double> radius);
+  bool takeClassRadii(std::span<const double> bounds, std::span<const double> intensity,
+                      std::span<double> radius);
 
   // The fits taken from the threads so far.
   long long fitsTaken() const;

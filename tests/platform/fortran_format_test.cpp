@@ -198,8 +198,8 @@ TEST(FortranFormatWrite, FixedFieldsGiveTheCorrectlyRoundedDigitsAtEveryMagnitud
     const Format format("(F60." + std::to_string(d) + ")");
     for (const double x : values) {
       std::array<char, 400> digits{};
-      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), x,
-                                     std::chars_format::fixed, d).ptr;
+      const auto end =
+          std::to_chars(digits.data(), digits.data() + digits.size(), x, std::chars_format::fixed, d).ptr;
       std::string expected(digits.data(), end);
       if (d == 0) expected += '.';
       if (expected.size() > 60) continue;
