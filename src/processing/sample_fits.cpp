@@ -120,6 +120,15 @@ struct Slot {
   std::vector<double> classSorted;
 };
 
+// A record read ahead and held for the driver: a header in a text of its own, or a data-point
+// record of a sample, line `line` of the records of its slot (which keeps them until the driver is
+// past the sample).
+struct HeldRecord {
+  std::string text;
+  const Slot* slot = nullptr;
+  int line = 0;
+};
+
 // The distances and azimuths of the points of the sample whose fit the driver took last, with what
 // they were computed from.
 struct TakenGeometry {
@@ -340,6 +349,7 @@ struct SampleFits::State {
   bool readSample(RunContext& ctx, const ProcessWork& work) {
     const RunParameters& run = ctx.params;
     if (!readRecord(ctx, record)) return false;
+    holdRecord(record);
     record.resize(kInputRecordLength, ' ');
     int id = 0;
     if (!readDataSetHeader(record, work.setup.scratch, id, header)) return false;
@@ -350,8 +360,9 @@ struct SampleFits::State {
     slot.announced = std::max(header.dataCount, 0);
     if (slot.lines.size() < static_cast<std::size_t>(slot.announced))
       slot.lines.resize(static_cast<std::size_t>(slot.announced));
-    for (std::string& line : std::span(slot.lines).first(static_cast<std::size_t>(slot.announced))) {
-      if (!readRecord(ctx, line)) return false;
+    for (int i = 0; i < slot.announced; ++i) {
+      if (!readRecord(ctx, slot.lines[static_cast<std::size_t>(i)])) return false;
+      records.push_back({{}, &slot, i});
     }
     slot.intensityMin = run.intensityRange[kIntensityMin];
     slot.intensityMax = run.intensityRange[kIntensityMax];
@@ -375,23 +386,24 @@ struct SampleFits::State {
     return true;
   }
 
-  // A record of the sample file into `line`, also held for the driver.
-  bool readRecord(RunContext& ctx, std::string& line) {
-    if (!ctx.units.readLine(unit, line)) return false;
-    if (spare.empty()) {
-      records.push_back(line);
-    } else {
-      records.push_back(std::move(spare.back()));
+  // A record of the sample file into `line`.
+  bool readRecord(RunContext& ctx, std::string& line) { return ctx.units.readLine(unit, line); }
+
+  // A header record held for the driver in a text of its own.
+  void holdRecord(const std::string& line) {
+    HeldRecord held;
+    if (!spare.empty()) {
+      held.text = std::move(spare.back());
       spare.pop_back();
-      records.back().assign(line);
     }
-    return true;
+    held.text.assign(line);
+    records.push_back(std::move(held));
   }
 
-  // The first `count` held records read past; their strings are kept for the records to come.
+  // The first `count` held records read past; their texts are kept for the records to come.
   void dropRecords(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-      spare.push_back(std::move(records.front()));
+      if (records.front().slot == nullptr) spare.push_back(std::move(records.front().text));
       records.pop_front();
     }
   }
@@ -445,8 +457,8 @@ struct SampleFits::State {
   int sampleTaken = 0;                      // the sample the driver has come to
   int unannounced = 0;                      // samples queued since the threads were last woken
   long long taken = 0;
-  std::deque<std::string> records;  // records read ahead that the driver has not read yet
-  std::vector<std::string> spare;   // strings of records read past, for the next ones
+  std::deque<HeldRecord> records;  // records read ahead that the driver has not read yet
+  std::vector<std::string> spare;  // texts of header records read past, for the next ones
   std::string record;
   EventHeader header;
   DataPoints noPoints;
@@ -482,7 +494,12 @@ bool SampleFits::nextRecord(int unit, std::string& line) {
   State& s = *state_;
   if (!s.active || unit != s.unit) return false;
   if (!s.records.empty()) {
-    line.swap(s.records.front());
+    HeldRecord& held = s.records.front();
+    if (held.slot != nullptr) {
+      line.assign(held.slot->lines[static_cast<std::size_t>(held.line)]);
+    } else {
+      line.swap(held.text);
+    }
     s.dropRecords(1);
     return true;
   }
@@ -512,16 +529,17 @@ bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   lock.unlock();
   // The points are the driver's when they were converted from the very records it reads next.
   const auto count = static_cast<std::size_t>(announced);
-  if (!slot.converted || announced < 1 || announced != slot.announced || s.records.size() < count ||
-      !std::equal(s.records.begin(), s.records.begin() + announced, slot.lines.begin()))
-    return false;
+  if (!slot.converted || announced < 1 || announced != slot.announced || s.records.size() < count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (s.records[i].slot != &slot || s.records[i].line != static_cast<int>(i)) return false;
+  }
   DataPoints& points = work.dataSet.points;
   std::ranges::copy(slot.latitude, points.latitude.begin());
   std::ranges::copy(slot.longitude, points.longitude.begin());
   std::ranges::copy(slot.intensity, points.intensity.begin());
   for (std::size_t i = 0; i < slot.names.size(); ++i) points.locality[i].assign(slot.names[i]);
   points.count = slot.kept;
-  work.inputRecord.assign(s.records[count - 1]);
+  work.inputRecord.assign(slot.lines[count - 1]);
   work.inputRecord.resize(kInputRecordLength, ' ');
   work.inputRecordLine = 0;
   s.dropRecords(count);
