@@ -68,18 +68,29 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
                                                       in.intensities.size()})));
   const int steps = std::min(in.maxDecrements, kMaxSteps);
 
-  // Point decrements and weights; the weighted sine and cosine of the doubled azimuth.
-  std::vector<double> decrement(n), weight(n), wsin(n), wcos(n);
+  // Point decrements and weights; the sine and cosine of the doubled azimuth, plain and weighted.
+  std::vector<double> decrement(n), weight(n), sin2(n), cos2(n), wsin(n), wcos(n);
+  const auto un = static_cast<std::size_t>(n);
+  const bool termsGiven =
+      in.cubeRootDistances.size() >= un && in.sinDoubled.size() >= un && in.cosDoubled.size() >= un;
   double maxWeight = 0.0;
   for (int i = 0; i < n; ++i) {
     decrement[i] = in.referenceIntensity - in.intensities[i];
     if (in.azimuths[i] == kMissing) {
-      weight[i] = wsin[i] = wcos[i] = 0.0;
+      weight[i] = sin2[i] = cos2[i] = wsin[i] = wcos[i] = 0.0;
     } else {
       const double u = (std::max(decrement[i], 0.0) - in.cramCoefA) / in.cramCoefB;
-      weight[i] = std::pow(in.distances[i], 1.0 / 3.0) / u;
-      wsin[i] = weight[i] * std::sin(2.0 * in.azimuths[i] * kRad);
-      wcos[i] = weight[i] * std::cos(2.0 * in.azimuths[i] * kRad);
+      double cubeRoot = 0.0;
+      if (termsGiven) {
+        cubeRoot = in.cubeRootDistances[i];
+        sin2[i] = in.sinDoubled[i];
+        cos2[i] = in.cosDoubled[i];
+      } else {
+        azimuthTerms(in.distances[i], in.azimuths[i], cubeRoot, sin2[i], cos2[i]);
+      }
+      weight[i] = cubeRoot / u;
+      wsin[i] = weight[i] * sin2[i];
+      wcos[i] = weight[i] * cos2[i];
     }
     maxWeight = std::max(maxWeight, weight[i]);
   }
@@ -130,9 +141,8 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
       double sumWeightedCos = 0.0, sumW = 0.0;
       for (int i = 0; i < n; ++i) {
         if (!inStep(i, bound)) continue;
-        const double phi = 2.0 * in.azimuths[i] * kRad;
-        const double d = std::atan2(std::sin(phi) * meanCos - std::cos(phi) * meanSin,
-                                    std::cos(phi) * meanCos + std::sin(phi) * meanSin);
+        const double d =
+            std::atan2(sin2[i] * meanCos - cos2[i] * meanSin, cos2[i] * meanCos + sin2[i] * meanSin);
         sumWeightedCos += weight[i] * std::cos(2.0 * d);
         sumW += weight[i];
       }

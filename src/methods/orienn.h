@@ -19,6 +19,7 @@
 // steps than that are reduced to 8, fewer than 1 leave no step. The report goes to `unit` at
 // `outputLevel` 2 and above (the closing blank record at every level when a step was chosen).
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -41,7 +42,21 @@ struct AzimuthInput {
   int maxDecrements = 4;                // azimuthMaxDecrements
   int outputLevel = 1;
   std::span<const std::string> localities;  // 20-character names, printed in the point list
+  // The terms of each point computed ahead by azimuthTerms (all three empty: computed here).
+  std::span<const double> cubeRootDistances;
+  std::span<const double> sinDoubled;
+  std::span<const double> cosDoubled;
 };
+
+// The terms of a point that depend on its distance and azimuth alone: distance^(1/3) and the sine
+// and cosine of the doubled azimuth.
+inline void azimuthTerms(double distance, double azimuth, double& cubeRootDistance, double& sinDoubled,
+                         double& cosDoubled) {
+  constexpr double kRadian = 0.017453292519943295;
+  cubeRootDistance = std::pow(distance, 1.0 / 3.0);
+  sinDoubled = std::sin(2.0 * azimuth * kRadian);
+  cosDoubled = std::cos(2.0 * azimuth * kRadian);
+}
 
 struct AzimuthResult {
   double azimuth = kMissing;        // degrees, [0, 180); 200 when none was found

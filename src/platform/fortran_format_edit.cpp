@@ -4,8 +4,10 @@
 // the binary double (ties to even), the same digits gfortran takes from the C library. The layout
 // rules (optional leading zero, sign of values that round to zero, exponent forms, the choice
 // between the F and E forms of G, Inf/NaN in narrow fields) follow gfortran's output byte for byte.
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,9 +22,60 @@ constexpr int kDigitBuffer = 309 + kMaxWidth + kMaxScale + 64;
 
 void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
 
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// round_half_even(m * 10^q) computed exactly in integers, for a finite m >= 0, 0 <= q <= 19 and a
+// result below 10^19: m = mantissa * 2^exponent, so the product is mantissa * 10^q (below 2^117)
+// shifted by the exponent. False when the value is out of that range.
+bool roundedIntegerExact(double m, int q, std::uint64_t& result) {
+  if (q < 0 || q >= static_cast<int>(kPowersOfTen.size())) return false;
+  if (m == 0.0) {
+    result = 0;
+    return true;
+  }
+  int e = 0;
+  const double fraction = std::frexp(m, &e);  // m = fraction * 2^e, fraction in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int exponent = e - 53;
+  using u128 = unsigned __int128;
+  const u128 product = static_cast<u128>(mantissa) * kPowersOfTen[static_cast<std::size_t>(q)];
+  u128 rounded = 0;
+  if (exponent >= 0) {
+    if (exponent >= 11) return false;  // 2^117 * 2^11 would leave 128 bits
+    rounded = product << exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift >= 127) return false;
+    rounded = product >> shift;
+    const u128 rest = product - (rounded << shift);
+    const u128 half = static_cast<u128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+  }
+  if (rounded >= static_cast<u128>(10'000'000'000'000'000'000ULL)) return false;
+  result = static_cast<std::uint64_t>(rounded);
+  return true;
+}
+
 // Digits of round_half_even(m * 10^q) for a finite m >= 0, without leading zeros ("" for zero).
 // Returns the number of digits written to `buf`.
 int roundedInteger(double m, int q, char* buf) {
+  std::uint64_t exact = 0;
+  if (roundedIntegerExact(m, q, exact)) {
+    if (exact == 0) return 0;
+    char reversed[20];
+    int n = 0;
+    while (exact > 0) {
+      reversed[n++] = static_cast<char>('0' + exact % 10);
+      exact /= 10;
+    }
+    for (int i = 0; i < n; ++i) buf[i] = reversed[n - 1 - i];
+    return n;
+  }
   char tmp[kDigitBuffer];
   if (q >= 0) {
     const auto res = std::to_chars(tmp, tmp + kDigitBuffer, m, std::chars_format::fixed, q);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "run/run_context.h"
 #include "platform/console_io.h"
@@ -114,6 +115,12 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
   if (header.magnitudeError > kPresentLimit) header.magnitudeError = 0.0;
   if (header.magnitude2Error > kPresentLimit) header.magnitude2Error = 0.0;
   const std::span<double> uniform = std::span(populations.uniform).first(static_cast<std::size_t>(size));
+  // The record of a point is formatted once: the samples repeat it.
+  std::vector<std::vector<std::string>> pointRecords(static_cast<std::size_t>(size));
+  for (std::size_t k = 0; k < pointRecords.size(); ++k) {
+    pointRecords[k] = dataPointRecords(work.setup.scratch, drawn->latitude[k], drawn->longitude[k],
+                                       drawn->intensity[k], drawn->locality[k]);
+  }
 
   for (int sample = 1; sample <= run.bootstrapSamples; ++sample) {
     header.locality = writeText(kSampleTag, sample, std::string_view(locality).substr(0, 32));
@@ -121,9 +128,8 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
     ctx.random.fill(uniform);
     for (const double r : uniform) {
       const int index = std::min(size, static_cast<int>(size * r) + 1);
-      const auto k = static_cast<std::size_t>(index - 1);
-      writeDataPoint(ctx.units, pass.sampleUnit, work.setup.scratch, drawn->latitude[k], drawn->longitude[k],
-                     drawn->intensity[k], drawn->locality[k]);
+      for (const std::string& record : pointRecords[static_cast<std::size_t>(index - 1)])
+        ctx.units.writeLine(pass.sampleUnit, record);
     }
   }
   pass.samplesRunning = true;

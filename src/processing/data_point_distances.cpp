@@ -71,25 +71,39 @@ void gridSearch(RunContext& ctx, ProcessWork& work) {
   bew.bewMagnitude = out.magnitude;
 }
 
+void pointGeometry(double latitude, double longitude, std::span<const double> pointLatitude,
+                   std::span<const double> pointLongitude, std::span<double> distance,
+                   std::span<double> azimuth, AzimuthRange& range) {
+  range.azimuthMaximum = kMissingNegative;
+  range.azimuthMinimum = kMissing;
+  for (std::size_t i = 0; i < pointLatitude.size(); ++i) {
+    const double d = DISTGEO(latitude, longitude, pointLatitude[i], pointLongitude[i]);
+    distance[i] = d;
+    if (d != 0.0) {
+      azimuth[i] = AZIMUT(latitude, longitude, pointLatitude[i], pointLongitude[i], d);
+      range.azimuthMaximum = std::max(range.azimuthMaximum, azimuth[i]);
+      range.azimuthMinimum = std::min(range.azimuthMinimum, azimuth[i]);
+    } else {
+      azimuth[i] = kMissing;
+    }
+  }
+}
+
 void dataPointDistances(RunContext& ctx, ProcessWork& work) {
   PointGeometry& g = work.chain.geometry;
   const DataSetState& set = work.dataSet;
   g.range.azimuthMaximum = kMissingNegative;
   g.range.azimuthMinimum = kMissing;
+  g.withAzimuthTerms = false;
   if (!set.epicentreMissing) {
     const double lat = set.location.latitude;
     const double lon = set.location.longitude;
     const DataPoints& p = set.points;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(p.count); ++i) {
-      const double d = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);
-      g.distance[i] = d;
-      if (d != 0.0) {
-        g.azimuth[i] = AZIMUT(lat, lon, p.latitude[i], p.longitude[i], d);
-        g.range.azimuthMaximum = std::max(g.range.azimuthMaximum, g.azimuth[i]);
-        g.range.azimuthMinimum = std::min(g.range.azimuthMinimum, g.azimuth[i]);
-      } else {
-        g.azimuth[i] = kMissing;
-      }
+    // A bootstrap sample's geometry may have been computed with its fit on another thread.
+    if (!work.sampleFits.takeGeometry(lat, lon, p, g)) {
+      const auto n = static_cast<std::size_t>(p.count);
+      pointGeometry(lat, lon, std::span(p.latitude).first(n), std::span(p.longitude).first(n),
+                    std::span(g.distance).first(n), std::span(g.azimuth).first(n), g.range);
     }
   }
   ctx.units.writeList(ctx.params.unitWords.outfull, " Az. INT. GAP (min,max): ", g.range.azimuthMinimum,

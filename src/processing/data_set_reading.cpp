@@ -130,9 +130,14 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
 }  // namespace
 
 bool selectedDataPoint(const RunParameters& run, double latitude, double longitude, double intensity) {
-  return intensity >= run.intensityRange[kIntensityMin] && intensity <= run.intensityRange[kIntensityMax] &&
-         isPresent(std::fabs(latitude)) && isPresent(std::fabs(longitude)) && latitude != 0.0 &&
-         longitude != 0.0;
+  return selectedDataPoint(run.intensityRange[kIntensityMin], run.intensityRange[kIntensityMax], latitude,
+                           longitude, intensity);
+}
+
+bool selectedDataPoint(double intensityMin, double intensityMax, double latitude, double longitude,
+                       double intensity) {
+  return intensity >= intensityMin && intensity <= intensityMax && isPresent(std::fabs(latitude)) &&
+         isPresent(std::fabs(longitude)) && latitude != 0.0 && longitude != 0.0;
 }
 
 void setUpPass(RunContext& ctx, ProcessWork& work) {
@@ -213,8 +218,10 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
     reportEmptyDataSet(ctx, announced);
     return DataSetRead::empty;
   }
-  int kept = 0;
-  for (int i = 0; i < announced; ++i) {
+  // The points of a bootstrap sample may have been converted ahead on another thread.
+  const bool taken = !matlabRows && work.sampleFits.takePoints(ctx, work, announced);
+  int kept = taken ? points.count : 0;
+  for (int i = 0; !taken && i < announced; ++i) {
     if (!readScratchRecord(ctx, work, unit)) return DataSetRead::endOfPass;
     if (kept >= kMaxDataPoints || !readDataPoint(work.inputRecord, work.setup.scratch, points, kept)) {
       return DataSetRead::recordError;

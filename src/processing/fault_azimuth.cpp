@@ -56,6 +56,11 @@ void estimateAzimuth(RunContext& ctx, ProcessWork& work) {
   in.maxDecrements = run.azimuthMaxDecrements;
   in.outputLevel = run.outputLevel;
   in.localities = std::span(set.points.locality).first(n);
+  if (g.withAzimuthTerms) {
+    in.cubeRootDistances = std::span(g.cubeRootDistance).first(n);
+    in.sinDoubled = std::span(g.sinDoubled).first(n);
+    in.cosDoubled = std::span(g.cosDoubled).first(n);
+  }
   AzimuthResult out;
   out.azimuth = az.faultAzimuth;
   out.circularError = az.azimuthUncertainty;

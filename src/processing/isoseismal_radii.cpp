@@ -3,6 +3,7 @@
 // its data-point distances for the attenuation calibration (COMPCATT, through STORCOA).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -79,6 +80,20 @@ void storeAttenuationCalibration(RunContext& ctx, ProcessWork& work) {
 
 }  // namespace
 
+double classRadius(double lower, double upper, std::span<const double> intensity,
+                   std::span<const double> distance, std::span<double> classDistances,
+                   std::span<double> sorted) {
+  int n = 0;
+  for (std::size_t i = 0; i < intensity.size(); ++i) {
+    if (intensity[i] < lower || intensity[i] >= upper) continue;
+    classDistances[static_cast<std::size_t>(n)] = distance[i];
+    ++n;
+  }
+  if (n < 2) return 0.0;
+  const auto un = static_cast<std::size_t>(n);
+  return TRIMN(n, classDistances.first(un), sorted.first(un));
+}
+
 void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   IsoseismalClasses& cl = work.chain.classes;
@@ -99,22 +114,29 @@ void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
 
   const DataPoints& p = set.points;
   const double ie = set.location.intensity;
-  const int classCount = std::min(run.magClassCount, kClassSlots - 1);
+  const int classCount = std::max(std::min(run.magClassCount, kClassSlots - 1), 0);
+  const auto count = static_cast<std::size_t>(p.count);
+  const std::span<const double> intensities = std::span(p.intensity).first(count);
+  // A bootstrap sample's radii may have been computed with its geometry on another thread.
+  std::array<double, kClassSlots> ahead{};
+  const bool taken = work.sampleFits.takeClassRadii(
+      std::span(run.magClassIntensity).first(static_cast<std::size_t>(classCount) + 1), intensities,
+      std::span(ahead).first(static_cast<std::size_t>(classCount)));
   for (std::size_t k = 0; k < static_cast<std::size_t>(classCount); ++k) {
     const double lower = run.magClassIntensity[k];
     const double upper = run.magClassIntensity[k + 1];
     int n = 0;
     int below = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(p.count); ++i) {
-      const double intensity = p.intensity[i];
+    for (const double intensity : intensities) {
       if (intensity < lower || intensity >= upper) continue;
-      cl.classDistances[static_cast<std::size_t>(n)] = work.chain.geometry.distance[i];
       ++n;
       if (intensity < ie) ++below;
     }
     if (n < 2) continue;
-    const auto un = static_cast<std::size_t>(n);
-    const double r = TRIMN(n, std::span(cl.classDistances).first(un), std::span(cl.sorted).first(un));
+    const double r =
+        taken ? ahead[k]
+              : classRadius(lower, upper, intensities, std::span(work.chain.geometry.distance).first(count),
+                            cl.classDistances, cl.sorted);
     if (r != 0.0) {
       cl.count[k] = n;
       cl.countBelowIe[k] = below;

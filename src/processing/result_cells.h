@@ -53,6 +53,12 @@ struct PointGeometry {
   std::array<double, kMaxDataPoints> distance{};  // km
   std::array<double, kMaxDataPoints> azimuth{};   // axial azimuth -90..90; 999 at distance 0
   AzimuthRange range;                             // smallest and largest azimuth of the data set
+  // The terms of the fault azimuth (azimuthTerms) of the points with an azimuth, when they were
+  // computed with the distances; otherwise the fault azimuth computes them.
+  bool withAzimuthTerms = false;
+  std::array<double, kMaxDataPoints> cubeRootDistance{};
+  std::array<double, kMaxDataPoints> sinDoubled{};
+  std::array<double, kMaxDataPoints> cosDoubled{};
 };
 
 // Isoseismal classes of the data set, slot k for row k of the magnitude-class table.

@@ -6,6 +6,7 @@
 // the narrative goes to the unit in RunParameters::unitWords.outfull ("outfull.dat", or its
 // scratch twin while bootstrap samples run).
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,20 @@ void widenMapExtent(RunParameters& run, double latitude, double longitude);
 // --- Grid search, data-point distances ---
 void gridSearch(RunContext& ctx, ProcessWork& work);
 void dataPointDistances(RunContext& ctx, ProcessWork& work);
+// The distance (km) and axial azimuth of each point from the epicentre (999 at distance 0), and the
+// smallest and largest azimuth (999 and -999 when none).
+void pointGeometry(double latitude, double longitude, std::span<const double> pointLatitude,
+                   std::span<const double> pointLongitude, std::span<double> distance,
+                   std::span<double> azimuth, AzimuthRange& range);
 
 // --- Isoseismal radii and the calibration stores ---
 void isoseismalRadii(RunContext& ctx, ProcessWork& work);
+// The radius of the intensity class lower <= I < upper: the trimmed mean (TRIMN) of the distances
+// of its points, in their order, when it has two or more; 0 otherwise. `classDistances` and
+// `sorted` are work arrays of the points' size.
+double classRadius(double lower, double upper, std::span<const double> intensity,
+                   std::span<const double> distance, std::span<double> classDistances,
+                   std::span<double> sorted);
 void storeCalibrationData(RunContext& ctx, ProcessWork& work);
 
 // --- Depth and magnitudes ---

@@ -34,6 +34,11 @@ void writeDataPoint(FileUnits& units, int unit, const ScratchFormats& formats, d
   units.write(unit, formats.point, latitude, longitude, intensity, locality);
 }
 
+std::vector<std::string> dataPointRecords(const ScratchFormats& formats, double latitude, double longitude,
+                                          double intensity, std::string_view locality) {
+  return writeRecords(formats.point, latitude, longitude, intensity, locality);
+}
+
 bool readDataPoint(std::string_view record, const ScratchFormats& formats, DataPoints& points, int index) {
   std::string& locality = points.locality[static_cast<std::size_t>(index)];
   locality.assign(20, ' ');

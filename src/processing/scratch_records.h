@@ -4,7 +4,9 @@
 // data-point records; both are written and read back with the formats of ScratchFormats, which are
 // the header and data-point formats of the temporary result file.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "processing/event_state.h"
 
@@ -22,6 +24,9 @@ bool readDataSetHeader(std::string_view record, const ScratchFormats& formats, i
 // One data-point record: latitude, longitude, intensity, locality.
 void writeDataPoint(FileUnits& units, int unit, const ScratchFormats& formats, double latitude,
                     double longitude, double intensity, std::string_view locality);
+// The text of that record, for a point written many times (each string a line of the file).
+std::vector<std::string> dataPointRecords(const ScratchFormats& formats, double latitude, double longitude,
+                                          double intensity, std::string_view locality);
 // Reads a data-point record into entry `index` of `points`; false when a field cannot be converted.
 bool readDataPoint(std::string_view record, const ScratchFormats& formats, DataPoints& points, int index);
 

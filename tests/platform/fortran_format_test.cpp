@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,42 @@ TEST(FortranFormatWrite, RealFieldsAsGfortranWritesThem) {
   };
   for (const RealCase& c : cases) {
     EXPECT_EQ(writeText(Format(c.format), c.value), c.expected) << c.format << " of " << c.value;
+  }
+}
+
+TEST(FortranFormatWrite, FixedFieldsGiveTheCorrectlyRoundedDigitsAtEveryMagnitudeAndPrecision) {
+  // F editing of a positive value in a wide field is the correctly rounded decimal value of the
+  // binary double with d decimals, ties to even (the digits of std::to_chars): over random values
+  // from 2^-70 to 2^70, exact ties (multiples of 2^-k), and values around 10^19 / 10^d, where the
+  // digits no longer fit in 64 bits.
+  std::mt19937_64 engine(16);
+  std::vector<double> values;
+  for (int i = 0; i < 4000; ++i) {
+    const double unit = static_cast<double>(engine() >> 11) * 0x1.0p-53;
+    values.push_back(std::ldexp(0.5 + unit, static_cast<int>(engine() % 141) - 70));
+  }
+  for (int k = 1; k <= 12; ++k) {
+    for (int j = 1; j < 40; j += 2) values.push_back(std::ldexp(static_cast<double>(j), -k));
+  }
+  for (int d = 0; d <= 20; ++d) {
+    const double edge = std::pow(10.0, 19 - d);
+    for (const double x : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e300), edge * 0.999999})
+      values.push_back(x);
+  }
+  values.push_back(std::numeric_limits<double>::denorm_min());
+  values.push_back(std::numeric_limits<double>::min());
+  for (int d = 0; d <= 20; ++d) {
+    const Format format("(F60." + std::to_string(d) + ")");
+    for (const double x : values) {
+      std::array<char, 400> digits{};
+      const auto end =
+          std::to_chars(digits.data(), digits.data() + digits.size(), x, std::chars_format::fixed, d).ptr;
+      std::string expected(digits.data(), end);
+      if (d == 0) expected += '.';
+      if (expected.size() > 60) continue;
+      expected.insert(0, 60 - expected.size(), ' ');
+      ASSERT_EQ(writeText(format, x), expected) << "F60." << d << " of " << std::hexfloat << x;
+    }
   }
 }
 

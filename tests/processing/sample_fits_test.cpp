@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "run/run_context.h"
 #include "processing/data_set_reading.h"
 #include "processing/location_stage.h"
+#include "processing/result_stages.h"
 #include "processing/scratch_records.h"
 #include "support/chain_stage.h"
 #include "support/synthetic_quake.h"
@@ -56,10 +60,14 @@ struct SamplesRun {
   long long fitsTaken = 0;
 };
 
+// What runSamples does with each sample after its location.
+using AfterLocation = std::function<void(const RunContext&, ProcessWork&)>;
+
 // kSamples samples of 40 points drawn from a synthetic earthquake, written to the sample file of
 // the later methods, then read and located as the samples of method m; `afterStart` runs once the
 // fits have begun.
-SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& afterStart = {}) {
+SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& afterStart = {},
+                      const AfterLocation& afterLocation = {}) {
   test::ChainStage s;
   RunContext& ctx = s.ctx();
   RunParameters& run = s.run();
@@ -108,6 +116,7 @@ SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& after
     EXPECT_EQ(read, DataSetRead::ready);
     if (read != DataSetRead::ready) break;
     locateDataSet(ctx, work);
+    if (afterLocation) afterLocation(ctx, work);
     const LocationCells& loc = work.dataSet.location;
     std::ostringstream cells;
     cells << std::hexfloat << work.pass.sampleNumber << ' ' << loc.status << ' ' << loc.latitude << ' '
@@ -161,6 +170,77 @@ TEST(SampleFits, AFitFromAnotherStartIsNotTaken) {
   const SamplesRun all = runSamples(6, moveStart);
   expectSameRuns(all, *one);
   EXPECT_LT(all.fitsTaken, kSamples);
+}
+
+TEST(SampleFits, TheGeometryOfATakenFitServesOnlyItsOwnEpicentreAndPoints) {
+  // The distances and azimuths computed with a fit are offered once, to the same epicentre and
+  // points bit for bit: a moved epicentre or a moved point gets none, and what is taken is what
+  // the driver would compute; so are the radii of the intensity classes that go with them, for
+  // the same point intensities only.
+  if (usableCpus() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
+  int taken = 0;
+  int refused = 0;
+  int radiiChecked = 0;
+  const AfterLocation check = [&](const RunContext& ctx, ProcessWork& work) {
+    const LocationCells& loc = work.dataSet.location;
+    if (work.dataSet.epicentreMissing) return;
+    DataPoints points = work.dataSet.points;
+    const auto n = static_cast<std::size_t>(points.count);
+    PointGeometry expected;
+    pointGeometry(loc.latitude, loc.longitude, std::span(points.latitude).first(n),
+                  std::span(points.longitude).first(n), expected.distance, expected.azimuth, expected.range);
+    PointGeometry got;
+    double latitude = loc.latitude;
+    double longitude = loc.longitude;
+    switch (work.pass.sampleNumber % 4) {
+      case 0:
+        latitude = std::nextafter(latitude, 90.0);
+        break;
+      case 1:
+        longitude = std::nextafter(longitude, 180.0);
+        break;
+      case 2:
+        points.longitude[n - 1] = std::nextafter(points.longitude[n - 1], 180.0);
+        break;
+      default:
+        break;
+    }
+    const bool same = work.pass.sampleNumber % 4 == 3;
+    if (!work.sampleFits.takeGeometry(latitude, longitude, points, got)) {
+      ++refused;
+      return;
+    }
+    EXPECT_TRUE(same) << "sample " << work.pass.sampleNumber;
+    ++taken;
+    // The radii of the intensity classes go with the geometry, for the same bounds and intensities.
+    const RunParameters& run = ctx.params;
+    const auto classes = static_cast<std::size_t>(std::clamp(run.magClassCount, 0, kClassSlots - 1));
+    const auto bounds = std::span(run.magClassIntensity).first(classes + 1);
+    std::vector<double> intensities(points.intensity.begin(), points.intensity.begin() + points.count);
+    const bool moveIntensity = work.pass.sampleNumber % 8 == 7;
+    if (moveIntensity) intensities[n / 2] = std::nextafter(intensities[n / 2], 20.0);
+    std::vector<double> radius(classes, -1.0);
+    const bool radiiTaken = work.sampleFits.takeClassRadii(bounds, intensities, radius);
+    EXPECT_EQ(radiiTaken, !moveIntensity) << "sample " << work.pass.sampleNumber;
+    std::vector<double> scratch(n);
+    std::vector<double> sorted(n);
+    for (std::size_t k = 0; radiiTaken && k < classes; ++k) {
+      EXPECT_EQ(radius[k], classRadius(bounds[k], bounds[k + 1], std::span(points.intensity).first(n),
+                                       std::span(expected.distance).first(n), scratch, sorted))
+          << "class " << k;
+    }
+    radiiChecked += radiiTaken && classes > 0;
+    EXPECT_TRUE(std::equal(got.distance.begin(), got.distance.begin() + n, expected.distance.begin()));
+    EXPECT_TRUE(std::equal(got.azimuth.begin(), got.azimuth.begin() + n, expected.azimuth.begin()));
+    EXPECT_EQ(got.range.azimuthMinimum, expected.range.azimuthMinimum);
+    EXPECT_EQ(got.range.azimuthMaximum, expected.range.azimuthMaximum);
+    // Offered once.
+    EXPECT_FALSE(work.sampleFits.takeGeometry(loc.latitude, loc.longitude, work.dataSet.points, got));
+  };
+  runSamples(4, {}, check);
+  EXPECT_GT(taken, 0);
+  EXPECT_GT(radiiChecked, 0);
+  EXPECT_GE(refused, kSamples / 2);
 }
 
 }  // namespace
