@@ -300,7 +300,7 @@ struct SampleFits::State {
       slot.failure = std::current_exception();
     }
     slot.report = work.units.takeRecords(kReportUnit);
-    if (!slot.failure && slot.result.status != 0)
+    if (!slot.failure && slot.result.status != EpcseaStatus::tooFewData)
       locatedAt(slot, slot.result.latitude, slot.result.longitude);
   }
 
