@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/admin_gate.h"
 #include "control/main_program.h"
+#include "platform/admin_gate.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "../tests/support/location_standin.h"
-#include "platform/bounded_min.h"
 #include "lbfgsb/bounded_min_lbfgsb.h"
+#include "platform/bounded_min.h"
 #include "platform/distributions.h"
 #include "platform/fd_hessian.h"
 #include "platform/quadrature.h"
@@ -35,13 +35,29 @@ struct FitCase {
 FitCase fitCase(int index) {
   FitCase c;
   switch (index) {
-    case 1: c.source.linear = 0.0; c.source.logarithmic = 1.6; break;
-    case 2: c.source.depth = 0.3; break;
-    case 3: c.source.sigma = 0.02; break;
-    case 4: c.boxShift = 2.35; break;
-    case 5: c.source.linear = 0.0; c.source.depth = 0.3; break;
-    case 6: c.source.logarithmic = 0.1; c.source.linear = 0.02; break;
-    default: break;
+    case 1:
+      c.source.linear = 0.0;
+      c.source.logarithmic = 1.6;
+      break;
+    case 2:
+      c.source.depth = 0.3;
+      break;
+    case 3:
+      c.source.sigma = 0.02;
+      break;
+    case 4:
+      c.boxShift = 2.35;
+      break;
+    case 5:
+      c.source.linear = 0.0;
+      c.source.depth = 0.3;
+      break;
+    case 6:
+      c.source.logarithmic = 0.1;
+      c.source.linear = 0.02;
+      break;
+    default:
+      break;
   }
   return c;
 }

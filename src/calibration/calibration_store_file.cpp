@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_io.h"
 #include "run/attenuation_calibration_data.h"
 #include "run/calibration_data.h"
 #include "run/restart_share.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
-#include "platform/unit_io.h"
 
 namespace quelt {
 

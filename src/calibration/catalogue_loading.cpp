@@ -5,10 +5,10 @@
 
 #include "calibration/inout.h"
 #include "calibration/reference_files.h"
-#include "platform/juliantime.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "platform/paths.h"
 
@@ -42,8 +42,8 @@ std::string impossibleCatalogueTime(int month, int day, int hour, int minute, do
 void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console) {
   const int error = units.open(kCatalogueCopyUnit, path, OpenStatus::Replace);
   if (error == 0) return;
-  console.line(" Unable to open file \"" + shownPath(path) +
-               "\": " + std::generic_category().message(error) + "; no copy written");
+  console.line(" Unable to open file \"" + shownPath(path) + "\": " + std::generic_category().message(error) +
+               "; no copy written");
   units.openDiscard(kCatalogueCopyUnit);
 }
 

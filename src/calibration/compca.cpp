@@ -128,8 +128,9 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
     }
   }
 
-  result.leftOut = fitLeftOutReason(points, "regression points", 2, {result.intercept, result.slope},
-                                    result.slope < 0.0 ? "magnitude falls with intensity (slope below zero)" : "");
+  result.leftOut =
+      fitLeftOutReason(points, "regression points", 2, {result.intercept, result.slope},
+                       result.slope < 0.0 ? "magnitude falls with intensity (slope below zero)" : "");
   units.writeList(outfullUnit);
   if (!result.leftOut.empty()) {
     const std::string_view keyword = cardKeyword.substr(0, cardKeyword.find_last_not_of(' ') + 1);

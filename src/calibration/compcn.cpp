@@ -10,7 +10,6 @@
 
 #include "calibration/fcn_itgr_imeanlik.h"
 #include "calibration/fit_left_out.h"
-#include "run/run_context.h"
 #include "platform/bounded_min.h"
 #include "platform/console_io.h"
 #include "platform/fd_hessian.h"
@@ -19,6 +18,7 @@
 #include "platform/linalg.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 
@@ -215,7 +215,8 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
 double cardError(double error) { return std::isfinite(error) ? error : kMissing; }
 
 void writeAttenuationCard(AttenuationCalibrationResult& result, const LikelihoodData& lik, char lawLetter,
-                          const AttenuationCardsInForce& inForce, FileUnits& units, int outfull, int cardUnit) {
+                          const AttenuationCardsInForce& inForce, FileUnits& units, int outfull,
+                          int cardUnit) {
   const Format echo("(1X,A10,A1,4X,2F10.5,F10.3)");
   const Format card("(A10,A1,4X,2F10.5,F10.3,F10.5,2F10.5,F10.3,F10.5,2I7)");
   const Format keptCard("(A10,A1,4X,2F10.5,F10.3)");
@@ -234,13 +235,14 @@ void writeAttenuationCard(AttenuationCalibrationResult& result, const Likelihood
   units.writeList(outfull);
   if (!result.attenuationLeftOut.empty()) {
     units.write(outfull, echo, "ATTLCOE   ", lawLetter, inForce.linear, inForce.logarithmic, inForce.depth);
-    units.write(cardUnit, keptCard, "ATTLCOE   ", lawLetter, inForce.linear, inForce.logarithmic, inForce.depth);
+    units.write(cardUnit, keptCard, "ATTLCOE   ", lawLetter, inForce.linear, inForce.logarithmic,
+                inForce.depth);
     return;
   }
   units.write(outfull, echo, "ATTLCOE   ", lawLetter, a, b, p[kAttDepth]);
-  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, a, b, p[kAttDepth], p[kAttSigma], cardError(e[kAttAlpha]),
-              cardError(e[kAttBeta]), cardError(e[kAttDepth]), cardError(e[kAttSigma]), lik.usedEventCount,
-              lik.selCount);
+  units.write(cardUnit, card, "ATTLCOE   ", lawLetter, a, b, p[kAttDepth], p[kAttSigma],
+              cardError(e[kAttAlpha]), cardError(e[kAttBeta]), cardError(e[kAttDepth]),
+              cardError(e[kAttSigma]), lik.usedEventCount, lik.selCount);
 }
 
 // The fitted epicentral intensities, the table of used earthquakes, the magnitude relation and

@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "run/attenuation_calibration_data.h"
 #include "calibration/compca.h"
 #include "calibration/gorreg.h"
-#include "run/likelihood_data.h"
 #include "calibration/ncalc_mezzi_alb.h"
 #include "platform/minimizer_types.h"
+#include "run/attenuation_calibration_data.h"
+#include "run/likelihood_data.h"
 
 namespace quelt {
 
@@ -63,9 +63,9 @@ inline constexpr std::array<double, 4> kAttenuationUpper = {0.0, 0.0, 30.0, 2.0}
 
 // The cards in force for the run, which a fit left out keeps.
 struct AttenuationCardsInForce {
-  double linear = 0.0085;                  // attenuationLinear (LocationData)
-  double logarithmic = 1.049;              // attenuationLog
-  double depth = 4.27;                     // attenuationDepth, km
+  double linear = 0.0085;                   // attenuationLinear (LocationData)
+  double logarithmic = 1.049;               // attenuationLog
+  double depth = 4.27;                      // attenuationDepth, km
   RelationInForce magnitude{2.466, 1.842};  // mIeCoefA, mIeCoefB
 };
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "calibration/fit_left_out.h"
-#include "run/run_context.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
 #include "platform/regression.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 
@@ -161,8 +161,9 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
       magClassCoefficients[kk][kMagCoefC] = cls.c;
     } else {
       ++result.classesLeftOut;
-      units.write(outfullUnit, fmt.text,
-                  leftOutLine("MAGCOEF class" + writeText(fmt.classIntensity, magClassIntensity[kk]), cls.leftOut));
+      units.write(
+          outfullUnit, fmt.text,
+          leftOutLine("MAGCOEF class" + writeText(fmt.classIntensity, magClassIntensity[kk]), cls.leftOut));
     }
 
     units.write(outfullUnit, fmt.rangeLine, "data used for magnitude range ", magClassIntensity[kk], "<=m<",
@@ -184,7 +185,8 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
   // magnitude (MAGNI1), whose rows need a standard deviation and a weight that defaults lack.
   result.tableWritten = inForce.tableFromCards || classCount == 0 || result.classesLeftOut < classCount;
   if (!result.tableWritten) {
-    units.write(outfullUnit, fmt.text, "MAGCOEF not written: no class fitted; the default table stays in force");
+    units.write(outfullUnit, fmt.text,
+                "MAGCOEF not written: no class fitted; the default table stays in force");
   } else {
     units.write(cardUnit, fmt.cardHead, classCount);
     units.write(outfullUnit, fmt.cardHeadEcho, classCount);
@@ -222,8 +224,9 @@ MagnitudeCalibrationResult COMPCO(RunContext& ctx) {
   inForce.reg = run.magClassReg;
   inForce.mI0 = {run.mI0CoefA, run.mI0CoefB};
   return COMPCO(run.calibrationCounters[kCalibrationEventCount], run.magClassCount, run.magClassCoefficients,
-                run.calibrationMinCount, run.magClassIntensity, run.calibrationCounters[kMioPairCount], run.noI0,
-                run.unitWords.outfull, run.unitWords.outparm, ctx.calibration, ctx.units, ctx.numerics, inForce);
+                run.calibrationMinCount, run.magClassIntensity, run.calibrationCounters[kMioPairCount],
+                run.noI0, run.unitWords.outfull, run.unitWords.outparm, ctx.calibration, ctx.units,
+                ctx.numerics, inForce);
 }
 
 }  // namespace quelt

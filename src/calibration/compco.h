@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "run/calibration_data.h"
 #include "calibration/compca.h"
+#include "run/calibration_data.h"
 #include "run/run_parameters.h"
 
 namespace quelt {
@@ -56,11 +56,11 @@ struct MagnitudeClassFit {
 
 // The magnitude cards in force for the run, which a class or relation left out keeps.
 struct MagnitudeCardsInForce {
-  bool tableFromCards = false;                 // magTableFromCards: the table came from MAGCOEF
+  bool tableFromCards = false;                    // magTableFromCards: the table came from MAGCOEF
   std::array<double, kMagClassRows> deviation{};  // magClassStd
-  std::array<double, kMagClassRows> weight{};  // magClassWeight
-  std::array<int, kMagClassRows> reg{};        // magClassReg
-  RelationInForce mI0{2.768, 0.3584};          // mI0CoefA, mI0CoefB
+  std::array<double, kMagClassRows> weight{};     // magClassWeight
+  std::array<int, kMagClassRows> reg{};           // magClassReg
+  RelationInForce mI0{2.768, 0.3584};             // mI0CoefA, mI0CoefB
 };
 
 struct MagnitudeCalibrationResult {

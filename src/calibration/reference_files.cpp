@@ -8,11 +8,11 @@
 #include "calibration/reference_catalogue.h"
 #include "calibration/strhyp.h"
 #include "calibration/strhyp2.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 namespace {

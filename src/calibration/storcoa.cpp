@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cstddef>
 
-#include "run/calibration_data.h"
 #include "platform/console_io.h"
+#include "run/calibration_data.h"
 
 namespace quelt {
 

@@ -6,12 +6,12 @@
 #include "calibration/catalogue_loading.h"
 #include "calibration/reference_catalogue.h"
 #include "calibration/reference_files.h"
-#include "run/zone_table.h"
-#include "run/output_folders.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
+#include "run/output_folders.h"
+#include "run/zone_table.h"
 
 namespace quelt {
 namespace {

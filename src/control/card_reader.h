@@ -20,9 +20,9 @@
 
 #include "platform/admin_gate.h"
 #include "platform/fixed_text.h"
+#include "platform/fortran_format.h"
 #include "run/output_folders.h"
 #include "run/run_parameters.h"
-#include "platform/fortran_format.h"
 
 namespace quelt {
 

@@ -8,12 +8,12 @@
 #include "control/filout.h"
 #include "control/init_defaults.h"
 #include "control/output_tree.h"
-#include "run/restart_share.h"
 #include "control/restart_step.h"
 #include "control/restart_tables.h"
+#include "platform/unit_io.h"
+#include "run/restart_share.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
-#include "platform/unit_io.h"
 
 namespace quelt {
 
@@ -67,10 +67,19 @@ void openCumulativeFiles(RunContext& ctx) {
   units.outsummaryNew = kOutsummaryNewUnit;
   units.outsummary = kOutsummaryUnit;
   units.outsummaryXls = kOutsummaryXlsUnit;
-  TableSet summary{
-      kOutsummaryNewUnit,   kOutsummaryUnit,    kOutsummaryXlsUnit, "outsummary_new.dat", "outsummary.dat",
-      "outsummary_new.xls", run.summaryWanted,  run.summaryFormat,  run.xlsOutput,        1,
-      RestartFile::NL_SUMN, RestartFile::NL_SUM,  1};  // NL_SUM leaves out the head of "outsummary.dat"
+  TableSet summary{kOutsummaryNewUnit,
+                   kOutsummaryUnit,
+                   kOutsummaryXlsUnit,
+                   "outsummary_new.dat",
+                   "outsummary.dat",
+                   "outsummary_new.xls",
+                   run.summaryWanted,
+                   run.summaryFormat,
+                   run.xlsOutput,
+                   1,
+                   RestartFile::NL_SUMN,
+                   RestartFile::NL_SUM,
+                   1};  // NL_SUM leaves out the head of "outsummary.dat"
   if (run.summaryFormat == 2) {
     units.outsummary = 0;
     summary.oldUnit = 0;
@@ -165,7 +174,8 @@ void openTemporaryResultFiles(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const FolderText& temp = ctx.folders.tempFolder;
   ctx.resultUnits.tempResultUnit = kTempResultUnit;
-  SubFolderTable finals{kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length, CutBack::resultBlocks};
+  SubFolderTable finals{kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length,
+                        CutBack::resultBlocks};
   finals.blocks = ResultBlocks::finalResults;
   finals.counterIndex = RestartFile::NL_OUT;
   FILOUTC(ctx, finals);

@@ -8,14 +8,14 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
-#include "run/restart_share.h"
 #include "control/restart_step.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "run/restart_share.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

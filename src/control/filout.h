@@ -32,8 +32,8 @@
 
 #include <string_view>
 
-#include "run/restart_file.h"
 #include "control/temp_result_restart.h"
+#include "run/restart_file.h"
 
 namespace quelt {
 
@@ -54,7 +54,7 @@ struct TableSet {
   int linesPerResult = 1;
   RestartFile::Counter newCounter = RestartFile::NL_SUMN;
   RestartFile::Counter oldCounter = RestartFile::NL_SUM;
-  int oldHeadLines = 0;  // head lines of the old-format table that its counter leaves out
+  int oldHeadLines = 0;           // head lines of the old-format table that its counter leaves out
   bool rowsNeedSolution = false;  // a result without a solution writes no rows to the set
 };
 

@@ -1,8 +1,8 @@
 #include "control/init.h"
 
 #include "control/init_defaults.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

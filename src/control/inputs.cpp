@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "control/inputs.h"
+#include "platform/console_io.h"
 #include "platform/nameni.h"
 #include "run/run_context.h"
-#include "platform/console_io.h"
 
 namespace quelt {
 

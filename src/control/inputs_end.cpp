@@ -3,8 +3,8 @@
 // unit and the closing of the card file.
 #include "control/inputs.h"
 #include "control/parameters_summary.h"
-#include "run/run_context.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -2,10 +2,10 @@
 // lines before pass 1.
 #include <string>
 
-#include "platform/admin_gate.h"
 #include "control/inputs.h"
-#include "run/run_context.h"
+#include "platform/admin_gate.h"
 #include "platform/console_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -7,11 +7,11 @@
 
 #include "control/correctiondirend.h"
 #include "control/inputs.h"
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
+#include "platform/nameni.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -5,15 +5,15 @@
 #include <system_error>
 
 #include "control/inputs.h"
-#include "platform/nameni.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "platform/console_io.h"
+#include "platform/nameni.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "control/inputs.h"
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
+#include "platform/nameni.h"
 #include "plotscripts/modelcpt.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

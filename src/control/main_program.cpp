@@ -13,17 +13,17 @@
 #include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/inputs.h"
-#include "platform/nameni.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
-#include "run/run_context.h"
 #include "control/run_end.h"
-#include "run/run_messages.h"
 #include "export/outplots.h"
 #include "platform/console_io.h"
+#include "platform/nameni.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/process.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

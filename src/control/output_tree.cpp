@@ -3,11 +3,11 @@
 #include <string>
 
 #include "control/correctiondirend.h"
+#include "platform/console_io.h"
 #include "platform/createdir.h"
 #include "platform/nameni.h"
-#include "run/run_context.h"
-#include "platform/console_io.h"
 #include "platform/paths.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "methods/magni2.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -9,12 +9,12 @@
 #include "control/correctiondirend.h"
 #include "control/init.h"
 #include "control/init_defaults.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

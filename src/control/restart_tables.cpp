@@ -7,13 +7,13 @@
 #include <system_error>
 #include <vector>
 
-#include "run/restart_share.h"
 #include "control/restart_step.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "methods/sbew.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
+#include "run/restart_share.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

@@ -7,15 +7,15 @@
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "calibration/fit_left_out.h"
-#include "platform/nameni.h"
 #include "control/output_tree.h"
-#include "run/run_context.h"
-#include "run/run_messages.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
+#include "platform/nameni.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 

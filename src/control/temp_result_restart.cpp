@@ -1,8 +1,8 @@
 #include "control/temp_result_restart.h"
 
-#include "run/run_parameters.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -3,20 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/createdir.h"
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "mapexport/event_texts.h"
-#include "run/event_names.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/migen3.h"
 #include "mapexport/migen3er.h"
-#include "platform/migens.h"
-#include "platform/namenotbm.h"
 #include "mapexport/openmapg.h"
 #include "mapexport/readfile.h"
 #include "mapexport/readwritefile.h"
 #include "platform/console_io.h"
+#include "platform/createdir.h"
+#include "platform/migens.h"
+#include "platform/nameni.h"
+#include "platform/namenotbm.h"
 #include "platform/paths.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histendbat.h"
@@ -28,6 +26,8 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-#include "run/run_parameters.h"
 #include "mapexport/event_texts.h"
-#include "platform/migens.h"
 #include "mapexport/plot_folders.h"
+#include "platform/migens.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -11,11 +11,11 @@
 #include <set>
 #include <string>
 
-#include "platform/fixed_text.h"
 #include "mapexport/export_event.h"
+#include "mapexport/palette_table.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
-#include "mapexport/palette_table.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

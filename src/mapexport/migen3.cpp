@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/mif_objects.h"
 #include "mapexport/migeebm.h"
 #include "mapexport/object_switches.h"
-#include "platform/migens.h"
+#include "mapexport/wrmpin1.h"
 #include "methods/box.h"
 #include "platform/console_io.h"
+#include "platform/migens.h"
 #include "platform/unit_io.h"
-#include "mapexport/wrmpin1.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <string>
 
-#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/mif_objects.h"
 #include "mapexport/migeebm.h"
-#include "platform/migens.h"
-#include "methods/box.h"
-#include "platform/missing_value.h"
-#include "platform/unit_io.h"
 #include "mapexport/polyellipse.h"
 #include "mapexport/wrmpin1.h"
+#include "methods/box.h"
+#include "platform/migens.h"
+#include "platform/missing_value.h"
+#include "platform/unit_io.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

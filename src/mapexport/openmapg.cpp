@@ -1,11 +1,11 @@
 #include "mapexport/openmapg.h"
 
-#include "platform/nameni.h"
 #include "mapexport/migeebm.h"
-#include "platform/migens.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"
+#include "platform/migens.h"
+#include "platform/nameni.h"
 
 namespace quelt {
 

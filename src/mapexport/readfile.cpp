@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

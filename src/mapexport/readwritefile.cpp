@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/unit_io.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

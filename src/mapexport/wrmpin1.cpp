@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/fixed_text.h"
 #include "mapexport/export_event.h"
 #include "mapexport/mif_objects.h"
+#include "mapexport/record_items.h"
 #include "methods/box.h"
 #include "platform/file_units.h"
+#include "platform/fixed_text.h"
 #include "platform/fortran_format.h"
-#include "mapexport/record_items.h"
 
 namespace quelt {
 

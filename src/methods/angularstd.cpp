@@ -12,8 +12,8 @@ constexpr double kRad = 0.017453292519943295;
 constexpr double kMaxResultant = 0.999999;
 }  // namespace
 
-void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fallback,
-                double& mean, int& count, double& spread) {
+void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fallback, double& mean,
+                int& count, double& spread) {
   // The doubled-angle sines and cosines are recomputed in a second pass rather than kept in tables,
   // so any n is accepted.
   const int used = std::clamp(n, 0, static_cast<int>(azimuths.size()));

@@ -12,7 +12,7 @@
 
 namespace quelt {
 
-void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fallback,
-                double& mean, int& count, double& spread);
+void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fallback, double& mean,
+                int& count, double& spread);
 
 }  // namespace quelt

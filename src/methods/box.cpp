@@ -28,19 +28,18 @@ void BOX(double latitude, double longitude, double azimuth, double dip, double l
   const double dLonW = halfWidth * std::sin(theta) / kmPerLonDegree;
   const double dLatW = halfWidth * std::cos(theta) / kKmPerDegree;
 
-  corners.latitude = {latitude - dLatL + dLatW, latitude + dLatL + dLatW,
-                      latitude + dLatL - dLatW, latitude - dLatL - dLatW};
-  corners.longitude = {longitude - dLonL - dLonW, longitude + dLonL - dLonW,
-                       longitude + dLonL + dLonW, longitude - dLonL + dLonW};
+  corners.latitude = {latitude - dLatL + dLatW, latitude + dLatL + dLatW, latitude + dLatL - dLatW,
+                      latitude - dLatL - dLatW};
+  corners.longitude = {longitude - dLonL - dLonW, longitude + dLonL - dLonW, longitude + dLonL + dLonW,
+                       longitude - dLonL + dLonW};
 }
 
-void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length,
-              double width, BoxCorners& corners) {
+void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length, double width,
+              BoxCorners& corners) {
   BOX(latitude, longitude, azimuth, dip, length, width, corners);
 }
 
-void MIGEN2(double latitude, double longitude, double side, double /*width*/,
-            BoxCorners& corners) {
+void MIGEN2(double latitude, double longitude, double side, double /*width*/, BoxCorners& corners) {
   const double h = (side / 2.0) / kKmPerDegree;
   const double hLon = h / std::cos(latitude * kRad);
   corners.latitude = {latitude + h, latitude + h, latitude - h, latitude - h};

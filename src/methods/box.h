@@ -20,8 +20,8 @@ void BOX(double latitude, double longitude, double azimuth, double dip, double l
          BoxCorners& corners);
 
 // Twin of BOX used by the map and plot writers; same arguments and results.
-void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length,
-              double width, BoxCorners& corners);
+void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length, double width,
+              BoxCorners& corners);
 
 // Square of side `side` km centred on the point: north-west, north-east, south-east, south-west.
 // `width` is accepted for the callers' convenience and not used.

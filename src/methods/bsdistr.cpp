@@ -15,8 +15,7 @@ namespace {
 // Values kept by `keep`, in input order; the fill value alone when none is kept. The work array
 // always has room for the fill value, also when n is 0.
 template <class Keep>
-std::vector<double> compact(int n, std::span<const double> values, double fill, Keep keep,
-                            int& kept) {
+std::vector<double> compact(int n, std::span<const double> values, double fill, Keep keep, int& kept) {
   const int count = std::clamp(n, 0, static_cast<int>(values.size()));
   std::vector<double> work(std::max(count, 1), kMissing);
   kept = 0;
@@ -46,8 +45,8 @@ ReplicateSummary BSDISTR(int n, std::span<const double> values, double limit, do
   return summary;
 }
 
-void BSERROR(int n, std::span<const double> values, double lower, double upper, double fill,
-             int& count, int slot, std::span<double> means, std::span<double> stds) {
+void BSERROR(int n, std::span<const double> values, double lower, double upper, double fill, int& count,
+             int slot, std::span<double> means, std::span<double> stds) {
   assert(slot >= 0 && slot < static_cast<int>(means.size()) && slot < static_cast<int>(stds.size()));
   auto inside = [lower, upper](double v) { return lower < v && v < upper; };
   int m = 0;

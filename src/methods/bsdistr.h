@@ -19,7 +19,7 @@
 namespace quelt {
 
 struct ReplicateSummary {
-  int count = 0;         // values kept (1 when none: the fill value stands in)
+  int count = 0;  // values kept (1 when none: the fill value stands in)
   double mean = kMissing;
   double spread = kMissing;
   std::vector<double> kept;  // the values below the limit, in input order (empty when none)
@@ -27,7 +27,7 @@ struct ReplicateSummary {
 
 ReplicateSummary BSDISTR(int n, std::span<const double> values, double limit, double fill);
 
-void BSERROR(int n, std::span<const double> values, double lower, double upper, double fill,
-             int& count, int slot, std::span<double> means, std::span<double> stds);
+void BSERROR(int n, std::span<const double> values, double lower, double upper, double fill, int& count,
+             int slot, std::span<double> means, std::span<double> stds);
 
 }  // namespace quelt

@@ -45,8 +45,7 @@ DelazResult DELAZ(const GeoReference& ref, double lat, double lon) {
   }
   const double colat = kHalfPi - (ref.refLat + lat) / 2.0;
   const double cosColat = std::cos(colat);
-  const double localRadius =
-      kEquatorialRadius / std::sqrt(1.0 + kSecondEccentricitySq * cosColat * cosColat);
+  const double localRadius = kEquatorialRadius / std::sqrt(1.0 + kSecondEccentricitySq * cosColat * cosColat);
   out.x = localRadius * out.delta * std::sin(out.az);
   out.y = localRadius * out.delta * std::cos(out.az);
   return out;
@@ -58,8 +57,7 @@ void BACK(const GeoReference& ref, double delta, double az, double& lat, double&
   const double sinLat = std::cos(delta) * s0 + std::sin(delta) * c0 * std::cos(az);
   double r = 0.0;
   double dlon = 0.0;
-  CVRTOP(std::cos(delta) * c0 - std::sin(delta) * s0 * std::cos(az), std::sin(az) * std::sin(delta), r,
-         dlon);
+  CVRTOP(std::cos(delta) * c0 - std::sin(delta) * s0 * std::cos(az), std::sin(az) * std::sin(delta), r, dlon);
   lat = std::atan2(sinLat, r);
   lon = dlon + ref.refLon;
   if (std::fabs(lon) > kPi) lon += lon < 0.0 ? kTwoPi : -kTwoPi;

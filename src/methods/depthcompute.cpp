@@ -1,9 +1,8 @@
 #include "methods/depthcompute.h"
 
+#include <Eigen/Core>
 #include <algorithm>
 #include <cmath>
-
-#include <Eigen/Core>
 
 #include "platform/bounded_min.h"
 #include "platform/fd_hessian.h"
@@ -52,9 +51,7 @@ double logLikelihood(const DepthData& data, double h, double ie) {
   return s == 0.0 ? kExactFit : (data.depthClassCount / 2.0) * std::log(s);
 }
 
-double rmsFromObjective(double fmin, int ncl) {
-  return std::sqrt(std::exp(2.0 * fmin / ncl) / (ncl - 1.0));
-}
+double rmsFromObjective(double fmin, int ncl) { return std::sqrt(std::exp(2.0 * fmin / ncl) / (ncl - 1.0)); }
 
 // Uncertainty from a variance: -1 when negative; 999 when the variance is not a number or
 // infinite (a flat or undefined curvature), which the library's inverse left undefined.
@@ -79,9 +76,9 @@ double MINDEPR(const DepthData& data) {
   start << kStartDepth;
   lower << kMinDepth;
   upper << kMaxDepth;
-  const MinimizerResult fit = minimizeBounded(
-      [&data](Eigen::Ref<const Eigen::VectorXd> x) { return FCOVE(data, x[0]); }, start, lower,
-      upper, fitOptions(200));
+  const MinimizerResult fit =
+      minimizeBounded([&data](Eigen::Ref<const Eigen::VectorXd> x) { return FCOVE(data, x[0]); }, start,
+                      lower, upper, fitOptions(200));
   return fit.x[0];
 }
 
@@ -102,9 +99,9 @@ void MINDEPT(const DepthData& data, double& depth, double& uncertainty, double& 
   start << kStartDepth;
   lower << kMinDepth;
   upper << kMaxDepth;
-  const MinimizerResult fit = minimizeBounded(
-      [&data](Eigen::Ref<const Eigen::VectorXd> x) { return FCOVET(data, x[0]); }, start, lower,
-      upper, fitOptions(500));
+  const MinimizerResult fit =
+      minimizeBounded([&data](Eigen::Ref<const Eigen::VectorXd> x) { return FCOVET(data, x[0]); }, start,
+                      lower, upper, fitOptions(500));
   depth = fit.x[0];
   double variance = 0.0;
   ERRDEPT(data, depth, variance, uncertainty);
@@ -138,8 +135,8 @@ void ERRDEP(const DepthData& data, double h, double ie, Eigen::Matrix2d& covaria
   ieUncertainty = uncertaintyOf(covariance(1, 1));
 }
 
-void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int outputLevel,
-                  FileUnits& units, int unit) {
+void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int outputLevel, FileUnits& units,
+                  int unit) {
   data.depthCoefA = in.coefA;
   data.depthCoefB = in.coefB;
   data.depthIe = in.epicentralIntensity;
@@ -156,8 +153,8 @@ void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int o
     std::array<double, kDepthClasses> classDepth{};
     std::array<int, kDepthClasses> count{};
     double sum = 0.0, sumSquares = 0.0;
-    const int scanned = std::min({kDepthClasses, static_cast<int>(in.classRadius.size()),
-                                  static_cast<int>(in.classIntensity.size())});
+    const int scanned = std::min(
+        {kDepthClasses, static_cast<int>(in.classRadius.size()), static_cast<int>(in.classIntensity.size())});
     for (int i = 0; i < scanned; ++i) {
       if (!(in.classRadius[i] > 0.0)) continue;
       const int k = data.depthClassCount++;
@@ -173,8 +170,8 @@ void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int o
       const double mean = sum / ncl;
       const double sd = std::sqrt(sumSquares / ncl - mean * mean);
       for (int k = 0; k < ncl; ++k) {
-        units.write(unit, kClassFormat, data.depthClassIntensity[k], data.depthClassRadius[k],
-                    count[k], classDepth[k], mean - classDepth[k]);
+        units.write(unit, kClassFormat, data.depthClassIntensity[k], data.depthClassRadius[k], count[k],
+                    classDepth[k], mean - classDepth[k]);
       }
       units.write(unit, kSummaryFormat, mean, sd, sd / std::sqrt(ncl - 1.0));
     }

@@ -9,10 +9,9 @@
 //
 // DepthData is the record through which the objectives get their data; DEPTHCOMPUTE fills it.
 
+#include <Eigen/Core>
 #include <array>
 #include <span>
-
-#include <Eigen/Core>
 
 #include "platform/missing_value.h"
 
@@ -27,13 +26,13 @@ struct DepthData {
   std::array<double, kDepthClasses> depthClassRadius{};     // km
   double depthCoefA = 0.0061;
   double depthCoefB = 3.2761;
-  double depthIe = 0.0;                                     // epicentral intensity I0
-  int depthClassCount = 0;                                  // NCL, 0 to 22
+  double depthIe = 0.0;     // epicentral intensity I0
+  int depthClassCount = 0;  // NCL, 0 to 22
 };
 
 struct DepthInput {
-  double epicentralIntensity = 0.0;      // I0
-  bool compute = true;                   // nothing is computed (outputs untouched) when false
+  double epicentralIntensity = 0.0;        // I0
+  bool compute = true;                     // nothing is computed (outputs untouched) when false
   std::span<const double> classIntensity;  // 22 class intensities
   std::span<const double> classRadius;     // 22 isoseismal radii, km; positive = selected
   std::span<const int> classCount;         // 22 data counts, printed only
@@ -49,8 +48,8 @@ struct DepthResult {
 };
 
 // The report (heading, one line per class, summary line) goes to `unit` at `outputLevel` 2 and up.
-void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int outputLevel,
-                  FileUnits& units, int unit);
+void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int outputLevel, FileUnits& units,
+                  int unit);
 
 // The inner routines, on the classes held in `data`.
 // One-class objective of the class added last, and its minimiser.

@@ -43,8 +43,8 @@ double fit(std::span<const double> x, std::span<const double> y, RegressionLine&
   return n > 2 ? std::sqrt(rss / (n - 2)) : std::nan("");
 }
 
-void resultsBlock(FileUnits& units, int unit, int method, const RegressionLine& a,
-                  const RegressionLine* b, double stdA, double stdB, int fitted) {
+void resultsBlock(FileUnits& units, int unit, int method, const RegressionLine& a, const RegressionLine* b,
+                  double stdA, double stdB, int fitted) {
   units.writeLine(unit, "");
   units.write(unit, kResultsTitleFormat, method);
   units.writeLine(unit, "");
@@ -106,16 +106,15 @@ void DISINT(int method, int n, double centreLatitude, double centreLongitude,
   units.write(unit, kSelectedHeadFormat, count);
   units.writeLine(unit, "");
   for (int k = 0; k < count; ++k) {
-    units.write(unit, kSelectedFormat, selection.longitude[k], selection.latitude[k],
-                selection.intensity[k], selection.locality[k], selection.distance[k]);
+    units.write(unit, kSelectedFormat, selection.longitude[k], selection.latitude[k], selection.intensity[k],
+                selection.locality[k], selection.distance[k]);
   }
   const double regressionStd = fit(selection.distance, selection.intensity, fitResult);
   resultsBlock(units, unit, method, fitResult, nullptr, regressionStd, 0.0, count);
 }
 
-void DISINTM(int method, const DisIntSelection& selection, const DisIntSettings& settings,
-             DisIntRings& rings, RegressionLine& centralFit, RegressionLine& meanFit,
-             FileUnits& units, int unit) {
+void DISINTM(int method, const DisIntSelection& selection, const DisIntSettings& settings, DisIntRings& rings,
+             RegressionLine& centralFit, RegressionLine& meanFit, FileUnits& units, int unit) {
   units.writeLine(unit, "");
   units.write(unit, kRingsTitleFormat);
   units.writeLine(unit, "");

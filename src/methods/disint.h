@@ -29,11 +29,11 @@ namespace quelt {
 class FileUnits;
 
 struct DisIntSettings {
-  double minDistance = 0.0;    // km, included
-  double maxDistance = 50.0;   // km, excluded
+  double minDistance = 0.0;   // km, included
+  double maxDistance = 50.0;  // km, excluded
   int minPoints = 10;
-  double ringWidth = 10.0;     // w, km
-  double ringStep = 5.0;       // p: rings start p^2 / w km apart
+  double ringWidth = 10.0;  // w, km
+  double ringStep = 5.0;    // p: rings start p^2 / w km apart
   int ringMinPoints = 1;
 };
 
@@ -45,11 +45,11 @@ struct DisIntSelection {
 };
 
 struct DisIntRings {
-  int count = 0;                        // rings kept (with at least one point)
+  int count = 0;  // rings kept (with at least one point)
   std::vector<int> points;
-  std::vector<double> meanIntensity;    // rounded to one decimal
-  std::vector<double> centreDistance;   // km
-  std::vector<double> meanDistance;     // km
+  std::vector<double> meanIntensity;   // rounded to one decimal
+  std::vector<double> centreDistance;  // km
+  std::vector<double> meanDistance;    // km
 };
 
 // Least-squares line with the line-fit statistics (12 values; element 5 (index 4) the
@@ -66,11 +66,10 @@ inline constexpr int kMaxDisIntRings = 500;
 void DISINT(int method, int n, double centreLatitude, double centreLongitude,
             std::span<const double> latitudes, std::span<const double> longitudes,
             std::span<const double> intensities, std::span<const std::string> localities,
-            const DisIntSettings& settings, DisIntSelection& selection, RegressionLine& fit,
-            FileUnits& units, int unit);
+            const DisIntSettings& settings, DisIntSelection& selection, RegressionLine& fit, FileUnits& units,
+            int unit);
 
-void DISINTM(int method, const DisIntSelection& selection, const DisIntSettings& settings,
-             DisIntRings& rings, RegressionLine& centralFit, RegressionLine& meanFit,
-             FileUnits& units, int unit);
+void DISINTM(int method, const DisIntSelection& selection, const DisIntSettings& settings, DisIntRings& rings,
+             RegressionLine& centralFit, RegressionLine& meanFit, FileUnits& units, int unit);
 
 }  // namespace quelt

@@ -27,9 +27,9 @@ double DISTGEO(double lat1, double lon1, double lat2, double lon2) {
   // A point and itself are 0 km apart; the cosine sum can miss 1 by an ulp, which would give
   // about 1e-4 km and defeat the callers' exact tests for a point at the epicentre.
   if (lat1 == lat2 && lon1 == lon2) return 0.0;
-  const double c = std::cos(kDegToRad * lat1) * std::cos(kDegToRad * lat2) *
-                       std::cos(kDegToRad * (lon1 - lon2)) +
-                   std::sin(kDegToRad * lat1) * std::sin(kDegToRad * lat2);
+  const double c =
+      std::cos(kDegToRad * lat1) * std::cos(kDegToRad * lat2) * std::cos(kDegToRad * (lon1 - lon2)) +
+      std::sin(kDegToRad * lat1) * std::sin(kDegToRad * lat2);
   return std::acos(clampUnit(c)) * kEarthRadius;
 }
 

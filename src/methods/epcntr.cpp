@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "methods/distgeo.h"
-#include "run/location_data.h"
 #include "methods/trimn.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "run/location_data.h"
 
 namespace quelt {
 
@@ -24,8 +24,8 @@ const Format kPointFormat("(1X,2F9.4,1X,F5.1,1X,A)");
 
 // Trimmed mean of `values` and its error in degrees and km (999 with fewer than two values);
 // the error in km is 111.195 times the error in degrees times `factor`.
-void barycentre(int c, std::span<const double> values, std::span<double> work, double& mean,
-                double& errorDeg, double& errorKm, double factor) {
+void barycentre(int c, std::span<const double> values, std::span<double> work, double& mean, double& errorDeg,
+                double& errorKm, double factor) {
   mean = TRIMN(c, values, work);
   int used = 0;
   const double spread = TRISTD1(c, mean, values, work, used);

@@ -18,7 +18,7 @@ struct EpcntrResult {
   double lonErrorKm = kMissing;    // 111.195 cos(latitude) km per degree
   double intensity = kMissing;     // epicentral intensity Ie
   double maxIntensity = kMissing;  // highest intensity of the extended set
-  int selectedCount = 0;        // data points of the barycentre
+  int selectedCount = 0;           // data points of the barycentre
 };
 
 // n data points (1 to 2500; fewer than 1 gives the preset result) with their latitudes,

@@ -20,9 +20,9 @@ namespace quelt {
 
 namespace {
 const char* const kMethodLines[6] = {
-    " 2 free parameters (lat,lon)    ",         " 3 free parameters (lat,lon,dep)",
-    " 3 free parameters (lat,lon,Ie) ",         " 4 free parameters (lat,lon,Ie,dep) ",
-    " 5 free param.(lat,lon,Ie,dep,lin) ",      " 6 free param.(lat,lon,Ie,dep,lin,log) ",
+    " 2 free parameters (lat,lon)    ",    " 3 free parameters (lat,lon,dep)",
+    " 3 free parameters (lat,lon,Ie) ",    " 4 free parameters (lat,lon,Ie,dep) ",
+    " 5 free param.(lat,lon,Ie,dep,lin) ", " 6 free param.(lat,lon,Ie,dep,lin,log) ",
 };
 
 const Format kTextRecord("(A)");
@@ -39,8 +39,8 @@ double eccentricityOf(double major, double minor) {
 
 int locationStatusCode(EpcseaStatus status) { return status == EpcseaStatus::located ? 2 : 0; }
 
-void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap, double& begin,
-                  double& end) {
+void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap,
+                  double& begin, double& end) {
   SORT(n, azimuth, sorted);
   sorted[n] = sorted[0] + 360.0;
   gap = 0.0;
@@ -58,7 +58,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
             int unit) {
   const int m = in.method;
   assert(m >= 1 && m <= 6);
-  assert(static_cast<int>(in.latitude.size()) >= in.count && static_cast<int>(in.longitude.size()) >= in.count &&
+  assert(static_cast<int>(in.latitude.size()) >= in.count &&
+         static_cast<int>(in.longitude.size()) >= in.count &&
          static_cast<int>(in.intensity.size()) >= in.count);
   data.bilinearCoeffs = in.bilinear;
   data.likelihoodFlag = in.likelihood;
@@ -153,8 +154,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
       intoLongitudeRange(x[1], longitudeRangeOf(in.longitude.first(static_cast<std::size_t>(in.count))));
 
   // A NaN fails every one of these tests.
-  const bool errorsUsable = errors.depth >= 0.0 && errors.intensity >= 0.0 && errors.latitude >= 0.0 &&
-                            errors.longitude >= 0.0;
+  const bool errorsUsable =
+      errors.depth >= 0.0 && errors.intensity >= 0.0 && errors.latitude >= 0.0 && errors.longitude >= 0.0;
   if (errorsUsable) ELLIPS(m, k, in.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
   out.eccentricity = eccentricityOf(out.ellipse.axis[0], out.ellipse.axis[2]);
   if (errorsUsable) {
@@ -249,7 +250,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   if (in.outputLevel >= 4) {
     units.write(unit, kTextRecord, " Data used to locate epi/hypocenter");
     units.writeLine(unit, "");
-    units.write(unit, kTextRecord, " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
+    units.write(unit, kTextRecord,
+                " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
     for (int i = 0; i < n; ++i) {
       const int j = work.index[i];
       std::string name = j < static_cast<int>(in.names.size()) ? in.names[j] : std::string();
@@ -261,7 +263,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
                   data.mdpLatitude[i], data.mdpLongitude[i], work.intensity[i], work.residual[i], magnitude,
                   data.mdpWeight[i]);
     }
-    units.write(unit, kTotalRecord, std::string(14, ' ') + "Total ", sumResidual / n, out.magnitude, sumWeight);
+    units.write(unit, kTotalRecord, std::string(14, ' ') + "Total ", sumResidual / n, out.magnitude,
+                sumWeight);
     units.writeLine(unit, "");
   }
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "methods/errors.h"
-#include "run/location_data.h"
 #include "methods/maxlik.h"
 #include "platform/missing_value.h"
+#include "run/location_data.h"
 
 namespace quelt {
 
@@ -17,23 +17,23 @@ class FileUnits;
 
 // What the location reads of the run configuration and of the data set.
 struct EpcseaInput {
-  int method = 1;                         // 1 to 6
-  int count = 0;                          // data points offered (at most 2,500 are used)
-  std::span<const double> latitude;       // degrees
-  std::span<const double> longitude;      // degrees
+  int method = 1;                     // 1 to 6
+  int count = 0;                      // data points offered (at most 2,500 are used)
+  std::span<const double> latitude;   // degrees
+  std::span<const double> longitude;  // degrees
   std::span<const double> intensity;
-  std::span<const std::string> names;     // 20-character locality names
-  int outputLevel = 1;                    // OUTPUT
-  int minData = 10;                       // attLocMinData (ATTLOC); below 1 counts as 1
-  double mIeCoefA = 2.466;                // M = mIeCoefB * Ie + mIeCoefA
+  std::span<const std::string> names;  // 20-character locality names
+  int outputLevel = 1;                 // OUTPUT
+  int minData = 10;                    // attLocMinData (ATTLOC); below 1 counts as 1
+  double mIeCoefA = 2.466;             // M = mIeCoefB * Ie + mIeCoefA
   double mIeCoefB = 1.842;
-  int weightIntervals = 1;                // distanceWeightIntervals (WGTDIS)
-  int likelihood = 1;                     // regressionMethod (METREGR): copied to likelihoodFlag
-  int selectionLaw = 2;                   // 1 when the regression-law letter is S, 2 otherwise
+  int weightIntervals = 1;                             // distanceWeightIntervals (WGTDIS)
+  int likelihood = 1;                                  // regressionMethod (METREGR): copied to likelihoodFlag
+  int selectionLaw = 2;                                // 1 when the regression-law letter is S, 2 otherwise
   std::array<double, 3> bilinear{0.53, 0.055, 0.022};  // a0, a1, a2 of DIEX_BILI
-  double latHalfRange = 2.0;              // attLocParameters (ATTLOC), degrees
+  double latHalfRange = 2.0;                           // attLocParameters (ATTLOC), degrees
   double lonHalfRange = 2.0;
-  double maxDepth = 250.0;                // km
+  double maxDepth = 250.0;  // km
 };
 
 // How a location ended. Only `located` gives a solution: the best point of the fit, whether the
@@ -49,8 +49,8 @@ int locationStatusCode(EpcseaStatus status);
 // Results. Fields marked in/out are read first; every field that a path does not write keeps
 // the value the caller put there (the defaults below are the usual presets).
 struct EpcseaResult {
-  int k = 0;                      // number of model parameters
-  double latitude = kMissing;     // in: start (method-0 epicentre); out: fitted, degrees
+  int k = 0;                   // number of model parameters
+  double latitude = kMissing;  // in: start (method-0 epicentre); out: fitted, degrees
   double longitude = kMissing;
   double latErrorKm = kMissing;
   double lonErrorKm = kMissing;
@@ -63,9 +63,9 @@ struct EpcseaResult {
   double depth = kMissing;  // km: fitted (m2, m4..m6) or attenuationDepth
   double depthError = kMissing;
   Matrix7 covariance{};
-  EllipseAxes ellipse;            // error ellipse or ellipsoid (major, intermediate, minor)
+  EllipseAxes ellipse;  // error ellipse or ellipsoid (major, intermediate, minor)
   double eccentricity = kMissing;
-  double horizontalMajor = kMissing;// horizontal error ellipse, km and degrees
+  double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
   double horizontalMajorAzimuth = kMissing;
   double horizontalMinor = kMissing;
   double horizontalMinorAzimuth = kMissing;
@@ -74,7 +74,7 @@ struct EpcseaResult {
   // How the minimiser of a located fit ended (converged, a limit, a failed line search, a
   // non-finite value, ...); the solution is its best point in every case.
   MinimizerStatus fitStatus = MinimizerStatus::Converged;
-  double a = kMissing;             // coefficients used, errors written for m5, m6 (b: m6)
+  double a = kMissing;  // coefficients used, errors written for m5, m6 (b: m6)
   double aError = kMissing;
   double b = kMissing;
   double bError = kMissing;
@@ -92,13 +92,13 @@ struct EpcseaResult {
   // Fit diagnostics: the information criteria (also in the report), the objective, the effort.
   double aicc = kMissing;
   double bic = kMissing;
-  double objective = kMissing;     // objective value at the solution
-  int fitEvaluations = 0;         // objective evaluations of the bounded fit
+  double objective = kMissing;  // objective value at the solution
+  int fitEvaluations = 0;       // objective evaluations of the bounded fit
 };
 
 // Work arrays of one location, reused between calls (no allocation per call).
 struct EpcseaWork {
-  std::array<int, kMaxDataPoints> index{};          // offered position of each selected point
+  std::array<int, kMaxDataPoints> index{};  // offered position of each selected point
   std::array<double, kMaxDataPoints> intensity{};
   std::array<double, kMaxDataPoints> distance{};
   std::array<double, kMaxDataPoints + 1> azimuth{};
@@ -111,8 +111,8 @@ struct EpcseaWork {
 // Largest gap between consecutive azimuths (degrees, 0 to below 360) of n >= 1 points: sorts
 // them into `sorted` (room for n + 1), closes the circle with the first plus 360 and keeps the
 // first of equal gaps; begin is the azimuth where it starts, end MOD(the next one, 360).
-void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap, double& begin,
-                  double& end);
+void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap,
+                  double& begin, double& end);
 
 // Locates one data set. The decrement-law coefficients are those of `data`; the selected
 // points, referenceIntensity and currentDepth of `data` are rewritten. Reports go to `unit`.

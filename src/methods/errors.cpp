@@ -27,7 +27,9 @@ const Format kEllipseHeader("(6A11)");
 const Format kMatrixRow("(A5,7(1X,G10.4))");
 
 // Square root of a variance times a factor, or -1 for a variance that is not >= 0.
-double errorOf(double variance, double factor) { return variance >= 0.0 ? std::sqrt(variance) * factor : -1.0; }
+double errorOf(double variance, double factor) {
+  return variance >= 0.0 ? std::sqrt(variance) * factor : -1.0;
+}
 
 void blank(FileUnits& units, int unit) { units.writeLine(unit, ""); }
 

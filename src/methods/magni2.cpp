@@ -20,8 +20,8 @@ const Format kHeadFormat("(A,/)");
 const Format kPointFormat("(1X,F5.1,F7.1,F6.2,F5.2,F6.2,F7.3)");
 }  // namespace
 
-void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
-            AttenuationMagnitudeResult& out, int outputLevel, FileUnits& units, int unit) {
+void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location, AttenuationMagnitudeResult& out,
+            int outputLevel, FileUnits& units, int unit) {
   location.bilinearCoeffs = in.bilinearCoeffs;
   if (!(in.n > in.minData)) {
     out.status = 0;

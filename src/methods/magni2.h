@@ -42,19 +42,19 @@ bool dropImplausibleIeMagnitude(double& magnitude, double& spread);
 bool ieRelationExceedsCeiling(double a, double b);
 
 struct AttenuationMagnitudeInput {
-  double mIeCoefA = 2.466;               // a of M = b Ie + a
-  double mIeCoefB = 1.842;               // b
-  double attenuationLinear = 0.0085;     // decrement law a (per km)
-  double attenuationLog = 1.049;         // decrement law b
-  double attenuationDepth = 4.27;        // reference depth h0, km
-  int n = 0;                             // offered points
-  std::span<const double> distances;     // epicentral distances, km
+  double mIeCoefA = 2.466;            // a of M = b Ie + a
+  double mIeCoefB = 1.842;            // b
+  double attenuationLinear = 0.0085;  // decrement law a (per km)
+  double attenuationLog = 1.049;      // decrement law b
+  double attenuationDepth = 4.27;     // reference depth h0, km
+  int n = 0;                          // offered points
+  std::span<const double> distances;  // epicentral distances, km
   std::span<const double> intensities;
-  double epicentralIntensity = 0.0;      // Ie of the data set
-  int minData = 10;                      // attMagMinData
-  double depth = 4.27;                   // h, km
-  int weightIntervals = 1;               // distanceWeightIntervals
-  int lawOption = 2;                     // 1: law letter S (bilinear selection), 2: otherwise
+  double epicentralIntensity = 0.0;  // Ie of the data set
+  int minData = 10;                  // attMagMinData
+  double depth = 4.27;               // h, km
+  int weightIntervals = 1;           // distanceWeightIntervals
+  int lawOption = 2;                 // 1: law letter S (bilinear selection), 2: otherwise
   std::array<double, 3> bilinearCoeffs{0.53, 0.055, 0.022};
 };
 
@@ -65,10 +65,10 @@ struct AttenuationMagnitudeResult {
   double trimmedError = kMissing;
   double intensity = kMissing;  // weighted mean back-projected epicentral intensity Ie_w
   int dataUsed = 0;
-  int status = 0;             // 1 computed, 0 too few data points
+  int status = 0;  // 1 computed, 0 too few data points
 };
 
-void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location,
-            AttenuationMagnitudeResult& out, int outputLevel, FileUnits& units, int unit);
+void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location, AttenuationMagnitudeResult& out,
+            int outputLevel, FileUnits& units, int unit);
 
 }  // namespace quelt

@@ -37,10 +37,9 @@ const Format kKeptFormatMagnit("(1X,A,1X,22F7.2)");
 const Format kKeptWeightFormatMagnit("(1X,A,1X,22F7.4)");
 const Format kKeptFormatMagni1("(1X,A,1X,15F7.2)");
 
-void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
-                          const MagnitudeClassData& data, std::span<double> classMagnitude,
-                          std::span<double> classSpread, MagnitudeResult& result,
-                          int outputLevel, FileUnits& units, int unit) {
+void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table, const MagnitudeClassData& data,
+                          std::span<double> classMagnitude, std::span<double> classSpread,
+                          MagnitudeResult& result, int outputLevel, FileUnits& units, int unit) {
   std::size_t rows = std::min({data.radius.size(), data.pointCount.size(), classMagnitude.size(),
                                classSpread.size(), table.coefficients.size()});
   if (variant == Variant::magni1) rows = std::min({rows, table.classStd.size(), table.classWeight.size()});
@@ -121,8 +120,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
         std::span<int>(position.data(), ncl));
   std::array<double, kMaxRows> sortedWeight{};
   for (int k = 0; k < ncl; ++k) sortedWeight[k] = usedWeight[position[k] - 1];
-  const double median =
-      ncl % 2 == 1 ? sorted[ncl / 2] : (sorted[ncl / 2 - 1] + sorted[ncl / 2]) / 2.0;
+  const double median = ncl % 2 == 1 ? sorted[ncl / 2] : (sorted[ncl / 2 - 1] + sorted[ncl / 2]) / 2.0;
 
   if (ncl < 4) {
     result.magnitude = median;
@@ -155,8 +153,8 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
     const double r = data.radius[i];
     const double intensity =
         i < static_cast<int>(table.classIntensity.size()) ? table.classIntensity[i] : 0.0;
-    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, intensity, r,
-                kPi * r * r, data.pointCount[i], classMagnitude[i], usedWeight[k]);
+    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, intensity, r, kPi * r * r,
+                data.pointCount[i], classMagnitude[i], usedWeight[k]);
   }
   if (ncl >= 2) {
     if (one) {
@@ -182,8 +180,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
       }
       for (std::size_t first = 0; first < kept.size(); first += kTrimValuesPerLineMagni1) {
         const std::size_t len = std::min<std::size_t>(kTrimValuesPerLineMagni1, kept.size() - first);
-        units.write(unit, kKeptFormatMagni1, first == 0 ? "Wgt" : "   ",
-                    keptWeight.subspan(first, len));
+        units.write(unit, kKeptFormatMagni1, first == 0 ? "Wgt" : "   ", keptWeight.subspan(first, len));
       }
     }
   }
@@ -193,17 +190,17 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table,
 }  // namespace
 
 void MAGNIT(const MagnitudeClassTable& table, const MagnitudeClassData& data,
-            std::span<double> classMagnitude, std::span<double> classSpread,
-            MagnitudeResult& result, int outputLevel, FileUnits& units, int unit) {
-  magnitudeFromClasses(Variant::magnit, table, data, classMagnitude, classSpread, result,
-                       outputLevel, units, unit);
+            std::span<double> classMagnitude, std::span<double> classSpread, MagnitudeResult& result,
+            int outputLevel, FileUnits& units, int unit) {
+  magnitudeFromClasses(Variant::magnit, table, data, classMagnitude, classSpread, result, outputLevel, units,
+                       unit);
 }
 
 void MAGNI1(const MagnitudeClassTable& table, const MagnitudeClassData& data,
-            std::span<double> classMagnitude, std::span<double> classSpread,
-            MagnitudeResult& result, int outputLevel, FileUnits& units, int unit) {
-  magnitudeFromClasses(Variant::magni1, table, data, classMagnitude, classSpread, result,
-                       outputLevel, units, unit);
+            std::span<double> classMagnitude, std::span<double> classSpread, MagnitudeResult& result,
+            int outputLevel, FileUnits& units, int unit) {
+  magnitudeFromClasses(Variant::magni1, table, data, classMagnitude, classSpread, result, outputLevel, units,
+                       unit);
 }
 
 }  // namespace quelt

@@ -26,17 +26,17 @@ namespace quelt {
 class FileUnits;
 
 struct MagnitudeClassTable {
-  int count = 0;                            // n, rows of the table (at most 22)
+  int count = 0;                                        // n, rows of the table (at most 22)
   std::span<const std::array<double, 3>> coefficients;  // c1, c2, c3 of each row
-  std::span<const double> classIntensity;   // n, shown in the report only
-  std::span<const double> classStd;         // n, MAGNI1 only (s_i)
-  std::span<const double> classWeight;      // n, MAGNI1 only (q_i)
+  std::span<const double> classIntensity;               // n, shown in the report only
+  std::span<const double> classStd;                     // n, MAGNI1 only (s_i)
+  std::span<const double> classWeight;                  // n, MAGNI1 only (q_i)
 };
 
 struct MagnitudeClassData {
-  std::span<const double> radius;           // n isoseismal radii, km
-  std::span<const int> pointCount;          // n data-point counts
-  double epicentralIntensity = 0.0;         // Ie
+  std::span<const double> radius;    // n isoseismal radii, km
+  std::span<const int> pointCount;   // n data-point counts
+  double epicentralIntensity = 0.0;  // Ie
 };
 
 struct MagnitudeResult {
@@ -49,11 +49,11 @@ struct MagnitudeResult {
 // classMagnitude and classSpread (n each) receive the per-row magnitude and spread (0 for a row
 // that is not evaluated): MAGNIT the relative spread t_i, MAGNI1 the absolute spread sigma_i.
 void MAGNIT(const MagnitudeClassTable& table, const MagnitudeClassData& data,
-            std::span<double> classMagnitude, std::span<double> classSpread,
-            MagnitudeResult& result, int outputLevel, FileUnits& units, int unit);
+            std::span<double> classMagnitude, std::span<double> classSpread, MagnitudeResult& result,
+            int outputLevel, FileUnits& units, int unit);
 
 void MAGNI1(const MagnitudeClassTable& table, const MagnitudeClassData& data,
-            std::span<double> classMagnitude, std::span<double> classSpread,
-            MagnitudeResult& result, int outputLevel, FileUnits& units, int unit);
+            std::span<double> classMagnitude, std::span<double> classSpread, MagnitudeResult& result,
+            int outputLevel, FileUnits& units, int unit);
 
 }  // namespace quelt

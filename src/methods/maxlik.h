@@ -13,7 +13,7 @@ struct MaxlikStart {
   int k = 2;              // number of model parameters: 2, 3, 3, 4, 5, 6 for m1..m6
   double latitude = 0.0;  // degrees
   double longitude = 0.0;
-  double depth = 4.27;    // km
+  double depth = 4.27;     // km
   double intensity = 0.0;  // epicentral intensity (free for m3 to m6; not clamped to its bounds)
   double a = 0.0085;
   double b = 1.049;
@@ -24,8 +24,8 @@ struct MaxlikStart {
 
 struct MaxlikResult {
   std::array<double, 7> x{};  // fitted variables: lat, lon, [Ie], [depth], [a], [b], [sigma]
-  int nv = 0;                  // number of variables: k, or k + 1 with the likelihood
-  double f = 0.0;              // objective at x
+  int nv = 0;                 // number of variables: k, or k + 1 with the likelihood
+  double f = 0.0;             // objective at x
   // How the minimiser ended. Whatever it says, x is the best point found and f the value there.
   MinimizerStatus status = MinimizerStatus::Converged;
   int iterations = 0;

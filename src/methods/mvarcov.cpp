@@ -1,10 +1,9 @@
 #include "methods/mvarcov.h"
 
+#include <Eigen/Core>
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include <Eigen/Core>
 
 #include "methods/distgeo.h"
 #include "platform/file_units.h"

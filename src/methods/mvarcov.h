@@ -25,15 +25,15 @@ namespace quelt {
 class FileUnits;
 
 struct ReplicateCloud {
-  int dimensions = 2;                     // 2 (latitude, longitude) or 3 (and depth)
-  int n = 0;                              // replicates
-  std::span<const double> latitudes;      // degrees
-  std::span<const double> longitudes;     // degrees
-  std::span<const double> depths;         // km, read only with 3 dimensions
-  double centreLatitude = 0.0;            // deviations are taken about this centre
+  int dimensions = 2;                  // 2 (latitude, longitude) or 3 (and depth)
+  int n = 0;                           // replicates
+  std::span<const double> latitudes;   // degrees
+  std::span<const double> longitudes;  // degrees
+  std::span<const double> depths;      // km, read only with 3 dimensions
+  double centreLatitude = 0.0;         // deviations are taken about this centre
   double centreLongitude = 0.0;
   double centreDepth = 0.0;
-  double referenceLatitude = 0.0;         // degrees, for the kilometre scale of longitudes
+  double referenceLatitude = 0.0;  // degrees, for the kilometre scale of longitudes
 };
 
 struct ErrorEllipsoid {

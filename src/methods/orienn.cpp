@@ -61,11 +61,9 @@ double kuiperLevel(std::vector<double>& values) {
 
 double folded(double azimuth) { return azimuth < 0.0 ? azimuth + 180.0 : azimuth; }
 
-void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUnits& units,
-            int unit) {
-  const int n = std::clamp(in.n, 0,
-                           static_cast<int>(std::min({in.distances.size(), in.azimuths.size(),
-                                                      in.intensities.size()})));
+void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUnits& units, int unit) {
+  const int n = std::clamp(
+      in.n, 0, static_cast<int>(std::min({in.distances.size(), in.azimuths.size(), in.intensities.size()})));
   const int steps = std::min(in.maxDecrements, kMaxSteps);
 
   // Point decrements and weights; the sine and cosine of the doubled azimuth, plain and weighted.
@@ -131,8 +129,8 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
     }
     const double z = (variant == Variant::orienn ? 1.0 : 2.0) * nk * r * r;
     double p = std::exp(-z) * (1.0 + (2.0 * z - z * z) / (4.0 * nk) -
-                               (24.0 * z - 132.0 * z * z + 76.0 * std::pow(z, 3) -
-                                9.0 * std::pow(z, 4)) / (288.0 * nk * nk));
+                               (24.0 * z - 132.0 * z * z + 76.0 * std::pow(z, 3) - 9.0 * std::pow(z, 4)) /
+                                   (288.0 * nk * nk));
     if (p < 0.0) p = 0.0;
     st.rayleigh = p;
 
@@ -226,8 +224,7 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
     if (listing) {
       const std::string noName;
       const std::string& name = i < static_cast<int>(in.localities.size()) ? in.localities[i] : noName;
-      units.write(unit, pointFormat, folded(a), decrement[i], in.distances[i],
-                  weight[i] / maxWeight, name);
+      units.write(unit, pointFormat, folded(a), decrement[i], in.distances[i], weight[i] / maxWeight, name);
     }
   }
   units.writeLine(unit, " ");

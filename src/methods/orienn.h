@@ -37,9 +37,9 @@ struct AzimuthInput {
   double referenceIntensity = 0.0;      // ORIENN: highest observed; ORIENT: epicentral
   double cramCoefA = -0.46;
   double cramCoefB = 0.93;
-  double faultLength = 0.0;             // km (0 when the magnitude is missing)
-  int minPoints = 3;                    // azimuthMinPoints
-  int maxDecrements = 4;                // azimuthMaxDecrements
+  double faultLength = 0.0;  // km (0 when the magnitude is missing)
+  int minPoints = 3;         // azimuthMinPoints
+  int maxDecrements = 4;     // azimuthMaxDecrements
   int outputLevel = 1;
   std::span<const std::string> localities;  // 20-character names, printed in the point list
   // The terms of each point computed ahead by azimuthTerms (all three empty: computed here).
@@ -64,7 +64,7 @@ struct AzimuthResult {
   double rayleighProbability = 0.0;
   double kuiperLevel = 0.0;
   int pointCount = 0;
-  int status = 0;                   // 0 azimuth found, 1 none
+  int status = 0;  // 0 azimuth found, 1 none
 };
 
 void ORIENN(const AzimuthInput& in, AzimuthResult& out, FileUnits& units, int unit);

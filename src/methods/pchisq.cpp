@@ -31,7 +31,8 @@ double newtonQuantile(ChiSquareData& data, double p, int nu, Cdf cdf) {
 
 double CCHISQ(const ChiSquareData& data, double x) {
   const double nu = data.chiDegrees;
-  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) / (gammaFunction(nu / 2.0) * std::pow(2.0, nu / 2.0));
+  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) /
+         (gammaFunction(nu / 2.0) * std::pow(2.0, nu / 2.0));
 }
 
 double PCHISQ(ChiSquareData& data, double x, int nu) {

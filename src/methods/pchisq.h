@@ -7,7 +7,7 @@ namespace quelt {
 // Work record of the chi-square routines: the density and the quantile objective take a single
 // argument and read the rest from here.
 struct ChiSquareData {
-  double chiDegrees = 0.0;     // degrees of freedom of CCHISQ
+  double chiDegrees = 0.0;      // degrees of freedom of CCHISQ
   double quantileTarget = 0.0;  // target of CCHISQX
   int quantileDegrees = 0;      // degrees of freedom of CCHISQX
 };

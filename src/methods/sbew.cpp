@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "methods/delaz.h"
-#include "platform/program_stop.h"
 #include "platform/console.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -64,10 +64,10 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   console.write(kIdConsoleFormat, " id = ", id);
   units.write(kBewListingUnit, kIdFormat, id);
   units.write(kBewSummaryUnit, kIdFormat, id);
-  units.write(kBewListingUnit, kStartFormat, "Start values         :", in.centreLongitude,
-              in.centreLatitude, in.halfWidth, in.step);
-  units.write(kBewSummaryUnit, kStartFormat, "Start values         :", in.centreLongitude,
-              in.centreLatitude, in.halfWidth, in.step);
+  units.write(kBewListingUnit, kStartFormat, "Start values         :", in.centreLongitude, in.centreLatitude,
+              in.halfWidth, in.step);
+  units.write(kBewSummaryUnit, kStartFormat, "Start values         :", in.centreLongitude, in.centreLatitude,
+              in.halfWidth, in.step);
   console.list(" number of array elements read = ", in.n);
 
   // Grid size. A ratio that is not a finite number, or a negative one, gives no usable grid and
@@ -84,9 +84,9 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   const double d = in.step / kKmPerDegree;
   out.stepDegrees = d;
 
-  const int n = std::clamp(in.n, 0,
-                           static_cast<int>(std::min({in.latitudes.size(), in.longitudes.size(),
-                                                      in.intensities.size()})));
+  const int n = std::clamp(
+      in.n, 0,
+      static_cast<int>(std::min({in.latitudes.size(), in.longitudes.size(), in.intensities.size()})));
   const std::size_t nodes = static_cast<std::size_t>(side) * side;
   if (state.nodeSpread.size() < nodes) {
     state.nodeLatitude.resize(nodes);

@@ -43,13 +43,13 @@ struct BewInput {
   std::string_view basePath;      // PATHCD, ends with '\' (or blank)
   std::string_view outputFolder;  // OUTFOLDER, ends with '\'
   int n = 0;
-  std::span<const double> latitudes;    // degrees
-  std::span<const double> longitudes;   // degrees
+  std::span<const double> latitudes;   // degrees
+  std::span<const double> longitudes;  // degrees
   std::span<const double> intensities;
-  double centreLongitude = 0.0;   // degrees
-  double centreLatitude = 0.0;    // degrees
-  double halfWidth = 100.0;       // H, km
-  double step = 1.25;             // s, km
+  double centreLongitude = 0.0;     // degrees
+  double centreLatitude = 0.0;      // degrees
+  double halfWidth = 100.0;         // H, km
+  double step = 1.25;               // s, km
   std::string_view identification;  // 28-character field shown at the head of each block
   // A resumed run: both files are continued after their last line (the restart cut them back to
   // the earthquakes before the interrupted one) instead of being written from their start.
@@ -60,8 +60,8 @@ struct BewResult {
   double longitude = kMissing;  // chosen node, degrees
   double latitude = kMissing;
   double magnitude = kMissing;
-  double stepDegrees = 0.0;    // s / 111
-  int intensityPoints = 0;     // nS, points of intensity below 8
+  double stepDegrees = 0.0;  // s / 111
+  int intensityPoints = 0;   // nS, points of intensity below 8
 };
 
 void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units, Console& console);

@@ -13,15 +13,24 @@ namespace quelt {
 
 const char* minimizerStatusName(MinimizerStatus status) {
   switch (status) {
-    case MinimizerStatus::Converged: return "converged";
-    case MinimizerStatus::SmallStep: return "small step";
-    case MinimizerStatus::IterationLimit: return "iteration limit";
-    case MinimizerStatus::FunctionEvaluationLimit: return "function evaluation limit";
-    case MinimizerStatus::GradientEvaluationLimit: return "gradient evaluation limit";
-    case MinimizerStatus::LineSearchFailed: return "line search failed";
-    case MinimizerStatus::NonFiniteValue: return "non-finite value";
-    case MinimizerStatus::SolverFailure: return "solver failure";
-    case MinimizerStatus::InvalidInput: return "invalid input";
+    case MinimizerStatus::Converged:
+      return "converged";
+    case MinimizerStatus::SmallStep:
+      return "small step";
+    case MinimizerStatus::IterationLimit:
+      return "iteration limit";
+    case MinimizerStatus::FunctionEvaluationLimit:
+      return "function evaluation limit";
+    case MinimizerStatus::GradientEvaluationLimit:
+      return "gradient evaluation limit";
+    case MinimizerStatus::LineSearchFailed:
+      return "line search failed";
+    case MinimizerStatus::NonFiniteValue:
+      return "non-finite value";
+    case MinimizerStatus::SolverFailure:
+      return "solver failure";
+    case MinimizerStatus::InvalidInput:
+      return "invalid input";
   }
   return "unknown";
 }
@@ -140,7 +149,7 @@ class ProjectedBfgs {
   ParameterVector extended_;
   ParameterVector trialGradient_;     // with the objective's gradient: at the trial point
   ParameterVector extendedGradient_;  // and at the extended trial point
-  ParameterMatrix hessian_;  // BFGS estimate of the Hessian
+  ParameterMatrix hessian_;           // BFGS estimate of the Hessian
   bool hessianScaled_ = false;
   double firstStep_ = 1.0;
   DifferenceRule rule_ = DifferenceRule::Forward;
@@ -251,8 +260,9 @@ MinimizerResult ProjectedBfgs::run(const ParameterVector& start) {
     result_.status = MinimizerStatus::NonFiniteValue;
     return result_;
   }
-  const double maxStep = options_.maxStep > 0.0 ? options_.maxStep
-                                                : 1000.0 * std::max(scaledNorm(x, ParameterVector::Zero(n)), 1.0);
+  const double maxStep = options_.maxStep > 0.0
+                             ? options_.maxStep
+                             : 1000.0 * std::max(scaledNorm(x, ParameterVector::Zero(n)), 1.0);
   // Length of the first (steepest-descent) step: a tenth of the smallest finite box width or
   // variable size, so that the first trial stays near the start.
   firstStep_ = kInfinity;

@@ -60,8 +60,8 @@ int finiteDifferenceGradient(Objective f, const ParameterVector& x, double fx, F
           const double h2 = stepTo(2.0 * h1);
           const double f2 = evaluate();
           if (h1 != 0.0 && h2 != h1 && h2 != 0.0) {
-            gradient[i] = -(h1 + h2) / (h1 * h2) * fx + h2 / (h1 * (h2 - h1)) * f1 -
-                          h1 / (h2 * (h2 - h1)) * f2;
+            gradient[i] =
+                -(h1 + h2) / (h1 * h2) * fx + h2 / (h1 * (h2 - h1)) * f1 - h1 / (h2 * (h2 - h1)) * f2;
             done = true;
           }
         }

@@ -8,8 +8,9 @@ namespace quelt {
 
 namespace {
 
-ParameterMatrix forwardHessian(Objective f, const ParameterVector& x, double fx, const HessianOptions& options,
-                               const ParameterVector& typical, double eta, int& calls) {
+ParameterMatrix forwardHessian(Objective f, const ParameterVector& x, double fx,
+                               const HessianOptions& options, const ParameterVector& typical, double eta,
+                               int& calls) {
   const Eigen::Index n = x.size();
   const bool boxed = options.lower.size() == n && options.upper.size() == n;
   ParameterVector step(n), fStep(n), probe = x;
@@ -59,8 +60,8 @@ ParameterMatrix forwardHessian(Objective f, const ParameterVector& x, double fx,
   return hessian;
 }
 
-ParameterMatrix centralHessian(Objective f, const ParameterVector& x, double fx, const ParameterVector& typical,
-                               double eta, int& calls) {
+ParameterMatrix centralHessian(Objective f, const ParameterVector& x, double fx,
+                               const ParameterVector& typical, double eta, int& calls) {
   const Eigen::Index n = x.size();
   ParameterVector step(n), probe = x;
   const double scale = std::sqrt(std::sqrt(eta));

@@ -34,7 +34,7 @@ enum class HessianRule { Forward, Central };
 
 struct HessianOptions {
   HessianRule rule = HessianRule::Central;
-  double relativeNoise = 0.0;  // 0 means the default: machine epsilon
+  double relativeNoise = 0.0;   // 0 means the default: machine epsilon
   ParameterVector typicalSize;  // empty: 1.0 for every variable
   // Forward rule only: a box the probes must stay in (empty: none).
   ParameterVector lower;

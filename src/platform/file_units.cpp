@@ -62,9 +62,9 @@ struct FileUnits::Unit {
   bool removeAtClose = false;  // named scratch file
   bool writable = true;
   std::string_view lineEnd = "\n";  // "\r\n" in a Windows batch file
-  bool writing = false;   // the last transfer was a write: the file ends at pos
-  bool cutAfterWrite = false;  // the file is cut at the end of the next records written out
-  bool afterEnd = false;  // a read met the end of the file
+  bool writing = false;             // the last transfer was a write: the file ends at pos
+  bool cutAfterWrite = false;       // the file is cut at the end of the next records written out
+  bool afterEnd = false;            // a read met the end of the file
   off_t pos = 0;
   std::vector<char> buf;
   off_t bufStart = 0;
@@ -481,7 +481,8 @@ namespace {
 
 // The folder entry of `host` (a rename, a new file) reaches the disk with the folder.
 void syncFolderOf(const std::filesystem::path& host) {
-  const std::filesystem::path folder = host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder =
+      host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return;
   ::fsync(dir);

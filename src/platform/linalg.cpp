@@ -43,7 +43,8 @@ SymmetricEigen symmetricEigen(const ParameterMatrix& a) {
   SymmetricEigen result;
   if (n < 1 || a.cols() != n || !a.triangularView<Eigen::Lower>().toDenseMatrix().allFinite()) {
     result.values = ParameterVector::Constant(std::max<Eigen::Index>(n, 0), kNaN);
-    result.vectors = ParameterMatrix::Constant(std::max<Eigen::Index>(n, 0), std::max<Eigen::Index>(n, 0), kNaN);
+    result.vectors =
+        ParameterMatrix::Constant(std::max<Eigen::Index>(n, 0), std::max<Eigen::Index>(n, 0), kNaN);
     return result;
   }
   const Eigen::SelfAdjointEigenSolver<ParameterMatrix> solver(a, Eigen::ComputeEigenvectors);

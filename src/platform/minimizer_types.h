@@ -38,15 +38,15 @@ struct MinimizerLimits {
 };
 
 enum class MinimizerStatus {
-  Converged,                // scaled projected gradient below the gradient tolerance
-  SmallStep,                // the last step was below the step tolerance (usually converged)
+  Converged,  // scaled projected gradient below the gradient tolerance
+  SmallStep,  // the last step was below the step tolerance (usually converged)
   IterationLimit,
   FunctionEvaluationLimit,
   GradientEvaluationLimit,
-  LineSearchFailed,         // no decrease found along the search direction, also after a restart
-  NonFiniteValue,           // the objective is not finite at the start, or the gradient is not
-  SolverFailure,            // the solver itself failed (an exception inside a third-party solver)
-  InvalidInput,             // sizes out of range or lower bound above upper bound
+  LineSearchFailed,  // no decrease found along the search direction, also after a restart
+  NonFiniteValue,    // the objective is not finite at the start, or the gradient is not
+  SolverFailure,     // the solver itself failed (an exception inside a third-party solver)
+  InvalidInput,      // sizes out of range or lower bound above upper bound
 };
 
 const char* minimizerStatusName(MinimizerStatus status);

@@ -18,12 +18,18 @@ void UMACH(NumericalLibrary& library, int selector, int unit) {
 
 double machineConstant(int which) {
   switch (which) {
-    case 1: return std::numeric_limits<double>::min();
-    case 2: return std::numeric_limits<double>::max();
-    case 3: return std::numeric_limits<double>::epsilon() / 2.0;
-    case 4: return std::numeric_limits<double>::epsilon();
-    case 5: return std::log10(2.0);
-    default: return std::numeric_limits<double>::quiet_NaN();
+    case 1:
+      return std::numeric_limits<double>::min();
+    case 2:
+      return std::numeric_limits<double>::max();
+    case 3:
+      return std::numeric_limits<double>::epsilon() / 2.0;
+    case 4:
+      return std::numeric_limits<double>::epsilon();
+    case 5:
+      return std::log10(2.0);
+    default:
+      return std::numeric_limits<double>::quiet_NaN();
   }
 }
 

@@ -10,7 +10,7 @@
 namespace quelt {
 
 struct NumericalLibrary {
-  bool printErrors = false;  // print a message when a routine meets an error
+  bool printErrors = false;   // print a message when a routine meets an error
   bool stopOnErrors = false;  // end the run when a routine meets an error
   int outputUnit = 0;         // unit of the printed tables; 0: none
   int errorUnit = 0;          // unit of error messages (never written: messages are off)

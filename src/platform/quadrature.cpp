@@ -29,14 +29,15 @@ constexpr std::array<double, 11> kWgk = {
     0.123491976262065851077600525478406, 0.134709217311473325928054001771707,
     0.142775938577060080797094273138717, 0.147739104901338491374841515972068,
     0.149445554002916905664936468389821};
-constexpr std::array<double, 5> kWg = {0.066671344308688137593568809893332, 0.149451349150580593145776339657697,
-                                       0.219086362515982043995534934228163, 0.269266719309996355091226921569469,
-                                       0.295524224714752870173892994651338};
+constexpr std::array<double, 5> kWg = {
+    0.066671344308688137593568809893332, 0.149451349150580593145776339657697,
+    0.219086362515982043995534934228163, 0.269266719309996355091226921569469,
+    0.295524224714752870173892994651338};
 
 struct RuleResult {
   double value;
   double error;
-  double absValue;   // integral of |f|
+  double absValue;      // integral of |f|
   double absDeviation;  // integral of |f - mean|
 };
 
@@ -242,8 +243,8 @@ struct Intervals {
 
 }  // namespace
 
-QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, double b, double absoluteTolerance,
-                                   double relativeTolerance, int maxSubintervals) {
+QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, double b,
+                                   double absoluteTolerance, double relativeTolerance, int maxSubintervals) {
   QuadratureResult out;
   const int limit = std::clamp(maxSubintervals, 1, kMaxQuadratureSubintervals);
   int evaluations = 0;
@@ -315,7 +316,10 @@ QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, doub
       area = area + area12 - iv.rlist[maxerr];
       if (!(r1.absDeviation == r1.error || r2.absDeviation == r2.error)) {
         if (std::abs(iv.rlist[maxerr] - area12) <= 1.0e-5 * std::abs(area12) && erro12 >= 0.99 * errmax) {
-          if (extrap) ++iroff2; else ++iroff1;
+          if (extrap)
+            ++iroff2;
+          else
+            ++iroff1;
         }
         if (last > 10 && erro12 > errmax) ++iroff3;
       }
@@ -325,7 +329,8 @@ QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, doub
       if (iroff1 + iroff2 >= 10 || iroff3 >= 20) ier = 2;
       if (iroff2 >= 5) ierro = 3;
       if (last == limit) ier = 1;
-      if (std::max(std::abs(a1), std::abs(b2)) <= (1.0 + 100.0 * kEpsilon) * (std::abs(a2) + 1000.0 * kUnderflow))
+      if (std::max(std::abs(a1), std::abs(b2)) <=
+          (1.0 + 100.0 * kEpsilon) * (std::abs(a2) + 1000.0 * kUnderflow))
         ier = 4;
       if (r2.error > r1.error) {
         iv.alist[maxerr] = a2;
@@ -425,8 +430,10 @@ QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, doub
         if (ierro == 3) abserr += correc;
         if (ier == 0) ier = 3;
         if (result != 0.0 && area != 0.0) {
-          if (abserr / std::abs(result) > errsum / std::abs(area)) sumIntervals = true;
-          else divergenceTest = true;
+          if (abserr / std::abs(result) > errsum / std::abs(area))
+            sumIntervals = true;
+          else
+            divergenceTest = true;
         } else if (abserr > errsum) {
           sumIntervals = true;
         } else if (area != 0.0) {
@@ -454,13 +461,27 @@ QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, doub
   out.evaluations = evaluations;
   out.subintervals = last;
   switch (ier) {
-    case 0: out.status = QuadratureStatus::Converged; break;
-    case 1: out.status = QuadratureStatus::SubintervalLimit; break;
-    case 2: out.status = QuadratureStatus::RoundOff; break;
-    case 3: out.status = QuadratureStatus::BadIntegrand; break;
-    case 4: out.status = QuadratureStatus::NoConvergence; break;
-    case 5: out.status = QuadratureStatus::Divergent; break;
-    default: out.status = QuadratureStatus::InvalidInput; break;
+    case 0:
+      out.status = QuadratureStatus::Converged;
+      break;
+    case 1:
+      out.status = QuadratureStatus::SubintervalLimit;
+      break;
+    case 2:
+      out.status = QuadratureStatus::RoundOff;
+      break;
+    case 3:
+      out.status = QuadratureStatus::BadIntegrand;
+      break;
+    case 4:
+      out.status = QuadratureStatus::NoConvergence;
+      break;
+    case 5:
+      out.status = QuadratureStatus::Divergent;
+      break;
+    default:
+      out.status = QuadratureStatus::InvalidInput;
+      break;
   }
   return out;
 }

@@ -29,7 +29,8 @@ struct QuadratureResult {
 inline constexpr int kMaxQuadratureSubintervals = 500;
 
 // Integral of f from a to b (a > b gives the negative of the integral from b to a).
-QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, double b, double absoluteTolerance,
-                                   double relativeTolerance, int maxSubintervals = kMaxQuadratureSubintervals);
+QuadratureResult integrateAdaptive(FunctionRef<double(double)> f, double a, double b,
+                                   double absoluteTolerance, double relativeTolerance,
+                                   int maxSubintervals = kMaxQuadratureSubintervals);
 
 }  // namespace quelt

@@ -14,7 +14,7 @@ namespace quelt {
 
 class UniformRandom {
  public:
-  UniformRandom() = default;                // seeded from the clock at first use
+  UniformRandom() = default;                   // seeded from the clock at first use
   explicit UniformRandom(std::uint32_t seed);  // fixed seed, reduced into 1 .. 2^31 - 2
 
   // The next number of the sequence, strictly between 0 and 1.

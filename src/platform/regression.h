@@ -50,17 +50,17 @@ LineFit fitLine(std::span<const double> x, std::span<const double> y);
 // intercept). Sequential statistics, one row per regressor in order: DF, sum of squares added, F,
 // p-value of F.
 struct WeightedRegression {
-  Eigen::VectorXd coefficients;        // p + 1: b0, b1, ..., bp
-  Eigen::MatrixXd coefficientTable;    // (p + 1) x 5
-  Eigen::MatrixXd covariance;          // (p + 1) x (p + 1), s^2 (X'WX)^-1
-  Eigen::MatrixXd sequential;          // p x 4
+  Eigen::VectorXd coefficients;      // p + 1: b0, b1, ..., bp
+  Eigen::MatrixXd coefficientTable;  // (p + 1) x 5
+  Eigen::MatrixXd covariance;        // (p + 1) x (p + 1), s^2 (X'WX)^-1
+  Eigen::MatrixXd sequential;        // p x 4
   std::array<double, 15> anova{};
-  int rank = 0;                        // number of independent columns, intercept included
-  int observations = 0;                // rows with positive weight that took part
+  int rank = 0;          // number of independent columns, intercept included
+  int observations = 0;  // rows with positive weight that took part
   int missingRows = 0;
   double errorDegreesOfFreedom = 0.0;
   double errorSumOfSquares = 0.0;
-  Eigen::VectorXd regressorMinimum;    // p, over the rows that took part (NaN when none)
+  Eigen::VectorXd regressorMinimum;  // p, over the rows that took part (NaN when none)
   Eigen::VectorXd regressorMaximum;
   double aov(int oneBased) const { return anova[static_cast<std::size_t>(oneBased - 1)]; }
 };

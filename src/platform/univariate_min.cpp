@@ -53,7 +53,10 @@ void brent(Search& f, double a, double b, double x, double fx, double accuracy) 
       q = (x - v) * (fx - fw);
       p = (x - v) * q - (x - w) * r;
       q = 2.0 * (q - r);
-      if (q > 0.0) p = -p; else q = -q;
+      if (q > 0.0)
+        p = -p;
+      else
+        q = -q;
       r = e;
       e = d;
     }
@@ -68,17 +71,29 @@ void brent(Search& f, double a, double b, double x, double fx, double accuracy) 
     const double u = x + (std::abs(d) >= tol ? d : (d > 0.0 ? tol : -tol));
     const double fu = f(u);
     if (fu <= fx) {
-      if (u < x) b = x; else a = x;
-      v = w; fv = fw;
-      w = x; fw = fx;
-      x = u; fx = fu;
+      if (u < x)
+        b = x;
+      else
+        a = x;
+      v = w;
+      fv = fw;
+      w = x;
+      fw = fx;
+      x = u;
+      fx = fu;
     } else {
-      if (u < x) a = u; else b = u;
+      if (u < x)
+        a = u;
+      else
+        b = u;
       if (fu <= fw || w == x) {
-        v = w; fv = fw;
-        w = u; fw = fu;
+        v = w;
+        fv = fw;
+        w = u;
+        fw = fu;
       } else if (fu <= fv || v == x || v == w) {
-        v = u; fv = fu;
+        v = u;
+        fv = fu;
       }
     }
   }
@@ -112,8 +127,10 @@ UnivariateResult minimizeUnivariate(FunctionRef<double(double)> f, double guess,
     }
     double c = clampToRange(b + 2.0 * (b - a)), fc = c == b ? kInfinity : search(c);
     while (fc < fb) {
-      a = b; fa = fb;
-      b = c; fb = fc;
+      a = b;
+      fa = fb;
+      b = c;
+      fb = fc;
       c = clampToRange(b + 2.0 * (b - a));
       fc = c == b ? kInfinity : search(c);
     }

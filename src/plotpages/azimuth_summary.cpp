@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/trimn.h"
 #include "platform/missing_value.h"
@@ -12,6 +11,7 @@
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/page_call.h"
 #include "plotscripts/batch_text.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

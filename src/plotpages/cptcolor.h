@@ -10,8 +10,8 @@
 //
 // The triple starts as "000" in all three texts (black), which is also what a reset gives.
 
-#include "platform/fixed_text.h"
 #include "mapexport/palette_table.h"
+#include "platform/fixed_text.h"
 
 namespace quelt {
 

@@ -4,11 +4,10 @@
 #include <span>
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/setmigmt.h"
 #include "platform/missing_value.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
@@ -16,6 +15,7 @@
 #include "plotpages/page_steps.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

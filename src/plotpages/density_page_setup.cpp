@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
@@ -19,6 +18,7 @@
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/setting_bat.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "run/output_folders.h"
 #include "mapexport/export_event.h"
 #include "methods/distgeo.h"
 #include "platform/console_io.h"
@@ -14,6 +13,7 @@
 #include "plotpages/histogram.h"
 #include "plotpages/page_batch.h"
 #include "plotpages/page_call.h"
+#include "run/output_folders.h"
 
 namespace quelt {
 

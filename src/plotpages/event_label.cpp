@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/migens.h"
 #include "platform/fortran_format.h"
+#include "platform/migens.h"
 
 namespace quelt {
 

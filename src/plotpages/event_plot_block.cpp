@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/setmigmt.h"
@@ -22,6 +21,7 @@
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
 #include "plotscripts/batch_text.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

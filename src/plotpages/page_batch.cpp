@@ -1,14 +1,14 @@
 #include "plotpages/page_batch.h"
 
-#include "platform/nameni.h"
-#include "run/run_parameters.h"
 #include "mapexport/export_settings.h"
-#include "platform/migens.h"
 #include "platform/file_units.h"
+#include "platform/migens.h"
+#include "platform/nameni.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/writegs.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "run/output_folders.h"
 #include "plotpages/page_call.h"
 #include "plotscripts/plot_batches.h"
+#include "run/output_folders.h"
 
 namespace quelt {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fixed_text.h"
 #include "mapexport/event_texts.h"
+#include "platform/fixed_text.h"
 #include "plotscripts/plot_units.h"
 
 namespace quelt {

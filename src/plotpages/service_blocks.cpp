@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "run/run_parameters.h"
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
 #include "platform/console_io.h"
@@ -25,6 +24,7 @@
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
 #include "plotscripts/plot_batches.h"
+#include "run/run_parameters.h"
 
 namespace quelt {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "platform/missing_value.h"
+#include "platform/nameni.h"
 #include "plotpages/azimuth_summary.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/epicentre_statistics.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
 #include "plotscripts/plot_batches.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/object_switches.h"
-#include "platform/migens.h"
+#include "mapexport/wrmpin1.h"
 #include "methods/box.h"
 #include "methods/distgeo.h"
+#include "platform/migens.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/gmtgens4pq.h"
-#include "mapexport/wrmpin1.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

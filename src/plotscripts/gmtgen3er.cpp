@@ -5,21 +5,21 @@
 #include <string>
 #include <utility>
 
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "mapexport/event_file_name.h"
-#include "run/event_names.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
-#include "platform/migens.h"
+#include "mapexport/record_items.h"
 #include "methods/box.h"
+#include "platform/migens.h"
 #include "platform/missing_value.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/plot_names.h"
-#include "mapexport/record_items.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

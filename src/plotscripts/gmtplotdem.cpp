@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/nameni.h"
 #include "mapexport/setmigmt.h"
 #include "platform/file_units.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/dem_palette_lines.h"

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
+#include "platform/nameni.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
@@ -15,6 +14,7 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/regional_legend.h"
 #include "plotscripts/setting_bat.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

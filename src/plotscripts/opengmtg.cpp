@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "run/run_context.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
-#include "platform/migens.h"
 #include "mapexport/openmapg.h"
+#include "platform/migens.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
 #include "plotscripts/plot_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

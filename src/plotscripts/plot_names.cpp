@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/nameni.h"
 #include "platform/migens.h"
+#include "platform/nameni.h"
 
 namespace quelt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/nameni.h"
 #include "platform/file_units.h"
+#include "platform/nameni.h"
 #include "plotscripts/batch_text.h"
 
 namespace quelt {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "run/run_context.h"
 #include "mapexport/setmigmt.h"
 #include "platform/unit_io.h"
 #include "plotscripts/dem_palette_lines.h"
@@ -11,6 +10,7 @@
 #include "plotscripts/plot_batches.h"
 #include "plotscripts/plot_names.h"
 #include "plotscripts/setting_bat.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

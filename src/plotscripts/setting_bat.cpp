@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "run/run_context.h"
 #include "platform/file_units.h"
 #include "platform/paths.h"
 #include "plotscripts/plot_batches.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

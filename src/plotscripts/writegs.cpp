@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/nameni.h"
 #include "platform/file_units.h"
+#include "platform/nameni.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/gmteebm.h"
 

@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/mvarcov.h"
 #include "platform/missing_value.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"
 #include "processing/event_state.h"
 #include "processing/scratch_records.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

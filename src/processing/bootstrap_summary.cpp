@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
-#include "run/run_context.h"
 #include "methods/angularstd.h"
 #include "methods/bsdistr.h"
 #include "platform/missing_value.h"
 #include "processing/event_state.h"
 #include "processing/replicate_listing.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

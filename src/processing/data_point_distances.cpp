@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <span>
 
-#include "run/restart_writes.h"
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/sbew.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "run/run_context.h"
-#include "platform/namenotbm.h"
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
+#include "platform/namenotbm.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"
 #include "processing/matlab_rows.h"
 #include "processing/scratch_records.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

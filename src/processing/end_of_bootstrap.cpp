@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/event_state.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

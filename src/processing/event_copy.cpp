@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "run/run_context.h"
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"
 #include "processing/event_input.h"
 #include "processing/scratch_records.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -3,9 +3,9 @@
 // every exit, the end-of-event step after the last method, the release of the scratch files, and
 // the empty-data-set message.
 
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/nameni.h"
-#include "run/run_context.h"
-#include "platform/epilocname.h"
-#include "run/event_names.h"
 #include "platform/console_io.h"
+#include "platform/epilocname.h"
+#include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"
 #include "processing/event_input.h"
 #include "processing/event_thresholds.h"
 #include "processing/excluded_event_list.h"
 #include "processing/zone_flags.h"
+#include "run/event_names.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

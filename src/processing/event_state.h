@@ -24,16 +24,16 @@
 #include <string>
 
 #include "calibration/reference_catalogue.h"
-#include "run/run_parameters.h"
 #include "methods/epcsea.h"
 #include "methods/errors.h"
-#include "run/location_data.h"
 #include "methods/pchisq.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
 #include "processing/result_cells.h"
-#include "summary/result_records.h"
 #include "processing/sample_fits.h"
+#include "run/location_data.h"
+#include "run/run_parameters.h"
+#include "summary/result_records.h"
 
 namespace quelt {
 
@@ -289,7 +289,7 @@ struct LocationCells {
   int status = 0;                // 0 not located, 2 located
   // How the minimiser of a located attenuation fit ended (EPCSEA's fitStatus).
   MinimizerStatus fitStatus = MinimizerStatus::Converged;
-  char codeLetter = ' ';         // 'b' barycentre, 'a' attenuation function
+  char codeLetter = ' ';  // 'b' barycentre, 'a' attenuation function
 };
 
 struct DataSetState {

@@ -1,9 +1,9 @@
 #include "processing/event_thresholds.h"
 
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_exits.h"
 #include "processing/event_input.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

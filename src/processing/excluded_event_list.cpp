@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/exclusion_report.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

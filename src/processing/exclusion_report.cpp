@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -5,13 +5,13 @@
 
 #include <span>
 
-#include "run/calibration_data.h"
-#include "run/run_context.h"
 #include "methods/box.h"
 #include "methods/orienn.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/calibration_data.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

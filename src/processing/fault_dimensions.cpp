@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 
-#include "run/run_context.h"
 #include "methods/bsdistr.h"
 #include "methods/disint.h"
 #include "platform/file_units.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

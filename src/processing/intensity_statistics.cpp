@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/arrotonda.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

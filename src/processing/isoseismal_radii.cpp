@@ -9,10 +9,10 @@
 #include <span>
 
 #include "calibration/storcoa.h"
-#include "run/run_context.h"
 #include "methods/trimn.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

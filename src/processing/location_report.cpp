@@ -5,12 +5,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "run/run_context.h"
 #include "methods/distgeo.h"
 #include "methods/magni2.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

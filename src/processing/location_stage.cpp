@@ -5,13 +5,13 @@
 #include <span>
 #include <string>
 
-#include "run/run_context.h"
 #include "methods/epcntr.h"
 #include "methods/epcsea.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/exclusion_report.h"
 #include "processing/zone_flags.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/missing_value.h"
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -5,8 +5,6 @@
 
 #include "calibration/calibration_store_file.h"
 #include "calibration/catalogue_loading.h"
-#include "run/restart_writes.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
@@ -23,6 +21,8 @@
 #include "processing/restart_counters.h"
 #include "processing/result_chain.h"
 #include "processing/rows_without_solution.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

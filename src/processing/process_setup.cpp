@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calibration/reference_files.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -13,6 +12,7 @@
 #include "processing/location_stage.h"
 #include "processing/table_heads.h"
 #include "processing/tempread.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

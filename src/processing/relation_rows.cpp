@@ -5,10 +5,10 @@
 #include <span>
 #include <string>
 
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 #include "processing/row_layouts.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

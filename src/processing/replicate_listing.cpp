@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/migens.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/migens.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 

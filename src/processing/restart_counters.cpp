@@ -3,11 +3,11 @@
 #include <climits>
 #include <string>
 
-#include "run/restart_writes.h"
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

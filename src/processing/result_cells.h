@@ -19,12 +19,12 @@
 #include "methods/box.h"
 #include "methods/depthcompute.h"
 #include "methods/disint.h"
-#include "run/location_data.h"
 #include "methods/mvarcov.h"
 #include "methods/sbew.h"
 #include "platform/missing_value.h"
-#include "summary/result_records.h"
 #include "processing/temp_record_formats.h"
+#include "run/location_data.h"
+#include "summary/result_records.h"
 #include "summary/resume.h"
 
 namespace quelt {
@@ -130,8 +130,8 @@ struct SpreadCells {
 struct AzimuthCells {
   double faultAzimuth = kMissing;        // per data set: 999 none, 200 failed estimator
   double azimuthUncertainty = kMissing;  // per data set
-  int azimuthDataCount = 0;           // per data set
-  int azimuthStatus = 0;              // 0 found, 1 estimator found none, -1 not run
+  int azimuthDataCount = 0;              // per data set
+  int azimuthStatus = 0;                 // 0 found, 1 estimator found none, -1 not run
   // Kept from the last estimator call (not preset).
   double rayleighProbability = 0.0;
   double kuiperLevel = 0.0;

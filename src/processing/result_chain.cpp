@@ -1,7 +1,7 @@
 #include "processing/result_chain.h"
 
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -1,8 +1,8 @@
 // Presets of the result chain's cells: per data set and per earthquake.
 
 #include "platform/missing_value.h"
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "platform/missing_value.h"
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/cbmatlab.h"
 #include "processing/result_stages.h"
 #include "processing/row_layouts.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

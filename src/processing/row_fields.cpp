@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/resetrnv.h"
-#include "run/run_context.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
+#include "platform/resetrnv.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

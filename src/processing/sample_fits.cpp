@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "methods/epcntr.h"
-#include "run/run_context.h"
 #include "methods/epcsea.h"
 #include "methods/orienn.h"
 #include "platform/file_units.h"
@@ -25,6 +24,7 @@
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
 #include "processing/scratch_records.h"
+#include "run/run_context.h"
 
 namespace quelt {
 
@@ -530,7 +530,8 @@ bool SampleFits::takePoints(RunContext& ctx, ProcessWork& work, int announced) {
   lock.unlock();
   // The points are the driver's when they were converted from the very records it reads next.
   const auto count = static_cast<std::size_t>(announced);
-  if (!slot.converted || announced < 1 || announced != slot.announced || s.records.size() < count) return false;
+  if (!slot.converted || announced < 1 || announced != slot.announced || s.records.size() < count)
+    return false;
   for (std::size_t i = 0; i < count; ++i) {
     if (s.records[i].slot != &slot || s.records[i].line != static_cast<int>(i)) return false;
   }

@@ -3,8 +3,8 @@
 
 #include "calibration/inout.h"
 #include "platform/missing_value.h"
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "summary/resume.h"
 
 namespace quelt {

@@ -1,10 +1,10 @@
 #include "processing/table_heads.h"
 
-#include "run/restart_writes.h"
-#include "run/run_context.h"
 #include "platform/unit_io.h"
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"
+#include "run/restart_writes.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

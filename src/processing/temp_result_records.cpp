@@ -6,9 +6,9 @@
 
 #include "platform/limitsup.h"
 #include "platform/missing_value.h"
-#include "run/run_context.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

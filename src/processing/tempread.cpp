@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

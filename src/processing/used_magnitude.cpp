@@ -4,12 +4,12 @@
 
 #include <span>
 
-#include "run/calibration_data.h"
-#include "run/run_context.h"
 #include "methods/magni2.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "run/calibration_data.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

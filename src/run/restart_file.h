@@ -73,7 +73,9 @@ inline constexpr int kRestartCounterWidth = 11;
 // The header line (241 characters): "H" in column 1, then each counter name right-aligned to end in
 // column 12k+1, above its value in the counters line (1X,20(1X,I11)).
 inline constexpr std::string_view kRestartHeaderText =
-    "H     N_EVENT     N_BTSTR     N_PROGR     N_PROGB      N_METH     METHODS     LN_REST      N_DATA      N_USED     NL_SUMN"
-    "      NL_SUM     NL_LOKN      NL_LOK      NL_OUT      NL_MTL     NL_SUMB     NL_LOKB     NL_OUTB     NL_MTLB     NMETHOD";
+    "H     N_EVENT     N_BTSTR     N_PROGR     N_PROGB      N_METH     METHODS     LN_REST      N_DATA      "
+    "N_USED     NL_SUMN"
+    "      NL_SUM     NL_LOKN      NL_LOK      NL_OUT      NL_MTL     NL_SUMB     NL_LOKB     NL_OUTB     "
+    "NL_MTLB     NMETHOD";
 
 }  // namespace quelt

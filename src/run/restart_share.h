@@ -23,13 +23,13 @@
 namespace quelt {
 
 struct InterruptedShare {
-  bool resumed = false;          // the interrupted earthquake is processed again
-  int eventNumber = 0;           // N_EVENT
-  int finalResults = 0;          // final results counted, at most (one per pass begun)
-  bool methodZeroFinal = false;  // the final result of method 0 is counted
+  bool resumed = false;           // the interrupted earthquake is processed again
+  int eventNumber = 0;            // N_EVENT
+  int finalResults = 0;           // final results counted, at most (one per pass begun)
+  bool methodZeroFinal = false;   // the final result of method 0 is counted
   bool methodZeroSolved = false;  // ... with a solution
-  int samples = 0;               // bootstrap samples counted
-  int dataCount = 0;             // N_DATA
+  int samples = 0;                // bootstrap samples counted
+  int dataCount = 0;              // N_DATA
 };
 
 InterruptedShare interruptedShare(const RestartCounters& counters);

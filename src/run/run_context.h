@@ -13,22 +13,22 @@
 #include <optional>
 #include <vector>
 
-#include "run/attenuation_calibration_data.h"
-#include "run/calibration_data.h"
-#include "run/likelihood_data.h"
-#include "run/zone_table.h"
 #include "platform/admin_gate.h"
-#include "run/coefficient_sets.h"
-#include "run/output_folders.h"
-#include "run/restart_file.h"
-#include "run/run_parameters.h"
-#include "run/event_names.h"
-#include "run/box_corners.h"
-#include "run/location_data.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/numerical_library.h"
 #include "platform/random.h"
+#include "run/attenuation_calibration_data.h"
+#include "run/box_corners.h"
+#include "run/calibration_data.h"
+#include "run/coefficient_sets.h"
+#include "run/event_names.h"
+#include "run/likelihood_data.h"
+#include "run/location_data.h"
+#include "run/output_folders.h"
+#include "run/restart_file.h"
+#include "run/run_parameters.h"
+#include "run/zone_table.h"
 
 namespace quelt {
 
@@ -74,20 +74,20 @@ struct RunContext {
   // points of the main program name another.
   std::filesystem::path adminSettingFile = installedAdminSettingPath();
 
-  RunParameters params;                      // the run configuration
-  OutputFolders folders;                     // folder names of the output tree
-  RestartFile restart;                       // "RESTART.DAT" as last read or written
+  RunParameters params;                                   // the run configuration
+  OutputFolders folders;                                  // folder names of the output tree
+  RestartFile restart;                                    // "RESTART.DAT" as last read or written
   std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
-  OpenMode openMode;                         // how the cumulative files are opened
-  ResultFileUnits resultUnits;               // units of the result files outside unitWords
-  CoefficientSets catalogueCoefficientSets;  // regression-law sets E and S
-  BilinearData bilinear;                     // bilinear intensity decrement
-  LocationData location;                     // attenuation-function location: law and data points
-  CalibrationData calibration;               // what processing keeps for the magnitude calibration
+  OpenMode openMode;                                      // how the cumulative files are opened
+  ResultFileUnits resultUnits;                            // units of the result files outside unitWords
+  CoefficientSets catalogueCoefficientSets;               // regression-law sets E and S
+  BilinearData bilinear;                                  // bilinear intensity decrement
+  LocationData location;                        // attenuation-function location: law and data points
+  CalibrationData calibration;                  // what processing keeps for the magnitude calibration
   AttenuationCalibrationData attenuationStore;  // what STORCOA keeps for the attenuation calibration
-  LikelihoodData likelihood;                 // attenuation calibration work data
-  NumericalLibrary numerics;                 // error handling and output unit of the numerics
-  UniformRandom random;                      // uniform random numbers of the bootstrap
+  LikelihoodData likelihood;                    // attenuation calibration work data
+  NumericalLibrary numerics;                    // error handling and output unit of the numerics
+  UniformRandom random;                         // uniform random numbers of the bootstrap
   // Set only by the test entry point mainProgramSeededPerEarthquake: the bootstrap's generator
   // starts afresh at each earthquake from this seed and the earthquake's number.
   std::optional<std::uint32_t> earthquakeSeed;
@@ -97,12 +97,12 @@ struct RunContext {
     double dip = 0.0;
     BoxCorners corners;
   } resumedBox;
-  ZoneTable zones;                           // zone polygons (the file name of the POLY card)
-  EventNames eventNames;                     // per-earthquake folder and file names used in the run
+  ZoneTable zones;        // zone polygons (the file name of the POLY card)
+  EventNames eventNames;  // per-earthquake folder and file names used in the run
   // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
   // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
   std::array<int, 7> solutionsOnBound{};
-  EarthquakeTally earthquakes;               // counted by event processing
+  EarthquakeTally earthquakes;  // counted by event processing
 };
 
 }  // namespace quelt

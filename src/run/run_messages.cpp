@@ -3,11 +3,11 @@
 #include <string>
 #include <system_error>
 
-#include "run/run_context.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "run/run_context.h"
 
 namespace quelt {
 

@@ -146,12 +146,12 @@ struct MethodResults {
 // and after reading the header replaces an error of exactly 0.0 by 999; a value the header does
 // not give stays 0.0.
 struct ReferenceMagnitudes {
-  double firstMagnitude = 0.0;          // MWr
-  double firstMagnitudeError = kMissing;  // its error
-  FixedText<4> firstMagnitudeType;      // its type
-  double secondMagnitude = 0.0;         // MaWr
+  double firstMagnitude = 0.0;             // MWr
+  double firstMagnitudeError = kMissing;   // its error
+  FixedText<4> firstMagnitudeType;         // its type
+  double secondMagnitude = 0.0;            // MaWr
   double secondMagnitudeError = kMissing;  // its error
-  FixedText<4> secondMagnitudeType;     // its type
+  FixedText<4> secondMagnitudeType;        // its type
 };
 
 // Reference locations of the earthquake: "Macr", "Inst" (the instrumental hypocentre of the

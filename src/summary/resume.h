@@ -46,10 +46,10 @@
 #include <string_view>
 
 #include "calibration/reference_catalogue.h"
-#include "summary/result_records.h"
 #include "summary/catalogue_comparison.h"
 #include "summary/method_pair_comparison.h"
 #include "summary/reference_point_comparison.h"
+#include "summary/result_records.h"
 #include "summary/summary_table.h"
 
 namespace quelt {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/nameni.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/nameni.h"
 #include "platform/paths.h"
 
 namespace quelt {

@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
       if (++records == killAt) ::kill(::getpid(), SIGKILL);
     };
   }
-  const int status = quelt::mainProgramSeededPerEarthquake(
-      std::cin, std::cout, std::filesystem::current_path(), seed, quelt::test::adminSettingForTests(),
-      std::move(hook));
+  const int status =
+      quelt::mainProgramSeededPerEarthquake(std::cin, std::cout, std::filesystem::current_path(), seed,
+                                            quelt::test::adminSettingForTests(), std::move(hook));
   if (!countFile.empty()) {
     std::ofstream counts(countFile);
     counts << "* " << records << '\n';

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "control/run_end.h"
+#include "run/run_context.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 

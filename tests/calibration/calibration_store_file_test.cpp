@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run/calibration_data.h"
 #include "calibration/storcoa.h"
+#include "run/calibration_data.h"
 #include "run/restart_file.h"
 #include "support/run_fixture.h"
 #include "support/test_support.h"

@@ -102,8 +102,9 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
   EXPECT_LT(r.slope, 0.0);
   EXPECT_EQ(r.leftOut, "magnitude falls with intensity (slope below zero)");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
-  EXPECT_GE(test::findLine(outfull, " M-I0COEF left out: magnitude falls with intensity (slope below zero); "
-                                    "the card keeps the values in force"),
+  EXPECT_GE(test::findLine(outfull,
+                           " M-I0COEF left out: magnitude falls with intensity (slope below zero); "
+                           "the card keeps the values in force"),
             0);
 }
 

@@ -345,11 +345,13 @@ TEST_F(CompcnTest, NoUsablePointLeavesBothCardsWithTheValuesInForce) {
   // Nothing was fitted: the cards carry the law in force, as the card reader takes it back.
   EXPECT_EQ(r.attenuationLeftOut, "0 intensity data for 4 parameters");
   EXPECT_EQ(r.relationLeftOut, "0 earthquakes for 2 parameters");
-  EXPECT_GE(test::findLine(outfull, " ATTLCOE left out: 0 intensity data for 4 parameters; the card keeps the "
-                                    "values in force"),
+  EXPECT_GE(test::findLine(outfull,
+                           " ATTLCOE left out: 0 intensity data for 4 parameters; the card keeps the "
+                           "values in force"),
             0);
-  EXPECT_GE(test::findLine(outfull, " M-IECATT left out: 0 earthquakes for 2 parameters; the card keeps the "
-                                    "values in force"),
+  EXPECT_GE(test::findLine(outfull,
+                           " M-IECATT left out: 0 earthquakes for 2 parameters; the card keeps the "
+                           "values in force"),
             0);
   EXPECT_EQ(cards, (std::vector<std::string>{"ATTLCOE   S       0.00850   1.04900     4.270",
                                              "M-IECATT     2.46600   1.84200"}));

@@ -256,8 +256,9 @@ TEST_F(CompcoTest, ClassesWithTooFewEarthquakesKeepTheRowsInForce) {
   EXPECT_EQ(r.classes[1].leftOut, "0 earthquakes for 3 parameters");
   EXPECT_EQ(r.classesLeftOut, 2);
   EXPECT_GE(test::findLine(outfull, " data used for magnitude range   4.5<=m<  5.0     0"), 0);
-  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: 1 earthquake for 3 parameters; the card keeps "
-                                    "the values in force"),
+  EXPECT_GE(test::findLine(outfull,
+                           " MAGCOEF class   4.0 left out: 1 earthquake for 3 parameters; the card keeps "
+                           "the values in force"),
             0);
   // The rows in force stay, in the table of the run and on the card, and read back unchanged.
   EXPECT_EQ(coefficients[0], (std::array<double, 3>{3.034, 0.074, 0.019}));
@@ -284,7 +285,8 @@ TEST_F(CompcoTest, ClassesWithTooFewEarthquakesKeepTheRowsInForce) {
   const MagnitudeCalibrationResult d = run(2);
   EXPECT_FALSE(d.tableWritten);
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
-  EXPECT_GE(test::findLine(outfull, " MAGCOEF not written: no class fitted; the default table stays in force"), 0);
+  EXPECT_GE(
+      test::findLine(outfull, " MAGCOEF not written: no class fitted; the default table stays in force"), 0);
 
   // No class at all: the head carries 0 and the magnitude-intensity stage still runs.
   data = CalibrationData{};
@@ -318,8 +320,9 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].b, 0.074);
   EXPECT_NEAR(rows[1].b, 0.08, 0.005);
-  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: magnitude falls as the felt area grows (b below "
-                                    "zero); the card keeps the values in force"),
+  EXPECT_GE(test::findLine(outfull,
+                           " MAGCOEF class   4.0 left out: magnitude falls as the felt area grows (b below "
+                           "zero); the card keeps the values in force"),
             0);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_stop.h"
 #include "platform/console.h"
+#include "platform/program_stop.h"
 #include "support/test_support.h"
 
 namespace quelt {

@@ -8,11 +8,11 @@
 
 #include "calibration/reference_catalogue.h"
 #include "calibration/strhyp.h"
-#include "run/zone_table.h"
-#include "run/output_folders.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/ndays.h"
+#include "run/output_folders.h"
+#include "run/zone_table.h"
 #include "support/catalogue_load.h"
 #include "support/test_support.h"
 

@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "calibration/reference_catalogue.h"
-#include "run/zone_table.h"
-#include "run/output_folders.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/ndays.h"
+#include "run/output_folders.h"
+#include "run/zone_table.h"
 #include "support/catalogue_load.h"
 #include "support/test_support.h"
 #include "support/zone_files.h"

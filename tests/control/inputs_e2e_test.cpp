@@ -226,7 +226,8 @@ TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
   const Lines secondCopy = readLines(second.folder / "outparm.dat");
   ASSERT_GE(copyLines.size(), 6U);
   ASSERT_GE(secondCopy.size(), 6U);
-  EXPECT_EQ(Lines(secondCopy.begin(), secondCopy.begin() + 6), Lines(copyLines.begin(), copyLines.begin() + 6));
+  EXPECT_EQ(Lines(secondCopy.begin(), secondCopy.begin() + 6),
+            Lines(copyLines.begin(), copyLines.begin() + 6));
 }
 
 TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {

@@ -358,11 +358,12 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
                          "OUTPUT    1", "MAGCOEF       1",
                          "        4.00000        3.03400        0.07400        0.01900  0.1500  1.0000   3",
                          "M-I0COEF     2.76800   0.35840"}));
-  EXPECT_TRUE(hasBlock(splitLines(result.out),
-                       {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
-                        " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
-                        " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
-                        "force"}));
+  EXPECT_TRUE(
+      hasBlock(splitLines(result.out),
+               {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
+                " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
+                " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
+                "force"}));
   EXPECT_TRUE(contains(result.out, " New parameters cards in OUTPUT/outparm.dat\n"));
   EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
 }

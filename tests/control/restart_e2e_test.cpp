@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "run/restart_file.h"
 #include "control/restart_step.h"
+#include "run/restart_file.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
@@ -228,7 +228,7 @@ struct Point {
 struct RestartCase {
   const char* name;
   Point first;
-  std::optional<Point> second;  // the resumed run killed again, counted from its own start
+  std::optional<Point> second;    // the resumed run killed again, counted from its own start
   bool earlierRunTables = false;  // the folders hold the tables of an earlier run
   const Scenario* scenario = &kProcessing;
 };

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "run/run_context.h"
 #include "platform/fortran_format.h"
+#include "run/run_context.h"
 #include "support/run_fixture.h"
 
 namespace quelt {

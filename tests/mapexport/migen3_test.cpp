@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/namenotbm.h"
 #include "mapexport/openmapg.h"
 #include "methods/box.h"
+#include "platform/namenotbm.h"
 #include "support/export_fixture.h"
 
 namespace quelt {

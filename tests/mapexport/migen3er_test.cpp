@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/namenotbm.h"
 #include "mapexport/openmapg.h"
-#include "methods/box.h"
 #include "mapexport/polyellipse.h"
+#include "methods/box.h"
+#include "platform/namenotbm.h"
 #include "support/export_fixture.h"
 
 namespace quelt {

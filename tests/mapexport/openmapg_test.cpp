@@ -7,8 +7,8 @@
 #include <string>
 
 #include "mapexport/migeebm.h"
-#include "platform/namenotbm.h"
 #include "mapexport/plot_folders.h"
+#include "platform/namenotbm.h"
 #include "support/export_fixture.h"
 
 namespace quelt {

@@ -42,7 +42,7 @@ TEST(BoxTest, DipFactorTable) {
     double dip;
     double factor;
   };
-  const Case cases[] = {{45.0, 0.7071067811865475},  {999.0, 0.7071067811865475},
+  const Case cases[] = {{45.0, 0.7071067811865475},    {999.0, 0.7071067811865475},
                         {60.0, std::cos(60.0 * kRad)}, {80.0, 0.17364817766693041},
                         {85.0, 0.17364817766693041},   {0.0, 1.0}};
   for (const Case& k : cases) {

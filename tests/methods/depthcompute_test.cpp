@@ -107,8 +107,8 @@ TEST(DepthComputeTest, NoisyRadiiStayWithinBoundsWithAnUncertainty) {
   double s = 0.0;
   for (int j = 0; j < 4; ++j) {
     const double rr = std::sqrt(r.result.depth * r.result.depth + c.radius[j] * c.radius[j]);
-    const double e = (c.intensity[j] - ie) +
-                     kB * (std::log10(rr / r.result.depth) + kC * kA * (rr - r.result.depth));
+    const double e =
+        (c.intensity[j] - ie) + kB * (std::log10(rr / r.result.depth) + kC * kA * (rr - r.result.depth));
     s += e * e;
   }
   EXPECT_NEAR(r.result.rms, std::sqrt(s / 3.0), 1e-9);
@@ -124,8 +124,7 @@ TEST(DepthComputeTest, FewClassesLeaveTheMissingValue) {
   EXPECT_EQ(r.result.rms, 999.0);
   ASSERT_EQ(r.lines.size(), 7u);
   // One class: the spread of the mean divides by sqrt(0).
-  EXPECT_TRUE(r.lines[5].find("NaN") != std::string::npos ||
-              r.lines[5].find("Infinity") != std::string::npos)
+  EXPECT_TRUE(r.lines[5].find("NaN") != std::string::npos || r.lines[5].find("Infinity") != std::string::npos)
       << r.lines[5];
 
   for (int k = 1; k < 3; ++k) {

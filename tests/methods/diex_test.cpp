@@ -15,8 +15,8 @@ TEST(DiexBili, ValuesAndHinge) {
   };
   const double hingeD = std::sqrt(45.0 * 45.0 - 100.0);
   const Case cases[] = {
-      {0.0, 1.08},                                      // R = 10
-      {hingeD, 0.53 + 45.0 * 0.055},                    // exactly at the hinge
+      {0.0, 1.08},                                                           // R = 10
+      {hingeD, 0.53 + 45.0 * 0.055},                                         // exactly at the hinge
       {std::sqrt(55.0 * 55.0 - 100.0), 0.53 + 45.0 * 0.055 + 0.022 * 10.0},  // R = 55
   };
   for (const auto& c : cases) EXPECT_NEAR(DIEX_BILI(data, c.D), c.expected, 1e-12) << c.D;

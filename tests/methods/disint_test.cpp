@@ -49,7 +49,7 @@ DisIntRun disint(const Offered& o, const DisIntSettings& s, int method = 3) {
 
 TEST(DisIntTest, WindowBoundsAndMinimumPoints) {
   Offered o;
-  o.north(0.0, 8.0);   // at the centre: distance 0 = minimum, selected
+  o.north(0.0, 8.0);  // at the centre: distance 0 = minimum, selected
   o.north(10.0, 7.5);
   o.north(20.0, 7.0);
   o.north(60.0, 5.0);  // beyond the window

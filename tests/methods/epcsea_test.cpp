@@ -57,7 +57,8 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
   auto out = std::make_unique<Located>();
   ReportCapture report;
   const int n = static_cast<int>(q.intensity.size());
-  const EpcntrResult m0 = EPCNTR(n, q.latitude, q.longitude, q.intensity, 3, 1, q.names, report.units(), report.unit());
+  const EpcntrResult m0 =
+      EPCNTR(n, q.latitude, q.longitude, q.intensity, 3, 1, q.names, report.units(), report.unit());
   out->result.latitude = m0.latitude;
   out->result.longitude = m0.longitude;
   out->result.intensity = m0.intensity;
@@ -95,11 +96,9 @@ TEST(AzimuthalGap, Table) {
     double gap, begin, end;
   };
   const Case cases[] = {
-      {{10, 100, 350}, 250, 100, 350},
-      {{180, 0}, 180, 0, 180},       // two equal gaps: the first wins
-      {{42, 42, 42}, 360, 42, 42},   // all at one azimuth
-      {{359, 1}, 358, 1, 359},
-      {{90}, 360, 90, 90},
+      {{10, 100, 350}, 250, 100, 350}, {{180, 0}, 180, 0, 180},  // two equal gaps: the first wins
+      {{42, 42, 42}, 360, 42, 42},                               // all at one azimuth
+      {{359, 1}, 358, 1, 359},         {{90}, 360, 90, 90},
   };
   for (const auto& c : cases) {
     std::vector<double> sorted(c.azimuths.size() + 1);
@@ -131,7 +130,8 @@ BatchStats batch(const SyntheticSource& truth, int count, int method, int likeli
     const EpcseaResult& r = loc->result;
     EXPECT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.usedCount, count);
-    stats.maxMiss = std::max(stats.maxMiss, DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude));
+    stats.maxMiss =
+        std::max(stats.maxMiss, DISTGEO(r.latitude, r.longitude, truth.latitude, truth.longitude));
     stats.maxIntensityError = std::max(stats.maxIntensityError, std::fabs(r.intensity - truth.intensity));
     if (ellipseCovers(r, truth.latitude, truth.longitude, 2.0)) ++stats.covered;
     stats.meanDistance2 += ellipseDistance2(r, truth.latitude, truth.longitude) / seeds;
@@ -249,8 +249,9 @@ TEST(Epcsea, ReportAtLevelsOneTwoAndFour) {
     EXPECT_EQ(count(" Correlation matrix"), method == 1 ? 1 : 0);
     EXPECT_EQ(count(" Ellipse Variance/covariance matrix"), 2);
     EXPECT_EQ(count(" Data used to locate epi/hypocenter"), 1);
-    const auto head = std::find(lines.begin(), lines.end(),
-                                " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
+    const auto head =
+        std::find(lines.begin(), lines.end(),
+                  " Locality                Dist Azi  Lat       Lon       Int  Res   Mag   Wgt");
     ASSERT_NE(head, lines.end());
     // One line per point, the total line and a blank line close the report.
     ASSERT_EQ(lines.end() - head, 1 + 40 + 1 + 1);
@@ -397,7 +398,8 @@ TEST(Epcsea, SelectionOfWholeAndHalfDegreesAndTheBilinearLaw) {
       // Starting intensity: mean of intensity + DIEX over the selected points; the decrements
       // are taken from it.
       double sum = 0.0;
-      for (int i = 0; i < data->mdpCount; ++i) sum += work->intensity[i] + DIEX(*data, work->distance[i], 4.27);
+      for (int i = 0; i < data->mdpCount; ++i)
+        sum += work->intensity[i] + DIEX(*data, work->distance[i], 4.27);
       EXPECT_NEAR(r.intensity, sum / data->mdpCount, 1e-12);
       EXPECT_EQ(data->referenceIntensity, r.intensity);
       EXPECT_NEAR(data->referenceIntensity - data->mdpDecrement[0], work->intensity[0], 1e-12);
@@ -548,8 +550,10 @@ TEST(Epcsea, ResultsAfterTheFit) {
     // The ellipses exist; the horizontal one is an ellipse.
     EXPECT_GT(r.horizontalMajor, 0.0);
     EXPECT_GE(r.horizontalMajor, r.horizontalMinor);
-    EXPECT_NEAR(r.horizontalEccentricity,
-                std::sqrt(1.0 - r.horizontalMinor * r.horizontalMinor / (r.horizontalMajor * r.horizontalMajor)), 1e-12);
+    EXPECT_NEAR(
+        r.horizontalEccentricity,
+        std::sqrt(1.0 - r.horizontalMinor * r.horizontalMinor / (r.horizontalMajor * r.horizontalMajor)),
+        1e-12);
     if (method == 1 || method == 3) {
       EXPECT_EQ(r.ellipse.axis[1], -1.0);
     } else {

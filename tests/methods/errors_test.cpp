@@ -171,7 +171,8 @@ TEST(Errors, WhichErrorsEachMethodWrites) {
       e.b = -66.0;
       ERRORS(f.data, cs.method, k, 1, report.units(), report.unit(), f.fit.x, C, e);
       EXPECT_NEAR(e.latitude, std::sqrt(C[0][0]) * 111.195, 1e-9);
-      EXPECT_NEAR(e.longitude, std::sqrt(C[1][1]) * 111.195 * std::cos(f.fit.x[0] * 0.017453292519943295), 1e-9);
+      EXPECT_NEAR(e.longitude, std::sqrt(C[1][1]) * 111.195 * std::cos(f.fit.x[0] * 0.017453292519943295),
+                  1e-9);
       EXPECT_LT(e.latitude, 20.0) << cs.method;
       EXPECT_EQ(e.intensity < 998.0, cs.intensity) << cs.method << " flag " << flag;
       EXPECT_EQ(e.depth < 998.0, cs.depth) << cs.method << " flag " << flag;
@@ -184,7 +185,8 @@ TEST(Errors, WhichErrorsEachMethodWrites) {
       // C is the inverse of a symmetric matrix: symmetric to rounding.
       const int nv = flag == 1 ? k + 1 : k;
       for (int i = 0; i < nv; ++i)
-        for (int j = 0; j < i; ++j) EXPECT_NEAR(C[i][j], C[j][i], 1e-9 * std::sqrt(std::fabs(C[i][i] * C[j][j])));
+        for (int j = 0; j < i; ++j)
+          EXPECT_NEAR(C[i][j], C[j][i], 1e-9 * std::sqrt(std::fabs(C[i][i] * C[j][j])));
       EXPECT_TRUE(report.lines().empty());
     }
   }

@@ -44,7 +44,8 @@ TEST(ClassLikelihood, WholeAndHalfDegrees) {
   const double sigma = 1.3;
 
   onePoint(data, 6.0, D);  // both classes are 6: ln P(6)
-  EXPECT_NEAR(LIKEL_SIM6(data, 4, x), std::log(sigma) - std::log(classProbability(6.0, predicted, sigma)), 1e-12);
+  EXPECT_NEAR(LIKEL_SIM6(data, 4, x), std::log(sigma) - std::log(classProbability(6.0, predicted, sigma)),
+              1e-12);
 
   onePoint(data, 6.5, D);  // classes 7 and 6, half each
   EXPECT_NEAR(LIKEL_SIM6(data, 4, x),
@@ -107,12 +108,12 @@ TEST(DepthVariable, WrittenAtEveryEvaluation) {
     double depthAfter;
   };
   const Case cases[] = {
-      {1, false, 3, {0, 0, 1.2}, 4.27},             // m1 with sigma: x(3) is sigma
-      {0, false, 3, {0, 0, 11.0}, 11.0},            // m2 least squares
-      {1, false, 4, {0, 0, 12.0, 1.0}, 12.0},       // m2 with sigma
-      {1, true, 4, {0, 0, 8, 1.0}, 4.27},           // m3 with sigma
-      {1, true, 5, {0, 0, 8, 13.0, 1.0}, 13.0},     // m4 with sigma
-      {0, true, 4, {0, 0, 8, 14.0}, 14.0},          // m4 least squares
+      {1, false, 3, {0, 0, 1.2}, 4.27},                     // m1 with sigma: x(3) is sigma
+      {0, false, 3, {0, 0, 11.0}, 11.0},                    // m2 least squares
+      {1, false, 4, {0, 0, 12.0, 1.0}, 12.0},               // m2 with sigma
+      {1, true, 4, {0, 0, 8, 1.0}, 4.27},                   // m3 with sigma
+      {1, true, 5, {0, 0, 8, 13.0, 1.0}, 13.0},             // m4 with sigma
+      {0, true, 4, {0, 0, 8, 14.0}, 14.0},                  // m4 least squares
       {1, true, 7, {0, 0, 8, 15.0, 0.01, 1.2, 1.0}, 15.0},  // m6 with sigma
   };
   for (const auto& c : cases) {

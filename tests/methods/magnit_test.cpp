@@ -71,8 +71,8 @@ struct MagRun {
   std::vector<std::string> lines;
 };
 
-MagRun magnit(const MagnitudeClassTable& t, const std::vector<double>& radius,
-           const std::vector<int>& count, double ie, int level = 1, bool one = false) {
+MagRun magnit(const MagnitudeClassTable& t, const std::vector<double>& radius, const std::vector<int>& count,
+              double ie, int level = 1, bool one = false) {
   MagRun r;
   r.magnitude.assign(t.count, -1.0);
   r.spread.assign(t.count, -1.0);
@@ -141,14 +141,20 @@ TEST(MagnitTest, CombinationRules) {
       {"one class of four points", {5.2, 6.0}, {4, 0}, 1, 5.2, 1.0},
       {"one class of three points", {5.2, 6.0}, {3, 0}, 0, 0.0, 999.0},
       {"two classes: mean of both", {5.0, 6.0}, {100, 10}, 2, 5.5, std::sqrt(1.0 / (1 + w10))},
-      {"three classes: median", {6.5, 5.0, 5.8}, {10, 100, 10}, 3, 5.8,
-       std::sqrt(1.0 / (1 + 2 * w10))},
-      {"four classes: middle two weighted", {5.0, 5.5, 6.0, 6.5}, {100, 10, 100, 10}, 4,
-       (w10 * 5.5 + 6.0) / (1 + w10), std::sqrt(1.0 / (1 + w10))},
-      {"single-point class counts with weight 0", {5.0, 5.4, 7.0}, {100, 1, 100}, 3, 5.4,
+      {"three classes: median", {6.5, 5.0, 5.8}, {10, 100, 10}, 3, 5.8, std::sqrt(1.0 / (1 + 2 * w10))},
+      {"four classes: middle two weighted",
+       {5.0, 5.5, 6.0, 6.5},
+       {100, 10, 100, 10},
+       4,
+       (w10 * 5.5 + 6.0) / (1 + w10),
+       std::sqrt(1.0 / (1 + w10))},
+      {"single-point class counts with weight 0",
+       {5.0, 5.4, 7.0},
+       {100, 1, 100},
+       3,
+       5.4,
        std::sqrt(1.0 / 2.0)},
-      {"zero class magnitude is not used", {0.0, 5.0, 6.0}, {100, 100, 100}, 2, 5.5,
-       std::sqrt(0.5)},
+      {"zero class magnitude is not used", {0.0, 5.0, 6.0}, {100, 100, 100}, 2, 5.5, std::sqrt(0.5)},
   };
   for (const Case& c : cases) {
     const PlainTable t(c.magnitudes);
@@ -224,7 +230,7 @@ TEST(MagnitTest, ReportLayout) {
 
 TEST(Magni1Test, CardTableWeightsAndSpread) {
   PlainTable t({5.0, 5.4, 6.0, 6.6, 7.0});
-  t.std = {0.2, 0.3, 0.0, 0.25, 0.4};   // row 3 has no standard deviation: not evaluated
+  t.std = {0.2, 0.3, 0.0, 0.25, 0.4};  // row 3 has no standard deviation: not evaluated
   t.weight = {1.0, 2.0, 1.0, 1.0, 0.5};
   const std::vector<int> counts{16, 8, 20, 25, 32};
   const MagRun r = magnit(t.table(), {10, 10, 10, 10, 10}, counts, 8.0, 2, true);

@@ -30,8 +30,7 @@ struct Points {
     n.resize(20, ' ');
     name.push_back(n);
   }
-  AzimuthInput input(double reference, double length, int minPoints = 3, int steps = 4,
-                     int level = 1) const {
+  AzimuthInput input(double reference, double length, int minPoints = 3, int steps = 4, int level = 1) const {
     AzimuthInput in;
     in.distances = distance;
     in.azimuths = azimuth;
@@ -51,9 +50,8 @@ Points fromField(const testing::SyntheticQuake& q) {
   Points p;
   for (std::size_t i = 0; i < q.latitude.size(); ++i) {
     const double d = DISTGEO(q.source.latitude, q.source.longitude, q.latitude[i], q.longitude[i]);
-    const double az = d != 0.0 ? AZIMUT(q.source.latitude, q.source.longitude, q.latitude[i],
-                                        q.longitude[i], d)
-                               : 999.0;
+    const double az =
+        d != 0.0 ? AZIMUT(q.source.latitude, q.source.longitude, q.latitude[i], q.longitude[i], d) : 999.0;
     p.add(d, az, q.intensity[i]);
   }
   return p;

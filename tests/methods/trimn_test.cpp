@@ -10,7 +10,8 @@ namespace quelt {
 namespace {
 
 TEST(TrimCount, SmallCounts) {
-  const int table[][2] = {{5, 1}, {6, 1}, {7, 1}, {8, 2}, {10, 2}, {12, 2}, {13, 3}, {18, 4}, {23, 5}, {28, 6}};
+  const int table[][2] = {{5, 1},  {6, 1},  {7, 1},  {8, 2},  {10, 2},
+                          {12, 2}, {13, 3}, {18, 4}, {23, 5}, {28, 6}};
   for (const auto& row : table) EXPECT_EQ(trimCount(row[0]), row[1]) << row[0];
 }
 
@@ -86,10 +87,10 @@ TEST(Percddif, Table) {
       {1.0, 7, 999, 0},
       {5, 999, 999, 999},
       {999, 0.5, 999, 100.0 * (0.5 - 999.0) / 999.0},
-      {999, 5, 123, 123},    // left as the caller set it
-      {2, 30, 999, 999},     // 1400 capped
-      {4, 2, 999, -50},      // negative percentages are not limited
-      {5, 0.5, 999, 999},    // b outside (1, 998) with a valid reference
+      {999, 5, 123, 123},  // left as the caller set it
+      {2, 30, 999, 999},   // 1400 capped
+      {4, 2, 999, -50},    // negative percentages are not limited
+      {5, 0.5, 999, 999},  // b outside (1, 998) with a valid reference
   };
   for (const auto& c : cases) {
     double r = c.preset;

@@ -76,7 +76,8 @@ TEST_P(BoundedRosenbrock, FindsTheConstrainedMinimumTo1e6) {
   const MinimizerResult r = minimizeBounded(f, c.start, c.lower, c.upper, options);
   EXPECT_EQ(outside, 0) << "probe outside the box";
   ASSERT_EQ(r.x.size(), c.expected.size());
-  for (Eigen::Index i = 0; i < r.x.size(); ++i) EXPECT_NEAR(r.x[i], c.expected[i], 1e-6) << c.name << " x" << i;
+  for (Eigen::Index i = 0; i < r.x.size(); ++i)
+    EXPECT_NEAR(r.x[i], c.expected[i], 1e-6) << c.name << " x" << i;
   EXPECT_DOUBLE_EQ(r.value, rosenbrock(r.x));
   // It stopped by itself, not on a limit (at the noise floor the last line search may fail).
   EXPECT_TRUE(r.status == MinimizerStatus::Converged || r.status == MinimizerStatus::SmallStep ||
@@ -122,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundedCase{"activeLower", vec({0.0, 2.0}), vec({-2.0, 1.5}), vec({2.0, 3.0}),
                     vec({1.2243707487363525, 1.5})},
         // Seven variables, x7 <= 0.25 active (solution polished to 17 digits by a root finder).
-        BoundedCase{"sevenVariables", vec({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}), vec({-2, -2, -2, -2, -2, -2, -2}),
-                    vec({2, 2, 2, 2, 2, 2, 0.25}),
+        BoundedCase{"sevenVariables", vec({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}),
+                    vec({-2, -2, -2, -2, -2, -2, -2}), vec({2, 2, 2, 2, 2, 2, 0.25}),
                     vec({0.97952274197177061, 0.95936027532933169, 0.92010585420614716, 0.84601592284539658,
                          0.71449077799958223, 0.5076228178638641, 0.25})},
         BoundedCase{"startOnBound", vec({2.0, -2.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}), vec({1.0, 1.0})}),
@@ -211,8 +212,8 @@ TEST(BoundedMin, ClampsAStartOutsideTheBounds) {
     points.emplace_back(x);
     return rosenbrock(x);
   };
-  const MinimizerResult r =
-      minimizeBounded(f, vec({5.0, std::numeric_limits<double>::quiet_NaN()}), vec({-2.0, -2.0}), vec({2.0, 2.0}));
+  const MinimizerResult r = minimizeBounded(f, vec({5.0, std::numeric_limits<double>::quiet_NaN()}),
+                                            vec({-2.0, -2.0}), vec({2.0, 2.0}));
   ASSERT_FALSE(points.empty());
   EXPECT_EQ(points.front(), vec({2.0, -2.0}));  // the start moved onto the nearest bounds (NaN: lower)
   for (const Vec& p : points) EXPECT_TRUE((p.array().abs() <= 2.0).all());
@@ -241,7 +242,8 @@ TEST(BoundedMin, InvalidInputMakesNoCall) {
             MinimizerStatus::InvalidInput);  // lower above upper
   EXPECT_EQ(minimizeBounded(f, Vec::Zero(8), Vec::Constant(8, -1.0), Vec::Constant(8, 1.0)).status,
             MinimizerStatus::InvalidInput);  // more than 7 variables
-  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({-1.0}), vec({1.0})).status, MinimizerStatus::InvalidInput);
+  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({-1.0}), vec({1.0})).status,
+            MinimizerStatus::InvalidInput);
   EXPECT_EQ(calls, 0);
 }
 

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, HessianRules,
                                                                           : std::string("Central");
                          });
 
-TEST(FiniteDifferenceHessian, DefaultIsTheCentralRule) { EXPECT_EQ(HessianOptions{}.rule, HessianRule::Central); }
+TEST(FiniteDifferenceHessian, DefaultIsTheCentralRule) {
+  EXPECT_EQ(HessianOptions{}.rule, HessianRule::Central);
+}
 
 TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
   // At an upper bound the forward steps go downwards.

@@ -32,7 +32,9 @@ TEST(MinimizeFree, FourVariablesWoodFunction) {
 }
 
 TEST(MinimizeFree, LimitStillReturnsTheBestPoint) {
-  auto f = [](Eigen::Ref<const Eigen::VectorXd> x) { return std::pow(x[0] - 3.0, 4) + std::pow(x[1] + 1.0, 2); };
+  auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
+    return std::pow(x[0] - 3.0, 4) + std::pow(x[1] + 1.0, 2);
+  };
   QuasiNewtonOptions options;
   options.limits = {3, 400, 400};
   const MinimizerResult r = minimizeFree(f, Eigen::Vector2d(0.0, 0.0), options);

@@ -13,7 +13,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 double chiSquareDensity(double x, double nu) {
-  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) / (gammaFunction(nu / 2.0) * std::pow(2.0, nu / 2.0));
+  return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) /
+         (gammaFunction(nu / 2.0) * std::pow(2.0, nu / 2.0));
 }
 
 TEST(IntegrateAdaptive, ChiSquareThreeDegreesMatchesTheClosedForm) {
@@ -45,7 +46,8 @@ TEST(IntegrateAdaptive, ChiSquareOneDegreeWithItsSingularityAtZero) {
 
 TEST(IntegrateAdaptive, ExtrapolatesALogarithmicSingularity) {
   // A classic test of the extrapolation: the integral of ln(x) / sqrt(x) over (0, 1] is -4.
-  const QuadratureResult r = integrateAdaptive([](double x) { return std::log(x) / std::sqrt(x); }, 0.0, 1.0, 0.0, 1e-10);
+  const QuadratureResult r =
+      integrateAdaptive([](double x) { return std::log(x) / std::sqrt(x); }, 0.0, 1.0, 0.0, 1e-10);
   EXPECT_NEAR(r.value, -4.0, 1e-9);
   EXPECT_EQ(r.status, QuadratureStatus::Converged);
   EXPECT_LT(r.subintervals, 50);

@@ -194,8 +194,8 @@ TEST(RenderRegressionReport, ListsTheTablesWithTheValues) {
 WeightedRegression handMadeFit() {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   WeightedRegression fit;
-  fit.anova = {2.0,        5.5,        kNaN,       242.851584, 1.7e-102,  -3.5e150,  121.425792, 0.0,
-               35369.0716, 4.2e-11,    99.99293,   -0.0,       1234567.0, 0.0001234, kNaN};
+  fit.anova = {2.0,        5.5,     kNaN,     242.851584, 1.7e-102,  -3.5e150,  121.425792, 0.0,
+               35369.0716, 4.2e-11, 99.99293, -0.0,       1234567.0, 0.0001234, kNaN};
   fit.coefficients = Eigen::Vector3d(0.514172, -1.37574, 0.0);
   fit.sequential.resize(2, 4);
   fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kNaN, kInf;
@@ -205,7 +205,7 @@ WeightedRegression handMadeFit() {
       0.0, kNaN, -kInf, kNaN, 1e200;
   fit.covariance.resize(3, 3);
   fit.covariance << -0.0, 9.9999995e99, 1e-100,  //
-      5e-324, -2.5, 0.000123456789,               //
+      5e-324, -2.5, 0.000123456789,              //
       123456789.0, -9.99999949e-5, kInf;
   return fit;
 }

@@ -49,7 +49,9 @@ TEST(MinimizeUnivariate, StopsAtTheEndOfTheRangeAndOnTheEvaluationLimit) {
 }
 
 TEST(MinimizeUnivariate, NaNValuesCountAsWorseAndBadInputIsRejected) {
-  auto f = [](double y) { return y > 0.6 ? std::numeric_limits<double>::quiet_NaN() : std::pow(y - 0.59, 2); };
+  auto f = [](double y) {
+    return y > 0.6 ? std::numeric_limits<double>::quiet_NaN() : std::pow(y - 0.59, 2);
+  };
   const UnivariateResult r = minimizeUnivariate(f, 0.5, 0.01, 0.5, 1e-6, 5000);
   EXPECT_NEAR(r.x, 0.59, 1e-6);
   EXPECT_EQ(minimizeUnivariate(f, 0.5, 0.01, 0.0, 1e-6, 5000).status, UnivariateStatus::InvalidInput);

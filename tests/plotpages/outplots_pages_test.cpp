@@ -47,9 +47,11 @@ TEST(OutplotsPagesTest, AnEarthquakeWithSamplesGetsItsPagesCallLinesAndServiceBo
   block.error.magnitudeBst = 0.1;
   block.error.azimuthBst = 12.0;
   std::vector<std::vector<std::string>> samples;
-  for (int s = 1; s <= 3; ++s) samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
-  f.placeTempFile(120, "OUT_TEMP.DAT",
-                  test::fileText({test::finalBlockLines(block), test::generalRecordLines(11.0, 17.0, 36.0, 46.0)}));
+  for (int s = 1; s <= 3; ++s)
+    samples.push_back(test::sampleBlockLines(test::makeSampleBlock(block, s, 0.01 * s)));
+  f.placeTempFile(
+      120, "OUT_TEMP.DAT",
+      test::fileText({test::finalBlockLines(block), test::generalRecordLines(11.0, 17.0, 36.0, 46.0)}));
   f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
   f.ctx().units.closeAll();

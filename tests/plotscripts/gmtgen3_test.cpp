@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "mapexport/event_texts.h"
-#include "platform/namenotbm.h"
 #include "methods/box.h"
+#include "platform/namenotbm.h"
 #include "support/export_fixture.h"
 
 namespace quelt {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "platform/namenotbm.h"
 #include "methods/box.h"
+#include "platform/namenotbm.h"
 #include "plotscripts/opengmtg.h"
 #include "support/plot_export_fixture.h"
 #include "support/test_support.h"

@@ -2,18 +2,17 @@
 // map extent of the run.
 #include <gtest/gtest.h>
 
+#include <Eigen/Dense>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include <Eigen/Dense>
-
-#include "run/run_context.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 
 namespace quelt {

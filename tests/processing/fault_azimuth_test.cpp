@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/elongated_field.h"
 #include "support/synthetic_quake.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/test_support.h"
 

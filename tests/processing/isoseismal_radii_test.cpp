@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 
 namespace quelt {

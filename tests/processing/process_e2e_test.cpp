@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "run/restart_writes.h"
 #include "methods/distgeo.h"
 #include "platform/fortran_format.h"
+#include "run/restart_writes.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/synthetic_quake.h"
@@ -344,8 +344,8 @@ TEST(ProcessE2E, RestartAfterAKillGivesTheSameResults) {
   // The killed run had begun that earthquake before it died: look after the restart notice.
   auto tail = [&](const Lines& out) {
     const int notice = test::findLine(out, "     RESTART QUELT PROGRAM");
-    const int from = test::findLine(out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1),
-                                    std::max(notice, 0));
+    const int from = test::findLine(
+        out, writeText(Format("(A,I4)"), " Event #               : ", interrupted + 1), std::max(notice, 0));
     Lines kept;
     for (int i = std::max(from, 0); from >= 0 && i < static_cast<int>(out.size()); ++i) {
       const std::string& line = out[static_cast<std::size_t>(i)];

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/elongated_field.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "platform/file_units.h"
 #include "processing/cbmatlab.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/test_support.h"
 

@@ -2,8 +2,8 @@
 // texts, and the regressions and ellipse cells that the box and circle forms clear.
 #include <gtest/gtest.h>
 
-#include "run/run_context.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 
 namespace quelt {

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/data_set_reading.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
 #include "processing/scratch_records.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/synthetic_quake.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "calibration/initreg_mod.h"
-#include "run/run_context.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/test_support.h"
 #include "support/zone_files.h"

@@ -55,12 +55,14 @@ TEST(TempResultFileE2E, ZoneLettersOfTheInstrumentalEpicentre) {
   input.insert(end, "  0.30  8.00   5.0000  25.0000  10.0000");
   // Zone groups of one square each: nations at longitudes 0-10, national areas 20-30, catalogue
   // area 40-50 (latitudes 0-10).
-  test::ProcessRun run("OUTPUT    1\nTEMPFILE\nMATLAB\nHEAD\nPOLY      zones.txt\n"
-                       "FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f6.2,3f9.4)\n",
-                       input);
-  test::writeFile(run.path("zones.txt"), "> ***\n" + testing::zoneVertexLines(testing::unitSquare()) + "> ***\n" +
-                                             testing::zoneVertexLines(testing::unitSquare(10, 20)) + "> ***\n" +
-                                             testing::zoneVertexLines(testing::unitSquare(10, 40)) + ">\n");
+  test::ProcessRun run(
+      "OUTPUT    1\nTEMPFILE\nMATLAB\nHEAD\nPOLY      zones.txt\n"
+      "FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f6.2,3f9.4)\n",
+      input);
+  test::writeFile(run.path("zones.txt"),
+                  "> ***\n" + testing::zoneVertexLines(testing::unitSquare()) + "> ***\n" +
+                      testing::zoneVertexLines(testing::unitSquare(10, 20)) + "> ***\n" +
+                      testing::zoneVertexLines(testing::unitSquare(10, 40)) + ">\n");
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   const test::TempBlocks blocks = test::readFinalBlocks(run.lines("TEMP/OUT_TEMP.DAT"));
   ASSERT_TRUE(blocks.error.empty()) << blocks.error;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
+#include "run/run_context.h"
 #include "support/chain_stage.h"
 
 namespace quelt {

@@ -1,10 +1,10 @@
 #include "run/event_names.h"
 
-#include "mapexport/event_texts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "mapexport/event_texts.h"
 
 namespace quelt {
 namespace {

@@ -56,8 +56,8 @@ TEST(MethodPairComparisonTest, LastMethodZeroLeavesEveryPreset) {
 
 TEST(MethodPairComparisonTest, GuardsOfSingleCells) {
   MethodResults m = sixMethods();
-  m.lat[0] = -95.0;    // below -90: no epicentre, its position cells stay missing
-  m.lat[1] = 999.0;    // a method without an epicentre: (1, 2) has no position difference either
+  m.lat[0] = -95.0;  // below -90: no epicentre, its position cells stay missing
+  m.lat[1] = 999.0;  // a method without an epicentre: (1, 2) has no position difference either
   m.lon[1] = 999.0;
   m.depth[3] = 1.0;    // (3, 4): reference depth of 1 km or less gives 0
   m.depth[5] = 1.0;    // (4, 5): deeper reference, shallow second gives 999
@@ -69,7 +69,8 @@ TEST(MethodPairComparisonTest, GuardsOfSingleCells) {
   EXPECT_EQ(p.pairLatitudeDifference[0][1], 999.0);
   EXPECT_EQ(p.pairEpicentreDistance[0][1], 999.0);
   EXPECT_EQ(p.pairLongitudeDifference[0][1], 999.0);
-  for (double cell : {p.pairLatitudeDifference[1][2], p.pairLongitudeDifference[1][2], p.pairEpicentreDistance[1][2]})
+  for (double cell :
+       {p.pairLatitudeDifference[1][2], p.pairLongitudeDifference[1][2], p.pairEpicentreDistance[1][2]})
     EXPECT_EQ(cell, 999.0);
   EXPECT_NEAR(p.pairLongitudeDifference[2][3], -0.1, 1e-12);
   EXPECT_EQ(p.pairDepthPercentDifference[3][4], 0.0);

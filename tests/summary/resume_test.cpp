@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/file_units.h"
 #include "platform/juliantime.h"
 #include "run/output_folders.h"
 #include "run/run_parameters.h"
-#include "platform/file_units.h"
 #include "support/test_support.h"
 
 namespace quelt {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/palette_table.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotscripts/plot_units.h"
+#include "run/run_context.h"
 #include "support/run_fixture.h"
 
 namespace quelt::test {

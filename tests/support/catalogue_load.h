@@ -10,10 +10,10 @@
 
 #include "calibration/reference_catalogue.h"
 #include "calibration/reference_files.h"
-#include "run/zone_table.h"
-#include "run/output_folders.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
+#include "run/output_folders.h"
+#include "run/zone_table.h"
 #include "support/test_support.h"
 
 namespace quelt::test {

@@ -26,8 +26,8 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
     const double r = o.radius * std::sqrt(rng.uniform());
     const double t = 6.283185307179586 * rng.uniform();
     const double east = r * std::sin(t), north = r * std::cos(t);
-    const double u = east * s + north * c;   // along strike
-    const double v = east * c - north * s;   // across strike
+    const double u = east * s + north * c;  // along strike
+    const double v = east * c - north * s;  // across strike
     const double re = std::sqrt(u * u + (o.aspect * v) * (o.aspect * v));
     const double expected = o.intensity - DIEX6(re, o.depth, 0.0085, 1.049);
     const double observed = std::round(2.0 * (expected + o.noise * rng.normal())) / 2.0;

@@ -9,15 +9,15 @@
 namespace quelt::testing {
 
 struct ElongatedFieldOptions {
-  double latitude = 43.0;     // epicentre, degrees
+  double latitude = 43.0;  // epicentre, degrees
   double longitude = 13.0;
-  double strike = 35.0;       // degrees clockwise from north
-  double intensity = 9.0;     // epicentral intensity
-  double aspect = 3.0;        // isoseismal length / width; 1 gives a circular field
-  int count = 400;            // data points, uniform over a disc
-  double radius = 80.0;       // km
-  double depth = 10.0;        // km, of the decrement law
-  double noise = 0.25;        // intensity noise before the rounding to half degrees
+  double strike = 35.0;    // degrees clockwise from north
+  double intensity = 9.0;  // epicentral intensity
+  double aspect = 3.0;     // isoseismal length / width; 1 gives a circular field
+  int count = 400;         // data points, uniform over a disc
+  double radius = 80.0;    // km
+  double depth = 10.0;     // km, of the decrement law
+  double noise = 0.25;     // intensity noise before the rounding to half degrees
   std::uint64_t seed = 7;
 };
 

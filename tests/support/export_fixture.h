@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
+#include "run/run_context.h"
 #include "support/run_fixture.h"
 
 namespace quelt::test {

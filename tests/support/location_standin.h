@@ -18,11 +18,11 @@ namespace quelt::testing {
 struct StandInSource {
   double latitude = 43.0;  // degrees
   double longitude = 12.0;
-  double intensity = 8.5;  // epicentral intensity
-  double depth = 8.0;      // km
-  double linear = 0.0085;  // a, per km
+  double intensity = 8.5;      // epicentral intensity
+  double depth = 8.0;          // km
+  double linear = 0.0085;      // a, per km
   double logarithmic = 1.049;  // b
-  double sigma = 0.6;      // intensity scatter
+  double sigma = 0.6;          // intensity scatter
   double maxDistance = 120.0;  // km
 };
 

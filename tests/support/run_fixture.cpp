@@ -5,8 +5,8 @@
 #include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/inputs.h"
-#include "platform/nameni.h"
 #include "control/restart_step.h"
+#include "platform/nameni.h"
 #include "support/admin_setting.h"
 
 namespace quelt::test {

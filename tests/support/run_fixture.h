@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_context.h"
 #include "platform/console.h"
+#include "run/run_context.h"
 #include "support/test_support.h"
 
 namespace quelt::test {

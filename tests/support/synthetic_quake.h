@@ -10,21 +10,21 @@
 namespace quelt::testing {
 
 struct SyntheticSource {
-  double latitude = 43.0;    // degrees
-  double longitude = 13.0;   // degrees
-  double intensity = 9.0;    // epicentral intensity Ie
-  double depth = 4.27;       // km
-  double a = 0.0085;         // linear coefficient (per km)
-  double b = 1.049;          // logarithmic coefficient
+  double latitude = 43.0;   // degrees
+  double longitude = 13.0;  // degrees
+  double intensity = 9.0;   // epicentral intensity Ie
+  double depth = 4.27;      // km
+  double a = 0.0085;        // linear coefficient (per km)
+  double b = 1.049;         // logarithmic coefficient
 };
 
 struct SyntheticOptions {
-  int count = 100;              // data points
-  double maxDistance = 120.0;   // km; distances are uniform in [minDistance, maxDistance], so
-                                // the points thin out away from the epicentre
-  double minDistance = 0.5;     // km
-  double noise = 0.5;           // standard deviation of the intensity noise
-  double minIntensity = 2.0;    // points whose rounded intensity falls below are drawn again
+  int count = 100;             // data points
+  double maxDistance = 120.0;  // km; distances are uniform in [minDistance, maxDistance], so
+                               // the points thin out away from the epicentre
+  double minDistance = 0.5;    // km
+  double noise = 0.5;          // standard deviation of the intensity noise
+  double minIntensity = 2.0;   // points whose rounded intensity falls below are drawn again
   std::uint64_t seed = 1;
 };
 
@@ -33,8 +33,8 @@ struct SyntheticQuake {
   std::vector<double> latitude;
   std::vector<double> longitude;
   std::vector<double> intensity;
-  std::vector<double> distance;       // true epicentral distance, km (DISTGEO)
-  std::vector<std::string> names;     // "SYN00001" ... blank-padded to 20 characters
+  std::vector<double> distance;    // true epicentral distance, km (DISTGEO)
+  std::vector<std::string> names;  // "SYN00001" ... blank-padded to 20 characters
 };
 
 SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const SyntheticOptions& options);
