@@ -106,8 +106,8 @@ void writePage(FileUnits& units, const PageLayout& p) {
 }
 
 // The page values that the description of an earthquake's page and of a summary page both give.
-template <class Spec>
-PageLayout layoutOf(const Spec& s) {
+template <class PageRecord>
+PageLayout layoutOf(const PageRecord& s) {
   PageLayout p;
   p.margin = s.margin;
   p.west = s.west;

@@ -26,21 +26,21 @@
 
 int main(int argc, char** argv) {
   const std::uint32_t seed = argc > 1 ? static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1u;
-  const std::string spec = argc > 2 ? argv[2] : "";
+  const std::string killArgument = argc > 2 ? argv[2] : "";
   long long records = 0;
   std::map<std::string, long long> perFile;
   quelt::FileUnits::RecordHook hook;
   std::string countFile;
-  if (spec.starts_with("count:")) {
-    countFile = spec.substr(6);
+  if (killArgument.starts_with("count:")) {
+    countFile = killArgument.substr(6);
     hook = [&records, &perFile](std::string_view name) {
       ++records;
       ++perFile[std::string(name)];
     };
-  } else if (!spec.empty()) {
-    const long long killAt = std::strtoll(spec.c_str(), nullptr, 10);
-    const std::size_t colon = spec.find(':');
-    const std::string text = colon == std::string::npos ? std::string() : spec.substr(colon + 1);
+  } else if (!killArgument.empty()) {
+    const long long killAt = std::strtoll(killArgument.c_str(), nullptr, 10);
+    const std::size_t colon = killArgument.find(':');
+    const std::string text = colon == std::string::npos ? std::string() : killArgument.substr(colon + 1);
     hook = [&records, killAt, text](std::string_view name) {
       if (!text.empty() && name.find(text) == std::string_view::npos) return;
       if (++records == killAt) ::kill(::getpid(), SIGKILL);

@@ -250,12 +250,12 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   const KillPoint first = c.first.resolve(scenario);
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
-      << "the run never reached its kill point " << first.spec() << ": " << missed;
+      << "the run never reached its kill point " << first.argument() << ": " << missed;
   ASSERT_TRUE(fs::exists(folder / "RESTART.DAT"));
   if (c.second) {
     const KillPoint second = c.second->resolve(scenario);
     ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", second, &missed))
-        << "the resumed run never reached its kill point " << second.spec() << ": " << missed;
+        << "the resumed run never reached its kill point " << second.argument() << ": " << missed;
   }
   const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
   ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;

@@ -50,14 +50,14 @@ RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinTe
   return counts;
 }
 
-std::string KillPoint::spec() const {
+std::string KillPoint::argument() const {
   return fileText.empty() ? std::to_string(ordinal) : std::to_string(ordinal) + ":" + fileText;
 }
 
 bool runSeededKilledAt(const fs::path& folder, std::string_view stdinText, const KillPoint& at,
                        std::string* missed) {
   const RunResult run =
-      runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds, {"1", at.spec()});
+      runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds, {"1", at.argument()});
   if (run.signal == SIGKILL) return true;
   if (missed != nullptr) *missed = "exit status " + std::to_string(run.exitStatus) + "\n" + run.out;
   return false;

@@ -33,7 +33,7 @@ RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string
 struct KillPoint {
   long long ordinal = 1;
   std::string fileText;
-  std::string spec() const;  // the argument of quelt_seeded
+  std::string argument() const;  // the argument of quelt_seeded
 };
 
 // Runs the seeded program in `folder` until the kill point, where it ends itself with SIGKILL.
