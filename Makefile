@@ -24,7 +24,9 @@ test-sanitize: setup
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 
-example: build
+# The example needs the program alone: none of the tests or benchmarks is built for it.
+example: setup
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quelt
 	@scripts/run-example
 
 bench: build

@@ -46,6 +46,10 @@ src/mid/x.cpp|#include "top/c.h"|1|src/mid/x.cpp:3: includes "top/c.h": mid/ may
 src/low/x.h|  #  include "mid/b.h"|1|src/low/x.h:3: includes "mid/b.h": low/ may not include mid/
 src/top/x.cpp|#include "ignored/d.h"|1|whose folder ignored/ is not in the layer list
 src/extra/x.cpp|#include "low/a.h"|1|src/extra/: not in the layer list of README.md
+src/mid/x.cpp|#include <low/a.h>|0|keeps the layer order
+src/mid/x.cpp|#include <boost/math/tools/roots.hpp>|0|keeps the layer order
+src/mid/x.cpp|#include <top/c.h>|1|src/mid/x.cpp:3: includes <top/c.h>: mid/ may not include top/, a layer above it
+src/low/x.h| # include  <mid/b.h>  // a comment|1|src/low/x.h:3: includes <mid/b.h>: low/ may not include mid/
 CASES
 
 # A README without the section; a listed folder that does not exist.
