@@ -44,6 +44,8 @@ struct CardReader {
   int cardCount = 0;                    // card lines counted by both passes
   bool keywordColumnError = false;      // the keyword columns of the current line are not valid
   FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
+  FolderText startBasePath;             // the base path and the output folder as they stood when
+  FolderText startOutputFolder;         // the card reading began (where "outfull.dat" is open)
   bool basePathGiven = false;           // a PATHCD card was read (or an absolute OUTFOLDER)
   bool outputFolderGiven = false;       // an OUTFOLDER card was read
   int magCalibrationCount = 0;          // the COMPCOEF value

@@ -218,6 +218,8 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
 
   reader = CardReader{};
   reader.previousOutputFolder = ctx.folders.outputFolder;
+  reader.startOutputFolder = ctx.folders.outputFolder;
+  reader.startBasePath = {run.basePath, run.basePathLength};
 
   ctx.console.list();
   ctx.console.list("Reading formats and run-time parameters");
