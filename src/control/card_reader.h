@@ -44,6 +44,8 @@ struct CardReader {
   int cardCount = 0;                    // card lines counted by both passes
   bool keywordColumnError = false;      // the keyword columns of the current line are not valid
   FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
+  FolderText startBasePath;             // the base path and the output folder as they stood when
+  FolderText startOutputFolder;         // the card reading began (where "outfull.dat" is open)
   bool basePathGiven = false;           // a PATHCD card was read (or an absolute OUTFOLDER)
   bool outputFolderGiven = false;       // an OUTFOLDER card was read
   int magCalibrationCount = 0;          // the COMPCOEF value
@@ -147,7 +149,7 @@ std::array<int, Count> switchDigits(int number) {
 bool batchSafePath(std::string_view value);
 // The first character of a card value that must not go into a batch line: one of & | < > ^ %, a
 // control character and, for a path (`path`), the double quote, which no folder or file name
-// holds; 0 when there is none.
+// holds; in another value the double quote when the quotes do not pair up; 0 when there is none.
 char batchUnsafeCharacter(std::string_view value, bool path);
 // When the current card's value holds such a character: the bad-value report, then one console
 // line that names the card, the character and why it is refused; returns true. Returns false and

@@ -170,6 +170,8 @@ char batchUnsafeCharacter(std::string_view value, bool path) {
     if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^' || c == '%') return c;
     if (path && c == '"') return c;
   }
+  // Quotes that do not pair up leave the rest of the batch line quoted.
+  if (std::count(value.begin(), value.end(), '"') % 2 != 0) return '"';
   return 0;
 }
 
@@ -187,8 +189,11 @@ bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
   } else {
     shown = "\"" + std::string(1, refused) + "\"";
   }
-  const std::string_view why = refused == '"' ? "a folder or file name cannot hold it"
-                                              : "the value goes into batch lines, where cmd would act on it";
+  std::string_view why = "the value goes into batch lines, where cmd would act on it";
+  if (refused == '"') {
+    why = path ? "a folder or file name cannot hold it"
+               : "a double quote without its pair turns the rest of a batch line into quoted text";
+  }
   ctx.console.line(" " + std::string(keyword) + ": " + shown + " refused: " + std::string(why));
   return true;
 }
@@ -213,6 +218,8 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
 
   reader = CardReader{};
   reader.previousOutputFolder = ctx.folders.outputFolder;
+  reader.startOutputFolder = ctx.folders.outputFolder;
+  reader.startBasePath = {run.basePath, run.basePathLength};
 
   ctx.console.list();
   ctx.console.list("Reading formats and run-time parameters");

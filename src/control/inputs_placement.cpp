@@ -59,14 +59,15 @@ void splitAbsoluteOutputFolder(RunContext& ctx, CardReader& reader) {
   output.length = NAMENI(output.text.view(), 200, ' ');
 }
 
-// The threshold tags join the folder name: RUN with THRMAG 4.5 gives RUN_MWmn00045\.
-void appendThresholdTags(RunContext& ctx) {
+// The threshold tags join the folder name: RUN with THRMAG 4.5 gives RUN_MWmn00045\. A name that
+// the folder record cannot hold whole is refused (false).
+bool appendThresholdTags(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   FolderText& output = ctx.folders.outputFolder;
   bool anyTag = false;
   for (const FixedText<9>& tag : run.thresholdTags)
     anyTag = anyTag || tag.view().find_first_not_of(' ') != std::string_view::npos;
-  if (!anyTag) return;
+  if (!anyTag) return true;
   std::string name(output.text.head(output.length));
   if (!name.empty() && name.back() == '\\') name.pop_back();
   for (const FixedText<9>& tag : run.thresholdTags) {
@@ -74,8 +75,25 @@ void appendThresholdTags(RunContext& ctx) {
     name += '_';
     name += tag.view();
   }
+  name += '\\';
+  if (name.size() > output.text.size()) {
+    refusePathLength(ctx, "OUTFOLDER and the threshold cards", "the output folder with its threshold tags",
+                     name.size(), output.text.size());
+    return false;
+  }
   output.text = name;
-  endWithBackslash(output.text, output.length);
+  output.length = NAMENI(output.text.view(), kFolderTextLength, ' ');
+  return true;
+}
+
+// The output path, base path and output folder joined, is held in a folder record of its own, as
+// each of the two is in "RESTART.DAT": a longer one is refused (false).
+bool outputPathFits(RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const std::size_t length = outputFolderPath(ctx, "").size();
+  if (length <= run.outputPath.size()) return true;
+  refusePathLength(ctx, "PATHCD and OUTFOLDER", "the output path", length, run.outputPath.size());
+  return false;
 }
 
 // True when two program paths name the same file (the second may not exist yet).
@@ -159,7 +177,14 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
 
   // A restart keeps the folder it took over from "RESTART.DAT", tags included; the tags join a
   // folder named by an OUTFOLDER card of this run (or the default one of a new run).
-  if (!run.restartMode || reader.outputFolderGiven) appendThresholdTags(ctx);
+  const bool tagged = (run.restartMode && !reader.outputFolderGiven) || appendThresholdTags(ctx);
+  if (!tagged || !outputPathFits(ctx)) {
+    // The run ends after the cards: nothing is made or moved, its files stay where "outfull.dat"
+    // is open.
+    run.basePath = reader.startBasePath.text;
+    run.basePathLength = reader.startBasePath.length;
+    folders.outputFolder = reader.startOutputFolder;
+  }
 
   // The output folder with every folder above it that is missing (PATHCD included).
   const std::string outputFolder = outputFolderPath(ctx, "");

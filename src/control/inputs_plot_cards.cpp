@@ -14,7 +14,8 @@ namespace {
 
 // SETGS: the Ghostscript set-up line of the batch files: columns 11-200 followed by 10 blanks.
 // It names a command to run, which is its purpose, so it is taken as written, except for the
-// characters that would add commands to the line (bad-value report; the card is not taken).
+// characters that would add commands to the line and for double quotes that do not pair up, which
+// would quote the rest of the line (bad-value report with the reason; the card is not taken).
 void setgsCard(RunContext& ctx, CardReader& reader) {
   if (refuseBatchUnsafe(ctx, reader, false)) return;
   ctx.params.ghostscriptGiven = true;
@@ -22,7 +23,7 @@ void setgsCard(RunContext& ctx, CardReader& reader) {
 }
 
 // SETGMT: the batch file that sets up the GMT environment (called by the batch files); refused
-// like SETGS when it would add commands to the call line.
+// like SETGS when it would add commands to the call line or leave a double quote without its pair.
 void setgmtCard(RunContext& ctx, CardReader& reader) {
   if (refuseBatchUnsafe(ctx, reader, false)) return;
   RunParameters& run = ctx.params;

@@ -15,21 +15,31 @@ namespace {
 
 constexpr char kStars[] = "***********************************************";
 
-// Resolves the input file's path from FILE, INPFOLDER and PATHCD; false when no rule applies.
+// Resolves the input file's path from FILE, INPFOLDER and PATHCD; false when no rule applies. A
+// path that its field cannot hold is refused and the name stays.
 bool resolveInputFile(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const std::string file(run.inputFileName.head(run.inputFileNameLength));
   const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   const std::string base(run.basePath.head(run.basePathLength));
   if (isAbsoluteProgramPath(file)) return true;
+  std::string path;
+  std::string_view cards;
   if ((input.size() >= 2 && input[1] == ':') || input.starts_with('/') || input.starts_with(".\\")) {
     // An input folder with a drive or absolute, or one relative to the working folder (not to
     // PATHCD).
-    run.inputFileName = input + file;
+    path = input + file;
+    cards = "INPFOLDER and FILE";
   } else if (isAbsoluteProgramPath(base)) {
-    run.inputFileName = base + input + file;
+    path = base + input + file;
+    cards = "PATHCD, INPFOLDER and FILE";
   } else {
     return false;
+  }
+  if (path.size() > run.inputFileName.size()) {
+    refusePathLength(ctx, cards, "the input file's path", path.size(), run.inputFileName.size());
+  } else {
+    run.inputFileName = path;
   }
   return true;
 }
@@ -86,6 +96,15 @@ void makeFolderWithIndividual(RunContext& ctx, FolderText& parent, std::string_v
 }
 
 }  // namespace
+
+void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view path, std::size_t length,
+                      std::size_t field) {
+  ctx.console.list("WARNING !");
+  ctx.console.line(" " + std::string(cards) + ": " + std::string(path) + " would have " +
+                   std::to_string(length) + " characters, more than the " + std::to_string(field) +
+                   " that hold it: refused");
+  ctx.params.Ierrmod = 1;
+}
 
 std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
   std::string path(ctx.params.basePath.head(ctx.params.basePathLength));

@@ -10,7 +10,10 @@
 // stays and a warning block is shown. The paths are shown as the file system sees them. Then the
 // '/' that marks an absolute path of this platform becomes '\' in the base path, the output path,
 // the input folder and the input file's path: the Windows form that the batch files get.
+// An input file's path longer than the 300 characters of its field is not cut: it is refused as a
+// card error (refusePathLength) and the name stays as FILE gave it (the run ends after the cards).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,13 @@ namespace quelt {
 struct RunContext;
 
 void settleOutputTree(RunContext& ctx);
+
+// A path that would not fit whole in its field (`field` characters) is refused, never cut: the
+// console shows "WARNING !" and one line naming the cards whose values make it, the path, its
+// length and the field; Ierrmod becomes 1, so the run ends after the cards with "errors in input
+// Cards".
+void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view path, std::size_t length,
+                      std::size_t field);
 
 // The program path of a file in the output folder: the base path (PATHCD) and the output folder
 // (OUTFOLDER), each cut at its kept length, then `name`.

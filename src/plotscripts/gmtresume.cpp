@@ -21,7 +21,8 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   FileUnits& units = ctx.units;
   const std::string cards = cardsFolderPath(ctx);
   writeSettingBat(units, cards);
-  const std::string dem(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
+  // The relief grid as one word of the gradient line, quoted when its path holds a blank.
+  const std::string dem = batchWord(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
 
   const std::string tag(work.names.methodTag.head(2));
   for (int k = 0; k < kMasterBatchCount; ++k) {

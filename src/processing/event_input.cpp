@@ -14,11 +14,14 @@ bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 
 bool accepted(ReadStatus status) { return status != ReadStatus::error; }
 
-// A text of the input file becomes a cell of TAB-separated tables: a TAB, CR or LF in it would
-// split or end a row there, so each is replaced by a blank.
-void blankSeparators(std::string& text) {
+// A text of the input file goes into every kind of file the run writes: cells of TAB-separated
+// tables, where a TAB, CR or LF would split or end a row, and text files that a reader may take
+// apart at any control character (a Windows text-mode reader stops at ^Z). Each control character
+// (the C0 bytes and DEL) is replaced by a blank as the text enters the run.
+void blankControlCharacters(std::string& text) {
   for (char& c : text) {
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F) c = ' ';
   }
 }
 
@@ -41,7 +44,7 @@ bool parseEventHeader(const RunParameters& run, const Format& format, std::strin
       calibration ? parseHeader(format, record, h, run.attLetterGiven)
                   : parseHeader(format, record, h, false) &&
                         (!run.catalogueOptions[kCatalogueHead] || parseHeader(format, record, h, true));
-  blankSeparators(h.locality);
+  blankControlCharacters(h.locality);
   return parsed;
 }
 
@@ -64,7 +67,9 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
     ctx.units.writeList(run.unitWords.outfull, " Empty record: ", first50);
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
   }
+  // The header record as the MATLAB table copies it; outfull.dat echoes the record as read.
   work.event.headerRecord = work.inputRecord;
+  blankControlCharacters(work.event.headerRecord);
 
   EventHeader& h = work.event.header;
   h.locality.assign(40, ' ');
@@ -80,7 +85,7 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   if (!parseHeader(format, record, h, false)) return Flow::recordError;
   ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
   if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true)) return Flow::recordError;
-  blankSeparators(h.locality);
+  blankControlCharacters(h.locality);
   return Flow::next;
 }
 
@@ -91,7 +96,7 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   locality.assign(20, ' ');
   const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i],
                                         points.longitude[i], points.intensity[i], locality));
-  blankSeparators(locality);
+  blankControlCharacters(locality);
   return read;
 }
 

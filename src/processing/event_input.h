@@ -2,7 +2,10 @@
 // The input file of earthquakes: one header record per earthquake followed by as many data-point
 // records as the header announces, parsed with the run-time formats of the FORMATE and FORMATI
 // cards. Every record is first read whole (at most 1000 characters, blank-padded) into
-// ProcessWork::inputRecord and counted in the input lines read (LN_REST).
+// ProcessWork::inputRecord and counted in the input lines read (LN_REST). The texts taken from the
+// records (the localities of the earthquake and of its points, the header record that the MATLAB
+// table copies) have every control character (C0 byte or DEL) replaced by a blank, so that none
+// reaches a file the run writes; outfull.dat alone echoes a record as read.
 
 #include <string_view>
 

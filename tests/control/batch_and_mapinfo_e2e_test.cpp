@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kOutputFolder[] = "My Out (v=1;a,b)";
+constexpr char kDemPath[] = "C:\\dem data (z)\\Xdem.grd";
 
 std::string hostileCards() {
   return std::string("OUTFOLDER ") + kOutputFolder +
@@ -37,7 +38,9 @@ std::string hostileCards() {
          "PQMDPS\n"
          "RELDEP\n"
          "SETGS     GS=C:\\Program Files (x86)\\gs\\gswin64c.exe\n"
-         "SETGMT    C:\\GMT 4\\gmt env (x64).bat\n";
+         "SETGMT    C:\\GMT 4\\gmt env (x64).bat\n"
+         "PATHDEM   " +
+         kDemPath + "\n";
 }
 
 // Five earthquakes; the first and the third share date, minute and locality.
@@ -101,6 +104,11 @@ void expectBatchLinesSound(const fs::path& folder) {
         const std::size_t quote = line.rfind('"', at);
         EXPECT_TRUE(quote != std::string::npos && line.find(' ', quote) >= at) << where;
       }
+      // So does the relief grid: wherever a line names it, it is a quoted word of its own.
+      const std::string dem(kDemPath);
+      for (std::size_t at = line.find(dem); at != std::string::npos; at = line.find(dem, at + 1)) {
+        EXPECT_TRUE(at > 0 && line[at - 1] == '"' && line.compare(at + dem.size(), 1, "\"") == 0) << where;
+      }
       for (char c : line) {
         const auto code = static_cast<unsigned char>(c);
         EXPECT_FALSE((code < 0x20 && c != '\t') || code == 0x7F) << where;
@@ -146,6 +154,17 @@ TEST(BatchAndMapinfoE2E, HostileTextsStayInsideTheirFields) {
   EXPECT_GE(test::findLine(master.lines, "SET GS=C:\\Program Files (x86)\\gs\\gswin64c.exe"), 0);
   EXPECT_GE(test::findLine(master.lines, "call \"C:\\GMT 4\\gmt env (x64).bat\""), 0);
   EXPECT_GE(test::findLine(master.lines, "call \".\\My Out (v=1;a,b)\\CARDS\\SETTING.BAT\""), 0);
+  // The relief grid reaches the heads of the master batches, the map pages and the bootstrap pages.
+  const std::string gradient =
+      std::string("grdgradient \"") + kDemPath + "\" -Gquelt_dem_gradient.grd -A4 -Nt";
+  for (const char* batch : {"CARDS/Cards_Earthquake_m0.bat", "CARDS/Resume_H_epi_m0.bat"}) {
+    EXPECT_GE(test::findLine(test::readBatchFile(out / batch).lines, gradient), 0) << batch;
+  }
+  int reliefBatches = 0;
+  for (const fs::path& file : test::batchFilesUnder(out)) {
+    if (anyLineHas(test::readBatchFile(file).lines, kDemPath)) ++reliefBatches;
+  }
+  EXPECT_GT(reliefBatches, 10);
 
   // The two earthquakes of one date and locality keep both sets of files; the second one's names
   // carry its event number.
@@ -219,6 +238,7 @@ TEST(BatchAndMapinfoE2E, RefusedCardsEndTheRun) {
   const Case cases[] = {
       {"SETGMT    gmtenv.bat & calc.exe\n", " SETGMT: \"&\" refused"},
       {"SETGS     gswin64c & calc\n", " SETGS: \"&\" refused"},
+      {"SETGS     gs\"q\n", " SETGS: \"\"\" refused: a double quote without its pair"},
       {"PALETTEA     0 100   0\n", "ICODE N."},
       {"PALETTEP     0 999   1\n", "ICODE N."},
   };

@@ -9,7 +9,9 @@
 
 #include "support/admin_setting.h"
 #include "support/card_run.h"
+#include "support/process_run.h"
 #include "support/restart_run.h"
+#include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -240,6 +242,57 @@ TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {
   ProgramRun refused("VERS3\nATTLOC        0    1\n");
   EXPECT_NE(refused.result.exitStatus, 0);
   EXPECT_TRUE(contains(refused.result.out, " WARNING !\n unrecognized parameter card: ATTLOC    \n"));
+}
+
+// An output path longer than its 200-character record: the run ends on the card error, with the
+// reason, and nothing is made under the refused path, whole or cut (the run's files stay where a run
+// without folder cards leaves them).
+TEST(ParameterCardsE2E, OutputPathBeyondItsRecordEndsTheRun) {
+  ProgramRun run("PATHCD    " + std::string(150, 'b') + "\nOUTFOLDER " + std::string(60, 'o') +
+                 "\nOUTPUT        1\nMAPINFO   1111100\nGMT       1111100\nPQMDPS\nRELDEP\n");
+  EXPECT_EQ(run.result.exitStatus, 1) << run.result.out;
+  EXPECT_TRUE(contains(run.result.out,
+                       " WARNING !\n PATHCD and OUTFOLDER: the output path would have 212 characters, more "
+                       "than the 200 that hold it: refused\n"))
+      << run.result.out;
+  EXPECT_TRUE(contains(run.result.out, "errors in input Cards"));
+  for (const auto& entry : fs::recursive_directory_iterator(run.folder.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(name.starts_with("bbb") || name.starts_with("ooo")) << entry.path();
+    EXPECT_FALSE(name == "MAPINFO" || name == "GMT" || name == "CARDS") << entry.path();
+  }
+  EXPECT_TRUE(fs::exists(run.folder / "outfull.dat"));
+}
+
+// An output path that fills its record to the last character is carried whole: every folder of the
+// output tree lies inside the output folder, and the batch lines name it whole.
+TEST(ParameterCardsE2E, OutputPathThatFillsItsRecordIsWhole) {
+  const std::string base(140, 'b');
+  const std::string folder(58, 'o');  // 141 + 59 characters with their '\'
+  const testing::SyntheticQuake quake =
+      testing::makeSyntheticQuake({}, {.count = 30, .maxDistance = 80.0, .noise = 0.4, .seed = 90});
+  test::ProcessRun run(
+      "PATHCD    " + base + "\nOUTFOLDER " + folder +
+          "\nOUTPUT        1\nTEMPFILE\nMATLAB\nRESUMEF\nPQMDPS\nRELDEP\nMONDRIAN\n"
+          "ATTLOC       10    1    0    0    0    0    0\nBTSTRP       10    8  0.0\nSECBTSTRP\n"
+          "MAPINFO   1111100\nGMT       1111100\n",
+      {test::syntheticEvent(quake, "Long Path", 1915)});
+  ASSERT_EQ(run.runSeeded(7u).exitStatus, 0) << run.result().out;
+  const auto folders = [](const fs::path& at) {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(at)) {
+      if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(folders(run.folder().path()), Lines{base});
+  EXPECT_EQ(folders(run.path(base)), Lines{folder});
+  EXPECT_EQ(folders(run.path(base + "/" + folder)), (Lines{"CARDS", "DISINT", "FAULT", "GMT", "HISTOGRAM",
+                                                           "MAPINFO", "MATLAB", "PQ", "RESUME", "TEMP"}));
+  const Lines master = readLines(run.path(base + "/" + folder + "/CARDS/Cards_Earthquake_m0.bat"));
+  EXPECT_NE(std::find(master.begin(), master.end(), "call " + base + "\\" + folder + "\\CARDS\\SETTING.BAT"),
+            master.end());
 }
 
 // Ends inside the card reader: shown on the console, with a non-zero exit status.

@@ -96,6 +96,56 @@ TEST(Placement, FoldersOfThisPlatform) {
   }
 }
 
+// The output path is held in a 200-character folder record (so are the two folder lines of
+// "RESTART.DAT"): one that would not fit whole is refused as a card error, nothing is made or moved,
+// and the folders stay where "outfull.dat" is open. One that fits to the last character is whole.
+TEST(Placement, OutputPathBeyondItsRecordIsRefusedNeverCut) {
+  struct Case {
+    std::string cards;
+    const char* report;  // empty: the path fits
+    std::string made;    // the output folder made (when it fits)
+  };
+  const std::string base150(150, 'b');
+  const std::string base140(140, 'b');
+  const std::string run185(185, 'r');
+  const Case cases[] = {
+      {"PATHCD    " + base150 + "\nOUTFOLDER " + std::string(60, 'o') + "\n",
+       " PATHCD and OUTFOLDER: the output path would have 212 characters, more than the 200 that hold "
+       "it: refused",
+       ""},
+      {"OUTFOLDER " + run185 + "\nTHRMAG      4.5\nTHRDEP     30\n",
+       " OUTFOLDER and the threshold cards: the output folder with its threshold tags would have 206 "
+       "characters, more than the 200 that hold it: refused",
+       ""},
+      {"PATHCD    " + base150 + "\nOUTFOLDER " + std::string(30, 'o') +
+           "\nTHRNINT       5\nTHRMAG      4.5\n",
+       " PATHCD and OUTFOLDER: the output path would have 202 characters", ""},
+      // 141 + 59 characters: the output path fills its record.
+      {"PATHCD    " + base140 + "\nOUTFOLDER " + std::string(58, 'o') + "\n", "",
+       base140 + "/" + std::string(58, 'o')},
+  };
+  for (const Case& c : cases) {
+    RunFixture f;
+    f.readCards(c.cards);
+    if (*c.report == 0) {
+      EXPECT_EQ(f.run().Ierrmod, 0) << c.cards << f.consoleText();
+      EXPECT_EQ(base(f).size() + output(f).size(), 200U) << c.cards;
+      EXPECT_TRUE(std::filesystem::exists(f.path(c.made + "/outfull.dat"))) << c.cards;
+      continue;
+    }
+    EXPECT_EQ(f.run().Ierrmod, 1) << c.cards;
+    EXPECT_NE(f.consoleText().find(" WARNING !\n" + std::string(c.report)), std::string::npos)
+        << c.cards << f.consoleText();
+    EXPECT_EQ(base(f), ".\\") << c.cards;
+    EXPECT_EQ(output(f), ".\\") << c.cards;
+    EXPECT_EQ(f.ctx().units.name(4), "outfull.dat") << c.cards;
+    // Nothing was made beside the working folder's own files.
+    for (const auto& entry : std::filesystem::directory_iterator(f.folder().path())) {
+      EXPECT_FALSE(entry.is_directory()) << c.cards << ": " << entry.path();
+    }
+  }
+}
+
 TEST(Placement, RestartWithTheSameCardsKeepsItsFolderAndAppends) {
   RunFixture f("y\n");
   test::writeFile(f.path("RESTART.DAT"),

@@ -97,6 +97,12 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
       {"SETGS     gs^\n", " SETGS: \"^\" refused"},
       {"SETGMT    env\x1A.bat\n", " SETGMT: the control character 0x1A refused"},
       {"PATHDEM   D:\\dem&calc\n", " PATHDEM: \"&\" refused"},
+      // A lone double quote would turn the rest of the line into quoted text.
+      {"SETGS     gs\"q\n",
+       " SETGS: \"\"\" refused: a double quote without its pair turns the rest of a batch line into quoted "
+       "text"},
+      {"SETGMT    \"C:\\GMT 4\\gmtenv.bat\n", " SETGMT: \"\"\" refused: a double quote without its pair"},
+      {"SETGS     GS=\"C:\\gs\\gs.exe\" \"x\n", " SETGS: \"\"\" refused"},
   };
   for (const Case& c : cases) {
     CardRun r(c.card, kAdmin);

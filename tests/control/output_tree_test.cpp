@@ -54,6 +54,30 @@ TEST(OutputTree, InputPathRules) {
   }
 }
 
+// The input file's path is held in 300 characters: one that would not fit whole is refused as a
+// card error and the name stays as FILE gave it; one that fills the field is whole.
+TEST(OutputTree, InputPathBeyondItsFieldIsRefusedNeverCut) {
+  const std::string folder = ".\\" + std::string(147, 'i');  // 150 with its final '\'
+  for (const std::size_t name : {150U, 151U}) {
+    RunFixture f;
+    const std::string file = std::string(name - 4, 'f') + ".dat";
+    f.readCards("INPFOLDER " + folder + "\nFILE      " + file + "\n");
+    ASSERT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+    settleOutputTree(f.ctx());
+    if (name == 150U) {
+      EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+      EXPECT_EQ(inputFile(f), folder + "\\" + file);
+      continue;
+    }
+    EXPECT_EQ(f.run().Ierrmod, 1);
+    EXPECT_NE(f.consoleText().find(" WARNING !\n INPFOLDER and FILE: the input file's path would have 301 "
+                                   "characters, more than the 300 that hold it: refused\n"),
+              std::string::npos)
+        << f.consoleText();
+    EXPECT_EQ(inputFile(f), file);
+  }
+}
+
 // Absolute paths of this platform: the input rules take a leading '/' as they take a drive; the
 // console shows the paths as the file system sees them; afterwards the paths hold the Windows form
 // that the batch files get ('\' for the leading '/').

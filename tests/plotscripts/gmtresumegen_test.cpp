@@ -85,6 +85,13 @@ TEST_F(SummaryBatchesTest, MasterBatchPaletteAndGradientLines) {
   lines = fx.lines("out\\CARDS\\Resume_H_mag_m1.bat");
   EXPECT_EQ(lines[lines.size() - 3], "makecpt -Cseis -T001/100/005 -Z -I > palette_epiperc.cpt");
   EXPECT_EQ(lines.back(), "grdgradient dem.grd -Gquelt_dem_gradient.grd -A4 -Nt");
+
+  // A relief grid whose path holds blanks is one quoted word, as on the other relief lines.
+  fx.run().demPath = "C:\\dem data (z)\\Xdem.grd";
+  GMTRESUME(fx.ctx(), fx.work(), plotUnits, 1);
+  fx.ctx().units.closeAll();
+  lines = fx.lines("out\\CARDS\\Cards_Earthquake_m1.bat");
+  EXPECT_EQ(lines.back(), "grdgradient \"C:\\dem data (z)\\Xdem.grd\" -Gquelt_dem_gradient.grd -A4 -Nt");
 }
 
 TEST_F(SummaryBatchesTest, RegionalMapBatchWithBootstrap) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/process_run.h"
+#include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -106,6 +108,71 @@ TEST(EventInputE2E, SeparatorsInLocalitiesBecomeBlanks) {
   EXPECT_NE(test::readFile(run.path("TEMP/OUT_TEMP.DAT")).find("Al pha"), std::string::npos);
   const std::string outfull = test::readFile(run.path("outfull.dat"));
   EXPECT_EQ(outfull.find('\t'), std::string::npos);
+}
+
+// Control characters in the localities of the earthquakes and of their points (NUL, BEL, ESC, ^Z,
+// FF, the other C0 bytes and DEL) reach no file of the output tree: each is a blank from the start
+// of the run. Only the TAB separators of the tables and the line ends stay; outfull.dat may echo a
+// record as read.
+TEST(EventInputE2E, ControlCharactersReachNoFileTheRunWrites) {
+  const std::string controls =
+      std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F", 12) +
+      std::string("\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F", 17);
+  std::vector<test::InputEvent> events;
+  for (int k = 0; k < 2; ++k) {
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        {.latitude = 42.5 + 0.5 * k, .longitude = 13.0},
+        {.count = 30, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(70 + k)});
+    test::InputEvent e = test::syntheticEvent(
+        quake, k == 0 ? std::string("Nul\0Bel\aEsc\x1BSub\x1A", 16) : "Form\fFeed\x7F", 1915);
+    // Every control character in some point name, four a name.
+    for (std::size_t i = 0; i < e.points.size() && 4 * i < controls.size(); ++i) {
+      e.points[i].name = "P" + controls.substr(4 * i, 4) + std::to_string(i);
+    }
+    e.points[8].name = std::string("Nul\0z", 5);
+    events.push_back(e);
+  }
+  test::ProcessRun run(
+      "OUTFOLDER RUN\n"
+      "OUTPUT        1\n"
+      "TEMPFILE\n"
+      "OUTLOOK       3\n"
+      "OUTSUMM       3\n"
+      "MATLAB\n"
+      "RESUMEF\n"
+      "RESUMEC\n"
+      "RESUMEM\n"
+      "PQMDPS\n"
+      "RELDEP\n"
+      "MONDRIAN\n"
+      "BEW\n"
+      "ATTLOC       10    1    0    0    0    0    0\n"
+      "BTSTRP       10    8  0.0\n"
+      "SECBTSTRP\n"
+      "MAPINFO   1111111 11111111 11111111\n"
+      "GMT       1111111 11111111 11111111\n"
+      "BMAPINFO  1111111 11111111\n"
+      "BGMT      1111111 11111111\n",
+      events);
+  ASSERT_EQ(run.runSeeded(20250101u).exitStatus, 0) << run.result().out;
+
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(run.path("RUN"))) {
+    if (!entry.is_regular_file() || entry.path().filename() == "outfull.dat") continue;
+    ++files;
+    const std::string text = test::readFile(entry.path());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+      const bool control = (c < 0x20 && c != '\t' && !lineEnd) || c == 0x7F;
+      ASSERT_FALSE(control) << entry.path() << ": byte " << static_cast<int>(c) << " at " << i << ": "
+                            << text.substr(i < 40 ? 0 : i - 40, 80);
+    }
+  }
+  EXPECT_GT(files, 100);
+  // The names keep their other letters, each control character a blank.
+  EXPECT_NE(test::readFile(run.path("RUN/outsummary_new.xls")).find("Nul Bel Esc Sub "), std::string::npos);
+  EXPECT_NE(test::readFile(run.path("RUN/TEMP/OUT_TEMP.DAT")).find("Nul z"), std::string::npos);
 }
 
 }  // namespace

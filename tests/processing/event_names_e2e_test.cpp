@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,65 @@ TEST(EventNamesE2E, AResumedRunNamesTheEarthquakesAsAnUninterruptedOne) {
   const test::RunResult again = test::runSeededBinary(resumed.path(), "y\n");
   ASSERT_EQ(again.exitStatus, 0) << again.out;
   EXPECT_EQ(filesUnder(resumed / "RUN"), expected);
+}
+
+// A path as a case-insensitive file system compares it: ASCII letters and the accented capitals of
+// Latin-1 (bytes 0xC0-0xDE) and of UTF-8 (0xC3 0x80-0x9E) in their small form.
+std::string caseless(std::string path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (byte == 0xC3 && i + 1 < path.size()) {
+      const auto next = static_cast<unsigned char>(path[++i]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) path[i] = static_cast<char>(next + 0x20);
+    } else if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+      path[i] = static_cast<char>(byte + 0x20);
+    }
+  }
+  return path;
+}
+
+// Two earthquakes of one date whose localities differ only in the case of an accented letter, in
+// Latin-1 and in UTF-8: the second one's folders and files carry its event number, so no two paths
+// of the output tree meet when the tree is copied to a file system that ignores case.
+TEST(EventNamesE2E, LocalitiesThatDifferOnlyInCaseGetDistinctFiles) {
+  test::TempFolder folder;
+  test::writeFile(folder / "inpparm.dat",
+                  "OUTFOLDER RUN\n"
+                  "OUTPUT        1\n"
+                  "ATTLOC       10    0    0    0    0    0    0\n"
+                  "BTSTRP       10   10  0.0\n"
+                  "SECBTSTRP\n"
+                  "MAPINFO   1111100\n"
+                  "GMT       1111100\n");
+  const std::vector<std::string> localities = {"Citt\xE0", "CITT\xC0", "Citt\xC3\xA0", "CITT\xC3\x80"};
+  std::vector<test::InputEvent> events;
+  for (int k = 0; k < 4; ++k) {
+    const testing::SyntheticSource source{.latitude = 43.0 + 0.2 * k, .longitude = 11.0 + 0.1 * k};
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source, {.count = 30, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(60 + k)});
+    test::InputEvent e = test::syntheticEvent(quake, localities[static_cast<std::size_t>(k)], 1908);
+    e.month = k < 2 ? 12 : 1;
+    e.day = k < 2 ? 28 : 2;
+    events.push_back(e);
+  }
+  test::writeFile(folder / "input.dat", test::inputFileText(events));
+  const test::RunResult run = test::runSeededBinary(folder.path(), "");
+  ASSERT_EQ(run.exitStatus, 0) << run.out;
+
+  const fs::path out = folder / "RUN";
+  // The bootstrap pages' folders lie in the output folder itself (no HISTOGRAM folder without the
+  // administrator setting).
+  for (const char* tree : {"MAPINFO/INDIVIDUAL", "GMT/INDIVIDUAL", "CARDS", "."}) {
+    for (const std::string name : {"1908_12_28_Citt\xE0", "1908_12_28_CITT\xC0_ev2",
+                                   "1908_01_02_Citt\xC3\xA0", "1908_01_02_CITT\xC3\x80_ev4"}) {
+      EXPECT_TRUE(fs::is_directory(out / tree / name)) << tree << "/" << name;
+    }
+  }
+  std::map<std::string, std::string> seen;
+  for (const std::string& path : filesUnder(out)) {
+    const auto [at, added] = seen.emplace(caseless(path), path);
+    EXPECT_TRUE(added) << path << " and " << at->second << " differ only in case";
+  }
 }
 
 }  // namespace

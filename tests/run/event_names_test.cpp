@@ -26,6 +26,39 @@ TEST(EventNamesTest, TheFirstEarthquakeKeepsTheNameALaterOneGetsItsEventNumber) 
   EXPECT_EQ(names.nameOf("1909_01_01_", "Reggio", 8, 40, true), "Reggio");
 }
 
+// Case-insensitive file systems fold accented letters too, whichever encoding the input file has.
+TEST(EventNamesTest, AccentedLettersDifferingOnlyInCaseAreOneName) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* given;  // the name the second earthquake gets
+  };
+  const Case cases[] = {
+      {"Citt\xE0", "CITT\xC0", "CITT\xC0_ev2"},                    // Latin-1
+      {"Citt\xC3\xA0", "CITT\xC3\x80", "CITT\xC3\x80_ev2"},        // UTF-8
+      {"Citt\xE0", "CITT\xC3\x80", "CITT\xC3\x80_ev2"},            // one of each
+      {"\xC5\xA0ibenik", "\xC5\xA0IBENIK", "\xC5\xA0IBENIK_ev2"},  // S caron, UTF-8
+      {"\x9Aibenik", "\x8AIBENIK", "\x8AIBENIK_ev2"},              // the same in Windows Latin-1
+      {"\xCE\xB8\xCE\xAE\xCE\xB2\xCE\xB1", "\xCE\x98\xCE\x89\xCE\x92\xCE\x91",
+       "\xCE\x98\xCE\x89\xCE\x92\xCE\x91_ev2"},  // Greek, with an accent
+      {"\xD0\xBA\xD0\xB8\xD0\xB5\xD0\xB2", "\xD0\x9A\xD0\x98\xD0\x95\xD0\x92",
+       "\xD0\x9A\xD0\x98\xD0\x95\xD0\x92_ev2"},  // Cyrillic
+      {"Citt\xE0", "Citta", "Citta"},            // another letter: another name
+      {"Citt\xE0", "Citt\xC3\xA1", "Citt\xC3\xA1"},
+  };
+  for (const Case& c : cases) {
+    EventNames names;
+    EXPECT_EQ(names.nameOf("1908_12_28_", c.first, 1, 40, true), c.first) << c.second;
+    EXPECT_EQ(names.nameOf("1908_12_28_", c.second, 2, 40, true), c.given) << c.second;
+  }
+  // A distinct name cut to its maximum length keeps its last UTF-8 letter whole.
+  EventNames names;
+  const std::string accented = std::string(30, 'a') + "\xC3\xA0\xC3\xA0\xC3\xA0";  // 36 bytes
+  names.nameOf("s", accented, 1, 40, true);
+  // Room for 35 bytes before "_ev12": two letters of two bytes fit after the 30 a, half a third not.
+  EXPECT_EQ(names.nameOf("s", accented, 12, 40, true), std::string(30, 'a') + "\xC3\xA0\xC3\xA0_ev12");
+}
+
 TEST(EventNamesTest, DistinctNamesKeepToTheLengthOfTheLocality) {
   EventNames names;
   const std::string longName(40, 'x');
