@@ -33,10 +33,8 @@ ZoneTable starZone(int n) {
   }
   z.longitudes.push_back(0.0);
   z.latitudes.push_back(0.0);
-  std::istringstream in;
-  std::ostringstream out;
-  Console console(in, out);
-  PREPLY(z, console);
+  std::string fault;
+  PREPLY(z, fault);
   zones.zoneCount = 1;
   zones.zoneGroupBounds = {0, 1, 1, 1};
   return zones;

@@ -1,6 +1,5 @@
 #include "calibration/catalogue_loading.h"
 
-#include <array>
 #include <system_error>
 
 #include "calibration/inout.h"
@@ -25,25 +24,11 @@ void presetCatalogueRecord(ReferenceCatalogue& c, int n) {
   c.catalogueJulianTime[n] = 0.0;
 }
 
-std::string impossibleCatalogueTime(int month, int day, int hour, int minute, double second) {
-  static constexpr std::array<int, 13> kMonthDays = {31, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool monthGiven = month >= 1 && month <= 12;
-  if (!monthGiven && month != 0 && month < 99) return "month " + std::to_string(month);
-  if (day != 0 && day < 99 && (day < 0 || day > kMonthDays[monthGiven ? month : 0]))
-    return "day " + std::to_string(day);
-  if (hour < 0 || (hour > 23 && hour < 99)) return "hour " + std::to_string(hour);
-  if (minute < 0 || (minute > 59 && minute < 99)) return "minute " + std::to_string(minute);
-  // A leap second may reach 60.x; above 98 the second is missing.
-  if (!(second >= 0.0 && second < 61.0) && !(second > 98.0))
-    return "second " + writeText(Format("(F0.1)"), second);
-  return {};
-}
-
-void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console) {
+void openCatalogueCopy(FileUnits& units, std::string_view path, const FileRemarks& remark) {
   const int error = units.open(kCatalogueCopyUnit, path, OpenStatus::Replace);
   if (error == 0) return;
-  console.line(" Unable to open file \"" + shownPath(path) + "\": " + std::generic_category().message(error) +
-               "; no copy written");
+  remark(" Unable to open file " + quotedFileName(path) + ": " + std::generic_category().message(error) +
+         "; no copy written");
   units.openDiscard(kCatalogueCopyUnit);
 }
 
@@ -84,10 +69,11 @@ void reportCatalogueNames(const ReferenceCatalogue& c, Console& console) {
 }
 
 void listCatalogueCode(CatalogueNameList& names, int& count, const CatalogueName& code, bool& reported,
-                       Console& console) {
+                       const FileRemarks& remark) {
   if (addCatalogueName(names, count, code) || reported) return;
   reported = true;
-  console.line(" Reference catalogue: more than 30 source codes, not listed: " + code.str());
+  remark(" Reference catalogue " + quotedFileName(remark.path) +
+         ": more than 30 source codes, not listed: " + code.str());
 }
 
 }  // namespace quelt

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calibration/reference_catalogue.h"
+#include "calibration/reference_files.h"
 #include "run/zone_table.h"
 
 namespace quelt {
@@ -21,15 +22,9 @@ inline constexpr int kCatalogueCopyUnit = 998;
 // numbers 0.0.
 void presetCatalogueRecord(ReferenceCatalogue& catalogue, int n);
 
-// The first impossible part of a catalogue date and time, as "month 13", "day 45", "hour 27",
-// "minute 75" or "second 75.0"; empty when there is none. Missing parts pass (99 and more, and 0
-// for day and month); a day beyond the length of its month is impossible, but February 29 passes in
-// every year (old records follow the Julian calendar).
-std::string impossibleCatalogueTime(int month, int day, int hour, int minute, double second);
-
 // Opens the copy file of a loader on kCatalogueCopyUnit, emptied. A copy that cannot be written is
-// no reason to stop: the console says so and the copy goes nowhere.
-void openCatalogueCopy(FileUnits& units, std::string_view path, Console& console);
+// no reason to stop: a remark says so and the copy goes nowhere.
+void openCatalogueCopy(FileUnits& units, std::string_view path, const FileRemarks& remark);
 
 // Both day numbers of record n (JULIANTIME with the record's seconds, and with the seconds
 // missing), which also turn a zero day, month or year of the record into its missing code.
@@ -52,6 +47,6 @@ void reportCatalogueNames(const ReferenceCatalogue& catalogue, Console& console)
 
 // Adds a record's code to a name list and reports, once per load (`reported`), a list that is full.
 void listCatalogueCode(CatalogueNameList& names, int& count, const CatalogueName& code, bool& reported,
-                       Console& console);
+                       const FileRemarks& remark);
 
 }  // namespace quelt

@@ -19,10 +19,6 @@ constexpr std::array<const char*, kZoneGroupCount> kGroupLabels = {" EU Nations"
 const double kSlabSentinel = static_cast<double>(-1.0e30f);
 const double kVerticalEdge = static_cast<double>(1.0e-10f);
 
-void abortPreparation(Console& console) {
-  console.list("            preparazione della poligonale abortita");
-}
-
 // Vertex storage of a zone being read: index 0 unused, room for the closing repeat.
 void startZone(ZonePolygon& zone) {
   zone = ZonePolygon{};
@@ -63,7 +59,7 @@ bool INCLUD(std::array<int, kZoneMaxSlabEdges + 1>& slab, int v) {
   return true;
 }
 
-int ORDER(ZonePolygon& zone, Console& console) {
+int ORDER(ZonePolygon& zone, std::string& fault) {
   std::array<double, kZoneMaxSlabEdges + 1> atMiddle{};
   for (int j = 1; j <= zone.slabCount; ++j) {
     auto& slab = zone.slabEdges[j];
@@ -76,8 +72,8 @@ int ORDER(ZonePolygon& zone, Console& console) {
                         : zone.longitudes[e] + (y - zone.latitudes[e]) * zone.edgeSlopes[e];
     }
     if (m % 2 != 0 || m < 2) {
-      abortPreparation(console);
-      console.list("            l intervallo", j, "e in errore");
+      fault = "l intervallo " + std::to_string(j) + " e in errore (latitude band " + std::to_string(j) +
+              " crossed by " + std::to_string(m) + (m == 1 ? " edge)" : " edges)");
       return 1;
     }
     for (int i = 1; i < m; ++i) {
@@ -92,14 +88,15 @@ int ORDER(ZonePolygon& zone, Console& console) {
   return 0;
 }
 
-int PREPLY(ZonePolygon& zone, Console& console) {
+int PREPLY(ZonePolygon& zone, std::string& fault) {
+  fault.clear();
   const int n = zone.vertexCount;
   zone.longitudes.resize(static_cast<std::size_t>(n) + 2);
   zone.latitudes.resize(static_cast<std::size_t>(n) + 2);
   SORTING(zone.latitudes, n, zone.slabLatitudes, zone.slabCount);
   if (zone.slabCount < 1) {
     zone.slabCount = 0;
-    abortPreparation(console);
+    fault = "its vertices span no latitude band (fewer than two distinct latitudes)";
     return 1;
   }
   zone.longitudes[n + 1] = zone.longitudes[1];
@@ -116,7 +113,8 @@ int PREPLY(ZonePolygon& zone, Console& console) {
       if ((a >= top && bottom >= b) || (b >= top && bottom >= a)) {
         if (!INCLUD(zone.slabEdges[j], v)) {
           // More edges than a slab can list: the zone cannot be tested.
-          abortPreparation(console);
+          fault = "more than " + std::to_string(kZoneMaxSlabEdges) + " edges cross latitude band " +
+                  std::to_string(j) + ", more than the zone test holds";
           zone.slabCount = 0;
           return 1;
         }
@@ -128,7 +126,7 @@ int PREPLY(ZonePolygon& zone, Console& console) {
     const double dLat = zone.latitudes[v + 1] - zone.latitudes[v];
     if (dLat != 0.0) zone.edgeSlopes[v] = (zone.longitudes[v + 1] - zone.longitudes[v]) / dLat;
   }
-  return ORDER(zone, console);
+  return ORDER(zone, fault);
 }
 
 namespace {
@@ -142,16 +140,19 @@ struct OpenPolygon {
   bool beyondCapacityReported = false;
 };
 
-// Closes the polygon at its ">" line: the last vertex, which repeats the first, is dropped.
-void closePolygon(ZonePolygon& zone, const OpenPolygon& open, std::string_view fileName, Console& console) {
+// Closes polygon `number` at its ">" line: the last vertex, which repeats the first, is dropped.
+void closePolygon(ZonePolygon& zone, int number, const OpenPolygon& open, const FileRemarks& remark) {
   const int n = zone.vertexCount;
   if (n > 1 && (zone.longitudes[n] != zone.longitudes[1] || zone.latitudes[n] != zone.latitudes[1])) {
-    console.line(
-        fileLineNote(kZoneFile, fileName, open.lastVertexLine,
-                     "polygon not closed: its last vertex does not repeat the first, and is dropped"));
+    remark(fileLineNote(kZoneFile, remark.path, open.lastVertexLine,
+                        "polygon not closed: its last vertex does not repeat the first, and is dropped"));
   }
   if (n > 0) --zone.vertexCount;
-  PREPLY(zone, console);
+  std::string fault;
+  if (PREPLY(zone, fault) != 0) {
+    remark("             preparazione della poligonale abortita (" + quotedFileName(remark.path) + ", zone " +
+           std::to_string(number) + " opened at line " + std::to_string(open.openingLine) + "): " + fault);
+  }
 }
 
 bool vertexInRange(double longitude, double latitude) {
@@ -160,12 +161,13 @@ bool vertexInRange(double longitude, double latitude) {
 
 }  // namespace
 
-ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console) {
+ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console, int narrativeUnit) {
   ReferenceFileRead read;
   read.path = std::string(zones.zoneFileName.head(zones.zoneFileNameLength));
   const std::string_view fileName = read.path;
   read.openError = units.open(kZoneFileUnit, fileName, OpenStatus::Old);
   if (read.openError != 0) return read;
+  const FileRemarks remark{console, units, narrativeUnit, fileName};
   const Format vertexFormat("(F10.0,2X,F10.0)");
 
   zones.zones.assign(1, ZonePolygon{});
@@ -181,13 +183,13 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     if (line.size() > kZoneLineLength) line.resize(kZoneLineLength);
     if (c > kZoneCapacity) {  // no polygon open any more
       if (!beyondCapacityReported) {
-        console.line(fileLineNote(kZoneFile, fileName, lineNumber, "polygons beyond the first 250 left out"));
+        remark(fileLineNote(kZoneFile, fileName, lineNumber, "polygons beyond the first 250 left out"));
       }
       beyondCapacityReported = true;
       continue;
     }
     if (!line.empty() && line[0] == '>') {
-      if (c > 0) closePolygon(zones.zones[c], open, fileName, console);
+      if (c > 0) closePolygon(zones.zones[c], c, open, remark);
       if (c == kZoneCapacity) {
         c = kZoneCapacity + 1;
         continue;
@@ -198,8 +200,8 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
           ++g;
           zones.zoneGroupBounds[g] = c - 1;
         } else {
-          console.line(fileLineNote(kZoneFile, fileName, lineNumber,
-                                    "group marker beyond the third taken as a plain \">\" line"));
+          remark(fileLineNote(kZoneFile, fileName, lineNumber,
+                              "group marker beyond the third taken as a plain \">\" line"));
         }
       }
       zones.zones.emplace_back();
@@ -210,8 +212,8 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     if (line.find_first_not_of(' ') == std::string::npos) continue;  // a blank line is no vertex
     if (c == 0) {
       if (!outsideReported) {
-        console.line(fileLineNote(kZoneFile, fileName, lineNumber,
-                                  "vertex lines before the first \">\" line are not used"));
+        remark(fileLineNote(kZoneFile, fileName, lineNumber,
+                            "vertex lines before the first \">\" line are not used"));
       }
       outsideReported = true;
       continue;
@@ -219,8 +221,8 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     ZonePolygon& zone = zones.zones[c];
     if (zone.vertexCount >= kZoneVertexCapacity) {
       if (!open.beyondCapacityReported) {
-        console.line(fileLineNote(kZoneFile, fileName, lineNumber,
-                                  "vertex lines beyond 7000 in one polygon left out"));
+        remark(fileLineNote(kZoneFile, fileName, lineNumber,
+                            "vertex lines beyond 7000 in one polygon left out"));
       }
       open.beyondCapacityReported = true;
       continue;
@@ -228,12 +230,12 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     double longitude = 0.0;
     double latitude = 0.0;
     if (readRecord(vertexFormat, line, longitude, latitude) == ReadStatus::error) {
-      console.line(lineLeftOut("Zone file line not read", fileName, lineNumber, "", line));
+      remark(lineLeftOut("Zone file line not read", fileName, lineNumber, "", line));
       continue;
     }
     if (!vertexInRange(longitude, latitude)) {
-      console.line(lineLeftOut("Zone file line not read", fileName, lineNumber,
-                               "outside -90..90 latitude or -360..360 longitude", line));
+      remark(lineLeftOut("Zone file line not read", fileName, lineNumber,
+                         "outside -90..90 latitude or -360..360 longitude", line));
       continue;
     }
     ++zone.vertexCount;
@@ -243,8 +245,8 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
   }
   // The polygon opened by the last ">" line is not used (after an overflow, c - 1 is the capacity).
   if (c > 0 && c <= kZoneCapacity && zones.zones[c].vertexCount > 0) {
-    console.line(fileLineNote(kZoneFile, fileName, open.openingLine,
-                              "the polygon opened here has no closing \">\" line and is not used"));
+    remark(fileLineNote(kZoneFile, fileName, open.openingLine,
+                        "the polygon opened here has no closing \">\" line and is not used"));
   }
   zones.zoneCount = c > 0 ? c - 1 : 0;
   zones.zones.resize(static_cast<std::size_t>(zones.zoneCount) + 1);

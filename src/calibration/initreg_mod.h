@@ -12,8 +12,9 @@
 // number). The last vertex line of a polygon repeats the first and is dropped; the polygon opened
 // by the last ">" line is never used.
 //
-// Limits and faulty files. Every remark names the file and the line; the caller decides what a file
-// that cannot be opened means (the run ends on it).
+// Limits and faulty files. Every remark names the file and the line (a zone that cannot be prepared
+// also its number) and goes to the console and to the narrative unit; the caller decides what a
+// file that cannot be opened means (the run ends on it).
 //   - a file that cannot be opened: the system's error number is returned and nothing is read;
 //   - a polygon whose last vertex does not repeat its first: reported at that vertex, which is
 //     dropped all the same;
@@ -26,11 +27,14 @@
 //   - a file without ">" lines gives no zones (zone count 0); a group the file does not open is
 //     empty (its bounds are those of the last group opened);
 //   - a zone with fewer than two distinct vertex latitudes, or with a slab crossed by more than
-//     kZoneMaxSlabEdges edges, is not prepared (slab count 0: INOUT answers "outside");
-//   - a slab crossed by an odd number of edges, or by fewer than two, is reported and the zone
-//     keeps its tables as they stand.
+//     kZoneMaxSlabEdges edges, is not prepared (slab count 0: INOUT answers "outside"), and
+//     reported once ("preparazione della poligonale abortita" with the file, the zone, the line
+//     that opened it and the reason);
+//   - a slab crossed by an odd number of edges, or by fewer than two, is reported the same way and
+//     the zone keeps its tables as they stand.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calibration/reference_files.h"
@@ -38,19 +42,18 @@
 
 namespace quelt {
 
-class Console;
-class FileUnits;
-
 inline constexpr int kZoneFileUnit = 999;
 
 // Reads the zone file into `zones` (all zones are read again) and prints the report. Returns the
 // file's path, the zone count and, when the file cannot be opened, the system's error number (the
-// table is then left as it was).
-ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console);
+// table is then left as it was). Remarks go to the console and, when `narrativeUnit` is above 0,
+// to that unit ("outfull.dat"); the zone and group counts to the console only.
+ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& console, int narrativeUnit);
 
 // Prepares one zone whose vertexCount, longitudes[1..n] and latitudes[1..n] are set: closes the
-// ring and builds the slab tables. Returns 0, or 1 when the preparation failed.
-int PREPLY(ZonePolygon& zone, Console& console);
+// ring and builds the slab tables. Returns 0, or 1 when the preparation failed; `fault` then says
+// why (empty otherwise).
+int PREPLY(ZonePolygon& zone, std::string& fault);
 
 // The distinct values of latitudes[1..n] in descending order into boundaries[1..s+1], the
 // sentinel -1.0e30 (a single-precision constant) into boundaries[s+2], s into slabCount.
@@ -62,7 +65,7 @@ bool INCLUD(std::array<int, kZoneMaxSlabEdges + 1>& slab, int v);
 
 // Orders the edges of every slab from west to east by their longitude at the slab's middle
 // latitude. Returns 0, or 1 at the first slab with an odd edge count or fewer than two edges
-// (later slabs then stay unordered).
-int ORDER(ZonePolygon& zone, Console& console);
+// (later slabs then stay unordered); `fault` then names the slab ("l intervallo j e in errore").
+int ORDER(ZonePolygon& zone, std::string& fault);
 
 }  // namespace quelt

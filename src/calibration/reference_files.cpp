@@ -17,8 +17,6 @@
 namespace quelt {
 namespace {
 
-std::string quotedName(std::string_view path) { return "\"" + shownPath(path) + "\""; }
-
 ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
   if (read.openError != 0) stopOnFile(ctx, shownPath(read.path), read.openError);
   return read;
@@ -32,8 +30,8 @@ std::string recordRange(int first, int last) {
 
 // The merged catalogue fills the storage from record 1 again, over the records of the list.
 std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const ReferenceFileRead& merged) {
-  const std::string listName = quotedName(list.path);
-  const std::string mergedName = quotedName(merged.path);
+  const std::string listName = quotedFileName(list.path);
+  const std::string mergedName = quotedFileName(merged.path);
   std::vector<std::string> lines{"HYPO and CPTI cards together: " + mergedName + " is loaded over " +
                                  listName + " from record 1"};
   const int replaced = std::min(list.records, merged.records);
@@ -53,10 +51,17 @@ std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const Refe
 
 }  // namespace
 
+std::string quotedFileName(std::string_view path) { return "\"" + shownPath(path) + "\""; }
+
+void FileRemarks::operator()(std::string_view line) const {
+  console.line(line);
+  if (narrativeUnit > 0) units.writeLine(narrativeUnit, line);
+}
+
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
                         std::string_view text) {
   std::string out =
-      " " + std::string(what) + " (" + quotedName(path) + ", line " + std::to_string(lineNumber);
+      " " + std::string(what) + " (" + quotedFileName(path) + ", line " + std::to_string(lineNumber);
   if (!detail.empty()) out += ", " + std::string(detail);
   const std::size_t end = text.find_last_not_of(' ');
   out += "): " + std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
@@ -65,16 +70,16 @@ std::string lineLeftOut(std::string_view what, std::string_view path, int lineNu
 
 std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber,
                          std::string_view message) {
-  return " " + std::string(what) + " " + quotedName(path) + ", line " + std::to_string(lineNumber) + ": " +
-         std::string(message);
+  return " " + std::string(what) + " " + quotedFileName(path) + ", line " + std::to_string(lineNumber) +
+         ": " + std::string(message);
 }
 
 void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
   const RunParameters& run = ctx.params;
-  if (ctx.folders.polyOption) mustRead(ctx, INITREG_MOD(ctx.zones, ctx.units, ctx.console));
+  const int outfull = run.unitWords.outfull;
+  if (ctx.folders.polyOption) mustRead(ctx, INITREG_MOD(ctx.zones, ctx.units, ctx.console, outfull));
   const bool list = run.catalogueOptions[kCatalogueHypo];
   const bool merged = run.catalogueOptions[kCatalogueCpti];
-  const int outfull = run.unitWords.outfull;
   const auto notice = [&ctx, outfull](const std::string& line) {
     ctx.console.list(line);
     ctx.units.writeList(outfull, line);
@@ -82,18 +87,19 @@ void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
   if (!run.resumeSwitches[kResumeM]) {
     const std::string folder(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
     if (list)
-      notice("HYPO card without RESUMEM: " + quotedName(folder + std::string(kHypocentreListName)) +
+      notice("HYPO card without RESUMEM: " + quotedFileName(folder + std::string(kHypocentreListName)) +
              " is not loaded");
     if (merged)
-      notice("CPTI card without RESUMEM: " + quotedName(folder + std::string(kMergedCatalogueName)) +
+      notice("CPTI card without RESUMEM: " + quotedFileName(folder + std::string(kMergedCatalogueName)) +
              " is not loaded");
     return;
   }
   ReferenceFileRead listRead;
-  if (list) listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
+  if (list)
+    listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console, outfull));
   if (!merged) return;
   const ReferenceFileRead mergedRead =
-      mustRead(ctx, STRHYP2(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console));
+      mustRead(ctx, STRHYP2(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console, outfull));
   if (!list) return;
   for (const std::string& line : overlayNotice(listRead, mergedRead)) notice(line);
 }

@@ -2,14 +2,17 @@
 // The reference data files that cards name: the zone file of POLY, the hypocentre list of HYPO
 // ("merge2.prn") and the merged catalogue of CPTI ("MERGE_CPTIe_csd.txt"). Their readers
 // (INITREG_MOD, STRHYP, STRHYP2) tell the caller whether the file could be opened, and report the
-// lines they leave out with the file's name and line number; loadReferenceData runs them in their
-// order before the batch and ends the run on a file that cannot be opened.
+// lines they leave out with the file's name and line number, on the console and in "outfull.dat";
+// loadReferenceData runs them in their order before the batch and ends the run on a file that
+// cannot be opened.
 
 #include <string>
 #include <string_view>
 
 namespace quelt {
 
+class Console;
+class FileUnits;
 struct ReferenceCatalogue;
 struct RunContext;
 
@@ -23,6 +26,19 @@ struct ReferenceFileRead {
   std::string path;   // the file as the program opened it (program path text)
   int openError = 0;  // 0, or the system's error number when the file could not be opened
   int records = 0;    // zones or catalogue records stored
+};
+
+// The file between double quotes, as the console shows paths.
+std::string quotedFileName(std::string_view path);
+
+// Where a reader of a reference file sends its remarks about the file and its lines: the console
+// and, when `narrativeUnit` is above 0, "outfull.dat" on that unit. `path` is the file read.
+struct FileRemarks {
+  Console& console;
+  FileUnits& units;
+  int narrativeUnit = 0;
+  std::string_view path;
+  void operator()(std::string_view line) const;
 };
 
 // ` <what> ("<file>", line <n>): <text>`, or with a detail ` <what> ("<file>", line <n>, <detail>):

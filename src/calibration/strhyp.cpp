@@ -9,6 +9,7 @@
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "run/output_folders.h"
 #include "run/zone_table.h"
@@ -68,7 +69,7 @@ void storeLine(const ParsedLine& p, ReferenceCatalogue& c, int n) {
 }  // namespace
 
 ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
-                         FileUnits& units, Console& console) {
+                         FileUnits& units, Console& console, int narrativeUnit) {
   const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
   c.catalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
@@ -76,7 +77,8 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
   read.path = folder + std::string(kHypocentreListName);
   read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
-  openCatalogueCopy(units, folder + "merge2_test.prn", console);
+  const FileRemarks remark{console, units, narrativeUnit, read.path};
+  openCatalogueCopy(units, folder + "merge2_test.prn", remark);
 
   const Format lineFormat(
       "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.0,1X,A30,1X,F8.0,1X,F8.0,1X,F8.0,A6,A10,"
@@ -98,22 +100,20 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
     }
     if (n > kCatalogueRecordCapacity) {
       if (!fullReported) {
-        console.line(
-            fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+        remark(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
       }
       fullReported = true;
       continue;
     }
     parsed = ParsedLine{};
     if (!parseLine(lineFormat, line, parsed)) {
-      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, "", line));
+      remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, "", line));
       continue;
     }
     const std::string impossible =
-        impossibleCatalogueTime(parsed.month, parsed.day, parsed.hour, parsed.minute, parsed.second);
+        impossibleDateTime(parsed.year, parsed.month, parsed.day, parsed.hour, parsed.minute, parsed.second);
     if (!impossible.empty()) {
-      console.line(
-          lineLeftOut("Catalogue line not read", read.path, lineNumber, "impossible " + impossible, line));
+      remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, "impossible " + impossible, line));
       continue;
     }
     presetCatalogueRecord(c, n);
@@ -123,7 +123,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
       c.catalogueLongitude[n] = kMissingNegative;
     }
     markCptiName(c.catalogueNames);
-    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, c.catalogueCode[n], namesReported, console);
+    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, c.catalogueCode[n], namesReported, remark);
     setCatalogueDayNumbers(c, n);
     setCatalogueAtSea(c, zones, n);
     units.writeLine(kCatalogueCopyUnit, catalogueCopyRecord(copyFormat, c, n));

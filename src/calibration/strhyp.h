@@ -16,10 +16,10 @@
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
 // returned for the caller to report; a line whose numeric columns do not hold numbers, or whose
-// date or time is impossible (month 13, day 45, hour 27, minute 75), is reported with the file's
-// name and line number and left out; records beyond kCatalogueRecordCapacity and source codes
-// beyond kCatalogueNameCapacity are left out with one console line each. A copy file that cannot
-// be written is reported and the loading goes on without it.
+// date or time is impossible (month 13, day 31 of April, 29 February of a year that is not a leap year, hour
+// 24, minute 60; see impossibleDateTime), is reported with the file's name and line number and left out;
+// records beyond kCatalogueRecordCapacity and source codes beyond kCatalogueNameCapacity are left out with
+// one remark each. A copy file that cannot be written is reported and the loading goes on without it.
 
 #include "calibration/reference_files.h"
 
@@ -32,8 +32,9 @@ struct ReferenceCatalogue;
 struct ZoneTable;
 
 // Returns the input file's path, the number of records stored and, when the file cannot be opened,
-// the system's error number.
+// the system's error number. The remarks about the file go to the console and, when
+// `narrativeUnit` is above 0, to that unit ("outfull.dat").
 ReferenceFileRead STRHYP(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
-                         FileUnits& units, Console& console);
+                         FileUnits& units, Console& console, int narrativeUnit);
 
 }  // namespace quelt

@@ -8,6 +8,7 @@
 #include "calibration/reference_files.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
+#include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "run/output_folders.h"
 #include "run/zone_table.h"
@@ -219,10 +220,11 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
   const auto integerOr = [&values](int column, int held) {
     return values[column].present ? values[column].integer : held;
   };
-  const std::string impossible = impossibleCatalogueTime(
-      integerOr(2, catalogue.catalogueMonth[r]), integerOr(3, catalogue.catalogueDay[r]),
-      integerOr(4, catalogue.catalogueHour[r]), integerOr(5, catalogue.catalogueMinute[r]),
-      values[6].present ? values[6].real : catalogue.catalogueSecond[r]);
+  const std::string impossible =
+      impossibleDateTime(integerOr(1, catalogue.catalogueYear[r]), integerOr(2, catalogue.catalogueMonth[r]),
+                         integerOr(3, catalogue.catalogueDay[r]), integerOr(4, catalogue.catalogueHour[r]),
+                         integerOr(5, catalogue.catalogueMinute[r]),
+                         values[6].present ? values[6].real : catalogue.catalogueSecond[r]);
   if (!impossible.empty()) {
     fault = "impossible " + impossible;
     return false;
@@ -234,7 +236,7 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
 }
 
 ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
-                          FileUnits& units, Console& console) {
+                          FileUnits& units, Console& console, int narrativeUnit) {
   const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
   c.catalogueNameCount = 0;
   c.planeCatalogueNameCount = 0;
@@ -243,7 +245,8 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
   read.path = folder + std::string(kMergedCatalogueName);
   read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
-  openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", console);
+  const FileRemarks remark{console, units, narrativeUnit, read.path};
+  openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", remark);
 
   const TabReadFormats formats;
   const Format copyFormat(kCatalogueCopyFormat);
@@ -265,13 +268,12 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
     }
     if (line.find('\t') == std::string::npos) {
       if (line.find_last_not_of(' ') != std::string::npos)
-        console.line(lineLeftOut("Catalogue line without TAB left out", read.path, lineNumber, "", line));
+        remark(lineLeftOut("Catalogue line without TAB left out", read.path, lineNumber, "", line));
       continue;
     }
     if (n > kCatalogueRecordCapacity) {
       if (!fullReported) {
-        console.line(
-            fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
+        remark(fileLineNote("Reference catalogue", read.path, lineNumber, "records after 10000 left out"));
       }
       fullReported = true;
       continue;
@@ -291,17 +293,17 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
       c.catalogueSecond[n] = savedSeconds[0];
       c.catalogueJulianTimeSeconds[n] = savedSeconds[1];
       c.catalogueJulianTime[n] = savedSeconds[2];
-      console.line(lineLeftOut("Catalogue line not read", read.path, lineNumber, fault, line));
+      remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, fault, line));
       continue;
     }
     markCptiName(c.catalogueNames);
     markCptiName(c.planeCatalogueNames);
     const CatalogueName& code = c.catalogueCode[n];
-    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, code, namesReported, console);
+    listCatalogueCode(c.catalogueNames, c.catalogueNameCount, code, namesReported, remark);
     const double strikeA = c.cataloguePlanes[n][0];
     const double strikeB = c.cataloguePlanes[n][3];
     if (isPresent(strikeA) && strikeA > 0.0 && isPresent(strikeB) && strikeB > 0.0) {
-      listCatalogueCode(c.planeCatalogueNames, c.planeCatalogueNameCount, code, planeNamesReported, console);
+      listCatalogueCode(c.planeCatalogueNames, c.planeCatalogueNameCount, code, planeNamesReported, remark);
     }
     setCatalogueDayNumbers(c, n);
     setCatalogueAtSea(c, zones, n);

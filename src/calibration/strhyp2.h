@@ -24,9 +24,10 @@
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
 // returned for the caller to report; a line without any TAB is not a record (left out, reported
 // unless blank); a line whose kept numeric columns do not hold numbers, or whose date or time is
-// impossible (month 13, day 45, hour 27, minute 75), is reported and left out; every report names
+// impossible (month 13, day 31 of April, 29 February of a year that is not a leap year, hour 24,
+// minute 60; see impossibleDateTime), is reported and left out; every report names
 // the file and the line. Records beyond kCatalogueRecordCapacity and codes beyond
-// kCatalogueNameCapacity are left out with one console line. Columns that are not kept are not
+// kCatalogueNameCapacity are left out with one remark. Columns that are not kept are not
 // converted. A copy file that cannot be written is reported and the loading goes on without it.
 
 #include <span>
@@ -45,9 +46,10 @@ struct ReferenceCatalogue;
 struct ZoneTable;
 
 // Returns the input file's path, the number of records stored and, when the file cannot be opened,
-// the system's error number.
+// the system's error number. The remarks about the file go to the console and, when
+// `narrativeUnit` is above 0, to that unit ("outfull.dat").
 ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
-                          FileUnits& units, Console& console);
+                          FileUnits& units, Console& console, int narrativeUnit);
 
 // The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
 // which the wide field pads with blanks.

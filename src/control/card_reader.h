@@ -41,6 +41,7 @@ struct CardReader {
   std::string lineAsRead;               // the current line as read (for the echo and the copy)
   AdminLineCheck adminCheck;            // the administrator setting (disabled when there is none)
   std::string advancedOffReason;        // why the advanced cards are off (empty when they are on)
+  int lineNumber = 0;                   // line of the card file last read in the current pass
   int cardCount = 0;                    // card lines counted by both passes
   bool keywordColumnError = false;      // the keyword columns of the current line are not valid
   FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
@@ -114,9 +115,9 @@ bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view 
 
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
-// further line is copied after it as read, so that the copy reads back as the same card. An
-// administrator-password line (or a line the gate left unchecked) is passed over: never handed to
-// a handler, copied or reported.
+// further line is copied after it as read, so that the copy reads back as the same card. A line
+// that could hold the administrator password (the password line, a refused or an unchecked one) is
+// passed over: never handed to a handler, copied or shown (pass 1 has reported a refused one).
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration

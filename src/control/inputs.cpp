@@ -16,17 +16,17 @@ bool isCommentLine(const CardReader& reader) {
   return first == ' ' || first == '%' || first == '#';
 }
 
-// Only lines that pass the administrator test themselves are passed over as password lines, and
-// the lines that the gate could not check (one of them may hold the password; the card file has
-// errors all the same).
+// A line that could hold the administrator password is never a card line: the password line, and
+// a line the check refused or left unchecked, which may be a mistyped password. Such a line is
+// never echoed, copied, handed to a handler or shown in a report.
 bool isAdministratorLine(CardReader& reader, std::string_view line) {
   return reader.adminCheck.classify(line) != AdminLine::ordinary;
 }
-bool isAdministratorLine(CardReader& reader) { return isAdministratorLine(reader, reader.lineAsRead); }
 
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
   if (!ctx.units.readLine(ctx.params.unitWords.inpparm, reader.lineAsRead)) return false;
+  ++reader.lineNumber;
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
   reader.copiedLines = 0;
@@ -71,6 +71,26 @@ bool dispatch(RunContext& ctx, CardReader& reader, std::span<const CardDefinitio
     return true;
   }
   return false;
+}
+
+// A line that could hold the administrator password but is not the password line: a card error
+// that names the line by its number and says why it was not taken, never by its text.
+void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLine kind) {
+  std::string why;
+  if (!reader.adminCheck.enabled()) {
+    why = reader.advancedOffReason;
+  } else if (kind == AdminLine::unchecked) {
+    why = "not checked, only the first " + std::to_string(kAdminMaxVerifications) + " such lines are";
+  } else {
+    why = "password not recognised";
+  }
+  ctx.console.list("WARNING !");
+  ctx.console.list("Line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat not accepted (it could be the administrator-password line, so it is "
+                   "not shown): " +
+                   why);
+  ctx.console.pause();
+  ctx.params.Ierrmod = 1;
 }
 
 bool isPassOneKeyword(const CardReader& reader) {
@@ -146,6 +166,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
   const int unit = ctx.params.unitWords.inpparm;
   do {
     if (!ctx.units.readLine(unit, line)) return false;
+    ++reader.lineNumber;
   } while (isAdministratorLine(reader, line));
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
@@ -228,8 +249,14 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
 
 void readPassOne(RunContext& ctx, CardReader& reader) {
   reader.pass = 1;
+  reader.lineNumber = 0;
   while (nextCardLine(ctx, reader)) {
-    if (isCommentLine(reader) || isAdministratorLine(reader)) continue;
+    if (isCommentLine(reader)) continue;
+    const AdminLine kind = reader.adminCheck.classify(reader.lineAsRead);
+    if (kind != AdminLine::ordinary) {
+      if (kind != AdminLine::password) refuseAdministratorLine(ctx, reader, kind);
+      continue;
+    }
     echoCardLine(ctx, reader);
     checkKeywordColumns(reader);
     if (reader.keywordColumnError) {
@@ -244,9 +271,10 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
 void readPassTwo(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   reader.pass = 2;
+  reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
   while (nextCardLine(ctx, reader)) {
-    if (isAdministratorLine(reader)) continue;
+    if (isAdministratorLine(reader, reader.lineAsRead)) continue;
     if (copying) {
       ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
       reader.copiedLines = 1;

@@ -5,7 +5,11 @@
 // The order of the work:
 // 1. prologue: the fields that card reading starts from, and the opening lines;
 // 2. administrator gate: a scan of the whole file for the administrator-password line, which
-//    turns advancedMode on; then the file is rewound;
+//    turns advancedMode on; then the file is rewound. A line that could hold the password (it
+//    holds, in columns 1-10, a character that no keyword holds) is never echoed, copied, handed to
+//    a card or shown: pass 1 names any such line other than the password line by its number, with
+//    the reason it was not taken (no setting installed, setting unreadable, password not
+//    recognised), and it is a card error;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
 //    and the pass-1 cards (folders, input file, version, calibration, thresholds) applied;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with

@@ -153,7 +153,8 @@ AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
 }
 
 AdminLine AdminLineCheck::classify(std::string_view line) {
-  if (!enabled() || !couldBePasswordLine(line)) return AdminLine::ordinary;
+  if (!couldBePasswordLine(line)) return AdminLine::ordinary;
+  if (!enabled()) return AdminLine::refused;
   std::array<char, kAdminPasswordColumns> columns;
   columns.fill(' ');
   std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
@@ -161,13 +162,13 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
   Digest digest{};
   crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(columns.data()),
                      columns.size(), key_.data(), key_.size());
-  AdminLine kind = AdminLine::ordinary;
+  AdminLine kind = AdminLine::refused;
   const auto known = verdicts_.find(digest);
   if (password_) {
     // One password only: any other start is not it.
-    kind = digest == *password_ ? AdminLine::password : AdminLine::ordinary;
+    kind = digest == *password_ ? AdminLine::password : AdminLine::refused;
   } else if (known != verdicts_.end()) {
-    kind = known->second ? AdminLine::password : AdminLine::ordinary;
+    kind = known->second ? AdminLine::password : AdminLine::refused;
   } else if (verifications_ >= kAdminMaxVerifications) {
     leftUnchecked_ = true;
     kind = AdminLine::unchecked;
@@ -176,7 +177,7 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
     const bool passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
     verdicts_.emplace(digest, passes);
     if (passes) password_ = digest;
-    kind = passes ? AdminLine::password : AdminLine::ordinary;
+    kind = passes ? AdminLine::password : AdminLine::refused;
   }
   sodium_memzero(columns.data(), columns.size());
   return kind;

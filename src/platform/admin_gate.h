@@ -23,9 +23,10 @@
 // the check is bounded whatever the length of the card file: a line that cannot be a password line
 // is not hashed; each distinct 13-column start is verified once; once the password line is met,
 // other starts are told from it without hashing; and at most kAdminMaxVerifications starts are
-// verified in a run. Every line that could be a password line but is not one fails the card
-// reader's keyword-column check, so a card file without errors holds none: the bound is reached
-// only by a card file that ends in card errors anyway. Lines beyond it are passed over unchecked.
+// verified in a run. Every line that could be a password line but is not one is a card error
+// (its text, which may be a mistyped password, is never shown), so a card file without errors
+// holds none: the bound is reached only by a card file that ends in card errors anyway. Lines
+// beyond it are passed over unchecked.
 // The verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the
 // run), so the text of the password line is not kept after the check.
 
@@ -80,17 +81,19 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 // keyword cannot hold.
 bool couldBePasswordLine(std::string_view line);
 
-// What a card line is to the administrator gate.
+// What a card line is to the administrator gate. A line that could hold the password is never an
+// ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
-  ordinary,   // not a password line
+  ordinary,   // cannot hold a password (couldBePasswordLine is false)
   password,   // columns 1-13 verify against the setting
-  unchecked,  // could be a password line, but the verifications of the run are used up
+  refused,    // could hold a password, but no setting is there or columns 1-13 do not verify
+  unchecked,  // could hold a password, but the verifications of the run are used up
 };
 
 // The test of card lines against a setting, with the bounds described above.
 class AdminLineCheck {
  public:
-  AdminLineCheck() = default;  // no setting: no line passes
+  AdminLineCheck() = default;  // no setting: no line passes (a possible password line is refused)
   explicit AdminLineCheck(std::string hash);
 
   bool enabled() const { return !hash_.empty(); }

@@ -22,8 +22,19 @@
 // A day or month of exactly 98 counts as present in the first rule; NDAYS gives such dates by
 // arithmetic continuation.
 
+#include <string>
+
 namespace quelt {
 
 double JULIANTIME(int& day, int& month, int& year, int hour, int minute, double second);
+
+// The first part of a date and time that no calendar day or clock holds, for a report: "month 13",
+// "day 31 of April 1997", "day 29 of February 1997", "day 10 of October 1582", "hour 24",
+// "minute 60", "second 75.0"; empty when there is none. JULIANTIME would count such a date on
+// into another day (29 February 1997 as 1 March). The calendar is that of NDAYS (Julian up to
+// 4 October 1582, Gregorian from 15 October 1582). Missing parts pass: a day or month of 0 or of
+// 99 and more, a year of 0 or of 9998 and more (February then may have 29 days), an hour or
+// minute of 99 and more, a second above 98. A second may reach 60.x (a leap second).
+std::string impossibleDateTime(int year, int month, int day, int hour, int minute, double second);
 
 }  // namespace quelt

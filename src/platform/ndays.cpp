@@ -38,6 +38,20 @@ constexpr long long kDaysTo1900 = 693901;  // gregorianDays(1900, 1, 1)
 
 }  // namespace
 
+int monthLength(int month, int year) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  if (month != 2) return kDays[month - 1];
+  const long long y = year;
+  const bool leap = y <= 1582 ? floorDiv(y, 4) * 4 == y : (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
+  return leap ? 29 : 28;
+}
+
+bool isCalendarDate(int day, int month, int year) {
+  if (day < 1 || day > monthLength(month, year)) return false;
+  return !(year == 1582 && month == 10 && day >= 5 && day <= 14);
+}
+
 int NDAYS(int day, int month, int year) {
   const long long carry = floorDiv(static_cast<long long>(month) - 1, 12);
   const long long m = month - carry * 12;

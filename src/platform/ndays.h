@@ -22,4 +22,13 @@ namespace quelt {
 
 int NDAYS(int day, int month, int year);
 
+// Days of `month` (1..12) in `year` as NDAYS counts them: February has 29 days in the leap years of
+// the Julian calendar (every fourth year) up to 1582 and in those of the Gregorian calendar (every
+// fourth year, but of the centuries only every fourth) from 1583 on. 0 for any other month.
+int monthLength(int month, int year);
+
+// True when day.month.year exists in the calendar NDAYS counts by: month 1..12, day 1 to the
+// length of the month, and not one of the ten days 5..14 October 1582 skipped by the reform.
+bool isCalendarDate(int day, int month, int year);
+
 }  // namespace quelt

@@ -81,6 +81,7 @@ void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
                                                   std::to_string(work.inputRecordLine) + " of " + name + ":"
                                             : "Input record error: a record copied from " + name + ":");
   ctx.console.list(std::string_view(work.inputRecord).substr(0, end == std::string::npos ? 0 : end + 1));
+  if (!work.inputRecordFault.empty()) ctx.console.list(work.inputRecordFault);
 }
 
 }  // namespace quelt

@@ -4,6 +4,7 @@
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "processing/scratch_records.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -54,6 +55,7 @@ bool readInputRecord(RunContext& ctx, ProcessWork& work) {
   if (line.size() > static_cast<std::size_t>(kInputRecordLength)) line.resize(kInputRecordLength);
   line.resize(kInputRecordLength, ' ');
   work.inputRecord = std::move(line);
+  work.inputRecordFault.clear();
   ++work.progress.linesRead;
   work.inputRecordLine = work.progress.linesRead;
   return true;
@@ -81,15 +83,23 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   const Format& format = *work.setup.eventFormat;
   const std::string_view record = work.inputRecord;
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  if (calibration) return parseEventHeader(run, format, record, h) ? Flow::next : Flow::recordError;
-  if (!parseHeader(format, record, h, false)) return Flow::recordError;
-  ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
-  if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true)) return Flow::recordError;
-  blankControlCharacters(h.locality);
-  return Flow::next;
+  if (calibration) {
+    if (!parseEventHeader(run, format, record, h)) return Flow::recordError;
+  } else {
+    if (!parseHeader(format, record, h, false)) return Flow::recordError;
+    ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
+    if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true))
+      return Flow::recordError;
+    blankControlCharacters(h.locality);
+  }
+  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
+  work.inputRecordFault = headerValueFault(h, withHypocentre);
+  return work.inputRecordFault.empty() ? Flow::next : Flow::recordError;
 }
 
-bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index) {
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
+                         std::string& fault) {
+  fault.clear();
   if (!setup.intensityFormat) return false;
   const auto i = static_cast<std::size_t>(index);
   std::string& locality = points.locality[i];
@@ -97,7 +107,9 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i],
                                         points.longitude[i], points.intensity[i], locality));
   blankControlCharacters(locality);
-  return read;
+  if (!read) return false;
+  fault = dataPointValueFault(points.latitude[i], points.longitude[i], points.intensity[i]);
+  return fault.empty();
 }
 
 }  // namespace quelt

@@ -7,6 +7,7 @@
 // table copies) have every control character (C0 byte or DEL) replaced by a blank, so that none
 // reaches a file the run writes; outfull.dat alone echoes a record as read.
 
+#include <string>
 #include <string_view>
 
 #include "processing/event_state.h"
@@ -24,7 +25,9 @@ bool readInputRecord(RunContext& ctx, ProcessWork& work);
 // work.event.header: 11 items, or 14 with the instrumental hypocentre in a calibration run with a
 // law letter; outside calibration runs the console shows the "ooooo" line and the HEAD card parses
 // the record a second time with 14 items. A format that ends before the list does is no error.
-// Returns next, endOfInput or recordError.
+// A header whose values the program's records cannot hold, or whose date or time does not exist
+// (headerValueFault), is refused as a record that cannot be read, with the reason in
+// work.inputRecordFault. Returns next, endOfInput or recordError.
 Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 
 // Parses a header record into h as the header read does, without its console line (the scan of
@@ -34,7 +37,9 @@ bool parseEventHeader(const RunParameters& run, const Format& format, std::strin
 
 // Parses a data-point record with the FORMATI format into entry `index` of `points` (latitude,
 // longitude, intensity, 20-character locality); false when a field cannot be converted or the
-// format is not usable.
-bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index);
+// format is not usable, and false with the reason in `fault` when a value is beyond what the
+// program's records hold (dataPointValueFault).
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
+                         std::string& fault);
 
 }  // namespace quelt

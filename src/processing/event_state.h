@@ -371,6 +371,9 @@ struct ProcessWork {
   ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
   int inputRecordLine = 0;  // its line in the input file; 0 for a record of a scratch file
+  // Why the last record was refused although it could be read: a value the program's records
+  // cannot hold, or an impossible date (empty for a record that cannot be read).
+  std::string inputRecordFault;
 };
 
 // How a stage of the driver ends: go on, leave the earthquake (the event loop reads the next

@@ -117,7 +117,8 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
         work.inputRecord = line;
         work.inputRecord.resize(kInputRecordLength, ' ');
         work.inputRecordLine = ++lineNumber;
-        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0)) return Flow::recordError;
+        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, work.inputRecordFault))
+          return Flow::recordError;
         countPoint(run, stats, year, scratch.intensity[0]);
       }
     }

@@ -30,4 +30,19 @@ std::vector<std::string> dataPointRecords(const ScratchFormats& formats, double 
 // Reads a data-point record into entry `index` of `points`; false when a field cannot be converted.
 bool readDataPoint(std::string_view record, const ScratchFormats& formats, DataPoints& points, int index);
 
+// Values of the input file that the records the program writes and reads back cannot hold: the
+// scratch copy above and the blocks of the temporary result file (temp_record_formats.h), which
+// write year I4, month, day, hour, minute and second I2, magnitude, magnitude error and
+// epicentral intensity F6.2, the instrumental latitude and longitude F9.4 and depth F8.3, and a
+// data point's latitude and longitude F9.4 and intensity F5.1. Such a value would be written as
+// asterisks and fail when read back, far from the line it came from.
+//
+// The first value of a header that those records cannot hold, or of its date and time that no
+// calendar holds (impossibleDateTime), as "year 99999 is beyond what the program's records hold
+// (-999 to 9999)" or "impossible date or time: day 29 of February 1997"; empty when there is none. The
+// instrumental hypocentre counts only when it was read (`withHypocentre`).
+std::string headerValueFault(const EventHeader& header, bool withHypocentre);
+// The same for a data point.
+std::string dataPointValueFault(double latitude, double longitude, double intensity);
+
 }  // namespace quelt

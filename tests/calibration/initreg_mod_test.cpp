@@ -19,11 +19,14 @@ using testing::zoneVertexLines;
 struct ZoneRead {
   ZoneTable zones;
   std::vector<std::string> console;
+  std::vector<std::string> narrative;  // what went to outfull.dat
 };
 
 void readInto(const TempFolder& folder, const std::string& text, ZoneRead& read) {
   folder.write("zones.txt", text);
-  read.console = test::splitLines(testing::readZoneFile(folder.path(), "zones.txt", read.zones).console);
+  testing::ZoneFileRead result = testing::readZoneFile(folder.path(), "zones.txt", read.zones);
+  read.console = test::splitLines(result.console);
+  read.narrative = std::move(result.narrative);
 }
 
 TEST(InitregModTest, GroupMarkersSetTheBoundsAndTheReportListsThem) {
@@ -116,6 +119,7 @@ TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
   };
   ASSERT_GE(read.console.size(), reports.size());
   EXPECT_EQ(std::vector<std::string>(read.console.begin(), read.console.begin() + 6), reports);
+  EXPECT_EQ(read.narrative, reports);  // the same remarks in outfull.dat, without the zone counts
   EXPECT_EQ(read.zones.zoneCount, 4);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 4, 4, 4}));
   // The unclosed polygon lost its last vertex: a triangle, south-east of its side from (40,0) to
@@ -146,8 +150,40 @@ TEST(InitregModTest, FaultyLinesAndZonesAreReportedAndLeftOut) {
   EXPECT_EQ(read.zones.zones[1].vertexCount, 4);
   EXPECT_FALSE(INOUT(read.zones, 1, 5, 5));
   EXPECT_EQ(read.zones.zones[2].slabCount, 0);
+  const std::string remark =
+      "             preparazione della poligonale abortita (\"zones.txt\", zone 2 opened at line 7): its "
+      "vertices span no latitude band (fewer than two distinct latitudes)";
   ASSERT_GE(read.console.size(), 1u);
-  EXPECT_EQ(read.console[0], "             preparazione della poligonale abortita");
+  EXPECT_EQ(read.console[0], remark);
+  EXPECT_EQ(read.narrative, std::vector<std::string>{remark});
+}
+
+// A zone with more edges in one latitude band than the zone test holds (a comb of 18 teeth: 36
+// edges cross the band between latitudes 1 and 3) is reported once, with the file and the zone,
+// and is never inside; the zones around it work.
+TEST(InitregModTest, ZoneWithTooManyEdgesInABandIsReportedOnce) {
+  std::vector<testing::ZoneVertex> comb = {{0.0, 0.0}, {40.0, 0.0}, {40.0, 3.0}};
+  for (int tooth = 17; tooth >= 0; --tooth) {
+    const double west = 2.0 * tooth;
+    comb.insert(comb.end(), {{west + 1.5, 3.0}, {west + 1.5, 1.0}, {west + 0.5, 1.0}, {west + 0.5, 3.0}});
+  }
+  comb.push_back({0.0, 3.0});
+  TempFolder folder;
+  ZoneRead read;
+  readInto(folder,
+           "> ***\n" + zoneVertexLines(unitSquare(10, 60)) + ">\n" + zoneVertexLines(comb) + ">\n" +
+               zoneVertexLines(unitSquare(10, 80)) + ">\n",
+           read);
+  const std::string remark =
+      "             preparazione della poligonale abortita (\"zones.txt\", zone 2 opened at line 7): more "
+      "than 34 edges cross latitude band 1, more than the zone test holds";
+  EXPECT_EQ(test::countLines(test::joinLines(read.console), remark), 1);
+  EXPECT_EQ(read.narrative, std::vector<std::string>{remark});
+  EXPECT_EQ(read.zones.zoneCount, 3);
+  EXPECT_EQ(read.zones.zones[2].slabCount, 0);
+  EXPECT_TRUE(INOUT(read.zones, 2, 0.5, 20.0));
+  EXPECT_FALSE(INOUT(read.zones, 1, 5, 65));
+  EXPECT_FALSE(INOUT(read.zones, 3, 5, 85));
 }
 
 TEST(InitregModTest, MissingFileGivesItsErrorAndLeavesNoZones) {

@@ -98,6 +98,36 @@ TEST(ReferenceFilesE2E, TheNearerOfTwoSameMinuteRecordsIsMatched) {
   EXPECT_EQ(cell(catalogue, "ISC_LAT"), "  43.130");
 }
 
+// 29 February of a year that is not a leap year is no date: the record is left out with a remark
+// that names the file and the line, on the console and in "outfull.dat", and an earthquake of
+// 1 March at the same minute matches nothing (the record would have counted as 1 March).
+TEST(ReferenceFilesE2E, AnImpossibleCatalogueDateIsLeftOutAndMatchesNothing) {
+  test::InputEvent quake = quake1997();
+  quake.month = 3;
+  quake.day = 1;
+  quake.hour = 12;
+  quake.minute = 0;
+  test::ProcessRun run(kCommonCards + "RESUMEM\nHYPO\n", {quake});
+  test::Merge2Record leapDay = iscRecord(43.13, 13.11, 8.0);
+  leapDay.month = 2;
+  leapDay.day = 29;
+  leapDay.hour = 12;
+  leapDay.minute = 0;
+  test::Merge2Record otherDay = iscRecord(44.5, 13.5, 30.0);  // keeps ISC in the source list
+  const std::string impossible = test::merge2Line(leapDay);
+  test::writeFile(run.path("merge2.prn"), test::merge2Line(otherDay) + "\n" + impossible + "\n");
+  ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
+  const std::string remark =
+      " Catalogue line not read (\"merge2.prn\", line 2, impossible day 29 of February "
+      "1997): " +
+      test::rtrim(impossible);
+  EXPECT_EQ(test::countLines(run.result().out, remark), 1) << run.result().out;
+  EXPECT_EQ(test::countLines(test::joinLines(run.lines("outfull.dat")), remark), 1);
+  const Lines catalogue = run.lines("RESUME/resume_hypocenter_catalog.xls");
+  EXPECT_EQ(cell(catalogue, "ISC_LAT"), "   0.000");  // no ISC record matched
+  EXPECT_EQ(cell(catalogue, "ISC_%_DEP"), " 999.000");
+}
+
 // A file that a card names and that cannot be opened ends the run: its name and the system's reason
 // once on the console and in "outfull.dat", no calibration or export, a non-zero exit status.
 TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
@@ -142,11 +172,12 @@ TEST(ReferenceFilesE2E, ZoneReportOnceAndTheNoticeOfBothCatalogues) {
   const test::RunResult& result = run.runBinary();
   ASSERT_EQ(result.exitStatus, 0) << result.out;
   EXPECT_EQ(count(result.out, "Search offshore epicenters"), 1);
-  EXPECT_EQ(count(result.out,
-                  " Zone file \"zones.txt\", line 5: polygon not closed: its last vertex does not repeat the "
-                  "first, and is dropped\n"),
-            1)
-      << result.out;
+  const std::string zoneRemark =
+      " Zone file \"zones.txt\", line 5: polygon not closed: its last vertex does not repeat the first, and "
+      "is "
+      "dropped";
+  EXPECT_EQ(count(result.out, zoneRemark + "\n"), 1) << result.out;
+  EXPECT_EQ(test::countLines(test::joinLines(run.lines("outfull.dat")), zoneRemark), 1);  // there too
   const Lines notice = {
       " HYPO and CPTI cards together: \"MERGE_CPTIe_csd.txt\" is loaded over \"merge2.prn\" from record "
       "1",

@@ -206,7 +206,10 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   EXPECT_EQ(consoleLines[1], " Catalogue line without TAB left out " + file + "4): no tab here");
   EXPECT_EQ(consoleLines[2],
             " Catalogue line not read " + file + "5, impossible hour 27): " + rtrimmed(badHour.text(91)));
-  EXPECT_EQ(consoleLines[3], " Catalogue line not read " + file + "6, impossible day 30): 1905\t2\t30");
+  EXPECT_EQ(consoleLines[3],
+            " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905\t2\t30");
+  // Each remark goes to outfull.dat too.
+  EXPECT_EQ(narrativeLines, std::vector<std::string>(consoleLines.begin(), consoleLines.begin() + 4));
 }
 
 TEST_F(Strhyp2Test, MissingFileLoadsNothingAndGivesTheReason) {

@@ -173,23 +173,41 @@ TEST_F(StrhypTest, UnreadableLineIsReportedWithFileAndLineAndLeftOut) {
   EXPECT_EQ(consoleLines[0], " Catalogue line not read (\"IN/merge2.prn\", line 2): " + bad);
 }
 
-// Dates and times that no calendar has are read errors; missing parts (99, a blank day or month),
-// February 29 of any year and a leap second are not.
+// Dates and times that no calendar has are read errors, in the calendar of the day numbers (Julian
+// up to 4 October 1582, Gregorian from 15 October 1582); missing parts (99, a blank day, month or
+// year) and a leap second are not.
 TEST_F(StrhypTest, ImpossibleDatesAreReportedAndLeftOut) {
   struct Case {
-    int month, day, hour, minute;
+    int year, month, day, hour, minute;
     double second;
     const char* fault;  // "" when the line is loaded
   };
   const Case cases[] = {
-      {13, 1, 0, 0, 0.0, "month 13"},    {1, 45, 0, 0, 0.0, "day 45"},   {4, 31, 0, 0, 0.0, "day 31"},
-      {2, 30, 0, 0, 0.0, "day 30"},      {1, 1, 27, 0, 0.0, "hour 27"},  {1, 1, 0, 75, 0.0, "minute 75"},
-      {1, 1, 0, 0, 75.0, "second 75.0"}, {-1, 1, 0, 0, 0.0, "month -1"}, {2, 29, 23, 59, 60.5, ""},
-      {99, 99, 99, 99, 99.99, ""},       {0, 0, 0, 0, 0.0, ""},          {12, 31, 0, 0, 0.0, ""},
+      {1901, 13, 1, 0, 0, 0.0, "month 13"},
+      {1901, -1, 1, 0, 0, 0.0, "month -1"},
+      {1901, 1, 45, 0, 0, 0.0, "day 45 of January 1901"},
+      {1901, 4, 31, 0, 0, 0.0, "day 31 of April 1901"},
+      {1901, 2, 30, 0, 0, 0.0, "day 30 of February 1901"},
+      {1997, 2, 29, 12, 0, 0.0, "day 29 of February 1997"},
+      {1900, 2, 29, 0, 0, 0.0, "day 29 of February 1900"},  // a Gregorian century
+      {1582, 10, 10, 0, 0, 0.0, "day 10 of October 1582"},  // skipped by the reform
+      {1901, 99, 32, 0, 0, 0.0, "day 32"},
+      {1901, 1, 1, 27, 0, 0.0, "hour 27"},
+      {1901, 1, 1, 24, 0, 0.0, "hour 24"},
+      {1901, 1, 1, 0, 60, 0.0, "minute 60"},
+      {1901, 1, 1, 0, 0, 75.0, "second 75.0"},
+      {2000, 2, 29, 23, 59, 60.5, ""},  // a Gregorian leap year, a leap second
+      {1500, 2, 29, 0, 0, 0.0, ""},     // Julian: every fourth year
+      {0, 2, 29, 0, 0, 0.0, ""},        // no year: February may have 29 days
+      {1582, 10, 4, 0, 0, 0.0, ""},
+      {1582, 10, 15, 0, 0, 0.0, ""},
+      {1901, 99, 99, 99, 99, 99.99, ""},
+      {1901, 0, 0, 0, 0, 0.0, ""},
+      {1901, 12, 31, 0, 0, 0.0, ""},
   };
   for (const Case& c : cases) {
     Merge2Record r;
-    r.year = 1901;  // not a leap year
+    r.year = c.year;
     r.month = c.month;
     r.day = c.day;
     r.hour = c.hour;
@@ -201,11 +219,14 @@ TEST_F(StrhypTest, ImpossibleDatesAreReportedAndLeftOut) {
     const std::string fault = c.fault;
     EXPECT_EQ(read.records, fault.empty() ? 1 : 0) << fault;
     if (fault.empty()) {
-      EXPECT_EQ(consoleLines.at(0), "") << c.month << "/" << c.day;
+      EXPECT_EQ(consoleLines.at(0), "") << c.year << "/" << c.month << "/" << c.day;
+      EXPECT_TRUE(narrativeLines.empty());
     } else {
+      const std::string remark =
+          " Catalogue line not read (\"IN/merge2.prn\", line 1, impossible " + fault + "): " + line;
       ASSERT_FALSE(consoleLines.empty());
-      EXPECT_EQ(consoleLines[0],
-                " Catalogue line not read (\"IN/merge2.prn\", line 1, impossible " + fault + "): " + line);
+      EXPECT_EQ(consoleLines[0], remark);
+      EXPECT_EQ(narrativeLines, std::vector<std::string>{remark});  // outfull.dat has it too
     }
   }
 }

@@ -2,7 +2,10 @@
 // password line never reaches the echo, the card copy or a report.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/inputs.h"
@@ -53,16 +56,75 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
 }
 
 TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
-  // A line that begins like the password but differs within columns 1-13 is an ordinary line; a
-  // password line inside a card's further lines is passed over there too.
+  // A line that begins like the password but differs within columns 1-13 does not pass: it is
+  // refused by its line number, never shown; a password line inside a card's further lines is
+  // passed over there too.
   CardRun r(kPassword.substr(0, 12) + "X\n" + "FSELECTIONF    1    1\n" + kPassword + "\n" +
                 test::padded("EVENTSF", 46) + "1997 09 26 09 40\n",
             CardMode::administrator);
   EXPECT_TRUE(r.run().advancedMode);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: QUELT.TEST\n"));
+  EXPECT_EQ(r.run().Ierrmod, 1);
+  EXPECT_TRUE(
+      r.consoleHas(" Line 2 of inpparm.dat not accepted (it could be the administrator-password line, "
+                   "so it is not shown): password not recognised\n"));
   EXPECT_EQ(r.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(test::countLines(r.console(), "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
-  EXPECT_EQ(allText(r, {"outfull.dat"}).find(kPassword), std::string::npos);
+  const std::string text = allText(r, {"outfull.dat"});
+  EXPECT_EQ(text.find(kPassword.substr(0, 10)), std::string::npos);
+  EXPECT_EQ(text.find("QUELT.TEST"), std::string::npos);
+}
+
+// A line that could be the administrator-password line (a character that no keyword holds in its
+// first ten columns) appears in no file the run writes and nowhere on the console, neither whole
+// nor as the upper-cased keyword columns of a card report, whatever the outcome of the check: no
+// setting, a setting that cannot be read, a password mistyped by one character. The console says
+// which line was not taken and why. The line stands on its own, inside the further lines of a card
+// (whose neighbours the calibration copy "outparm.dat" keeps) and in front of a card's keyword.
+TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
+  enum class Setting { none, unreadable, installed };
+  struct Case {
+    Setting setting;
+    std::string line;  // the possible password line
+    std::string why;
+  };
+  const std::vector<Case> cases = {
+      {Setting::none, "Secret.Pw1234", "Administrator setting not installed ("},
+      {Setting::unreadable, "Secret.Pw1234", "Administrator setting unreadable ("},
+      {Setting::installed, "Quelt.Test-14", "password not recognised"},  // kPassword, one character off
+      {Setting::installed, "OUTPUT.Pw-13", "password not recognised"},   // begins like a card
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScopedAdminSetting setting(c.setting == Setting::installed);
+    if (c.setting == Setting::unreadable) test::writeFile(setting.file(), "plain text, not a hash\n");
+    test::TempFolder folder;
+    folder.write("inpparm.dat", "COMPCOEF      5\nOUTPUT        1\n" + c.line + " rest of the line\n" +
+                                    "FSELECTIONF    1    1\n" + c.line + "\n" + test::padded("EVENTSF", 46) +
+                                    "1997 09 26 09 40\n" + "MAGCOEF       1\n" + c.line + "\n" +
+                                    "            4.0          3.034          0.074\n");
+    const test::RunResult result = test::runInProcess(folder.path(), "");
+    EXPECT_EQ(result.exitStatus, 1);  // a card error
+    std::string upper = c.line.substr(0, 10);
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::vector<std::string> shown = {c.line.substr(0, 10), upper};
+    std::vector<std::pair<std::string, std::string>> texts = {{"console", result.out + result.err}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (entry.is_regular_file()) texts.emplace_back(entry.path().string(), test::readFile(entry.path()));
+    }
+    EXPECT_GE(texts.size(), 4u);  // the console, inpparm.dat, outfull.dat, outparm.dat, ...
+    for (const auto& [name, text] : texts) {
+      if (name.ends_with("inpparm.dat")) continue;
+      for (const std::string& part : shown)
+        EXPECT_EQ(text.find(part), std::string::npos) << name << ": " << part;
+    }
+    for (int line : {3, 5, 8}) {
+      const std::string report = " Line " + std::to_string(line) +
+                                 " of inpparm.dat not accepted (it could be the administrator-password line, "
+                                 "so it is not shown): " +
+                                 c.why;
+      EXPECT_NE(result.out.find(report), std::string::npos) << line;
+    }
+  }
 }
 
 // Nothing is said about the gate while no gated card is refused; a refused card is named with the
@@ -139,10 +201,20 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
                              " TEMPFILE is an advanced card: the administrator-password line was not "
                              "found among the lines checked"),
             1);
-  EXPECT_EQ(test::countLines(console, " Unrecognized parameter card: BAD.CARD  "), kAdminMaxVerifications);
   f.ctx().units.flushAll();
-  EXPECT_EQ((console + test::readFile(f.path("outfull.dat"))).find(kPassword.substr(0, 10)),
-            std::string::npos);
+  const std::string shown = console + test::readFile(f.path("outfull.dat"));
+  EXPECT_EQ(shown.find("BAD.CARD"), std::string::npos);
+  const std::string notAccepted =
+      " of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): ";
+  for (int k = 1; k <= kAdminMaxVerifications; ++k) {
+    EXPECT_EQ(
+        test::countLines(console, " Line " + std::to_string(k) + notAccepted + "password not recognised"), 1);
+  }
+  EXPECT_EQ(
+      test::countLines(console, " Line 5" + notAccepted + "not checked, only the first 4 such lines are"), 1);
+  EXPECT_EQ(
+      test::countLines(console, " Line 6" + notAccepted + "not checked, only the first 4 such lines are"), 1);
+  EXPECT_EQ(shown.find(kPassword.substr(0, 10)), std::string::npos);
 }
 
 }  // namespace

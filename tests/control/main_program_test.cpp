@@ -294,10 +294,16 @@ TEST(MainProgram, MovedOutfullKeepsWholeLines) {
 
 TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   TempFolder tmp;
-  writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\n");
+  // A TAB in the keyword columns is reported with them; a '$' there makes a line that could be the
+  // administrator-password line, which is named by its number only.
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT$PUT   \n"));
+  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT\tPUT   \n"));
+  EXPECT_TRUE(contains(result.out,
+                       " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
+                       "administrator-password line, so it is not shown): "));
+  EXPECT_FALSE(contains(result.out, "OUT$PUT"));
   EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
   EXPECT_TRUE(
       hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));

@@ -104,19 +104,23 @@ TEST(AdminGate, VerificationsStayFewWhateverTheCardFile) {
   AdminLineCheck check(minimumHash("Quelt.Test-13"));
   for (int k = 0; k < kAdminMaxVerifications + 3; ++k) {
     EXPECT_EQ(check.classify("wrong." + std::to_string(k)),
-              k < kAdminMaxVerifications ? AdminLine::ordinary : AdminLine::unchecked);
+              k < kAdminMaxVerifications ? AdminLine::refused : AdminLine::unchecked);
   }
-  EXPECT_EQ(check.classify("wrong.0"), AdminLine::ordinary);  // verified already
+  EXPECT_EQ(check.classify("wrong.0"), AdminLine::refused);  // verified already
   EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::unchecked);
   EXPECT_EQ(check.classify("OUTPUT        1"), AdminLine::ordinary);
   EXPECT_EQ(check.verifications(), kAdminMaxVerifications);
   EXPECT_TRUE(check.leftLinesUnchecked());
 }
 
+// Without a setting no line passes, and a line that could hold the password is refused all the
+// same: it is never an ordinary card line.
 TEST(AdminGate, WithoutSettingNoLinePasses) {
   AdminLineCheck check;
   EXPECT_FALSE(check.enabled());
   EXPECT_FALSE(check.isPasswordLine("Quelt.Test-13"));
+  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::refused);
+  EXPECT_EQ(check.classify("OUTPUT        1"), AdminLine::ordinary);
   EXPECT_EQ(check.verifications(), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ndays.h"
 
 namespace quelt {
@@ -87,6 +89,29 @@ TEST(Juliantime, SameDayMatchesBeforeTheReform) {
   const double record = JULIANTIME(day2, month2, year2, 5, 99, 99.0);
   EXPECT_LT(event, 0.0);
   EXPECT_NEAR(record - event, 5.0 / 24.0, 1e-9);
+}
+
+// The parts of a date and time that JULIANTIME would count on into another day; missing parts
+// pass. The whole list of the catalogue loaders is in their tests.
+TEST(Juliantime, ImpossibleDatesAndTimesAreNamed) {
+  struct Parts {
+    int year, month, day, hour, minute;
+    double second;
+    const char* named;
+  };
+  for (const Parts& p :
+       {Parts{1997, 2, 29, 12, 0, 0.0, "day 29 of February 1997"},
+        Parts{1997, 4, 31, 99, 99, 99.0, "day 31 of April 1997"},
+        Parts{9999, 4, 31, 99, 99, 99.0, "day 31 of April"}, Parts{9999, 2, 29, 99, 99, 99.0, ""},
+        Parts{1996, 2, 29, 12, 0, 0.0, ""}, Parts{1582, 10, 5, 99, 99, 99.0, "day 5 of October 1582"},
+        Parts{1997, 99, 31, 99, 99, 99.0, ""}, Parts{1997, 0, 0, 0, 0, 0.0, ""},
+        Parts{1997, 13, 1, 0, 0, 0.0, "month 13"}, Parts{1997, 1, 98, 0, 0, 0.0, "day 98 of January 1997"},
+        Parts{1997, 1, 1, 24, 0, 0.0, "hour 24"}, Parts{1997, 1, 1, 98, 0, 0.0, "hour 98"},
+        Parts{1997, 1, 1, 12, 60, 0.0, "minute 60"}, Parts{1997, 1, 1, 12, 0, 60.9, ""},
+        Parts{1997, 1, 1, 12, 0, 61.0, "second 61.0"}, Parts{1997, 1, 1, 12, 0, -0.5, "second -0.5"}}) {
+    EXPECT_EQ(impossibleDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second), p.named)
+        << p.year << "-" << p.month << "-" << p.day;
+  }
 }
 
 }  // namespace

@@ -118,6 +118,33 @@ TEST(Ndays, DatesThatDoNotExist) {
   EXPECT_EQ(NDAYS(1, 1, 1) - NDAYS(31, 12, 0), 1);  // year 0 is 1 BC
 }
 
+// The month lengths of the date checks are those NDAYS counts by: the days from the first of a month
+// to the first of the next, in both calendars (October 1582 lost ten days to the reform).
+TEST(Ndays, MonthLengthsAndCalendarDatesFollowTheDayCount) {
+  for (int year = -100; year <= 2500; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      const int counted = NDAYS(1, month + 1, year) - NDAYS(1, month, year);
+      const int reform = year == 1582 && month == 10 ? 10 : 0;
+      ASSERT_EQ(monthLength(month, year), counted + reform) << month << "/" << year;
+      ASSERT_TRUE(isCalendarDate(counted + reform, month, year));
+      ASSERT_FALSE(isCalendarDate(counted + reform + 1, month, year));
+    }
+  }
+  EXPECT_EQ(monthLength(2, 1500), 29);  // Julian: every fourth year
+  EXPECT_EQ(monthLength(2, 1700), 28);  // Gregorian: not the centuries other than every fourth
+  EXPECT_EQ(monthLength(2, 2000), 29);
+  EXPECT_EQ(monthLength(2, 1997), 28);
+  EXPECT_EQ(monthLength(2, 0), 29);  // 1 BC
+  EXPECT_EQ(monthLength(13, 1997), 0);
+  EXPECT_FALSE(isCalendarDate(29, 2, 1997));
+  EXPECT_FALSE(isCalendarDate(0, 3, 1997));
+  EXPECT_TRUE(isCalendarDate(4, 10, 1582));
+  EXPECT_FALSE(isCalendarDate(5, 10, 1582));
+  EXPECT_FALSE(isCalendarDate(14, 10, 1582));
+  EXPECT_TRUE(isCalendarDate(15, 10, 1582));
+  EXPECT_FALSE(isCalendarDate(1, 0, 1997));
+}
+
 TEST(Ndays, SaturatesBeyondTheIntRange) {
   EXPECT_EQ(NDAYS(1, 1, INT_MAX), INT_MAX);
   EXPECT_EQ(NDAYS(1, 1, INT_MIN), INT_MIN);

@@ -1,6 +1,7 @@
-// Records of the input file: numeric fields that are not finite numbers end the run as input record
-// errors; texts in the TAB-separated tables, where a TAB or CR inside a locality becomes a blank, so
-// that every row keeps its columns.
+// Records of the input file: numeric fields that are not finite numbers, values that the program's
+// records cannot hold and impossible header dates end the run as input record errors; texts in the
+// TAB-separated tables, where a TAB or CR inside a locality becomes a blank, so that every row keeps its
+// columns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,62 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
                 std::string::npos)
           << at << run.out;
     }
+  }
+}
+
+// A value that its input layout reads but the program's own records cannot hold (an intensity of
+// 1000. or -100, a year of 99999, a magnitude of 1000.), and a header date or time that no calendar
+// has, are refused at their first read: exit status 2, and the console names the line of the input
+// file, shows the record and says why; nothing is blamed on a scratch copy or written as asterisks.
+TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
+  const test::InputEvent quake = test::fivePointEvent();  // 1781-06-03 21:10, five points
+  const std::string header = test::headerLine(quake);
+  const std::string point = test::pointLine(quake.points[1]);
+  // Columns (1-based) of the default layouts: header (i5,5i2,15x,a20,1x,f5.1,1x,i5), point
+  // (2f7.3,1x,a5,1x,a20).
+  auto replaced = [](std::string line, std::size_t first, std::string_view text) {
+    return line.replace(first - 1, text.size(), text);
+  };
+  struct Case {
+    std::string cards;
+    std::string header, point;  // the earthquake's header and its second point
+    int line;                   // of the refused record
+    std::string why;
+  };
+  const std::string hypocentre = "HEAD\nFORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f5.1,3f10.3)\n";
+  const Case cases[] = {
+      {"", header, replaced(point, 16, "1000."), 3,
+       "intensity 1000 is beyond what the program's records hold (-99.9 to 999.9)"},
+      {"", header, replaced(point, 16, "-100 "), 3,
+       "intensity -100 is beyond what the program's records hold (-99.9 to 999.9)"},
+      {"", replaced(header, 1, "99999"), point, 1,
+       "year 99999 is beyond what the program's records hold (-999 to 9999)"},
+      {"", replaced(header, 1, " 1997 229"), point, 1, "impossible date or time: day 29 of February 1997"},
+      {"", replaced(header, 10, "24"), point, 1, "impossible date or time: hour 24"},
+      {"", replaced(header, 52, "1000."), point, 1,
+       "magnitude 1000 is beyond what the program's records hold (-99.99 to 999.99)"},
+      {hypocentre, header + std::string(10, ' ') + "    43.000    13.000 99999.000", point, 1,
+       "instrumental depth 99999 is beyond what the program's records hold (-999.999 to 9999.999)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string input = c.header + "\n" + test::pointLine(quake.points[0]) + "\n" + c.point + "\n";
+    for (std::size_t k = 2; k < quake.points.size(); ++k) input += test::pointLine(quake.points[k]) + "\n";
+    test::ProcessRun run("OUTPUT    1\nTEMPFILE\n" + c.cards, input);
+    const test::RunResult& result = run.runBinary();
+    EXPECT_EQ(result.exitStatus, 2) << result.out;
+    const std::string record = test::rtrim(test::splitLines(input)[static_cast<std::size_t>(c.line - 1)]);
+    EXPECT_NE(
+        result.out.find(" Input record error: line " + std::to_string(c.line) + " of \"input.dat\":\n " +
+                        record + "\n " + c.why + "\n Input file format error \"input.dat\"\n"),
+        std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("a record copied from"), std::string::npos);
+    const std::vector<std::string> outfull = run.lines("outfull.dat");
+    const int error = test::findLine(outfull, "  Input record error: ");
+    ASSERT_GE(error, 0);
+    EXPECT_EQ(test::rtrim(outfull[static_cast<std::size_t>(error + 1)]), record);
+    EXPECT_EQ(test::readFile(run.path("TEMP/OUT_TEMP.DAT")).find("*****"), std::string::npos);
   }
 }
 

@@ -29,7 +29,7 @@ void loadZones(ChainStage& s) {
   ZoneTable& zones = s.ctx().zones;
   zones.zoneFileName = "zones.txt";
   zones.zoneFileNameLength = 9;
-  INITREG_MOD(zones, s.ctx().units, s.ctx().console);
+  INITREG_MOD(zones, s.ctx().units, s.ctx().console, 0);
   ASSERT_EQ(zones.zoneGroupBounds, (std::array<int, 4>{0, 1, 2, 3}));
 }
 

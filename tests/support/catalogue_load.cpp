@@ -37,7 +37,10 @@ std::string CatalogueLoad::runLoader(Loader loader) {
   Console console(in, out);
   {
     FileUnits units(folder.path(), folder.path());
-    read = loader(catalogue, zones, folders, units, console);
+    constexpr int kNarrativeUnit = 4;
+    units.openCapture(kNarrativeUnit);
+    read = loader(catalogue, zones, folders, units, console, kNarrativeUnit);
+    narrativeLines = units.takeRecords(kNarrativeUnit);
   }
   std::istringstream lines(out.str());
   consoleLines.clear();

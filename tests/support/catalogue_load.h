@@ -48,12 +48,13 @@ struct MergedLine {
 
 struct CatalogueLoad {
   using Loader = ReferenceFileRead (*)(ReferenceCatalogue&, const ZoneTable&, const OutputFolders&,
-                                       FileUnits&, Console&);
+                                       FileUnits&, Console&, int);
 
   CatalogueLoad();
 
   // Runs the loader over the folder as it is; returns its whole console text, whose lines replace
-  // consoleLines, and keeps what it returned in `read`.
+  // consoleLines, keeps what it wrote to the narrative unit in narrativeLines and what it returned
+  // in `read`.
   std::string runLoader(Loader loader);
   // Writes `text` to "IN/<fileName>", then runs the loader.
   void load(Loader loader, std::string_view fileName, std::string_view text);
@@ -67,6 +68,7 @@ struct CatalogueLoad {
   ReferenceCatalogue catalogue;
   ReferenceFileRead read;
   std::vector<std::string> consoleLines;
+  std::vector<std::string> narrativeLines;  // the records of "outfull.dat"
 };
 
 }  // namespace quelt::test

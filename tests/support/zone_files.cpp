@@ -29,7 +29,10 @@ ZoneFileRead readZoneFile(const std::filesystem::path& folder, std::string_view 
   Console console(in, out);
   FileUnits units(folder, folder);
   ZoneFileRead result;
-  result.read = INITREG_MOD(zones, units, console);
+  constexpr int kNarrativeUnit = 4;
+  units.openCapture(kNarrativeUnit);
+  result.read = INITREG_MOD(zones, units, console, kNarrativeUnit);
+  result.narrative = units.takeRecords(kNarrativeUnit);
   result.console = out.str();
   return result;
 }

@@ -20,10 +20,11 @@ std::string zoneVertexLines(const std::vector<ZoneVertex>& vertices);
 // The square 0..10 x 0..10 (longitude, latitude).
 std::vector<ZoneVertex> unitSquare(double size = 10.0, double west = 0.0, double south = 0.0);
 
-// What INITREG_MOD returned and what it wrote to the console.
+// What INITREG_MOD returned, what it wrote to the console and to the narrative unit.
 struct ZoneFileRead {
   ReferenceFileRead read;
   std::string console;
+  std::vector<std::string> narrative;  // the records of "outfull.dat"
 };
 
 // Reads the zone file `name` of `folder` into `zones` with INITREG_MOD, as the POLY card names it.
