@@ -99,4 +99,23 @@ void BM_RestartFileReplacement(benchmark::State& state) {
 }
 BENCHMARK(BM_RestartFileReplacement)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same counters as event processing now writes them within an earthquake: the counters line,
+// changed, written over the last one in one positioned write (FileUnits::updateFile), the records
+// of the other units left in their buffers.
+void BM_RestartCountersInPlace(benchmark::State& state) {
+  BenchFolder folder;
+  quelt::FileUnits units(folder.dir, folder.dir);
+  units.open(3, "outlook_new.dat", quelt::OpenStatus::Replace);
+  std::string text = "    2.\\\n    4RUN\\\n" + std::string(500, 'H') + "\n" + std::string(241, '7') + "\n";
+  units.updateFile("RESTART.DAT", text, false);
+  int sample = 0;
+  for (auto _ : state) {
+    units.writeLine(3, std::string(120, 'r'));
+    text[text.size() - 2] = static_cast<char>('0' + ++sample % 10);
+    units.updateFile("RESTART.DAT", text, false);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RestartCountersInPlace)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

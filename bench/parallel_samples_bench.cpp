@@ -6,6 +6,10 @@
 //   affinity narrowed to one) and on every CPU; the counters give both wall times, their ratio,
 //   the CPUs and the load average of the machine when the run ended (other work on the machine
 //   takes its share of the CPUs).
+// - BM_CatalogueExampleCardsEveryCpuAgainstOne: a catalogue of synthetic earthquakes of 100 data
+//   points each (40 by default) with the cards of the example (examples/inpparm.dat: 50 samples a
+//   method pass with their tables, the outlook and outsummary tables, MapInfo and GMT export), on one
+//   CPU and on every CPU, counters as above.
 // - BM_SyntheticCatalogue: a catalogue of synthetic earthquakes of 100 data points each, methods 0
 //   to 6 with the default bootstrap (50 samples plus half the usable points: 100 per method pass),
 //   run by the program binary on every CPU, 250 earthquakes then the number given; the counters give
@@ -63,11 +67,10 @@ fs::path freshFolder(std::string_view stem, const fs::path& input, std::string_v
   return folder;
 }
 
-// The wall time of one seeded run of the example on the calling thread's CPUs (one CPU only with
+// The wall time of one seeded run of `input` on the calling thread's CPUs (one CPU only with
 // `oneCpu`); negative when the run did not complete.
-double exampleRun(std::string_view cards, bool oneCpu) {
-  const fs::path examples = fs::path(__FILE__).parent_path().parent_path() / "examples";
-  const fs::path folder = freshFolder("quelt-bench-cpus-", examples / "input.dat", cards);
+double seededRun(const fs::path& input, std::string_view cards, bool oneCpu) {
+  const fs::path folder = freshFolder("quelt-bench-cpus-", input, cards);
   cpu_set_t start;
   CPU_ZERO(&start);
   ::sched_getaffinity(0, sizeof start, &start);
@@ -89,15 +92,13 @@ double exampleRun(std::string_view cards, bool oneCpu) {
   return status == 0 ? wall : -1.0;
 }
 
-void BM_ExampleBootstrap200EveryCpuAgainstOne(benchmark::State& state) {
-  constexpr std::string_view kCards =
-      "OUTFOLDER NORCIA2016\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\n"
-      "BTSTRP       10  200  0.0\nSECBTSTRP\n";
+// Runs `input` over `cards` on one CPU and on every CPU, in one iteration, and reports both.
+void everyCpuAgainstOne(benchmark::State& state, const fs::path& input, std::string_view cards) {
   double one = 0.0;
   double every = 0.0;
   for (auto _ : state) {
-    one = exampleRun(kCards, true);
-    every = exampleRun(kCards, false);
+    one = seededRun(input, cards, true);
+    every = seededRun(input, cards, false);
     if (one < 0.0 || every < 0.0) state.SkipWithError("the run did not complete");
     state.SetIterationTime(every);
   }
@@ -106,6 +107,15 @@ void BM_ExampleBootstrap200EveryCpuAgainstOne(benchmark::State& state) {
   state.counters["speedup"] = every > 0.0 ? one / every : 0.0;
   state.counters["cpus"] = usableCpus();
   state.counters["load_average"] = loadAverage();
+}
+
+fs::path exampleInput() { return fs::path(__FILE__).parent_path().parent_path() / "examples" / "input.dat"; }
+
+void BM_ExampleBootstrap200EveryCpuAgainstOne(benchmark::State& state) {
+  constexpr std::string_view kCards =
+      "OUTFOLDER NORCIA2016\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\n"
+      "BTSTRP       10  200  0.0\nSECBTSTRP\n";
+  everyCpuAgainstOne(state, exampleInput(), kCards);
 }
 BENCHMARK(BM_ExampleBootstrap200EveryCpuAgainstOne)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
@@ -154,6 +164,27 @@ std::string syntheticCatalogue(int count) {
   }
   return text;
 }
+
+// A catalogue of synthetic earthquakes (100 data points each) run with the cards of the example
+// (examples/inpparm.dat): methods 0 to 6, 50 samples a pass with their tables, the outlook and
+// outsummary tables in both formats, MapInfo and GMT export.
+void BM_CatalogueExampleCardsEveryCpuAgainstOne(benchmark::State& state) {
+  constexpr std::string_view kCards =
+      "OUTFOLDER CATALOGUE\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\n"
+      "BTSTRP       10   50  0.0\nSECBTSTRP\nOUTLOOK       3\nOUTSUMM       3\nMAPINFO   1111100\n"
+      "GMT       1111100\n";
+  const fs::path input =
+      fs::temp_directory_path() / ("quelt-bench-example-cards-" + std::to_string(::getpid()) + ".dat");
+  std::ofstream(input) << syntheticCatalogue(static_cast<int>(state.range(0)));
+  everyCpuAgainstOne(state, input, kCards);
+  fs::remove(input);
+  state.counters["earthquakes"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_CatalogueExampleCardsEveryCpuAgainstOne)
+    ->Arg(40)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 struct ChildRun {
   double wall = -1.0;   // s

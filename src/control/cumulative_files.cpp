@@ -150,9 +150,6 @@ void openCumulativeFiles(RunContext& ctx) {
     }
   }
 
-  // The tables without a line counter: the RESUME\ tables and the grid-search listings.
-  prepareEventTables(ctx);
-
   // 8. Fault tables (nothing writes them; they stay empty).
   if (run.mondrianOption) {
     ctx.resultUnits.roseUnit = kRoseUnit;
@@ -218,10 +215,12 @@ void connectIdleUnits(RunContext& ctx) {
   }
 }
 
-void endRestartedUnits(RunContext& ctx) {
-  for (int unit : ctx.resultUnits.restartedUnits) {
+void cutCumulativeFiles(RunContext& ctx) {
+  for (int unit : ctx.resultUnits.cumulativeUnits) {
     if (ctx.units.isOpen(unit)) ctx.units.endfile(unit);
   }
+  // The tables without a line counter: the RESUME\ tables and the grid-search listings.
+  prepareEventTables(ctx);
 }
 
 }  // namespace quelt

@@ -23,9 +23,15 @@ void openTemporaryResultFiles(RunContext& ctx);
 // of a later stage creates a stray file.
 void connectIdleUnits(RunContext& ctx);
 
-// At the complete end of a restarted run: every unit that the restart cut back or opened again,
-// and that is still open, ends where it stands (lines of the interrupted earthquake that the
-// resumed run did not write again go).
-void endRestartedUnits(RunContext& ctx);
+// Once the run is past the stop on card errors and before event processing records its first
+// counters: every named cumulative file ends where the run goes on writing it, at its start in a new
+// run (the lines of an earlier run in the same folders go) and at its cut-back point in a restarted
+// one; the tables without a line counter are cut back, or removed, as prepareEventTables says
+// (restart_tables.h). So whenever the run is killed later, its files hold only lines that it wrote
+// itself after the lines that its counters keep, and a restart of a restarted run cuts them back as
+// the first restart did, whatever the counters of the run killed say. A run killed inside this step
+// left "RESTART.DAT" as it was: every cut here ends the file where the same counters put it, so the
+// next restart makes the same cuts again.
+void cutCumulativeFiles(RunContext& ctx);
 
 }  // namespace quelt

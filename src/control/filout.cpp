@@ -39,6 +39,7 @@ std::string subFolderPath(const RunContext& ctx, std::string_view subFolder, int
 
 void openNamed(RunContext& ctx, int unit, const std::string& path) {
   if (ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access) != 0) stopOnFile(ctx, path);
+  ctx.resultUnits.cumulativeUnits.push_back(unit);
 }
 
 void announce(RunContext& ctx, std::string_view name) { ctx.console.list("Opening output file: ", name); }
@@ -47,7 +48,6 @@ void announce(RunContext& ctx, std::string_view name) { ctx.console.list("Openin
 void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
   ctx.units.close(unit);
   if (ctx.units.open(unit, path, OpenStatus::Unknown, OpenAccess::Sequential) != 0) stopOnFile(ctx, path);
-  ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
 std::vector<std::string> fileLines(const RunContext& ctx, const std::string& path) {
@@ -97,13 +97,11 @@ void cutToLines(RunContext& ctx, int unit, const std::string& path, int keep) {
     throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
   }
   BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), lines - keep, false);
-  ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
 void cutBack(RunContext& ctx, int unit, const std::string& path, int share, bool check) {
   requireLines(ctx, path, share);
   BACKLINES(ctx.units, unit, counterValue(ctx, RestartFile::N_EVENT), share, check);
-  ctx.resultUnits.restartedUnits.push_back(unit);
 }
 
 // Passes over the last lines of the file, at most `limit`, while they begin with the interrupted
@@ -123,7 +121,6 @@ int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit
     ctx.units.backspace(unit);
     ++dropped;
   }
-  ctx.resultUnits.restartedUnits.push_back(unit);
   return lines - dropped;
 }
 

@@ -3,9 +3,10 @@
 // fixed unit, before event processing.
 //
 // In a new run a named file is opened at its first line (an old file of that name keeps its lines
-// until the first line is written). In a restarted run it is opened after its last line and cut
-// back to the lines it held before the interrupted earthquake, which is processed again
-// (restart_share.h tells what that earthquake is counted with):
+// until cutCumulativeFiles empties it, once the run is past the stop on card errors). In a
+// restarted run it is opened after its last line and cut back to the lines it held before the
+// interrupted earthquake, which is processed again (restart_share.h tells what that earthquake is
+// counted with):
 // - the tables without the earthquake's number in their rows ("outsummary.dat", "outlook.dat",
 //   "MATLAB_PQ.DAT") keep their line counter less the earthquake's share, and the head lines that
 //   the counter leaves out (the head of "outsummary.dat"): the lines of the data set under way may
@@ -24,9 +25,9 @@
 // interruption) ends the run with a message naming it. Outputs that are switched off are connected
 // to a sink that drops what is written.
 //
-// Units cut back or reopened are recorded in ctx.resultUnits.restartedUnits: at the complete end
-// of the run each of them that was not written since ends where it stands (so lines of the
-// interrupted earthquake that the resumed run did not write again do not stay).
+// The cut-back only positions each file; every named file opened here is recorded in
+// ctx.resultUnits.cumulativeUnits, and cutCumulativeFiles (cumulative_files.h) ends each where it
+// stands before event processing records its first counters.
 //
 // A file that cannot be opened ends the run with a message naming it (stopOnFile).
 

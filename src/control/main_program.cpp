@@ -103,6 +103,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
   openTemporaryResultFiles(ctx);
   connectIdleUnits(ctx);
+  cutCumulativeFiles(ctx);
 
   run.attenuationDepthCopy = ctx.location.attenuationDepth;
   PROCESS(ctx);
@@ -113,7 +114,6 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   restartNdataStep(ctx);
   cutInputFileName(run);
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
-  endRestartedUnits(ctx);
   deleteRestartFile(ctx);
   closeCalibrationStoreFile(ctx);
   closingMessages(ctx);

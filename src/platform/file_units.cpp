@@ -247,6 +247,23 @@ struct FileUnits::Unit {
   ~Unit() { closeFile(); }
 };
 
+// A file of updateFile: its descriptor (-1 when none is held) and the text it was left with.
+struct FileUnits::HeldFile {
+  int fd = -1;
+  std::string text;
+
+  void release() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    text.clear();
+  }
+
+  HeldFile() = default;
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile() { release(); }
+};
+
 FileUnits::FileUnits(std::filesystem::path workingFolder, std::filesystem::path scratchFolder)
     : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {
   connectClosedStandardStreams();
@@ -547,8 +564,68 @@ void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   if (host.empty()) return;
   std::filesystem::path temporary = host;
   temporary += ".tmp";
-  if (!temporaryOnly) ::unlink(host.c_str());
+  if (!temporaryOnly) {
+    heldFiles_.erase(host.string());
+    ::unlink(host.c_str());
+  }
   ::unlink(temporary.c_str());
+}
+
+void FileUnits::updateFile(std::string_view path, std::string_view text, bool durable) {
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  std::unique_ptr<HeldFile>& held = heldFiles_[host.string()];
+  if (!held) held = std::make_unique<HeldFile>();
+  const std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
+  if (!durable && rewriteHeldFile(*held, name, text)) return;
+  held->release();
+  replaceFile(path, text, durable);
+  holdFile(*held, host, text);
+}
+
+// Writes the bytes in which `text` differs from the held text over them, when they lie within one
+// page and the held file is still the one it was left as. False when they were not written whole.
+bool FileUnits::rewriteHeldFile(HeldFile& held, const std::string& name, std::string_view text) {
+  if (held.fd < 0 || held.text.size() != text.size()) return false;
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == held.text[first]) ++first;
+  std::size_t end = text.size();
+  while (end > first && text[end - 1] == held.text[end - 1]) --end;
+  if (end > first && first / kUpdatePageBytes != (end - 1) / kUpdatePageBytes) return false;
+  struct stat st {};
+  if (::fstat(held.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink == 0 ||
+      st.st_size != static_cast<off_t>(text.size())) {
+    return false;
+  }
+  if (recordHook_) recordHook_(name);
+  const std::size_t length = end - first;
+  ssize_t written = 0;
+  do {
+    written = length == 0 ? 0 : ::pwrite(held.fd, text.data() + first, length, static_cast<off_t>(first));
+  } while (written < 0 && errno == EINTR);
+  if (written != static_cast<ssize_t>(length)) {
+    // Not written, or not whole (no room for the bytes on a file system that copies on write): the
+    // file is replaced whole instead, or the replacement reports the failure.
+    held.release();
+    return false;
+  }
+  held.text.assign(text);
+  return true;
+}
+
+// Opens the file just written for the next updateFile, without following a link, and keeps it only
+// when it is a regular file that holds `text` (nothing else came in its place meanwhile).
+void FileUnits::holdFile(HeldFile& held, const std::filesystem::path& host, std::string_view text) {
+  const int fd = ::open(host.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  std::string found(text.size(), '\0');
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(text.size()) ||
+      ::pread(fd, found.data(), found.size(), 0) != static_cast<ssize_t>(found.size()) || found != text) {
+    ::close(fd);
+    return;
+  }
+  held.fd = fd;
+  held.text.assign(text);
 }
 
 }  // namespace quelt

@@ -20,6 +20,8 @@
 //
 // replaceFile() writes a small file as a whole (the restart counters): a temporary file beside it
 // is renamed over it, so the file is at every moment the whole old or the whole new text.
+// updateFile() keeps that guarantee with one positioned write where the new text differs from the
+// old only within one page.
 //
 // I/O failures after a successful open (a full disk, a write to a read-only file) throw
 // FileUnitError, whose message names the file: the run cannot go on.
@@ -115,11 +117,22 @@ class FileUnits {
   // With `durable` the new file and its folder entry reach the disk before the call returns.
   // Throws FileUnitError naming the file when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
+  // Brings the small file `path` (not connected to a unit) to `text` as replaceFile does, in one
+  // positioned write where that keeps the guarantee: when the file is the one that the last
+  // updateFile of `path` left (held open since, opened without following a link: a regular file,
+  // still under a name, of that text's length) and `text` has the same length and differs from that
+  // text only within one page of kUpdatePageBytes (a write within one page reaches the file whole
+  // or not at all, whenever the process is killed), those bytes are written over it. Otherwise, and
+  // always when `durable`, the file is replaced whole by replaceFile, then held for the next call if
+  // it is a regular file that holds `text`. The record hook is called once, before the write or the
+  // rename. Throws FileUnitError naming the file when it cannot be written.
+  void updateFile(std::string_view path, std::string_view text, bool durable);
+  static constexpr std::size_t kUpdatePageBytes = 4096;
   // Puts the file `path` as it stands, and its folder entry, on the disk (writing nothing); a
   // missing file is no error.
   void syncFile(std::string_view path);
-  // Removes the file `path` (unless `temporaryOnly`) and the temporary file of replaceFile beside
-  // it; a missing file is no error.
+  // Removes the file `path` (unless `temporaryOnly`: then updateFile still holds it) and the
+  // temporary file of replaceFile beside it; a missing file is no error.
   void removeFile(std::string_view path, bool temporaryOnly = false);
 
   // The seam of the restart tests: `hook` is called after every record written to a file (with
@@ -142,6 +155,7 @@ class FileUnits {
 
  private:
   struct Unit;
+  struct HeldFile;  // a file of updateFile, open for its next call
 
   Unit* find(int unit);
   const Unit* find(int unit) const;
@@ -150,6 +164,8 @@ class FileUnits {
                OpenAccess access);
   void closeUnit(int unit, CloseStatus status, bool reportErrors);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
+  bool rewriteHeldFile(HeldFile& held, const std::string& name, std::string_view text);
+  void holdFile(HeldFile& held, const std::filesystem::path& host, std::string_view text);
 
   std::filesystem::path workingFolder_;
   std::filesystem::path scratchFolder_;
@@ -157,6 +173,8 @@ class FileUnits {
   // Record-source adapters of source(), made by platform/unit_io.h (type-erased so that this
   // file needs no definition of RecordSource).
   std::map<int, std::shared_ptr<void>> sources_;
+  // The files of updateFile, by host path.
+  std::map<std::string, std::unique_ptr<HeldFile>> heldFiles_;
   RecordHook recordHook_;
 };
 

@@ -1,9 +1,7 @@
 #include "processing/end_of_processing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "platform/console_io.h"
 #include "platform/paths.h"
@@ -25,15 +23,8 @@ constexpr const char* kComparisonLabels[5] = {"Atten-Radii  ", "Atten1-Radii ", 
 void endOfProcessing(RunContext& ctx, const ProcessWork& work) {
   RunParameters& run = ctx.params;
   const UnitWords& u = run.unitWords;
-  // A table that a restart cut back ends where it stands before it is closed, so that lines of the
-  // interrupted earthquake that this run did not write again go.
   auto closeTable = [&ctx](int unit) {
-    if (unit <= 0) return;
-    const std::vector<int>& restarted = ctx.resultUnits.restartedUnits;
-    if (ctx.units.isOpen(unit) && std::find(restarted.begin(), restarted.end(), unit) != restarted.end()) {
-      ctx.units.endfile(unit);
-    }
-    ctx.units.close(unit);
+    if (unit > 0) ctx.units.close(unit);
   };
   ctx.units.close(kEventCopyUnit);
   ctx.units.close(kSampleUnit);

@@ -75,7 +75,7 @@ void writeRestartFile(RunContext& ctx, bool durable) {
   } else {
     ctx.units.flushAll();
   }
-  ctx.units.replaceFile(kRestartFileName, fileText(ctx.restart), durable);
+  ctx.units.updateFile(kRestartFileName, fileText(ctx.restart), durable);
 }
 
 void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
@@ -90,9 +90,16 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
 }
 
 void writeRestartCounters(RunContext& ctx, bool withHeader) {
+  // A restart cuts every file back to its lines before the earthquake the counters name, whatever
+  // that earthquake had written: only the lines of the earthquakes before it must be in the files.
+  // So the units' records are handed over when the counters move on to another earthquake, not at
+  // every data set.
+  const bool nextEarthquake = withHeader || ctx.restart.counters[RestartFile::N_EVENT] !=
+                                                ctx.params.restartCounters[RestartFile::N_EVENT];
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;
-  writeRestartFile(ctx, false);
+  if (nextEarthquake) ctx.units.flushAll();
+  ctx.units.updateFile(kRestartFileName, fileText(ctx.restart), false);
 }
 
 void syncRestartFile(RunContext& ctx) {

@@ -7,12 +7,14 @@
 // output folder (each I5 length then the text), the header ("H" or the counter names), and the 20
 // counters (1X,20(1X,I11)).
 //
-// The file is never changed in place: every writer replaces it whole (FileUnits::replaceFile, a
-// temporary file beside it renamed over it), so whenever the run is killed the file holds the whole
-// old or the whole new content. ctx.restart holds that content. A replacement is handed to the
-// operating system at once; it reaches the disk (with every output file of the run) only where
-// syncRestartFile is called, at the end of each earthquake at most once in kRestartSyncSeconds, and
-// at the steps of the main program.
+// Whenever the run is killed the file holds the whole old or the whole new content (ctx.restart
+// holds that content): FileUnits::updateFile writes a new counters line over the old one in one
+// positioned write (the line has a fixed width and lies within the first page of the file), and
+// replaces the file whole (a temporary file beside it renamed over it) when its length changes (the
+// header line of the first data set), at the steps of the main program, and whenever the file in
+// place is not the one the run left. A write is handed to the operating system at once; it reaches
+// the disk (with every output file of the run) only where syncRestartFile is called, at the end of
+// each earthquake at most once in kRestartSyncSeconds, and at the steps of the main program.
 
 #include <optional>
 #include <string>
@@ -30,8 +32,9 @@ inline constexpr char kRestartFileName[] = "RESTART.DAT";
 // The shortest time between two syncs of the restart file to the disk at earthquake ends.
 inline constexpr double kRestartSyncSeconds = 2.0;
 
-// Replaces the file by ctx.restart (lines 1 to 4); with `durable` every output file of the run and
-// the new file reach the disk first.
+// Brings the file to ctx.restart (lines 1 to 4) after every unit's buffered records have been
+// handed to the operating system; with `durable` every output file of the run and the new file,
+// replaced whole, reach the disk first.
 void writeRestartFile(RunContext& ctx, bool durable = false);
 
 // Writes the whole file: line 1 the base path and line 2 the output folder as the run holds them
@@ -40,8 +43,10 @@ void writeRestartFile(RunContext& ctx, bool durable = false);
 void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 
 // The counters line of a data set: RunParameters::restartCounters become line 4 (with the header
-// text as line 3 when `withHeader`), after every unit's buffered records have been handed to the
-// operating system, so the counters never describe output that the process still held.
+// text as line 3 when `withHeader`). When they name another earthquake than the line they replace,
+// every unit's buffered records are handed to the operating system first, so the counters never
+// name an earthquake while the output of an earlier one is still held by the process (a restart
+// drops whatever the earthquake they name had written, and keeps what came before it).
 void writeRestartCounters(RunContext& ctx, bool withHeader);
 
 // The end of an earthquake: the output files and the restart file reach the disk, when the last

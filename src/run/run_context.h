@@ -49,9 +49,10 @@ struct ResultFileUnits {
   int mondrianUnit = 0;           // "MONDRIAN.xls", 178 with MONDRIAN
   int roseBootstrapUnit = 0;      // bootstrap twin of "ROSE.xls" (a sink), 169
   int mondrianBootstrapUnit = 0;  // bootstrap twin of "MONDRIAN.xls" (a sink), 168
-  // Units that a restart cut back or opened again from their start; at the complete end of the
-  // run each still open ends where it stands.
-  std::vector<int> restartedUnits;
+  // Units of the named cumulative files, positioned where the run goes on writing them: at their
+  // start in a new run, at their cut-back point in a restarted one. Each file is cut there before
+  // event processing records its first counters (control/cumulative_files.h).
+  std::vector<int> cumulativeUnits;
 };
 
 // The earthquakes of the run as its closing messages count them: headers read, and of those the

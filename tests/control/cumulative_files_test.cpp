@@ -101,7 +101,7 @@ TEST(CumulativeFiles, RestartShareOfTheBootstrapTables) {
   settleOutputTree(f.ctx());
   openCumulativeFiles(f.ctx());
   openTemporaryResultFiles(f.ctx());
-  endRestartedUnits(f.ctx());
+  cutCumulativeFiles(f.ctx());
   f.ctx().units.closeAll();
 
   // The samples of the passes begun: N_BTSTR of method 0 and N_PROGB of method 1, all of them with

@@ -50,7 +50,7 @@ Files restartOver(const RestartCounters& c, std::string_view cards, const Files&
   settleOutputTree(f.ctx());
   openCumulativeFiles(f.ctx());
   openTemporaryResultFiles(f.ctx());
-  endRestartedUnits(f.ctx());
+  cutCumulativeFiles(f.ctx());
   f.ctx().units.closeAll();
   if (held) *held = f.run().restartCounters;
   if (extent) *extent = f.run().geoExtent;

@@ -67,6 +67,20 @@ std::string cards() {
          "GMT       1111100\n";
 }
 
+// Every method (0 to 6) with 25 samples a pass and every table of a data set: the "_new" and
+// old-format tables, the bootstrap tables with their .xls twin, the MATLAB tables, the
+// depth-relation tables, the comparison tables and the grid-search listings.
+std::string everyMethodCards() {
+  return commonCards() +
+         "RELDEP\n"
+         "MATLAB\n"
+         "BEW\n"
+         "RESUMEF\n"
+         "ATTLOC       10    1    1    1    1    1    1\n"
+         "BTSTRP       10   25  0.0\n"
+         "SECBTSTRP\n";
+}
+
 // A calibration run (bootstrap is off in it): the magnitude coefficients and the attenuation
 // function calibrated over eight earthquakes of magnitudes 4.6 to 6.7, one of them without a
 // method-0 solution; methods 0 and 2; the temporary files kept, the calibration stores among them;
@@ -107,6 +121,7 @@ struct Scenario {
 
 const Scenario kProcessing{cards, test::earthquakesOfEveryKind};
 const Scenario kCalibration{calibrationCards, calibrationInputText};
+const Scenario kEveryMethod{everyMethodCards, test::earthquakesOfEveryKind};
 
 void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {
   test::writeFile(folder / "inpparm.dat", scenario.cards());
@@ -231,6 +246,7 @@ struct RestartCase {
   std::optional<Point> second;    // the resumed run killed again, counted from its own start
   bool earlierRunTables = false;  // the folders hold the tables of an earlier run
   const Scenario* scenario = &kProcessing;
+  bool afterACompleteRun = false;  // the folders hold every file of a complete run of the case
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
@@ -247,6 +263,9 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   TempFolder folder;
   writeCase(folder.path(), scenario);
   if (c.earlierRunTables) writeEarlierRunTables(folder.path());
+  if (c.afterACompleteRun) {
+    ASSERT_EQ(test::runSeededBinary(folder.path(), "").exitStatus, 0);
+  }
   const KillPoint first = c.first.resolve(scenario);
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
@@ -299,6 +318,47 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{"ResumedRunKilledAgainInItsExport", {0, "RESTART.DAT", 0.5}, Point{40, "GMT"}}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
+// A resumed run killed again before it has written its first row, or among its first rows, leaves
+// the files that the next restart cuts back as the first restart did: the rows of the interrupted
+// earthquake that the first run wrote are gone, whatever the counters of the resumed run say. So
+// does a new run over the files of a complete earlier run, killed before it wrote its first row to
+// some of them.
+INSTANTIATE_TEST_SUITE_P(
+    RestartTwiceE2E, KilledAndResumed,
+    ::testing::Values(RestartCase{"AtTheFirstSampleOfTheResumedRun",
+                                  {7, "outsummary_new.dat"},
+                                  Point{3, "RESTART.DAT"},
+                                  false,
+                                  &kEveryMethod},
+                      RestartCase{"InTheMethodZeroSamplesOfTheResumedRun",
+                                  {7, "outsummary_new.dat"},
+                                  Point{12, "RESTART.DAT"},
+                                  false,
+                                  &kEveryMethod},
+                      RestartCase{"AtTheMethodZeroRowOfTheResumedRun",
+                                  {0, "RESTART.DAT", 0.4},
+                                  Point{1, "outsummary_new.dat"},
+                                  false,
+                                  &kEveryMethod},
+                      RestartCase{"InTheSamplesOfAResumedLaterMethod",
+                                  {0, "RESTART.DAT", 0.45},
+                                  Point{4, "outsummary_new_bootstrap.dat"},
+                                  false,
+                                  &kEveryMethod},
+                      RestartCase{"AtTheFirstSampleOfARunAfterACompleteOne",
+                                  {5, "RESTART.DAT"},
+                                  std::nullopt,
+                                  false,
+                                  &kEveryMethod,
+                                  true},
+                      RestartCase{"BeforeTheFirstCountersOfARunAfterACompleteOneAndAgain",
+                                  {3, "RESTART.DAT"},
+                                  Point{4, "RESTART.DAT"},
+                                  false,
+                                  &kEveryMethod,
+                                  true}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
 // The calibration stores of the earthquakes processed before the kill reach the calibration of the
 // resumed run: its cards (outparm.dat), its table of used earthquakes, its stores on file and its
 // report are those of the run that went through.
@@ -329,6 +389,27 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     &kCalibration}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// A run that ends on card errors writes no row: the tables of a complete earlier run in the same
+// folders, those without a line counter included, stay as that run left them.
+TEST(RestartE2E, ARunEndedByCardErrorsLeavesTheFilesOfAnEarlierRun) {
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path(), kEveryMethod);
+  ASSERT_EQ(test::runSeededBinary(folder.path(), "").exitStatus, 0);
+  std::map<std::string, std::string> complete = resultFiles(folder.path());
+  ASSERT_TRUE(complete.contains("RUN/RESUME/resume_m0.xls"));
+  ASSERT_TRUE(complete.contains("RUN/BeW/BeW_outsummary.txt"));
+  test::writeFile(folder / "inpparm.dat", everyMethodCards() + "NOSUCHCARD\n");
+  const test::RunResult stopped = test::runSeededBinary(folder.path(), "");
+  ASSERT_EQ(stopped.exitStatus, 1) << stopped.out;
+  std::map<std::string, std::string> left = resultFiles(folder.path());
+  complete.erase("inpparm.dat");
+  left.erase("inpparm.dat");
+  for (const auto& [name, text] : complete) {
+    EXPECT_TRUE(left.contains(name) && left.at(name) == text) << name << " changed";
+  }
+}
 
 // A run stopped before its first data set left zero counters and its tables with their heads, or
 // without them had it stopped before they were written, and perhaps the comparison tables and

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -206,6 +207,80 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   EXPECT_FALSE(exists("RESTART.DAT"));
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
   EXPECT_THROW(units().replaceFile("no/such/folder/RESTART.DAT", "x\n", false), FileUnitError);
+}
+
+// A small file kept up to date: a change of the same length within one page is written over the
+// file that the last update left (the same file: no rename), the hook called just before the
+// write; a change of length, a durable update, a change across a page boundary and a file that is
+// no longer the one left (replaced, cut, a link put in its place) are whole replacements, and a
+// link's target is never written.
+TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
+  auto inode = [&](const std::string& name) {
+    struct stat st {};
+    return ::lstat((dir_ / name).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  units().updateFile("RESTART.DAT", "H\ncounters 0001\n", false);
+  const auto held = inode("RESTART.DAT");
+  ASSERT_NE(held, 0U);
+  std::vector<std::string> seen;
+  units().setRecordHook([&](std::string_view name) {
+    seen.emplace_back(name);
+    EXPECT_EQ(slurp("RESTART.DAT"), "H\ncounters 0001\n");  // the old text, whole, until the write
+  });
+  units().updateFile("RESTART.DAT", "H\ncounters 0002\n", false);
+  units().setRecordHook({});
+  EXPECT_EQ(seen, std::vector<std::string>{"RESTART.DAT"});
+  EXPECT_EQ(slurp("RESTART.DAT"), "H\ncounters 0002\n");
+  EXPECT_EQ(inode("RESTART.DAT"), held);
+  units().updateFile("RESTART.DAT", "H\ncounters 0002\n", false);  // the same text: written in place too
+  EXPECT_EQ(inode("RESTART.DAT"), held);
+
+  // Whole replacements: the file then has another inode (the old one is the temporary file).
+  const std::string page(FileUnits::kUpdatePageBytes - 4, 'p');
+  struct Step {
+    const char* what;
+    std::function<void()> disturb;  // what happens to the file before the update
+    std::string text;
+    bool durable = false;
+  };
+  const std::vector<Step> steps = {
+      {"longer text", [] {}, "header line\ncounters 0003\n"},
+      {"durable", [] {}, "header line\ncounters 0004\n", true},
+      {"a page long", [] {}, page + "ab\ncd\n"},
+      {"across a page boundary", [] {}, page + "xy\nzw\n"},
+      {"replaced by another file",
+       [&] {
+         put("other", page + "xy\nzw\n");
+         fs::rename(dir_ / "other", dir_ / "RESTART.DAT");
+       },
+       page + "xy\nzz\n"},
+      {"cut short", [&] { fs::resize_file(dir_ / "RESTART.DAT", 10); }, page + "xy\nzy\n"},
+      {"a link in its place",
+       [&] {
+         put("victim.txt", "not to be written\n");
+         fs::remove(dir_ / "RESTART.DAT");
+         fs::create_symlink("victim.txt", dir_ / "RESTART.DAT");
+       },
+       page + "xy\nzx\n"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto before = inode("RESTART.DAT");
+    step.disturb();
+    units().updateFile("RESTART.DAT", step.text, step.durable);
+    EXPECT_EQ(slurp("RESTART.DAT"), step.text);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "RESTART.DAT")));
+    EXPECT_NE(inode("RESTART.DAT"), before);
+  }
+  EXPECT_EQ(slurp("victim.txt"), "not to be written\n");
+  const auto last = inode("RESTART.DAT");
+  units().updateFile("RESTART.DAT", page + "xy\nzq\n", false);  // in place again
+  EXPECT_EQ(inode("RESTART.DAT"), last);
+
+  // A file removed is written afresh by the next update.
+  units().removeFile("RESTART.DAT");
+  units().updateFile("RESTART.DAT", page + "xy\nzq\n", false);
+  EXPECT_EQ(slurp("RESTART.DAT"), page + "xy\nzq\n");
 }
 
 // The record hook sees every record written to a file, by the file's name, and none of a sink;
