@@ -20,7 +20,7 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   const RunParameters& run = ctx.params;
   FileUnits& units = ctx.units;
   const std::string cards = cardsFolderPath(ctx);
-  writeSettingBat(units, cards);
+  writeSettingBat(units, cards, regionalMapLimits(run, work.drawn.regional));
   const std::string dem(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
 
   const std::string tag(work.names.methodTag.head(2));
