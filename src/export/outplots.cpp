@@ -1,5 +1,6 @@
 #include "export/outplots.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "plotscripts/plot_names.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
+#include "plotscripts/setting_bat.h"
 #include "run/event_names.h"
 #include "run/run_context.h"
 
@@ -58,6 +60,7 @@ class Driver {
   void turnKind(int m, int kind, bool& plainCopied);
   void endOfKind(int m, int kind);
   void closeRegionalMap(int m);
+  void finishSettings();
 
   bool cardOf(int kind) const {
     if (pass_ == Pass::mapinfo) return kind == 1 ? run_.mapinfoSwitches[0] : run_.bootstrapMapinfoSwitches[0];
@@ -148,6 +151,7 @@ void Driver::setUpPass() {
       SETMIGMT(m, 6, run_.methodEnabled, work_.event.depth, exportAttenuationDepth(run_), ctx_.console,
                work_.methodStyle);
     }
+    work_.drawn.regional = {};
     for (int m = 0; m <= 6; ++m) {
       if (!run_.methodEnabled[m]) continue;
       work_.names.methodTag = methodTagOf(m);
@@ -255,6 +259,15 @@ void Driver::closeRegionalMap(int m) {
   }
 }
 
+// The settings of the regional maps once every earthquake has drawn on them: the region of their
+// "limits" holds everything they draw (SETTING.BAT is written before, at each method's set-up, with
+// what was known then).
+void Driver::finishSettings() {
+  if (!run_.secondaryBootstrap) return;
+  if (std::none_of(run_.methodEnabled.begin(), run_.methodEnabled.end(), [](bool on) { return on; })) return;
+  writeSettingBat(ctx_.units, cardsFolderPath(ctx_), regionalMapLimits(run_, work_.drawn.regional));
+}
+
 void Driver::endOfKind(int m, int kind) {
   kindEnded_[kind - 1] = true;
   if (cardOf(kind)) {
@@ -276,6 +289,11 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
 
   ExportEvent& e = work_.event;
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);
+  // The pages of the earthquake's samples are written at its first sample: they enclose them all.
+  if (bootstrapKind) {
+    work_.drawn.sampleEpicentres = book_.copiedEpicentres;
+    work_.drawn.sampleObjects = book_.copiedObjects;
+  }
   if (pass_ == Pass::gmt && !bootstrapKind) {
     work_.savedLocality = e.locality.view();
     // Its file-name form, for the bootstrap pages of the turn: the name the earthquake's files take.
@@ -376,6 +394,7 @@ void Driver::runPass(Pass pass) {
   pass_ = pass;
   setUpPass();
   for (int m = 0; m <= 6; ++m) methodLoop(m);
+  if (pass == Pass::gmt) finishSettings();
   ctx_.console.list();
   ctx_.console.list(pass == Pass::mapinfo ? " END PLOT MAPINFO FILES" : " END PLOT GMT FILES");
   ctx_.console.list();

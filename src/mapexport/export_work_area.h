@@ -15,6 +15,7 @@
 #include "mapexport/palette_table.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
+#include "methods/geo_extent.h"
 #include "platform/fixed_text.h"
 
 namespace quelt {
@@ -42,6 +43,25 @@ struct PerEventWriterState {
 
 inline constexpr int kBootstrapPageNames = 12;
 
+// What the GMT files draw, for the regions of the pages that draw them (a region encloses its
+// page's objects, not only the epicentre and its margin).
+struct DrawnExtents {
+  // The records appended to each summary GMT data file since its set was opened, by result kind
+  // (plain 0, bootstrap 1) and element of the summary GMT units (from 0).
+  std::array<std::array<GeoExtent, 26>, 2> summary;
+  // The objects of the earthquake's per-earthquake "F_" data files (its plain block and error
+  // figures), set again at each plain block: the density page and the regional map draw them.
+  GeoExtent event;
+  // The bootstrap blocks of the earthquake whose samples are being read (the export driver sets
+  // them from the copy of the blocks): their epicentres, and their epicentres with their boxes or
+  // circles.
+  GeoExtent sampleEpicentres;
+  GeoExtent sampleObjects;
+  // Everything the regional map of any method draws: the run's map extent, widened by each
+  // earthquake's event block and coloured box.
+  GeoExtent regional;
+};
+
 struct ExportWorkArea {
   ExportEvent event;
   ExportSolution finalSolution;  // the earthquake's final block, kept while its samples are read
@@ -61,6 +81,7 @@ struct ExportWorkArea {
   // The per-earthquake GMT data files that the run wrote, by the path they were opened with: the
   // event plot layers draw only these.
   std::set<std::string> eventGmtFiles;
+  DrawnExtents drawn;
 };
 
 }  // namespace quelt

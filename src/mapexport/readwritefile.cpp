@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "mapexport/block_extent.h"
 #include "mapexport/export_event.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
@@ -211,6 +212,8 @@ Copier::Outcome Copier::copyBlock(const std::string& headerLine, const TempIdRec
 
 void Copier::run() {
   book.blocksCopied = 0;
+  book.copiedEpicentres = {};
+  book.copiedObjects = {};
   if (source <= 0) {
     setEnd();
     return;
@@ -264,6 +267,8 @@ void Copier::run() {
     if (outcome == Outcome::sourceEnded) return;
     if (outcome == Outcome::failed) continue;
     ++book.blocksCopied;
+    book.copiedEpicentres.add(blockEpicentreExtent(t.event));
+    book.copiedObjects.add(blockObjectExtent(t.event));
     if (resultKind == 1) return;
     if (t.event.sampleNumber == t.run.bootstrapSamples) return;
   }

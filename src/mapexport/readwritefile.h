@@ -28,6 +28,7 @@
 #include <array>
 
 #include "mapexport/readfile.h"
+#include "methods/geo_extent.h"
 
 namespace quelt {
 
@@ -39,6 +40,10 @@ struct CopyBookkeeping {
   std::array<std::array<bool, 2>, 7> copyEndFlag{};
   std::array<int, 2> lastCopiedId{};
   int blocksCopied = 0;  // blocks that the last call left in the copy
+  // What those blocks draw (block_extent.h): their epicentres, and their epicentres with their
+  // boxes or circles.
+  GeoExtent copiedEpicentres;
+  GeoExtent copiedObjects;
 };
 
 void READWRITEFILE(FileUnits& units, Console& console, const TempRecordParsers& p, int method, int resultKind,

@@ -15,6 +15,7 @@
 #include "plotpages/page_steps.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
+#include "plotscripts/setting_bat.h"
 #include "run/run_parameters.h"
 
 namespace quelt {
@@ -33,9 +34,8 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, ruleLine());
 
   CARDPOSITION(u, unit, 2.0, 1.5);
-  u.writeLine(unit,
-              "pscoast -R%limitsr% -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> "
-              "temp.ps");
+  u.writeLine(unit, "pscoast -R" + insetRegion(e.longitude, e.latitude) +
+                        " -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
   u.writeLine(unit, "rem Symbol (on Italy map)");
   const std::string gmtPath(call.texts.gmtPath.used());
   const PathText epicentreFile = perEventFileName(call, "F_", "ep_", "---", "gmt");

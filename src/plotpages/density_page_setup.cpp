@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mapexport/export_event.h"
+#include "mapexport/export_work_area.h"
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
 #include "platform/nameni.h"
@@ -17,6 +18,7 @@
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
+#include "plotscripts/map_region.h"
 #include "plotscripts/setting_bat.h"
 #include "run/run_parameters.h"
 
@@ -44,6 +46,15 @@ void makeRegion(PageCall& call) {
   const double middle = (st.sampleLonMin + st.sampleLonMax) / 2.0;
   if (presentCorner(e.boxLongitudeMin)) lonMin = std::min(lonMin, unwrapLongitude(e.boxLongitudeMin, middle));
   if (presentCorner(e.boxLongitudeMax)) lonMax = std::max(lonMax, unwrapLongitude(e.boxLongitudeMax, middle));
+  // The earthquake's own objects that the event plot block draws over the density map (its box or
+  // circle, their error figures, the epicentre and its error ellipses) extend it as the corners do.
+  const GeoExtent event = call.area.drawn.event.around(middle);
+  if (!event.empty()) {
+    latMin = std::min(latMin, event.south);
+    latMax = std::max(latMax, event.north);
+    lonMin = std::min(lonMin, event.west);
+    lonMax = std::max(lonMax, event.east);
+  }
 
   const double latRange = std::fabs(latMax - latMin);
   const double lonRange = std::fabs(lonMax - lonMin);
@@ -57,19 +68,19 @@ void makeRegion(PageCall& call) {
   st.east = lonMax + 0.2;
   st.south = latMin - 0.2;
   st.north = latMax + 0.2;
-  st.westText = blankFreeNumber(st.west, 6, 2);
-  st.eastText = blankFreeNumber(st.east, 6, 2);
-  st.southText = blankFreeNumber(st.south, 6, 2);
-  st.northText = blankFreeNumber(st.north, 6, 2);
+  st.westText = regionLimitText(st.west, 6, 2);
+  st.eastText = regionLimitText(st.east, 6, 2);
+  st.southText = regionLimitText(st.south, 6, 2);
+  st.northText = regionLimitText(st.north, 6, 2);
 }
 
 void makeTexts(PageCall& call) {
   PageState& st = call.state;
   const ExportEvent& e = call.event;
-  st.roseLatitudeText = blankFreeNumber(e.latitude + 0.005, 6, 2);
-  st.roseLongitudeText = blankFreeNumber(st.sampleLonMax, 6, 2);
-  st.scaleLongitudeText = blankFreeNumber((st.lonMin + st.lonMax) / 2.0, 6, 2);
-  st.scaleLatitudeText = blankFreeNumber(st.latMin - 0.2 + st.latRange / 6.0, 6, 2);
+  st.roseLatitudeText = regionLimitText(e.latitude + 0.005, 6, 2);
+  st.roseLongitudeText = regionLimitText(st.sampleLonMax, 6, 2);
+  st.scaleLongitudeText = regionLimitText((st.lonMin + st.lonMax) / 2.0, 6, 2);
+  st.scaleLatitudeText = regionLimitText(st.latMin - 0.2 + st.latRange / 6.0, 6, 2);
   if (e.azimuth > kPresentLimit) {
     st.viewAzimuthText = "000";
     st.viewNormalText = "090";

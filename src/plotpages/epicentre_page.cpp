@@ -10,6 +10,7 @@
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
 #include "plotscripts/cardposition.h"
+#include "plotscripts/map_region.h"
 
 namespace quelt {
 
@@ -22,10 +23,10 @@ void writeEpicentrePage(PageCall& call) {
   for (int k = 1; k < 4; ++k) binWidth[k] = binWidth[k - 1] * 2.0;
   std::array<std::string, 4> binWidthText;
   for (int k = 0; k < 4; ++k) binWidthText[k] = blankFreeNumber(binWidth[k], 9, 5);
-  st.latMinText = blankFreeNumber(st.sampleLatMin, 9, 5);
-  st.latMaxText = blankFreeNumber(st.sampleLatMax, 9, 5);
-  st.lonMinText = blankFreeNumber(st.sampleLonMin, 9, 5);
-  st.lonMaxText = blankFreeNumber(st.sampleLonMax, 9, 5);
+  st.latMinText = regionLimitText(st.sampleLatMin, 9, 5);
+  st.latMaxText = regionLimitText(st.sampleLatMax, 9, 5);
+  st.lonMinText = regionLimitText(st.sampleLonMin, 9, 5);
+  st.lonMaxText = regionLimitText(st.sampleLonMax, 9, 5);
 
   const PageBatch batch =
       openPageBatch(call, "H_bootst_", "epi_", kEpicentrePageUnit, MasterBatchKind::epicentreHistogram);

@@ -38,8 +38,9 @@ void HISTOGRAM(double width, double lower, double upper, std::span<const double>
   if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(lower) || !std::isfinite(upper)) return;
   if (std::fabs(lower) >= 2147483647.0) return;
 
-  // Grid start: the first grid point INT(a) + j w at or above a is the centre of bin 0.
-  const double base = static_cast<double>(static_cast<int>(lower));
+  // Grid start: the first grid point FLOOR(a) + j w at or above a is the centre of bin 0 (a whole
+  // number truncated toward zero would lie above a negative a and leave out every value between).
+  const double base = std::floor(lower);
   // Start just below the answer (lower - base lies in [0, 1)), then step as the search does.
   long long j = std::max(0LL, static_cast<long long>((lower - base) / width) - 1);
   if (j > 0 && base + static_cast<double>(j) * width >= lower) j = 0;

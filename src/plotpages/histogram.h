@@ -1,9 +1,10 @@
 #pragma once
 // Binning of the bootstrap values of one quantity, and the count axis of a histogram panel.
 //
-// HISTOGRAM counts values into half-open bins of width w laid on the grid INT(a) + j w (INT
-// truncates toward zero): bin 0 is centred on the first grid point at or above the lower limit a
-// (for a negative a, on INT(a)), bin k on the k-th grid point after it, each bin covering
+// HISTOGRAM counts values into half-open bins of width w laid on the grid FLOOR(a) + j w (the whole
+// number at or below a, so that a negative a, a latitude south of the equator or a longitude west
+// of Greenwich, lays its grid as a positive one does): bin 0 is centred on the first grid point at
+// or above the lower limit a, bin k on the k-th grid point after it, each bin covering
 // [centre - w/2, centre + w/2) with the edges accumulated from one bin to the next; the bins go
 // on up to and including the first bin whose lower edge reaches the upper limit b. A value is
 // counted when it is below the missing limit and lies in a bin (a value between a and the lower

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "mapexport/block_extent.h"
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "platform/missing_value.h"
@@ -54,6 +55,14 @@ void makeTexts(PageCall& call, const BootstrapPageRequest& request) {
 
 bool missing(double spread) { return spread > kPresentLimit; }
 
+// What the regional map draws of the earthquake: the objects of its own GMT files (its event
+// block) and its coloured box. SETTING.BAT gives the regional map a region that holds them all.
+void widenRegionalMap(PageCall& call) {
+  GeoExtent& regional = call.area.drawn.regional;
+  regional.add(call.area.drawn.event);
+  regional.add(blockObjectExtent(call.event));
+}
+
 // The pages, the event plot blocks and the service blocks of an earthquake that passed the
 // sample-block test.
 void writePages(PageCall& call) {
@@ -71,6 +80,7 @@ void writePages(PageCall& call) {
   if (!bootstrap) {
     writeEventPlotBlock(call, 2, regionalUnit);
     writeColouredEventBox(call, false);
+    widenRegionalMap(call);
     return;
   }
 
@@ -101,6 +111,7 @@ void writePages(PageCall& call) {
   if (call.state.densityPage) writeDensityPageEnd(call, density);
   writeSectorOutlines(call);
   writeColouredEventBox(call, true);
+  widenRegionalMap(call);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 //   - writes the density page when the epicentre statistics were made, with the event plot block,
 //     and the event plot block into the method's RegionalMapBatch;
 //   - with bootstrap: the sector outlines and the coloured event box into the ServiceBatch files;
+//   - widens what the regional maps draw (the work area's drawn.regional) by the earthquake's
+//     own objects and its coloured box;
 //   - resets the bootstrap spreads, both error ellipsoids and the sample ranges of the event
 //     (999; minima 1.0e9, maxima -1.0e9) for the next earthquake.
 // Each page batch gets a "call" line in the MasterBatch of its kind.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "mapexport/block_extent.h"
 #include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
@@ -95,15 +98,17 @@ struct Writer {
     GMTEEBM(units(), headSettings(), run().demPath.view(), run().outputPath.view(), unit);
   }
 
-  // A map page of the per-earthquake files: the one-point extent of the epicentre, margin 1 degree.
+  // A map page of the per-earthquake files: the one-point extent of the epicentre, margin 1 degree,
+  // widened to what the data file(s) draw.
   MapPageSpec page(std::string_view secondPrefix, std::string_view dataFileName, const FixedText<25>& symbol,
                    const FixedText<25>& pen, const FixedText<25>& fill, bool depthColoured, int batchUnit,
-                   int dataUnit) const {
+                   int dataUnit, const GeoExtent& drawn) const {
     const ExportEvent& e = work.event;
     MapPageSpec p;
     p.margin = 1.0;
     p.west = p.east = e.longitude;
     p.south = p.north = e.latitude;
+    p.drawn = drawn;
     p.eventFolderPath = eventFolderPath.view();
     p.eventFolderPathLength = eventFolderPathLength;
     p.locality = work.gmtWriter.cleanedLocality.view();
@@ -140,7 +145,16 @@ struct Writer {
             work.names.methodTag.view()};
   }
 
-  void polygon(int unit, std::initializer_list<std::pair<double, double>> vertices) {
+  // What a record of the plain block adds to the summary file of `element` and to the
+  // earthquake's own files (the bootstrap blocks draw only in their own pages).
+  void drawn(int summaryElement, bool eventFile, const GeoExtent& extent) {
+    if (summaryElement > 0) {
+      work.drawn.summary[bootstrapKind ? 1 : 0][static_cast<std::size_t>(summaryElement - 1)].add(extent);
+    }
+    if (eventFile && !bootstrapKind) work.drawn.event.add(extent);
+  }
+
+  void polygon(int unit, const std::vector<std::pair<double, double>>& vertices) {
     units().writeLine(unit, "> " + std::string(work.event.dateText.view()));
     for (const auto& [longitude, latitude] : vertices) units().write(unit, kVertex, longitude, latitude);
     units().writeLine(unit, "> ");
@@ -150,6 +164,31 @@ struct Writer {
     ExportEvent& e = work.event;
     BoxCorners corners{e.boxCornerLatitude, e.boxCornerLongitude};
     WRGMT2(units(), unit, rowHead(), e, corners, 0.0, e.boxLength / 2.0, e.boxLength / 2.0);
+  }
+
+  // The box polygon (corners 1, 2, 3, 4) or its long axis (the midpoints of corners 1 and 4 and of
+  // corners 2 and 3).
+  std::vector<std::pair<double, double>> boxLine(bool axisOnly) const {
+    const std::array<double, 4>& lat = work.event.boxCornerLatitude;
+    const std::array<double, 4>& lon = work.event.boxCornerLongitude;
+    if (axisOnly) {
+      return {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
+              {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}};
+    }
+    return {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}};
+  }
+
+  // What the box (or azimuth) family of the block draws: the circle that stands for the box when
+  // the block has no azimuth, else the box polygon or its axis.
+  GeoExtent objectExtent(bool axisOnly) const {
+    const ExportEvent& e = work.event;
+    GeoExtent extent;
+    if (e.noAzimuth) {
+      extent.addCircle(e.longitude, e.latitude, boxCircleRadius(e.boxLength));
+    } else {
+      for (const auto& [longitude, latitude] : boxLine(axisOnly)) extent.add(longitude, latitude);
+    }
+    return extent;
   }
 
   void intensityPoints();
@@ -280,13 +319,14 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
         const int data = eventUnit(circle ? f.circleData : f.lineData);
         const std::string name = open(prefix, "gmt", data);
         GMTGENS4(units(),
-                 page(prefix, name, circle ? circles : lines, pen, none, false, eventUnit(f.batch), data),
+                 page(prefix, name, circle ? circles : lines, pen, none, false, eventUnit(f.batch), data,
+                      objectExtent(f.axisOnly)),
                  pageName);
       } else {
         const std::string lineName = open(f.linePrefix, "gmt", eventUnit(f.lineData));
         const std::string circleName = open(f.circlePrefix, "gmt", eventUnit(f.circleData));
-        MapPageSpec p =
-            page(f.linePrefix, lineName, lines, pen, none, false, eventUnit(f.batch), eventUnit(f.lineData));
+        MapPageSpec p = page(f.linePrefix, lineName, lines, pen, none, false, eventUnit(f.batch),
+                             eventUnit(f.lineData), work.drawn.sampleObjects);
         p.secondPrefix2 = f.circlePrefix;
         p.secondDataFileName = circleName;
         p.secondSymbolOption = circles.view();
@@ -298,28 +338,22 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
     }
   }
 
-  const std::array<double, 4>& lat = e.boxCornerLatitude;
-  const std::array<double, 4>& lon = e.boxCornerLongitude;
   if (!e.noEpicentre && !e.noAzimuth) {
-    for (int unit : {f.summary && summaryOpen(f.summaryLine) ? summaryUnit(f.summaryLine) : 0,
-                     f.event ? eventUnit(f.lineData) : 0}) {
-      if (unit == 0) continue;
-      if (f.axisOnly) {
-        polygon(unit, {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
-                       {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}});
-      } else {
-        polygon(unit,
-                {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
-      }
-    }
+    const bool summary = f.summary && summaryOpen(f.summaryLine);
+    const std::vector<std::pair<double, double>> vertices = boxLine(f.axisOnly);
+    if (summary) polygon(summaryUnit(f.summaryLine), vertices);
+    if (f.event) polygon(eventUnit(f.lineData), vertices);
+    drawn(summary ? f.summaryLine : 0, f.event, objectExtent(f.axisOnly));
   }
   if (!e.noEpicentre && e.noAzimuth) {
     BoxCorners corners;
     BOXPLANE(e.latitude, e.longitude, e.azimuth, e.boxDip, e.boxLength, e.boxWidth, corners);
     e.boxCornerLatitude = corners.latitude;
     e.boxCornerLongitude = corners.longitude;
-    if (f.summary && summaryOpen(f.summaryCircle)) circleRecord(summaryUnit(f.summaryCircle));
+    const bool summary = f.summary && summaryOpen(f.summaryCircle);
+    if (summary) circleRecord(summaryUnit(f.summaryCircle));
     if (f.event) circleRecord(eventUnit(f.circleData));
+    drawn(summary ? f.summaryCircle : 0, f.event, objectExtent(f.axisOnly));
   }
   if (f.event) {
     units().close(eventUnit(f.batch));
@@ -355,6 +389,7 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, state.cleanedLocality,
                       state.cleanedLocalityLength);
     state.opened = {};
+    work.drawn.event = {};
   } else {
     work.names.prefix1 = "Bootstrap_";
     w.folder = work.plotFolders.folder[kGmtIndividualBootstrapFolder].text.view();
@@ -392,19 +427,21 @@ void GMTGEN3(RunContext& ctx, ExportWorkArea& work, bool bootstrapKind) {
     const FixedText<25> pen = option(" -W" + std::string(w.line->gmtPenWidth.view()) + "/" +
                                      std::string(w.style.methodColour.view()));
     const FixedText<25> fill = option(" -G" + std::string(w.style.depthColour.view()));
-    if (sw.summaryEpicentre && w.summaryOpen(kEpiData))
-      WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
+    const bool summary = sw.summaryEpicentre && w.summaryOpen(kEpiData);
+    if (summary) WRGMT1(ctx.units, w.summaryUnit(kEpiData), w.rowHead(), e);
     const bool openNow = !bootstrapKind || (run.bootstrapGmtSwitches[0] && !state.opened.epicentre);
     if (sw.eventEpicentre && openNow) {
       const std::string dataName = w.open("ep_", "gmt", w.eventUnit(kEpData));
       w.openBatch("ep_", w.eventUnit(kEpBatch));
       FixedText<300> pageName;
       GMTGENS4(ctx.units,
-               w.page("ep_", dataName, symbol, pen, fill, true, w.eventUnit(kEpBatch), w.eventUnit(kEpData)),
+               w.page("ep_", dataName, symbol, pen, fill, true, w.eventUnit(kEpBatch), w.eventUnit(kEpData),
+                      bootstrapKind ? work.drawn.sampleEpicentres : GeoExtent{}),
                pageName);
       state.opened.epicentre = true;
     }
     if (sw.eventEpicentre) WRGMT1(ctx.units, w.eventUnit(kEpData), w.rowHead(), e);
+    w.drawn(summary ? kEpiData : 0, sw.eventEpicentre, blockEpicentreExtent(e));
   }
   if (sw.eventEpicentre) {
     ctx.units.close(w.eventUnit(kEpBatch));

@@ -22,6 +22,13 @@
 // close the data files at the block whose sampleNumber equals the earthquake's number of samples;
 // the batches are complete when they are opened.
 //
+// Page regions: the epicentre with a margin of 1 degree (map_region.h), widened to what the page's
+// data files draw: the box or its circle, the azimuth line; for bootstrap results every sample of
+// the earthquake (the work area's sampleEpicentres and sampleObjects, set by the export driver
+// from the copy of the earthquake's blocks). Each record also widens the extent of its summary file
+// (the summary pages' regions) and, for plain results, the earthquake's own extent (the density
+// page and the regional map).
+//
 // It rewrites the block's date-time text and sets prefix 1 ("F_" or "Bootstrap_") of the name
 // pieces; a file that cannot be opened throws FileUnitError.
 

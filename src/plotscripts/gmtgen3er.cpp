@@ -4,7 +4,9 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "mapexport/block_extent.h"
 #include "mapexport/event_file_name.h"
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
@@ -31,6 +33,19 @@ const Format kErrorEllipseRecord(
 const Format kVertex("(2(1X,F9.4))");
 
 bool missing(double v) { return v > kPresentLimit; }
+
+using Segment = std::vector<std::pair<double, double>>;
+
+// The polygon of a box: corners 1, 2, 3, 4 and 1 again.
+Segment boxPolygon(const BoxCorners& c) {
+  const auto& lat = c.latitude;
+  const auto& lon = c.longitude;
+  return {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}};
+}
+
+void widen(GeoExtent& extent, const Segment& segment) {
+  for (const auto& [longitude, latitude] : segment) extent.add(longitude, latitude);
+}
 
 // Units of one error kind: elements (from 1) of the summary and per-earthquake unit words.
 struct KindUnits {
@@ -69,11 +84,17 @@ class ErrorFigures {
 
   void openSingle(std::string_view object, int dataUnit, int batchUnit);
   void page(std::string_view object, double margin, std::string_view o1, std::string_view o2,
-            std::string_view o3, int batchUnit, int dataUnit);
+            std::string_view o3, int batchUnit, int dataUnit, const GeoExtent& drawn);
   void ellipseRecord(int unit, double azimuth, double axis1, double axis2, double scaledLength,
                      double scaledWidth, const BoxCorners& rectangle);
-  void segment(int unit, std::initializer_list<std::pair<double, double>> vertices);
-  void boxSegments(int unit, bool axisOnly);
+  void segment(int unit, const Segment& vertices);
+  std::array<Segment, 2> boxSegments(bool axisOnly) const;
+  // What a figure adds to the summary file `summaryElement` (0: not written there) and to the
+  // earthquake's own files (when written there).
+  void drawn(int summaryElement, bool single, const GeoExtent& extent) {
+    if (summaryElement > 0) work_.drawn.summary[0][static_cast<std::size_t>(summaryElement - 1)].add(extent);
+    if (single) work_.drawn.event.add(extent);
+  }
 
   void ellipse();
   void boxes(bool axisOnly);
@@ -166,11 +187,12 @@ void ErrorFigures::openSingle(std::string_view object, int dataUnit, int batchUn
 }
 
 void ErrorFigures::page(std::string_view object, double margin, std::string_view o1, std::string_view o2,
-                        std::string_view o3, int batchUnit, int dataUnit) {
+                        std::string_view o3, int batchUnit, int dataUnit, const GeoExtent& drawn) {
   MapPageSpec p;
   p.margin = margin;
   p.west = p.east = e_.longitude;
   p.south = p.north = e_.latitude;
+  p.drawn = drawn;
   p.eventFolderPath = folderPath_.view();
   p.eventFolderPathLength = folderPathLength_;
   p.locality = locality_.view();
@@ -220,31 +242,30 @@ void ErrorFigures::ellipseRecord(int unit, double azimuth, double axis1, double 
   ctx_.units.writeLine(unit, items.record(kErrorEllipseRecord));
 }
 
-void ErrorFigures::segment(int unit, std::initializer_list<std::pair<double, double>> vertices) {
+void ErrorFigures::segment(int unit, const Segment& vertices) {
   ctx_.units.writeLine(unit, "> " + std::string(eventName_.view()));
   for (const auto& [longitude, latitude] : vertices) ctx_.units.write(unit, kVertex, longitude, latitude);
   ctx_.units.writeLine(unit, "> ");
 }
 
 // The two boxes (or their axes) turned by minus and plus the azimuth error.
-void ErrorFigures::boxSegments(int unit, bool axisOnly) {
-  for (int i : {-1, 1}) {
-    const double azimuth = e_.azimuth + i * azimuthError_;
+std::array<Segment, 2> ErrorFigures::boxSegments(bool axisOnly) const {
+  std::array<Segment, 2> segments;
+  for (int k = 0; k < 2; ++k) {
+    const double azimuth = e_.azimuth + (k == 0 ? -1 : 1) * azimuthError_;
     BoxCorners c;
+    const auto& lat = c.latitude;
+    const auto& lon = c.longitude;
     if (axisOnly) {
       BOXPLANE(e_.latitude, e_.longitude, azimuth, e_.boxDip, e_.boxLength, e_.boxWidth, c);
-      const auto& lat = c.latitude;
-      const auto& lon = c.longitude;
-      segment(unit, {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
-                     {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}});
+      segments[k] = {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
+                     {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}};
     } else {
       BOX(e_.latitude, e_.longitude, azimuth, e_.boxDip, e_.boxLength, e_.boxWidth, c);
-      const auto& lat = c.latitude;
-      const auto& lon = c.longitude;
-      segment(unit,
-              {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
+      segments[k] = boxPolygon(c);
     }
   }
+  return segments;
 }
 
 void ErrorFigures::ellipse() {
@@ -270,16 +291,18 @@ void ErrorFigures::ellipse() {
 
   BoxCorners rectangle;
   BOXPLANE(e_.latitude, e_.longitude, azimuth, e_.boxDip, 2.0 * axis1, 2.0 * axis2, rectangle);
-  if (const int unit = summaryTarget(ellipse_.summary, units_.ellipseSummary)) {
-    ellipseRecord(unit, azimuth, axis1, axis2, kMissing, kMissing, rectangle);
-  }
+  GeoExtent extent;
+  extent.addCircle(e_.longitude, e_.latitude, drawnRadius(axis1, axis2));
+  const int summary = summaryTarget(ellipse_.summary, units_.ellipseSummary);
+  if (summary != 0) ellipseRecord(summary, azimuth, axis1, axis2, kMissing, kMissing, rectangle);
+  drawn(summary != 0 ? units_.ellipseSummary : 0, ellipse_.single, extent);
   if (ellipse_.single) {
     const int data = eventUnit(units_.ellipseData);
     const int batch = eventUnit(units_.ellipseBatch);
     openSingle("ep_", data, batch);
     const FixedText<25> symbol = optionText(" -SE");
     const FixedText<25> fill = optionText(" -G" + std::string(style_.depthColour.view()));
-    page("ep_", 2.0, symbol.view(), pen_.view(), fill.view(), batch, data);
+    page("ep_", 2.0, symbol.view(), pen_.view(), fill.view(), batch, data, extent);
     ellipseRecord(data, azimuth, axis1, axis2, kMissing, kMissing, rectangle);
     ctx_.units.close(batch);
     ctx_.units.close(data);
@@ -290,17 +313,23 @@ void ErrorFigures::boxes(bool axisOnly) {
   const Switch& sw = axisOnly ? fan_ : boxes_;
   if (!sw.any() || e_.noAzimuth || e_.noEpicentre) return;
   const std::string_view object = axisOnly ? "az_" : "bx_";
-  if (const int unit = summaryTarget(sw.summary, axisOnly ? units_.fanSummary : units_.boxSummary)) {
-    boxSegments(unit, axisOnly);
+  const std::array<Segment, 2> segments = boxSegments(axisOnly);
+  GeoExtent extent;
+  for (const Segment& s : segments) widen(extent, s);
+  const int summaryElement = axisOnly ? units_.fanSummary : units_.boxSummary;
+  const int summary = summaryTarget(sw.summary, summaryElement);
+  if (summary != 0) {
+    for (const Segment& s : segments) segment(summary, s);
   }
+  drawn(summary != 0 ? summaryElement : 0, sw.single, extent);
   if (sw.single) {
     const int data = eventUnit(axisOnly ? units_.fanData : units_.boxData);
     const int batch = eventUnit(axisOnly ? units_.fanBatch : units_.boxBatch);
     openSingle(object, data, batch);
     const FixedText<25> lines = optionText(" -M");
     const FixedText<25> none = optionText("");
-    page(object, 1.0, lines.view(), pen_.view(), none.view(), batch, data);
-    boxSegments(data, axisOnly);
+    page(object, 1.0, lines.view(), pen_.view(), none.view(), batch, data, extent);
+    for (const Segment& s : segments) segment(data, s);
     ctx_.units.close(batch);
     ctx_.units.close(data);
   }
@@ -312,33 +341,43 @@ void ErrorFigures::scaled() {
   const std::string_view object = circle ? "ci_M_" : "bx_M_";
   const int data = eventUnit(circle ? units_.scaledCircleData : units_.scaledBoxData);
   const int batch = eventUnit(units_.scaledBatch);
-  const int summary =
-      summaryTarget(scaled_.summary, circle ? units_.scaledCircleSummary : units_.scaledBoxSummary);
+  const int summaryElement = circle ? units_.scaledCircleSummary : units_.scaledBoxSummary;
+  const int summary = summaryTarget(scaled_.summary, summaryElement);
+
+  // The figures of the lengths and widths scaled down and up by the magnitude error.
+  const double s = magnitudeError_;
+  std::array<double, 2> length{};
+  std::array<double, 2> width{};
+  std::array<BoxCorners, 2> corners;
+  GeoExtent extent;
+  for (int k = 0; k < 2; ++k) {
+    const int i = k == 0 ? -1 : 1;
+    length[k] = e_.boxLength + i * std::pow(10.0, run_.lengthCoefB * s + run_.lengthCoefA);
+    width[k] = e_.boxWidth + i * std::pow(10.0, run_.widthCoefB * s + run_.widthCoefA);
+    if (!circle) {
+      BOX(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length[k], width[k], corners[k]);
+      widen(extent, boxPolygon(corners[k]));
+    } else {
+      BOXPLANE(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length[k], width[k], corners[k]);
+      extent.addCircle(e_.longitude, e_.latitude, drawnRadius(length[k] / 2.0, length[k] / 2.0));
+    }
+  }
+  drawn(summary != 0 ? summaryElement : 0, scaled_.single, extent);
+
   if (scaled_.single) {
     openSingle(object, data, batch);
     const FixedText<25> first = optionText(circle ? " -SE" : " -M");
     const FixedText<25> none = optionText("");
-    page(object, 1.0, first.view(), pen_.view(), none.view(), batch, data);
+    page(object, 1.0, first.view(), pen_.view(), none.view(), batch, data, extent);
   }
-  const double s = magnitudeError_;
-  for (int i : {-1, 1}) {
-    const double length = e_.boxLength + i * std::pow(10.0, run_.lengthCoefB * s + run_.lengthCoefA);
-    const double width = e_.boxWidth + i * std::pow(10.0, run_.widthCoefB * s + run_.widthCoefA);
-    BoxCorners c;
-    if (!circle) {
-      BOX(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length, width, c);
-      const auto& lat = c.latitude;
-      const auto& lon = c.longitude;
-      for (int unit : {summary, scaled_.single ? data : 0}) {
-        if (unit == 0) continue;
-        segment(unit,
-                {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}});
-      }
-    } else {
-      BOXPLANE(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length, width, c);
-      const double r = length / 2.0;
-      for (int unit : {summary, scaled_.single ? data : 0}) {
-        if (unit != 0) ellipseRecord(unit, 0.0, r, r, length, width, c);
+  for (int k = 0; k < 2; ++k) {
+    for (int unit : {summary, scaled_.single ? data : 0}) {
+      if (unit == 0) continue;
+      if (!circle) {
+        segment(unit, boxPolygon(corners[k]));
+      } else {
+        const double r = length[k] / 2.0;
+        ellipseRecord(unit, 0.0, r, r, length[k], width[k], corners[k]);
       }
     }
   }

@@ -15,7 +15,10 @@
 //                                                 the scaled length when there is no azimuth)
 // Summary records are appended to the files that OPENGMTG opened (only while they are open); a
 // single-earthquake figure gets its own data file and batch (standard head and a one-layer map
-// page, GMTGENS4) in the earthquake's folder under GMT\INDIVIDUAL\, written and closed here.
+// page, GMTGENS4) in the earthquake's folder under GMT\INDIVIDUAL\, written and closed here. The
+// page's region (margin 2 degrees for the ellipse, 1 for the others) takes in the whole figure,
+// and the figure widens the extents of its summary file and of the earthquake's own objects, as
+// in GMTGEN3.
 // Without epicentre nothing is drawn; without azimuth only the ellipse and the scaled circle. A
 // missing value (above 998) switches its figures off, as does a magnitude error outside
 // 0 <= s < 9.9 for the scaled figure (the scaled size cannot be computed).

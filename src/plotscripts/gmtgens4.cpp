@@ -27,6 +27,7 @@ struct PageLayout {
   double east = 0.0;
   double south = 0.0;
   double north = 0.0;
+  GeoExtent drawn;
   bool fixedWidth17 = false;  // GMTGEN4
   bool depthColoured = false;
   std::vector<Layer> layers;
@@ -56,7 +57,7 @@ std::string dataFile(const FixedText<300>& dataName, std::string_view extension)
 
 void writePage(FileUnits& units, const PageLayout& p) {
   const int unit = p.batchUnit;
-  const MapRegion region = mapRegion(p.margin, p.west, p.east, p.south, p.north);
+  const MapRegion region = mapRegion(p.margin, p.west, p.east, p.south, p.north, p.drawn);
   const std::string palette = paletteName16(p.paletteName);
 
   if (p.orientationSwitch) {
@@ -114,6 +115,7 @@ PageLayout layoutOf(const PageRecord& s) {
   p.east = s.east;
   p.south = s.south;
   p.north = s.north;
+  p.drawn = s.drawn;
   p.ghostscriptEnabled = s.ghostscriptEnabled;
   p.ghostscriptFormats = s.ghostscriptFormats;
   p.orientationSwitch = s.gmtEnvEnabled;

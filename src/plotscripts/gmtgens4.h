@@ -23,6 +23,7 @@
 #include <array>
 #include <string_view>
 
+#include "methods/geo_extent.h"
 #include "platform/fixed_text.h"
 
 namespace quelt {
@@ -36,6 +37,7 @@ struct MapPageSpec {
   double east = 0.0;
   double south = 0.0;
   double north = 0.0;
+  GeoExtent drawn;  // what the data file(s) draw, where it reaches beyond the extent and margin
   std::string_view eventFolderPath;  // 300 characters
   int eventFolderPathLength = 0;
   std::string_view locality;  // file-name safe, 40 characters
@@ -81,6 +83,7 @@ struct SummaryMapPageSpec {
   double east = 0.0;
   double south = 0.0;
   double north = 0.0;
+  GeoExtent drawn;                 // what the data files draw
   std::string_view inputFileName;  // 300 characters
   int stemLength = 300;
   std::string_view kindPrefix;  // 12 characters each

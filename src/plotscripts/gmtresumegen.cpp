@@ -37,7 +37,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   const std::string stem = inputStem(run.inputFileName.view());
 
   // The settings batch and, with bootstrap on, the azimuth summary file.
-  writeSettingBat(units, cards);
+  writeSettingBat(units, cards, regionalMapLimits(run, work.drawn.regional));
   if (run.bootstrapEnabled) {
     const int unit = azimuthSummaryUnitOf(method);
     plotUnits[kAzimuthSummaryWord] = unit;

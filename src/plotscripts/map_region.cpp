@@ -1,25 +1,50 @@
 #include "plotscripts/map_region.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fortran_format.h"
+#include "plotscripts/cardposition.h"
 
 namespace quelt {
 
 namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kLargestBound = 1.0e9;
 
-int roundedBound(double value) { return static_cast<int>(std::trunc(value + 0.5)); }
+// A whole number of degrees as an int; values beyond any region (the preset extremes of an empty
+// extent) are held to +-1e9, and a value that is not a number counts as 0.
+int wholeDegrees(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(value, -kLargestBound, kLargestBound));
+}
+
+// The nearest whole degree, halves upwards.
+int nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
+
+int latitudeBound(int value) { return std::clamp(value, -90, 90); }
 
 }  // namespace
 
-MapRegion mapRegion(double margin, double west, double east, double south, double north) {
+MapRegion mapRegion(double margin, double west, double east, double south, double north,
+                    const GeoExtent& drawn) {
   MapRegion r;
   r.dx = (east - west) * std::cos((south + north) / 2.0 * kRadiansPerDegree);
   r.dy = north - south;
-  r.bound = {roundedBound(west - margin), roundedBound(east + margin), roundedBound(south - margin),
-             roundedBound(north + margin)};
+  r.bound = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
+             nearestDegree(north + margin)};
+  const GeoExtent extent{west, east, south, north};
+  if (!extent.empty()) {
+    GeoExtent reach = extent;
+    reach.add(drawn);
+    r.bound[0] = std::min(r.bound[0], wholeDegrees(std::floor(reach.west)));
+    r.bound[1] = std::max(r.bound[1], wholeDegrees(std::ceil(reach.east)));
+    r.bound[2] = std::min(r.bound[2], wholeDegrees(std::floor(reach.south)));
+    r.bound[3] = std::max(r.bound[3], wholeDegrees(std::ceil(reach.north)));
+    r.bound[2] = latitudeBound(r.bound[2]);
+    r.bound[3] = latitudeBound(r.bound[3]);
+  }
   r.portrait = r.dx <= r.dy;
   if (r.portrait) {
     r.width = (r.dy > 0.0 && r.dx / r.dy < 0.7) ? 13 : 17;
@@ -43,5 +68,26 @@ std::string regionText(const MapRegion& r) {
   return regionBoundText(r.bound[0]) + "/" + regionBoundText(r.bound[1]) + "/" + regionBoundText(r.bound[2]) +
          "/" + regionBoundText(r.bound[3]);
 }
+
+std::string regionLimitText(double value, int w, int d) {
+  std::string text = blankFreeNumber(value, w, d);
+  for (int wider = w + 1; text.find('*') != std::string::npos && wider <= w + 12; ++wider) {
+    text = blankFreeNumber(value, wider, d);
+  }
+  return text;
+}
+
+namespace {
+// value / step as a number of steps; a quotient within a rounding error of a whole number is that
+// number (12.34 / 0.01 is 1234, not 1233.9999999999998).
+double steps(double value, double step) {
+  const double q = value / step;
+  const double whole = std::round(q);
+  return std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : q;
+}
+}  // namespace
+
+double limitBelow(double low, double step) { return std::floor(steps(low, step)) * step; }
+double limitAbove(double high, double step) { return std::ceil(steps(high, step)) * step; }
 
 }  // namespace quelt

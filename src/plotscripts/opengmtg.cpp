@@ -66,6 +66,13 @@ struct SetContext {
   int unit(int element) const {
     return ctx.params.unitWords.summaryGmt[static_cast<std::size_t>(element - 1)];
   }
+  // What the family's data file(s) drew: the records appended since the set was opened.
+  GeoExtent drawn(const Family& f) const {
+    const auto& extents = work.drawn.summary[bootstrapKind ? 1 : 0];
+    GeoExtent extent = extents[static_cast<std::size_t>(f.data - 1)];
+    if (f.secondData > 0) extent.add(extents[static_cast<std::size_t>(f.secondData - 1)]);
+    return extent;
+  }
   std::string_view folder() const {
     return work.plotFolders.folder[bootstrapKind ? kGmtSummaryBootstrapFolder : kGmtSummaryFolder]
         .text.view();
@@ -98,6 +105,7 @@ void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapK
   if (!switches[0]) return;
 
   SetContext set{ctx, work, method, bootstrapKind};
+  work.drawn.summary[bootstrapKind ? 1 : 0] = {};
   const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,
                                run.gmtEnvBatch.view()};
   for (std::size_t k = 0; k < kFamilies.size(); ++k) {
@@ -161,6 +169,7 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
       page.east = run.geoExtent[kMaxLongitude];
       page.south = run.geoExtent[kMinLatitude];
       page.north = run.geoExtent[kMaxLatitude];
+      page.drawn = set.drawn(f);
       page.inputFileName = run.inputFileName.view();
       page.stemLength = inputStemLength(run.inputFileName.view());
       page.kindPrefix = kind;

@@ -25,9 +25,10 @@
 // the second data file (each emptied), and writes the standard batch head into the batch.
 // CLOSEGMTG: for an enabled method with the card, for each family whose switch is on and whose
 // batch is open, it writes the family's map page (GMTGEN4 or GMTGEN5, region geoExtent with the
-// given margin, method symbol and colour; symbol size 0.2 and solid pens for plain results,
-// symbol size 0.1, dashed plain pens and dotted error pens for bootstrap results), then closes
-// the first data file, the batch and the second data file; then every unit of the set that is
+// given margin, widened to what the family's data files drew (ExportWorkArea::drawn, which
+// OPENGMTG empties and the per-earthquake writers widen), method symbol and colour; symbol size 0.2 and solid
+// pens for plain results, symbol size 0.1, dashed plain pens and dotted error pens for bootstrap results),
+// then closes the first data file, the batch and the second data file; then every unit of the set that is
 // still open. A family that was never opened (a method whose block held no earthquake) gets no
 // page: nothing is written to a unit not open.
 //

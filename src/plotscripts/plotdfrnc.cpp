@@ -8,6 +8,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "plotscripts/gmteebm.h"
+#include "plotscripts/map_region.h"
 
 namespace quelt {
 
@@ -48,15 +49,7 @@ std::string interval(double span, double divisor) {
 
 }  // namespace
 
-std::string blankFreeLimit(double value) {
-  std::string text = writeText(Format("(F7.2)"), value);
-  const bool negative = text.find('-') != std::string::npos;
-  for (char& c : text) {
-    if (c == ' ' || c == '-') c = '0';
-  }
-  if (negative) text[0] = '-';
-  return text;
-}
+std::string blankFreeLimit(double value) { return regionLimitText(value, 7, 2); }
 
 MethodPanelLabels defaultMethodPanelLabels() {
   MethodPanelLabels labels;
@@ -108,9 +101,10 @@ void PLOTDFRNC(FileUnits& units, int unit, std::string_view pageName, const Meth
       xShift = " -X-8.5 ";
       yShift = " -Y-5.5 ";
     }
+    // The value axis on the hundredths of its limit texts, outwards, so that no point falls off it.
     std::string frame = "psxy data.dat  -R";
-    frame += blankFreeLimit(0.0) + "/" + blankFreeLimit(6.0) + "/" + blankFreeLimit(y.low) + "/" +
-             blankFreeLimit(y.high);
+    frame += blankFreeLimit(0.0) + "/" + blankFreeLimit(6.0) + "/" + blankFreeLimit(limitBelow(y.low, 0.01)) +
+             "/" + blankFreeLimit(limitAbove(y.high, 0.01));
     frame += " -JX8/5 -Ba5f1:\"";
     frame += " Methods ";
     frame += "\":/a";

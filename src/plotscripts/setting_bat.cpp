@@ -4,6 +4,7 @@
 
 #include "platform/file_units.h"
 #include "platform/paths.h"
+#include "plotscripts/map_region.h"
 #include "plotscripts/plot_batches.h"
 #include "run/run_context.h"
 
@@ -17,14 +18,20 @@ std::string folderPath(const RunContext& ctx, const FolderText& folder) {
          std::string(folder.text.head(folder.length));
 }
 
-constexpr std::array<std::string_view, 8> kSettingLines = {
-    "set \"orientdim=0/21/0/29.7",
-    "set \"limits=06/20/35/48\"",
-    "set \"pro=M17.8\"",
-    "set \"frame=a0.5f0.5g0.5WSne\"",
-    "set \"frameb=a0.5f0.5g0.5nESw\"",
-    "set \"limitsr=06/19/36/48\"",
-    "set \"pror=M4.5\"",
+// The fixed frames of the regional map and of the density page's inset (west, east, south, north).
+constexpr GeoExtent kRegionalFrame{6.0, 20.0, 35.0, 48.0};
+constexpr std::string_view kRegionalFrameText = "06/20/35/48";
+constexpr GeoExtent kInsetFrame{6.0, 19.0, 36.0, 48.0};
+constexpr double kInsetMargin = 6.0;  // degrees around an epicentre outside the inset frame
+
+bool holds(const GeoExtent& frame, const GeoExtent& extent) {
+  const GeoExtent e = extent.around((frame.west + frame.east) / 2.0);
+  return e.west >= frame.west && e.east <= frame.east && e.south >= frame.south && e.north <= frame.north;
+}
+
+constexpr std::array<std::string_view, 7> kSettingLines = {
+    "set \"orientdim=0/21/0/29.7",     "set \"pro=M17.8\"",           "set \"frame=a0.5f0.5g0.5WSne\"",
+    "set \"frameb=a0.5f0.5g0.5nESw\"", "set \"limitsr=06/19/36/48\"", "set \"pror=M4.5\"",
     "set \"framer=a1f1g1WSne\"",
 };
 
@@ -41,10 +48,27 @@ void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   units.endfile(unit);
 }
 
-void writeSettingBat(FileUnits& units, std::string_view cardsPath) {
+void writeSettingBat(FileUnits& units, std::string_view cardsPath, std::string_view regionalLimits) {
   openPlotFile(units, kSettingFileUnit, std::string(cardsPath) + "SETTING.BAT");
-  for (std::string_view line : kSettingLines) units.writeLine(kSettingFileUnit, line);
+  units.writeLine(kSettingFileUnit, kSettingLines[0]);
+  units.writeLine(kSettingFileUnit, "set \"limits=" + std::string(regionalLimits) + "\"");
+  for (std::size_t k = 1; k < kSettingLines.size(); ++k) units.writeLine(kSettingFileUnit, kSettingLines[k]);
   units.close(kSettingFileUnit);
+}
+
+std::string regionalMapLimits(const RunParameters& run, const GeoExtent& drawn) {
+  GeoExtent reach{run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude], run.geoExtent[kMinLatitude],
+                  run.geoExtent[kMaxLatitude]};
+  reach.add(drawn);
+  if (reach.empty() || holds(kRegionalFrame, reach)) return std::string(kRegionalFrameText);
+  return regionText(mapRegion(1.0, reach.west, reach.east, reach.south, reach.north));
+}
+
+std::string insetRegion(double longitude, double latitude) {
+  GeoExtent point;
+  point.add(longitude, latitude);
+  if (point.empty() || holds(kInsetFrame, point)) return "%limitsr%";
+  return regionText(mapRegion(kInsetMargin, point.west, point.east, point.south, point.north));
 }
 
 bool paletteRangeGiven(std::string_view cardText) {

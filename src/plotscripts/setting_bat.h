@@ -1,11 +1,16 @@
 #pragma once
 // Shared pieces of the per-method summary batches in the CARDS folder.
 //
-// "SETTING.BAT": the batch variables of the summary and bootstrap pages, eight fixed lines
+// "SETTING.BAT": the batch variables of the summary and bootstrap pages, eight lines
 //   set "orientdim=0/21/0/29.7        (the A4 portrait sheet; no closing quote)
 //   set "limits=06/20/35/48"  set "pro=M17.8"  set "frame=a0.5f0.5g0.5WSne"
 //   set "frameb=a0.5f0.5g0.5nESw"  set "limitsr=06/19/36/48"  set "pror=M4.5"  set "framer=a1f1g1WSne"
-// written on unit 99 (rewritten from its start) and closed.
+// written on unit 99 (rewritten from its start) and closed. "limits", the region of the regional
+// maps, is the fixed frame 06/20/35/48 when that frame holds everything the maps draw, else the
+// region (map_region.h, margin 1 degree) around it.
+//
+// The inset of the density page draws the earthquake's epicentre in the fixed frame "limitsr" when
+// the frame holds it, else in a frame of 6 degrees around it (map_region.h).
 //
 // makecpt lines: a palette card text (11 characters "lll/hhh/sss") counts when its first four
 // characters are not all blank; it is then copied whole after "-T", otherwise the built-in range.
@@ -16,16 +21,24 @@
 namespace quelt {
 
 class FileUnits;
+struct GeoExtent;
 struct RunContext;
+struct RunParameters;
 
 // outputPath (trimmed) + the CARDS folder (trimmed).
 std::string cardsFolderPath(const RunContext& ctx);
 // outputPath (trimmed) + the HISTOGRAM folder (trimmed).
 std::string histogramFolderPath(const RunContext& ctx);
 
-// Writes "SETTING.BAT" into the folder `cardsPath`; a file that cannot be opened throws
-// FileUnitError.
-void writeSettingBat(FileUnits& units, std::string_view cardsPath);
+// Writes "SETTING.BAT" into the folder `cardsPath` with the region `regionalLimits` (the text after
+// "limits="); a file that cannot be opened throws FileUnitError.
+void writeSettingBat(FileUnits& units, std::string_view cardsPath, std::string_view regionalLimits);
+
+// The region of the regional maps: what they draw is the run's map extent (geoExtent) and `drawn`.
+std::string regionalMapLimits(const RunParameters& run, const GeoExtent& drawn);
+
+// The region of the density page's inset, the text after "-R": "%limitsr%" or a region of its own.
+std::string insetRegion(double longitude, double latitude);
 
 bool paletteRangeGiven(std::string_view cardText);
 // "makecpt -Cseis -T" + range + " -Z -I > " + paletteFile, the range of the card or the default.

@@ -104,5 +104,47 @@ TEST(DensityPageTest, TheGridFilesAreDeletedAtFullWidthAndTheLastDrawingLineClos
   EXPECT_EQ(lines.back().substr(0, 52), "del H_epi_bst_m0_1908_12_28_Messina_gradient.grd    ");
 }
 
+// What the event plot block draws of the earthquake's own files (an error ellipse reaching north
+// of the samples and boxes) extends the density map; the regional map takes in the earthquake's
+// objects and its coloured box.
+TEST(DensityPageTest, TheEarthquakesOwnObjectsExtendTheRegion) {
+  BootstrapPageFixture f;
+  f.area().drawn.event.add(15.5, 39.4);
+  const std::vector<std::string> lines = densityPage(f);
+  const std::string* grid = startingWith(lines, "triangulate ");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_NE(grid->find("/039.60 -JM10 -I0.001 > NUL"), std::string::npos) << *grid;
+  const GeoExtent& regional = f.area().drawn.regional;
+  EXPECT_DOUBLE_EQ(regional.north, 39.4);
+  EXPECT_DOUBLE_EQ(regional.west, 15.3);  // the box corner of the coloured box
+  // Messina lies in the inset's own frame.
+  EXPECT_NE(startingWith(lines, "pscoast -R%limitsr% -B%framer% -J%pror% "), nullptr);
+}
+
+// An earthquake 120 degrees west of Greenwich: the inset shows it in a frame of its own, and every
+// limit of the density page reads as a number (F6.2 and F9.5 alone would give asterisks).
+TEST(DensityPageTest, AnEarthquakeFarWestGetsAnInsetOfItsOwnAndLimitsThatRead) {
+  BootstrapPageFixture f;
+  ExportEvent& e = f.event();
+  constexpr double kShift = -136.0;
+  e.longitude += kShift;
+  for (int i = 0; i < 40; ++i) {
+    e.sampleLongitude[i] += kShift;
+    for (double& x : e.sampleBoxLongitude[i]) x += kShift;
+  }
+  for (double& x : e.boxCornerLongitude) x += kShift;
+  e.boxLongitudeMin += kShift;
+  e.boxLongitudeMax += kShift;
+  const std::vector<std::string> lines = densityPage(f);
+  EXPECT_NE(startingWith(lines, "pscoast -R-126/-114/0032/0044 -B%framer% -J%pror% "), nullptr);
+  for (const char* start : {"triangulate ", "pscoast  -R", "pscoast -R-"}) {
+    const std::string* line = startingWith(lines, start);
+    ASSERT_NE(line, nullptr) << start;
+    EXPECT_EQ(line->find('*'), std::string::npos) << *line;
+  }
+  EXPECT_NE(startingWith(lines, "triangulate ")->find(" -R-120.77/"), std::string::npos)
+      << *startingWith(lines, "triangulate ");
+}
+
 }  // namespace
 }  // namespace quelt

@@ -46,10 +46,16 @@ TEST_F(HistogramTest, ALowerLimitOffTheGridStartsAtTheNextGridPointAndLeavesTheG
   bin(0.0025, 42.3001, 42.31, {42.3012, 42.3026});
   EXPECT_NEAR(bins->centre[0], 42.3025, 1e-12);
   EXPECT_EQ(bins->count[0], 1);  // 42.3026; 42.3012 lies before the first edge (42.30125)
-  // A negative lower limit keeps the grid point INT(a).
+  // A negative lower limit lays its grid from the whole number below it, as a positive one does:
+  // the fine bins of a latitude south of the equator start next to it, not at the whole degree
+  // above it (-33.0), which would leave every value of the range uncounted.
   bin(1.0, -3.7, 0.0, {-3.6, -3.4});
   EXPECT_DOUBLE_EQ(bins->centre[0], -3.0);
   EXPECT_EQ(bins->count[0], 1);
+  bin(0.0025, -33.3001, -33.29, {-33.2988, -33.2999});
+  EXPECT_NEAR(bins->centre[0], -33.3, 1e-12);
+  EXPECT_EQ(bins->count[0], 2);
+  EXPECT_EQ(bins->peakCount, 2);
 }
 
 TEST_F(HistogramTest, MissingAndNotANumberValuesAreNeverCounted) {

@@ -159,6 +159,64 @@ TEST(Gmtgen3Test, BootstrapSamplesShareTheFilesOfTheirEarthquake) {
   EXPECT_FALSE(g.f.exists(folder + "Bootstrap_qt_1905_03_12_Old_Mill__Upper.gmt"));
 }
 
+// The region of a page's first coastline line ("pscoast -R" to the next blank).
+std::string pageRegion(const std::vector<std::string>& batch) {
+  for (const std::string& line : batch) {
+    if (line.starts_with("pscoast -R")) return line.substr(10, line.find(' ', 10) - 10);
+  }
+  return "";
+}
+
+// A box 400 km long that reaches 1.8 degrees north and south of the epicentre (43.5 N 12.25 E): the
+// box and azimuth pages, the summary box and the earthquake's own objects take it in, the epicentre
+// page keeps the epicentre's region.
+TEST(Gmtgen3Test, PagesEncloseTheBoxTheyDraw) {
+  Gmt g;
+  ExportEvent& e = g.f.event();
+  BoxCorners c;
+  BOX(e.latitude, e.longitude, 0.0, e.boxDip, 400.0, 12.0, c);
+  e.boxCornerLatitude = c.latitude;
+  e.boxCornerLongitude = c.longitude;
+  g.write();
+  const auto page = [&](const char* name) { return pageRegion(g.f.lines(std::string(kFolder) + name)); };
+  EXPECT_EQ(page("F_ep_m0_1905_03_12_Old_Mill__Upper.bat"), "0011/0013/0043/0045");
+  EXPECT_EQ(page("F_bx_m0_1905_03_12_Old_Mill__Upper.bat"), "0011/0013/0041/0046");
+  EXPECT_EQ(page("F_az_m0_1905_03_12_Old_Mill__Upper.bat"), "0011/0013/0041/0046");
+  const GeoExtent& box = g.f.work().drawn.summary[0][2];  // the summary "box_" file
+  EXPECT_NEAR(box.north, 43.5 + 200.0 / 111.195, 1e-3);
+  EXPECT_NEAR(box.south, 43.5 - 200.0 / 111.195, 1e-3);
+  EXPECT_NEAR(g.f.work().drawn.event.north, box.north, 1e-12);
+
+  // Without azimuth the circle of the box (a quarter of the box length around the epicentre).
+  Gmt h;
+  h.f.event().noAzimuth = true;
+  h.f.event().boxLength = 800.0;
+  h.write();
+  EXPECT_EQ(pageRegion(h.f.lines(std::string(kFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.bat")),
+            "0009/0015/0041/0046");
+}
+
+// The pages of an earthquake's samples are written at its first sample: they take in every sample
+// that the export driver found in the earthquake's blocks.
+TEST(Gmtgen3Test, SamplePagesEncloseEverySample) {
+  Gmt g(true);
+  ExportEvent& e = g.f.event();
+  g.f.run().bootstrapSamples = 2;
+  GeoExtent samples;
+  samples.add(12.25, 43.5);
+  samples.add(12.3, 46.2);  // the second sample, far north
+  g.f.work().drawn.sampleEpicentres = samples;
+  g.f.work().drawn.sampleObjects = samples;
+  e.sampleNumber = 1;
+  e.locality = "Old Mill (Upper)";
+  g.write();
+  const std::string folder = "OUT\\GMT\\INDIVIDUAL\\BOOTSTRAP\\1905_03_12_Old_Mill__Upper\\";
+  EXPECT_EQ(pageRegion(g.f.lines(folder + "Bootstrap_ep_m0_1905_03_12_Old_Mill__Upper.bat")),
+            "0011/0013/0043/0047");
+  EXPECT_EQ(pageRegion(g.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_Old_Mill__Upper.bat")),
+            "0011/0013/0043/0047");
+}
+
 TEST(Gmtgen3Test, DateTexts) {
   struct Case {
     int year;

@@ -176,5 +176,24 @@ TEST_F(ErrorFiguresTest, MagnitudeErrorOutsideItsRangeDropsTheScaledFigure) {
   EXPECT_EQ(summary("F_box_erh_m1_catalog.gmt").size(), 14u);
 }
 
+// Error figures that reach beyond the margin of their page: the page takes them in, and so do the
+// summary pages (through the extents of their files) and the earthquake's own pages.
+TEST_F(ErrorFiguresTest, PagesEncloseTheErrorFiguresTheyDraw) {
+  fx.event().ellipse2D = {600.0, 40.0, 100.0, 130.0, 0.9};  // psxy -SE axes: 300 km around
+  fx.event().boxLength = 400.0;                             // boxes turned by 30 +- 10 degrees
+  run(1, {1});
+  const auto region = [&](const char* name) {
+    for (const std::string& line : fx.lines(single(name))) {
+      if (line.starts_with("pscoast -R")) return line.substr(10, line.find(' ', 10) - 10);
+    }
+    return std::string();
+  };
+  EXPECT_EQ(region("F_ep_erh_m1_1905_03_12_Foo_bar.bat"), "0008/0016/0041/0047");
+  EXPECT_EQ(region("F_bx_erh_m1_1905_03_12_Foo_bar.bat"), "0010/0014/0042/0046");
+  const GeoExtent& ellipses = fx.work().drawn.summary[0][8];  // "epi_erh_"
+  EXPECT_NEAR(ellipses.north, 44.0 + 300.0 / 111.195, 1e-9);
+  EXPECT_NEAR(fx.work().drawn.event.south, ellipses.south, 1e-12);
+}
+
 }  // namespace
 }  // namespace quelt

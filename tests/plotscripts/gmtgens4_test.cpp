@@ -33,8 +33,9 @@ TEST(MapRegion, OrientationAndWidthFollowTheShape) {
 TEST(MapRegion, BoundsAreRoundedWithTheMargin) {
   const MapRegion r = mapRegion(1.0, 12.3, 13.6, 44.5, 45.4);
   EXPECT_EQ(regionText(r), "0011/0015/0044/0046");
-  // A bound west of Greenwich keeps its sign rather than turning into asterisks.
-  EXPECT_EQ(regionText(mapRegion(2.0, -3.0, 1.0, 40.0, 41.0)), "-4/0003/0038/0043");
+  // A bound west of Greenwich keeps its sign rather than turning into asterisks, and lies west of
+  // the extent (-3 - 2 rounds to -5, not to -4).
+  EXPECT_EQ(regionText(mapRegion(2.0, -3.0, 1.0, 40.0, 41.0)), "-5/0003/0038/0043");
 }
 
 TEST(PlotNames, ErrorPrefixOfDashesIsLeftOut) {

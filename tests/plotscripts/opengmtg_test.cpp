@@ -86,6 +86,36 @@ TEST_F(SummarySetTest, EpicentrePageIsDepthColouredWithTheMethodSymbol) {
       0);
 }
 
+// The pages of the summary files take in what the files drew: the records appended since the set
+// was opened (a box of the plain results reaching south of the map extent, a sample epicentre of
+// the bootstrap results west of Greenwich), each kind its own.
+TEST_F(SummarySetTest, PagesEncloseWhatTheirFilesDrew) {
+  fx.run().methodEnabled[0] = true;
+  for (bool bootstrapKind : {false, true}) {
+    tables(0, bootstrapKind);
+    OPENGMTG(fx.ctx(), fx.work(), 0, bootstrapKind, only(2));
+  }
+  GeoExtent box;
+  box.add(12.0, 33.2);
+  fx.work().drawn.summary[0][2].add(box);  // "box_" of the plain results
+  GeoExtent sample;
+  sample.add(-2.5, 40.0);
+  fx.work().drawn.summary[1][4].add(sample);  // "cir_" of the bootstrap results
+  tables(0, false);
+  CLOSEGMTG(fx.ctx(), fx.work(), 0, false, only(2), 1.0);
+  tables(0, true);
+  CLOSEGMTG(fx.ctx(), fx.work(), 0, true, only(2), 1.0);
+  EXPECT_GE(test::findLine(fx.lines("out\\GMT\\SUMMARY\\F_box_m0_catalog.bat"),
+                           "pscoast -R0005/0020/0033/0048 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -K > temp.ps"),
+            0);
+  EXPECT_GE(test::findLine(fx.lines("out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_box_m0_catalog.bat"),
+                           "pscoast -R-3/0020/0035/0048 -Ba1f1g1 -JM017 -Di -A4 -W1/0/0/0 -K > temp.ps"),
+            0);
+  // Opening the set again starts from nothing.
+  OPENGMTG(fx.ctx(), fx.work(), 0, false, only(2));
+  EXPECT_TRUE(fx.work().drawn.summary[0][2].empty());
+}
+
 TEST_F(SummarySetTest, ErrorFamiliesNameTheirErrorPieceByMethod) {
   fx.run().methodEnabled[0] = true;
   fx.run().methodEnabled[4] = true;

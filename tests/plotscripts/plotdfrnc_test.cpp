@@ -18,7 +18,23 @@ TEST(PlotdfrncTest, LimitTexts) {
   EXPECT_EQ(blankFreeLimit(180.0), "0180.00");
   EXPECT_EQ(blankFreeLimit(999.0), "0999.00");
   EXPECT_EQ(blankFreeLimit(-1.5), "-001.50");
-  EXPECT_EQ(blankFreeLimit(123456.0), "*******");
+  // A limit too wide for F7.2 widens its field rather than turning into asterisks.
+  EXPECT_EQ(blankFreeLimit(123456.0), "123456.00");
+  EXPECT_EQ(blankFreeLimit(-1234.5), "-1234.50");
+}
+
+// The value axis takes its limits outwards on the hundredths of its texts, so that the points at
+// its ends (written with three decimals) stay on it.
+TEST(PlotdfrncTest, ValueAxisLimitsRoundOutwards) {
+  MethodPanelTable values{};
+  MethodPanelTable errors{};
+  values[1] = {12.346, 12.5, 13.0, 14.0, 14.2, 15.994, 13.3};
+  UnitsFolder f;
+  f.units().open(80, "diff.bat");
+  PLOTDFRNC(f.units(), 80, "diff.ps", values, errors);
+  const std::vector<std::string> lines = f.lines(80);
+  EXPECT_EQ(lines[32], "echo     0     12.346      0.000  > data.dat");
+  EXPECT_EQ(lines[39].substr(0, 48), "psxy data.dat  -R0000.00/0006.00/0012.34/0016.00");
 }
 
 TEST(PlotdfrncTest, PageLinesAndPanels) {

@@ -73,6 +73,22 @@ std::vector<BatchOperator> batchOperators(std::string_view line) {
   return found;
 }
 
+std::vector<std::string> batchWords(std::string_view line) {
+  std::vector<std::string> words(1);
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ' ' && !quoted) {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += c;
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
 bool joinsNextLine(std::string_view line) {
   bool quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -125,18 +141,7 @@ std::vector<std::string> missingNamedFiles(const fs::path& runFolder, std::strin
       std::string lower = line.substr(0, 4);
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (lower == "rem" || lower == "rem ") continue;
-      std::vector<std::string> words(1);
-      bool quoted = false;
-      for (const char c : line) {
-        if (c == '"') {
-          quoted = !quoted;
-        } else if (c == ' ' && !quoted) {
-          if (!words.back().empty()) words.emplace_back();
-        } else {
-          words.back() += c;
-        }
-      }
-      for (std::string word : words) {
+      for (std::string word : batchWords(line)) {
         if (!word.starts_with(outputPath)) continue;
         for (char& c : word) c = c == '\\' ? '/' : c;
         const std::string entry = word + " named in " + fs::relative(batch, runFolder).generic_string();

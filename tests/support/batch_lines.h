@@ -20,6 +20,9 @@ struct BatchOperator {
 
 std::vector<BatchOperator> batchOperators(std::string_view line);
 
+// The words of a line as cmd splits them: at blanks outside double quotes, the quotes dropped.
+std::vector<std::string> batchWords(std::string_view line);
+
 // True when the line ends in a ^ outside double quotes, which joins the next line to it.
 bool joinsNextLine(std::string_view line);
 

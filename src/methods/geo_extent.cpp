@@ -1,0 +1,69 @@
+#include "methods/geo_extent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "methods/distgeo.h"
+#include "platform/missing_value.h"
+
+namespace quelt {
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kKmPerDegree = 111.195;
+
+bool given(double x) { return isPresent(std::fabs(x)); }
+
+}  // namespace
+
+void GeoExtent::add(double longitude, double latitude) {
+  if (!given(longitude) || !given(latitude)) return;
+  const double lon = empty() ? longitude : unwrapLongitude(longitude, (west + east) / 2.0);
+  west = std::min(west, lon);
+  east = std::max(east, lon);
+  south = std::min(south, latitude);
+  north = std::max(north, latitude);
+}
+
+void GeoExtent::addCircle(double longitude, double latitude, double radius) {
+  if (!given(longitude) || !given(latitude)) return;
+  if (!(radius > 0.0) || !isPresent(radius)) {
+    add(longitude, latitude);
+    return;
+  }
+  const double dLat = radius / kKmPerDegree;
+  const double cosine = std::cos(std::min(std::fabs(latitude) + dLat, 90.0) * kDegToRad);
+  const double dLon = cosine * 180.0 > dLat ? std::min(dLat / cosine, 180.0) : 180.0;
+  add(longitude, latitude);
+  const double lon = unwrapLongitude(longitude, (west + east) / 2.0);
+  west = std::min(west, lon - dLon);
+  east = std::max(east, lon + dLon);
+  south = std::min(south, std::max(latitude - dLat, -90.0));
+  north = std::max(north, std::min(latitude + dLat, 90.0));
+}
+
+void GeoExtent::add(const GeoExtent& other) {
+  if (other.empty()) return;
+  if (empty()) {
+    *this = other;
+    return;
+  }
+  const GeoExtent moved = other.around((west + east) / 2.0);
+  west = std::min(west, moved.west);
+  east = std::max(east, moved.east);
+  south = std::min(south, moved.south);
+  north = std::max(north, moved.north);
+}
+
+GeoExtent GeoExtent::around(double longitude) const {
+  if (empty() || !given(longitude)) return *this;
+  const double middle = (west + east) / 2.0;
+  const double shift = unwrapLongitude(middle, longitude) - middle;
+  GeoExtent moved = *this;
+  moved.west += shift;
+  moved.east += shift;
+  return moved;
+}
+
+}  // namespace quelt

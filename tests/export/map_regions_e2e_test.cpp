@@ -1,0 +1,115 @@
+// Whole runs over earthquakes in every quadrant and on the 180th meridian: the region of every map
+// page the run writes (per-earthquake pages of every object, the intensity-point page, the summary
+// pages, the regional map, the bootstrap pages) encloses every point that the page draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/fortran_format.h"
+#include "support/page_regions.h"
+#include "support/process_run.h"
+#include "support/synthetic_quake.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+struct Quake {
+  const char* locality;
+  double latitude;
+  double longitude;
+  int year;
+};
+
+// Valparaiso 1906 and Napier 1931 where they struck, New Madrid in the central United States, an
+// Italian earthquake, and one on the 180th meridian with data points on both sides of it.
+constexpr Quake kQuakes[] = {
+    {"Norcia", 42.83, 13.11, 2016},      {"New Madrid", 36.6, -89.6, 1811},
+    {"Napier", -39.5, 176.9, 1931},      {"Valparaiso", -33.011, -71.599, 1906},
+    {"Date line", -17.0, 179.999, 1953},
+};
+
+// The input file in a layout wide enough for longitudes beyond 100 degrees west, the longitudes
+// of the data points in -180 to 180.
+std::string inputText() {
+  std::string text;
+  std::uint64_t seed = 40;
+  for (const Quake& q : kQuakes) {
+    const testing::SyntheticSource source{.latitude = q.latitude, .longitude = q.longitude, .intensity = 9.0};
+    const testing::SyntheticQuake quake =
+        testing::makeSyntheticQuake(source, {.count = 60, .maxDistance = 90.0, .noise = 0.3, .seed = ++seed});
+    std::string locality = q.locality;
+    locality.resize(20, ' ');
+    text += writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), q.year, 5, 12, 10, 30, 0, locality, 8.5,
+                      static_cast<int>(quake.latitude.size())) +
+            "\n";
+    for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
+      double lon = quake.longitude[i];
+      if (lon > 180.0) lon -= 360.0;
+      std::string intensity = writeText(Format("(F0.1)"), quake.intensity[i]);
+      intensity.resize(5, ' ');
+      text += writeText(Format("(2f9.3,1x,a5,1x,a20)"), quake.latitude[i], lon, intensity,
+                        "P" + std::to_string(i + 1) + std::string(19, ' ')) +
+              "\n";
+    }
+  }
+  return text;
+}
+
+constexpr char kCards[] =
+    "OUTFOLDER RUN\n"
+    "OUTPUT        1\n"
+    "ATTLOC       10    1    1    0    0    0    0\n"
+    "BTSTRP       10   20  0.0\n"
+    "SECBTSTRP\n"
+    "FORMATI   (2f9.3,1x,a5,1x,a20)\n"
+    "USEMAG\n"
+    "GMT       1111111 11111111 11111111\n"
+    "BGMT      1111111 11111111\n";
+
+// The pages that must have been checked: for each earthquake its own pages (epicentre, box,
+// azimuth, intensity points, error figures, the pages of its bootstrap samples, its density page),
+// and the summary pages and regional maps of the method.
+std::vector<std::string> pagesOf(const std::string& quake) {
+  const std::string date = quake.substr(0, 11);  // "1906_05_12_"
+  const std::string name = quake.substr(11);
+  const std::string own = "RUN/GMT/INDIVIDUAL/" + quake + "/";
+  const std::string samples = "RUN/GMT/INDIVIDUAL/BOOTSTRAP/" + date + "B_00001_" + name + "/";
+  return {own + "F_ep_m1_" + quake + ".bat",
+          own + "F_bx_m1_" + quake + ".bat",
+          own + "F_az_m1_" + quake + ".bat",
+          own + "F_qt_" + quake + ".bat",
+          own + "F_ep_erh_m1_" + quake + ".bat",
+          own + "F_bx_bst_m1_" + quake + ".bat",
+          samples + "Bootstrap_ep_m1_" + date + "B_00001_" + name + ".bat",
+          samples + "Bootstrap_bx_m1_" + date + "B_00001_" + name + ".bat",
+          "RUN/CARDS/" + quake + "/Cards_Earthquake_bst_m1_" + quake + ".bat"};
+}
+
+// Magnitude 8.5 (USEMAG): boxes 376 km long reach well beyond the one-degree margin of the pages.
+TEST(MapRegionsE2E, EveryPageEnclosesWhatItDraws) {
+  test::ProcessRun run(kCards, inputText());
+  const test::RunResult& result = run.runSeeded(20261215u);
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+  const test::PageRegionReport report = test::checkPageRegions(run.folder().path());
+  for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+
+  std::vector<std::string> expected = {
+      "RUN/GMT/SUMMARY/F_epi_m1_input.bat",     "RUN/GMT/SUMMARY/F_box_m1_input.bat",
+      "RUN/GMT/SUMMARY/F_epi_erh_m1_input.bat", "RUN/GMT/SUMMARY/BOOTSTRAP/Bootstrap_box_m1_input.bat",
+      "RUN/CARDS/Resume_Regional_m1_input.bat", "RUN/CARDS/Service_colored_box_m1_input.bat"};
+  for (const char* quake : {"2016_05_12_Norcia", "1811_05_12_New_Madrid", "1931_05_12_Napier",
+                            "1906_05_12_Valparaiso", "1953_05_12_Date_line"}) {
+    for (const std::string& page : pagesOf(quake)) expected.push_back(page);
+  }
+  for (const std::string& page : expected) {
+    EXPECT_TRUE(std::binary_search(report.drawingBatches.begin(), report.drawingBatches.end(), page))
+        << page << " drew no point that was checked";
+  }
+  EXPECT_GT(report.points, 5000);
+}
+
+}  // namespace
+}  // namespace quelt

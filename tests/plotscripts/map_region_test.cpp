@@ -1,0 +1,103 @@
+// Regions of the map pages on every side of the equator, of Greenwich and of the 180th meridian:
+// the bounds enclose the extent and what the page draws; bounds of 0 and more keep the texts they
+// always had.
+#include "plotscripts/map_region.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace quelt {
+namespace {
+
+// The one-point pages of an earthquake (margin 1): the epicentre inside, as the bound texts show.
+TEST(MapRegion, OnePointPagesOfEveryQuadrant) {
+  struct Case {
+    const char* quake;
+    double latitude, longitude;
+    const char* region;
+  };
+  for (const Case& c : {
+           Case{"Norcia", 42.83, 13.11, "0012/0014/0042/0044"},
+           Case{"New Madrid", 36.6, -89.6, "-91/-89/0036/0038"},
+           Case{"Napier", -39.5, 176.9, "0176/0178/-40/-38"},
+           Case{"Valparaiso", -33.011, -71.599, "-73/-71/-34/-32"},  // was -72/-70/-33/-31
+           Case{"date line, east side", -17.0, 179.999, "0179/0181/-18/-16"},
+           Case{"date line, west side", -17.0, -179.999, "-181/-179/-18/-16"},
+           Case{"Greenwich", 51.48, -0.3, "-1/0001/0050/0052"},
+           Case{"equator", -0.4, 30.0, "0029/0031/-1/0001"},
+       }) {
+    const MapRegion r = mapRegion(1.0, c.longitude, c.longitude, c.latitude, c.latitude);
+    EXPECT_EQ(regionText(r), c.region) << c.quake;
+    EXPECT_LE(r.bound[0], c.longitude) << c.quake;
+    EXPECT_GE(r.bound[1], c.longitude) << c.quake;
+    EXPECT_LE(r.bound[2], c.latitude) << c.quake;
+    EXPECT_GE(r.bound[3], c.latitude) << c.quake;
+  }
+}
+
+// Every extent lies inside its region with the margin less half a degree to spare (all of it
+// when the bound falls on a whole degree); a bound of -0.5 or more is what it always was, the bound
+// plus 0.5 truncated toward zero.
+TEST(MapRegion, BoundsKeepTheMarginLessHalfADegreeAndTheirFormerValuesFromMinusOneHalfUp) {
+  for (double margin : {0.5, 1.0, 2.0}) {
+    const double spare = margin - 0.5;
+    for (double x = -182.0; x <= 182.0; x += 0.0625) {
+      const double lat = x / 2.5;
+      const MapRegion r = mapRegion(margin, x, x + 0.3, lat, lat + 0.2);
+      EXPECT_LE(r.bound[0], x - spare) << x;
+      EXPECT_GE(r.bound[1], x + 0.3 + spare) << x;
+      EXPECT_LE(r.bound[2], lat - spare) << x;
+      EXPECT_GE(r.bound[3], lat + 0.2 + spare) << x;
+      const double bounds[4] = {x - margin, x + 0.3 + margin, lat - margin, lat + 0.2 + margin};
+      for (int k = 0; k < 4; ++k) {
+        if (bounds[k] >= -0.5) EXPECT_EQ(r.bound[k], static_cast<int>(std::trunc(bounds[k] + 0.5))) << x;
+      }
+    }
+  }
+}
+
+TEST(MapRegion, WhatThePageDrawsWidensOnlyTheSidesItReaches) {
+  // A box reaching 1.8 degrees north and 0.3 west of an epicentre at 44.0 N 12.0 E.
+  GeoExtent box;
+  box.add(11.7, 44.0);
+  box.add(12.1, 45.8);
+  EXPECT_EQ(regionText(mapRegion(1.0, 12.0, 12.0, 44.0, 44.0, box)), "0011/0013/0043/0046");
+  // Inside the rounded margin: nothing changes.
+  GeoExtent small;
+  small.add(12.4, 44.4);
+  EXPECT_EQ(regionText(mapRegion(1.0, 12.0, 12.0, 44.0, 44.0, small)), "0011/0013/0043/0045");
+  // Across the 180th meridian: a box given in the longitudes west of it widens the east bound
+  // beyond 180, as the page's own extent runs.
+  GeoExtent dateLine;
+  dateLine.add(179.6, -17.0);
+  dateLine.add(-178.7, -16.2);
+  EXPECT_EQ(regionText(mapRegion(1.0, 179.9, 179.9, -17.0, -17.0, dateLine)), "0179/0182/-18/-16");
+  // Near a pole the latitudes stop at 90.
+  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, 89.7, 89.7)), "0019/0021/0089/0090");
+  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, -89.7, -89.7)), "0019/0021/-90/-89");
+}
+
+TEST(MapRegion, LimitTextsStayNumbersBeyondTheirField) {
+  EXPECT_EQ(regionLimitText(12.8, 6, 2), "012.80");  // as F6.2 made blank-free
+  EXPECT_EQ(regionLimitText(-0.5, 6, 2), "-00.50");
+  EXPECT_EQ(regionLimitText(-71.88, 6, 2), "-71.88");
+  EXPECT_EQ(regionLimitText(-120.25, 6, 2), "-120.25");  // F6.2 gives ******
+  EXPECT_EQ(regionLimitText(-180.28, 6, 2), "-180.28");
+  EXPECT_EQ(regionLimitText(-180.01234, 9, 5), "-180.01234");
+  EXPECT_EQ(regionLimitText(179.97, 9, 5), "179.97000");
+}
+
+TEST(MapRegion, LimitsOnAGridRoundOutwards) {
+  EXPECT_DOUBLE_EQ(limitBelow(12.346, 0.01), 12.34);
+  EXPECT_DOUBLE_EQ(limitAbove(12.341, 0.01), 12.35);
+  EXPECT_DOUBLE_EQ(limitBelow(-1.501, 0.01), -1.51);
+  EXPECT_DOUBLE_EQ(limitAbove(-1.509, 0.01), -1.5);
+  // Values already on the grid keep their value.
+  EXPECT_DOUBLE_EQ(limitBelow(12.34, 0.01), 12.34);
+  EXPECT_DOUBLE_EQ(limitAbove(15.0, 0.01), 15.0);
+}
+
+}  // namespace
+}  // namespace quelt
