@@ -60,10 +60,6 @@ void calibrate(RunContext& ctx) {
     if (ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
     const AttenuationCalibrationResult attenuation = COMPCN(ctx);
     ctx.units.close(ctx.likelihood.tableUnit);
-    if (!attenuation.onBound.empty()) {
-      ctx.console.list("ATTLCOE fitted on a bound of its box: ",
-                       attenuationParametersOnBoundNames(attenuation.onBound), " (see outfull.dat)");
-    }
     tell("ATTLCOE", attenuation.attenuationLeftOut);
     tell("M-IECATT", attenuation.relationLeftOut);
   }
