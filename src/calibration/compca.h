@@ -12,9 +12,10 @@
 //
 // With fewer than two regression points the line is NaN; with two or fewer the regression
 // standard deviation reads "NO RESULTS" with the number of points. With fewer than three
-// regression points, a line that is not finite or a slope below zero (magnitude falling with
-// intensity) the relation is left out: a report line says why, and the card carries the relation in
-// force for the run (2F10.5, so that it reads back unchanged).
+// regression points, a line that is not finite, regression points without spread (every class the
+// same mean magnitude), an R2 that is not finite, a slope of zero or a slope below zero (magnitude
+// falling with intensity) the relation is left out: a report line says why, and the card carries
+// the relation in force for the run (2F10.5, so that it reads back unchanged).
 
 #include <array>
 #include <span>

@@ -10,6 +10,7 @@
 
 #include "calibration/fcn_itgr_imeanlik.h"
 #include "calibration/fit_left_out.h"
+#include "calibration/report_number.h"
 #include "platform/bounded_min.h"
 #include "platform/console_io.h"
 #include "platform/fd_hessian.h"
@@ -174,30 +175,38 @@ void fitAttenuation(LikelihoodData& lik, AttenuationCalibrationResult& result) {
   }
 }
 
+// The matrix entries in 10 columns with 7 decimals (fewer, or an exponent, where they do not fit).
 void writeMatrix(FileUnits& units, int unit, const std::array<std::array<double, 4>, 4>& m) {
   const Format head("(7X,4(3X,A5,3X))");
-  const Format row("(1X,A5,1X,4(F10.7,1X))");
+  const Format row("(1X,A5,1X,4(A,1X))");
   units.write(unit, head, kMatrixLabels[0], kMatrixLabels[1], kMatrixLabels[2], kMatrixLabels[3]);
-  for (std::size_t i = 0; i < 4; ++i)
-    units.write(unit, row, kMatrixLabels[i], m[i][0], m[i][1], m[i][2], m[i][3]);
+  for (std::size_t i = 0; i < 4; ++i) {
+    units.write(unit, row, kMatrixLabels[i], reportNumber(m[i][0], 10, 7), reportNumber(m[i][1], 10, 7),
+                reportNumber(m[i][2], 10, 7), reportNumber(m[i][3], 10, 7));
+  }
+}
+
+// A labelled report line: one blank, the label, one blank, the value in 8 columns with 5 decimals
+// (fewer, or an exponent, where it does not fit).
+void writeLabelled(FileUnits& units, int unit, std::string_view label, double value) {
+  units.write(unit, Format("(1X,A,1X,A)"), label, reportNumber(value, 8, 5));
 }
 
 void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& units, int outfull) {
-  const Format labelled("(1X,A,1X,F8.5)");
   const auto& p = result.params;
   const auto& e = result.stdErrors;
   units.writeList(outfull);
   units.writeList(outfull, "Attenuation function");
   units.writeList(outfull);
   // + 0.0: a coefficient fitted on its bound 0 is printed 0.00000, not -0.00000, as on its card.
-  units.write(outfull, labelled, "Linear coeff. (a):", -p[kAttAlpha] + 0.0);
-  units.write(outfull, labelled, "Linear coeff. std:", e[kAttAlpha]);
-  units.write(outfull, labelled, "Log coeff. (b)   :", -p[kAttBeta] + 0.0);
-  units.write(outfull, labelled, "Log coeff. std   :", e[kAttBeta]);
-  units.write(outfull, labelled, "Ref. depth (h)   :", p[kAttDepth]);
-  units.write(outfull, labelled, "Ref. depth std   :", e[kAttDepth]);
-  units.write(outfull, labelled, "Sigma            :", p[kAttSigma]);
-  units.write(outfull, labelled, "Sigma std        :", e[kAttSigma]);
+  writeLabelled(units, outfull, "Linear coeff. (a):", -p[kAttAlpha] + 0.0);
+  writeLabelled(units, outfull, "Linear coeff. std:", e[kAttAlpha]);
+  writeLabelled(units, outfull, "Log coeff. (b)   :", -p[kAttBeta] + 0.0);
+  writeLabelled(units, outfull, "Log coeff. std   :", e[kAttBeta]);
+  writeLabelled(units, outfull, "Ref. depth (h)   :", p[kAttDepth]);
+  writeLabelled(units, outfull, "Ref. depth std   :", e[kAttDepth]);
+  writeLabelled(units, outfull, "Sigma            :", p[kAttSigma]);
+  writeLabelled(units, outfull, "Sigma std        :", e[kAttSigma]);
   const Format onBound("(' Parameter on bound    : ',A,F11.5,A)");
   for (const AttenuationParameterOnBound& b : result.onBound) {
     units.write(outfull, onBound, kBoundNames[static_cast<std::size_t>(b.parameter)], b.bound,
@@ -209,6 +218,32 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
   units.writeList(outfull);
   units.writeList(outfull, "Correlation matrix");
   writeMatrix(units, outfull, result.correlation);
+}
+
+// Why ATTLCOE keeps the values in force, empty when it takes the fit. The distance terms are centred
+// on each earthquake's own means and its level is fitted from its own points, so each used
+// earthquake takes one of the selected points for its level: the four parameters need more points
+// than they and the levels together (one-point earthquakes tell nothing of the attenuation). A
+// refit that ended on a bound of its box wanted to go beyond it: no result either.
+std::string attenuationLeftOutReason(const AttenuationCalibrationResult& result, const LikelihoodData& lik) {
+  const auto& p = result.params;
+  const double a = -p[kAttAlpha] + 0.0;
+  const double b = -p[kAttBeta] + 0.0;
+  const int unknowns = kAttParameterCount + lik.usedEventCount;
+  if (lik.usedEventCount > 0 && lik.selCount <= unknowns) {
+    return std::to_string(lik.selCount) + " intensity data for " + std::to_string(kAttParameterCount) +
+           " parameters and " + std::to_string(lik.usedEventCount) + " earthquake level" +
+           (lik.usedEventCount == 1 ? "" : "s");
+  }
+  std::string shape;
+  if (!result.onBound.empty()) {
+    shape = "the bounded refit ended on a bound of its box (" +
+            attenuationParametersOnBoundNames(result.onBound) + ")";
+  } else if (a < 0.0 || b < 0.0) {
+    shape = "intensity rises with distance (a or b below zero)";
+  }
+  return fitLeftOutReason(lik.selCount, "intensity data", kAttParameterCount,
+                          {a, b, p[kAttDepth], p[kAttSigma]}, shape);
 }
 
 // An error of the card that cannot be computed is the missing value.
@@ -225,9 +260,7 @@ void writeAttenuationCard(AttenuationCalibrationResult& result, const Likelihood
   // + 0.0: a coefficient fitted on its bound 0 is written 0.00000, not -0.00000.
   const double a = -p[kAttAlpha] + 0.0;
   const double b = -p[kAttBeta] + 0.0;
-  result.attenuationLeftOut =
-      fitLeftOutReason(lik.selCount, "intensity data", kAttParameterCount, {a, b, p[kAttDepth], p[kAttSigma]},
-                       a < 0.0 || b < 0.0 ? "intensity rises with distance (a or b below zero)" : "");
+  result.attenuationLeftOut = attenuationLeftOutReason(result, lik);
   units.writeList(outfull);
   if (!result.attenuationLeftOut.empty())
     units.write(outfull, Format("(1X,A)"), leftOutLine("ATTLCOE", result.attenuationLeftOut));
@@ -253,7 +286,6 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   const Format text("(A)");
   const Format tableRow("(1X,I4,1X,I4,5(1X,I2),1X,A40,2(1X,F9.4),2(1X,F5.2),1X,I4,2(1X,F5.2))");
   const Format rounding("(2F5.1)");
-  const Format labelled("(1X,A,1X,F8.5)");
   const Format echo("(1X,A10,2F10.5)");
   const Format card("(A10,2F10.5)");
   const int table = lik.tableUnit;
@@ -305,18 +337,26 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   units.writeList(outfull);
   const OrthogonalRegression& r = result.magnitudeRelation = GORREG(
       result.regressionIe, result.regressionMagnitude, result.regressionPairs, kIeError, kMagnitudeError);
-  units.write(outfull, labelled, "Ie err               :", kIeError);
-  units.write(outfull, labelled, "Magnitude err        :", kMagnitudeError);
-  units.write(outfull, labelled, "eta                  :", r.eta);
-  units.write(outfull, labelled, "Coefficient (d)      :", r.coefficient);
-  units.write(outfull, labelled, "Coefficient std      :", r.coefficientStdError);
-  units.write(outfull, labelled, "Intercept (c)        :", r.intercept);
-  units.write(outfull, labelled, "Intercept std        :", r.interceptStdError);
-  units.write(outfull, labelled, "Regression std       :", r.regressionStd);
+  writeLabelled(units, outfull, "Ie err               :", kIeError);
+  writeLabelled(units, outfull, "Magnitude err        :", kMagnitudeError);
+  writeLabelled(units, outfull, "eta                  :", r.eta);
+  writeLabelled(units, outfull, "Coefficient (d)      :", r.coefficient);
+  writeLabelled(units, outfull, "Coefficient std      :", r.coefficientStdError);
+  writeLabelled(units, outfull, "Intercept (c)        :", r.intercept);
+  writeLabelled(units, outfull, "Intercept std        :", r.interceptStdError);
+  writeLabelled(units, outfull, "Regression std       :", r.regressionStd);
 
+  // The fitted Ie come from the attenuation fit: left out with it.
+  const std::string noSpread =
+      withoutSpread(result.regressionMagnitude) ? "every earthquake has the same magnitude"
+      : withoutSpread(result.regressionIe)      ? "every earthquake has the same fitted Ie"
+                                                : "";
   result.relationLeftOut =
-      fitLeftOutReason(result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
-                       r.coefficient < 0.0 ? "magnitude falls with intensity (coefficient below zero)" : "");
+      !result.attenuationLeftOut.empty()
+          ? "its fitted Ie come from ATTLCOE, which is left out"
+          : fitLeftOutReason(result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
+                             slopeFault(noSpread, r.coefficient, std::nullopt, "the coefficient d",
+                                        "magnitude falls with intensity (coefficient below zero)"));
   units.writeList(outfull);
   if (!result.relationLeftOut.empty())
     units.write(outfull, Format("(1X,A)"), leftOutLine("M-IECATT", result.relationLeftOut));

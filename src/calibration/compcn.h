@@ -21,14 +21,20 @@
 //
 // With no usable point at all there is nothing to fit: the parameters, their errors and the
 // matrices are NaN and are reported so. A Hessian that cannot be inverted gives NaN errors and
-// matrices. A fit with fewer selected points than its four parameters plus one, with a parameter
-// that is not finite, or with a or b below zero (intensity rising with distance) is left out: a
-// report line says why, and the card ATTLCOE carries the law letter and the a, b and h in force
-// (columns 1 to 45 only). A parameter that the bounded refit left on a bound of its box is named in
-// the report (" Parameter on bound    : ") with its bound; the card takes the fit all the same.
-// Likewise M-IECATT with fewer than three regression pairs, a relation that
-// is not finite or a coefficient below zero carries the relation in force. An error of a card
-// that takes its fit and cannot be computed is written 999. Nothing stops the run.
+// matrices. A report value that does not fit its field is written with fewer decimals, or with an
+// exponent, never as asterisks.
+//
+// ATTLCOE is left out (fit_left_out.h): a report line says why, and the card carries the law letter
+// and the a, b and h in force (columns 1 to 45 only), when the selected points are not above the
+// four parameters and the levels of the used earthquakes together (each earthquake's level takes
+// one of its points: one-point earthquakes tell nothing of the attenuation), when a parameter is
+// not finite, when the bounded refit left a parameter on a bound of its box (each is named in the
+// report, " Parameter on bound    : ", with its bound), or with a or b below zero (intensity rising
+// with distance). M-IECATT is left out likewise when ATTLCOE is (its fitted Ie come from that fit),
+// with fewer than three regression pairs, a relation that is not finite, pairs without spread
+// (every earthquake the same magnitude or the same fitted Ie), or a coefficient d of zero or below.
+// An error of a card that takes its fit and cannot be computed is written 999. Nothing stops the
+// run.
 
 #include <array>
 #include <string>

@@ -150,11 +150,17 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
 
     units.write(outfullUnit, fmt.classLine, magClassIntensity[kk], rows, cls.a, cls.aStdError, cls.b,
                 cls.bStdError, cls.c, cls.cStdError, cls.residualStd, cls.rSquaredPercent, cls.errorDegrees);
+    // c may be 0: the class is then fitted without the I0 term.
+    const auto n = static_cast<std::size_t>(rows);
+    const std::string noSpread =
+        withoutSpread({magnitude.data(), n})  ? "every earthquake has the same magnitude"
+        : withoutSpread({x.col(0).data(), n}) ? "every earthquake has the same isoseismal radius"
+                                              : "";
+    std::string shape = slopeFault(noSpread, cls.b, cls.rSquaredPercent, "the felt-area slope b",
+                                   "magnitude falls as the felt area grows (b below zero)");
+    if (shape.empty() && cls.c < 0.0) shape = "magnitude falls with I0 (c below zero)";
     cls.leftOut = fitLeftOutReason(rows, "earthquakes", cls.regressors + 1,
-                                   {cls.a, cls.b, cls.c, cls.residualStd, cls.meanWeight},
-                                   cls.b < 0.0   ? "magnitude falls as the felt area grows (b below zero)"
-                                   : cls.c < 0.0 ? "magnitude falls with I0 (c below zero)"
-                                                 : "");
+                                   {cls.a, cls.b, cls.c, cls.residualStd, cls.meanWeight}, shape);
     if (cls.leftOut.empty()) {
       magClassCoefficients[kk][kMagCoefA] = cls.a;
       magClassCoefficients[kk][kMagCoefB] = cls.b;

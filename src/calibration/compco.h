@@ -19,8 +19,10 @@
 // in its report; with fewer qualifying earthquakes than coefficients, a regressor the rows cannot
 // resolve gets the coefficient 0 with NaN errors, and the statistics without error degrees of
 // freedom are NaN. Such a class is left out of the card (fit_left_out.h): with fewer earthquakes
-// than its coefficients plus one, with a card value that is not finite, or with b or c below zero
-// (magnitude falling with the felt area or with I0). Its row of magClassCoefficients stays as it
+// than its coefficients plus one, with a card value that is not finite, when every earthquake of
+// the class has the same magnitude or the same isoseismal radius, when R2 is not finite or b is 0,
+// or with b or c below zero (magnitude falling with the felt area or with I0); a c of 0 is a class
+// fitted without the I0 term. Its row of magClassCoefficients stays as it
 // was and its card row carries the row in force (a, b, c, std, weight, integer); a report line
 // after its class line says why. When no class is fitted and the table in force is the default
 // one (no MAGCOEF card), no MAGCOEF card is written, so that the defaults stay in force. The

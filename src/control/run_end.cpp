@@ -60,10 +60,6 @@ void calibrate(RunContext& ctx) {
     if (ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
     const AttenuationCalibrationResult attenuation = COMPCN(ctx);
     ctx.units.close(ctx.likelihood.tableUnit);
-    if (!attenuation.onBound.empty()) {
-      ctx.console.list("ATTLCOE fitted on a bound of its box: ",
-                       attenuationParametersOnBoundNames(attenuation.onBound), " (see outfull.dat)");
-    }
     tell("ATTLCOE", attenuation.attenuationLeftOut);
     tell("M-IECATT", attenuation.relationLeftOut);
   }
@@ -117,13 +113,21 @@ void closingMessages(RunContext& ctx) {
   }
   // Solutions that the fit left on a bound of its box, or with an epicentral intensity above XII,
   // stand in the tables like any other.
-  const Format onBound("(1X,A,I1,A,I6,A,A)");
+  const Format perMethod("(1X,A,I1,A,I6,A,A)");
   const char* since = run.restartMode ? " since the restart" : "";
   for (std::size_t m = 1; m < ctx.solutionsOnBound.size(); ++m) {
     const int count = ctx.solutionsOnBound[m];
-    if (count == 0) continue;
-    console.write(onBound, "Method m", static_cast<int>(m),
-                  ": solutions on a bound of the fit or above XII:", count, since, " (see outfull.dat)");
+    if (count != 0) {
+      console.write(perMethod, "Method m", static_cast<int>(m),
+                    ": solutions on a bound of the fit or above XII:", count, since, " (see outfull.dat)");
+    }
+    // Solutions with no more used data than fitted parameters, which have no errors.
+    const int withoutErrors = ctx.solutionsWithoutFreedom[m];
+    if (withoutErrors != 0) {
+      console.write(perMethod, "Method m", static_cast<int>(m),
+                    ": solutions without errors (used data not above the fitted parameters):", withoutErrors,
+                    since, " (see outfull.dat)");
+    }
   }
 }
 

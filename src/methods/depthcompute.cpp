@@ -168,12 +168,15 @@ void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int o
     const int ncl = data.depthClassCount;
     if (ncl >= 1 && report) {
       const double mean = sum / ncl;
-      const double sd = std::sqrt(sumSquares / ncl - mean * mean);
+      // Equal depths can leave a variance a rounding error below zero: that is a spread of 0.
+      const double sd = std::sqrt(std::max(sumSquares / ncl - mean * mean, 0.0));
       for (int k = 0; k < ncl; ++k) {
         units.write(unit, kClassFormat, data.depthClassIntensity[k], data.depthClassRadius[k], count[k],
                     classDepth[k], mean - classDepth[k]);
       }
-      units.write(unit, kSummaryFormat, mean, sd, sd / std::sqrt(ncl - 1.0));
+      // The error of the mean needs a second class: with one it is not computed (999).
+      const double meanError = ncl > 1 ? sd / std::sqrt(ncl - 1.0) : kMissing;
+      units.write(unit, kSummaryFormat, mean, sd, meanError);
     }
     out.depth = kMissing;
     out.uncertainty = kMissing;

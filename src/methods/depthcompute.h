@@ -48,6 +48,8 @@ struct DepthResult {
 };
 
 // The report (heading, one line per class, summary line) goes to `unit` at `outputLevel` 2 and up.
+// The summary line holds the mean of the one-class depths, their spread and the error of the mean,
+// which needs two classes (999 with one).
 void DEPTHCOMPUTE(DepthData& data, const DepthInput& in, DepthResult& out, int outputLevel, FileUnits& units,
                   int unit);
 

@@ -26,8 +26,15 @@ const Format kRingsTitleFormat("('  Regression Distance-Intensity')");
 const Format kRingsHeadFormat("('     Rdist  Mint    N     Mdist     np')");
 const Format kRingFormat("(1X,F9.4,1X,F5.1,1X,I5,1X,F9.4,1X,I5)");
 
+// Indices of the line statistics.
+constexpr std::size_t kCorrelation = 4;
+constexpr std::size_t kInterceptError = 5;
+constexpr std::size_t kSlopeError = 6;
+
 // Least-squares line through (x, y); with fewer than two points the presets stay. Returns the
-// regression standard deviation sqrt(RSS / (n - 2)) for more than two points, else NaN.
+// regression standard deviation sqrt(RSS / (n - 2)) for more than two points, else NaN. Two points
+// fix the line and leave nothing to measure its scatter by: the correlation and the standard
+// errors are not computed (999).
 double fit(std::span<const double> x, std::span<const double> y, RegressionLine& line) {
   const int n = static_cast<int>(x.size());
   if (n < 2) return std::nan("");
@@ -35,6 +42,11 @@ double fit(std::span<const double> x, std::span<const double> y, RegressionLine&
   line.intercept = f.intercept;
   line.slope = f.slope;
   line.statistics = f.statistics;
+  if (n == 2) {
+    line.statistics[kCorrelation] = kMissing;
+    line.statistics[kInterceptError] = kMissing;
+    line.statistics[kSlopeError] = kMissing;
+  }
   double rss = 0.0;
   for (int k = 0; k < n; ++k) {
     const double e = y[k] - (line.intercept + line.slope * x[k]);
@@ -43,25 +55,33 @@ double fit(std::span<const double> x, std::span<const double> y, RegressionLine&
   return n > 2 ? std::sqrt(rss / (n - 2)) : std::nan("");
 }
 
+// The results of `fitted` points (rings). A value that was not computed (no line below two points;
+// no error and no R2 below three) reads "NO RESULTS" with the count, as the regression standard
+// deviation does.
 void resultsBlock(FileUnits& units, int unit, int method, const RegressionLine& a, const RegressionLine* b,
                   double stdA, double stdB, int fitted) {
   units.writeLine(unit, "");
   units.write(unit, kResultsTitleFormat, method);
   units.writeLine(unit, "");
-  auto line = [&](const char* label, double va, double vb) {
-    if (b) {
+  auto line = [&](const char* label, double va, double vb, bool computed) {
+    if (!computed) {
+      units.write(unit, kNoResultsFormat, label, "NO RESULTS", fitted);
+    } else if (b) {
       units.write(unit, kTwoValuesFormat, label, va, vb);
     } else {
       units.write(unit, kOneValueFormat, label, va);
     }
   };
+  const bool lineFitted = fitted >= 2;
+  const bool withFreedom = fitted > 2;
   const RegressionLine& other = b ? *b : a;
-  line("Coefficient          :", a.slope, other.slope);
-  line("Coefficient std      :", a.statistics[6], other.statistics[6]);
-  line("Intercept            :", a.intercept, other.intercept);
-  line("Intercept std        :", a.statistics[5], other.statistics[5]);
-  line("R2                   :", a.statistics[4] * a.statistics[4],
-       other.statistics[4] * other.statistics[4]);
+  line("Coefficient          :", a.slope, other.slope, lineFitted);
+  line("Coefficient std      :", a.statistics[kSlopeError], other.statistics[kSlopeError], withFreedom);
+  line("Intercept            :", a.intercept, other.intercept, lineFitted);
+  line("Intercept std        :", a.statistics[kInterceptError], other.statistics[kInterceptError],
+       withFreedom);
+  line("R2                   :", a.statistics[kCorrelation] * a.statistics[kCorrelation],
+       other.statistics[kCorrelation] * other.statistics[kCorrelation], withFreedom);
   if (fitted > 2) {
     if (b) {
       units.write(unit, kTwoValuesFormat, "Regression std       :", stdA, stdB);

@@ -13,8 +13,10 @@
 // on the ring centres and on the rings' mean distances. The ring lines of the report show only
 // rings with at least `ringMinPoints` points; the ring number keeps counting over empty rings.
 //
-// A fit needs two points (rings): below that the results keep their preset 999. At most 500
-// rings are built (the callers' lists); settings that would give more stop at 500.
+// A fit needs two points (rings): below that the results keep their preset 999. Two points fix
+// the line and leave no freedom: its correlation and standard errors are 999 too. The report reads
+// "NO RESULTS" with the count for every value not computed. At most 500 rings are built (the
+// callers' lists); settings that would give more stop at 500.
 // Both routines write their report to `unit` whatever the output level.
 
 #include <array>

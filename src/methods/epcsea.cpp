@@ -31,8 +31,10 @@ const Format kStatisticRecord("(A,F15.4)");
 const Format kPointRecord("(1X,A20,1X,F6.1,1X,I3,2(1X,F9.4),1X,F5.1,2(1X,F5.2),2F7.3)");
 const Format kTotalRecord("(1X,A20,1X,6X,1X,3X,2(1X,8X),1X,5X,2(1X,F5.2),2F7.3)");
 
+// Of two computed semi-axes only: a missing one (999) gives none, not the 0 of two equal ones.
 double eccentricityOf(double major, double minor) {
-  if (major > 0.0 && minor > 0.0) return std::sqrt(1.0 - minor * minor / (major * major));
+  if (major > 0.0 && minor > 0.0 && isPresent(major) && isPresent(minor))
+    return std::sqrt(1.0 - minor * minor / (major * major));
   return kMissing;
 }
 }  // namespace
@@ -140,7 +142,15 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   ParameterErrors errors;
   errors.a = out.aError;
   errors.b = out.bError;
-  ERRORS(data, m, k, in.outputLevel, units, unit, x, out.covariance, errors);
+  out.fitVariables = fit.nv;
+  out.withoutFreedom = n <= fit.nv;
+  if (out.withoutFreedom) {
+    // No degree of freedom: no errors (the a and b errors of the methods that fit them).
+    if (k >= 5) errors.a = kMissing;
+    if (k >= 6) errors.b = kMissing;
+  } else {
+    ERRORS(data, m, k, in.outputLevel, units, unit, x, out.covariance, errors);
+  }
   out.latErrorKm = errors.latitude;
   out.lonErrorKm = errors.longitude;
   out.intensityError = errors.intensity;
@@ -154,8 +164,8 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
       intoLongitudeRange(x[1], longitudeRangeOf(in.longitude.first(static_cast<std::size_t>(in.count))));
 
   // A NaN fails every one of these tests.
-  const bool errorsUsable =
-      errors.depth >= 0.0 && errors.intensity >= 0.0 && errors.latitude >= 0.0 && errors.longitude >= 0.0;
+  const bool errorsUsable = !out.withoutFreedom && errors.depth >= 0.0 && errors.intensity >= 0.0 &&
+                            errors.latitude >= 0.0 && errors.longitude >= 0.0;
   if (errorsUsable) ELLIPS(m, k, in.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
   out.eccentricity = eccentricityOf(out.ellipse.axis[0], out.ellipse.axis[2]);
   if (errorsUsable) {

@@ -1,7 +1,8 @@
 #pragma once
 // Attenuation-function location, methods m1 to m6: selects the data points, fits the log-linear
 // decrement law by maximum likelihood (or weighted least squares) from the method-0 start,
-// and derives errors, error ellipses, fit statistics, magnitudes and the azimuthal gap.
+// and derives errors, error ellipses, fit statistics, magnitudes and the azimuthal gap. A fit with
+// no more used data points than fitted variables gets no errors and no ellipses.
 #include <array>
 #include <span>
 #include <string>
@@ -89,6 +90,13 @@ struct EpcseaResult {
   // The fitted variables that ended on a bound of the fit's box (latitude and longitude within
   // the ATTLOC half-ranges of the start, depth within 1 km and the ATTLOC maximum, ...).
   BoundsReached bounds;
+  // Variables of a located fit: k, and sigma with the class-probability likelihood.
+  int fitVariables = 0;
+  // A located fit whose used data points are not above its variables: such a fit passes through
+  // its data, and the curvature of its objective tells nothing of their scatter. Its errors, error
+  // ellipse and ellipsoid are not computed (999, the ellipse axes -1), its covariance is left as
+  // it was and its report gets no matrices.
+  bool withoutFreedom = false;
   // Fit diagnostics: the information criteria (also in the report), the objective, the effort.
   double aicc = kMissing;
   double bic = kMissing;

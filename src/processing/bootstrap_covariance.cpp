@@ -9,6 +9,7 @@
 #include "methods/distgeo.h"
 #include "methods/mvarcov.h"
 #include "platform/missing_value.h"
+#include "platform/unit_io.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
@@ -41,6 +42,18 @@ class SolvedSamples {
 };
 
 bool present(double x) { return isPresent(std::fabs(x)); }
+
+// Deviations are taken about the mean of the same samples: a covariance of d coordinates needs
+// more than d solved samples, or it is singular and gives an axis of 0 km.
+bool enoughSamples(const SolvedSamples& solved, int dimensions) { return solved.count() > dimensions; }
+
+// Why the bootstrap ellipse or ellipsoid of a pass that ran samples was not computed.
+void writeTooFewSamples(RunContext& ctx, int unit, int solved, int dimensions) {
+  const Format line("(A,'not computed, ',I0,' solved samples for ',I0,' coordinates')");
+  ctx.units.write(unit, line,
+                  dimensions == 3 ? " Btstrp ellipsoid (3D) : " : " Btstrp ellipse (2D)   : ", solved,
+                  dimensions);
+}
 
 SolvedSamples solvedSamples(const SampleReplicates& rep, int samples, bool withDepth) {
   SolvedSamples solved;
@@ -77,10 +90,11 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
   cloud.referenceLatitude = set.location.latitude;
 
   const bool depthFitted = m == 2 || m == 4 || m == 5 || m == 6 || (m == 0 && run.mussonDepth);
-  // A covariance needs at least two solved samples.
+  const bool samplesRan = run.bootstrapEnabled && b.sampleCount > 0;
   if (depthFitted) {
     const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, true);
-    if (solved.count() >= 2 && isPresent(std::fabs(cloud.centreDepth))) {
+    if (samplesRan && !enoughSamples(solved, 3)) writeTooFewSamples(ctx, unit, solved.count(), 3);
+    if (enoughSamples(solved, 3) && isPresent(std::fabs(cloud.centreDepth))) {
       solved.fill(cloud, 3);
       MVARCOV(cloud, e.hypo, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
       for (std::size_t i = 0; i < 3; ++i) {
@@ -99,7 +113,10 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
     }
   }
   const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, false);
-  if (solved.count() < 2) return;
+  if (!enoughSamples(solved, 2)) {
+    if (samplesRan) writeTooFewSamples(ctx, unit, solved.count(), 2);
+    return;
+  }
   solved.fill(cloud, 2);
   ErrorEllipsoid ellipse;
   MVARCOV(cloud, ellipse, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);

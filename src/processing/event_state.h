@@ -286,6 +286,8 @@ struct LocationCells {
   double magnitudeFromI0 = 0.0;  // mI0CoefB * Ie + mI0CoefA (method 0), 0 above 9.99
   int parameterCount = 0;        // model parameters of the fit
   BoundsReached fitBounds;       // fitted parameters that ended on a bound of the fit's box
+  int fitVariables = 0;          // variables of the fit: the model parameters, and sigma when fitted
+  bool withoutFreedom = false;   // used data not above fitVariables: no errors, no ellipses
   int status = 0;                // 0 not located, 2 located
   // How the minimiser of a located attenuation fit ended (EPCSEA's fitStatus).
   MinimizerStatus fitStatus = MinimizerStatus::Converged;

@@ -31,6 +31,7 @@ const Format kAxis3("(A,3F10.3)");
 const Format kAxis2("(A,2F10.3)");
 const Format kOnBound("(' Parameter on bound    : ',A,F11.5,A)");
 const Format kAxisMissing("(' Axis not computed     : ',A)");
+const Format kWithoutFreedom("(' Errors not computed   : ',I0,' used data for ',I0,' fitted parameters')");
 const Format kBeyondScale("(' Beyond the scale      : ',A,F11.5,A)");
 
 constexpr double kTopOfScale = 12.0;  // intensity XII
@@ -200,6 +201,7 @@ void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
                     loc.depthError);
   }
   writeEdgeOfModelLines(ctx.units, unit, m, loc.fitBounds, loc.intensity);
+  if (loc.withoutFreedom) writeWithoutFreedomLine(ctx.units, unit, loc.usedCount, loc.fitVariables);
   if (!depthFixed && run.outputLevel >= 2) {
     ctx.units.write(unit, kAxisLabels3, " Error ellipsoid (3D)  : ", "    Length", "   Azimuth",
                     "    Plunge");
@@ -212,7 +214,7 @@ void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
     constexpr std::array<const char*, 3> kEllipsoidAxes = {"major axis of the error ellipsoid (3D)",
                                                            "medium axis of the error ellipsoid (3D)",
                                                            "minor axis of the error ellipsoid (3D)"};
-    writeMissingAxisLines(ctx.units, unit, loc.ellipsoidAxis, kEllipsoidAxes);
+    writeMissingAxisLines(ctx.units, unit, loc.ellipsoidAxis, kEllipsoidAxes, loc.withoutFreedom);
   }
   ctx.units.write(unit, kAxisLabels2, " Error ellipse (2D)    : ", "    Length", "   Azimuth");
   ctx.units.write(unit, kAxis2, " Major axis            : ", loc.ellipseMajor, loc.ellipseMajorAzimuth);
@@ -220,7 +222,7 @@ void writeAttenuationReport(RunContext& ctx, const ProcessWork& work) {
   constexpr std::array<const char*, 2> kEllipseAxes = {"major axis of the error ellipse (2D)",
                                                        "minor axis of the error ellipse (2D)"};
   const std::array<double, 2> ellipseAxes = {loc.ellipseMajor, loc.ellipseMinor};
-  writeMissingAxisLines(ctx.units, unit, ellipseAxes, kEllipseAxes);
+  writeMissingAxisLines(ctx.units, unit, ellipseAxes, kEllipseAxes, loc.withoutFreedom);
   ctx.units.write(unit, kOneValue, " Eccentricity          : ", loc.ellipseEccentricity);
   if (run.bootstrapEnabled && !work.pass.samplesRunning) {
     const BootstrapSummary& b = work.bootstrap;
@@ -288,6 +290,8 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
     loc.dataMagnitudeStd = out.magnitudeStd;
     loc.dataMagnitudeTrimmed = out.trimmedMagnitude;
     loc.fitBounds = out.bounds;
+    loc.fitVariables = out.fitVariables;
+    loc.withoutFreedom = out.withoutFreedom;
   }
   if (loc.status == 0) {
     discardSolution(ctx, work);
@@ -306,6 +310,7 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
   writeAttenuationReport(ctx, work);
   if (work.pass.finalPass && (loc.fitBounds.count > 0 || intensityAboveScale(m, loc.intensity)))
     ++ctx.solutionsOnBound[static_cast<std::size_t>(m)];
+  if (work.pass.finalPass && loc.withoutFreedom) ++ctx.solutionsWithoutFreedom[static_cast<std::size_t>(m)];
   const auto s = static_cast<std::size_t>(work.pass.sampleNumber);
   if (isBootstrapSample(work.pass, run) && s >= 1 && s <= static_cast<std::size_t>(kMaxBootstrapSamples)) {
     work.replicates.latitude[s] = loc.latitude;
@@ -376,11 +381,15 @@ void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsR
     units.write(unit, kBeyondScale, "Ie              ", intensity, ", above the intensity scale (XII)");
 }
 
+void writeWithoutFreedomLine(FileUnits& units, int unit, int usedCount, int fitVariables) {
+  units.write(unit, kWithoutFreedom, usedCount, fitVariables);
+}
+
 void writeMissingAxisLines(FileUnits& units, int unit, std::span<const double> axes,
-                           std::span<const char* const> names) {
+                           std::span<const char* const> names, bool noneComputed) {
   bool anyComputed = false;
   for (double axis : axes) anyComputed = anyComputed || !axisMissing(axis);
-  if (!anyComputed) return;
+  if (!anyComputed && !noneComputed) return;
   for (std::size_t i = 0; i < axes.size() && i < names.size(); ++i) {
     if (axisMissing(axes[i])) units.write(unit, kAxisMissing, names[i]);
   }

@@ -43,10 +43,15 @@ bool intensityAboveScale(int method, double intensity);
 void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsReached& bounds,
                            double intensity);
 
-// The semi-axes of an error ellipse or ellipsoid: when at least one was computed, a line
-// " Axis not computed     : " with the name of each that was not (999).
+// The line of a fit whose used data are not above its fitted parameters (sigma among them when it
+// is fitted): " Errors not computed   : 3 used data for 7 fitted parameters".
+void writeWithoutFreedomLine(FileUnits& units, int unit, int usedCount, int fitVariables);
+
+// The semi-axes of an error ellipse or ellipsoid: when at least one was computed, or when none was
+// (`noneComputed`, a fit without errors), a line " Axis not computed     : " with the name of each
+// that was not (999).
 void writeMissingAxisLines(FileUnits& units, int unit, std::span<const double> axes,
-                           std::span<const char* const> names);
+                           std::span<const char* const> names, bool noneComputed = false);
 
 // A semi-axis of the error ellipse or ellipsoid scaled to the confidence: a negative one or one
 // above 998 becomes 999 (with its azimuth and plunge), any other is multiplied by `scale`.

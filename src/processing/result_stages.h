@@ -36,6 +36,9 @@ void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work);
 std::string eventDateTag(const EventWork& event);
 
 // --- Bootstrap covariance of the solutions and the map extent ---
+// The ellipsoid (methods that fit a depth) and the ellipse of the solved samples, about their mean:
+// each needs more solved samples than its coordinates; a pass whose samples ran with fewer keeps
+// them at 999 and says so in the narrative (" Btstrp ellipse (2D)   : not computed, ...").
 void bootstrapCovariance(RunContext& ctx, ProcessWork& work);
 void widenMapExtent(RunParameters& run, double latitude, double longitude);
 

@@ -103,6 +103,9 @@ struct RunContext {
   // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
   // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
   std::array<int, 7> solutionsOnBound{};
+  // Per method 1 to 6, counted alike: final solutions with no more used data than fitted
+  // variables, whose errors and ellipses were not computed.
+  std::array<int, 7> solutionsWithoutFreedom{};
   EarthquakeTally earthquakes;  // counted by event processing
 };
 

@@ -93,7 +93,8 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
       std::string::npos);
 }
 
-// A refit that ends on a bound of its box is named on the console as on the report.
+// A refit that ends on a bound of its box is left out: the console says so with the parameters, as
+// the report does.
 TEST(CalibrationStage, AnAttenuationFitOnItsBoundIsNamedOnTheConsole) {
   StageRun stage;
   RunContext& ctx = stage.ctx;
@@ -111,9 +112,13 @@ TEST(CalibrationStage, AnAttenuationFitOnItsBoundIsNamedOnTheConsole) {
   calibrate(ctx);
   ctx.units.closeAll();
 
-  EXPECT_NE(stage.out.str().find("\n ATTLCOE fitted on a bound of its box: a, b (see outfull.dat)\n"),
+  EXPECT_NE(stage.out.str().find("\n ATTLCOE left out: the bounded refit ended on a bound of its box (a, b); "
+                                 "the card keeps the values in force\n"),
             std::string::npos)
       << stage.out.str();
+  EXPECT_NE(stage.out.str().find("\n M-IECATT left out: its fitted Ie come from ATTLCOE, which is left out; "
+                                 "the card keeps the values in force\n"),
+            std::string::npos);
   EXPECT_GE(test::findLine(
                 test::readLines(stage.folder / "out" / "outfull.dat"),
                 " Parameter on bound    : Att. coeff. log.    0.00000, lower bound of the bounded refit"),

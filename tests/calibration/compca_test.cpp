@@ -108,6 +108,33 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
             0);
 }
 
+// A relation of magnitudes without spread, or with a slope of zero, is no fit either.
+TEST_F(RelationTest, FlatRelationsAreLeftOut) {
+  struct Case {
+    std::vector<double> magnitudes, intensities;
+    std::string leftOut;
+  };
+  const std::vector<Case> cases = {
+      {{5.5, 5.5, 5.5, 5.5},
+       {5.5, 6.0, 7.0, 8.0},
+       "no spread: every intensity class has the same mean magnitude"},
+      {{5.0, 6.0, 5.0}, {6.0, 7.0, 8.0}, "the slope is zero"},
+      {{5.0, 6.0, 5.1}, {6.0, 7.0, 8.0}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto r = run([&](FileUnits& units) {
+      return magnitudeIntensityRelation(c.magnitudes, c.intensities, static_cast<int>(c.magnitudes.size()),
+                                        30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+    });
+    EXPECT_EQ(r.leftOut, c.leftOut) << r.slope;
+    if (c.leftOut.empty()) continue;
+    EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
+    EXPECT_GE(
+        test::findLine(outfull, " M-I0COEF left out: " + c.leftOut + "; the card keeps the values in force"),
+        0);
+  }
+}
+
 TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
   // Three classes from 5.5 on; the class at 6.0 holds three identical magnitudes (spread 0, not NaN).
   const std::vector<double> m = {4.9, 5.3, 5.3, 5.3, 5.9};

@@ -19,26 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Forty earthquakes of one attenuation law, epicentral intensities 7 to 10, magnitudes that follow
-// the intensity (so that the magnitude relation has a slope to fit). The linear coefficient is small
-// enough for the fit to end inside its bounds.
-std::string calibrationInput() {
-  std::vector<test::InputEvent> events;
-  for (int k = 0; k < 40; ++k) {
-    testing::SyntheticSource source;
-    source.latitude = 42.0 + 0.05 * k;
-    source.longitude = 12.0 + 0.04 * k;
-    source.intensity = 7.0 + 0.075 * k;
-    source.a = 0.003;
-    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
-        source, {.count = 80, .noise = 0.3, .seed = 1000u + static_cast<unsigned>(k)});
-    test::InputEvent event = test::syntheticEvent(quake, "Synthetic " + std::to_string(k + 1), 1950 + k);
-    event.magnitude = 0.6 + 0.55 * source.intensity + (k % 3 - 1) * 0.1;
-    events.push_back(event);
-  }
-  return test::inputFileText(events);
-}
-
 // The value of a report line "<label> <value>" of "outfull.dat" (the label ends in ':').
 double reported(const Lines& outfull, const std::string& label) {
   const auto line = std::find_if(outfull.begin(), outfull.end(),
@@ -49,7 +29,7 @@ double reported(const Lines& outfull, const std::string& label) {
 
 TEST(CompcnCardE2E, TheAttlcoeCardOfACalibrationIsReadByTheNextRun) {
   test::ScopedAdminSetting none(false);
-  const std::string input = calibrationInput();
+  const std::string input = test::inputFileText(test::attenuationCalibrationEvents());
 
   test::TempFolder first;
   test::writeFile(first / "inpparm.dat", "OUTPUT        1\nCOMPCATT      5\nATTMAG\n");

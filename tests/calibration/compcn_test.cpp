@@ -73,6 +73,18 @@ class CompcnTest : public ::testing::Test {
   std::vector<std::string> outfull, cards, table;
 };
 
+// The cards of the law in force (E or S) and of the relation in force, which a fit left out keeps.
+const std::vector<std::string> kCardsInForceE = {"ATTLCOE   E       0.00850   1.04900     4.270",
+                                                 "M-IECATT     2.46600   1.84200"};
+const std::vector<std::string> kCardsInForceS = {"ATTLCOE   S       0.00850   1.04900     4.270",
+                                                 "M-IECATT     2.46600   1.84200"};
+constexpr char kRelationOfALeftOutFit[] = "its fitted Ie come from ATTLCOE, which is left out";
+
+// The report line of a card left out.
+std::string leftOutReport(const std::string& card, const std::string& reason) {
+  return " " + card + " left out: " + reason + "; the card keeps the values in force";
+}
+
 TEST(AttenuationSelection, CandidatesAndTheDistanceTest) {
   // Ie 8 at D = 0: R0 = 10, decrement 0.53 + 0.055 * 10 = 1.08, P = 6.92; the observed intensity
   // does not enter.
@@ -293,8 +305,7 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
     EXPECT_LE(r.params[p], kAttenuationUpper[p]);
   }
   EXPECT_NEAR(r.params[kAttBeta], 0.0, 1e-6);  // held at its upper bound
-  // The report names it (and the linear coefficient, held at 0 too), as b = -beta with its bound;
-  // the card takes the fit all the same.
+  // The report names it (and the linear coefficient, held at 0 too), as b = -beta with its bound.
   EXPECT_EQ(attenuationParametersOnBoundNames(r.onBound), "a, b");
   const int line = test::findLine(outfull, " Log coeff. (b)   :  0.00000");
   ASSERT_GE(line, 0);
@@ -302,8 +313,56 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
       test::findLine(
           outfull, " Parameter on bound    : Att. coeff. log.    0.00000, lower bound of the bounded refit"),
       line + 7);
+  // A fit that wanted to go beyond its box is no result: both cards keep the values in force (the
+  // magnitude relation rests on the fitted Ie of this fit).
+  EXPECT_EQ(r.attenuationLeftOut, "the bounded refit ended on a bound of its box (a, b)");
+  EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
+  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_EQ(cards, kCardsInForceE);
+}
+
+// Earthquakes of one data point each: the distance terms are centred on each earthquake's own
+// means, so such points tell the level of their earthquake and nothing of the attenuation. The fit
+// stays where it started, with no error; it is no result, and the magnitude relation of its fitted
+// Ie is none either.
+TEST_F(CompcnTest, OnePointEarthquakesAreNoAttenuationFit) {
+  for (int k = 0; k < 5; ++k) addEvent({5.0 + 10.0 * k}, {7.0 + 0.5 * k}, 7.5 + 0.5 * k, 5.0 + 0.3 * k);
+  const AttenuationCalibrationResult r = run('E', 'E');
+  EXPECT_EQ(likelihood.usedEventCount, 5);
+  EXPECT_EQ(likelihood.selCount, 5);
+  EXPECT_EQ(r.attenuationLeftOut, "5 intensity data for 4 parameters and 5 earthquake levels");
+  EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
+  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", kRelationOfALeftOutFit)), 0);
+  EXPECT_EQ(cards, kCardsInForceE);
+
+  // One point more than the parameters and the levels together: a fit.
+  addEvent({5.0, 25.0, 40.0, 60.0, 80.0, 100.0}, {8.0, 7.0, 6.5, 6.0, 5.0, 4.0}, 8.5, 6.0);
+  likelihood = LikelihoodData{};
+  run('E', 'E');
+  EXPECT_EQ(likelihood.selCount, 11);
+  EXPECT_EQ(
+      test::findLine(outfull,
+                     leftOutReport("ATTLCOE", "11 intensity data for 4 parameters and 6 earthquake levels")),
+      -1);
+}
+
+// A magnitude relation of earthquakes that all have the same magnitude, over a sound attenuation
+// fit: ATTLCOE takes its fit, M-IECATT keeps the relation in force.
+TEST_F(CompcnTest, EqualMagnitudesGiveNoMagnitudeRelation) {
+  test::SyntheticAttenuationSet set;
+  set.events = 40;
+  set.pointsPerEvent = 50;
+  set.magnitudeIntercept = 5.5;
+  set.magnitudeSlope = 0.0;
+  test::fillAttenuationStore(store, test::AttenuationLaw{}, set, 1001u);
+  const AttenuationCalibrationResult r = run('E', 'E');
   EXPECT_EQ(r.attenuationLeftOut, "");
+  EXPECT_EQ(r.relationLeftOut, "no spread: every earthquake has the same magnitude");
+  ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0].size(), 109u);
+  EXPECT_EQ(cards[1], "M-IECATT     2.46600   1.84200");
+  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", r.relationLeftOut)), 0);
 }
 
 TEST(AttenuationSelection, ParametersOnABoundOfTheRefit) {
@@ -344,17 +403,10 @@ TEST_F(CompcnTest, NoUsablePointLeavesBothCardsWithTheValuesInForce) {
   EXPECT_GE(test::findLine(outfull, " Linear coeff. (a):      NaN"), 0);
   // Nothing was fitted: the cards carry the law in force, as the card reader takes it back.
   EXPECT_EQ(r.attenuationLeftOut, "0 intensity data for 4 parameters");
-  EXPECT_EQ(r.relationLeftOut, "0 earthquakes for 2 parameters");
-  EXPECT_GE(test::findLine(outfull,
-                           " ATTLCOE left out: 0 intensity data for 4 parameters; the card keeps the "
-                           "values in force"),
-            0);
-  EXPECT_GE(test::findLine(outfull,
-                           " M-IECATT left out: 0 earthquakes for 2 parameters; the card keeps the "
-                           "values in force"),
-            0);
-  EXPECT_EQ(cards, (std::vector<std::string>{"ATTLCOE   S       0.00850   1.04900     4.270",
-                                             "M-IECATT     2.46600   1.84200"}));
+  EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
+  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", kRelationOfALeftOutFit)), 0);
+  EXPECT_EQ(cards, kCardsInForceS);
   EXPECT_EQ(table.size(), 1u);  // the head only
   // The console lines of the fit: 4, then the diagonal labelled b, n, h, sig, then four cov.
   const std::vector<std::string> lines = test::splitLines(out.str());

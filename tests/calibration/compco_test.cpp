@@ -326,5 +326,34 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
             0);
 }
 
+// A class whose earthquakes all have the same magnitude (R2 of 0/0, a slope of 0 or of rounding
+// noise), or the same isoseismal radius (b cannot be told), is no fit: its row keeps the values in
+// force, and the report says why.
+TEST_F(CompcoTest, ClassesWithoutSpreadAreLeftOut) {
+  inForce.tableFromCards = true;
+  coefficients[0] = {3.034, 0.074, 0.019};
+  coefficients[1] = {4.340, 0.022, 0.015};
+  for (int i = 0; i < 12; ++i) {
+    addEvent(5.5, 0.2, 7.0 + 0.1 * i, 10.0 + 5.0 * i, 6, 1.0, 0);
+    addEvent(4.0 + 0.1 * i, 0.2, 7.0 + 0.1 * i, 30.0, 6, 1.0, 1);
+  }
+  for (const bool noI0 : {true, false}) {
+    const MagnitudeCalibrationResult r = run(2, noI0);
+    EXPECT_EQ(r.classes[0].leftOut, "no spread: every earthquake has the same magnitude") << noI0;
+    EXPECT_EQ(r.classes[1].leftOut, "no spread: every earthquake has the same isoseismal radius") << noI0;
+    EXPECT_EQ(coefficients[0], (std::array<double, 3>{3.034, 0.074, 0.019}));
+    EXPECT_EQ(coefficients[1], (std::array<double, 3>{4.340, 0.022, 0.015}));
+    const std::vector<CardRow> rows = readMagcoef();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].b, 0.074);
+    EXPECT_EQ(rows[1].b, 0.022);
+    EXPECT_GE(
+        test::findLine(outfull,
+                       " MAGCOEF class   4.0 left out: no spread: every earthquake has the same magnitude; "
+                       "the card keeps the values in force"),
+        0);
+  }
+}
+
 }  // namespace
 }  // namespace quelt

@@ -123,9 +123,9 @@ TEST(DepthComputeTest, FewClassesLeaveTheMissingValue) {
   EXPECT_EQ(r.result.uncertainty, 999.0);
   EXPECT_EQ(r.result.rms, 999.0);
   ASSERT_EQ(r.lines.size(), 7u);
-  // One class: the spread of the mean divides by sqrt(0).
-  EXPECT_TRUE(r.lines[5].find("NaN") != std::string::npos || r.lines[5].find("Infinity") != std::string::npos)
-      << r.lines[5];
+  // One class: its depth is the mean, with a spread of 0; the error of the mean needs a second
+  // class and is not computed.
+  EXPECT_EQ(r.lines[5].substr(19), r.lines[4].substr(19, 7) + "   0.00 999.00") << r.lines[5];
 
   for (int k = 1; k < 3; ++k) {
     c.intensity[k] = 7.0 - k;

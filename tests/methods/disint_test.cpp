@@ -127,6 +127,45 @@ RingRun rings(const DisIntSelection& sel, const DisIntSettings& s) {
   return r;
 }
 
+// Two points (rings) fix the line and leave nothing to measure its scatter by: the slope and the
+// intercept stand, their errors and R2 are not computed (999) and the report says "NO RESULTS"
+// with the count, as for the regression standard deviation. Below two there is no line at all.
+TEST(DisIntTest, ValuesWithoutFreedomAreNotComputed) {
+  Offered o;
+  o.north(10.0, 7.5);
+  o.north(20.0, 7.0);
+  DisIntSettings s;
+  s.minPoints = 2;
+  const DisIntRun two = disint(o, s);
+  EXPECT_NEAR(two.fit.slope, -0.05, 1e-5);
+  EXPECT_NEAR(two.fit.intercept, 8.0, 1e-4);
+  for (std::size_t i : {4, 5, 6}) EXPECT_EQ(two.fit.statistics[i], 999.0) << i;
+  const std::vector<std::string> twoBlock(two.lines.end() - 6, two.lines.end());
+  EXPECT_EQ(twoBlock, (std::vector<std::string>{
+                          " Coefficient          : -0.0500",
+                          " Coefficient std      : NO RESULTS   2",
+                          " Intercept            :  8.0000",
+                          " Intercept std        : NO RESULTS   2",
+                          " R2                   : NO RESULTS   2",
+                          " Regression std       : NO RESULTS   2",
+                      }));
+
+  // One point near the centre lies in the first default ring only: one ring, no line.
+  const RingRun one = rings(selection({1.0}, {7.0}), DisIntSettings{});
+  ASSERT_EQ(one.rings.count, 1);
+  EXPECT_EQ(one.central.slope, 999.0);
+  EXPECT_EQ(one.mean.statistics[6], 999.0);
+  const std::vector<std::string> oneBlock(one.lines.end() - 6, one.lines.end());
+  EXPECT_EQ(oneBlock, (std::vector<std::string>{
+                          " Coefficient          : NO RESULTS   1",
+                          " Coefficient std      : NO RESULTS   1",
+                          " Intercept            : NO RESULTS   1",
+                          " Intercept std        : NO RESULTS   1",
+                          " R2                   : NO RESULTS   1",
+                          " Regression std       : NO RESULTS   1",
+                      }));
+}
+
 TEST(DisIntTest, DefaultRingsUpToTheCentreAtTheMaximum) {
   // One point in every 2.5 km: every one of the 19 default rings holds points.
   std::vector<double> d, i;

@@ -205,6 +205,24 @@ TEST(Epcsea, SixParameterFitRecoversAnotherLaw) {
 }
 
 // Five points on a small cross around (43, 13) and more on a ring, all of one intensity law.
+// EPCSEA over `in` from a start epicentre and intensity, with fresh work data, and its report.
+struct FitFrom {
+  EpcseaResult result;
+  std::vector<std::string> report;
+};
+FitFrom fitFrom(const EpcseaInput& in, double latitude, double longitude, double intensity) {
+  auto work = std::make_unique<EpcseaWork>();
+  auto data = std::make_unique<LocationData>();
+  ReportCapture report;
+  FitFrom fit;
+  fit.result.latitude = latitude;
+  fit.result.longitude = longitude;
+  fit.result.intensity = intensity;
+  EPCSEA(*data, *work, in, fit.result, report.units(), report.unit());
+  fit.report = report.lines();
+  return fit;
+}
+
 SyntheticQuake smallQuake(int count, std::uint64_t seed = 2) {
   SyntheticOptions opt;
   opt.count = count;
@@ -304,16 +322,9 @@ TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
   }
   // Exactly the minimum is enough.
   {
-    auto work = std::make_unique<EpcseaWork>();
-    auto data = std::make_unique<LocationData>();
-    ReportCapture report;
     EpcseaInput in = inputFor(q, 3, 1, 1);
     in.minData = 12;
-    EpcseaResult r;
-    r.latitude = 43.01;
-    r.longitude = 13.02;
-    r.intensity = 8.5;
-    EPCSEA(*data, *work, in, r, report.units(), report.unit());
+    const EpcseaResult r = fitFrom(in, 43.01, 13.02, 8.5).result;
     EXPECT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.usedCount, 12);
   }
@@ -441,6 +452,55 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   ASSERT_EQ(locationStatusCode(r.status), 2);
   EXPECT_DOUBLE_EQ(r.aicc, -(r.objective + 5.4));
   EXPECT_EQ(r.depthError, 999.0);  // m1 reports no depth error
+}
+
+// A fit whose used points are not above its variables (the model parameters, and sigma with the
+// class-probability likelihood) passes through its data: no errors, no ellipses, no matrices in the
+// report; one point more and they are computed.
+TEST(Epcsea, NoErrorsWithoutMoreDataThanVariables) {
+  struct Case {
+    int method, likelihood, points, variables;
+    bool withoutFreedom;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 3, true},  {1, 1, 4, 3, false}, {1, 0, 3, 2, false}, {2, 1, 4, 4, true},
+      {3, 1, 5, 4, false}, {4, 1, 5, 5, true},  {4, 0, 5, 4, false}, {5, 1, 6, 6, true},
+      {5, 0, 6, 5, false}, {6, 1, 7, 7, true},  {6, 1, 8, 7, false}, {6, 0, 7, 6, false},
+  };
+  for (const Case& c : cases) {
+    const SyntheticQuake q = smallQuake(c.points, 9);
+    EpcseaInput in = inputFor(q, c.method, c.likelihood, 4);
+    in.minData = 3;
+    const FitFrom fit = fitFrom(in, 43.0, 13.0, 9.0);
+    const EpcseaResult& r = fit.result;
+    const std::string what = "m" + std::to_string(c.method) + " likelihood " + std::to_string(c.likelihood) +
+                             ", " + std::to_string(c.points) + " points";
+    ASSERT_EQ(locationStatusCode(r.status), 2) << what;
+    EXPECT_EQ(r.usedCount, c.points) << what;
+    EXPECT_EQ(r.fitVariables, c.variables) << what;
+    EXPECT_EQ(r.withoutFreedom, c.withoutFreedom) << what;
+    const bool matrices =
+        std::find(fit.report.begin(), fit.report.end(), " Variance/covariance matrix") != fit.report.end();
+    EXPECT_EQ(matrices, !c.withoutFreedom) << what;
+    if (c.withoutFreedom) {
+      for (double e : {r.latErrorKm, r.lonErrorKm, r.intensityError, r.depthError})
+        EXPECT_EQ(e, 999.0) << what;
+      if (c.method >= 5) {
+        EXPECT_EQ(r.aError, 999.0) << what;
+      }
+      if (c.method == 6) {
+        EXPECT_EQ(r.bError, 999.0) << what;
+      }
+      EXPECT_EQ(r.ellipse.axis, (std::array<double, 3>{-1.0, -1.0, -1.0})) << what;
+      EXPECT_EQ(r.horizontalMajor, 999.0) << what;
+      EXPECT_EQ(r.horizontalMinor, 999.0) << what;
+      EXPECT_EQ(r.eccentricity, 999.0) << what;
+      EXPECT_EQ(r.horizontalEccentricity, 999.0) << what;
+    } else {
+      EXPECT_LT(r.latErrorKm, 998.0) << what;
+      EXPECT_LT(r.lonErrorKm, 998.0) << what;
+    }
+  }
 }
 
 TEST(Epcsea, LeastSquaresDeviationIsTheRmsOfItsOwnResiduals) {

@@ -216,6 +216,55 @@ TEST(BootstrapCovariance, AFailedSampleLeavesTheOthersTheirEllipse) {
   EXPECT_EQ(single.work().chain.bootstrapEllipses.hypo.axis[0], 999.0);
 }
 
+// The deviations are taken about the mean of the same samples: an ellipse of 2 coordinates needs 3
+// solved samples and an ellipsoid of 3 needs 4, or one axis shrinks to 0 km. With fewer they stay
+// missing, and the narrative says why.
+TEST(BootstrapCovariance, MoreSolvedSamplesThanCoordinates) {
+  const std::string ellipsoidLine = " Btstrp ellipsoid (3D) : not computed, ";
+  const std::string ellipseLine = " Btstrp ellipse (2D)   : not computed, ";
+  struct Case {
+    int method;
+    std::size_t samples;
+    bool ellipse, ellipsoid;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {4,
+       2,
+       false,
+       false,
+       {ellipsoidLine + "2 solved samples for 3 coordinates",
+        ellipseLine + "2 solved samples for 2 coordinates"}},
+      {4, 3, true, false, {ellipsoidLine + "3 solved samples for 3 coordinates"}},
+      {4, 4, true, true, {}},
+      {1, 2, false, false, {ellipseLine + "2 solved samples for 2 coordinates"}},
+      {1, 3, true, false, {}},
+  };
+  for (const Case& c : cases) {
+    ChainStage s;
+    afterSamples(s, c.method, std::vector<Sample>(kFiveSamples.begin(), kFiveSamples.begin() + c.samples));
+    bootstrapCovariance(s.ctx(), s.work());
+    const BootstrapEllipses& e = s.work().chain.bootstrapEllipses;
+    const MethodResults& r = s.work().results;
+    const auto m = static_cast<std::size_t>(c.method);
+    const std::string what = "m" + std::to_string(c.method) + ", " + std::to_string(c.samples) + " samples";
+    EXPECT_EQ(e.epiAxisMinor != 999.0, c.ellipse) << what;
+    EXPECT_EQ(r.e2Baxmi[m] != 999.0, c.ellipse) << what;
+    EXPECT_EQ(e.hypo.axis[2] != 999.0, c.ellipsoid) << what;
+    EXPECT_EQ(r.elBaxmi[m] != 999.0, c.ellipsoid) << what;
+    if (c.ellipse) {
+      EXPECT_GT(e.epiAxisMinor, 0.0) << what;
+    }
+    if (c.ellipsoid) {
+      EXPECT_GT(e.hypo.axis[2], 0.0) << what;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : s.outfull())
+      if (line.find(": not computed, ") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << what;
+  }
+}
+
 TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) {
   ChainStage sample;
   afterSamples(sample, 4);
@@ -231,6 +280,9 @@ TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) 
   bootstrapCovariance(off.ctx(), off.work());
   EXPECT_EQ(off.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
   EXPECT_EQ(off.work().results.e2Baxmx[4], 999.0);
+  for (const std::string& line : off.outfull()) {
+    EXPECT_EQ(line.find("not computed"), std::string::npos) << line;  // no samples ran: nothing to say
+  }
 
   ChainStage missing;
   afterSamples(missing, 0);

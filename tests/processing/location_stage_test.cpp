@@ -222,5 +222,18 @@ TEST(EdgeOfModelLines, AxisThatCouldNotBeComputedBesideOneThatWas) {
                                                       " Axis not computed     : major axis"}));
 }
 
+// A fit without errors (no more used data than fitted parameters) names every axis, after the line
+// that says why.
+TEST(EdgeOfModelLines, FitWithoutErrorsNamesEveryAxis) {
+  testing::ReportCapture report;
+  constexpr std::array<const char*, 2> kNames = {"major axis", "minor axis"};
+  writeWithoutFreedomLine(report.units(), report.unit(), 3, 7);
+  writeMissingAxisLines(report.units(), report.unit(), std::array<double, 2>{999.0, 999.0}, kNames, true);
+  EXPECT_EQ(report.lines(),
+            (std::vector<std::string>{" Errors not computed   : 3 used data for 7 fitted parameters",
+                                      " Axis not computed     : major axis",
+                                      " Axis not computed     : minor axis"}));
+}
+
 }  // namespace
 }  // namespace quelt

@@ -73,6 +73,23 @@ InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view
   return e;
 }
 
+std::vector<InputEvent> attenuationCalibrationEvents() {
+  std::vector<InputEvent> events;
+  for (int k = 0; k < 40; ++k) {
+    testing::SyntheticSource source;
+    source.latitude = 42.0 + 0.05 * k;
+    source.longitude = 12.0 + 0.04 * k;
+    source.intensity = 7.0 + 0.075 * k;
+    source.a = 0.003;
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source, {.count = 80, .noise = 0.3, .seed = 1000u + static_cast<unsigned>(k)});
+    InputEvent event = syntheticEvent(quake, "Synthetic " + std::to_string(k + 1), 1950 + k);
+    event.magnitude = 0.6 + 0.55 * source.intensity + (k % 3 - 1) * 0.1;
+    events.push_back(event);
+  }
+  return events;
+}
+
 namespace {
 
 InputEvent synthetic(int k, int points, double latitude, double longitude) {

@@ -45,6 +45,11 @@ InputEvent fivePointEvent();
 // An earthquake from a synthetic source (data points rounded to 3 decimals of a degree).
 InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
 
+// Forty earthquakes of one attenuation law for the calibrations: 80 points each, epicentral
+// intensities 7 to 10, a linear coefficient small enough for the attenuation fit to end inside
+// its bounds, and magnitudes that follow the intensity (so that the magnitude relation has a slope).
+std::vector<InputEvent> attenuationCalibrationEvents();
+
 // The input file of eight earthquakes of every kind a run with bootstrap meets (with the cards
 // "ATTLOC 10 ...", "BTSTRP 10 ... 2.0 ... 10 all" and EXCLVOLC): solved ones (1, 3, 7); one
 // without a method-0 solution (2: every intensity below INTRANGE); one whose bootstrap population
