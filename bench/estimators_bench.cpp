@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -75,7 +76,6 @@ std::optional<RestartFile> readFile(RunContext& ctx) {
 // The value of the last PATHCD card of the card file, as the card reader keeps it (ending in '\');
 // empty without the card.
 std::string cardBasePath(RunContext& ctx) {
-  constexpr int kCardScanUnit = 1037;
   std::string value;
   if (ctx.units.open(kCardScanUnit, kCardFileName, OpenStatus::Old) != 0) return value;
   std::string line;

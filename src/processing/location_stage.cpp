@@ -9,6 +9,7 @@
 #include "methods/epcsea.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/exclusion_report.h"
 #include "processing/zone_flags.h"
 #include "run/run_context.h"
@@ -106,7 +107,7 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
     event.methodZeroMissing = false;
   }
   if (!set.epicentreMissing && volcanicExclusion(run, work.setup, loc.latitude, loc.longitude)) {
-    writeExclusionReport(ctx, event, 'V', p.count, kOutfullFileUnit);  // also while samples run
+    writeExclusionReport(ctx, event, 'V', p.count, kOutfullUnit);  // also while samples run
     return {LocationOutcome::excluded, ResultChainEntry::located};
   }
   loc.codeLetter = 'b';

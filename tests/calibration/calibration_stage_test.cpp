@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/run_end.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"

@@ -11,6 +11,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/scratch_records.h"
 #include "support/run_fixture.h"

@@ -6,6 +6,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/scratch_records.h"
 #include "support/run_fixture.h"
 

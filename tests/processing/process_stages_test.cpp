@@ -7,6 +7,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/end_of_processing.h"
 #include "processing/event_selection.h"
 #include "processing/event_thresholds.h"
