@@ -111,7 +111,7 @@ void BM_Method6Location400(benchmark::State& state) {
   FileUnits units;
   units.openDiscard(kOutfullBootstrapUnit);
   EpcseaInput in;
-  in.method = 6;
+  in.settings.method = 6;
   in.count = 400;
   in.latitude = p.lat;
   in.longitude = p.lon;

@@ -277,9 +277,7 @@ struct LocationCells {
   int fitVariables = 0;          // variables of the fit: the model parameters, and sigma when fitted
   bool withoutFreedom = false;   // used data not above fitVariables: no errors, no ellipses
   int status = 0;                // 0 not located, 2 located
-  // How the minimiser of a located attenuation fit ended (EPCSEA's fitStatus).
-  MinimizerStatus fitStatus = MinimizerStatus::Converged;
-  char codeLetter = ' ';  // 'b' barycentre, 'a' attenuation function
+  char codeLetter = ' ';         // 'b' barycentre, 'a' attenuation function
 };
 
 struct DataSetState {

@@ -41,17 +41,13 @@ bool sameBits(std::span<const double> a, std::span<const double> b) {
   return std::ranges::equal(a, b, [](double x, double y) { return sameBits(x, y); });
 }
 
-// Whether two locations would compute the same: the same input and the same start.
+// Whether two locations would compute the same: the same settings (compared whole), the same data
+// points and the same start (the fields of attenuationFitStart).
 bool sameFit(const EpcseaInput& a, const EpcseaResult& aStart, const EpcseaInput& b,
              const EpcseaResult& bStart) {
-  return a.method == b.method && a.count == b.count && sameBits(a.latitude, b.latitude) &&
+  return a.settings == b.settings && a.count == b.count && sameBits(a.latitude, b.latitude) &&
          sameBits(a.longitude, b.longitude) && sameBits(a.intensity, b.intensity) &&
-         std::ranges::equal(a.names, b.names) && a.outputLevel == b.outputLevel && a.minData == b.minData &&
-         sameBits(a.mIeCoefA, b.mIeCoefA) && sameBits(a.mIeCoefB, b.mIeCoefB) &&
-         a.weightIntervals == b.weightIntervals && a.likelihood == b.likelihood &&
-         a.selectionLaw == b.selectionLaw && sameBits(a.bilinear, b.bilinear) &&
-         sameBits(a.latHalfRange, b.latHalfRange) && sameBits(a.lonHalfRange, b.lonHalfRange) &&
-         sameBits(a.maxDepth, b.maxDepth) && sameBits(aStart.latitude, bStart.latitude) &&
+         std::ranges::equal(a.names, b.names) && sameBits(aStart.latitude, bStart.latitude) &&
          sameBits(aStart.longitude, bStart.longitude) && sameBits(aStart.intensity, bStart.intensity) &&
          sameBits(aStart.depth, bStart.depth);
 }
