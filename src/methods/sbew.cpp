@@ -56,7 +56,7 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   }
   if (state.summaryOpenStatus != 0) {
     // Reported at every call; the unit's lines then go to its default file.
-    console.list(" Something wrong with outfile = ", summaryPath);
+    console.list(" Something wrong with outfile = ", shownPath(summaryPath));
     console.list(" ** Try again **");
   }
 
