@@ -18,7 +18,9 @@ namespace quelt {
 
 struct RunContext;
 
-void settleOutputTree(RunContext& ctx);
+// With `makeFolders` false the folder fields and paths are settled as they would be, but no folder
+// is made (the checks of a restart, which change nothing).
+void settleOutputTree(RunContext& ctx, bool makeFolders = true);
 
 // The program path of a file in the output folder: the base path (PATHCD) and the output folder
 // (OUTFOLDER), each cut at its kept length, then `name`.
