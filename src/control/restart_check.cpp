@@ -1,16 +1,20 @@
 #include "control/restart_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
+#include "calibration/calibration_store_file.h"
 #include "control/cumulative_files.h"
 #include "control/init.h"
 #include "control/init_defaults.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
+#include "methods/sbew.h"
 #include "platform/console.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
@@ -90,6 +94,29 @@ Lines inputFileRefusal(RunContext& cards) {
               std::to_string(lastRead) + ", N_DATA " + std::to_string(data)};
 }
 
+// The work files that the restart cuts back or writes over, none of them through a link: the
+// temporary result files, the calibration stores beside them, the narrative of the bootstrap
+// samples and the grid-search node listing in the working folder.
+Lines workFileLinkRefusal(const RunContext& cards) {
+  const RunParameters& run = cards.params;
+  const FolderText& tempFolder = cards.folders.tempFolder;
+  const std::string temp =
+      std::string(run.outputPath.head(run.outputPathLength)) +
+      std::string(tempFolder.text.head(std::clamp(tempFolder.length, 0, kFolderTextLength)));
+  std::vector<std::string> files = {temp + "OUT_TEMP.DAT", outputFolderPath(cards, "outfull_bootstrap.dat")};
+  if (run.secondaryBootstrap) files.push_back(temp + "OUT_TEMP_BOOTSTRAP.DAT");
+  if (run.computeMagCoefficients || run.computeAttCoefficients) files.push_back(temp + kCalibrationStoreName);
+  if (run.bewMethod) files.emplace_back(kBewListingName);
+  for (const std::string& file : files) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(
+            std::filesystem::symlink_status(resolvePath(file, cards.units.workingFolder()), ec))) {
+      return {"Work file \"" + shownPath(file) + "\" is a symbolic link: the restart would write through it"};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 Lines restartRefusal(RunContext& ctx, const RestartFile& file) {
@@ -123,7 +150,7 @@ Lines restartRefusal(RunContext& ctx, const RestartFile& file) {
   if (!refusal.empty()) return refusal;
   const std::string shortfall = restartTableShortfall(c);
   if (!shortfall.empty()) return {shortfall};
-  return {};
+  return workFileLinkRefusal(c);
 }
 
 }  // namespace quelt

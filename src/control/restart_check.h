@@ -8,8 +8,10 @@
 //   file planted or left over by another run cannot send the run anywhere else;
 // - when the interrupted run had begun processing (N_EVENT above 0): its counters fit the input
 //   file (earthquake N_EVENT is there, holds N_DATA data points and ends at line LN_REST; N_DATA is
-//   -1 once the calibration stage was over), and every table that the restart cuts back to a count
-//   of lines holds the lines it keeps.
+//   -1 once the calibration stage was over), every table that the restart cuts back to a count
+//   of lines holds the lines it keeps, and no work file that it cuts back or writes over (the
+//   temporary result files, the calibration stores, the grid-search node listing "fort.26") is a
+//   symbolic link.
 // The cards are read by the card reader itself into a run context of its own (readCardsOnly), so
 // that the checks see the folders, the input file and the switches that the run will see. A card
 // file that cannot be opened gives no card: the folders are the default ones, and nothing else is

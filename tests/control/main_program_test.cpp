@@ -12,6 +12,7 @@
 
 #include "control/restart_step.h"
 #include "platform/fortran_format.h"
+#include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/test_support.h"
 
@@ -540,6 +541,48 @@ TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
   EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
   EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
             (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
+}
+
+// The work files that the program writes by a fixed name, in the working folder or beside the
+// tables, and removes or writes over as its own: a link planted at such a name is never written
+// through. The run ends naming the file (status 4), the link and the file it names as they were. The
+// grid-search node listing of an earlier run is removed by a new run (the link, not the file it
+// names), which then writes its own.
+TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
+  test::ScopedAdminSetting admin;
+  const std::string password = std::string(test::ScopedAdminSetting::kPassword) + "\n";
+  struct Case {
+    const char* name;
+    std::string cards;
+    bool refused = true;
+  };
+  const std::vector<Case> cases = {
+      {"OUT_TEMP.DAT", "OUTPUT    1\n"},
+      {"outfull_bootstrap.dat", "OUTPUT    1\n"},
+      {"OUT_TEMP_BOOTSTRAP.DAT", password + "BTSTRP       10  2.0            0.0   10  all\nSECBTSTRP\n"},
+      {"OUT_TEMP_CALIBRATION.DAT", "COMPCOEF      3\n"},
+      {"filetemp.txt", "MAPINFO   1111100\n"},
+      {"fort.26", "BEW\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder tmp;
+    const fs::path work = tmp / "work";
+    writeFile(work / "inpparm.dat", c.cards);
+    writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+    writeFile(tmp / "victim.txt", "the victim's text\n");
+    fs::create_symlink("../victim.txt", work / c.name);
+    const test::RunResult result = test::runSeeded(work, "", 1);
+    EXPECT_EQ(readFile(tmp / "victim.txt"), "the victim's text\n");
+    if (c.refused) {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(contains(result.out, c.name)) << result.out;
+      EXPECT_TRUE(fs::is_symlink(work / c.name));
+    } else {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_FALSE(fs::is_symlink(work / c.name));
+    }
+  }
 }
 
 }  // namespace
