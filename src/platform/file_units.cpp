@@ -499,11 +499,15 @@ std::filesystem::path temporaryFileOf(const std::filesystem::path& host) {
   return temporary;
 }
 
-// Removes a regular file (a link or a folder of that name stays); true when nothing is left there.
-bool removeRegularFile(const std::filesystem::path& host) {
+// True when a regular file stands at the name (a link is not followed).
+bool isRegularFile(const std::filesystem::path& host) {
   struct stat st {};
-  if (::lstat(host.c_str(), &st) != 0) return errno == ENOENT;
-  return S_ISREG(st.st_mode) && ::unlink(host.c_str()) == 0;
+  return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Removes a regular file (a link or a folder of that name stays).
+void removeRegularFile(const std::filesystem::path& host) {
+  if (isRegularFile(host)) ::unlink(host.c_str());
 }
 
 // Creates the temporary file of a replacement afresh for writing: a regular file of its name is
@@ -554,7 +558,14 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
   }
   if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
   if (recordHook_) recordHook_(name);
-  if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  // The names are exchanged in one step where a regular file stands at the name (the temporary
+  // name then holds the old text, removed at the next call): unlike a rename over the file, the
+  // exchange does not have the file system put the new file's blocks on the disk at once, which
+  // would cost a sync at every data set. Anything else there (nothing yet, a link) is replaced by a
+  // plain rename.
+  const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
+                                                            host.c_str(), RENAME_EXCHANGE) == 0;
+  if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
   if (durable) syncFolderOf(host);
 }
 

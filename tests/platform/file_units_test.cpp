@@ -169,17 +169,19 @@ TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
   EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
 }
 
-// A small file replaced whole: the new text stands under the old name and no temporary file is
-// left; a kill before the rename (the hook is called just before it) leaves the whole old text.
+// A small file replaced whole: the new text stands under the old name and the old text under the
+// temporary name beside it; a kill before the exchange of the names (the hook is called just
+// before it) leaves the whole old text.
 TEST_F(FileUnitsTest, ReplacesAFileWhole) {
-  units().replaceFile("RESTART.DAT", "first\n", false);
+  units().replaceFile("RESTART.DAT", "first\n", false);  // nothing to exchange with yet
   EXPECT_EQ(slurp("RESTART.DAT"), "first\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
   units().replaceFile("RESTART.DAT", "new 1\nnew 2\nnew 3\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "new 1\nnew 2\nnew 3\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "first\n");
   units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it replaces
   EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");
-  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "new 1\nnew 2\nnew 3\n");
 
   std::vector<std::string> seen;
   units().setRecordHook([&](std::string_view name) {
@@ -196,8 +198,7 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   put("RESTART.DAT.tmp", "left by a killed run, longer than the text\n");
   units().replaceFile("RESTART.DAT", "again\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
-  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
-  put("RESTART.DAT.tmp", "left by a killed run\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
   units().removeFile("RESTART.DAT", true);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
@@ -252,6 +253,7 @@ TEST_F(FileUnitsTest, ReplacementNeverWritesThroughALink) {
   fs::create_symlink("victim.txt", dir_ / "RESTART.DAT");
   units().replaceFile("RESTART.DAT", "new counters\n", false);
   EXPECT_FALSE(fs::is_symlink(dir_ / "RESTART.DAT"));
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));  // the link was replaced, not kept under the other name
   EXPECT_EQ(slurp("RESTART.DAT"), "new counters\n");
   EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
 }
