@@ -96,7 +96,8 @@ Lines inputFileRefusal(RunContext& cards) {
 
 // The work files that the restart cuts back or writes over, none of them through a link: the
 // temporary result files, the calibration stores beside them, the narrative of the bootstrap
-// samples and the grid-search node listing in the working folder.
+// samples and, when the restart continues its tables (a restart that starts them afresh removes
+// it), the grid-search node listing in the working folder.
 Lines workFileLinkRefusal(const RunContext& cards) {
   const RunParameters& run = cards.params;
   const FolderText& tempFolder = cards.folders.tempFolder;
@@ -106,7 +107,7 @@ Lines workFileLinkRefusal(const RunContext& cards) {
   std::vector<std::string> files = {temp + "OUT_TEMP.DAT", outputFolderPath(cards, "outfull_bootstrap.dat")};
   if (run.secondaryBootstrap) files.push_back(temp + "OUT_TEMP_BOOTSTRAP.DAT");
   if (run.computeMagCoefficients || run.computeAttCoefficients) files.push_back(temp + kCalibrationStoreName);
-  if (run.bewMethod) files.emplace_back(kBewListingName);
+  if (run.bewMethod && continuesProcessing(run)) files.emplace_back(kBewListingName);
   for (const std::string& file : files) {
     std::error_code ec;
     if (std::filesystem::is_symlink(
@@ -144,13 +145,13 @@ Lines restartRefusal(RunContext& ctx, const RestartFile& file) {
 
   c.params.restartMode = true;
   c.params.restartCounters = file.counters;
-  if (!continuesProcessing(c.params)) return {};
   settleOutputTree(c, false);
+  refusal = workFileLinkRefusal(c);
+  if (!refusal.empty() || !continuesProcessing(c.params)) return refusal;
   refusal = inputFileRefusal(c);
   if (!refusal.empty()) return refusal;
   const std::string shortfall = restartTableShortfall(c);
-  if (!shortfall.empty()) return {shortfall};
-  return workFileLinkRefusal(c);
+  return shortfall.empty() ? Lines() : Lines{shortfall};
 }
 
 }  // namespace quelt

@@ -6,12 +6,13 @@
 //   reader places them in a new run (absolute or relative, climbing with "..", with the tags of the
 //   threshold cards), compared as the file system sees them; and the output folder exists. So a
 //   file planted or left over by another run cannot send the run anywhere else;
+// - no work file that the restart cuts back or writes over (the temporary result files, the
+//   calibration stores, "outfull_bootstrap.dat", the grid-search node listing "fort.26") is a
+//   symbolic link;
 // - when the interrupted run had begun processing (N_EVENT above 0): its counters fit the input
 //   file (earthquake N_EVENT is there, holds N_DATA data points and ends at line LN_REST; N_DATA is
-//   -1 once the calibration stage was over), every table that the restart cuts back to a count
-//   of lines holds the lines it keeps, and no work file that it cuts back or writes over (the
-//   temporary result files, the calibration stores, the grid-search node listing "fort.26") is a
-//   symbolic link.
+//   -1 once the calibration stage was over), and every table that the restart cuts back to a count
+//   of lines holds the lines it keeps.
 // The cards are read by the card reader itself into a run context of its own (readCardsOnly), so
 // that the checks see the folders, the input file and the switches that the run will see. A card
 // file that cannot be opened gives no card: the folders are the default ones, and nothing else is
