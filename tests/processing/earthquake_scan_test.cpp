@@ -69,7 +69,8 @@ TEST(EarthquakeScan, EndsAtTheEndOfTheFileAndAtAHeaderThatCannotBeRead) {
   EXPECT_FALSE(ended.scan.readPastDataPoints(h.dataCount));
   EXPECT_EQ(ended.scan.linesRead(), 3);
 
-  Scan unreadable(test::inputFileText({quake(1901, 1)}) + "not a header at all, no digits where they belong\n");
+  Scan unreadable(test::inputFileText({quake(1901, 1)}) +
+                  "not a header at all, no digits where they belong\n");
   ASSERT_TRUE(unreadable.scan.nextHeader(h));
   ASSERT_TRUE(unreadable.scan.readPastDataPoints(h.dataCount));
   EXPECT_FALSE(unreadable.scan.nextHeader(h));
