@@ -210,6 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
              "data points, last line <end>",
              "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+        // The cards of a calibration run: the card reader of the checks writes no card copy.
+        RefusalCase{
+            "CardCopyOfACalibrationRunUntouched",
+            [](const fs::path& root) {
+              test::writeFile(root / "work" / "inpparm.dat", std::string(kCards) + "COMPCOEF      3\n");
+              test::writeFile(root / "work" / "RUN" / "outparm.dat",
+                              "the card copy of the interrupted run\n");
+              changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
+            },
+            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
+             "data points, last line <end>",
+             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
         RefusalCase{"EarthquakeBeyondTheInputFile",
                     [](const fs::path& root) {
                       changeCounters(root / "work",
