@@ -39,13 +39,18 @@ std::string folderKey(std::string_view text) {
 
 std::string restoredText(const RestartFolderLine& line) { return std::string(line.text.head(line.length)); }
 
-// The folders of the restart file against those of the cards.
+// The folders of the restart file against those of the cards. The working folder of a file that
+// the restart step wrote (a run stopped before its cards placed the output folder, no data set
+// begun) is taken too: the resumed run starts afresh there, and the cards move it to their folder.
 Lines folderRefusal(const RunContext& cards, const RestartFile& file) {
   const std::string base = restoredText(file.basePath);
   const std::string output = restoredText(file.outputFolder);
   const std::string cardBase(cards.params.basePath.head(cards.params.basePathLength));
   const std::string cardOutput(cards.folders.outputFolder.text.head(cards.folders.outputFolder.length));
-  if (folderKey(base) != folderKey(cardBase) || folderKey(output) != folderKey(cardOutput)) {
+  const bool beforePlacement =
+      folderKey(base) == "." && folderKey(output) == "." && file.counters[RestartFile::N_EVENT] <= 0;
+  if (!beforePlacement &&
+      (folderKey(base) != folderKey(cardBase) || folderKey(output) != folderKey(cardOutput))) {
     return {"Folder of RESTART.DAT not given by the cards: " + shownPath(base + output),
             "The cards give the folder: " + shownPath(cardBase + cardOutput)};
   }

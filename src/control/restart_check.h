@@ -4,8 +4,9 @@
 // the cards of "inpparm.dat" on the files that run left:
 // - its folders (base path and output folder) are those that the cards give, placed as the card
 //   reader places them in a new run (absolute or relative, climbing with "..", with the tags of the
-//   threshold cards), compared as the file system sees them; and the output folder exists. So a
-//   file planted or left over by another run cannot send the run anywhere else;
+//   threshold cards), compared as the file system sees them, or the working folder of a run
+//   stopped before its cards placed the output folder (no data set begun); and the output folder
+//   exists. So a file planted or left over by another run cannot send the run anywhere else;
 // - no work file that the restart cuts back or writes over (the temporary result files, the
 //   calibration stores, "outfull_bootstrap.dat", the grid-search node listing "fort.26") is a
 //   symbolic link;

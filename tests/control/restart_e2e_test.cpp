@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     RestartE2E, KilledAndResumed,
     ::testing::Values(
         RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}, std::nullopt, true},
+        RestartCase{"BeforeTheCardsPlaceTheOutputFolder", {2, "RESTART.DAT"}},
         RestartCase{"BeforeTheFirstCountersLineIsInPlace", {3, "RESTART.DAT"}},
         RestartCase{"AtTheRowOfTheEarthquakeWithoutSolution", {3, "outsummary.dat"}},
         RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}, std::nullopt, true},
