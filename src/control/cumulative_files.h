@@ -9,6 +9,8 @@
 // ROSETTAh, ROSETTAm 199, 198, 197 (twins 189, 188, 187), ROSE 179, MONDRIAN 178 (twins 169, 168),
 // OUT_TEMP 120, OUT_TEMP_BOOTSTRAP 130.
 
+#include <string>
+
 namespace quelt {
 
 struct RunContext;
@@ -17,6 +19,13 @@ inline constexpr int kOutfullBootstrapUnit = 64;
 
 void openCumulativeFiles(RunContext& ctx);
 void openTemporaryResultFiles(RunContext& ctx);
+
+// The check of a restart, before any file is opened (it reads the tables and changes nothing):
+// the first table that the restart cuts back to a count of lines ("outlook.dat", "outsummary.dat",
+// "MATLAB_PQ.DAT") and that holds fewer lines than the cut keeps, named in a console line; empty
+// when every table can be cut back. ctx holds the settings of the restart (switches, folders,
+// counters, restartMode).
+std::string restartTableShortfall(const RunContext& ctx);
 
 // Connects every unit that the later stages may write through and that is not open (an output
 // that is switched off, a table not asked for) to a sink that drops what is written, so no write
