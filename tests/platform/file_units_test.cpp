@@ -236,7 +236,7 @@ TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
   units().updateFile("RESTART.DAT", "H\ncounters 0002\n", false);  // the same text: written in place too
   EXPECT_EQ(inode("RESTART.DAT"), held);
 
-  // Whole replacements: the file then has another inode (the old one is the temporary file).
+  // Whole replacements: the file then has another inode than the one that stood at its name.
   const std::string page(FileUnits::kUpdatePageBytes - 4, 'p');
   struct Step {
     const char* what;
@@ -266,8 +266,9 @@ TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    const auto before = inode("RESTART.DAT");
     step.disturb();
+    // The file as it stands now (the one freed by the disturbance may give its number to the new).
+    const auto before = inode("RESTART.DAT");
     units().updateFile("RESTART.DAT", step.text, step.durable);
     EXPECT_EQ(slurp("RESTART.DAT"), step.text);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "RESTART.DAT")));
