@@ -243,8 +243,8 @@ struct Point {
 struct RestartCase {
   const char* name;
   Point first;
-  std::optional<Point> second;    // the resumed run killed again, counted from its own start
-  bool earlierRunTables = false;  // the folders hold the tables of an earlier run
+  std::optional<Point> second = std::nullopt;  // the resumed run killed again, from its own start
+  bool earlierRunTables = false;               // the folders hold the tables of an earlier run
   const Scenario* scenario = &kProcessing;
   bool afterACompleteRun = false;  // the folders hold every file of a complete run of the case
 };
