@@ -150,11 +150,17 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx) {
   if (!isCalibrationRun(run)) return file;
   const std::string path = storePath(ctx);
   if (!continuesProcessing(run)) {
-    if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
+    if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Replace, OpenAccess::Sequential,
+                       Links::Refuse) != 0) {
+      stopOnFile(ctx, path);
+    }
     file.open = true;
     return file;
   }
-  if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Unknown) != 0) stopOnFile(ctx, path);
+  if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Unknown, OpenAccess::Sequential,
+                     Links::Refuse) != 0) {
+    stopOnFile(ctx, path);
+  }
   std::vector<std::string> lines;
   for (std::string line; ctx.units.readLine(kCalibrationStoreUnit, line);) lines.push_back(std::move(line));
   const InterruptedShare interrupted = interruptedShare(run.restartCounters);

@@ -49,6 +49,8 @@ struct CardReader {
   int copiedLines = 0;                  // lines of the current card in the card copy (its line and
                                         // the further lines its handler read)
   int bootstrapSelectionMax = 0;        // the EVENTSB% maximum of the last BSELECTIONB% line
+  bool changesFiles = true;             // false: the cards are read for their values alone (no
+                                        // folder made, no move, no card copy; readCardsOnly)
 };
 
 enum class CardGate {

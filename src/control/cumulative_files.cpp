@@ -32,29 +32,20 @@ bool bootstrapFilesOn(const RunParameters& run) {
   return run.bootstrapFilesWanted && (run.bootstrapFilesFormat == 2 || run.bootstrapFilesFormat >= 3);
 }
 
-}  // namespace
-
-void openCumulativeFiles(RunContext& ctx) {
-  RunParameters& run = ctx.params;
-  UnitWords& units = run.unitWords;
-
-  // 1. Outlook set.
-  units.outlookNew = kOutlookNewUnit;
-  units.outlook = kOutlookUnit;
+// The outlook set: without its old-format table when its format is 2.
+TableSet outlookSet(const RunParameters& run) {
   TableSet outlook{
       kOutlookNewUnit,   kOutlookUnit, 0, "outlook_new.dat",    "outlook.dat",       "", run.outlookWanted,
       run.outlookFormat, false,        2, RestartFile::NL_LOKN, RestartFile::NL_LOK, 0,  true};
   if (run.outlookFormat == 2) {
-    units.outlook = 0;
     outlook.oldUnit = 0;
     outlook.oldName = "";
   }
-  FILOUTA(ctx, outlook);
+  return outlook;
+}
 
-  // 2. Outsummary set.
-  units.outsummaryNew = kOutsummaryNewUnit;
-  units.outsummary = kOutsummaryUnit;
-  units.outsummaryXls = kOutsummaryXlsUnit;
+// The outsummary set: without its old-format table when its format is 2.
+TableSet summarySet(const RunParameters& run) {
   TableSet summary{kOutsummaryNewUnit,
                    kOutsummaryUnit,
                    kOutsummaryXlsUnit,
@@ -69,16 +60,45 @@ void openCumulativeFiles(RunContext& ctx) {
                    RestartFile::NL_SUM,
                    1};  // NL_SUM leaves out the head of "outsummary.dat"
   if (run.summaryFormat == 2) {
-    units.outsummary = 0;
     summary.oldUnit = 0;
     summary.oldName = "";
   }
-  FILOUTA(ctx, summary);
+  return summary;
+}
+
+// "MATLAB_PQ.DAT": two event rows and one row per data point for the final result of method 0.
+SubFolderTable matlabTable(const RunContext& ctx) {
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  SubFolderTable matlab{kMatlabPqUnit, "MATLAB_PQ.DAT", ctx.folders.matlabFolder.text.view(),
+                        ctx.folders.matlabFolder.length, CutBack::toCount};
+  matlab.counter = counter(ctx, RestartFile::NL_MTL);
+  matlab.share = interrupted.methodZeroFinal ? interrupted.dataCount + 2 : 0;
+  matlab.counterIndex = RestartFile::NL_MTL;
+  return matlab;
+}
+
+}  // namespace
+
+void openCumulativeFiles(RunContext& ctx) {
+  RunParameters& run = ctx.params;
+  UnitWords& units = run.unitWords;
+
+  // 1. Outlook set.
+  units.outlookNew = kOutlookNewUnit;
+  units.outlook = run.outlookFormat == 2 ? 0 : kOutlookUnit;
+  FILOUTA(ctx, outlookSet(run));
+
+  // 2. Outsummary set.
+  units.outsummaryNew = kOutsummaryNewUnit;
+  units.outsummary = run.summaryFormat == 2 ? 0 : kOutsummaryUnit;
+  units.outsummaryXls = kOutsummaryXlsUnit;
+  FILOUTA(ctx, summarySet(run));
 
   // 3. The narrative sink of the bootstrap samples, removed at the end of the run.
   units.outfull = kOutfullBootstrapUnit;
   const std::string outfullBootstrap = outputFolderPath(ctx, "outfull_bootstrap.dat");
-  if (ctx.units.open(kOutfullBootstrapUnit, outfullBootstrap, OpenStatus::Scratch) != 0) {
+  if (ctx.units.open(kOutfullBootstrapUnit, outfullBootstrap, OpenStatus::Scratch, OpenAccess::Sequential,
+                     Links::Refuse) != 0) {
     units.outfull = kOutfullUnit;
     stopOnFile(ctx, outfullBootstrap);
   }
@@ -106,14 +126,7 @@ void openCumulativeFiles(RunContext& ctx) {
   // 6. MATLAB tables.
   if (run.matlabOutput) {
     ctx.resultUnits.matlabPqUnit = kMatlabPqUnit;
-    // Two event rows and one row per data point for the final result of method 0.
-    const InterruptedShare interrupted = interruptedShare(run.restartCounters);
-    SubFolderTable matlab{kMatlabPqUnit, "MATLAB_PQ.DAT", ctx.folders.matlabFolder.text.view(),
-                          ctx.folders.matlabFolder.length, CutBack::toCount};
-    matlab.counter = counter(ctx, RestartFile::NL_MTL);
-    matlab.share = interrupted.methodZeroFinal ? interrupted.dataCount + 2 : 0;
-    matlab.counterIndex = RestartFile::NL_MTL;
-    FILOUTC(ctx, matlab);
+    FILOUTC(ctx, matlabTable(ctx));
     if (run.secondaryBootstrap) {
       units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
       FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted,
@@ -155,6 +168,15 @@ void openCumulativeFiles(RunContext& ctx) {
   }
 }
 
+std::string restartTableShortfall(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  for (const TableSet& set : {outlookSet(run), summarySet(run)}) {
+    std::string shortfall = restartShortfall(ctx, set);
+    if (!shortfall.empty()) return shortfall;
+  }
+  return run.matlabOutput ? restartShortfall(ctx, matlabTable(ctx)) : std::string();
+}
+
 void openTemporaryResultFiles(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const FolderText& temp = ctx.folders.tempFolder;
@@ -163,6 +185,7 @@ void openTemporaryResultFiles(RunContext& ctx) {
                         CutBack::resultBlocks};
   finals.blocks = ResultBlocks::finalResults;
   finals.counterIndex = RestartFile::NL_OUT;
+  finals.links = Links::Refuse;
   FILOUTC(ctx, finals);
   if (run.secondaryBootstrap) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
@@ -170,6 +193,7 @@ void openTemporaryResultFiles(RunContext& ctx) {
                            CutBack::resultBlocks};
     samples.blocks = ResultBlocks::samples;
     samples.counterIndex = RestartFile::NL_OUTB;
+    samples.links = Links::Refuse;
     FILOUTC(ctx, samples);
   }
 }

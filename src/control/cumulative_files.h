@@ -6,12 +6,21 @@
 //
 // Their unit numbers are those of platform/unit_numbers.h.
 
+#include <string>
+
 namespace quelt {
 
 struct RunContext;
 
 void openCumulativeFiles(RunContext& ctx);
 void openTemporaryResultFiles(RunContext& ctx);
+
+// The check of a restart, before any file is opened (it reads the tables and changes nothing):
+// the first table that the restart cuts back to a count of lines ("outlook.dat", "outsummary.dat",
+// "MATLAB_PQ.DAT") and that holds fewer lines than the cut keeps, named in a console line; empty
+// when every table can be cut back. ctx holds the settings of the restart (switches, folders,
+// counters, restartMode).
+std::string restartTableShortfall(const RunContext& ctx);
 
 // Connects every unit that the later stages may write through and that is not open (an output
 // that is switched off, a table not asked for) to a sink that drops what is written, so no write

@@ -37,8 +37,8 @@ std::string subFolderPath(const RunContext& ctx, std::string_view subFolder, int
   return path;
 }
 
-void openNamed(RunContext& ctx, int unit, const std::string& path) {
-  if (ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access) != 0) stopOnFile(ctx, path);
+void openNamed(RunContext& ctx, int unit, const std::string& path, Links links = Links::Follow) {
+  if (ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access, links) != 0) stopOnFile(ctx, path);
   ctx.resultUnits.cumulativeUnits.push_back(unit);
 }
 
@@ -124,6 +124,29 @@ int dropEventLines(RunContext& ctx, int unit, const std::string& path, int limit
   return lines - dropped;
 }
 
+// The lines that the old-format table of a set keeps at a restart (its head aside): its counter
+// less the result of method 0 that the interrupted earthquake is counted with, counted once its
+// final pass has begun.
+int oldFormatKept(const RunContext& ctx, const TableSet& set) {
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  const bool counted = set.rowsNeedSolution ? interrupted.methodZeroSolved : interrupted.methodZeroFinal;
+  return counterValue(ctx, set.oldCounter) - (counted ? set.linesPerResult : 0);
+}
+
+bool oldFormatOpen(const TableSet& set) { return set.format == 1 || (set.format == 3 && set.oldUnit > 0); }
+
+// The check of a table that must hold `needed` lines for the cut, which keeps or removes them.
+std::string shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
+  const int lines = countLines(ctx, path);
+  if (needed <= 0 || lines >= needed) return {};
+  return "File \"" + shownPath(path) + "\" holds " + std::to_string(lines) +
+         " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed);
+}
+
+bool cutsTablesBack(const RunContext& ctx) {
+  return ctx.params.restartMode && continuesProcessing(ctx.params);
+}
+
 // The line counter of a table cut back takes the lines it kept (less a head it leaves out), so
 // that the resumed run counts on from what the table holds and a later restart finds the counter
 // true: counted as the interrupted run left it, the interrupted earthquake's lines would stand in
@@ -136,7 +159,7 @@ void setCounter(RunContext& ctx, RestartFile::Counter counter, int lines) {
 
 void FILOUTA(RunContext& ctx, const TableSet& set) {
   const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
-  const bool oldOpen = set.format == 1 || (set.format == 3 && set.oldUnit > 0);
+  const bool oldOpen = oldFormatOpen(set);
   const bool xlsOpen = set.xlsSwitch && set.xlsUnit > 0;
   if (!set.wanted) {
     if (set.newUnit > 0) ctx.units.openDiscard(set.newUnit);
@@ -171,10 +194,8 @@ void FILOUTA(RunContext& ctx, const TableSet& set) {
     if (xlsOpen) dropEventLines(ctx, set.xlsUnit, xlsPath, share);
   }
   if (oldOpen) {
-    // One result of method 0 per earthquake, counted once its final pass has begun.
-    const bool counted = set.rowsNeedSolution ? interrupted.methodZeroSolved : interrupted.methodZeroFinal;
-    const int share = counted ? set.linesPerResult : 0;
-    const int keep = counterValue(ctx, set.oldCounter) - share;
+    // One result of method 0 per earthquake.
+    const int keep = oldFormatKept(ctx, set);
     cutToLines(ctx, set.oldUnit, oldPath, keep + set.oldHeadLines);
     setCounter(ctx, set.oldCounter, keep);
   }
@@ -212,7 +233,7 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table) {
 void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   if (table.unit <= 0) return;
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
-  openNamed(ctx, table.unit, path);
+  openNamed(ctx, table.unit, path, table.links);
   if (!ctx.params.restartMode) return;
   if (!continuesProcessing(ctx.params)) {
     reopenFromStart(ctx, table.unit, path);
@@ -253,6 +274,21 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
 
 void FILOUTD(RunContext& ctx, int unit) {
   if (unit > 0) ctx.units.openDiscard(unit);
+}
+
+std::string restartShortfall(const RunContext& ctx, const TableSet& set) {
+  if (!cutsTablesBack(ctx) || !set.wanted || !oldFormatOpen(set)) return {};
+  return shortfall(ctx, outputFolderPath(ctx, set.oldName), oldFormatKept(ctx, set) + set.oldHeadLines,
+                   "keeps");
+}
+
+std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table) {
+  if (!cutsTablesBack(ctx) || table.unit <= 0) return {};
+  const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
+  if (table.cutBack == CutBack::toCount) return shortfall(ctx, path, table.counter - table.share, "keeps");
+  if (table.cutBack != CutBack::byCount) return {};
+  const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));
+  return share < table.counter ? shortfall(ctx, path, share, "removes") : std::string();
 }
 
 }  // namespace quelt

@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "control/temp_result_restart.h"
+#include "platform/file_units.h"
 #include "run/restart_file.h"
 
 namespace quelt {
@@ -100,11 +101,20 @@ struct SubFolderTable {
   ResultBlocks blocks = ResultBlocks::finalResults;         // resultBlocks: the kind of block
   RestartFile::Counter counterIndex = RestartFile::NL_OUT;  // toCount, resultBlocks: the counter,
                                                             // set to the lines kept
+  Links links = Links::Follow;  // Refuse for the temporary result files, work files of the program
 };
 
 void FILOUTA(RunContext& ctx, const TableSet& set);
 void FILOUTB(RunContext& ctx, const BootstrapTable& table);
 void FILOUTC(RunContext& ctx, const SubFolderTable& table);
 void FILOUTD(RunContext& ctx, int unit);
+
+// Read-only checks of a restart, made before anything is opened: for a table that the restart
+// cuts back to a count of lines (the old-format table of a set, a table below a sub-folder cut by
+// its count), the line that says it holds fewer lines than the cut keeps (emptied or replaced since
+// the interruption), with its path as the file system sees it; empty when it holds them, or when
+// the run does not cut it so (a new run, a restart that starts its tables afresh, a table off).
+std::string restartShortfall(const RunContext& ctx, const TableSet& set);
+std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table);
 
 }  // namespace quelt

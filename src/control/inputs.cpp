@@ -292,14 +292,23 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   }
 }
 
-void INPUTS(RunContext& ctx) {
+namespace {
+
+void readCards(RunContext& ctx, bool changesFiles) {
   CardReader reader;
   startCardReading(ctx, reader);
+  reader.changesFiles = changesFiles;
   administratorGate(ctx, reader);
   readPassOne(ctx, reader);
   placeOutputFolder(ctx, reader);
   readPassTwo(ctx, reader);
   endCardReading(ctx, reader);
 }
+
+}  // namespace
+
+void INPUTS(RunContext& ctx) { readCards(ctx, true); }
+
+void readCardsOnly(RunContext& ctx) { readCards(ctx, false); }
 
 }  // namespace quelt

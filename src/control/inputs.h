@@ -13,7 +13,8 @@
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
 //    and the pass-1 cards (folders, input file, version, calibration, thresholds) applied;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
-//    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run;
+//    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run (the folder,
+//    the move and the copy only when the reader changes files: see readCardsOnly);
 // 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
 //    tables; a line that no card takes gets the unknown-card report;
 // 6. end of card reading: the closing line and, without card errors, the final settings, then
@@ -30,6 +31,12 @@ namespace quelt {
 struct RunContext;
 
 void INPUTS(RunContext& ctx);
+
+// Reads the cards as INPUTS does, for their values alone: no folder is made, "outfull.dat" does not
+// move, "RESTART.DAT" is not rewritten, and the card copy of a calibration run goes to a sink. The
+// units of "outfull.dat" (and of anything else the reader writes to) must be sinks: the checks of a
+// restart read the cards so into a run context of their own, before the run changes anything.
+void readCardsOnly(RunContext& ctx);
 
 // The steps of INPUTS, each on its own file; INPUTS runs them in this order.
 void startCardReading(RunContext& ctx, CardReader& reader);

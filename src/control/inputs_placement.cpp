@@ -138,7 +138,11 @@ void openCardCopy(RunContext& ctx, const CardReader& reader) {
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
   const std::string path = outputFolderPath(ctx, kCardCopyName);
-  if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
+  if (!reader.changesFiles) {
+    ctx.units.openDiscard(kCardCopyUnit);
+  } else if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) {
+    stopOnFile(ctx, path);
+  }
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;
   }
@@ -187,14 +191,15 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
     folders.outputFolder = reader.startOutputFolder;
   }
 
-  // The output folder with every folder above it that is missing (PATHCD included).
-  const std::string outputFolder = outputFolderPath(ctx, "");
-  const std::string failure = createFolders(outputFolder, ctx.units.workingFolder());
-  if (!failure.empty()) {
-    ctx.console.list("Unable to create folder \"" + shownPath(outputFolder) + "\": " + failure);
+  if (reader.changesFiles) {
+    // The output folder with every folder above it that is missing (PATHCD included).
+    const std::string outputFolder = outputFolderPath(ctx, "");
+    const std::string failure = createFolders(outputFolder, ctx.units.workingFolder());
+    if (!failure.empty()) {
+      ctx.console.list("Unable to create folder \"" + shownPath(outputFolder) + "\": " + failure);
+    }
+    moveOutfull(ctx);
   }
-
-  moveOutfull(ctx);
   if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader);
   ctx.units.rewind(run.unitWords.inpparm);
 }

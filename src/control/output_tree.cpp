@@ -80,7 +80,7 @@ void windowsRoot(FixedText<N>& text) {
   if (text[0] == '/') text[0] = '\\';
 }
 
-// Stores `text` in the folder field and creates it under the output path.
+// Stores `text` in the folder field and creates it under the output path (when `flag`).
 void makeSubFolder(RunContext& ctx, bool flag, FolderText& folder, std::string_view text) {
   RunParameters& run = ctx.params;
   folder.text = text;
@@ -89,10 +89,10 @@ void makeSubFolder(RunContext& ctx, bool flag, FolderText& folder, std::string_v
 }
 
 // A folder and its INDIVIDUAL folder, parent first.
-void makeFolderWithIndividual(RunContext& ctx, FolderText& parent, std::string_view text,
+void makeFolderWithIndividual(RunContext& ctx, bool flag, FolderText& parent, std::string_view text,
                               FolderText& individual) {
-  makeSubFolder(ctx, true, parent, text);
-  makeSubFolder(ctx, true, individual, std::string(parent.text.head(parent.length)) + "INDIVIDUAL\\");
+  makeSubFolder(ctx, flag, parent, text);
+  makeSubFolder(ctx, flag, individual, std::string(parent.text.head(parent.length)) + "INDIVIDUAL\\");
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
   return path;
 }
 
-void settleOutputTree(RunContext& ctx) {
+void settleOutputTree(RunContext& ctx, bool makeFolders) {
   RunParameters& run = ctx.params;
   OutputFolders& folders = ctx.folders;
 
@@ -124,7 +124,8 @@ void settleOutputTree(RunContext& ctx) {
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   pathSummary(ctx);
 
-  CREATEDIR(ctx.units.workingFolder(), run.outputFilesWanted || run.outlookWanted || run.summaryWanted, ' ',
+  CREATEDIR(ctx.units.workingFolder(),
+            makeFolders && (run.outputFilesWanted || run.outlookWanted || run.summaryWanted), ' ',
             run.basePath.view(), run.basePathLength, folders.outputFolder.text.view(),
             folders.outputFolder.length);
   CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
@@ -138,29 +139,31 @@ void settleOutputTree(RunContext& ctx) {
   windowsRoot(run.inputFileName);
   windowsRoot(folders.inputFolder.text);
 
+  const bool make = makeFolders;
   if (run.tempFileOption) {
-    makeSubFolder(ctx, run.outputFilesWanted, folders.tempFolder, "TEMP\\");
+    makeSubFolder(ctx, make && run.outputFilesWanted, folders.tempFolder, "TEMP\\");
   } else {
     folders.tempFolder.text = ".\\";  // not created; its length stays as it was
   }
-  if (run.matlabOutput) makeSubFolder(ctx, true, folders.matlabFolder, "MATLAB\\");
+  if (run.matlabOutput) makeSubFolder(ctx, make, folders.matlabFolder, "MATLAB\\");
   if (run.relDep) {
-    makeFolderWithIndividual(ctx, folders.disintFolder, "DISINT\\",
+    makeFolderWithIndividual(ctx, make, folders.disintFolder, "DISINT\\",
                              folders.individualFolders[kDisintIndividualFolder]);
   }
   if (run.pqOption) {
-    makeFolderWithIndividual(ctx, folders.pqFolder, "PQ\\", folders.individualFolders[kPqIndividualFolder]);
+    makeFolderWithIndividual(ctx, make, folders.pqFolder, "PQ\\",
+                             folders.individualFolders[kPqIndividualFolder]);
   }
   if (run.mondrianOption) {
-    makeFolderWithIndividual(ctx, folders.faultFolder, "FAULT\\", folders.faultIndividualFolder);
+    makeFolderWithIndividual(ctx, make, folders.faultFolder, "FAULT\\", folders.faultIndividualFolder);
   }
   if (run.bootstrapEnabled) {
-    makeSubFolder(ctx, run.bootstrapEnabled, folders.histogramFolder, ".\\");
+    makeSubFolder(ctx, make && run.bootstrapEnabled, folders.histogramFolder, ".\\");
     if (run.advancedMode && run.secondaryBootstrap)
-      makeSubFolder(ctx, true, folders.histogramFolder, "HISTOGRAM\\");
+      makeSubFolder(ctx, make, folders.histogramFolder, "HISTOGRAM\\");
   }
   if (run.resumeSwitches[kResumeM] || run.resumeSwitches[kResumeF] || run.resumeSwitches[kResumeC]) {
-    makeSubFolder(ctx, true, folders.resumeFolder, "RESUME\\");
+    makeSubFolder(ctx, make, folders.resumeFolder, "RESUME\\");
   }
 }
 

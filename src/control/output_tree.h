@@ -21,7 +21,9 @@ namespace quelt {
 
 struct RunContext;
 
-void settleOutputTree(RunContext& ctx);
+// With `makeFolders` false the folder fields and paths are settled as they would be, but no folder
+// is made (the checks of a restart, which change nothing).
+void settleOutputTree(RunContext& ctx, bool makeFolders = true);
 
 // A path that would not fit whole in its field (`field` characters) is refused, never cut: the
 // console shows "WARNING !" and one line naming the cards whose values make it, the path, its

@@ -1,19 +1,17 @@
 #include "control/restart_step.h"
 
-#include <cctype>
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "control/card_reader.h"
-#include "control/correctiondirend.h"
-#include "control/init.h"
 #include "control/init_defaults.h"
+#include "control/restart_check.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
-#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -21,16 +19,20 @@ namespace quelt {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 void askTheQuestion(Console& console) {
   console.list(std::string(50, '*'));
   console.list(" RESTART (y/n): (default: n) ");
   console.list(std::string(50, '*'));
 }
 
-void reportUnusable(Console& console, const std::optional<std::string>& folder = std::nullopt) {
+// The report of a file that cannot be used, with the lines that say why (none when a line cannot be
+// read in its layout).
+void reportUnusable(Console& console, const std::vector<std::string>& why = {}) {
   console.list(std::string(50, '-'));
   console.list(" FILE - RESTART.DAT - UNUSABLE");
-  if (folder) console.list(" FOLDER OUTSIDE THE BASE FOLDER: ", *folder);
+  for (const std::string& line : why) console.list(line);
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
   console.list(std::string(50, '-'));
@@ -48,16 +50,30 @@ void writeNewFile(RunContext& ctx) {
   writeRestartFile(ctx, true);
 }
 
-// Reads the four lines (or three, without the header line). Empty when the file is unusable.
-std::optional<RestartFile> readFile(RunContext& ctx) {
+// A folder line whose length is that of the text after it (trailing blanks aside).
+bool lengthFitsText(const RestartFolderLine& folder, std::string_view line) {
+  const std::string_view text = line.size() > 5 ? line.substr(5) : std::string_view();
+  const std::size_t last = text.find_last_not_of(' ');
+  return folder.length == (last == std::string_view::npos ? 0 : static_cast<int>(last + 1));
+}
+
+// Reads the four lines (or three, without the header line). Empty when the file is unusable, with
+// the lines that say why in `why` (none for a line that cannot be read in its layout).
+std::optional<RestartFile> readFile(RunContext& ctx, std::vector<std::string>& why) {
   const int unit = ctx.params.restartUnit;
   RestartFile file;
   std::string line;
-  if (!ctx.units.readLine(unit, line)) return std::nullopt;
-  std::optional<RestartFolderLine> base = parseRestartFolderLine(line);
-  if (!ctx.units.readLine(unit, line)) return std::nullopt;
-  std::optional<RestartFolderLine> output = parseRestartFolderLine(line);
-  if (!base || !output) return std::nullopt;
+  std::optional<RestartFolderLine> folders[2];
+  for (int k = 0; k < 2; ++k) {
+    if (!ctx.units.readLine(unit, line)) return std::nullopt;
+    folders[k] = parseRestartFolderLine(line);
+    if (folders[k] && !lengthFitsText(*folders[k], line)) {
+      why.push_back("Line " + std::to_string(k + 1) + " of RESTART.DAT gives the length " +
+                    std::to_string(folders[k]->length) + " to the folder text: " + line.substr(5));
+      return std::nullopt;
+    }
+  }
+  if (!folders[0] || !folders[1]) return std::nullopt;
   if (!ctx.units.readLine(unit, line)) return std::nullopt;
   if (!line.empty() && line[0] == 'H') {
     file.header = line;
@@ -67,60 +83,48 @@ std::optional<RestartFile> readFile(RunContext& ctx) {
   }
   std::optional<RestartCounters> counters = parseRestartCounters(line);
   if (!counters) return std::nullopt;
-  file.basePath = *base;
-  file.outputFolder = *output;
+  file.basePath = *folders[0];
+  file.outputFolder = *folders[1];
   file.counters = *counters;
   return file;
 }
 
-// The value of the last PATHCD card of the card file, as the card reader keeps it (ending in '\');
-// empty without the card.
-std::string cardBasePath(RunContext& ctx) {
-  std::string value;
-  if (ctx.units.open(kCardScanUnit, kCardFileName, OpenStatus::Old) != 0) return value;
-  std::string line;
-  while (ctx.units.readLine(kCardScanUnit, line)) {
-    std::string keyword = line.substr(0, 7);
-    for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (keyword != "PATHCD " || line.size() <= static_cast<std::size_t>(kKeywordColumns)) continue;
-    FixedText<200> text(std::string_view(line).substr(static_cast<std::size_t>(kKeywordColumns)));
-    int length = 0;
-    CORRECTIONDIREND(200, text, ' ', length);
-    value = std::string(text.head(length));
+// What stands at the name "RESTART.DAT" when it is no file the restart step may open: a link (its
+// target is never opened), a folder or anything else that is not a regular file. Empty for a
+// regular file or when nothing can be told (the open then tells).
+std::optional<std::string> notARegularFile(const RunContext& ctx) {
+  std::error_code ec;
+  const fs::file_status entry =
+      fs::symlink_status(resolvePath(kRestartFileName, ctx.units.workingFolder()), ec);
+  switch (entry.type()) {
+    case fs::file_type::symlink:
+      return "RESTART.DAT is a symbolic link: neither the link nor the file it names is used";
+    case fs::file_type::directory:
+      return "RESTART.DAT is a folder";
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+    case fs::file_type::unknown:
+      return std::nullopt;
+    default:
+      return "RESTART.DAT is not a regular file";
   }
-  ctx.units.close(kCardScanUnit);
-  return value;
-}
-
-// A path relative to its base that stays inside it: not absolute and never above its start.
-bool staysInside(const std::filesystem::path& path) {
-  if (path.is_absolute() || path.has_root_name()) return false;
-  int depth = 0;
-  for (const std::filesystem::path& part : path) {
-    if (part == "..") {
-      if (--depth < 0) return false;
-    } else if (part != "." && !part.empty()) {
-      ++depth;
-    }
-  }
-  return true;
 }
 
 }  // namespace
 
-std::optional<std::string> restartFolderOutside(std::string_view basePath, std::string_view outputFolder,
-                                                std::string_view cardBasePath) {
-  const std::filesystem::path base = hostPath(basePath).lexically_normal();
-  const bool cardBase = !cardBasePath.empty() && base == hostPath(cardBasePath).lexically_normal();
-  if (!cardBase && !staysInside(base)) return std::string(basePath);
-  if (!staysInside(hostPath(outputFolder))) return std::string(outputFolder);
-  return std::nullopt;
-}
-
 RestartOutcome restartStep(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const int unit = run.restartUnit;
-  if (ctx.units.open(unit, kRestartFileName, OpenStatus::Old) != 0) {
+  // A link or a folder in the place of the file is refused whatever the answer would be: a new run
+  // would have to replace it, a restart to read through it.
+  if (const std::optional<std::string> what = notARegularFile(ctx)) {
+    reportUnusable(ctx.console, {*what});
+    return RestartOutcome::unusable;
+  }
+  const int openError =
+      ctx.units.open(unit, kRestartFileName, OpenStatus::Old, OpenAccess::Sequential, Links::Refuse);
+  if (openError == ENOENT) {
     writeNewFile(ctx);
     return RestartOutcome::newRun;
   }
@@ -132,18 +136,18 @@ RestartOutcome restartStep(RunContext& ctx) {
     writeNewFile(ctx);
     return RestartOutcome::newRun;
   }
-
-  std::optional<RestartFile> file = readFile(ctx);
-  ctx.units.close(unit);
-  if (!file) {
-    reportUnusable(ctx.console);
+  if (openError != 0) {
+    reportUnusable(ctx.console,
+                   {"RESTART.DAT cannot be read: " + std::generic_category().message(openError)});
     return RestartOutcome::unusable;
   }
-  const std::optional<std::string> outside =
-      restartFolderOutside(file->basePath.text.head(file->basePath.length),
-                           file->outputFolder.text.head(file->outputFolder.length), cardBasePath(ctx));
-  if (outside) {
-    reportUnusable(ctx.console, outside);
+
+  std::vector<std::string> why;
+  std::optional<RestartFile> file = readFile(ctx, why);
+  ctx.units.close(unit);
+  if (file) why = restartRefusal(ctx, *file);
+  if (!file || !why.empty()) {
+    reportUnusable(ctx.console, why);
     return RestartOutcome::unusable;
   }
   run.restartMode = true;

@@ -5,19 +5,20 @@
 //
 // restartStep, at the start of every run:
 // - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
+// - a symbolic link, a folder or anything else but a regular file at the name "RESTART.DAT": the
+//   "UNUSABLE" report with a line that says what stands there, and the result `unusable`, without
+//   the question (no answer could make it usable: a new run would replace it, a restart read
+//   through it); the link and what it names are left as they are;
 // - a file: the console asks " RESTART (y/n): (default: n) ". An answer beginning with y or Y
 //   takes the folders and the counters over (restartMode, openMode.access = Append); any other
 //   answer, an empty line and the end of standard input replace the file by a new one.
-// With the answer yes, a file that cannot be read in its layout gives the "UNUSABLE" report and the
-// result `unusable`; so does one whose folders lead out of the folders the run may write to (see
-// restartFolderOutside), with a line naming the folder. The file is then left byte for byte as it
-// was and nothing else is written. A file taken over is written again at once in its four-line
-// form (a three-line file gains its "H" line), so that the N_DATA step at the end of the run finds
-// line 4.
-
-#include <optional>
-#include <string>
-#include <string_view>
+// With the answer yes, a file that cannot be read (not even opened, or a line not in its layout)
+// gives the "UNUSABLE" report and the result `unusable`; so does one that the checks of
+// control/restart_check.h refuse (folders other than those of the cards, a folder length that is
+// not that of its text, counters that do not fit the input file or the tables), with the lines
+// that say why. The file is then left byte for byte as it was and nothing else is made or written.
+// A file taken over is written again at once in its four-line form (a three-line file gains its
+// "H" line), so that the N_DATA step at the end of the run finds line 4.
 
 #include "run/restart_file.h"
 #include "run/restart_writes.h"
@@ -29,13 +30,5 @@ struct RunContext;
 enum class RestartOutcome { newRun, restart, unusable };
 
 RestartOutcome restartStep(RunContext& ctx);
-
-// The folders of a restart file may be written to: the base path lies in the working folder (a
-// relative path that does not climb out of it with "..") or is the base path that the PATHCD card
-// of the cards names, and the output folder is a relative path that does not climb out of the base
-// path. `cardBasePath` is the PATHCD value of the cards (empty without the card). Returns the
-// folder text at fault, or nothing when both may be used.
-std::optional<std::string> restartFolderOutside(std::string_view basePath, std::string_view outputFolder,
-                                                std::string_view cardBasePath);
 
 }  // namespace quelt

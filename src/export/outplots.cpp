@@ -283,7 +283,8 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   work_.names.prefix1 = bootstrapKind ? "Bootstrap_" : "F_";
 
   const std::string path = scratchPath();
-  const int status = ctx_.units.open(scratch, path, OpenStatus::Replace);
+  const int status =
+      ctx_.units.open(scratch, path, OpenStatus::Replace, OpenAccess::Sequential, Links::Refuse);
   if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
 
   ExportEvent& e = work_.event;

@@ -53,11 +53,12 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
     state.summaryOpened = true;
     const OpenAccess access = in.continueFiles ? OpenAccess::Append : OpenAccess::Sequential;
     state.summaryOpenStatus = units.open(kBewSummaryUnit, summaryPath, OpenStatus::Unknown, access);
-    if (in.continueFiles) units.open(kBewListingUnit, kBewListingName, OpenStatus::Unknown, access);
+    if (in.continueFiles)
+      units.open(kBewListingUnit, kBewListingName, OpenStatus::Unknown, access, Links::Refuse);
   }
   if (state.summaryOpenStatus != 0) {
     // Reported at every call; the unit's lines then go to its default file.
-    console.list(" Something wrong with outfile = ", summaryPath);
+    console.list(" Something wrong with outfile = ", shownPath(summaryPath));
     console.list(" ** Try again **");
   }
 

@@ -289,18 +289,19 @@ const FileUnits::Unit* FileUnits::find(int unit) const {
   return it == units_.end() ? nullptr : it->second.get();
 }
 
-int FileUnits::open(int unit, std::string_view path, OpenStatus status, OpenAccess access) {
+int FileUnits::open(int unit, std::string_view path, OpenStatus status, OpenAccess access, Links links) {
   close(unit);
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   if (status == OpenStatus::Scratch && host.empty()) return openScratch(unit);
   if (host.empty()) return ENOENT;
   std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
-  return openFile(unit, host, std::move(name), status, access);
+  return openFile(unit, host, std::move(name), status, access, links);
 }
 
 int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
-                        OpenAccess access) {
-  int flags = O_RDWR | O_CLOEXEC;
+                        OpenAccess access, Links links) {
+  const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+  int flags = O_RDWR | O_CLOEXEC | noFollow;
   switch (status) {
     case OpenStatus::Old:
       break;
@@ -320,7 +321,7 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
   if (fd < 0 && (errno == EACCES || errno == EROFS) &&
       (status == OpenStatus::Old || status == OpenStatus::Unknown)) {
     const int firstError = errno;
-    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | noFollow);
     if (fd < 0) return firstError;
     writable = false;
   }
@@ -391,7 +392,8 @@ std::string FileUnits::name(int unit) const {
 
 FileUnits::Unit& FileUnits::connectDefault(int unit) {
   const std::string name = "fort." + std::to_string(unit);
-  const int error = openFile(unit, workingFolder_ / name, name, OpenStatus::Unknown, OpenAccess::Sequential);
+  const int error =
+      openFile(unit, workingFolder_ / name, name, OpenStatus::Unknown, OpenAccess::Sequential, Links::Refuse);
   if (error != 0) throw FileUnitError("Cannot open \"" + name + "\": " + errnoText(error));
   return *find(unit);
 }
@@ -400,7 +402,8 @@ bool FileUnits::readLine(int unit, std::string& line) {
   Unit* u = find(unit);
   if (u == nullptr) {
     const std::string name = "fort." + std::to_string(unit);
-    if (openFile(unit, workingFolder_ / name, name, OpenStatus::Old, OpenAccess::Sequential) != 0) {
+    if (openFile(unit, workingFolder_ / name, name, OpenStatus::Old, OpenAccess::Sequential, Links::Follow) !=
+        0) {
       line.clear();
       return false;
     }
@@ -506,6 +509,41 @@ void syncFolderOf(const std::filesystem::path& host) {
   ::close(dir);
 }
 
+// The temporary file of a replacement, beside the file it replaces.
+std::filesystem::path temporaryFileOf(const std::filesystem::path& host) {
+  std::filesystem::path temporary = host;
+  temporary += ".tmp";
+  return temporary;
+}
+
+// True when a regular file stands at the name (a link is not followed).
+bool isRegularFile(const std::filesystem::path& host) {
+  struct stat st {};
+  return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Removes a regular file (a link or a folder of that name stays).
+void removeRegularFile(const std::filesystem::path& host) {
+  if (isRegularFile(host)) ::unlink(host.c_str());
+}
+
+// Creates the temporary file of a replacement afresh for writing: a regular file of its name is
+// removed first (a killed run left it); anything else stands in its way, and the open fails
+// without following it. Returns the descriptor, or -1 with the reason in `why`.
+int createTemporaryFile(const std::filesystem::path& temporary, std::string& why) {
+  removeRegularFile(temporary);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd >= 0) return fd;
+  const int error = errno;
+  why = errnoText(error);
+  struct stat st {};
+  if (error == EEXIST && ::lstat(temporary.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) why = errnoText(EISDIR);
+    if (S_ISLNK(st.st_mode)) why = "a symbolic link stands in its place";
+  }
+  return -1;
+}
+
 }  // namespace
 
 void FileUnits::replaceFile(std::string_view path, std::string_view text, bool durable) {
@@ -515,14 +553,10 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
     return FileUnitError("Cannot write \"" + name + "\": " + errnoText(error));
   };
   if (host.empty()) throw failure(ENOENT);
-  std::filesystem::path temporary = host;
-  temporary += ".tmp";
-  // The temporary file is written over and cut to its new length, not emptied first, and its name
-  // is exchanged with the file's, so it keeps the old text for the next replacement: neither a new
-  // file nor an emptied one is made at each call, which would have the file system put their blocks
-  // on the disk at once (the cost of a sync at every data set).
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw failure(errno);
+  const std::filesystem::path temporary = temporaryFileOf(host);
+  std::string why;
+  const int fd = createTemporaryFile(temporary, why);
+  if (fd < 0) throw FileUnitError("Cannot write \"" + name + ".tmp\": " + why);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
@@ -534,25 +568,28 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
-      (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)) {
+  if (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
     const int error = errno;
     ::close(fd);
     throw failure(error);
   }
   if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
   if (recordHook_) recordHook_(name);
-  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, host.c_str(), RENAME_EXCHANGE) != 0) {
-    // No file to exchange with yet, or a file system without the exchange: a plain rename.
-    if (::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
-  }
+  // The names are exchanged in one step where a regular file stands at the name (the temporary
+  // name then holds the old text, removed at the next call): unlike a rename over the file, the
+  // exchange does not have the file system put the new file's blocks on the disk at once, which
+  // would cost a sync at every data set. Anything else there (nothing yet, a link) is replaced by a
+  // plain rename.
+  const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
+                                                            host.c_str(), RENAME_EXCHANGE) == 0;
+  if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
   if (durable) syncFolderOf(host);
 }
 
 void FileUnits::syncFile(std::string_view path) {
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   if (host.empty()) return;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -562,13 +599,11 @@ void FileUnits::syncFile(std::string_view path) {
 void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   if (host.empty()) return;
-  std::filesystem::path temporary = host;
-  temporary += ".tmp";
   if (!temporaryOnly) {
     heldFiles_.erase(host.string());
     ::unlink(host.c_str());
   }
-  ::unlink(temporary.c_str());
+  removeRegularFile(temporaryFileOf(host));
 }
 
 void FileUnits::updateFile(std::string_view path, std::string_view text, bool durable) {

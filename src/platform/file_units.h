@@ -18,8 +18,9 @@
 // buffered records of every unit to the operating system (what a killed process had handed over
 // stays in its files), syncAll() puts them on the disk (what a machine crash would spare).
 //
-// replaceFile() writes a small file as a whole (the restart counters): a temporary file beside it
-// is renamed over it, so the file is at every moment the whole old or the whole new text.
+// replaceFile() writes a small file as a whole (the restart counters): a temporary file beside it,
+// made afresh, is renamed over it, so the file is at every moment the whole old or the whole new
+// text, and nothing is ever written through a link that stands in the place of either name.
 // updateFile() keeps that guarantee with one positioned write where the new text differs from the
 // old only within one page.
 //
@@ -48,6 +49,11 @@ class RecordSource;
 enum class OpenStatus { Old, New, Unknown, Replace, Scratch };
 enum class OpenAccess { Sequential, Append };
 enum class CloseStatus { Keep, Delete };
+// Whether an open may go through a symbolic link at the file's own name. The program's work files
+// of fixed names (the restart file, the temporary result files, the "fort.<unit>" files) are
+// refused there (the open fails with ELOOP), so that a link planted in their place never has its
+// target written; the tables and listings that the user reads follow links like any other file.
+enum class Links { Follow, Refuse };
 
 class FileUnitError : public std::runtime_error {
  public:
@@ -75,9 +81,10 @@ class FileUnits {
   //   Scratch  with a path: created (emptied) under that name and deleted at close and at
   //            destruction; with an empty path: as openScratch().
   // Sequential access starts at the first record, Append access after the last. A file that
-  // cannot be opened for writing is opened for reading when Old or Unknown allow it.
+  // cannot be opened for writing is opened for reading when Old or Unknown allow it. With
+  // Links::Refuse a symbolic link at the path is not opened (ELOOP), whatever it points to.
   int open(int unit, std::string_view path, OpenStatus status = OpenStatus::Unknown,
-           OpenAccess access = OpenAccess::Sequential);
+           OpenAccess access = OpenAccess::Sequential, Links links = Links::Follow);
   // A private temporary file (mkstemp in the scratch folder). Its name is removed at once, so
   // nothing is left behind, even when the process is killed; the file lives while it is open.
   int openScratch(int unit);
@@ -96,7 +103,8 @@ class FileUnits {
   // never opened reads "fort.<unit>" in the working folder when that file exists (it is then
   // connected) and is at its end otherwise (nothing is created).
   bool readLine(int unit, std::string& line);
-  // One record; a unit never opened is opened first as "fort.<unit>" in the working folder.
+  // One record; a unit never opened is opened first as "fort.<unit>" in the working folder (never
+  // through a symbolic link of that name: FileUnitError).
   void writeLine(int unit, std::string_view record);
   void rewind(int unit);
   void backspace(int unit);  // back one record; at the start it does nothing
@@ -111,11 +119,15 @@ class FileUnits {
   // Closes every unit as close(unit) does; unlike the destructor it reports failures.
   void closeAll();
 
-  // Replaces the file `path` (not connected to a unit) by `text`: the text is written to `path`
-  // with ".tmp" appended, in the same folder, and the two names are exchanged in one step (a plain
-  // rename where there is nothing to exchange with), so the temporary file then holds the old text.
+  // Replaces the file `path` (not connected to a unit) by `text`: the text is written to a new file
+  // of the name `path` with ".tmp" appended, in the same folder, and the two names are exchanged in
+  // one step, so the temporary name then holds the old text (a plain rename where no regular file
+  // stands at `path`: a link there is replaced, its target untouched). The temporary file is made
+  // afresh and never through a link: a regular file of its name (the old text, or one left by a
+  // killed run) is removed first, and anything else in its place (a link, a folder) is left as it
+  // is and fails the call.
   // With `durable` the new file and its folder entry reach the disk before the call returns.
-  // Throws FileUnitError naming the file when it cannot be written.
+  // Throws FileUnitError naming the file (or its temporary file) when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
   // Brings the small file `path` (not connected to a unit) to `text` as replaceFile does, in one
   // positioned write where that keeps the guarantee: when the file is the one that the last
@@ -132,7 +144,8 @@ class FileUnits {
   // missing file is no error.
   void syncFile(std::string_view path);
   // Removes the file `path` (unless `temporaryOnly`: then updateFile still holds it) and the
-  // temporary file of replaceFile beside it; a missing file is no error.
+  // temporary file of replaceFile beside it (only a regular file: a link or a folder in its place
+  // stays); a missing file is no error.
   void removeFile(std::string_view path, bool temporaryOnly = false);
 
   // The seam of the restart tests: `hook` is called after every record written to a file (with
@@ -161,7 +174,7 @@ class FileUnits {
   const Unit* find(int unit) const;
   Unit& connectDefault(int unit);
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
-               OpenAccess access);
+               OpenAccess access, Links links);
   void closeUnit(int unit, CloseStatus status, bool reportErrors);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
   bool rewriteHeldFile(HeldFile& held, const std::string& name, std::string_view text);

@@ -17,7 +17,6 @@ inline constexpr int kRestartUnit = 444;  // "RESTART.DAT" (restartUnit)
 // "inpparm.dat" while the cards are read (unitWords.inpparm); after them, once per GMT export,
 // "SETTING.BAT" in the CARDS folder.
 inline constexpr int kCardFileOrSettingBatUnit = 99;
-inline constexpr int kCardScanUnit = 1037;  // "inpparm.dat" read for its PATHCD card before a restart
 inline constexpr int kCardCopyUnit =
     5;  // "outparm.dat", the card copy of a calibration run (unitWords.outparm)
 inline constexpr int kOutfullUnit = 4;  // "outfull.dat" (unitWords.outfull while no bootstrap sample runs)

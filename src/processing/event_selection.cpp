@@ -9,6 +9,7 @@
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "processing/earthquake_scan.h"
 #include "processing/event_copy.h"
 #include "processing/event_input.h"
 #include "processing/event_thresholds.h"
@@ -102,28 +103,15 @@ void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
   if (path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
   auto event = std::make_unique<EventWork>();
   EventHeader& h = event->header;
-  std::string record;
-  auto next = [&]() {
-    if (!ctx.units.readLine(kEarlierEventsUnit, record)) return false;
-    record.resize(static_cast<std::size_t>(kInputRecordLength), ' ');
-    return true;
-  };
-  // The headers as the method-0 pass reads them (one blank record before a header passed over),
-  // each followed by as many records as it announces.
+  EarthquakeScan scan(ctx.units, kEarlierEventsUnit, run, *work.setup.eventFormat);
   for (event->eventId = 1; event->eventId <= last; ++event->eventId) {
-    if (!next()) break;
-    if (record.find_first_not_of(' ', 0) >= 50 && !next()) break;
-    h.magnitude = h.magnitudeError = h.magnitude2 = h.magnitude2Error = h.epicentralIntensity = 0.0;
-    h.locality.assign(40, ' ');
-    if (!parseEventHeader(run, *work.setup.eventFormat, record, h)) break;
+    if (!scan.nextHeader(h)) break;
     const bool kept = thresholdVerdict(run, h) == ThresholdVerdict::kept;
     if (kept) {
       nameUnnamedEarthquake(h, event->eventId);
       setEventFileNames(ctx, *event, true);
     }
-    bool ended = false;
-    for (int i = 0; i < h.dataCount && !ended; ++i) ended = !next();
-    if (ended) break;
+    if (!scan.readPastDataPoints(h.dataCount)) break;
   }
   ctx.units.close(kEarlierEventsUnit);
 }

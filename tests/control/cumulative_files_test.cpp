@@ -8,6 +8,7 @@
 #include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "platform/unit_numbers.h"
+#include "support/event_input_file.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -83,6 +84,8 @@ TEST(CumulativeFiles, RestartShareOfTheBootstrapTables) {
   RunFixture f("y\n");
   RestartCounters c{};
   c[RestartFile::N_EVENT] = 2;
+  c[RestartFile::LN_REST] = 8;  // two earthquakes of three data points in the input file
+  c[RestartFile::N_DATA] = 3;
   c[RestartFile::N_BTSTR] = 3;
   c[RestartFile::N_PROGB] = 2;
   c[RestartFile::N_METH] = 1;
@@ -96,6 +99,7 @@ TEST(CumulativeFiles, RestartShareOfTheBootstrapTables) {
   for (int i = 0; i < 3; ++i) sumb.push_back("000001 s");
   for (int i = 0; i < 6; ++i) sumb.push_back("000002 s");
   test::writeFile(f.path("outsummary_new_bootstrap.dat"), test::joinLines(sumb));
+  test::writeFile(f.path("input.dat"), test::earthquakesOfEqualSize(2, 3));
 
   f.readCards("SECBTSTRP\n");
   ASSERT_TRUE(f.run().restartMode);

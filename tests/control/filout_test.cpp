@@ -14,6 +14,7 @@
 #include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "processing/temp_record_formats.h"
+#include "support/event_input_file.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -37,13 +38,18 @@ Lines concat(std::initializer_list<Lines> parts) {
   return all;
 }
 
+// Earthquakes of the input file of these restarts: each of kPoints data points (N_DATA).
+constexpr int kPoints = 3;
+
 // A restarted run over `files` (names relative to the run folder) with the counters `c` in
-// "RESTART.DAT": the cards read, the files opened and cut back, and nothing written after; returns
-// the files as the cut left them, and the counters the run then holds in `held`.
+// "RESTART.DAT", on an input file of earthquakes that fits them: the cards read, the files opened
+// and cut back, and nothing written after; returns the files as the cut left them, and the
+// counters the run then holds in `held`.
 Files restartOver(const RestartCounters& c, std::string_view cards, const Files& files,
                   RestartCounters* held = nullptr, std::array<double, 4>* extent = nullptr) {
   test::RunFixture f("y\n");
   test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\nH\n" + formatRestartCounters(c) + "\n");
+  test::writeFile(f.path("input.dat"), test::earthquakesOfEqualSize(5, kPoints));
   for (const auto& [name, lines] : files) test::writeFile(f.path(name), test::joinLines(lines));
   f.readCards(cards);
   EXPECT_TRUE(f.run().restartMode);
@@ -65,9 +71,9 @@ RestartCounters underWay(int event, int method, int methods) {
   c[RestartFile::N_EVENT] = event;
   c[RestartFile::N_METH] = method;
   c[RestartFile::METHODS] = methods + 1;
-  c[RestartFile::LN_REST] = 10 * event;
-  c[RestartFile::N_DATA] = 3;
-  c[RestartFile::N_USED] = 3;
+  c[RestartFile::LN_REST] = (kPoints + 1) * event;
+  c[RestartFile::N_DATA] = kPoints;
+  c[RestartFile::N_USED] = kPoints;
   c[RestartFile::NMETHOD] = methods;
   return c;
 }

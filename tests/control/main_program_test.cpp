@@ -12,6 +12,7 @@
 
 #include "control/restart_step.h"
 #include "platform/fortran_format.h"
+#include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/test_support.h"
 
@@ -87,7 +88,7 @@ TEST(MainProgram, RestartAnsweredYesAppendsTheNoticeInTheRestoredFolder) {
   TempFolder tmp;
   writeFile(tmp / "RESTART.DAT", "    2.\\\n    4RUN\\\nH\n" + zeroCounters() + "\n");
   writeFile(tmp / "RUN" / "outfull.dat", "line of the interrupted run\n");
-  writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  writeFile(tmp / "inpparm.dat", "OUTFOLDER RUN\nOUTPUT    1\n");
   writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "yes\n");
   EXPECT_EQ(result.exitStatus, 0);
@@ -108,7 +109,9 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
   TempFolder tmp;
   writeFile(tmp / "RESTART.DAT", "    2.\\\n   14RUN_MWmn00045\\\nH\n" + zeroCounters() + "\n");
   writeFile(tmp / "RUN_MWmn00045" / "outfull.dat", "");
-  writeFile(tmp / "inpparm.dat", "THRMAG    4.5\nNOSUCHCARD\n");  // ends on a card error, after the folders
+  // The same cards (which end on a card error, after the folders): the tags join the OUTFOLDER value
+  // once, as in the interrupted run.
+  writeFile(tmp / "inpparm.dat", "OUTFOLDER RUN\nTHRMAG    4.5\nNOSUCHCARD\n");
   const test::RunResult result = runBinary(tmp.path(), "y\n");
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045"));
@@ -138,10 +141,11 @@ TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
   }
 }
 
-// A RESTART.DAT in another layout, or one whose folders lead out of the folders the run may write
-// to, is refused before anything is written: the working folder, the restored folder and a folder
-// outside keep every file as it was.
-TEST(MainProgram, RestartFileOfAnotherLayoutOrLeadingOutsideIsRefusedUntouched) {
+// A RESTART.DAT in another layout, or one whose folders are not those that the cards give (here
+// the working folder: no folder card) is refused before anything is written: the working folder,
+// the restored folder and a folder outside keep every file as it was. The message shows the
+// folder as the file system sees it.
+TEST(MainProgram, RestartFileOfAnotherLayoutOrOtherFoldersIsRefusedUntouched) {
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 2;
   counters[RestartFile::LN_REST] = 40;
@@ -152,7 +156,7 @@ TEST(MainProgram, RestartFileOfAnotherLayoutOrLeadingOutsideIsRefusedUntouched) 
     std::string base;
     std::string output;
     std::string countersLine;
-    std::string folderNamed;  // the folder of the message; empty for a layout fault
+    std::string folderShown;  // the folder of the message; empty for a layout fault
   };
   TempFolder tmp;
   const fs::path work = tmp / "work";
@@ -162,11 +166,13 @@ TEST(MainProgram, RestartFileOfAnotherLayoutOrLeadingOutsideIsRefusedUntouched) 
   const std::vector<Case> cases = {
       {".\\", "RUN\\", sevenColumns, ""},
       {".\\", "RUN\\", own.substr(0, own.size() - 24), ""},
-      {".\\", "..\\outside\\", own, "..\\outside\\"},
-      {".\\", "RUN\\..\\..\\outside\\", own, "RUN\\..\\..\\outside\\"},
-      {"..\\", "outside\\", own, "..\\"},
-      {absolute, "RUN\\", own, absolute},
-      {".\\", absolute, own, absolute},
+      {".\\", "..\\outside\\", own, "../outside/"},
+      {".\\", "RUN\\..\\..\\outside\\", own, "../outside/"},
+      {"..\\", "outside\\", own, "../outside/"},
+      {absolute, "RUN\\", own, absolute + "RUN/"},
+      {".\\", "RUN\\", own, "RUN/"},
+      // An absolute output folder below the base path is a folder below the working folder.
+      {".\\", absolute, own, absolute.substr(1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base + " " + c.output + " [" + c.countersLine + "]");
@@ -181,10 +187,11 @@ TEST(MainProgram, RestartFileOfAnotherLayoutOrLeadingOutsideIsRefusedUntouched) 
     writeFile(outside / "outfull.dat", "not the run's\n");
     writeFile(outside / "RUN" / "outfull.dat", "not the run's\n");
     const test::RunResult result = runBinary(work, "y\n");
-    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, 3);
     EXPECT_TRUE(contains(result.out, "  FILE - RESTART.DAT - UNUSABLE\n")) << result.out;
-    if (!c.folderNamed.empty()) {
-      EXPECT_TRUE(contains(result.out, "  FOLDER OUTSIDE THE BASE FOLDER: " + c.folderNamed + "\n"))
+    if (!c.folderShown.empty()) {
+      EXPECT_TRUE(contains(result.out, " Folder of RESTART.DAT not given by the cards: " + c.folderShown +
+                                           "\n The cards give the folder: .\n"))
           << result.out;
     }
     EXPECT_EQ(readFile(work / "RESTART.DAT"), restart);
@@ -435,7 +442,7 @@ RestartCounters interruptedCounters() {
   c[RestartFile::N_PROGR] = 3;
   c[RestartFile::N_METH] = 2;
   c[RestartFile::METHODS] = 3;
-  c[RestartFile::LN_REST] = 30;
+  c[RestartFile::LN_REST] = 18;  // three earthquakes of five data points in the input file
   c[RestartFile::N_DATA] = 5;
   c[RestartFile::N_USED] = 5;
   c[RestartFile::NL_SUMN] = 10;  // head and 8 rows written, the row of the data set under way counted
@@ -452,7 +459,7 @@ void writeInterruptedRun(const TempFolder& tmp) {
   writeFile(tmp / "RESTART.DAT",
             "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
   writeFile(tmp / "inpparm.dat", "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n");
-  writeFile(tmp / "input.dat", "");
+  writeFile(tmp / "input.dat", test::earthquakesOfEqualSize(3, 5));
   writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
   const Lines summaryNew = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m"), rows(3, 2, "m")});
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
@@ -472,44 +479,28 @@ TEST(MainProgram, RestartCutsEachTableBackByTheShareOfTheInterruptedEarthquake) 
   const test::RunResult result = runBinary(tmp.path(), "y\n");
   ASSERT_EQ(result.exitStatus, 0) << result.out;
   const fs::path out = tmp / "OUT";
+  // Each table holds the lines it kept, then the rows that the resumed run wrote for earthquake 3
+  // (the rows of the interrupted run's earthquake 3 are gone).
+  auto expectKeptThenNew = [](const Lines& lines, const Lines& kept, std::string_view oldRow) {
+    ASSERT_GE(lines.size(), kept.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(kept.size())), kept);
+    for (std::size_t i = kept.size(); i < lines.size(); ++i) EXPECT_FALSE(lines[i].starts_with(oldRow)) << i;
+  };
   // With the event check: L = N_METH rows, but only those of earthquake 3 (the last one unseen).
   const Lines keptSummary = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m")});
-  EXPECT_EQ(readLines(out / "outsummary_new.dat"), keptSummary);
-  EXPECT_EQ(readLines(out / "outsummary_new.xls"), keptSummary);
-  EXPECT_EQ(readLines(out / "outlook_new.dat"), concat({rows(1, 6, "l"), rows(2, 6, "l")}));
+  expectKeptThenNew(readLines(out / "outsummary_new.dat"), keptSummary, "000003 m");
+  expectKeptThenNew(readLines(out / "outsummary_new.xls"), keptSummary, "000003 m");
+  expectKeptThenNew(readLines(out / "outlook_new.dat"), concat({rows(1, 6, "l"), rows(2, 6, "l")}),
+                    "000003 l");
   // Without the check: the counter less the share of method 0 (1 for outsummary.dat, which keeps its
   // head besides, N_DATA + 2 for MATLAB_PQ.DAT).
-  EXPECT_EQ(readLines(out / "outsummary.dat"), (Lines{"head", "row 1", "row 2"}));
-  const Lines matlab = readLines(out / "MATLAB" / "MATLAB_PQ.DAT");
-  ASSERT_EQ(matlab.size(), 14U);
-  EXPECT_EQ(matlab.back(), "pq 14");
+  expectKeptThenNew(readLines(out / "outsummary.dat"), {"head", "row 1", "row 2"}, "row ");
+  Lines matlab;
+  for (int i = 1; i <= 14; ++i) matlab.push_back("pq " + std::to_string(i));
+  expectKeptThenNew(readLines(out / "MATLAB" / "MATLAB_PQ.DAT"), matlab, "pq ");
   // L not below the counter: the table is opened again from its start.
-  EXPECT_EQ(readFile(out / "outlook.dat"), "");
+  expectKeptThenNew(readLines(out / "outlook.dat"), {}, "000003 ");
   EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
-}
-
-TEST(MainProgram, RestartStopsOnATableThatCannotHoldItsShare) {
-  TempFolder tmp;
-  writeInterruptedRun(tmp);
-  writeFile(tmp / "OUT" / "outsummary.dat", "");  // emptied since the interruption
-  const std::string before = readFile(tmp / "OUT" / "outsummary_new.dat");
-  const test::RunResult result = runBinary(tmp.path(), "y\n");
-  EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, "outsummary.dat\" holds"));
-  EXPECT_TRUE(contains(result.out, "RESTART NOT POSSIBLE"));
-  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
-  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
-  EXPECT_EQ(readFile(tmp / "OUT" / "outsummary_new.dat"), before);  // nothing was cut yet
-}
-
-TEST(MainProgram, RestartIntoAFolderThatNoLongerExistsEndsNamingTheFile) {
-  TempFolder tmp;
-  writeFile(tmp / "RESTART.DAT", "    2.\\\n    5GONE\\\nH\n" + zeroCounters() + "\n");
-  writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
-  const test::RunResult result = runBinary(tmp.path(), "y\n");
-  EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \"GONE/outfull.dat\"\n"));
-  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 
 TEST(MainProgram, LibraryEntryRunsInTheFolderItIsGiven) {
@@ -545,14 +536,59 @@ TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
   TempFolder tmp;
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 4;
-  counters[RestartFile::LN_REST] = 57;
+  counters[RestartFile::LN_REST] = 24;
+  counters[RestartFile::N_DATA] = 5;
   writeFile(tmp / "RESTART.DAT", "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");
+  writeFile(tmp / "input.dat", test::earthquakesOfEqualSize(4, 5));
+  writeFile(tmp / "outsummary.dat", "head\n");     // the head that the interrupted run wrote
   writeFile(tmp / "inpparm.dat", "NOSUCHCARD\n");  // a card error keeps the file to be seen
   const test::RunResult result = runBinary(tmp.path(), "Y\n");
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
   EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
             (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
+}
+
+// The work files that the program writes by a fixed name, in the working folder or beside the
+// tables, and removes or writes over as its own: a link planted at such a name is never written
+// through. The run ends naming the file (status 4), the link and the file it names as they were. The
+// grid-search node listing of an earlier run is removed by a new run (the link, not the file it
+// names), which then writes its own.
+TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
+  test::ScopedAdminSetting admin;
+  const std::string password = std::string(test::ScopedAdminSetting::kPassword) + "\n";
+  struct Case {
+    const char* name;
+    std::string cards;
+    bool refused = true;
+  };
+  const std::vector<Case> cases = {
+      {"OUT_TEMP.DAT", "OUTPUT    1\n"},
+      {"outfull_bootstrap.dat", "OUTPUT    1\n"},
+      {"OUT_TEMP_BOOTSTRAP.DAT", password + "BTSTRP       10  2.0            0.0   10  all\nSECBTSTRP\n"},
+      {"OUT_TEMP_CALIBRATION.DAT", "COMPCOEF      3\n"},
+      {"filetemp.txt", "MAPINFO   1111100\n"},
+      {"fort.26", "BEW\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder tmp;
+    const fs::path work = tmp / "work";
+    writeFile(work / "inpparm.dat", c.cards);
+    writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+    writeFile(tmp / "victim.txt", "the victim's text\n");
+    fs::create_symlink("../victim.txt", work / c.name);
+    const test::RunResult result = test::runSeeded(work, "", 1);
+    EXPECT_EQ(readFile(tmp / "victim.txt"), "the victim's text\n");
+    if (c.refused) {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(contains(result.out, c.name)) << result.out;
+      EXPECT_TRUE(fs::is_symlink(work / c.name));
+    } else {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_FALSE(fs::is_symlink(work / c.name));
+    }
+  }
 }
 
 }  // namespace

@@ -243,8 +243,8 @@ struct Point {
 struct RestartCase {
   const char* name;
   Point first;
-  std::optional<Point> second;    // the resumed run killed again, counted from its own start
-  bool earlierRunTables = false;  // the folders hold the tables of an earlier run
+  std::optional<Point> second = std::nullopt;  // the resumed run killed again, from its own start
+  bool earlierRunTables = false;               // the folders hold the tables of an earlier run
   const Scenario* scenario = &kProcessing;
   bool afterACompleteRun = false;  // the folders hold every file of a complete run of the case
 };
@@ -294,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     RestartE2E, KilledAndResumed,
     ::testing::Values(
         RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}, std::nullopt, true},
+        RestartCase{"BeforeTheCardsPlaceTheOutputFolder", {2, "RESTART.DAT"}},
         RestartCase{"BeforeTheFirstCountersLineIsInPlace", {3, "RESTART.DAT"}},
         RestartCase{"AtTheRowOfTheEarthquakeWithoutSolution", {3, "outsummary.dat"}},
         RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}, std::nullopt, true},
@@ -408,6 +409,90 @@ TEST(RestartE2E, ARunEndedByCardErrorsLeavesTheFilesOfAnEarlierRun) {
   left.erase("inpparm.dat");
   for (const auto& [name, text] : complete) {
     EXPECT_TRUE(left.contains(name) && left.at(name) == text) << name << " changed";
+  }
+}
+
+// A run whose output folder is not below the working folder: an absolute OUTFOLDER (its last folder
+// the output folder, the rest its base path) and one that climbs out with "..". Killed in its
+// samples, in a later earthquake, and (resumed) killed again, each is resumed in the folder of its
+// cards and leaves the files of a run that went through: the files of the output folder and those
+// of the working folder, "outfull.dat" and RESTART.DAT apart.
+TEST(RestartE2E, OutputFolderOutsideTheWorkingFolder) {
+  test::ScopedAdminSetting admin;
+  // Every file of `work` and of the output folder `output`, by their paths below each.
+  auto filesOf = [](const fs::path& work, const fs::path& output) {
+    std::map<std::string, std::string> files = resultFiles(output);
+    for (const auto& [name, text] : resultFiles(work)) files["work/" + name] = text;
+    files.erase("work/inpparm.dat");  // it names the folder of each case
+    return files;
+  };
+  struct Kind {
+    const char* name;
+    std::string (*outfolder)(const fs::path& root);  // the OUTFOLDER value for a case under `root`
+    fs::path (*output)(const fs::path& root);        // where it puts the output folder
+  };
+  const Kind kinds[] = {
+      {"absolute", [](const fs::path& root) { return (root / "data" / "quakes" / "run1").string(); },
+       [](const fs::path& root) { return root / "data" / "quakes" / "run1"; }},
+      {"climbing", [](const fs::path&) { return std::string("../elsewhere/RUN"); },
+       [](const fs::path& root) { return root / "elsewhere" / "RUN"; }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    auto writeRun = [&kind](const fs::path& root) {
+      test::writeFile(root / "work" / "inpparm.dat", std::string(test::ScopedAdminSetting::kPassword) +
+                                                         "\nOUTFOLDER " + kind.outfolder(root) +
+                                                         "\n"
+                                                         "OUTPUT        1\n"
+                                                         "TEMPFILE\n"
+                                                         "OUTLOOK       3\n"
+                                                         "OUTSUMM       3\n"
+                                                         "MATLAB\n"
+                                                         "RESUMEF\n"
+                                                         "ATTLOC       10    0    1    0    0    0    0\n"
+                                                         "BTSTRP       10  2.0            0.0   10  all\n"
+                                                         "SECBTSTRP\n");
+      test::writeFile(root / "work" / "input.dat", test::earthquakesOfEveryKind());
+    };
+    TempFolder through;
+    writeRun(through.path());
+    const test::RecordCounts records = test::countSeededRecords(through / "work", "");
+    const std::map<std::string, std::string> expected =
+        filesOf(through / "work", kind.output(through.path()));
+    ASSERT_TRUE(expected.contains("outsummary_new.dat"));
+    const long long counters = records.of("RESTART.DAT");
+    const std::vector<std::vector<KillPoint>> killPoints = {
+        {{counters / 5, "RESTART.DAT"}},
+        {{counters * 3 / 4, "RESTART.DAT"}},
+        {{counters / 2, "RESTART.DAT"}, {counters / 4, "RESTART.DAT"}},
+    };
+    for (const std::vector<KillPoint>& kills : killPoints) {
+      SCOPED_TRACE("killed at " + kills.front().argument() + (kills.size() > 1 ? " and again" : ""));
+      TempFolder root;
+      writeRun(root.path());
+      const fs::path work = root / "work";
+      std::string stdinText;  // the first run is new, the others resume it
+      for (const KillPoint& at : kills) {
+        std::string missed;
+        ASSERT_TRUE(test::runSeededKilledAt(work, stdinText, at, &missed)) << missed;
+        stdinText = "y\n";
+      }
+      const test::RunResult resumed = test::runSeededBinary(work, "y\n");
+      ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+      EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
+      const std::map<std::string, std::string> got = filesOf(work, kind.output(root.path()));
+      for (const auto& [name, text] : expected) {
+        const auto it = got.find(name);
+        if (it == got.end()) {
+          ADD_FAILURE() << name << " is missing";
+        } else {
+          EXPECT_TRUE(it->second == text) << name << " differs at " << firstDifference(it->second, text);
+        }
+      }
+      for (const auto& [name, text] : got) {
+        if (!expected.contains(name)) ADD_FAILURE() << name << " is left over";
+      }
+    }
   }
 }
 

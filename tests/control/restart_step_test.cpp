@@ -1,12 +1,17 @@
 #include "control/restart_step.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/fortran_format.h"
 #include "run/run_context.h"
 #include "support/run_fixture.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -84,6 +89,123 @@ TEST(RestartStep, NdataStepRewritesLineFourFromTheFile) {
   EXPECT_EQ(f.run().restartCounters, counters);
   EXPECT_EQ(test::readLines(f.path("RESTART.DAT")),
             (std::vector<std::string>{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
+}
+
+namespace fs = std::filesystem;
+
+// The names in a folder, sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::string kRestartText = "    2.\\\n    2.\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n";
+
+// A symbolic link, a folder or anything else than a regular file at the name RESTART.DAT is never
+// opened, read through or replaced, whatever the answer (yes, no, or none without standard input):
+// the run ends at once with status 3, the link and the file it names as they were, nothing made.
+TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
+  for (const char* answer : {"y\n", "n\n", ""}) {
+    for (const char* kind : {"link", "dangling link", "folder"}) {
+      SCOPED_TRACE(std::string(kind) + " [" + answer + "]");
+      test::TempFolder tmp;
+      const fs::path work = tmp / "work";
+      test::writeFile(work / "inpparm.dat", "OUTPUT    1\n");
+      test::writeFile(work / "input.dat", "");
+      test::writeFile(tmp / "target.dat", kRestartText);
+      if (std::string(kind) == "link") fs::create_symlink("../target.dat", work / "RESTART.DAT");
+      if (std::string(kind) == "dangling link") fs::create_symlink("../nothing.dat", work / "RESTART.DAT");
+      if (std::string(kind) == "folder") fs::create_directory(work / "RESTART.DAT");
+      const std::vector<std::string> before = entries(work);
+      const test::RunResult result = test::runBinary(work, answer);
+      EXPECT_EQ(result.exitStatus, 3) << result.out;
+      const std::string why =
+          std::string(kind) == "folder"
+              ? " RESTART.DAT is a folder\n"
+              : " RESTART.DAT is a symbolic link: neither the link nor the file it names is used\n";
+      EXPECT_NE(result.out.find("  FILE - RESTART.DAT - UNUSABLE\n" + why + "      RESTART NOT POSSIBLE \n"),
+                std::string::npos)
+          << result.out;
+      EXPECT_EQ(result.out.find("RESTART (y/n)"), std::string::npos) << "no answer can make it usable";
+      EXPECT_EQ(entries(work), before);
+      EXPECT_EQ(test::readFile(tmp / "target.dat"), kRestartText);
+      EXPECT_FALSE(fs::exists(tmp / "nothing.dat"));
+      if (std::string(kind) != "folder") {
+        EXPECT_TRUE(fs::is_symlink(work / "RESTART.DAT"));
+      } else {
+        EXPECT_TRUE(fs::is_empty(work / "RESTART.DAT"));
+      }
+    }
+  }
+}
+
+// A link or a folder at RESTART.DAT.tmp, the temporary file of every replacement of RESTART.DAT: the
+// first replacement (a new run's file, a restart taken over) fails naming it, status 4, and the
+// link, the file it names and RESTART.DAT stay as they were.
+TEST(RestartStep, LinkOrFolderAtTheTemporaryFileIsNeverWrittenThrough) {
+  struct Case {
+    const char* restartFile;  // content of RESTART.DAT, or none
+    const char* answer;
+  };
+  for (const Case& c :
+       {Case{nullptr, ""}, Case{kRestartText.c_str(), "n\n"}, Case{kRestartText.c_str(), "y\n"}}) {
+    for (const bool folder : {false, true}) {
+      SCOPED_TRACE(std::string(folder ? "folder" : "link") + (c.restartFile ? " with RESTART.DAT [" : " [") +
+                   c.answer + "]");
+      test::TempFolder tmp;
+      const fs::path work = tmp / "work";
+      test::writeFile(work / "inpparm.dat", "OUTPUT    1\n");
+      test::writeFile(work / "input.dat", "");
+      if (c.restartFile) test::writeFile(work / "RESTART.DAT", c.restartFile);
+      test::writeFile(tmp / "victim.txt", "the victim's text\n");
+      if (folder) {
+        fs::create_directory(work / "RESTART.DAT.tmp");
+      } else {
+        fs::create_symlink("../victim.txt", work / "RESTART.DAT.tmp");
+      }
+      const test::RunResult result = test::runBinary(work, c.answer);
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_NE(result.out.find(std::string(" Program stopped: Cannot write \"RESTART.DAT.tmp\": ") +
+                                (folder ? "Is a directory" : "a symbolic link stands in its place") + "\n"),
+                std::string::npos)
+          << result.out;
+      EXPECT_EQ(test::readFile(tmp / "victim.txt"), "the victim's text\n");
+      EXPECT_EQ(
+          folder ? fs::is_directory(work / "RESTART.DAT.tmp") : fs::is_symlink(work / "RESTART.DAT.tmp"),
+          true);
+      if (c.restartFile) {
+        EXPECT_EQ(test::readFile(work / "RESTART.DAT"), c.restartFile);
+      } else {
+        EXPECT_FALSE(fs::exists(work / "RESTART.DAT"));
+      }
+    }
+  }
+}
+
+// A RESTART.DAT that cannot be read is refused with the answer yes, left as it was; with no it is
+// replaced by the file of a new run, as any other.
+TEST(RestartStep, UnreadableRestartFileIsRefusedWithTheAnswerYes) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  for (const char* answer : {"y\n", "n\n"}) {
+    test::TempFolder tmp;
+    test::writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+    test::writeFile(tmp / "input.dat", "");
+    test::writeFile(tmp / "RESTART.DAT", kRestartText);
+    fs::permissions(tmp / "RESTART.DAT", fs::perms::none);
+    const test::RunResult result = test::runBinary(tmp.path(), answer);
+    fs::permissions(tmp / "RESTART.DAT", fs::perms::owner_read | fs::perms::owner_write);
+    if (answer[0] == 'y') {
+      EXPECT_EQ(result.exitStatus, 3) << result.out;
+      EXPECT_NE(result.out.find(" RESTART.DAT cannot be read: Permission denied\n"), std::string::npos);
+      EXPECT_EQ(test::readFile(tmp / "RESTART.DAT"), kRestartText);
+      EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
+    } else {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));  // the new run went through
+    }
+  }
 }
 
 }  // namespace

@@ -156,11 +156,22 @@ TEST(AdminGate, SettingFileStates) {
 
 // The program reads the installed setting only: QUELT_ADMIN_HASH_FILE naming a valid setting opens
 // no gate in the program binary; the test binary, which hands the run the file it names, takes the
-// same cards.
+// same cards. Whether or not a setting is installed on the machine: the password of the variable's
+// setting is one that the installed setting (if any) refuses, so the program binary must refuse it
+// too, for the reason that the installed setting gives.
 TEST(AdminGate, ProgramIgnoresTheTestVariable) {
-  if (fs::exists(installedAdminSettingPath())) GTEST_SKIP() << "a setting is installed on this machine";
-  ScopedAdminSetting setting;
-  const std::string cards = std::string(ScopedAdminSetting::kPassword) + "\nTEMPFILE\nRESUMEF\n";
+  const fs::path installedFile = installedAdminSettingPath();
+  const AdminSetting installed = loadAdminSetting(installedFile);
+  std::string password(ScopedAdminSetting::kPassword);
+  if (installed.status == AdminSettingStatus::ok) {
+    AdminLineCheck check(installed.hash);
+    for (int k = 0; check.isPasswordLine(password); ++k) {
+      ASSERT_LT(k, 10) << "no password found that the installed setting refuses";
+      password = "Probe." + std::to_string(1000000 + k);
+    }
+  }
+  ScopedAdminSetting setting{std::string_view(password)};
+  const std::string cards = password + "\nTEMPFILE\nRESUMEF\n";
   TempFolder program;
   test::writeFile(program / "inpparm.dat", cards);
   test::writeFile(program / "input.dat", "");
@@ -168,10 +179,21 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
   EXPECT_EQ(refused.exitStatus, 1) << refused.out;
   EXPECT_EQ(refused.out.find("PASSWORD"), std::string::npos);
   EXPECT_EQ(refused.out.find("OK"), std::string::npos);
-  const std::string why = " is an advanced card: Administrator setting not installed (" +
-                          installedAdminSettingPath().lexically_normal().string() + ")\n";
-  EXPECT_EQ(test::countLines(refused.out, " TEMPFILE" + why.substr(0, why.size() - 1)), 1) << refused.out;
-  EXPECT_EQ(test::countLines(refused.out, " RESUMEF" + why.substr(0, why.size() - 1)), 1) << refused.out;
+  EXPECT_EQ(refused.out.find(password), std::string::npos);
+  std::string reason;
+  switch (installed.status) {
+    case AdminSettingStatus::missing:
+      reason = "Administrator setting not installed (" + installedFile.lexically_normal().string() + ")";
+      break;
+    case AdminSettingStatus::unreadable:
+      reason = "Administrator setting unreadable (" + installedFile.lexically_normal().string() + ")";
+      break;
+    case AdminSettingStatus::ok:
+      reason = "no administrator-password line in inpparm.dat";
+      break;
+  }
+  EXPECT_EQ(test::countLines(refused.out, " TEMPFILE is an advanced card: " + reason), 1) << refused.out;
+  EXPECT_EQ(test::countLines(refused.out, " RESUMEF is an advanced card: " + reason), 1) << refused.out;
   EXPECT_FALSE(fs::exists(program / "TEMP"));
 
   TempFolder tests;

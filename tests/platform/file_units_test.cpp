@@ -181,14 +181,14 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   units().replaceFile("RESTART.DAT", "new 1\nnew 2\nnew 3\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "new 1\nnew 2\nnew 3\n");
   EXPECT_EQ(slurp("RESTART.DAT.tmp"), "first\n");
-  units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it is written over
+  units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it replaces
   EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");
   EXPECT_EQ(slurp("RESTART.DAT.tmp"), "new 1\nnew 2\nnew 3\n");
 
   std::vector<std::string> seen;
   units().setRecordHook([&](std::string_view name) {
     seen.emplace_back(name);
-    EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");  // the old file, whole, until the exchange
+    EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");  // the old file, whole, until the rename
     EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
   });
   units().replaceFile("RESTART.DAT", "next\n", false);
@@ -196,10 +196,11 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   EXPECT_EQ(seen, std::vector<std::string>{"RESTART.DAT"});
   EXPECT_EQ(slurp("RESTART.DAT"), "next\n");
 
-  // A temporary file left by a killed run is written over by the next replacement.
+  // A temporary file left by a killed run is removed and made afresh by the next replacement.
   put("RESTART.DAT.tmp", "left by a killed run, longer than the text\n");
   units().replaceFile("RESTART.DAT", "again\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
+  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
   units().removeFile("RESTART.DAT", true);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
@@ -236,7 +237,7 @@ TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
   units().updateFile("RESTART.DAT", "H\ncounters 0002\n", false);  // the same text: written in place too
   EXPECT_EQ(inode("RESTART.DAT"), held);
 
-  // Whole replacements: the file then has another inode (the old one is the temporary file).
+  // Whole replacements: the file then has another inode than the one that stood at its name.
   const std::string page(FileUnits::kUpdatePageBytes - 4, 'p');
   struct Step {
     const char* what;
@@ -266,8 +267,9 @@ TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    const auto before = inode("RESTART.DAT");
     step.disturb();
+    // The file as it stands now (the one freed by the disturbance may give its number to the new).
+    const auto before = inode("RESTART.DAT");
     units().updateFile("RESTART.DAT", step.text, step.durable);
     EXPECT_EQ(slurp("RESTART.DAT"), step.text);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "RESTART.DAT")));
@@ -282,6 +284,78 @@ TEST_F(FileUnitsTest, UpdatesAFileInPlaceOnlyWhileItIsTheFileItLeft) {
   units().removeFile("RESTART.DAT");
   units().updateFile("RESTART.DAT", page + "xy\nzq\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), page + "xy\nzq\n");
+}
+
+// Nothing is written through a link in the place of either name, nor through a hard link: the
+// temporary file is always a new file. A link (or a folder) at the temporary name stays as it
+// was, and the replacement fails naming the temporary file; a link at the file's own name is
+// replaced by the new file, its target untouched.
+TEST_F(FileUnitsTest, ReplacementNeverWritesThroughALink) {
+  put("victim.txt", "the victim's text\n");
+  fs::create_symlink("victim.txt", dir_ / "RESTART.DAT.tmp");
+  try {
+    units().replaceFile("RESTART.DAT", "counters\n", false);
+    ADD_FAILURE() << "a link at the temporary name was written through";
+  } catch (const FileUnitError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": a symbolic link stands in its place");
+  }
+  units().removeFile("RESTART.DAT", true);  // the end of a run: the link stays
+  EXPECT_TRUE(fs::is_symlink(dir_ / "RESTART.DAT.tmp"));
+  EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
+  EXPECT_FALSE(exists("RESTART.DAT"));
+  fs::remove(dir_ / "RESTART.DAT.tmp");
+
+  fs::create_symlink("no-such-target", dir_ / "RESTART.DAT.tmp");  // a dangling link is not followed
+  EXPECT_THROW(units().replaceFile("RESTART.DAT", "counters\n", false), FileUnitError);
+  EXPECT_FALSE(exists("no-such-target"));
+  fs::remove(dir_ / "RESTART.DAT.tmp");
+
+  fs::create_directory(dir_ / "RESTART.DAT.tmp");
+  try {
+    units().replaceFile("RESTART.DAT", "counters\n", false);
+    ADD_FAILURE() << "a folder at the temporary name";
+  } catch (const FileUnitError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": Is a directory");
+  }
+  units().removeFile("RESTART.DAT", true);
+  EXPECT_TRUE(fs::is_directory(dir_ / "RESTART.DAT.tmp"));
+  fs::remove(dir_ / "RESTART.DAT.tmp");
+
+  fs::create_hard_link(dir_ / "victim.txt", dir_ / "RESTART.DAT.tmp");  // another name of the victim
+  units().replaceFile("RESTART.DAT", "counters\n", false);
+  EXPECT_EQ(slurp("RESTART.DAT"), "counters\n");
+  EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
+
+  fs::remove(dir_ / "RESTART.DAT");
+  fs::create_symlink("victim.txt", dir_ / "RESTART.DAT");
+  units().replaceFile("RESTART.DAT", "new counters\n", false);
+  EXPECT_FALSE(fs::is_symlink(dir_ / "RESTART.DAT"));
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));  // the link was replaced, not kept under the other name
+  EXPECT_EQ(slurp("RESTART.DAT"), "new counters\n");
+  EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
+}
+
+// The work files of the program refuse a link at their name: an open with Links::Refuse, and the
+// "fort.<unit>" file of a unit written without an open. A link is followed otherwise.
+TEST_F(FileUnitsTest, WorkFilesAreNotOpenedThroughALink) {
+  put("victim.txt", "the victim's text\n");
+  fs::create_symlink("victim.txt", dir_ / "OUT_TEMP.DAT");
+  for (OpenStatus status : {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Scratch, OpenStatus::Old}) {
+    EXPECT_EQ(units().open(kTempResultUnit, "OUT_TEMP.DAT", status, OpenAccess::Sequential, Links::Refuse),
+              ELOOP);
+    EXPECT_FALSE(units().isOpen(kTempResultUnit));
+  }
+  fs::create_symlink("victim.txt", dir_ / "fort.26");
+  EXPECT_THROW(units().writeLine(kBewListingUnit, "node"), FileUnitError);
+  EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "OUT_TEMP.DAT"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "fort.26"));
+
+  fs::create_symlink("victim.txt", dir_ / "outlook.dat");  // a table of the user's: the link is followed
+  ASSERT_EQ(units().open(kOutlookUnit, "outlook.dat", OpenStatus::Unknown, OpenAccess::Append), 0);
+  units().writeLine(kOutlookUnit, "row");
+  units().close(kOutlookUnit);
+  EXPECT_EQ(slurp("victim.txt"), "the victim's text\nrow\n");
 }
 
 // The record hook sees every record written to a file, by the file's name, and none of a sink;

@@ -52,7 +52,9 @@ TEST(MapRegion, BoundsKeepTheMarginLessHalfADegreeAndTheirFormerValuesFromMinusO
       EXPECT_GE(r.bound[3], lat + 0.2 + spare) << x;
       const double bounds[4] = {x - margin, x + 0.3 + margin, lat - margin, lat + 0.2 + margin};
       for (int k = 0; k < 4; ++k) {
-        if (bounds[k] >= -0.5) EXPECT_EQ(r.bound[k], static_cast<int>(std::trunc(bounds[k] + 0.5))) << x;
+        if (bounds[k] >= -0.5) {
+          EXPECT_EQ(r.bound[k], static_cast<int>(std::trunc(bounds[k] + 0.5))) << x;
+        }
       }
     }
   }

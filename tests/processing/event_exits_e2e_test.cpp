@@ -113,12 +113,16 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
 
 // With the HEAD card the headers fill the reference records by event id, 10,000 of them: an
 // earthquake numbered beyond is processed all the same, only its record is not stored. The
-// numbering goes on from a restart file, as a long catalogue would reach it.
+// numbering goes on from a restart file after 10,000 earthquakes without data points, as a long
+// catalogue would reach it.
 TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
-  SeededRun r("OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n", {test::fivePointEvent()});
+  std::vector<InputEvent> events(10000);
+  for (InputEvent& event : events) event.announcedCount = 0;
+  events.push_back(test::fivePointEvent());
+  SeededRun r("OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n", events);
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 10001;
-  counters[RestartFile::LN_REST] = 6;
+  counters[RestartFile::LN_REST] = 10006;
   counters[RestartFile::N_DATA] = 5;
   test::writeFile(r.folder / "RESTART.DAT",
                   "    2.\\\n    2.\\\nH\n" + formatRestartCounters(counters) + "\n");

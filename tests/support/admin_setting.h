@@ -36,6 +36,9 @@ class ScopedAdminSetting {
   // With `installed` the setting file holds the hash of kPassword; without it the variable names a
   // file that does not exist.
   explicit ScopedAdminSetting(bool installed = true);
+  // The setting file holds the hash of `password` (one the gate can use).
+  explicit ScopedAdminSetting(std::string_view password);
+  explicit ScopedAdminSetting(const char* password) : ScopedAdminSetting(std::string_view(password)) {}
   ~ScopedAdminSetting();
   ScopedAdminSetting(const ScopedAdminSetting&) = delete;
   ScopedAdminSetting& operator=(const ScopedAdminSetting&) = delete;
@@ -43,6 +46,8 @@ class ScopedAdminSetting {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  explicit ScopedAdminSetting(std::optional<std::string_view> password);
+
   TempFolder folder_;
   std::filesystem::path file_;
   std::optional<std::string> previous_;

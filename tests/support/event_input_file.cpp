@@ -39,6 +39,20 @@ std::string inputFileText(const std::vector<InputEvent>& events) {
   return text;
 }
 
+std::string earthquakesOfEqualSize(int count, int points) {
+  std::vector<InputEvent> events;
+  for (int k = 1; k <= count; ++k) {
+    InputEvent event;
+    event.year = 1900 + k;
+    event.locality = "Quake" + std::to_string(k);
+    for (int i = 0; i < points; ++i) {
+      event.points.push_back({42.0 + 0.01 * i, 13.0 + 0.01 * k, 6.0, "Place" + std::to_string(i + 1)});
+    }
+    events.push_back(event);
+  }
+  return inputFileText(events);
+}
+
 InputEvent fivePointEvent() {
   InputEvent e;
   e.year = 1781;

@@ -38,6 +38,11 @@ std::string pointLine(const InputPoint& point);
 // Header and point lines of each earthquake, one after another.
 std::string inputFileText(const std::vector<InputEvent>& events);
 
+// `count` earthquakes of `points` data points each, one header and `points` lines apiece: the
+// input file that the restart counters N_EVENT k, N_DATA `points` and LN_REST k * (points + 1)
+// describe (the counters of a restart must fit the input file).
+std::string earthquakesOfEqualSize(int count, int points);
+
 // The five data points of intensities 8, 7.5, 7, 7 and 6 used by the barycentre tests: the top
 // class holds one point, widened to the four points of 7 and more; Ie = 7.5.
 InputEvent fivePointEvent();

@@ -1,0 +1,286 @@
+// The checks of a restart. An interrupted run (the seeded program killed in its third earthquake)
+// is copied for each case, one thing in it is changed so that RESTART.DAT no longer fits the cards
+// or the files, and the program is started with the answer yes: every such restart is refused
+// with status 3 and a line that says why, RESTART.DAT stays byte for byte as it was, and no file or
+// folder is made or changed (in the working folder, the output folder and a folder outside).
+#include "control/restart_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "run/restart_writes.h"
+#include "support/event_input_file.h"
+#include "support/restart_run.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+// Methods 0 and 2, no bootstrap, the old-format tables beside the new ones and the MATLAB tables:
+// every table that a restart cuts back to a count of lines; and the grid search, whose node
+// listing "fort.26" in the working folder a restart cuts back too.
+constexpr char kCards[] =
+    "OUTFOLDER RUN\n"
+    "OUTPUT        1\n"
+    "OUTLOOK       3\n"
+    "OUTSUMM       3\n"
+    "MATLAB\n"
+    "BEW\n"
+    "ATTLOC       10    0    1    0    0    0    0\n";
+
+// Every entry below `root` (folders too, by their path and "<folder>"), with the bytes of the files.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(entry.path(), root).generic_string();
+    entries[name] = entry.is_directory() ? std::string("<folder>") : test::readFile(entry.path());
+  }
+  return entries;
+}
+
+// The interrupted run, made once: `work` (the working folder, with the output folder RUN) and
+// `outside` (a folder beside it that holds a file of its own).
+const fs::path& interruptedRun() {
+  static TempFolder root;
+  static bool made = false;
+  if (made) return root.path();
+  made = true;
+  const fs::path work = root / "work";
+  test::writeFile(work / "inpparm.dat", kCards);
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  test::writeFile(root / "outside" / "own.txt", "a file of another run\n");
+  std::string missed;
+  EXPECT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
+  return root.path();
+}
+
+// The lines of a restart file and its counters, written back with the counters they hold.
+class RestartLines {
+ public:
+  explicit RestartLines(const fs::path& file) : file_(file), lines_(test::readLines(file)) {}
+  std::vector<std::string>& lines() { return lines_; }
+  RestartCounters& counters() {
+    if (!counters_) counters_ = parseRestartCounters(lines_.back());
+    return counters_.value();
+  }
+  void write() {
+    if (counters_) lines_.back() = formatRestartCounters(*counters_);
+    test::writeFile(file_, test::joinLines(lines_));
+  }
+
+ private:
+  fs::path file_;
+  std::vector<std::string> lines_;
+  std::optional<RestartCounters> counters_;
+};
+
+// Changes the counters of the restart file in `work`.
+void changeCounters(const fs::path& work, const std::function<void(RestartCounters&)>& change) {
+  RestartLines file(work / "RESTART.DAT");
+  change(file.counters());
+  file.write();
+}
+
+// Replaces line `index` (0-based) of the restart file in `work`.
+void changeLine(const fs::path& work, std::size_t index, const std::string& line) {
+  RestartLines file(work / "RESTART.DAT");
+  file.lines().at(index) = line;
+  file.write();
+}
+
+// Moves the file `name` of the case to the folder outside and puts a link to it in its place.
+void replaceByLink(const fs::path& root, const std::string& name) {
+  const fs::path target = root / "outside" / fs::path(name).filename();
+  fs::rename(root / name, target);
+  fs::create_symlink(target, root / name);
+}
+
+struct RefusalCase {
+  const char* name;
+  // Changes the copy of the interrupted run (`root`, with `root`/work the working folder).
+  std::function<void(const fs::path& root)> change;
+  std::vector<std::string> why;  // the console lines that say why (after the leading blank)
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+// The UNUSABLE report with the lines that say why, as a pattern: "<root>" stands for the folder of
+// the case, any other "<...>" for a number taken from the files.
+std::regex reportPattern(const std::vector<std::string>& why, const fs::path& root) {
+  auto literal = [](std::string_view text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(std::string(text), special, R"(\$&)");
+  };
+  std::string pattern =
+      literal(" --------------------------------------------------\n  FILE - RESTART.DAT - UNUSABLE\n");
+  for (std::string line : why) {
+    for (std::size_t at; (at = line.find("<root>")) != std::string::npos;) line.replace(at, 6, root.string());
+    pattern += literal(" ");
+    for (std::size_t from = 0;;) {
+      const std::size_t open = line.find('<', from);
+      pattern += literal(line.substr(from, open == std::string::npos ? std::string::npos : open - from));
+      if (open == std::string::npos) break;
+      pattern += "-?[0-9]+";
+      from = line.find('>', open) + 1;
+    }
+    pattern += "\n";
+  }
+  pattern += literal("      RESTART NOT POSSIBLE \n");
+  return std::regex(pattern);
+}
+
+class RefusedRestart : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
+  const RefusalCase& c = GetParam();
+  TempFolder root;
+  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
+  const fs::path work = root / "work";
+  ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
+  c.change(root.path());
+  const std::map<std::string, std::string> before = snapshot(root.path());
+  const test::RunResult result = test::runBinary(work, "y\n");
+  EXPECT_EQ(result.exitStatus, 3) << result.out;
+  EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.why, root.path())))
+      << "expected the report with:\n"
+      << test::joinLines(c.why) << "got:\n"
+      << result.out;
+  EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
+}
+
+// The same copy, unchanged, is resumed to its end: the changes above are what the checks refuse.
+TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
+  TempFolder root;
+  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
+  RestartLines file(root / "work" / "RESTART.DAT");
+  ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
+  const test::RunResult result = test::runBinary(root / "work", "y\n");
+  EXPECT_EQ(result.exitStatus, 0) << result.out;
+  EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartCheck, RefusedRestart,
+    ::testing::Values(
+        // Folder lines: the length field against its text.
+        RefusalCase{"BasePathLengthOfAnotherText",
+                    [](const fs::path& root) { changeLine(root / "work", 0, "    2.\\new"); },
+                    {"Line 1 of RESTART.DAT gives the length 2 to the folder text: .\\new"}},
+        RefusalCase{"OutputFolderLengthOfAnotherText",
+                    [](const fs::path& root) { changeLine(root / "work", 1, "    3RUN\\"); },
+                    {"Line 2 of RESTART.DAT gives the length 3 to the folder text: RUN\\"}},
+        // Folders that the cards do not give.
+        RefusalCase{
+            "OutputFolderOfOtherCards",
+            [](const fs::path& root) {
+              test::writeFile(root / "work" / "inpparm.dat", std::string("OUTFOLDER RUN2\n") + (kCards + 14));
+            },
+            {"Folder of RESTART.DAT not given by the cards: RUN/", "The cards give the folder: RUN2/"}},
+        RefusalCase{"PlantedBasePathElsewhere",
+                    [](const fs::path& root) {
+                      const std::string outside = (root / "outside").string() + "\\";
+                      changeLine(root / "work", 0,
+                                 formatRestartFolderLine(static_cast<int>(outside.size()), outside));
+                    },
+                    {"Folder of RESTART.DAT not given by the cards: <root>/outside/RUN/",
+                     "The cards give the folder: RUN/"}},
+        RefusalCase{
+            "PlantedFolderClimbingOut",
+            [](const fs::path& root) { changeLine(root / "work", 1, "   11..\\outside\\"); },
+            {"Folder of RESTART.DAT not given by the cards: ../outside/", "The cards give the folder: RUN/"}},
+        RefusalCase{"OutputFolderGone",
+                    [](const fs::path& root) { fs::remove_all(root / "work" / "RUN"); },
+                    {"Output folder of RESTART.DAT does not exist: RUN/"}},
+        // Counters that the input file does not give.
+        RefusalCase{
+            "ReadLinesBeyondTheInputFile",
+            [](const fs::path& root) {
+              changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
+            },
+            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
+             "data points, last line <end>",
+             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+        // The cards of a calibration run: the card reader of the checks writes no card copy.
+        RefusalCase{
+            "CardCopyOfACalibrationRunUntouched",
+            [](const fs::path& root) {
+              test::writeFile(root / "work" / "inpparm.dat", std::string(kCards) + "COMPCOEF      3\n");
+              test::writeFile(root / "work" / "RUN" / "outparm.dat",
+                              "the card copy of the interrupted run\n");
+              changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
+            },
+            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
+             "data points, last line <end>",
+             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+        RefusalCase{"EarthquakeBeyondTheInputFile",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work",
+                                     [](RestartCounters& c) { c[RestartFile::N_EVENT] = 99999; });
+                    },
+                    {"Earthquake 99999 (N_EVENT) is not in the input file \"input.dat\": it holds 8"}},
+        RefusalCase{
+            "NumberOfAnotherEarthquake",
+            [](const fs::path& root) {
+              changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::N_EVENT]; });
+            },
+            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
+             "data points, last line <end>",
+             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
+        RefusalCase{
+            "DataPointsOfAnotherEarthquake",
+            [](const fs::path& root) {
+              changeCounters(root / "work", [](RestartCounters& c) { ++c[RestartFile::N_DATA]; });
+            },
+            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
+             "data points, last line <end>",
+             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
+        RefusalCase{"InputFileGone",
+                    [](const fs::path& root) { fs::remove(root / "work" / "input.dat"); },
+                    {"Unable to open file \"input.dat\": No such file or directory"}},
+        // Tables shorter than the lines their cut-back keeps.
+        RefusalCase{
+            "SummaryTableEmptied",
+            [](const fs::path& root) { test::writeFile(root / "work" / "RUN" / "outsummary.dat", ""); },
+            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"}},
+        RefusalCase{
+            "MatlabTableCut",
+            [](const fs::path& root) {
+              test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
+            },
+            {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"}},
+        // Work files that the restart cuts back or writes over, in the output folder and in the
+        // working folder, replaced by a link to the file of another run.
+        RefusalCase{
+            "LinkAtTheTemporaryResultFile",
+            [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
+            {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"}},
+        RefusalCase{"LinkAtTheGridSearchListing",
+                    [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
+                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"}},
+        // A file that cannot be read in its layout (no line says why).
+        RefusalCase{"CountersLineUnreadable",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      changeLine(root / "work", file.lines().size() - 1, "not a counters line");
+                    },
+                    {}},
+        RefusalCase{"EndsBeforeTheCounters",
+                    [](const fs::path& root) {
+                      const std::vector<std::string> lines = test::readLines(root / "work" / "RESTART.DAT");
+                      test::writeFile(root / "work" / "RESTART.DAT", test::joinLines({lines[0], lines[1]}));
+                    },
+                    {}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,79 @@
+// The earthquakes of the input file read again as the method-0 pass meets them: a blank record
+// before a header is passed over, each header is followed by the records it announces, and the
+// lines read are counted as LN_REST counts them.
+#include "processing/earthquake_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/init_defaults.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
+#include "run/run_parameters.h"
+#include "support/event_input_file.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+struct Scan {
+  explicit Scan(const std::string& text) : units(folder.path()) {
+    test::writeFile(folder / "input.dat", text);
+    EXPECT_EQ(units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+  }
+  test::TempFolder folder;
+  FileUnits units;
+  RunParameters run;
+  Format format{kDefaultEventFormat};
+  EarthquakeScan scan{units, kInputFileUnit, run, format};
+};
+
+test::InputEvent quake(int year, int points) {
+  test::InputEvent event;
+  event.year = year;
+  for (int i = 0; i < points; ++i) event.points.push_back({42.0, 13.0 + 0.1 * i, 6.0, "Place"});
+  return event;
+}
+
+TEST(EarthquakeScan, ReadsHeadersAndPassesOverTheirDataPoints) {
+  const std::string first = test::inputFileText({quake(1901, 2)});
+  const std::string second = test::inputFileText({quake(1902, 0)});
+  const std::string third = test::inputFileText({quake(1903, 3)});
+  Scan s(first + std::string(60, ' ') + "\n" + second + third);  // a blank record before the second
+  EventHeader h;
+  ASSERT_TRUE(s.scan.nextHeader(h));
+  EXPECT_EQ(h.year, 1901);
+  EXPECT_EQ(h.dataCount, 2);
+  EXPECT_EQ(s.scan.linesRead(), 1);
+  ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
+  ASSERT_TRUE(s.scan.nextHeader(h));
+  EXPECT_EQ(h.year, 1902);
+  EXPECT_EQ(s.scan.linesRead(), 5);  // three lines of the first, the blank record and the header
+  ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
+  ASSERT_TRUE(s.scan.nextHeader(h));
+  EXPECT_EQ(h.year, 1903);
+  ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
+  EXPECT_EQ(s.scan.linesRead(), 9);
+  EXPECT_FALSE(s.scan.nextHeader(h));
+}
+
+TEST(EarthquakeScan, EndsAtTheEndOfTheFileAndAtAHeaderThatCannotBeRead) {
+  test::InputEvent cut = quake(1901, 2);
+  cut.announcedCount = 5;  // the file ends inside its data points
+  Scan ended(test::inputFileText({cut}));
+  EventHeader h;
+  ASSERT_TRUE(ended.scan.nextHeader(h));
+  EXPECT_FALSE(ended.scan.readPastDataPoints(h.dataCount));
+  EXPECT_EQ(ended.scan.linesRead(), 3);
+
+  Scan unreadable(test::inputFileText({quake(1901, 1)}) +
+                  "not a header at all, no digits where they belong\n");
+  ASSERT_TRUE(unreadable.scan.nextHeader(h));
+  ASSERT_TRUE(unreadable.scan.readPastDataPoints(h.dataCount));
+  EXPECT_FALSE(unreadable.scan.nextHeader(h));
+}
+
+}  // namespace
+}  // namespace quelt
