@@ -14,11 +14,11 @@ namespace quelt {
 
 // --- The run: restart file, cards and narrative ---
 inline constexpr int kRestartUnit = 444;  // "RESTART.DAT" (restartUnit)
-// "inpparm.dat" while the cards are read (unitWords.inpparm); after them, once per GMT export,
+// "inpparm.dat" while the cards are read (unitWords.inpparm); after them, in the GMT export,
 // "SETTING.BAT" in the CARDS folder.
 inline constexpr int kCardFileOrSettingBatUnit = 99;
-inline constexpr int kCardCopyUnit =
-    5;  // "outparm.dat", the card copy of a calibration run (unitWords.outparm)
+// "outparm.dat", the card copy of a calibration run (unitWords.outparm).
+inline constexpr int kCardCopyUnit = 5;
 inline constexpr int kOutfullUnit = 4;  // "outfull.dat" (unitWords.outfull while no bootstrap sample runs)
 // "outfull_bootstrap.dat" (unitWords.outfull while bootstrap samples run); a worker thread that fits
 // samples ahead captures on it, in its own file units, the report that the sample would write there.
