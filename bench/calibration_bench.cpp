@@ -13,6 +13,7 @@
 #include "calibration/storcoa.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt {
 namespace {
@@ -77,11 +78,12 @@ void BM_CompcnSynthetic120x80(benchmark::State& state) {
   std::ostringstream out;
   Console console(in, out);
   FileUnits units;
-  units.openDiscard(4);
-  units.openDiscard(5);
+  units.openDiscard(kOutfullUnit);
+  units.openDiscard(kCardCopyUnit);
   for (auto _ : state) {
     LikelihoodData likelihood;
-    benchmark::DoNotOptimize(COMPCN('E', 'E', 4, 5, 1, store, likelihood, units, console));
+    benchmark::DoNotOptimize(
+        COMPCN('E', 'E', kOutfullUnit, kCardCopyUnit, 1, store, likelihood, units, console));
     out.str("");
   }
 }

@@ -17,6 +17,7 @@
 #include "methods/maxlik.h"
 #include "methods/wgtdis.h"
 #include "platform/file_units.h"
+#include "platform/unit_numbers.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ void BM_Method6Location400(benchmark::State& state) {
   auto data = std::make_unique<LocationData>();
   auto work = std::make_unique<EpcseaWork>();
   FileUnits units;
-  units.openDiscard(64);
+  units.openDiscard(kOutfullBootstrapUnit);
   EpcseaInput in;
-  in.method = 6;
+  in.settings.method = 6;
   in.count = 400;
   in.latitude = p.lat;
   in.longitude = p.lon;
@@ -122,7 +123,7 @@ void BM_Method6Location400(benchmark::State& state) {
     r.latitude = 43.03;
     r.longitude = 12.98;
     r.intensity = 9.0;
-    EPCSEA(*data, *work, in, r, units, 64);
+    EPCSEA(*data, *work, in, r, units, kOutfullBootstrapUnit);
     calls += r.fitEvaluations;
   }
   state.counters["fit evaluations"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);

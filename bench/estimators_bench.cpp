@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void BM_ORIENN_400(benchmark::State& state) {
   const Field f = makeField(400);
   BenchFolder folder;
   quelt::FileUnits units(folder.dir, folder.dir);
-  units.openDiscard(64);
+  units.openDiscard(quelt::kOutfullBootstrapUnit);
   quelt::AzimuthInput in;
   in.distances = f.distance;
   in.azimuths = f.azimuth;
@@ -80,7 +81,7 @@ void BM_ORIENN_400(benchmark::State& state) {
   in.localities = f.names;
   quelt::AzimuthResult out;
   for (auto _ : state) {
-    quelt::ORIENN(in, out, units, 64);
+    quelt::ORIENN(in, out, units, quelt::kOutfullBootstrapUnit);
     benchmark::ClobberMemory();
   }
   state.counters["azimuth"] = out.azimuth;

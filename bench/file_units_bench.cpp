@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/file_units.h"
+#include "platform/unit_numbers.h"
 
 namespace {
 
@@ -86,12 +87,12 @@ BENCHMARK(BM_FileUnitsBackspaceAndReread)->Unit(benchmark::kMicrosecond);
 void BM_RestartFileReplacement(benchmark::State& state) {
   BenchFolder folder;
   quelt::FileUnits units(folder.dir, folder.dir);
-  units.open(3, "outlook_new.dat", quelt::OpenStatus::Replace);
+  units.open(quelt::kOutlookNewUnit, "outlook_new.dat", quelt::OpenStatus::Replace);
   const std::string text =
       "    2.\\\n    4RUN\\\n" + std::string(500, 'H') + "\n" + std::string(241, '7') + "\n";
   const bool durable = state.range(0) != 0;
   for (auto _ : state) {
-    units.writeLine(3, std::string(120, 'r'));
+    units.writeLine(quelt::kOutlookNewUnit, std::string(120, 'r'));
     units.flushAll();
     units.replaceFile("RESTART.DAT", text, durable);
   }
@@ -105,12 +106,12 @@ BENCHMARK(BM_RestartFileReplacement)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 void BM_RestartCountersInPlace(benchmark::State& state) {
   BenchFolder folder;
   quelt::FileUnits units(folder.dir, folder.dir);
-  units.open(3, "outlook_new.dat", quelt::OpenStatus::Replace);
+  units.open(quelt::kOutlookNewUnit, "outlook_new.dat", quelt::OpenStatus::Replace);
   std::string text = "    2.\\\n    4RUN\\\n" + std::string(500, 'H') + "\n" + std::string(241, '7') + "\n";
   units.updateFile("RESTART.DAT", text, false);
   int sample = 0;
   for (auto _ : state) {
-    units.writeLine(3, std::string(120, 'r'));
+    units.writeLine(quelt::kOutlookNewUnit, std::string(120, 'r'));
     text[text.size() - 2] = static_cast<char>('0' + ++sample % 10);
     units.updateFile("RESTART.DAT", text, false);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/attenuation_calibration_data.h"
 #include "run/calibration_data.h"
 #include "run/restart_share.h"

@@ -31,7 +31,6 @@ namespace quelt {
 
 struct RunContext;
 
-inline constexpr int kCalibrationStoreUnit = 125;
 inline constexpr char kCalibrationStoreName[] = "OUT_TEMP_CALIBRATION.DAT";
 
 // The entries of the stores already on file: the counts of RunParameters::calibrationCounters when

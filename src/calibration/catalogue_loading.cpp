@@ -10,6 +10,7 @@
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt {
 

@@ -15,9 +15,6 @@ class Console;
 class FileUnits;
 class Format;
 
-inline constexpr int kCatalogueInputUnit = 999;
-inline constexpr int kCatalogueCopyUnit = 998;
-
 // Day, month, hour, minute 99, year 9999, second 99.99 (a single-precision constant), both day
 // numbers 0.0.
 void presetCatalogueRecord(ReferenceCatalogue& catalogue, int n);

@@ -8,6 +8,7 @@
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt {
 namespace {
@@ -165,7 +166,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
   ReferenceFileRead read;
   read.path = std::string(zones.zoneFileName.head(zones.zoneFileNameLength));
   const std::string_view fileName = read.path;
-  read.openError = units.open(kZoneFileUnit, fileName, OpenStatus::Old);
+  read.openError = units.open(kReferenceInputUnit, fileName, OpenStatus::Old);
   if (read.openError != 0) return read;
   const FileRemarks remark{console, units, narrativeUnit, fileName};
   const Format vertexFormat("(F10.0,2X,F10.0)");
@@ -178,7 +179,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
   bool beyondCapacityReported = false;
   OpenPolygon open;
   std::string line;
-  while (units.readLine(kZoneFileUnit, line)) {
+  while (units.readLine(kReferenceInputUnit, line)) {
     ++lineNumber;
     if (line.size() > kZoneLineLength) line.resize(kZoneLineLength);
     if (c > kZoneCapacity) {  // no polygon open any more
@@ -263,7 +264,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     console.list("Details: ", zones.zoneGroupBounds[k] - zones.zoneGroupBounds[k - 1], kGroupLabels[k - 1],
                  zones.zoneGroupBounds[k - 1], zones.zoneGroupBounds[k]);
   }
-  units.close(kZoneFileUnit);
+  units.close(kReferenceInputUnit);
   return read;
 }
 

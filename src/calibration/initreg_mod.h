@@ -42,8 +42,6 @@
 
 namespace quelt {
 
-inline constexpr int kZoneFileUnit = 999;
-
 // Reads the zone file into `zones` (all zones are read again) and prints the report. Returns the
 // file's path, the zone count and, when the file cannot be opened, the system's error number (the
 // table is then left as it was). Remarks go to the console and, when `narrativeUnit` is above 0,

@@ -11,6 +11,7 @@
 #include "platform/fortran_format.h"
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "run/output_folders.h"
 #include "run/zone_table.h"
 
@@ -75,7 +76,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
   read.path = folder + std::string(kHypocentreListName);
-  read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
+  read.openError = units.open(kReferenceInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
   openCatalogueCopy(units, folder + "merge2_test.prn", remark);
@@ -91,7 +92,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
   bool namesReported = false;
   std::string line;
   ParsedLine parsed;
-  while (units.readLine(kCatalogueInputUnit, line)) {
+  while (units.readLine(kReferenceInputUnit, line)) {
     ++lineNumber;
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
@@ -132,7 +133,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const Ou
   }
   read.records = n - 1;
   reportCatalogueNames(c, console);
-  units.close(kCatalogueInputUnit);
+  units.close(kReferenceInputUnit);
   units.close(kCatalogueCopyUnit);
   return read;
 }

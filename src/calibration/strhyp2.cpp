@@ -10,6 +10,7 @@
 #include "platform/file_units.h"
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "run/output_folders.h"
 #include "run/zone_table.h"
 
@@ -243,7 +244,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
   read.path = folder + std::string(kMergedCatalogueName);
-  read.openError = units.open(kCatalogueInputUnit, read.path, OpenStatus::Old);
+  read.openError = units.open(kReferenceInputUnit, read.path, OpenStatus::Old);
   if (read.openError != 0) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
   openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", remark);
@@ -259,7 +260,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
   bool planeNamesReported = false;
   std::string line;
   std::string fault;
-  while (units.readLine(kCatalogueInputUnit, line)) {
+  while (units.readLine(kReferenceInputUnit, line)) {
     ++lineNumber;
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
@@ -320,7 +321,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const O
   for (int j = 1; j <= c.planeCatalogueNameCount; ++j) {
     console.list(" Planes: ", j, c.planeCatalogueNames[j].str());
   }
-  units.close(kCatalogueInputUnit);
+  units.close(kReferenceInputUnit);
   units.close(kCatalogueCopyUnit);
   return read;
 }

@@ -31,11 +31,6 @@ struct RunContext;
 inline constexpr int kCardLineLength = 200;
 inline constexpr int kKeywordColumns = 10;
 
-// Unit of the card copy "outparm.dat" in a calibration run.
-inline constexpr int kCardCopyUnit = 5;
-// Unit of the sink that takes the numerical library's output below output level 3.
-inline constexpr int kLibraryScratchUnit = 98;
-
 struct CardReader {
   FixedText<kCardLineLength> cardLine;  // the current line, columns 1-10 upper-cased
   std::string lineAsRead;               // the current line as read (for the echo and the copy)

@@ -11,6 +11,7 @@
 #include "control/restart_step.h"
 #include "control/restart_tables.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/restart_share.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -19,23 +20,10 @@ namespace quelt {
 
 namespace {
 
-constexpr int kOutlookNewUnit = 3;
-constexpr int kOutlookUnit = 109;
-constexpr int kOutsummaryNewUnit = 7;
-constexpr int kOutsummaryUnit = 108;
-constexpr int kOutsummaryXlsUnit = 51;
-constexpr int kOutlookNewBootstrapUnit = 66;
-constexpr int kOutsummaryNewBootstrapUnit = 67;
-constexpr int kOutsummaryXlsBootstrapUnit = 52;
-constexpr int kMatlabBootstrapUnit = 70;
-constexpr int kMatlabPqUnit = 110;
-constexpr std::array kRelDepUnits = {199, 198, 197, 189, 188, 187};
-constexpr int kRoseUnit = 179;
-constexpr int kMondrianUnit = 178;
-constexpr int kRoseBootstrapUnit = 169;
-constexpr int kMondrianBootstrapUnit = 168;
-constexpr int kTempResultUnit = 120;
-constexpr int kTempBootstrapUnit = 130;
+// In the order of RelDepUnit.
+constexpr std::array kRelDepUnits = {
+    kDeprelFileUnit,          kRosettaHFileUnit,          kRosettaMFileUnit,
+    kDeprelBootstrapFileUnit, kRosettaHBootstrapFileUnit, kRosettaMBootstrapFileUnit};
 
 int counter(const RunContext& ctx, RestartFile::Counter which) { return ctx.params.restartCounters[which]; }
 

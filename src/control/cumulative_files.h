@@ -4,18 +4,13 @@
 // MATLAB, depth-relation and fault tables (openCumulativeFiles, before the release banner and the
 // stop on card errors), then the temporary result files (openTemporaryResultFiles).
 //
-// Unit numbers: outlook_new 3 (bootstrap 66), outlook 109, outsummary_new 7 (67), outsummary 108,
-// outsummary_new.xls 51 (52), outfull_bootstrap 64, MATLAB bootstrap 70, MATLAB_PQ 110, DEPREL,
-// ROSETTAh, ROSETTAm 199, 198, 197 (twins 189, 188, 187), ROSE 179, MONDRIAN 178 (twins 169, 168),
-// OUT_TEMP 120, OUT_TEMP_BOOTSTRAP 130.
+// Their unit numbers are those of platform/unit_numbers.h.
 
 #include <string>
 
 namespace quelt {
 
 struct RunContext;
-
-inline constexpr int kOutfullBootstrapUnit = 64;
 
 void openCumulativeFiles(RunContext& ctx);
 void openTemporaryResultFiles(RunContext& ctx);

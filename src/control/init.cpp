@@ -2,6 +2,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/console_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -68,7 +69,7 @@ void INIT(RunContext& ctx) {
       ctx.console.list(line);
     }
   }
-  run.unitWords.inpparm = kCardFileUnit;
+  run.unitWords.inpparm = kCardFileOrSettingBatUnit;
   run.Ierrmod = ctx.units.open(run.unitWords.inpparm, kCardFileName, OpenStatus::Old) == 0 ? 0 : 1;
 }
 

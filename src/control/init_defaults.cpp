@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/unit_numbers.h"
+
 namespace quelt {
 
 namespace {
@@ -204,7 +206,7 @@ void setDefaults(RunParameters& run, OutputFolders& folders, CoefficientSets& co
   run.noI0 = false;
 
   // The card file is read on this unit; INIT opens it there.
-  run.unitWords.inpparm = kCardFileUnit;
+  run.unitWords.inpparm = kCardFileOrSettingBatUnit;
 }
 
 }  // namespace quelt

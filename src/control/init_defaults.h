@@ -30,9 +30,6 @@ inline constexpr char kDefaultEventFormat[] = "(i5,5i2,15x,a20,1x,f5.1,1x,i5)";
 inline constexpr char kDefaultIntensityFormat[] = "(2f7.3,1x,a5,1x,a20)";
 inline constexpr char kCurrentFolder[] = ".\\";
 
-// Unit of "outfull.dat" while no bootstrap sample runs.
-inline constexpr int kOutfullUnit = 4;
-
 void setMainProgramDefaults(RunParameters& run, OutputFolders& folders);
 
 void setDefaults(RunParameters& run, OutputFolders& folders, CoefficientSets& coefficientSets,

@@ -4,6 +4,7 @@
 #include "control/inputs.h"
 #include "control/parameters_summary.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -22,7 +23,7 @@ void endCardReading(RunContext& ctx, CardReader& /*reader*/) {
   // unit): "outfull.dat" from output level 3 on, otherwise a sink of their own.
   int libraryUnit = run.unitWords.outfull;
   if (run.outputLevel < 3) {
-    libraryUnit = kLibraryScratchUnit;
+    libraryUnit = kIntcorOrLibrarySinkUnit;
     ctx.units.openDiscard(libraryUnit);
   }
   UMACH(ctx.numerics, 2, libraryUnit);

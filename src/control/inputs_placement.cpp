@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -19,7 +20,6 @@ namespace quelt {
 
 namespace {
 
-constexpr int kMoveUnit = 1036;
 constexpr char kOutfullName[] = "outfull.dat";
 constexpr char kCardCopyName[] = "outparm.dat";
 
@@ -117,17 +117,18 @@ void moveOutfull(RunContext& ctx) {
   const std::string current = ctx.units.name(unit);
   const std::string target = outputFolderPath(ctx, kOutfullName);
   if (sameFile(ctx, current, target)) return;
-  if (ctx.units.open(kMoveUnit, target, OpenStatus::Replace) != 0) return;  // it stays where it is
+  if (ctx.units.open(kOutfullMoveUnit, target, OpenStatus::Replace) != 0) return;  // it stays where it is
 
   ctx.units.rewind(unit);
   std::string line;
   while (ctx.units.readLine(unit, line)) {
     const std::size_t end = line.find_last_not_of(' ');
-    ctx.units.writeLine(
-        kMoveUnit, end == std::string::npos ? std::string_view() : std::string_view(line).substr(0, end + 1));
+    ctx.units.writeLine(kOutfullMoveUnit, end == std::string::npos
+                                              ? std::string_view()
+                                              : std::string_view(line).substr(0, end + 1));
   }
   ctx.units.close(unit, CloseStatus::Delete);
-  ctx.units.close(kMoveUnit);
+  ctx.units.close(kOutfullMoveUnit);
   if (ctx.units.open(unit, target, OpenStatus::Unknown, OpenAccess::Append) != 0) stopOnFile(ctx, target);
   rewriteRestartFile(ctx);
 }

@@ -21,6 +21,7 @@
 #include "platform/nameni.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/process.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"

@@ -19,6 +19,7 @@
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
+#include "platform/unit_numbers.h"
 #include "processing/earthquake_scan.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"

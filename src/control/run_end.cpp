@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 

@@ -17,6 +17,7 @@
 #include "platform/nameni.h"
 #include "platform/namenotbm.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histendbat.h"
 #include "plotpages/writegmtout.h"
@@ -35,8 +36,6 @@ namespace quelt {
 
 namespace {
 
-constexpr int kPlainScratchUnit = 129;
-constexpr int kBootstrapScratchUnit = 139;
 constexpr char kScratchName[] = "filetemp.txt";
 
 enum class Pass { mapinfo, gmt };
@@ -79,8 +78,8 @@ class Driver {
            std::string(temp.text.head(temp.length)) + kScratchName;
   }
   void closeScratch() {
-    ctx_.units.close(kPlainScratchUnit, CloseStatus::Delete);
-    ctx_.units.close(kBootstrapScratchUnit, CloseStatus::Delete);
+    ctx_.units.close(kExportScratchUnit, CloseStatus::Delete);
+    ctx_.units.close(kExportBootstrapScratchUnit, CloseStatus::Delete);
   }
 
   RunContext& ctx_;
@@ -280,7 +279,7 @@ void Driver::endOfKind(int m, int kind) {
 void Driver::turnKind(int m, int kind, bool& plainCopied) {
   const bool bootstrapKind = kind == 2;
   const int source = bootstrapKind ? ctx_.resultUnits.tempBootstrapUnit : ctx_.resultUnits.tempResultUnit;
-  const int scratch = bootstrapKind ? kBootstrapScratchUnit : kPlainScratchUnit;
+  const int scratch = bootstrapKind ? kExportBootstrapScratchUnit : kExportScratchUnit;
   work_.names.prefix1 = bootstrapKind ? "Bootstrap_" : "F_";
 
   const std::string path = scratchPath();

@@ -58,13 +58,13 @@ void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sort
 
 void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaResult& out, FileUnits& units,
             int unit) {
-  const int m = in.method;
+  const int m = in.settings.method;
   assert(m >= 1 && m <= 6);
   assert(static_cast<int>(in.latitude.size()) >= in.count &&
          static_cast<int>(in.longitude.size()) >= in.count &&
          static_cast<int>(in.intensity.size()) >= in.count);
-  data.bilinearCoeffs = in.bilinear;
-  data.likelihoodFlag = in.likelihood;
+  data.bilinearCoeffs = in.settings.bilinear;
+  data.likelihoodFlag = in.settings.likelihood;
   out.status = EpcseaStatus::tooFewData;
   out.k = m == 1 ? 2 : m == 2 ? 3 : m;
   const int k = out.k;
@@ -82,7 +82,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   for (int i = 0; i < in.count && n < kMaxDataPoints; ++i) {
     if (!(std::fmod(in.intensity[i], 0.5) < 0.0001)) continue;
     const double d = DISTGEO(startLat, startLon, in.latitude[i], in.longitude[i]);
-    if (in.selectionLaw == 1 && !(out.intensity - DIEX_BILI(data, d) >= 4.0)) continue;
+    if (in.settings.selectionLaw == 1 && !(out.intensity - DIEX_BILI(data, d) >= 4.0)) continue;
     data.mdpLatitude[n] = in.latitude[i];
     data.mdpLongitude[n] = in.longitude[i];
     work.index[n] = i;
@@ -108,7 +108,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   data.referenceIntensity = out.intensity;
 
   // At least one point, whatever the card says: a fit of nothing has no meaning.
-  const int minData = in.minData < 1 ? 1 : in.minData;
+  const int minData = in.settings.minData < 1 ? 1 : in.settings.minData;
   if (n < minData) {
     units.writeLine(unit, "");
     units.write(unit, kLowDataRecord, " N data low            : ", n, "  iteration abandoned");
@@ -117,7 +117,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
     return;
   }
 
-  WGTDIS(in.weightIntervals, n, work.distance, data.mdpWeight);
+  WGTDIS(in.settings.weightIntervals, n, work.distance, data.mdpWeight);
 
   MaxlikStart start;
   start.method = m;
@@ -128,9 +128,9 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   start.intensity = ie0;
   start.a = data.attenuationLinear;
   start.b = data.attenuationLog;
-  start.latHalfRange = in.latHalfRange;
-  start.lonHalfRange = in.lonHalfRange;
-  start.maxDepth = in.maxDepth;
+  start.latHalfRange = in.settings.latHalfRange;
+  start.lonHalfRange = in.settings.lonHalfRange;
+  start.maxDepth = in.settings.maxDepth;
   const MaxlikResult fit = MAXLIK(data, start);
   out.bounds = boundsReached(m, k, maxlikBox(start, data.likelihoodFlag), fit.x);
   const double F = fit.f;
@@ -149,7 +149,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
     if (k >= 5) errors.a = kMissing;
     if (k >= 6) errors.b = kMissing;
   } else {
-    ERRORS(data, m, k, in.outputLevel, units, unit, x, out.covariance, errors);
+    ERRORS(data, m, k, in.settings.outputLevel, units, unit, x, out.covariance, errors);
   }
   out.latErrorKm = errors.latitude;
   out.lonErrorKm = errors.longitude;
@@ -166,11 +166,12 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   // A NaN fails every one of these tests.
   const bool errorsUsable = !out.withoutFreedom && errors.depth >= 0.0 && errors.intensity >= 0.0 &&
                             errors.latitude >= 0.0 && errors.longitude >= 0.0;
-  if (errorsUsable) ELLIPS(m, k, in.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
+  if (errorsUsable)
+    ELLIPS(m, k, in.settings.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
   out.eccentricity = eccentricityOf(out.ellipse.axis[0], out.ellipse.axis[2]);
   if (errorsUsable) {
     EllipseAxes horizontal;
-    ELLIPS(3, 3, in.outputLevel, units, unit, out.covariance, out.latitude, horizontal);
+    ELLIPS(3, 3, in.settings.outputLevel, units, unit, out.covariance, out.latitude, horizontal);
     out.horizontalMajor = horizontal.axis[0];
     out.horizontalMajorAzimuth = horizontal.azimuth[0];
     out.horizontalMinor = horizontal.axis[2];
@@ -210,7 +211,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
       aicc = -(F + K + static_cast<double>(K * (K + 1)) / (n - K - 1));
       bic = -(F + (K / 2.0) * std::log(n / 6.283185307));
     }
-    if (in.outputLevel >= 2) {
+    if (in.settings.outputLevel >= 2) {
       units.write(unit, kStatisticRecord, " AICC                  : ", aicc);
       units.write(unit, kStatisticRecord, " BIC                   : ", bic);
       units.writeLine(unit, "");
@@ -233,7 +234,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   }
   out.nearestDistance = nearest;
 
-  WGTDIS(in.weightIntervals, n, work.distance, data.mdpWeight);
+  WGTDIS(in.settings.weightIntervals, n, work.distance, data.mdpWeight);
 
   double sumWeight = 0.0;
   double sumWeightedMagnitude = 0.0;
@@ -241,7 +242,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   for (int i = 0; i < n; ++i) {
     work.backIntensity[i] =
         work.intensity[i] + DIEXM6(work.distance[i], depth, out.a, out.b, data.attenuationDepth);
-    work.magnitude[i] = in.mIeCoefB * work.backIntensity[i] + in.mIeCoefA;
+    work.magnitude[i] = in.settings.mIeCoefB * work.backIntensity[i] + in.settings.mIeCoefA;
     sumWeight += data.mdpWeight[i];
     sumWeightedMagnitude += data.mdpWeight[i] * work.magnitude[i];
     sumResidual += work.residual[i];
@@ -257,7 +258,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   azimuthalGap(n, work.azimuth, work.sorted, out.gap, out.gapBegin, out.gapEnd);
   out.usedCount = n;
 
-  if (in.outputLevel >= 4) {
+  if (in.settings.outputLevel >= 4) {
     units.write(unit, kTextRecord, " Data used to locate epi/hypocenter");
     units.writeLine(unit, "");
     units.write(unit, kTextRecord,

@@ -4,8 +4,10 @@
 // and derives errors, error ellipses, fit statistics, magnitudes and the azimuthal gap. A fit with
 // no more used data points than fitted variables gets no errors and no ellipses.
 #include <array>
+#include <cstring>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "methods/errors.h"
 #include "methods/maxlik.h"
@@ -16,25 +18,42 @@ namespace quelt {
 
 class FileUnits;
 
-// What the location reads of the run configuration and of the data set.
+// What the location reads of the run configuration: everything but the data points.
+struct EpcseaSettings {
+  double mIeCoefA = 2.466;  // M = mIeCoefB * Ie + mIeCoefA
+  double mIeCoefB = 1.842;
+  std::array<double, 3> bilinear{0.53, 0.055, 0.022};  // a0, a1, a2 of DIEX_BILI
+  double latHalfRange = 2.0;                           // attLocParameters (ATTLOC), degrees
+  double lonHalfRange = 2.0;
+  double maxDepth = 250.0;  // km
+  int method = 1;           // 1 to 6
+  int outputLevel = 1;      // OUTPUT
+  int minData = 10;         // attLocMinData (ATTLOC); below 1 counts as 1
+  int weightIntervals = 1;  // distanceWeightIntervals (WGTDIS)
+  int likelihood = 1;       // regressionMethod (METREGR): copied to likelihoodFlag
+  int selectionLaw = 2;     // 1 when the regression-law letter is S, 2 otherwise
+
+  // Equal when equal bit for bit (a NaN equals itself, -0.0 differs from +0.0): equal settings
+  // locate the same data the same way. The record has no padding (below), so the comparison takes
+  // in every field, one added later included.
+  friend bool operator==(const EpcseaSettings& a, const EpcseaSettings& b) {
+    return std::memcmp(&a, &b, sizeof(EpcseaSettings)) == 0;
+  }
+};
+static_assert(std::is_trivially_copyable_v<EpcseaSettings>);
+// A field added to EpcseaSettings is added here too; the fields are ordered so that none is padded.
+static_assert(sizeof(EpcseaSettings) == 8 * sizeof(double) + 6 * sizeof(int),
+              "EpcseaSettings is compared byte for byte: it must hold its fields and no padding");
+
+// What the location reads: its settings, and the data points of the data set (a member added
+// here beside the settings must also be compared where fits are matched, processing/sample_fits.cpp).
 struct EpcseaInput {
-  int method = 1;                     // 1 to 6
+  EpcseaSettings settings;
   int count = 0;                      // data points offered (at most 2,500 are used)
   std::span<const double> latitude;   // degrees
   std::span<const double> longitude;  // degrees
   std::span<const double> intensity;
   std::span<const std::string> names;  // 20-character locality names
-  int outputLevel = 1;                 // OUTPUT
-  int minData = 10;                    // attLocMinData (ATTLOC); below 1 counts as 1
-  double mIeCoefA = 2.466;             // M = mIeCoefB * Ie + mIeCoefA
-  double mIeCoefB = 1.842;
-  int weightIntervals = 1;                             // distanceWeightIntervals (WGTDIS)
-  int likelihood = 1;                                  // regressionMethod (METREGR): copied to likelihoodFlag
-  int selectionLaw = 2;                                // 1 when the regression-law letter is S, 2 otherwise
-  std::array<double, 3> bilinear{0.53, 0.055, 0.022};  // a0, a1, a2 of DIEX_BILI
-  double latHalfRange = 2.0;                           // attLocParameters (ATTLOC), degrees
-  double lonHalfRange = 2.0;
-  double maxDepth = 250.0;  // km
 };
 
 // How a location ended. Only `located` gives a solution: the best point of the fit, whether the

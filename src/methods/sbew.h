@@ -66,9 +66,7 @@ struct BewResult {
 
 void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units, Console& console);
 
-// Unit numbers and names of the two files.
-inline constexpr int kBewListingUnit = 26;
-inline constexpr int kBewSummaryUnit = 27;
+// The folder and the names of the two files (on kBewSummaryUnit and kBewListingUnit).
 inline constexpr char kBewFolder[] = "BeW\\";
 inline constexpr char kBewSummaryName[] = "BeW_outsummary.txt";
 inline constexpr char kBewListingName[] = "fort.26";

@@ -2,12 +2,11 @@
 
 #include <span>
 
+#include "platform/unit_numbers.h"
+
 namespace quelt {
 
 namespace {
-
-constexpr int kOutfullUnit = 4;
-constexpr int kOutfullBootstrapUnit = 64;
 
 void fillGroup(std::span<int> words, int base, int method) {
   for (std::size_t i = 0; i < words.size(); ++i) words[i] = base + method + 10 * static_cast<int>(i);
@@ -17,50 +16,50 @@ void fillGroup(std::span<int> words, int base, int method) {
 
 void NAMENOTBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
                int& summaryNewUnit, int& summaryXlsUnit) {
-  copyScratchUnit = method == 0 ? 1 : 21;
+  copyScratchUnit = method == 0 ? kEventCopyUnit : kLaterEventCopyUnit;
   outfullUnit = kOutfullUnit;
   if (!tables) return;
-  outlookNewUnit = 3;
-  summaryNewUnit = 7;
-  summaryXlsUnit = 51;
+  outlookNewUnit = kOutlookNewUnit;
+  summaryNewUnit = kOutsummaryNewUnit;
+  summaryXlsUnit = kOutsummaryXlsUnit;
 }
 
 void NAMEYESBM(int method, int& copyScratchUnit, int& outfullUnit, bool tables, int& outlookNewUnit,
                int& summaryNewUnit, int& summaryXlsUnit) {
-  copyScratchUnit = method == 0 ? 2 : 22;
+  copyScratchUnit = method == 0 ? kSampleUnit : kLaterSampleUnit;
   outfullUnit = kOutfullBootstrapUnit;
   if (!tables) return;
-  outlookNewUnit = 66;
-  summaryNewUnit = 67;
-  summaryXlsUnit = 52;
+  outlookNewUnit = kOutlookNewBootstrapUnit;
+  summaryNewUnit = kOutsummaryNewBootstrapUnit;
+  summaryXlsUnit = kOutsummaryXlsBootstrapUnit;
 }
 
 void NAMENOTBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
                  std::array<int, 32>& eventMapinfoUnits) {
   outfullUnit = kOutfullUnit;
-  fillGroup(summaryMapinfoUnits, 3000, method);
-  fillGroup(eventMapinfoUnits, 3300, method);
+  fillGroup(summaryMapinfoUnits, kSummaryMapinfoUnitBase, method);
+  fillGroup(eventMapinfoUnits, kEventMapinfoUnitBase, method);
 }
 
 void NAMEYESBMAP(int method, int& outfullUnit, std::array<int, 30>& summaryMapinfoUnits,
                  std::array<int, 32>& eventMapinfoUnits) {
   outfullUnit = kOutfullBootstrapUnit;
-  fillGroup(summaryMapinfoUnits, 4000, method);
-  fillGroup(eventMapinfoUnits, 4300, method);
+  fillGroup(summaryMapinfoUnits, kSummaryMapinfoBootstrapUnitBase, method);
+  fillGroup(eventMapinfoUnits, kEventMapinfoBootstrapUnitBase, method);
 }
 
 void NAMENOTBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
                  std::array<int, 30>& eventGmtUnits) {
   outfullUnit = kOutfullUnit;
-  fillGroup(summaryGmtUnits, 1400, method);
-  fillGroup(eventGmtUnits, 1700, method);
+  fillGroup(summaryGmtUnits, kSummaryGmtUnitBase, method);
+  fillGroup(eventGmtUnits, kEventGmtUnitBase, method);
 }
 
 void NAMEYESBGMT(int method, int& outfullUnit, std::array<int, 26>& summaryGmtUnits,
                  std::array<int, 30>& eventGmtUnits) {
   outfullUnit = kOutfullBootstrapUnit;
-  fillGroup(summaryGmtUnits, 2400, method);
-  fillGroup(eventGmtUnits, 2700, method);
+  fillGroup(summaryGmtUnits, kSummaryGmtBootstrapUnitBase, method);
+  fillGroup(eventGmtUnits, kEventGmtBootstrapUnitBase, method);
 }
 
 }  // namespace quelt

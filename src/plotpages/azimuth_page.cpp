@@ -4,6 +4,7 @@
 #include "mapexport/export_event.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"

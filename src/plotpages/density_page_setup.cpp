@@ -11,6 +11,7 @@
 #include "platform/missing_value.h"
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"

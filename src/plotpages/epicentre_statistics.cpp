@@ -10,6 +10,7 @@
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/histogram.h"
 #include "plotpages/page_batch.h"
 #include "plotpages/page_call.h"

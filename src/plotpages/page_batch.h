@@ -18,14 +18,6 @@
 
 namespace quelt {
 
-inline constexpr int kEpicentrePageUnit = 6010;
-inline constexpr int kAzimuthPageUnit = 6030;
-inline constexpr int kMagnitudePageUnit = 23050;
-inline constexpr int kDepthPageUnit = 6070;
-inline constexpr int kDensityPageUnit = 6090;
-inline constexpr int kDensityListUnit = 200;
-inline constexpr int kRoseFileUnit = 220;
-
 struct PageBatch {
   int unit = 0;
   FixedText<300> name;  // the batch name with ".bat", no folder

@@ -5,6 +5,7 @@
 #include "mapexport/export_work_area.h"
 #include "platform/file_units.h"
 #include "platform/nameni.h"
+#include "platform/unit_numbers.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
 #include "plotscripts/dem_palette_lines.h"

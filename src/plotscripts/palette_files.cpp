@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotscripts/modelcpt.h"
 #include "plotscripts/plot_batches.h"
 #include "plotscripts/setting_bat.h"

@@ -23,6 +23,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/unit_numbers.h"
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/plot_units.h"
 
@@ -51,16 +52,12 @@ inline constexpr std::array<MasterBatchName, kMasterBatchCount> kMasterBatchName
 
 // Fixed unit numbers of the plot files (method m from 0 to 6).
 inline constexpr int masterBatchUnitOf(int method, MasterBatchKind kind) {
-  return method + 6110 + 20 * static_cast<int>(kind);
+  return method + kMasterBatchUnitBase + 20 * static_cast<int>(kind);
 }
-inline constexpr int regionalMapBatchUnitOf(int method) { return method + 6330; }
-inline constexpr int colouredBoxServiceUnitOf(int method) { return method + 6350; }
-inline constexpr int bootstrapBoxServiceUnitOf(int method) { return method + 6450; }
-inline constexpr int azimuthSummaryUnitOf(int method) { return method + 6370; }
-inline constexpr int kLegendBatchUnit = 6330;     // opened, written and closed once per run
-inline constexpr int kAnglePaletteUnit = 6340;    // "palette_angle.cpt"
-inline constexpr int kPercentPaletteUnit = 6440;  // "palette_perc.cpt"
-inline constexpr int kSettingFileUnit = 99;       // "SETTING.BAT", and the scratch master palette
+inline constexpr int regionalMapBatchUnitOf(int method) { return method + kRegionalMapBatchUnitBase; }
+inline constexpr int colouredBoxServiceUnitOf(int method) { return method + kColouredBoxServiceUnitBase; }
+inline constexpr int bootstrapBoxServiceUnitOf(int method) { return method + kBootstrapBoxServiceUnitBase; }
+inline constexpr int azimuthSummaryUnitOf(int method) { return method + kAzimuthSummaryUnitBase; }
 
 struct MasterBatch {
   int unit = 0;

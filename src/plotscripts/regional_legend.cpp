@@ -5,6 +5,7 @@
 
 #include "mapexport/setmigmt.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotscripts/dem_palette_lines.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/plot_batches.h"

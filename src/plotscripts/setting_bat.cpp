@@ -4,6 +4,7 @@
 
 #include "platform/file_units.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 #include "plotscripts/map_region.h"
 #include "plotscripts/plot_batches.h"
 #include "run/run_context.h"
@@ -49,11 +50,12 @@ void openPlotFile(FileUnits& units, int unit, const std::string& path) {
 }
 
 void writeSettingBat(FileUnits& units, std::string_view cardsPath, std::string_view regionalLimits) {
-  openPlotFile(units, kSettingFileUnit, std::string(cardsPath) + "SETTING.BAT");
-  units.writeLine(kSettingFileUnit, kSettingLines[0]);
-  units.writeLine(kSettingFileUnit, "set \"limits=" + std::string(regionalLimits) + "\"");
-  for (std::size_t k = 1; k < kSettingLines.size(); ++k) units.writeLine(kSettingFileUnit, kSettingLines[k]);
-  units.close(kSettingFileUnit);
+  openPlotFile(units, kCardFileOrSettingBatUnit, std::string(cardsPath) + "SETTING.BAT");
+  units.writeLine(kCardFileOrSettingBatUnit, kSettingLines[0]);
+  units.writeLine(kCardFileOrSettingBatUnit, "set \"limits=" + std::string(regionalLimits) + "\"");
+  for (std::size_t k = 1; k < kSettingLines.size(); ++k)
+    units.writeLine(kCardFileOrSettingBatUnit, kSettingLines[k]);
+  units.close(kCardFileOrSettingBatUnit);
 }
 
 std::string regionalMapLimits(const RunParameters& run, const GeoExtent& drawn) {

@@ -8,6 +8,7 @@
 #include "methods/angularstd.h"
 #include "methods/bsdistr.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/replicate_listing.h"
 #include "run/run_context.h"
@@ -20,11 +21,6 @@ constexpr double kAzimuthLimit = 190.0;  // an azimuth below it is a value (200:
 constexpr double kAxialLimit = 180.01;
 constexpr double kLowestMagnitude = 0.0;  // magnitude estimates strictly between these two
 constexpr double kHighestMagnitude = 9.99;
-
-// Listing units of the replicates of depth, magnitude and azimuth (SECBTSTRP with advanced cards).
-constexpr int kDepthListingUnit = 260;
-constexpr int kMagnitudeListingUnit = 250;
-constexpr int kAzimuthListingUnit = 210;
 
 int sampleCount(const ProcessWork& work) {
   return std::clamp(work.pass.sampleNumber, 0, kMaxBootstrapSamples);

@@ -7,6 +7,7 @@
 #include "platform/missing_value.h"
 #include "platform/namenotbm.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_exits.h"
 #include "processing/matlab_rows.h"
 #include "processing/scratch_records.h"
@@ -161,7 +162,7 @@ void setUpPass(RunContext& ctx, ProcessWork& work) {
     UnitWords& u = run.unitWords;
     NAMEYESBM(pass.outputMethod, u.dataSetScratch, u.outfull, run.secondaryBootstrap, u.outlookNew,
               u.outsummaryNew, u.outsummaryXls);
-    run.unitWords.outsummaryMatlabBootstrap = 70;
+    run.unitWords.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
     pass.sampleNumber = 0;
   }
   pass.readUnit = run.unitWords.dataSetScratch;

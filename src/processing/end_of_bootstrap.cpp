@@ -7,6 +7,7 @@
 
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/event_state.h"
 #include "run/run_context.h"
@@ -16,8 +17,6 @@ namespace quelt {
 namespace {
 
 constexpr double kKmPerDegree = 111.195;
-constexpr int kLatitudeListingUnit = 230;
-constexpr int kLongitudeListingUnit = 240;
 
 // The sample longitudes relative to the first sample that has one, so that samples on both sides of
 // the 180th meridian stay together in their mean and spread (missing ones stay 999).

@@ -6,6 +6,7 @@
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -61,9 +62,9 @@ void endOfProcessing(RunContext& ctx, const ProcessWork& work) {
 
 void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
   RunParameters& run = ctx.params;
-  run.unitWords.outfull = kOutfullFileUnit;
-  ctx.units.write(kOutfullFileUnit, kErrorLines, " Input record error: ", work.inputRecord);
-  ctx.units.write(kOutfullFileUnit, kErrorLines, " Anomalous End Program");
+  run.unitWords.outfull = kOutfullUnit;
+  ctx.units.write(kOutfullUnit, kErrorLines, " Input record error: ", work.inputRecord);
+  ctx.units.write(kOutfullUnit, kErrorLines, " Anomalous End Program");
   run.Ierrmod = 2;
   // The console says where the record is and shows it as read (the end of the run names the file).
   const std::string name = "\"" + shownPath(run.inputFileName.view()) + "\"";

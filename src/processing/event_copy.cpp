@@ -5,6 +5,7 @@
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_exits.h"
 #include "processing/event_input.h"
 #include "processing/scratch_records.h"

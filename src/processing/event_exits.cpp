@@ -1,6 +1,7 @@
 #include "processing/event_exits.h"
 
 #include "platform/console_io.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt {
 

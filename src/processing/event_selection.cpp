@@ -8,6 +8,7 @@
 #include "platform/epilocname.h"
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/earthquake_scan.h"
 #include "processing/event_copy.h"
 #include "processing/event_input.h"

@@ -29,6 +29,7 @@
 #include "methods/pchisq.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "processing/result_cells.h"
 #include "processing/sample_fits.h"
 #include "run/location_data.h"
@@ -42,19 +43,6 @@ inline constexpr int kMaxBootstrapSamples = 5000;  // samples of one method pass
 inline constexpr int kMaxReferenceEvents = 10000;  // events of the per-event reference table (HEAD)
 inline constexpr int kMaxExcludedEvents = 1000;    // ids of the NOMARE list
 inline constexpr int kInputRecordLength = 1000;    // a record of the input and scratch files
-
-// --- Units of event processing ---
-inline constexpr int kInputFileUnit = 111;      // the input file of earthquakes
-inline constexpr int kEarlierEventsUnit = 194;  // the input file read again for the names before a restart
-inline constexpr int kEventCopyUnit = 1;        // event copy scratch file of the method-0 pass
-inline constexpr int kSampleUnit = 2;           // bootstrap samples of the method-0 pass
-inline constexpr int kLaterEventCopyUnit = 21;  // event copy scratch file of methods 1 to 6
-inline constexpr int kLaterSampleUnit = 22;     // bootstrap samples of methods 1 to 6
-inline constexpr int kExcludedListUnit = 44;    // NOMARE list ("fort.44" in the working folder)
-inline constexpr int kStatisticsUnit = 44;      // "intensity_statistics.xls"
-inline constexpr int kIntcorUnit = 98;          // "intcor.txt" of TEMPREAD option t
-inline constexpr int kOutfullFileUnit = 4;      // "outfull.dat"
-inline constexpr int kOutfullSampleUnit = 64;   // its scratch twin while samples run
 
 // The header of a data set in the scratch files, and of the earthquake as read from the input file
 // (the instrumental hypocentre only from the input file, with the 14-item header list).
@@ -289,9 +277,7 @@ struct LocationCells {
   int fitVariables = 0;          // variables of the fit: the model parameters, and sigma when fitted
   bool withoutFreedom = false;   // used data not above fitVariables: no errors, no ellipses
   int status = 0;                // 0 not located, 2 located
-  // How the minimiser of a located attenuation fit ended (EPCSEA's fitStatus).
-  MinimizerStatus fitStatus = MinimizerStatus::Converged;
-  char codeLetter = ' ';  // 'b' barycentre, 'a' attenuation function
+  char codeLetter = ' ';         // 'b' barycentre, 'a' attenuation function
 };
 
 struct DataSetState {

@@ -4,6 +4,7 @@
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/exclusion_report.h"
 #include "run/run_context.h"
 
@@ -14,7 +15,7 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   const Format idFormat("(I5)");
   std::string line;
   bool cut = false;
-  while (ctx.units.readLine(kExcludedListUnit, line)) {
+  while (ctx.units.readLine(kExcludedListOrStatisticsUnit, line)) {
     int id = 0;
     if (readRecord(idFormat, line, id) == ReadStatus::error) {
       ctx.console.list(" WARNING! NOMARE list: record not read: ", line);
@@ -27,7 +28,7 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
     setup.excludedIds[static_cast<std::size_t>(setup.excludedCount++)] = id;
   }
   if (cut) ctx.console.list(" WARNING! NOMARE list longer than 1000 ids: the rest is not used");
-  ctx.units.close(kExcludedListUnit);
+  ctx.units.close(kExcludedListOrStatisticsUnit);
 }
 
 void markExcludedEvent(RunContext& ctx, const ProcessWork& work) {

@@ -13,6 +13,7 @@
 #include "platform/file_units.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 
@@ -20,7 +21,6 @@ namespace quelt {
 
 namespace {
 
-constexpr int kDisIntFileUnit = 195;
 constexpr int kReferenceAnalysis = 7;
 
 const Format kText("(A)");

@@ -9,6 +9,7 @@
 #include "methods/distgeo.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 
@@ -16,7 +17,6 @@ namespace quelt {
 
 namespace {
 
-constexpr int kPointFileUnit = 196;
 const Format kPointRow("(F9.4,A,F9.4,A,F5.1,A,A20,A,I1,A,F10.6,A,F10.6)");
 const std::string kTab = "\t";
 

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
 
@@ -36,14 +37,14 @@ void writeTable(RunContext& ctx, const IntensityStatistics& stats) {
   const std::string tab(1, '\t');
   for (int k = 0; k < IntensityStatistics::kSlots; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    ctx.units.write(kStatisticsUnit, kSlotLine, stats.classValue[i], tab, stats.total[i]);
+    ctx.units.write(kExcludedListOrStatisticsUnit, kSlotLine, stats.classValue[i], tab, stats.total[i]);
   }
   for (int c = 0; c < IntensityStatistics::kCenturies; ++c) {
-    ctx.units.writeLine(kStatisticsUnit, "");
-    ctx.units.write(kStatisticsUnit, kYearLine, 100 * c);
+    ctx.units.writeLine(kExcludedListOrStatisticsUnit, "");
+    ctx.units.write(kExcludedListOrStatisticsUnit, kYearLine, 100 * c);
     for (int k = 0; k < IntensityStatistics::kSlots; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      ctx.units.write(kStatisticsUnit, kSlotLine, stats.classValue[i], tab,
+      ctx.units.write(kExcludedListOrStatisticsUnit, kSlotLine, stats.classValue[i], tab,
                       stats.byCentury[static_cast<std::size_t>(c)][i]);
     }
   }
@@ -78,12 +79,12 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
                            std::string(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)) +
                            "intensity_statistics.xls";
   const OpenAccess access = run.restartMode ? OpenAccess::Append : OpenAccess::Sequential;
-  if (ctx.units.open(kStatisticsUnit, path, OpenStatus::Unknown, access) != 0) {
+  if (ctx.units.open(kExcludedListOrStatisticsUnit, path, OpenStatus::Unknown, access) != 0) {
     ctx.console.list("Unable to open file \"" + shownPath(path) + "\"");
     throw ProgramStop(kExitFileError, "statistics file");
   }
   if (run.restartMode) {
-    ctx.units.writeList(kStatisticsUnit, " WARNING! STATISTICS NOT AVAILABLE");
+    ctx.units.writeList(kExcludedListOrStatisticsUnit, " WARNING! STATISTICS NOT AVAILABLE");
     ctx.console.list(" WARNING! STATISTICS NOT AVAILABLE: skipped");
     ctx.console.pause();
   } else {
@@ -124,7 +125,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
     }
   }
   writeTable(ctx, stats);
-  ctx.units.close(kStatisticsUnit);
+  ctx.units.close(kExcludedListOrStatisticsUnit);
   ctx.units.close(kInputFileUnit);
   ctx.console.list();
   ctx.console.list(" END STATISTICS FILE ");

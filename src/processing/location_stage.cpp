@@ -9,6 +9,7 @@
 #include "methods/epcsea.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/exclusion_report.h"
 #include "processing/zone_flags.h"
 #include "run/run_context.h"
@@ -106,7 +107,7 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
     event.methodZeroMissing = false;
   }
   if (!set.epicentreMissing && volcanicExclusion(run, work.setup, loc.latitude, loc.longitude)) {
-    writeExclusionReport(ctx, event, 'V', p.count, kOutfullFileUnit);  // also while samples run
+    writeExclusionReport(ctx, event, 'V', p.count, kOutfullUnit);  // also while samples run
     return {LocationOutcome::excluded, ResultChainEntry::located};
   }
   loc.codeLetter = 'b';
@@ -281,7 +282,6 @@ LocationStageResult locateAttenuation(RunContext& ctx, ProcessWork& work) {
     loc.ellipseMinorAzimuth = out.horizontalMinorAzimuth;
     loc.ellipseEccentricity = out.horizontalEccentricity;
     loc.status = locationStatusCode(out.status);
-    loc.fitStatus = out.fitStatus;
     loc.attenuationA = out.a;
     loc.attenuationAError = out.aError;
     loc.attenuationB = out.b;
@@ -327,24 +327,24 @@ EpcseaInput attenuationFitInput(const RunContext& ctx, int method, const DataPoi
   const RunParameters& run = ctx.params;
   const auto n = static_cast<std::size_t>(points.count);
   EpcseaInput in;
-  in.method = method;
+  in.settings.method = method;
   in.count = points.count;
   in.latitude = std::span(points.latitude).first(n);
   in.longitude = std::span(points.longitude).first(n);
   in.intensity = std::span(points.intensity).first(n);
   in.names = std::span(points.locality).first(n);
-  in.outputLevel = run.outputLevel;
-  in.minData = run.attLocMinData;
-  in.mIeCoefA = run.mIeCoefA;
-  in.mIeCoefB = run.mIeCoefB;
-  in.weightIntervals = run.distanceWeightIntervals;
-  in.likelihood = run.regressionMethod;
+  in.settings.outputLevel = run.outputLevel;
+  in.settings.minData = run.attLocMinData;
+  in.settings.mIeCoefA = run.mIeCoefA;
+  in.settings.mIeCoefB = run.mIeCoefB;
+  in.settings.weightIntervals = run.distanceWeightIntervals;
+  in.settings.likelihood = run.regressionMethod;
   const char law = ctx.folders.lawLetter[0];
-  in.selectionLaw = (law == 'S' || law == 's') ? 1 : 2;
-  in.bilinear = {run.bilinearA0, run.bilinearA1, run.bilinearA2};
-  in.latHalfRange = run.attLocParameters[kAttLocLatitudeRange];
-  in.lonHalfRange = run.attLocParameters[kAttLocLongitudeRange];
-  in.maxDepth = run.attLocParameters[kAttLocMaxDepth];
+  in.settings.selectionLaw = (law == 'S' || law == 's') ? 1 : 2;
+  in.settings.bilinear = {run.bilinearA0, run.bilinearA1, run.bilinearA2};
+  in.settings.latHalfRange = run.attLocParameters[kAttLocLatitudeRange];
+  in.settings.lonHalfRange = run.attLocParameters[kAttLocLongitudeRange];
+  in.settings.maxDepth = run.attLocParameters[kAttLocMaxDepth];
   return in;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/bootstrap_resampling.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/data_set_reading.h"
@@ -103,13 +104,13 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
   work.dataSet.epicentreMissing = false;
   work.dataSet.circleFlag = false;
 
-  u.outfull = kOutfullFileUnit;
-  u.outsummaryNew = 7;
-  u.outlookNew = 3;
-  u.outsummaryXls = 51;
+  u.outfull = kOutfullUnit;
+  u.outsummaryNew = kOutsummaryNewUnit;
+  u.outlookNew = kOutlookNewUnit;
+  u.outsummaryXls = kOutsummaryXlsUnit;
   // The old-format tables only where the main program connected them (OUTSUMM / OUTLOOK not 2).
-  if (run.summaryFormat != 2) u.outsummary = 108;
-  if (run.outlookFormat != 2) u.outlook = 109;
+  if (run.summaryFormat != 2) u.outsummary = kOutsummaryUnit;
+  if (run.outlookFormat != 2) u.outlook = kOutlookUnit;
   releaseScratchUnits(ctx);
 
   EventWork& event = work.event;
@@ -300,7 +301,7 @@ void reportCutShort(RunContext& ctx, const ProcessWork& work) {
   const int read = work.progress.linesRead - event.linesAtHeader;
   const std::string_view locality = std::string_view(h.locality).substr(0, 20);
   ctx.console.write(kCutShort, event.eventId, h.year, h.month, h.day, locality, read, h.dataCount);
-  ctx.units.write(kOutfullFileUnit, kCutShort, event.eventId, h.year, h.month, h.day, locality, read,
+  ctx.units.write(kOutfullUnit, kCutShort, event.eventId, h.year, h.month, h.day, locality, read,
                   h.dataCount);
 }
 

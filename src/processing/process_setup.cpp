@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/excluded_event_list.h"
 #include "processing/intensity_statistics.h"
 #include "processing/location_stage.h"

@@ -22,6 +22,7 @@
 #include "methods/mvarcov.h"
 #include "methods/sbew.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "processing/temp_record_formats.h"
 #include "run/location_data.h"
 #include "summary/result_records.h"
@@ -239,7 +240,7 @@ struct ResultChainState {
   BewState bew;
   SummaryState summary;
   TempRecordParsers tempParsers;
-  int tempResultUnit = 120;
+  int tempResultUnit = kTempResultUnit;
   bool bootstrapSummaryMade = false;  // a bootstrap summary has been made in the run
 };
 

@@ -18,6 +18,7 @@
 #include "methods/orienn.h"
 #include "platform/file_units.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "platform/usable_cpus.h"
 #include "processing/data_set_reading.h"
 #include "processing/event_state.h"
@@ -30,7 +31,6 @@ namespace quelt {
 
 namespace {
 
-constexpr int kReportUnit = 1;        // the report sink of a worker's own file units
 constexpr int kSamplesPerThread = 4;  // samples held ahead per worker thread
 
 bool sameBits(double a, double b) {
@@ -41,27 +41,25 @@ bool sameBits(std::span<const double> a, std::span<const double> b) {
   return std::ranges::equal(a, b, [](double x, double y) { return sameBits(x, y); });
 }
 
-// Whether two locations would compute the same: the same input and the same start.
+// Whether two locations would compute the same: the same settings (compared whole), the same data
+// points and the same start (the fields of attenuationFitStart).
 bool sameFit(const EpcseaInput& a, const EpcseaResult& aStart, const EpcseaInput& b,
              const EpcseaResult& bStart) {
-  return a.method == b.method && a.count == b.count && sameBits(a.latitude, b.latitude) &&
+  return a.settings == b.settings && a.count == b.count && sameBits(a.latitude, b.latitude) &&
          sameBits(a.longitude, b.longitude) && sameBits(a.intensity, b.intensity) &&
-         std::ranges::equal(a.names, b.names) && a.outputLevel == b.outputLevel && a.minData == b.minData &&
-         sameBits(a.mIeCoefA, b.mIeCoefA) && sameBits(a.mIeCoefB, b.mIeCoefB) &&
-         a.weightIntervals == b.weightIntervals && a.likelihood == b.likelihood &&
-         a.selectionLaw == b.selectionLaw && sameBits(a.bilinear, b.bilinear) &&
-         sameBits(a.latHalfRange, b.latHalfRange) && sameBits(a.lonHalfRange, b.lonHalfRange) &&
-         sameBits(a.maxDepth, b.maxDepth) && sameBits(aStart.latitude, bStart.latitude) &&
+         std::ranges::equal(a.names, b.names) && sameBits(aStart.latitude, bStart.latitude) &&
          sameBits(aStart.longitude, bStart.longitude) && sameBits(aStart.intensity, bStart.intensity) &&
          sameBits(aStart.depth, bStart.depth);
 }
 
 // What a worker thread fits with: nothing of it is shared.
 struct FitWork {
-  explicit FitWork(const std::filesystem::path& folder) : units(folder) { units.openCapture(kReportUnit); }
+  explicit FitWork(const std::filesystem::path& folder) : units(folder) {
+    units.openCapture(kOutfullBootstrapUnit);
+  }
   LocationData location;
   EpcseaWork epcsea;
-  FileUnits units;  // the report sink
+  FileUnits units;  // the report sink: a sample's report, captured on the unit it goes to
   DataPoints points;
   std::string record;
 };
@@ -271,8 +269,8 @@ struct SampleFits::State {
     const EpcntrResult r =
         EPCNTR(slot.kept, std::span(slot.latitude).first(n), std::span(slot.longitude).first(n),
                std::span(slot.intensity).first(n), slot.minPointsI0, slot.outputLevel,
-               std::span(slot.names).first(n), work.units, kReportUnit);
-    work.units.takeRecords(kReportUnit);
+               std::span(slot.names).first(n), work.units, kOutfullBootstrapUnit);
+    work.units.takeRecords(kOutfullBootstrapUnit);
     if (isPresent(std::fabs(r.latitude)) && isPresent(std::fabs(r.longitude)))
       locatedAt(slot, r.latitude, r.longitude);
   }
@@ -295,11 +293,11 @@ struct SampleFits::State {
     slot.result = slot.start;
     slot.fitted = true;
     try {
-      EPCSEA(work.location, work.epcsea, slot.in, slot.result, work.units, kReportUnit);
+      EPCSEA(work.location, work.epcsea, slot.in, slot.result, work.units, kOutfullBootstrapUnit);
     } catch (...) {
       slot.failure = std::current_exception();
     }
-    slot.report = work.units.takeRecords(kReportUnit);
+    slot.report = work.units.takeRecords(kOutfullBootstrapUnit);
     if (!slot.failure && slot.result.status != EpcseaStatus::tooFewData)
       locatedAt(slot, slot.result.latitude, slot.result.longitude);
   }

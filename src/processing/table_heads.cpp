@@ -1,6 +1,7 @@
 #include "processing/table_heads.h"
 
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"
 #include "run/restart_writes.h"
@@ -12,9 +13,6 @@ namespace {
 
 const Format kAsteriskLine("(//,'********************************************')");
 const Format kSummaryTitle("(/,/,1X,A)");
-
-constexpr int kOutsummaryNewSampleUnit = 67;
-constexpr int kOutsummaryXlsSampleUnit = 52;
 
 void narrativeHead(FileUnits& units, int unit, std::string_view title) {
   units.write(unit, kAsteriskLine);
@@ -48,13 +46,13 @@ void writeTableHeads(RunContext& ctx, ProcessWork& /*work*/) {
   if (run.relDep && run.computeAttCoefficients) relationHeads(ctx, true);
 
   if (!run.bootstrapEnabled) return;
-  u.outfull = kOutfullSampleUnit;
+  u.outfull = kOutfullBootstrapUnit;
   narrativeHead(units, u.outfull, "Events summary");
 
   if (!run.secondaryBootstrap) return;
-  u.outsummaryNew = kOutsummaryNewSampleUnit;
+  u.outsummaryNew = kOutsummaryNewBootstrapUnit;
   units.writeLine(u.outsummaryNew, summaryNewSampleHead());
-  u.outsummaryXls = kOutsummaryXlsSampleUnit;
+  u.outsummaryXls = kOutsummaryXlsBootstrapUnit;
   if (run.xlsOutput) units.writeLine(u.outsummaryXls, summaryXlsSampleHead());
 }
 

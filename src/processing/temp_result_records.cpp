@@ -6,6 +6,7 @@
 
 #include "platform/limitsup.h"
 #include "platform/missing_value.h"
+#include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
 #include "run/run_context.h"
@@ -13,9 +14,6 @@
 namespace quelt {
 
 namespace {
-
-constexpr int kTempResultFileUnit = 120;
-constexpr int kTempBootstrapFileUnit = 130;
 
 TempHeaderRecord headerRecord(const RunContext& ctx, const ProcessWork& work) {
   const RunParameters& run = ctx.params;
@@ -158,9 +156,9 @@ void chooseTempResultUnit(RunContext& ctx, ProcessWork& work) {
   const ResultFileUnits& files = ctx.resultUnits;
   int& unit = work.chain.tempResultUnit;
   if (normalOutput(work.pass, run)) {
-    unit = files.tempResultUnit > 0 ? files.tempResultUnit : kTempResultFileUnit;
+    unit = files.tempResultUnit > 0 ? files.tempResultUnit : kTempResultUnit;
   } else if (run.bootstrapEnabled && run.bootstrapActive && run.secondaryBootstrap) {
-    unit = files.tempBootstrapUnit > 0 ? files.tempBootstrapUnit : kTempBootstrapFileUnit;
+    unit = files.tempBootstrapUnit > 0 ? files.tempBootstrapUnit : kTempBootstrapUnit;
   }
 }
 

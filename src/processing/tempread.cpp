@@ -8,6 +8,7 @@
 #include "platform/console_io.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
 
@@ -328,12 +329,12 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   const std::string path = std::string(ctx.params.basePath.head(ctx.params.basePathLength)) +
                            std::string(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
                            "intcor.txt";
-  if (ctx.units.open(kIntcorUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
+  if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
   std::string line;
   const Format record("(A,1X,A)");
   int read = 0;
   bool readable = true;
-  while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorUnit, line)) {
+  while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorOrLibrarySinkUnit, line)) {
     std::string code(5, ' ');
     std::string answer(5, ' ');
     if (readRecord(record, line, code, answer) == ReadStatus::error) {
@@ -346,7 +347,7 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
     ++read;
   }
   table.present = readable && read > 0;
-  ctx.units.close(kIntcorUnit);
+  ctx.units.close(kIntcorOrLibrarySinkUnit);
 }
 
 }  // namespace

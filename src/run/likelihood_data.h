@@ -13,9 +13,6 @@
 
 namespace quelt {
 
-// Unit of "Ie_values_eqk_Header_data.dat" while the attenuation calibration runs.
-inline constexpr int kIeValuesUnit = 999999;
-
 // Positions in attParams.
 enum AttenuationParameter : int { kAttAlpha = 0, kAttBeta = 1, kAttDepth = 2, kAttSigma = 3 };
 inline constexpr int kAttParameterCount = 4;

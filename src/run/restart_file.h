@@ -19,8 +19,7 @@ namespace quelt {
 inline constexpr int kRestartCounterCount = 20;
 using RestartCounters = std::array<int, kRestartCounterCount>;
 
-// Unit number of "RESTART.DAT" and its longest record.
-inline constexpr int kRestartUnit = 444;
+// The longest record of "RESTART.DAT" (its unit: kRestartUnit, platform/unit_numbers.h).
 inline constexpr int kRestartRecordLength = 500;
 
 // One folder line of the file: columns 1-5 the length (I5), then the text.

@@ -42,13 +42,13 @@ struct OpenMode {
 // Units of the result files that are not in RunParameters::unitWords, set when the files are
 // opened (0: not opened).
 struct ResultFileUnits {
-  int matlabPqUnit = 0;           // "MATLAB_PQ.DAT", 110 with MATLAB
-  int tempResultUnit = 0;         // "OUT_TEMP.DAT", 120
-  int tempBootstrapUnit = 0;      // "OUT_TEMP_BOOTSTRAP.DAT", 130 with SECBTSTRP
-  int roseUnit = 0;               // "ROSE.xls", 179 with MONDRIAN
-  int mondrianUnit = 0;           // "MONDRIAN.xls", 178 with MONDRIAN
-  int roseBootstrapUnit = 0;      // bootstrap twin of "ROSE.xls" (a sink), 169
-  int mondrianBootstrapUnit = 0;  // bootstrap twin of "MONDRIAN.xls" (a sink), 168
+  int matlabPqUnit = 0;           // "MATLAB_PQ.DAT", kMatlabPqUnit with MATLAB
+  int tempResultUnit = 0;         // "OUT_TEMP.DAT", kTempResultUnit
+  int tempBootstrapUnit = 0;      // "OUT_TEMP_BOOTSTRAP.DAT", kTempBootstrapUnit with SECBTSTRP
+  int roseUnit = 0;               // "ROSE.xls", kRoseUnit with MONDRIAN
+  int mondrianUnit = 0;           // "MONDRIAN.xls", kMondrianUnit with MONDRIAN
+  int roseBootstrapUnit = 0;      // bootstrap twin of "ROSE.xls" (a sink), kRoseBootstrapUnit
+  int mondrianBootstrapUnit = 0;  // bootstrap twin of "MONDRIAN.xls" (a sink), kMondrianBootstrapUnit
   // Units of the named cumulative files, positioned where the run goes on writing them: at their
   // start in a new run, at their cut-back point in a restarted one. Each file is cut there before
   // event processing records its first counters (control/cumulative_files.h).

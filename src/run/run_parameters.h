@@ -101,9 +101,6 @@ enum RelDepUnit : int {
   kRosettaMBootstrapUnit = 5,
 };
 
-// Unit number of the parameter-card file "inpparm.dat" (unitWords.inpparm).
-inline constexpr int kCardFileUnit = 99;
-
 // One selected earthquake date (a row of singleEventDates or bootstrapEventDates).
 struct EventDate {
   int year = 0;

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/juliantime.h"
+#include "platform/unit_numbers.h"
 #include "run/output_folders.h"
 #include "run/restart_writes.h"
 #include "run/run_parameters.h"
@@ -27,19 +28,23 @@ SummaryTable table(std::string_view fileName, int unit, int headLineLimit, char 
 }  // namespace
 
 SummaryState::SummaryState()
-    : hypocentreCatalogue(table("resume_hypocenter_catalog.xls", 5371, 350)),
-      hypocentreMethodsDif(table("resume_hypocenter_methods_dif.xls", 5381, 660)),
-      parameterMethodDif(table("resume_parameter_method_dif.xls", 5382, 660)),
-      hypocentreCatalogueDif(table("resume_hypocenter_catalog_dif.xls", 5383, 660)),
-      magnitudeTable(table("resume_magnitude.xls", 5384, 660)),
-      magnitudeTwin(table("resume_magnitude.txt", 5395, 0, ' ')),
-      hypocentreComp(table("resume_hypocenter_comp.xls", 5386, 350)),
-      hypocentreCompDifferences(table("resume_hypocenter_comp_differences.xls", 5385, 350)),
-      orientationCompDifferences(table("resume_orientation_comp_differences.xls", 5379, 350)),
-      orientation(table("resume_orientation.xls", 5389, 350)),
-      magnitudeCompMw(table("resume_magnitude_comp_Mw.xls", 5387, 600)),
-      magnitudeMwa(table("resume_magnitude_Mwa.xls", 5388, 600)) {
-  for (int k = 0; k < kResultMethodCount; ++k) methodTables[k] = table(kMethodTableNames[k], 5350 + k, 700);
+    : hypocentreCatalogue(table("resume_hypocenter_catalog.xls", kResumeHypocentreCatalogueUnit, 350)),
+      hypocentreMethodsDif(table("resume_hypocenter_methods_dif.xls", kResumeHypocentreMethodsDifUnit, 660)),
+      parameterMethodDif(table("resume_parameter_method_dif.xls", kResumeParameterMethodDifUnit, 660)),
+      hypocentreCatalogueDif(
+          table("resume_hypocenter_catalog_dif.xls", kResumeHypocentreCatalogueDifUnit, 660)),
+      magnitudeTable(table("resume_magnitude.xls", kResumeMagnitudeUnit, 660)),
+      magnitudeTwin(table("resume_magnitude.txt", kResumeMagnitudeTwinUnit, 0, ' ')),
+      hypocentreComp(table("resume_hypocenter_comp.xls", kResumeHypocentreCompUnit, 350)),
+      hypocentreCompDifferences(
+          table("resume_hypocenter_comp_differences.xls", kResumeHypocentreCompDiffUnit, 350)),
+      orientationCompDifferences(
+          table("resume_orientation_comp_differences.xls", kResumeOrientationCompDiffUnit, 350)),
+      orientation(table("resume_orientation.xls", kResumeOrientationUnit, 350)),
+      magnitudeCompMw(table("resume_magnitude_comp_Mw.xls", kResumeMagnitudeCompMwUnit, 600)),
+      magnitudeMwa(table("resume_magnitude_Mwa.xls", kResumeMagnitudeMwaUnit, 600)) {
+  for (int k = 0; k < kResultMethodCount; ++k)
+    methodTables[k] = table(kMethodTableNames[k], kResumeMethodTableUnitBase + k, 700);
 }
 
 ResumeSettings resumeSettings(const RunParameters& params, const OutputFolders& folders) {

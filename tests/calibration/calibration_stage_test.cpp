@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/run_end.h"
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"
@@ -21,14 +22,14 @@ struct StageRun {
   StageRun() : console(in, out), ctx(console, folder.path()) {
     std::filesystem::create_directories(folder / "out");
     RunParameters& run = ctx.params;
-    run.unitWords.outfull = 4;
-    run.unitWords.outparm = 5;
+    run.unitWords.outfull = kOutfullUnit;
+    run.unitWords.outparm = kCardCopyUnit;
     run.outputPath = "out\\";
-    run.outputPathLength = 4;
+    run.outputPathLength = kOutfullUnit;
     ctx.folders.lawLetter = "E";
     ctx.folders.eventCodeLetter = "E";
-    EXPECT_EQ(ctx.units.open(4, "out\\outfull.dat"), 0);
-    EXPECT_EQ(ctx.units.open(5, "out\\outparm.dat"), 0);
+    EXPECT_EQ(ctx.units.open(kOutfullUnit, "out\\outfull.dat"), 0);
+    EXPECT_EQ(ctx.units.open(kCardCopyUnit, "out\\outparm.dat"), 0);
   }
 
   test::TempFolder folder;
@@ -51,7 +52,7 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
   run.magClassCount = 1;
   run.magClassIntensity[0] = 5.0;
   run.magClassIntensity[1] = 5.5;
-  ctx.units.writeLine(5, "COMPCOEF");  // the copied cards come first
+  ctx.units.writeLine(kCardCopyUnit, "COMPCOEF");  // the copied cards come first
 
   test::fillMagnitudeCalibration(ctx.calibration, run.calibrationCounters[kCalibrationEventCount],
                                  test::MagnitudeLaw{}, 50, 6, 0.2, 7u);

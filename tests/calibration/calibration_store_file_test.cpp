@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calibration/storcoa.h"
+#include "platform/unit_numbers.h"
 #include "run/calibration_data.h"
 #include "run/restart_file.h"
 #include "support/run_fixture.h"

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 

@@ -7,6 +7,7 @@
 
 #include "control/output_tree.h"
 #include "control/restart_step.h"
+#include "platform/unit_numbers.h"
 #include "support/event_input_file.h"
 #include "support/run_fixture.h"
 
@@ -31,15 +32,17 @@ void openFiles(RunFixture& f, std::string_view cards) {
 TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) {
   RunFixture f;
   openFiles(f, "OUTPUT    1\n");
-  EXPECT_TRUE(f.ctx().units.isOpen(3));
-  EXPECT_TRUE(f.ctx().units.isOpen(109));
-  EXPECT_EQ(f.ctx().units.name(3), "");  // a sink, not a file
+  EXPECT_TRUE(f.ctx().units.isOpen(kOutlookNewUnit));
+  EXPECT_TRUE(f.ctx().units.isOpen(kOutlookUnit));
+  EXPECT_EQ(f.ctx().units.name(kOutlookNewUnit), "");  // a sink, not a file
   EXPECT_FALSE(contains(f.consoleText(), "outlook"));
   EXPECT_TRUE(std::filesystem::exists(f.path("outsummary_new.xls")));
-  EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, 120);
+  EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, kTempResultUnit);
   EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP.DAT")));
   // Units written through by later stages are all connected, to sinks when switched off.
-  for (int unit : {3, 4, 7, 51, 52, 64, 66, 67, 108, 109, 120})
+  for (int unit : {kOutlookNewUnit, kOutfullUnit, kOutsummaryNewUnit, kOutsummaryXlsUnit,
+                   kOutsummaryXlsBootstrapUnit, kOutfullBootstrapUnit, kOutlookNewBootstrapUnit,
+                   kOutsummaryNewBootstrapUnit, kOutsummaryUnit, kOutlookUnit, kTempResultUnit})
     EXPECT_TRUE(f.ctx().units.isOpen(unit)) << unit;
   EXPECT_FALSE(std::filesystem::exists(f.path("fort.66")));
 }
@@ -54,8 +57,8 @@ TEST(CumulativeFiles, FormatChoicesOfTheTables) {
   EXPECT_TRUE(std::filesystem::exists(f.path("outsummary.dat")));
   EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new.dat")));
   EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new.xls")));
-  EXPECT_TRUE(f.ctx().units.isOpen(7));
-  EXPECT_TRUE(f.ctx().units.isOpen(51));
+  EXPECT_TRUE(f.ctx().units.isOpen(kOutsummaryNewUnit));
+  EXPECT_TRUE(f.ctx().units.isOpen(kOutsummaryXlsUnit));
 }
 
 TEST(CumulativeFiles, SwitchedTablesGoToTheirFolders) {
@@ -72,8 +75,8 @@ TEST(CumulativeFiles, SwitchedTablesGoToTheirFolders) {
   // Without bootstrap the bootstrap tables are sinks; no file of theirs is made.
   EXPECT_FALSE(std::filesystem::exists(f.path("outsummary_new_bootstrap.dat")));
   EXPECT_FALSE(std::filesystem::exists(f.path("DEPREL_b.xls")));
-  EXPECT_TRUE(f.ctx().units.isOpen(67));
-  EXPECT_TRUE(f.ctx().units.isOpen(189));
+  EXPECT_TRUE(f.ctx().units.isOpen(kOutsummaryNewBootstrapUnit));
+  EXPECT_TRUE(f.ctx().units.isOpen(kDeprelBootstrapFileUnit));
 }
 
 // A restarted run with bootstrap files on: the share of the bootstrap tables.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/unit_numbers.h"
+
 namespace quelt {
 namespace {
 
@@ -305,8 +307,8 @@ TEST_F(InitDefaults, LeavesMainProgramAndCardReaderFieldsAlone) {
   c.run.ghostscriptCommand = "gs";
   c.run.cardLawLetters[kAttlcoeLetter] = "E";
   c.run.Ierrmod = 1;
-  c.run.unitWords.outfull = 64;
-  c.run.relDepUnits[kDeprelUnit] = 199;
+  c.run.unitWords.outfull = kOutfullBootstrapUnit;
+  c.run.relDepUnits[kDeprelUnit] = kDeprelFileUnit;
   // INIT's own fields, with stale values that must be replaced.
   c.run.methodEnabled.fill(true);
   c.run.outputFilesWanted = false;
@@ -317,20 +319,20 @@ TEST_F(InitDefaults, LeavesMainProgramAndCardReaderFieldsAlone) {
   EXPECT_TRUE(c.run.restartMode);
   EXPECT_EQ(c.run.restartCounters[RestartFile::N_EVENT], 12);
   EXPECT_EQ(c.run.restartCounters[RestartFile::LN_REST], 345);
-  EXPECT_EQ(c.run.restartUnit, 444);
+  EXPECT_EQ(c.run.restartUnit, kRestartUnit);
   EXPECT_TRUE(c.run.noPause);
   EXPECT_EQ(c.run.restartHeader.view().substr(0, kRestartHeaderText.size()), kRestartHeaderText);
   EXPECT_FALSE(c.run.xlsOutput);
   EXPECT_FALSE(c.run.postscriptOutput);
   EXPECT_TRUE(c.run.advancedMode);
-  EXPECT_EQ(c.run.methodCount, 4);
+  EXPECT_EQ(c.run.methodCount, kOutfullUnit);
   EXPECT_EQ(c.run.singleEventCount, 2);
   EXPECT_TRUE(c.run.appendMode);
   EXPECT_EQ(c.run.ghostscriptCommand.view(), padded("gs", 200));
   EXPECT_EQ(c.run.cardLawLetters[kAttlcoeLetter].view(), "E");
   EXPECT_EQ(c.run.Ierrmod, 1);
-  EXPECT_EQ(c.run.unitWords.outfull, 64);
-  EXPECT_EQ(c.run.relDepUnits[kDeprelUnit], 199);
+  EXPECT_EQ(c.run.unitWords.outfull, kOutfullBootstrapUnit);
+  EXPECT_EQ(c.run.relDepUnits[kDeprelUnit], kDeprelFileUnit);
 
   EXPECT_TRUE(c.run.methodEnabled[0]);
   for (int method = 1; method < kMethodCount; ++method) EXPECT_FALSE(c.run.methodEnabled[method]);
@@ -346,7 +348,7 @@ TEST(MainProgramDefaults, SetsTheFieldsTheMainProgramOwns) {
   setMainProgramDefaults(c.run, c.folders);
 
   EXPECT_EQ(c.run.restartHeader.view(), padded(kRestartHeaderText, 500));
-  EXPECT_EQ(c.run.restartUnit, 444);
+  EXPECT_EQ(c.run.restartUnit, kRestartUnit);
   EXPECT_FALSE(c.run.restartMode);
   EXPECT_TRUE(c.run.noPause);
   EXPECT_EQ(c.run.basePathLength, 0);
@@ -354,7 +356,7 @@ TEST(MainProgramDefaults, SetsTheFieldsTheMainProgramOwns) {
   EXPECT_TRUE(c.run.xlsOutput);
   EXPECT_TRUE(c.run.postscriptOutput);
   EXPECT_TRUE(c.run.outputFilesWanted);
-  EXPECT_EQ(c.run.unitWords.outfull, 4);
+  EXPECT_EQ(c.run.unitWords.outfull, kOutfullUnit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "control/restart_step.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -24,7 +25,7 @@ TEST(Placement, WithoutFolderCardsNothingMoves) {
   f.readCards("OUTPUT    1\n");
   EXPECT_EQ(base(f), ".\\");
   EXPECT_EQ(output(f), ".\\");
-  EXPECT_EQ(f.ctx().units.name(4), "outfull.dat");
+  EXPECT_EQ(f.ctx().units.name(kOutfullUnit), "outfull.dat");
   EXPECT_EQ(test::readLines(f.path("RESTART.DAT")),
             (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(RestartCounters{})}));
 }
@@ -138,7 +139,7 @@ TEST(Placement, OutputPathBeyondItsRecordIsRefusedNeverCut) {
         << c.cards << f.consoleText();
     EXPECT_EQ(base(f), ".\\") << c.cards;
     EXPECT_EQ(output(f), ".\\") << c.cards;
-    EXPECT_EQ(f.ctx().units.name(4), "outfull.dat") << c.cards;
+    EXPECT_EQ(f.ctx().units.name(kOutfullUnit), "outfull.dat") << c.cards;
     // Nothing was made beside the working folder's own files.
     for (const auto& entry : std::filesystem::directory_iterator(f.folder().path())) {
       EXPECT_FALSE(entry.is_directory()) << c.cards << ": " << entry.path();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "run/run_context.h"
 #include "support/card_run.h"
 #include "support/run_fixture.h"

@@ -10,6 +10,7 @@
 
 #include "control/inputs.h"
 #include "platform/program_stop.h"
+#include "platform/unit_numbers.h"
 #include "support/card_run.h"
 
 namespace quelt {
@@ -134,7 +135,7 @@ TEST(ParametersSummary, SettledFieldsAndOutputLevel) {
            {"0", " No output"}, {"1", " Normal output"}, {"2", " Extended output"}}) {
     CardRun c("OUTPUT        " + level + "\n");
     EXPECT_EQ(summary(c).back(), text) << level;
-    EXPECT_EQ(c.ctx().numerics.outputUnit, kLibraryScratchUnit) << level;
+    EXPECT_EQ(c.ctx().numerics.outputUnit, kIntcorOrLibrarySinkUnit) << level;
   }
 }
 

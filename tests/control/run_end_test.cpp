@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/unit_numbers.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -46,10 +47,10 @@ TEST(RunEnd, InputRecordErrorNamesTheInputFile) {
 TEST(RunEnd, GeneralRecordWithoutLocationsIsAsterisks) {
   test::RunFixture f;
   f.readCards("");
-  ASSERT_EQ(f.ctx().units.open(120, "OUT_TEMP.DAT", OpenStatus::Unknown), 0);
-  f.ctx().resultUnits.tempResultUnit = 120;
+  ASSERT_EQ(f.ctx().units.open(kTempResultUnit, "OUT_TEMP.DAT", OpenStatus::Unknown), 0);
+  f.ctx().resultUnits.tempResultUnit = kTempResultUnit;
   appendGeneralRecord(f.ctx());
-  f.ctx().units.close(120);
+  f.ctx().units.close(kTempResultUnit);
   EXPECT_EQ(test::readLines(f.path("OUT_TEMP.DAT")),
             (std::vector<std::string>{"***** GENERAL *****", " ********* ********* ********* *********"}));
 }

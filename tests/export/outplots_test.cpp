@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "plotscripts/plot_unit_words.h"
 #include "support/export_fixture.h"
 #include "support/golden.h"
@@ -124,15 +125,15 @@ TempBlock sampledBlock(int event, int samples) {
 void exportBlocks(ExportFixture& f, std::vector<std::vector<std::string>> plain,
                   const std::vector<std::vector<std::string>>& samples) {
   plain.push_back(test::generalRecordLines(11.0, 13.0, 43.0, 45.0));
-  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText(plain));
-  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
+  f.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", test::fileText(plain));
+  f.placeTempFile(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(samples));
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
 }
 
 TEST(OutplotsTest, MapinfoAndGmtPassesOverPlainResults) {
   ExportFixture f;
   setCards(f.run());
-  f.placeTempFile(120, "OUT_TEMP.DAT", plainTempFile());
+  f.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", plainTempFile());
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
 
   EXPECT_FALSE(f.exists("OUT_TEMP.DAT"));       // deleted without TEMPFILE
@@ -165,21 +166,21 @@ TEST(OutplotsTest, NoPassWithoutTheirCards) {
   f.run().bootstrapGmtSwitches[0] = true;
   f.run().tempFileOption = true;
   f.run().secondaryBootstrap = true;
-  f.placeTempFile(120, "OUT_TEMP.DAT", plainTempFile());
-  f.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", "");
+  f.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", plainTempFile());
+  f.placeTempFile(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", "");
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
   EXPECT_EQ(f.console(), "");
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "MAPINFO"));
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "GMT"));
   EXPECT_TRUE(f.exists("OUT_TEMP.DAT"));
   EXPECT_TRUE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));
-  EXPECT_FALSE(f.ctx().units.isOpen(120));
+  EXPECT_FALSE(f.ctx().units.isOpen(kTempResultUnit));
 
   // Without TEMPFILE both are deleted when SECBTSTRP made the bootstrap file.
   ExportFixture g;
   g.run().secondaryBootstrap = true;
-  g.placeTempFile(120, "OUT_TEMP.DAT", "");
-  g.placeTempFile(130, "OUT_TEMP_BOOTSTRAP.DAT", "");
+  g.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", "");
+  g.placeTempFile(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", "");
   OUTPLOTS(g.ctx(), g.work(), g.plotUnits());
   EXPECT_FALSE(g.exists("OUT_TEMP.DAT"));
   EXPECT_FALSE(g.exists("OUT_TEMP_BOOTSTRAP.DAT"));
@@ -189,7 +190,7 @@ TEST(OutplotsTest, AnEnabledMethodWithoutBlocks) {
   ExportFixture f;
   f.run().mapinfoSwitches = digits({1});
   f.run().methodEnabled = {true, false, false, false, false, true, false};
-  f.placeTempFile(120, "OUT_TEMP.DAT", test::fileText({test::generalRecordLines(0, 1, 0, 1)}));
+  f.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", test::fileText({test::generalRecordLines(0, 1, 0, 1)}));
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
   const std::vector<std::string> console = test::splitLines(f.console());
   const std::vector<std::string> expected = {"",
@@ -260,7 +261,7 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
                           "1905_03_12_B_____1_Old_Mill__Upper"));
   EXPECT_FALSE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));
   EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
-  for (int unit = 4000; unit <= 4610; ++unit) {
+  for (int unit = kSummaryMapinfoBootstrapUnitBase; unit <= kEventMapinfoBootstrapUnitBase + 310; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
 }
@@ -306,7 +307,7 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
       7u);
   EXPECT_NE(f.console().find("  error 108 input file :         130  -> record skipped! "), std::string::npos);
   EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
-  for (int unit = 2700; unit <= 2996; ++unit) {
+  for (int unit = kEventGmtBootstrapUnitBase; unit <= kEventGmtBootstrapUnitBase + 296; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
 }
@@ -349,15 +350,15 @@ TEST(OUTPLOTS, DeletesTheTemporaryResultFilesUnlessKept) {
     RunContext& ctx = f.ctx();
     ctx.params.tempFileOption = keep;
     ctx.params.secondaryBootstrap = true;
-    ASSERT_EQ(ctx.units.open(120, "OUT_TEMP.DAT"), 0);
-    ASSERT_EQ(ctx.units.open(130, "OUT_TEMP_BOOTSTRAP.DAT"), 0);
-    ctx.resultUnits.tempResultUnit = 120;
-    ctx.resultUnits.tempBootstrapUnit = 130;
+    ASSERT_EQ(ctx.units.open(kTempResultUnit, "OUT_TEMP.DAT"), 0);
+    ASSERT_EQ(ctx.units.open(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT"), 0);
+    ctx.resultUnits.tempResultUnit = kTempResultUnit;
+    ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
     auto work = std::make_unique<ExportWorkArea>();
     PlotUnits plotUnits{};
     OUTPLOTS(ctx, *work, plotUnits);
-    EXPECT_FALSE(ctx.units.isOpen(120));
-    EXPECT_FALSE(ctx.units.isOpen(130));
+    EXPECT_FALSE(ctx.units.isOpen(kTempResultUnit));
+    EXPECT_FALSE(ctx.units.isOpen(kTempBootstrapUnit));
     EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP.DAT")), keep);
     EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP_BOOTSTRAP.DAT")), keep);
   }

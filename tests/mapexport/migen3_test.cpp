@@ -8,6 +8,7 @@
 #include "mapexport/openmapg.h"
 #include "methods/box.h"
 #include "platform/namenotbm.h"
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 
 namespace quelt {
@@ -128,7 +129,8 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_cir_m0_sample.mif")).empty());
   EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
   // Every per-earthquake pair is closed at the end of the call.
-  for (int unit = 3300; unit <= 3410; unit += 10) EXPECT_FALSE(o.f.ctx().units.isOpen(unit)) << unit;
+  for (int unit = kEventMapinfoUnitBase; unit <= kEventMapinfoUnitBase + 110; unit += 10)
+    EXPECT_FALSE(o.f.ctx().units.isOpen(unit)) << unit;
 }
 
 TEST(Migen3Test, CircleWithoutAzimuth) {
@@ -183,7 +185,8 @@ TEST(Migen3Test, BootstrapSamplesCollectIntoOnePairPerEarthquake) {
     e.noEpicentre = sample == 1;  // the first sample has no epicentre
     e.longitude = 12.0 + sample;
     o.write();
-    EXPECT_EQ(o.f.ctx().units.isOpen(4330), sample == 2) << sample;  // the "ep_" MIF until the last sample
+    EXPECT_EQ(o.f.ctx().units.isOpen(kEventMapinfoBootstrapUnitBase + 30), sample == 2)
+        << sample;  // the "ep_" MIF until the last sample
   }
   const std::vector<std::string> points =
       mifObjects(o.f.lines(folder + "Bootstrap_ep_m0_1905_03_12_B_____1_Old_Mill__Upper.mif"));

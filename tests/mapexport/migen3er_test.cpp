@@ -11,6 +11,7 @@
 #include "mapexport/polyellipse.h"
 #include "methods/box.h"
 #include "platform/namenotbm.h"
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 
 namespace quelt {
@@ -117,7 +118,8 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   EXPECT_TRUE(g.eventFile("F_az_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   EXPECT_TRUE(g.eventFile("F_bx_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   EXPECT_FALSE(g.eventFile("F_ci_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
-  for (int unit = 3420; unit <= 3510; unit += 10) EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
+  for (int unit = kEventMapinfoUnitBase + 120; unit <= kEventMapinfoUnitBase + 210; unit += 10)
+    EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
   EXPECT_EQ(mifObjects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
             boxes);
 

@@ -9,6 +9,7 @@
 #include "mapexport/migeebm.h"
 #include "mapexport/plot_folders.h"
 #include "platform/namenotbm.h"
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 
 namespace quelt {
@@ -76,8 +77,8 @@ TEST(OpenmapgTest, AllFifteenPlainFamiliesWithTheirHeads) {
   EXPECT_EQ(head[38], "Hyp_Semi_ax_Plunge_me_errh Decimal(8,3)");
   EXPECT_EQ(head[63], "data");
   EXPECT_EQ(head[64], "");
-  EXPECT_FALSE(s.f.ctx().units.isOpen(3002));
-  EXPECT_FALSE(s.f.ctx().units.isOpen(3292));
+  EXPECT_FALSE(s.f.ctx().units.isOpen(kSummaryMapinfoUnitBase + 2));
+  EXPECT_FALSE(s.f.ctx().units.isOpen(kSummaryMapinfoUnitBase + 292));
 }
 
 TEST(OpenmapgTest, MethodZeroErrorsAndBootstrapResults) {
@@ -90,7 +91,7 @@ TEST(OpenmapgTest, MethodZeroErrorsAndBootstrapResults) {
 
   // Bootstrap results map their digits so that the "bst_" families stay shut.
   s.open(0, true, true, {true, true, false, true, false, false, false, false, false, true, false});
-  EXPECT_TRUE(s.f.ctx().units.isOpen(4000));
+  EXPECT_TRUE(s.f.ctx().units.isOpen(kSummaryMapinfoBootstrapUnitBase));
   s.close(0, true, {true, true, false, true, false, false, false, false, false, true, false});
   EXPECT_EQ(summaryFiles(s.f, "SUMMARY/BOOTSTRAP"),
             (std::set<std::string>{

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 #include "support/temp_result_blocks.h"
 
@@ -21,7 +22,7 @@ struct Reader {
   FixedText<3> methodTag{"m0_"};
   FixedText<1> law;
   BlockTargets t{f.event(), f.run(), methodTag, law};
-  int unit = 129;
+  int unit = kExportScratchUnit;
 
   explicit Reader(ExportFixture& fixture, const std::string& copy) : f(fixture) {
     test::writeFile(f.folder() / "OUT" / "filetemp.txt", copy);

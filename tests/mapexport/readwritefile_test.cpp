@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 #include "support/temp_result_blocks.h"
 
@@ -31,10 +32,10 @@ struct Copy {
   // One call into a fresh copy; returns the copy's lines.
   std::vector<std::string> call(int method, int kind) {
     FileUnits& units = f.ctx().units;
-    units.close(129, CloseStatus::Delete);
-    units.open(129, "OUT\\filetemp.txt", OpenStatus::Replace);
-    READWRITEFILE(units, f.ctx().console, p, method, kind, source, 129, kind == 2, book, t);
-    units.close(129);
+    units.close(kExportScratchUnit, CloseStatus::Delete);
+    units.open(kExportScratchUnit, "OUT\\filetemp.txt", OpenStatus::Replace);
+    READWRITEFILE(units, f.ctx().console, p, method, kind, source, kExportScratchUnit, kind == 2, book, t);
+    units.close(kExportScratchUnit);
     return f.lines("OUT\\filetemp.txt");
   }
   std::string nextSourceLine() {
@@ -60,7 +61,7 @@ std::vector<std::string> trimmedCopy(const std::vector<std::string>& lines) {
 
 TEST(ReadwritefileTest, AnEmptySourceEndsTheMethod) {
   ExportFixture f;
-  Copy c(f, 120, "OUT_TEMP.DAT", "");
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT", "");
   EXPECT_TRUE(c.call(0, 1).empty());
   EXPECT_TRUE(c.book.copyEndFlag[0][0]);
   EXPECT_FALSE(c.book.copyEndFlag[0][1]);
@@ -70,7 +71,7 @@ TEST(ReadwritefileTest, PassesOverOtherMethodsAndStopsAtTheGeneralRecord) {
   ExportFixture f;
   const TempBlock m0 = quake(1, 0, 2);
   const TempBlock m1 = quake(1, 1, 3);
-  Copy c(f, 120, "OUT_TEMP.DAT",
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
          test::fileText({test::finalBlockLines(m0), test::finalBlockLines(m1),
                          test::generalRecordLines(10, 14, 42, 45)}));
   const std::vector<std::string> copy = c.call(1, 1);
@@ -87,7 +88,7 @@ TEST(ReadwritefileTest, PassesOverOtherMethodsAndStopsAtTheGeneralRecord) {
 // method's last block name that method's files, not the last method of the file.
 TEST(ReadwritefileTest, BlocksOfOtherMethodsLeaveTheMethodTag) {
   ExportFixture f;
-  Copy c(f, 120, "OUT_TEMP.DAT",
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
          test::fileText({test::finalBlockLines(quake(1, 0, 1)), test::finalBlockLines(quake(1, 6, 2)),
                          test::finalBlockLines(quake(2, 0, 1)), test::finalBlockLines(quake(2, 3, 0)),
                          test::generalRecordLines(10, 14, 42, 45)}));
@@ -101,7 +102,7 @@ TEST(ReadwritefileTest, BlocksOfOtherMethodsLeaveTheMethodTag) {
 
 TEST(ReadwritefileTest, ProgressLineEveryTwoThousandEarthquakes) {
   ExportFixture f;
-  Copy c(f, 120, "OUT_TEMP.DAT",
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
          test::fileText({test::finalBlockLines(quake(1999, 0, 0)), test::finalBlockLines(quake(2000, 0, 0)),
                          test::finalBlockLines(quake(2001, 0, 0))}));
   c.call(0, 1);
@@ -130,7 +131,7 @@ TEST(ReadwritefileTest, SampleBlocksOfTheEarthquakeCopiedLastInThePlainFile) {
                                           1);
   parts.insert(parts.begin() + 1, test::sampleBlockLines(other));
   parts.push_back(test::sampleBlockLines(test::makeSampleBlock(finalNext, 1)));
-  Copy c(f, 130, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(parts));
+  Copy c(f, kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", test::fileText(parts));
 
   c.book.lastCopiedId[0] = 1;
   const std::vector<std::string> copy = c.call(0, 2);
@@ -159,7 +160,7 @@ TEST(ReadwritefileTest, SamplesOfAnEarlierEarthquakeArePassedOver) {
   const TempBlock first = makeFinalBlock(q);
   q.eventNumber = 2;
   const TempBlock second = makeFinalBlock(q);
-  Copy c(f, 130, "OUT_TEMP_BOOTSTRAP.DAT",
+  Copy c(f, kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT",
          test::fileText({test::sampleBlockLines(test::makeSampleBlock(first, 1)),
                          test::sampleBlockLines(test::makeSampleBlock(second, 1))}));
   c.book.lastCopiedId[0] = 2;  // earthquake 1's plain block was not copied
@@ -173,7 +174,7 @@ TEST(ReadwritefileTest, AnUnreadableBoxLineWithdrawsTheBlock) {
   std::vector<std::string> badLines = test::finalBlockLines(bad);
   badLines[4] = "   43.1234   abcdefg";
   const TempBlock good = quake(2, 0, 1);
-  Copy c(f, 120, "OUT_TEMP.DAT", test::fileText({badLines, test::finalBlockLines(good)}));
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT", test::fileText({badLines, test::finalBlockLines(good)}));
 
   const std::vector<std::string> copy = c.call(0, 1);
   // The failed block is gone from the copy; the rest of it was passed over and the next block copied.
@@ -195,7 +196,7 @@ TEST(ReadwritefileTest, AnUnreadableIdLineTakesTheNextLineAsAHeader) {
   // The rest of this block is read as header and id lines until a block follows again.
   lines.erase(lines.begin() + 2, lines.end());
   const TempBlock good = quake(2, 0, 0);
-  Copy c(f, 120, "OUT_TEMP.DAT", test::fileText({lines, test::finalBlockLines(good)}));
+  Copy c(f, kTempResultUnit, "OUT_TEMP.DAT", test::fileText({lines, test::finalBlockLines(good)}));
   EXPECT_EQ(trimmedCopy(c.call(0, 1)), trimmedCopy(test::finalBlockLines(good)));
   EXPECT_NE(f.console().find("  error 102 input file :         120  -> record skipped! "), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -14,7 +15,6 @@ namespace {
 
 using test::UnitsFolder;
 
-constexpr int kUnit = 4;
 constexpr double kA = 0.0061, kB = 3.2761, kC = 0.4342944819032518;
 
 // Isoseismal radius at which intensity I is reached for depth h (the law solved for R).
@@ -55,8 +55,8 @@ struct DepthRun {
 DepthRun depth(const DepthInput& in, int level = 2) {
   DepthRun r;
   UnitsFolder folder;
-  DEPTHCOMPUTE(r.data, in, r.result, level, folder.units(), kUnit);
-  r.lines = folder.lines(kUnit);
+  DEPTHCOMPUTE(r.data, in, r.result, level, folder.units(), kOutfullUnit);
+  r.lines = folder.lines(kOutfullUnit);
   return r;
 }
 
@@ -167,12 +167,12 @@ TEST(DepthComputeTest, ComputeFlagOffStoresCoefficientsOnly) {
   DepthRun r;
   r.result.depth = 123.0;
   UnitsFolder folder;
-  DEPTHCOMPUTE(r.data, in, r.result, 2, folder.units(), kUnit);
+  DEPTHCOMPUTE(r.data, in, r.result, 2, folder.units(), kOutfullUnit);
   EXPECT_EQ(r.result.depth, 123.0);
   EXPECT_EQ(r.data.depthCoefA, 0.01);
   EXPECT_EQ(r.data.depthIe, 7.5);
   EXPECT_EQ(r.data.depthClassCount, 0);
-  EXPECT_EQ(folder.lines(kUnit), std::vector<std::string>{" "});
+  EXPECT_EQ(folder.lines(kOutfullUnit), std::vector<std::string>{" "});
 }
 
 TEST(DepthComputeTest, VariantWithFreeIntensityStaysInItsBounds) {

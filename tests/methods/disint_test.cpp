@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "methods/distgeo.h"
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -15,7 +16,6 @@ namespace {
 
 using test::UnitsFolder;
 
-constexpr int kUnit = 4;
 constexpr double kKmPerDegree = 6371.0 * 0.017453292519943295;
 
 struct Offered {
@@ -42,8 +42,8 @@ DisIntRun disint(const Offered& o, const DisIntSettings& s, int method = 3) {
   DisIntRun r;
   UnitsFolder folder;
   DISINT(method, static_cast<int>(o.lat.size()), 40.0, 10.0, o.lat, o.lon, o.intensity, o.names, s,
-         r.selection, r.fit, folder.units(), kUnit);
-  r.lines = folder.lines(kUnit);
+         r.selection, r.fit, folder.units(), kOutfullUnit);
+  r.lines = folder.lines(kOutfullUnit);
   return r;
 }
 
@@ -122,8 +122,8 @@ struct RingRun {
 RingRun rings(const DisIntSelection& sel, const DisIntSettings& s) {
   RingRun r;
   UnitsFolder folder;
-  DISINTM(0, sel, s, r.rings, r.central, r.mean, folder.units(), kUnit);
-  r.lines = folder.lines(kUnit);
+  DISINTM(0, sel, s, r.rings, r.central, r.mean, folder.units(), kOutfullUnit);
+  r.lines = folder.lines(kOutfullUnit);
   return r;
 }
 

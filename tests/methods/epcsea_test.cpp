@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,14 +38,14 @@ struct Located {
 
 EpcseaInput inputFor(const SyntheticQuake& q, int method, int likelihood, int level) {
   EpcseaInput in;
-  in.method = method;
+  in.settings.method = method;
   in.count = static_cast<int>(q.intensity.size());
   in.latitude = q.latitude;
   in.longitude = q.longitude;
   in.intensity = q.intensity;
   in.names = q.names;
-  in.outputLevel = level;
-  in.likelihood = likelihood;
+  in.settings.outputLevel = level;
+  in.settings.likelihood = likelihood;
   return in;
 }
 
@@ -64,8 +69,8 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
   out->result.intensity = m0.intensity;
   auto work = std::make_unique<EpcseaWork>();
   EpcseaInput in = inputFor(q, method, likelihood, level);
-  in.mIeCoefA = relation.a;
-  in.mIeCoefB = relation.b;
+  in.settings.mIeCoefA = relation.a;
+  in.settings.mIeCoefB = relation.b;
   EPCSEA(out->data, *work, in, out->result, report.units(), report.unit());
   out->report = report.lines();
   return out;
@@ -137,6 +142,53 @@ BatchStats batch(const SyntheticSource& truth, int count, int method, int likeli
     stats.meanDistance2 += ellipseDistance2(r, truth.latitude, truth.longitude) / seeds;
   }
   return stats;
+}
+
+// Settings compare equal only when every field is equal bit for bit. Each change below flips every
+// bit of one field: each makes the settings differ, and together they reach every byte of the
+// record, so a field added without a change here leaves bytes unreached and fails the test.
+TEST(EpcseaSettings, EveryFieldTakesPartInTheComparison) {
+  const auto flip = [](auto& field) {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, double>) {
+      field = std::bit_cast<double>(~std::bit_cast<std::uint64_t>(field));
+    } else {
+      field = ~field;
+    }
+  };
+  const std::vector<std::function<void(EpcseaSettings&)>> changes = {
+      [&](EpcseaSettings& s) { flip(s.mIeCoefA); },     [&](EpcseaSettings& s) { flip(s.mIeCoefB); },
+      [&](EpcseaSettings& s) { flip(s.bilinear[0]); },  [&](EpcseaSettings& s) { flip(s.bilinear[1]); },
+      [&](EpcseaSettings& s) { flip(s.bilinear[2]); },  [&](EpcseaSettings& s) { flip(s.latHalfRange); },
+      [&](EpcseaSettings& s) { flip(s.lonHalfRange); }, [&](EpcseaSettings& s) { flip(s.maxDepth); },
+      [&](EpcseaSettings& s) { flip(s.method); },       [&](EpcseaSettings& s) { flip(s.outputLevel); },
+      [&](EpcseaSettings& s) { flip(s.minData); },      [&](EpcseaSettings& s) { flip(s.weightIntervals); },
+      [&](EpcseaSettings& s) { flip(s.likelihood); },   [&](EpcseaSettings& s) { flip(s.selectionLaw); },
+  };
+  const EpcseaSettings base;
+  std::vector<bool> reached(sizeof(EpcseaSettings), false);
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    EpcseaSettings changed = base;
+    changes[k](changed);
+    EXPECT_FALSE(changed == base) << "change " << k;
+    EXPECT_TRUE(changed == changed) << "change " << k;
+    unsigned char a[sizeof(EpcseaSettings)];
+    unsigned char b[sizeof(EpcseaSettings)];
+    std::memcpy(a, &base, sizeof a);
+    std::memcpy(b, &changed, sizeof b);
+    for (std::size_t i = 0; i < sizeof a; ++i) reached[i] = reached[i] || a[i] != b[i];
+  }
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), false), 0)
+      << "bytes of EpcseaSettings no change reaches";
+
+  // Bit for bit: the same NaN equals itself (a sample fit with a NaN setting is still taken), and
+  // -0.0 is not +0.0.
+  EpcseaSettings a;
+  EpcseaSettings b;
+  a.maxDepth = b.maxDepth = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(a == b);
+  a.latHalfRange = 0.0;
+  b.latHalfRange = -0.0;
+  EXPECT_FALSE(a == b);
 }
 
 TEST(Epcsea, RecoversTheSourceOf400PointsByEveryMethod) {
@@ -290,7 +342,7 @@ TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
     auto data = std::make_unique<LocationData>();
     ReportCapture report;
     EpcseaInput in = inputFor(q, 5, 1, level);
-    in.minData = 13;
+    in.settings.minData = 13;
     EpcseaResult r;
     r.latitude = 43.01;
     r.longitude = 13.02;
@@ -323,7 +375,7 @@ TEST(Epcsea, TooFewPointsAbandonsTheFitAndKeepsTheCallersValues) {
   // Exactly the minimum is enough.
   {
     EpcseaInput in = inputFor(q, 3, 1, 1);
-    in.minData = 12;
+    in.settings.minData = 12;
     const EpcseaResult r = fitFrom(in, 43.01, 13.02, 8.5).result;
     EXPECT_EQ(locationStatusCode(r.status), 2);
     EXPECT_EQ(r.usedCount, 12);
@@ -340,13 +392,13 @@ TEST(Epcsea, AMinimumOfZeroStillNeedsOnePoint) {
     auto data = std::make_unique<LocationData>();
     ReportCapture report;
     EpcseaInput input;
-    input.method = 3;
+    input.settings.method = 3;
     input.count = 2;
     input.latitude = lat;
     input.longitude = lon;
     input.intensity = in;
     input.names = names;
-    input.minData = minData;
+    input.settings.minData = minData;
     EpcseaResult r;
     r.latitude = 43.0;
     r.longitude = 13.0;
@@ -388,15 +440,15 @@ TEST(Epcsea, SelectionOfWholeAndHalfDegreesAndTheBilinearLaw) {
     auto data = std::make_unique<LocationData>();
     ReportCapture report;
     EpcseaInput input;
-    input.method = 1;
+    input.settings.method = 1;
     input.count = 5;
     input.latitude = lat;
     input.longitude = lon;
     input.intensity = in;
     input.names = names;
-    input.minData = 100;  // stop after the selection
-    input.selectionLaw = c.law;
-    input.bilinear = c.bilinear;
+    input.settings.minData = 100;  // stop after the selection
+    input.settings.selectionLaw = c.law;
+    input.settings.bilinear = c.bilinear;
     EpcseaResult r;
     r.latitude = 43.0;
     r.longitude = 13.0;
@@ -426,7 +478,7 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   auto data = std::make_unique<LocationData>();
   ReportCapture report;
   EpcseaInput in = inputFor(q, 1, 1, 2);
-  in.minData = 4;
+  in.settings.minData = 4;
   EpcseaResult r;
   r.latitude = 43.0;
   r.longitude = 13.0;
@@ -443,7 +495,7 @@ TEST(Epcsea, FitStatisticsWithFewPoints) {
   // N = 9: AICc = -(F + 3 + 12 / 5).
   const SyntheticQuake q9 = smallQuake(9, 9);
   in = inputFor(q9, 1, 1, 1);
-  in.minData = 9;
+  in.settings.minData = 9;
   r = EpcseaResult();
   r.latitude = 43.0;
   r.longitude = 13.0;
@@ -470,7 +522,7 @@ TEST(Epcsea, NoErrorsWithoutMoreDataThanVariables) {
   for (const Case& c : cases) {
     const SyntheticQuake q = smallQuake(c.points, 9);
     EpcseaInput in = inputFor(q, c.method, c.likelihood, 4);
-    in.minData = 3;
+    in.settings.minData = 3;
     const FitFrom fit = fitFrom(in, 43.0, 13.0, 9.0);
     const EpcseaResult& r = fit.result;
     const std::string what = "m" + std::to_string(c.method) + " likelihood " + std::to_string(c.likelihood) +

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "methods/diex.h"
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
 using test::UnitsFolder;
-
-constexpr int kUnit = 4;
 
 struct Data {
   std::vector<double> distance, intensity;
@@ -47,8 +46,8 @@ AttenuationMagnitudeResult run(const AttenuationMagnitudeInput& in, LocationData
                                AttenuationMagnitudeResult start = {}, int level = 1,
                                std::vector<std::string>* lines = nullptr) {
   UnitsFolder folder;
-  MAGNI2(in, loc, start, level, folder.units(), kUnit);
-  if (lines) *lines = folder.lines(kUnit);
+  MAGNI2(in, loc, start, level, folder.units(), kOutfullUnit);
+  if (lines) *lines = folder.lines(kOutfullUnit);
   return start;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -14,7 +15,6 @@ namespace {
 
 using test::UnitsFolder;
 
-constexpr int kUnit = 4;
 constexpr double kPi = static_cast<double>(3.1415927f);
 
 // The run's default table (single-precision values widened), 10 rows in use.
@@ -82,11 +82,11 @@ MagRun magnit(const MagnitudeClassTable& t, const std::vector<double>& radius, c
   data.epicentralIntensity = ie;
   UnitsFolder folder;
   if (one) {
-    MAGNI1(t, data, r.magnitude, r.spread, r.result, level, folder.units(), kUnit);
+    MAGNI1(t, data, r.magnitude, r.spread, r.result, level, folder.units(), kOutfullUnit);
   } else {
-    MAGNIT(t, data, r.magnitude, r.spread, r.result, level, folder.units(), kUnit);
+    MAGNIT(t, data, r.magnitude, r.spread, r.result, level, folder.units(), kOutfullUnit);
   }
-  r.lines = folder.lines(kUnit);
+  r.lines = folder.lines(kOutfullUnit);
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/elongated_field.h"
 #include "support/units_folder.h"
 
@@ -15,7 +16,6 @@ namespace {
 using test::UnitsFolder;
 using testing::SeededRandom;
 
-constexpr int kUnit = 4;
 constexpr double kRad = 0.017453292519943295;
 constexpr double kKm = 111.195;
 
@@ -46,8 +46,8 @@ ErrorEllipsoid run(const ReplicateCloud& c, int level = 1, std::vector<std::stri
                    bool bootstrap = true) {
   UnitsFolder folder;
   ErrorEllipsoid e;
-  MVARCOV(c, e, level, false, bootstrap, folder.units(), kUnit);
-  if (lines) *lines = folder.lines(kUnit);
+  MVARCOV(c, e, level, false, bootstrap, folder.units(), kOutfullUnit);
+  if (lines) *lines = folder.lines(kOutfullUnit);
   return e;
 }
 
@@ -160,10 +160,10 @@ TEST(MvarcovTest, BothFlagsOffTouchNothing) {
   ErrorEllipsoid e;
   e.axis = {1, 2, 3};
   e.eccentricity = 0.5;
-  MVARCOV(c.input(2, 40.0, 10.0), e, 4, false, false, folder.units(), kUnit);
+  MVARCOV(c.input(2, 40.0, 10.0), e, 4, false, false, folder.units(), kOutfullUnit);
   EXPECT_EQ(e.axis, (std::array<double, 3>{1, 2, 3}));
   EXPECT_EQ(e.eccentricity, 0.5);
-  EXPECT_TRUE(folder.lines(kUnit).empty());
+  EXPECT_TRUE(folder.lines(kOutfullUnit).empty());
 }
 
 TEST(MvarcovTest, ReportOfAnEllipse) {

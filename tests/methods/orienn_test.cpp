@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "methods/distgeo.h"
+#include "platform/unit_numbers.h"
 #include "support/elongated_field.h"
 #include "support/units_folder.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using test::UnitsFolder;
 using testing::ElongatedFieldOptions;
-
-constexpr int kUnit = 4;
 
 // Data points as the driver hands them over: distances and axial azimuths from the epicentre.
 struct Points {
@@ -76,7 +75,7 @@ TEST(OriennTest, ElongatedFieldGivesItsStrikeAndASignificantRayleighVerdict) {
     const Points p = fromField(testing::makeElongatedField(o));
     UnitsFolder folder;
     AzimuthResult r;
-    ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kUnit);
+    ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kOutfullUnit);
     EXPECT_EQ(r.status, 0) << strike;
     EXPECT_LT(axialDifference(r.azimuth, strike), 10.0) << "strike " << strike << " got " << r.azimuth;
     EXPECT_GE(r.azimuth, 0.0);
@@ -92,7 +91,7 @@ TEST(OriennTest, CircularFieldGivesANonSignificantRayleighVerdict) {
   const Points p = fromField(testing::makeElongatedField(o));
   UnitsFolder folder;
   AzimuthResult r;
-  ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kUnit);
+  ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kOutfullUnit);
   EXPECT_EQ(r.status, 0);
   EXPECT_GE(r.rayleighProbability, 0.10);
 }
@@ -103,7 +102,7 @@ TEST(OriennTest, OlderVariantAlsoFindsTheStrike) {
   const Points p = fromField(testing::makeElongatedField(o));
   UnitsFolder folder;
   AzimuthResult r;
-  ORIENT(p.input(o.intensity, 40.0), r, folder.units(), kUnit);
+  ORIENT(p.input(o.intensity, 40.0), r, folder.units(), kOutfullUnit);
   EXPECT_EQ(r.status, 0);
   EXPECT_LT(axialDifference(r.azimuth, 75.0), 10.0);
 }
@@ -121,18 +120,18 @@ TEST(OriennTest, NoUsablePointsVariantsDiffer) {
     n.rayleighProbability = 0.3;
     n.kuiperLevel = 0.05;
     n.pointCount = 7;
-    ORIENN(p.input(8.0, 20.0, 3, 4, level), n, folder.units(), kUnit);
+    ORIENN(p.input(8.0, 20.0, 3, 4, level), n, folder.units(), kOutfullUnit);
     EXPECT_EQ(n.status, 1);
     EXPECT_EQ(n.azimuth, 11.0);  // left as on entry
     EXPECT_EQ(n.circularError, 12.0);
     EXPECT_EQ(n.rayleighProbability, 0.3);
     EXPECT_EQ(n.kuiperLevel, 0.05);
     EXPECT_EQ(n.pointCount, 7);
-    EXPECT_TRUE(folder.lines(kUnit).empty());
+    EXPECT_TRUE(folder.lines(kOutfullUnit).empty());
 
     AzimuthResult t;
     t.azimuth = 11.0;
-    ORIENT(p.input(8.0, 20.0, 3, 4, level), t, folder.units(), kUnit + 1);
+    ORIENT(p.input(8.0, 20.0, 3, 4, level), t, folder.units(), kOutfullUnit + 1);
     EXPECT_EQ(t.status, 1);
     EXPECT_EQ(t.azimuth, 200.0);
     EXPECT_EQ(t.circularError, 0.0);
@@ -140,7 +139,7 @@ TEST(OriennTest, NoUsablePointsVariantsDiffer) {
     EXPECT_EQ(t.kuiperLevel, 0.0);
     EXPECT_EQ(t.pointCount, 0);
     // ORIENT lists its steps at level 2 (no chosen step: nothing after the blank record).
-    EXPECT_EQ(folder.lines(kUnit + 1).size(), level >= 2 ? 7u : 0u);
+    EXPECT_EQ(folder.lines(kOutfullUnit + 1).size(), level >= 2 ? 7u : 0u);
   }
 }
 
@@ -150,9 +149,9 @@ TEST(OriennTest, TooFewPointsListsTheSumOfDistances) {
   p.add(12.0, 30.0, 8.0);
   UnitsFolder folder;
   AzimuthResult t;
-  ORIENT(p.input(8.0, 20.0, 3, 2, 2), t, folder.units(), kUnit);
+  ORIENT(p.input(8.0, 20.0, 3, 2, 2), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(t.status, 1);
-  const std::vector<std::string> lines = folder.lines(kUnit);
+  const std::vector<std::string> lines = folder.lines(kOutfullUnit);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "  DI     Dist    N   Azim");
@@ -168,7 +167,7 @@ TEST(OriennTest, ReportLayoutOfAChosenStep) {
   p.add(10.0, 30.0, 8.0);
   UnitsFolder folder;
   AzimuthResult r;
-  ORIENN(p.input(8.0, 20.0, 3, 2, 2), r, folder.units(), kUnit);
+  ORIENN(p.input(8.0, 20.0, 3, 2, 2), r, folder.units(), kOutfullUnit);
   EXPECT_EQ(r.status, 0);
   EXPECT_NEAR(r.azimuth, 20.0, 1e-9);
   const std::vector<std::string> expected = {
@@ -189,12 +188,12 @@ TEST(OriennTest, ReportLayoutOfAChosenStep) {
       "   30.0 0.0   10.0  1.0000 P3                  ",
       " ",
   };
-  EXPECT_EQ(folder.lines(kUnit), expected);
+  EXPECT_EQ(folder.lines(kOutfullUnit), expected);
 
   // Below level 2 only the closing blank record is written.
   UnitsFolder quiet;
-  ORIENN(p.input(8.0, 20.0, 3, 2, 1), r, quiet.units(), kUnit);
-  EXPECT_EQ(quiet.lines(kUnit), std::vector<std::string>{" "});
+  ORIENN(p.input(8.0, 20.0, 3, 2, 1), r, quiet.units(), kOutfullUnit);
+  EXPECT_EQ(quiet.lines(kOutfullUnit), std::vector<std::string>{" "});
 }
 
 TEST(OriennTest, TiesAndZeroFaultLength) {
@@ -208,15 +207,15 @@ TEST(OriennTest, TiesAndZeroFaultLength) {
   p.add(10.0, 45.0, 7.5);
   UnitsFolder folder;
   AzimuthResult n, t;
-  ORIENN(p.input(8.0, 10.0, 3, 2), n, folder.units(), kUnit);
-  ORIENT(p.input(8.0, 10.0, 3, 2), t, folder.units(), kUnit);
+  ORIENN(p.input(8.0, 10.0, 3, 2), n, folder.units(), kOutfullUnit);
+  ORIENT(p.input(8.0, 10.0, 3, 2), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(n.pointCount, 6);  // the later, wider step
   EXPECT_EQ(t.pointCount, 3);  // the earlier step stays
   EXPECT_NEAR(t.azimuth, 20.0, 1e-9);
 
   // L = 0: ORIENT chooses nothing, ORIENN ends on the widest step.
-  ORIENN(p.input(8.0, 0.0, 3, 2), n, folder.units(), kUnit);
-  ORIENT(p.input(8.0, 0.0, 3, 2), t, folder.units(), kUnit);
+  ORIENN(p.input(8.0, 0.0, 3, 2), n, folder.units(), kOutfullUnit);
+  ORIENT(p.input(8.0, 0.0, 3, 2), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(n.status, 0);
   EXPECT_EQ(n.pointCount, 6);
   EXPECT_EQ(t.status, 1);
@@ -234,12 +233,12 @@ TEST(OriennTest, WidestStepIsForcedWhenHalfTheFaultIsLonger) {
   UnitsFolder folder;
   AzimuthResult n, t;
   // L/2 = 100 km exceeds the widest step's mean distance (17 km).
-  ORIENN(p.input(8.0, 200.0, 3, 3), n, folder.units(), kUnit);
-  ORIENT(p.input(8.0, 200.0, 3, 3), t, folder.units(), kUnit);
+  ORIENN(p.input(8.0, 200.0, 3, 3), n, folder.units(), kOutfullUnit);
+  ORIENT(p.input(8.0, 200.0, 3, 3), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(n.pointCount, 6);
   EXPECT_EQ(t.pointCount, 6);  // also the closest; now make the narrow step the closest for ORIENT
-  ORIENN(p.input(8.0, 8.0, 3, 3), n, folder.units(), kUnit);
-  ORIENT(p.input(8.0, 8.0, 3, 3), t, folder.units(), kUnit);
+  ORIENN(p.input(8.0, 8.0, 3, 3), n, folder.units(), kOutfullUnit);
+  ORIENT(p.input(8.0, 8.0, 3, 3), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(n.pointCount, 3);
   EXPECT_EQ(t.pointCount, 3);
 }
@@ -254,7 +253,7 @@ TEST(OriennTest, SignedDecrementsAndOneStep) {
   p.add(16.0, -30.0, 7.5);
   UnitsFolder folder;
   AzimuthResult t;
-  ORIENT(p.input(8.0, 24.0, 3, 1), t, folder.units(), kUnit);
+  ORIENT(p.input(8.0, 24.0, 3, 1), t, folder.units(), kOutfullUnit);
   EXPECT_EQ(t.status, 0);
   EXPECT_EQ(t.pointCount, 3);
   EXPECT_NEAR(t.azimuth, 45.0, 2.0);
@@ -265,12 +264,12 @@ TEST(OriennTest, MoreThanEightStepsAreReducedToEight) {
   for (int k = 0; k < 12; ++k) p.add(5.0 + k, 30.0 + k, 8.0 - 0.5 * k);
   UnitsFolder folder;
   AzimuthResult a, b;
-  ORIENT(p.input(8.0, 30.0, 3, 12, 2), a, folder.units(), kUnit);
-  const std::vector<std::string> lines = folder.lines(kUnit);
+  ORIENT(p.input(8.0, 30.0, 3, 12, 2), a, folder.units(), kOutfullUnit);
+  const std::vector<std::string> lines = folder.lines(kOutfullUnit);
   ASSERT_GE(lines.size(), 11u);
   EXPECT_EQ(lines[9].substr(0, 17), "   3.5    8.5   8");  // step 8 is the last one listed
   EXPECT_EQ(lines[10], " ");
-  ORIENT(p.input(8.0, 30.0, 3, 8), b, folder.units(), kUnit);
+  ORIENT(p.input(8.0, 30.0, 3, 8), b, folder.units(), kOutfullUnit);
   EXPECT_EQ(a.pointCount, b.pointCount);
   EXPECT_EQ(a.azimuth, b.azimuth);
 }
@@ -280,7 +279,7 @@ TEST(OriennTest, SinglePointKuiperLevelAndTightGroupsCapR) {
   one.add(10.0, 45.0, 8.0);
   UnitsFolder folder;
   AzimuthResult r;
-  ORIENN(one.input(8.0, 20.0, 1, 1), r, folder.units(), kUnit);
+  ORIENN(one.input(8.0, 20.0, 1, 1), r, folder.units(), kOutfullUnit);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.pointCount, 1);
   EXPECT_EQ(r.kuiperLevel, 1.0);
@@ -289,8 +288,8 @@ TEST(OriennTest, SinglePointKuiperLevelAndTightGroupsCapR) {
   Points same;
   for (int k = 0; k < 5; ++k) same.add(10.0, -60.0, 8.0);
   AzimuthResult t, n;
-  ORIENT(same.input(8.0, 20.0, 3, 1), t, folder.units(), kUnit);
-  ORIENN(same.input(8.0, 20.0, 3, 1), n, folder.units(), kUnit);
+  ORIENT(same.input(8.0, 20.0, 3, 1), t, folder.units(), kOutfullUnit);
+  ORIENN(same.input(8.0, 20.0, 3, 1), n, folder.units(), kOutfullUnit);
   EXPECT_NEAR(t.azimuth, 120.0, 1e-9);  // negative azimuths are reported plus 180
   EXPECT_TRUE(std::isfinite(t.circularError));
   EXPECT_GT(t.circularError, 0.0);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {

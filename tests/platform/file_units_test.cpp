@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -340,19 +341,20 @@ TEST_F(FileUnitsTest, WorkFilesAreNotOpenedThroughALink) {
   put("victim.txt", "the victim's text\n");
   fs::create_symlink("victim.txt", dir_ / "OUT_TEMP.DAT");
   for (OpenStatus status : {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Scratch, OpenStatus::Old}) {
-    EXPECT_EQ(units().open(120, "OUT_TEMP.DAT", status, OpenAccess::Sequential, Links::Refuse), ELOOP);
-    EXPECT_FALSE(units().isOpen(120));
+    EXPECT_EQ(units().open(kTempResultUnit, "OUT_TEMP.DAT", status, OpenAccess::Sequential, Links::Refuse),
+              ELOOP);
+    EXPECT_FALSE(units().isOpen(kTempResultUnit));
   }
   fs::create_symlink("victim.txt", dir_ / "fort.26");
-  EXPECT_THROW(units().writeLine(26, "node"), FileUnitError);
+  EXPECT_THROW(units().writeLine(kBewListingUnit, "node"), FileUnitError);
   EXPECT_EQ(slurp("victim.txt"), "the victim's text\n");
   EXPECT_TRUE(fs::is_symlink(dir_ / "OUT_TEMP.DAT"));
   EXPECT_TRUE(fs::is_symlink(dir_ / "fort.26"));
 
   fs::create_symlink("victim.txt", dir_ / "outlook.dat");  // a table of the user's: the link is followed
-  ASSERT_EQ(units().open(3, "outlook.dat", OpenStatus::Unknown, OpenAccess::Append), 0);
-  units().writeLine(3, "row");
-  units().close(3);
+  ASSERT_EQ(units().open(kOutlookUnit, "outlook.dat", OpenStatus::Unknown, OpenAccess::Append), 0);
+  units().writeLine(kOutlookUnit, "row");
+  units().close(kOutlookUnit);
   EXPECT_EQ(slurp("victim.txt"), "the victim's text\nrow\n");
 }
 
@@ -435,30 +437,30 @@ TEST_F(FileUnitsTest, PrivateScratchFileLeavesNothingBehind) {
 
 TEST_F(FileUnitsTest, NamedScratchFileIsRemovedAtCloseAndAtDestruction) {
   put("outfull_bootstrap.dat", "left from a killed run\n");
-  ASSERT_EQ(units().open(64, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
-  units().writeLine(64, "notice");
-  units().flush(64);
+  ASSERT_EQ(units().open(kOutfullBootstrapUnit, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
+  units().writeLine(kOutfullBootstrapUnit, "notice");
+  units().flush(kOutfullBootstrapUnit);
   EXPECT_EQ(slurp("outfull_bootstrap.dat"), "notice\n");
-  units().close(64);
+  units().close(kOutfullBootstrapUnit);
   EXPECT_FALSE(exists("outfull_bootstrap.dat"));
 
-  ASSERT_EQ(units().open(64, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
+  ASSERT_EQ(units().open(kOutfullBootstrapUnit, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
   EXPECT_TRUE(exists("outfull_bootstrap.dat"));
   destroyUnits();
   EXPECT_FALSE(exists("outfull_bootstrap.dat"));
 }
 
 TEST_F(FileUnitsTest, CloseWithDeleteRemovesTheFile) {
-  ASSERT_EQ(units().open(120, "OUT_TEMP.DAT"), 0);
-  units().writeLine(120, "x");
-  units().close(120, CloseStatus::Delete);
+  ASSERT_EQ(units().open(kTempResultUnit, "OUT_TEMP.DAT"), 0);
+  units().writeLine(kTempResultUnit, "x");
+  units().close(kTempResultUnit, CloseStatus::Delete);
   EXPECT_FALSE(exists("OUT_TEMP.DAT"));
-  units().close(120, CloseStatus::Delete);  // not open: nothing
+  units().close(kTempResultUnit, CloseStatus::Delete);  // not open: nothing
 }
 
 TEST_F(FileUnitsTest, DestructionWritesOutAndKeepsNamedFiles) {
-  ASSERT_EQ(units().open(4, "outfull.dat"), 0);
-  units().writeLine(4, "last words");
+  ASSERT_EQ(units().open(kOutfullUnit, "outfull.dat"), 0);
+  units().writeLine(kOutfullUnit, "last words");
   destroyUnits();
   EXPECT_EQ(slurp("outfull.dat"), "last words\n");
 }
@@ -472,13 +474,13 @@ TEST_F(FileUnitsTest, UnitNeverOpenedWritesFortN) {
 }
 
 TEST_F(FileUnitsTest, UnitNeverOpenedReadsFortNWhenItExists) {
-  EXPECT_EQ(next(44), "<end>");
+  EXPECT_EQ(next(kExcludedListOrStatisticsUnit), "<end>");
   EXPECT_FALSE(exists("fort.44"));
-  EXPECT_FALSE(units().isOpen(44));
+  EXPECT_FALSE(units().isOpen(kExcludedListOrStatisticsUnit));
   put("fort.44", "  101\n  202\n");
-  EXPECT_EQ(next(44), "  101");
-  EXPECT_EQ(next(44), "  202");
-  EXPECT_EQ(next(44), "<end>");
+  EXPECT_EQ(next(kExcludedListOrStatisticsUnit), "  101");
+  EXPECT_EQ(next(kExcludedListOrStatisticsUnit), "  202");
+  EXPECT_EQ(next(kExcludedListOrStatisticsUnit), "<end>");
 }
 
 TEST_F(FileUnitsTest, ReadsCrLfAndALastLineWithoutLineEnd) {
@@ -534,10 +536,10 @@ TEST_F(FileUnitsTest, BackslashPathOpensTheSlashFileAndKeepsItsName) {
   fs::create_directory(dir_ / "OUT");
   fs::create_directory(dir_ / "OUT" / "TEMP");
   const std::string padded = std::string(".\\OUT\\TEMP\\OUT_TEMP.DAT") + std::string(40, ' ');
-  ASSERT_EQ(units().open(120, padded), 0);
-  EXPECT_EQ(units().name(120), ".\\OUT\\TEMP\\OUT_TEMP.DAT");
-  units().writeLine(120, "r");
-  units().close(120);
+  ASSERT_EQ(units().open(kTempResultUnit, padded), 0);
+  EXPECT_EQ(units().name(kTempResultUnit), ".\\OUT\\TEMP\\OUT_TEMP.DAT");
+  units().writeLine(kTempResultUnit, "r");
+  units().close(kTempResultUnit);
   EXPECT_EQ(slurp("OUT/TEMP/OUT_TEMP.DAT"), "r\n");
 }
 

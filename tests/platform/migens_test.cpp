@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -65,10 +66,10 @@ TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
   std::string name;
   PerEventFileName p = parts("H_", "epi_lat_", "bst_");
   p.createFolder = true;
-  ASSERT_EQ(MIGENS(p, name, 230, folder.units()), 0);
+  ASSERT_EQ(MIGENS(p, name, kLatitudeListingUnit, folder.units()), 0);
   EXPECT_EQ(trim(name), "H_epi_lat_bst_m2_1781_06_03_Ville");
-  folder.units().writeLine(230, "x");
-  folder.units().close(230);
+  folder.units().writeLine(kLatitudeListingUnit, "x");
+  folder.units().close(kLatitudeListingUnit);
   EXPECT_TRUE(std::filesystem::exists(
       folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls"));
 
@@ -133,18 +134,19 @@ TEST(MigenTest, OpensTheSummaryFileAndNothingWithUnitZero) {
   ASSERT_TRUE(createFolder("OUT\\MAPINFO\\SUMMARY\\", folder.path()));
   EXPECT_EQ(MIGEN(summary("F_", "epi_", "---", "sample.dat", 6), 0, folder.units()), 0);
   EXPECT_FALSE(folder.units().isOpen(0));
-  ASSERT_EQ(MIGEN(summary("F_", "epi_", "---", "sample.dat", 6), 3010, folder.units()), 0);
-  folder.units().writeLine(3010, "Version 300");
-  folder.units().close(3010);
+  ASSERT_EQ(
+      MIGEN(summary("F_", "epi_", "---", "sample.dat", 6), kSummaryMapinfoUnitBase + 10, folder.units()), 0);
+  folder.units().writeLine(kSummaryMapinfoUnitBase + 10, "Version 300");
+  folder.units().close(kSummaryMapinfoUnitBase + 10);
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "OUT/MAPINFO/SUMMARY/F_epi_m0_sample.mif"));
 
   // A missing folder: reported, or with the stop policy an error naming the path.
   SummaryFileName missing = summary("F_", "epi_", "---", "sample.dat", 6);
   missing.secondFolder = "NOWHERE\\";
-  EXPECT_NE(MIGEN(missing, 3011, folder.units()), 0);
+  EXPECT_NE(MIGEN(missing, kSummaryMapinfoUnitBase + 11, folder.units()), 0);
   missing.onFailure = OpenFailure::stop;
   try {
-    MIGEN(missing, 3011, folder.units());
+    MIGEN(missing, kSummaryMapinfoUnitBase + 11, folder.units());
     FAIL() << "expected a file error";
   } catch (const FileUnitError& e) {
     EXPECT_NE(std::string(e.what()).find("\"OUT/NOWHERE/F_epi_m0_sample.mif\": No such file or directory"),
@@ -180,9 +182,9 @@ TEST(MigensTest, WorkedExampleAndIntensityPointNames) {
   ASSERT_TRUE(createFolder("OUT\\MAPINFO\\", folder.path()));
   ASSERT_TRUE(createFolder("OUT\\MAPINFO\\INDIVIDUAL\\", folder.path()));
   p.createFolder = true;
-  ASSERT_EQ(MIGENSPQ(p, name, 3300, folder.units()), 0);
+  ASSERT_EQ(MIGENSPQ(p, name, kEventMapinfoUnitBase, folder.units()), 0);
   EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper");
-  folder.units().close(3300);
+  folder.units().close(kEventMapinfoUnitBase);
   EXPECT_TRUE(std::filesystem::exists(
       folder.path() /
       "OUT/MAPINFO/INDIVIDUAL/1905_03_12_Old_Mill__Upper/F_qt_1905_03_12_Old_Mill__Upper.mif"));

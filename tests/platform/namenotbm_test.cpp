@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "platform/unit_numbers.h"
+
 namespace quelt {
 namespace {
 
@@ -15,25 +17,25 @@ TEST(UnitTablesTest, FirstAndLastUnitsOfEveryGroup) {
   std::array<int, 30> eventGmt{};
 
   NAMENOTBGMT(6, outfull, summaryGmt, eventGmt);
-  EXPECT_EQ(outfull, 4);
-  EXPECT_EQ(summaryGmt.front(), 1406);
-  EXPECT_EQ(summaryGmt.back(), 1656);
-  EXPECT_EQ(eventGmt.front(), 1706);
-  EXPECT_EQ(eventGmt.back(), 1996);
+  EXPECT_EQ(outfull, kOutfullUnit);
+  EXPECT_EQ(summaryGmt.front(), kSummaryGmtUnitBase + 6);
+  EXPECT_EQ(summaryGmt.back(), kSummaryGmtUnitBase + 6 + 250);
+  EXPECT_EQ(eventGmt.front(), kEventGmtUnitBase + 6);
+  EXPECT_EQ(eventGmt.back(), kEventGmtUnitBase + 6 + 290);
   NAMEYESBGMT(0, outfull, summaryGmt, eventGmt);
-  EXPECT_EQ(outfull, 64);
-  EXPECT_EQ(summaryGmt.front(), 2400);
-  EXPECT_EQ(eventGmt.back(), 2990);
+  EXPECT_EQ(outfull, kOutfullBootstrapUnit);
+  EXPECT_EQ(summaryGmt.front(), kSummaryGmtBootstrapUnitBase);
+  EXPECT_EQ(eventGmt.back(), kEventGmtBootstrapUnitBase + 290);
 
   NAMEYESBMAP(2, outfull, summaryMapinfo, eventMapinfo);
-  EXPECT_EQ(outfull, 64);
-  EXPECT_EQ(summaryMapinfo.front(), 4002);
-  EXPECT_EQ(summaryMapinfo.back(), 4292);
-  EXPECT_EQ(eventMapinfo.back(), 4612);
+  EXPECT_EQ(outfull, kOutfullBootstrapUnit);
+  EXPECT_EQ(summaryMapinfo.front(), kSummaryMapinfoBootstrapUnitBase + 2);
+  EXPECT_EQ(summaryMapinfo.back(), kSummaryMapinfoBootstrapUnitBase + 2 + 290);
+  EXPECT_EQ(eventMapinfo.back(), kEventMapinfoBootstrapUnitBase + 2 + 310);
   NAMENOTBMAP(2, outfull, summaryMapinfo, eventMapinfo);
-  EXPECT_EQ(outfull, 4);
-  EXPECT_EQ(summaryMapinfo[10], 3102);  // the epicentre-error MID of method 2
-  EXPECT_EQ(eventMapinfo.back(), 3612);
+  EXPECT_EQ(outfull, kOutfullUnit);
+  EXPECT_EQ(summaryMapinfo[10], kSummaryMapinfoUnitBase + 2 + 100);  // the epicentre-error MID of method 2
+  EXPECT_EQ(eventMapinfo.back(), kEventMapinfoUnitBase + 2 + 310);
 }
 
 TEST(UnitTablesTest, NoUnitIsSharedBetweenMethodsOrGroups) {
@@ -65,23 +67,23 @@ TEST(UnitTablesTest, NoUnitIsSharedBetweenMethodsOrGroups) {
 TEST(UnitTablesTest, ProcessingTablesOnlyWithTheFlag) {
   int scratch = 0, outfull = 0, outlook = -1, summary = -1, xls = -1;
   NAMENOTBM(3, scratch, outfull, false, outlook, summary, xls);
-  EXPECT_EQ(scratch, 21);
-  EXPECT_EQ(outfull, 4);
+  EXPECT_EQ(scratch, kLaterEventCopyUnit);
+  EXPECT_EQ(outfull, kOutfullUnit);
   EXPECT_EQ(outlook, -1);
   EXPECT_EQ(summary, -1);
   EXPECT_EQ(xls, -1);
   NAMENOTBM(3, scratch, outfull, true, outlook, summary, xls);
-  EXPECT_EQ(outlook, 3);
-  EXPECT_EQ(summary, 7);
-  EXPECT_EQ(xls, 51);
+  EXPECT_EQ(outlook, kOutlookNewUnit);
+  EXPECT_EQ(summary, kOutsummaryNewUnit);
+  EXPECT_EQ(xls, kOutsummaryXlsUnit);
   NAMEYESBM(0, scratch, outfull, true, outlook, summary, xls);
-  EXPECT_EQ(scratch, 2);
-  EXPECT_EQ(outfull, 64);
-  EXPECT_EQ(outlook, 66);
-  EXPECT_EQ(summary, 67);
-  EXPECT_EQ(xls, 52);
+  EXPECT_EQ(scratch, kSampleUnit);
+  EXPECT_EQ(outfull, kOutfullBootstrapUnit);
+  EXPECT_EQ(outlook, kOutlookNewBootstrapUnit);
+  EXPECT_EQ(summary, kOutsummaryNewBootstrapUnit);
+  EXPECT_EQ(xls, kOutsummaryXlsBootstrapUnit);
   NAMEYESBM(4, scratch, outfull, false, outlook, summary, xls);
-  EXPECT_EQ(scratch, 22);
+  EXPECT_EQ(scratch, kLaterSampleUnit);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/unit_numbers.h"
+
 namespace quelt {
 namespace {
 
@@ -18,11 +20,11 @@ TEST(NumericalLibrary, ErrorHandlingAndUnits) {
   EXPECT_FALSE(library.printErrors || library.stopOnErrors);
   ERSET(library, 0, 2, 2);  // 2 leaves the setting as it is
   EXPECT_FALSE(library.printErrors || library.stopOnErrors);
-  UMACH(library, 2, 4);
-  UMACH(library, 3, 4);
+  UMACH(library, 2, kOutfullUnit);
+  UMACH(library, 3, kOutfullUnit);
   UMACH(library, 1, 99);  // input unit: not used
-  EXPECT_EQ(library.outputUnit, 4);
-  EXPECT_EQ(library.errorUnit, 4);
+  EXPECT_EQ(library.outputUnit, kOutfullUnit);
+  EXPECT_EQ(library.errorUnit, kOutfullUnit);
 }
 
 TEST(NumericalLibrary, MachineConstants) {

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/unit_numbers.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -37,10 +38,10 @@ class UnitIoTest : public ::testing::Test {
 TEST_F(UnitIoTest, FormattedAndListDirectedRecordsReachTheFile) {
   {
     FileUnits units(dir_, dir_);
-    ASSERT_EQ(units.open(4, "outfull.dat"), 0);
-    units.write(4, Format("(1X,A,I5)"), "N =", 42);
-    units.write(4, Format("(A,/,A)"), "one", "two");
-    units.writeList(4, 7);
+    ASSERT_EQ(units.open(kOutfullUnit, "outfull.dat"), 0);
+    units.write(kOutfullUnit, Format("(1X,A,I5)"), "N =", 42);
+    units.write(kOutfullUnit, Format("(A,/,A)"), "one", "two");
+    units.writeList(kOutfullUnit, 7);
   }
   EXPECT_EQ(slurp("outfull.dat"), " N =   42\none\ntwo\n            7\n");
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "support/bootstrap_page_fixture.h"
 #include "support/golden.h"
 
@@ -87,8 +88,8 @@ TEST(WriteGmtOutTest, AnEarthquakeWhoseLastBlockIsNotASampleGetsNothingAndKeepsI
   BootstrapPageFixture f;
   f.event().samplesRunning = false;
   f.write();
-  EXPECT_EQ(f.plotUnits()[5], 6330);  // the unit words are set all the same
-  EXPECT_EQ(f.plotUnits()[8], 6370);
+  EXPECT_EQ(f.plotUnits()[5], kRegionalMapBatchUnitBase);  // the unit words are set all the same
+  EXPECT_EQ(f.plotUnits()[8], kAzimuthSummaryUnitBase);
   f.finish();
   EXPECT_FALSE(f.exists(kEvent));
   EXPECT_TRUE(f.lines("HISTOGRAM/" + f.summaryFile()).empty());
@@ -246,10 +247,10 @@ TEST(WriteGmtOutTest, YearTextsOfNegativeAndShortYears) {
 TEST(WriteGmtOutTest, MethodUnitsFollowTheMethodNumber) {
   BootstrapPageFixture f(3);
   f.write();
-  EXPECT_EQ(f.plotUnits()[5], 6333);
-  EXPECT_EQ(f.plotUnits()[6], 6353);
-  EXPECT_EQ(f.plotUnits()[7], 6453);
-  EXPECT_EQ(f.plotUnits()[8], 6373);
+  EXPECT_EQ(f.plotUnits()[5], kRegionalMapBatchUnitBase + 3);
+  EXPECT_EQ(f.plotUnits()[6], kColouredBoxServiceUnitBase + 3);
+  EXPECT_EQ(f.plotUnits()[7], kBootstrapBoxServiceUnitBase + 3);
+  EXPECT_EQ(f.plotUnits()[8], kAzimuthSummaryUnitBase + 3);
   f.finish();
   EXPECT_EQ(f.lines("CARDS/" + f.regionalBatch()).front(), "rem     6333");
   EXPECT_TRUE(f.exists("CARDS/1908_12_28_Messina/H_bootst_epi_bst_m3_1908_12_28_Messina.bat"));

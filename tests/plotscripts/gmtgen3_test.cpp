@@ -9,6 +9,7 @@
 #include "mapexport/event_texts.h"
 #include "methods/box.h"
 #include "platform/namenotbm.h"
+#include "platform/unit_numbers.h"
 #include "support/export_fixture.h"
 
 namespace quelt {
@@ -111,7 +112,8 @@ TEST(Gmtgen3Test, PlainFilesOfAnEarthquake) {
   EXPECT_TRUE(g.f.exists(std::string(kFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.gmt"));
   EXPECT_FALSE(g.f.exists(std::string(kFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.gmt"));
   EXPECT_FALSE(g.f.exists(std::string(kFolder) + "F_ac_m0_1905_03_12_Old_Mill__Upper.gmt"));
-  for (int unit = 1700; unit <= 1790; unit += 10) EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
+  for (int unit = kEventGmtUnitBase; unit <= kEventGmtUnitBase + 90; unit += 10)
+    EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
 }
 
 TEST(Gmtgen3Test, CirclesWithoutAzimuthAndNothingWithoutEpicentre) {
@@ -149,7 +151,8 @@ TEST(Gmtgen3Test, BootstrapSamplesShareTheFilesOfTheirEarthquake) {
     e.sampleNumber = sample;
     e.locality = "Old Mill (Upper)";
     g.write();
-    EXPECT_EQ(g.f.ctx().units.isOpen(2740), sample < 3) << sample;  // the "bx_" data file
+    EXPECT_EQ(g.f.ctx().units.isOpen(kEventGmtBootstrapUnitBase + 40), sample < 3)
+        << sample;  // the "bx_" data file
   }
   EXPECT_EQ(g.f.lines(folder + "Bootstrap_bx_m0_1905_03_12_Old_Mill__Upper.gmt").size(), 21u);
   EXPECT_TRUE(g.f.lines(folder + "Bootstrap_ci_m0_1905_03_12_Old_Mill__Upper.gmt").empty());

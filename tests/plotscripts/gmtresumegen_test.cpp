@@ -6,6 +6,7 @@
 
 #include "mapexport/openmapg.h"
 #include "mapexport/setmigmt.h"
+#include "platform/unit_numbers.h"
 #include "plotscripts/plot_batches.h"
 #include "plotscripts/resgenendbat.h"
 #include "support/golden.h"
@@ -53,17 +54,17 @@ TEST_F(SummaryBatchesTest, SettingFileHoldsTheEightFixedLines) {
 TEST_F(SummaryBatchesTest, MasterBatchesOfAMethodOnTheirUnits) {
   method(0);
   GMTRESUME(fx.ctx(), fx.work(), plotUnits, 0);
-  EXPECT_EQ(plotUnits[kMasterBatchWord], 6110);
-  EXPECT_EQ(plotUnits[kMasterBatchWord + 4], 6190);
-  EXPECT_EQ(fx.ctx().units.name(6110), "out\\CARDS\\Resume_H_epi_m0.bat");
-  EXPECT_EQ(fx.ctx().units.name(6130), "out\\CARDS\\Resume_H_azi_m0.bat");
-  EXPECT_EQ(fx.ctx().units.name(6150), "out\\CARDS\\Resume_H_mag_m0.bat");
-  EXPECT_EQ(fx.ctx().units.name(6170), "out\\CARDS\\Resume_H_dep_m0.bat");
-  EXPECT_EQ(fx.ctx().units.name(6190), "out\\CARDS\\Cards_Earthquake_m0.bat");
+  EXPECT_EQ(plotUnits[kMasterBatchWord], kMasterBatchUnitBase);
+  EXPECT_EQ(plotUnits[kMasterBatchWord + 4], kMasterBatchUnitBase + 80);
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase), "out\\CARDS\\Resume_H_epi_m0.bat");
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase + 20), "out\\CARDS\\Resume_H_azi_m0.bat");
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase + 40), "out\\CARDS\\Resume_H_mag_m0.bat");
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase + 60), "out\\CARDS\\Resume_H_dep_m0.bat");
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase + 80), "out\\CARDS\\Cards_Earthquake_m0.bat");
   method(6);
   GMTRESUME(fx.ctx(), fx.work(), plotUnits, 6);
-  EXPECT_EQ(fx.ctx().units.name(6196), "out\\CARDS\\Cards_Earthquake_m6.bat");
-  EXPECT_TRUE(fx.ctx().units.isOpen(6110));  // the first method's batches are untouched
+  EXPECT_EQ(fx.ctx().units.name(kMasterBatchUnitBase + 86), "out\\CARDS\\Cards_Earthquake_m6.bat");
+  EXPECT_TRUE(fx.ctx().units.isOpen(kMasterBatchUnitBase));  // the first method's batches are untouched
   fx.ctx().units.closeAll();
   EXPECT_TRUE(test::matchesGolden(fx.path("out\\CARDS\\Resume_H_azi_m6.bat"), "plotscripts_summary_batches",
                                   "Resume_H_azi_m6.bat"));
@@ -98,21 +99,25 @@ TEST_F(SummaryBatchesTest, RegionalMapBatchWithBootstrap) {
   method(1);
   fx.run().bootstrapEnabled = true;
   GMTRESUMEGEN(fx.ctx(), fx.work(), plotUnits, 1);
-  EXPECT_EQ(plotUnits[kRegionalMapBatchWord], 6331);
-  EXPECT_EQ(plotUnits[kColouredBoxServiceWord], 6351);
-  EXPECT_EQ(plotUnits[kBootstrapBoxServiceWord], 6451);
-  EXPECT_EQ(plotUnits[kAzimuthSummaryWord], 6371);
-  EXPECT_EQ(fx.ctx().units.name(6371), "out\\HISTOGRAM\\outsummary_histogram_azimuth_m1.dat");
-  EXPECT_EQ(fx.ctx().units.name(6451), "out\\CARDS\\Service_azi_bst_m1_quakes.bat");
-  EXPECT_EQ(fx.ctx().units.name(6351), "out\\CARDS\\Service_colored_box_m1_quakes.bat");
+  EXPECT_EQ(plotUnits[kRegionalMapBatchWord], kRegionalMapBatchUnitBase + 1);
+  EXPECT_EQ(plotUnits[kColouredBoxServiceWord], kColouredBoxServiceUnitBase + 1);
+  EXPECT_EQ(plotUnits[kBootstrapBoxServiceWord], kBootstrapBoxServiceUnitBase + 1);
+  EXPECT_EQ(plotUnits[kAzimuthSummaryWord], kAzimuthSummaryUnitBase + 1);
+  EXPECT_EQ(fx.ctx().units.name(kAzimuthSummaryUnitBase + 1),
+            "out\\HISTOGRAM\\outsummary_histogram_azimuth_m1.dat");
+  EXPECT_EQ(fx.ctx().units.name(kBootstrapBoxServiceUnitBase + 1),
+            "out\\CARDS\\Service_azi_bst_m1_quakes.bat");
+  EXPECT_EQ(fx.ctx().units.name(kColouredBoxServiceUnitBase + 1),
+            "out\\CARDS\\Service_colored_box_m1_quakes.bat");
   EXPECT_EQ(fx.work().regionalPageName.view().substr(0, 33), "Resume_Regional_m1_quakes_map.ps ");
   EXPECT_TRUE(fx.exists("out\\CARDS\\Resume_R_Legend.bat"));  // first enabled method
   EXPECT_TRUE(fx.exists("out\\CARDS\\palette_angle.cpt"));
   EXPECT_EQ(fx.work().palettes.angle.rows, 45);
 
-  RESGENENDBAT(fx.ctx().units, false, "", 0, {}, fx.work().regionalPageName.view(), 6331);
-  EXPECT_FALSE(fx.ctx().units.isOpen(6331));
-  EXPECT_TRUE(fx.ctx().units.isOpen(6351));  // the service batches stay open
+  RESGENENDBAT(fx.ctx().units, false, "", 0, {}, fx.work().regionalPageName.view(),
+               kRegionalMapBatchUnitBase + 1);
+  EXPECT_FALSE(fx.ctx().units.isOpen(kRegionalMapBatchUnitBase + 1));
+  EXPECT_TRUE(fx.ctx().units.isOpen(kColouredBoxServiceUnitBase + 1));  // the service batches stay open
   fx.ctx().units.closeAll();
   EXPECT_TRUE(test::matchesGolden(fx.path("out\\CARDS\\Resume_Regional_m1_quakes.bat"),
                                   "plotscripts_summary_batches", "Resume_Regional_m1_quakes.bat"));
@@ -127,8 +132,8 @@ TEST_F(SummaryBatchesTest, RegionalMapBatchWithoutBootstrapAndWithRelief) {
   fx.run().anglePaletteRange = "001/090/002";
   GMTRESUMEGEN(fx.ctx(), fx.work(), plotUnits, 3);
   EXPECT_FALSE(fx.exists("out\\CARDS\\Resume_R_Legend.bat"));  // method 0 comes first
-  EXPECT_FALSE(fx.ctx().units.isOpen(6373));
-  EXPECT_FALSE(fx.ctx().units.isOpen(6353));
+  EXPECT_FALSE(fx.ctx().units.isOpen(kAzimuthSummaryUnitBase + 3));
+  EXPECT_FALSE(fx.ctx().units.isOpen(kColouredBoxServiceUnitBase + 3));
   fx.ctx().units.closeAll();
   const auto lines = fx.lines("out\\CARDS\\Resume_Regional_m3_quakes.bat");
   EXPECT_EQ(lines[4].size(), 304u);  // the page name in its full field
@@ -144,12 +149,12 @@ TEST_F(SummaryBatchesTest, InputNameWithoutExtensionEndsAtItsFirstBlank) {
   method(2);
   fx.run().inputFileName = "quakes";
   GMTRESUMEGEN(fx.ctx(), fx.work(), plotUnits, 2);
-  EXPECT_EQ(fx.ctx().units.name(6332), "out\\CARDS\\Resume_Regional_m2_quakes.bat");
+  EXPECT_EQ(fx.ctx().units.name(kRegionalMapBatchUnitBase + 2), "out\\CARDS\\Resume_Regional_m2_quakes.bat");
   EXPECT_EQ(fx.work().regionalPageName.view().substr(0, 33), "Resume_Regional_m2_quakes_map.ps ");
 }
 
 TEST_F(SummaryBatchesTest, RegionalEndWithoutABegunMapWritesNothing) {
-  RESGENENDBAT(fx.ctx().units, false, "", 0, {}, "x.ps", 6334);
+  RESGENENDBAT(fx.ctx().units, false, "", 0, {}, "x.ps", kRegionalMapBatchUnitBase + 4);
   EXPECT_FALSE(fx.exists("fort.6334"));
 }
 

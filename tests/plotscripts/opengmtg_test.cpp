@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/namenotbm.h"
+#include "platform/unit_numbers.h"
 #include "support/golden.h"
 #include "support/plot_export_fixture.h"
 #include "support/test_support.h"
@@ -34,11 +35,11 @@ TEST_F(SummarySetTest, MethodNotEnabledOrNoCardOpensNothing) {
   GmtKindSwitches all{};
   all.fill(true);
   OPENGMTG(fx.ctx(), fx.work(), 2, false, all);  // method 2 not enabled
-  EXPECT_FALSE(fx.ctx().units.isOpen(1402));
+  EXPECT_FALSE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 2));
   fx.run().methodEnabled[2] = true;
   all[0] = false;
   OPENGMTG(fx.ctx(), fx.work(), 2, false, all);
-  EXPECT_FALSE(fx.ctx().units.isOpen(1402));
+  EXPECT_FALSE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 2));
   EXPECT_EQ(fx.work().names.methodTag.view(), "m2_");
   CLOSEGMTG(fx.ctx(), fx.work(), 2, false, all, 1.0);
   EXPECT_FALSE(fx.exists("out\\GMT\\SUMMARY\\F_epi_m2_catalog.bat"));
@@ -48,16 +49,17 @@ TEST_F(SummarySetTest, BoxFamilyOpensThreeFilesAndEndsWithAPolygonPage) {
   fx.run().methodEnabled[3] = true;
   tables(3, false);
   OPENGMTG(fx.ctx(), fx.work(), 3, false, only(2));
-  EXPECT_TRUE(fx.ctx().units.isOpen(1423));
-  EXPECT_TRUE(fx.ctx().units.isOpen(1433));
-  EXPECT_TRUE(fx.ctx().units.isOpen(1443));
-  EXPECT_FALSE(fx.ctx().units.isOpen(1403));
-  EXPECT_EQ(fx.ctx().units.name(1423), "out\\GMT\\SUMMARY\\F_box_m3_catalog.gmt");
-  EXPECT_EQ(fx.ctx().units.name(1433), "out\\GMT\\SUMMARY\\F_box_m3_catalog.bat");
-  EXPECT_EQ(fx.ctx().units.name(1443), "out\\GMT\\SUMMARY\\F_cir_m3_catalog.gmt");
+  EXPECT_TRUE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 23));
+  EXPECT_TRUE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 33));
+  EXPECT_TRUE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 43));
+  EXPECT_FALSE(fx.ctx().units.isOpen(kSummaryGmtUnitBase + 3));
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 23), "out\\GMT\\SUMMARY\\F_box_m3_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 33), "out\\GMT\\SUMMARY\\F_box_m3_catalog.bat");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 43), "out\\GMT\\SUMMARY\\F_cir_m3_catalog.gmt");
 
   CLOSEGMTG(fx.ctx(), fx.work(), 3, false, only(2), 1.0);
-  for (int unit : {1423, 1433, 1443}) EXPECT_FALSE(fx.ctx().units.isOpen(unit));
+  for (int unit : {kSummaryGmtUnitBase + 23, kSummaryGmtUnitBase + 33, kSummaryGmtUnitBase + 43})
+    EXPECT_FALSE(fx.ctx().units.isOpen(unit));
   const auto lines = fx.lines("out\\GMT\\SUMMARY\\F_box_m3_catalog.bat");
   EXPECT_EQ(lines[0], "rem SET gswin32c");
   EXPECT_EQ(
@@ -121,14 +123,14 @@ TEST_F(SummarySetTest, ErrorFamiliesNameTheirErrorPieceByMethod) {
   fx.run().methodEnabled[4] = true;
   tables(0, false);
   OPENGMTG(fx.ctx(), fx.work(), 0, false, only(6));
-  EXPECT_EQ(fx.ctx().units.name(1500), "out\\GMT\\SUMMARY\\F_box_err_m0_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 100), "out\\GMT\\SUMMARY\\F_box_err_m0_catalog.gmt");
   CLOSEGMTG(fx.ctx(), fx.work(), 0, false, only(6), 1.0);
   tables(4, false);
   OPENGMTG(fx.ctx(), fx.work(), 4, false, only(10));
-  EXPECT_EQ(fx.ctx().units.name(1544), "out\\GMT\\SUMMARY\\F_box_M_erh_m4_catalog.gmt");
-  EXPECT_EQ(fx.ctx().units.name(1564), "out\\GMT\\SUMMARY\\F_cir_M_erh_m4_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 144), "out\\GMT\\SUMMARY\\F_box_M_erh_m4_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 164), "out\\GMT\\SUMMARY\\F_cir_M_erh_m4_catalog.gmt");
   OPENGMTG(fx.ctx(), fx.work(), 4, false, only(5));
-  EXPECT_EQ(fx.ctx().units.name(1574), "out\\GMT\\SUMMARY\\F_epi_bst_m4_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtUnitBase + 174), "out\\GMT\\SUMMARY\\F_epi_bst_m4_catalog.gmt");
   CLOSEGMTG(fx.ctx(), fx.work(), 4, false, only(10), 1.0);
   const auto lines = fx.lines("out\\GMT\\SUMMARY\\F_box_M_erh_m4_catalog.bat");
   EXPECT_GE(test::findLine(
@@ -142,7 +144,8 @@ TEST_F(SummarySetTest, BootstrapKindNamesSizesAndTextures) {
   GmtKindSwitches s{};
   s[0] = s[1] = s[2] = s[4] = true;
   OPENGMTG(fx.ctx(), fx.work(), 1, true, s);
-  EXPECT_EQ(fx.ctx().units.name(2401), "out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m1_catalog.gmt");
+  EXPECT_EQ(fx.ctx().units.name(kSummaryGmtBootstrapUnitBase + 1),
+            "out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m1_catalog.gmt");
   CLOSEGMTG(fx.ctx(), fx.work(), 1, true, s, 1.0);
   const auto epi = fx.lines("out\\GMT\\SUMMARY\\BOOTSTRAP\\Bootstrap_epi_m1_catalog.bat");
   EXPECT_GE(test::findLine(epi,

@@ -11,6 +11,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/scratch_records.h"
 #include "support/run_fixture.h"
@@ -31,8 +32,8 @@ struct ResamplingFixture {
     setMainProgramDefaults(f.run(), f.folders());
     setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
     f.ctx().random = UniformRandom(seed);
-    EXPECT_EQ(f.ctx().units.open(4, "outfull.dat"), 0);
-    f.run().unitWords.outfull = 4;
+    EXPECT_EQ(f.ctx().units.open(kOutfullUnit, "outfull.dat"), 0);
+    f.run().unitWords.outfull = kOutfullUnit;
     f.run().bootstrapEnabled = true;
     f.run().bootstrapActive = true;
     work.pass.finalPass = false;
@@ -211,7 +212,7 @@ TEST(BootstrapResampling, EmptyPopulationDrawsNoSampleAndSkipsTheBootstrap) {
   EXPECT_FALSE(fx.work.pass.samplesRunning);
   EXPECT_TRUE(fx.work.pass.saved.finalPass);
   EXPECT_FALSE(fx.work.pass.saved.bootstrapActive);
-  fx.f.ctx().units.close(4);
+  fx.f.ctx().units.close(kOutfullUnit);
   const std::vector<std::string> outfull = test::readLines(fx.f.path("outfull.dat"));
   ASSERT_EQ(outfull.size(), 3U);
   EXPECT_EQ(outfull[0], " Bootstrap skipped     : no data point to draw samples from (method 0)");

@@ -10,6 +10,7 @@
 #include "control/init_defaults.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 #include "run/run_parameters.h"
 #include "support/event_input_file.h"
 #include "support/test_support.h"
@@ -17,18 +18,16 @@
 namespace quelt {
 namespace {
 
-constexpr int kUnit = 111;
-
 struct Scan {
   explicit Scan(const std::string& text) : units(folder.path()) {
     test::writeFile(folder / "input.dat", text);
-    EXPECT_EQ(units.open(kUnit, "input.dat", OpenStatus::Old), 0);
+    EXPECT_EQ(units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
   }
   test::TempFolder folder;
   FileUnits units;
   RunParameters run;
   Format format{kDefaultEventFormat};
-  EarthquakeScan scan{units, kUnit, run, format};
+  EarthquakeScan scan{units, kInputFileUnit, run, format};
 };
 
 test::InputEvent quake(int year, int points) {

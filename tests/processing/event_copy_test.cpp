@@ -6,6 +6,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/scratch_records.h"
 #include "support/run_fixture.h"
 
@@ -16,8 +17,8 @@ struct CopyFixture : ::testing::Test {
   CopyFixture() {
     setMainProgramDefaults(f.run(), f.folders());
     setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
-    EXPECT_EQ(f.ctx().units.open(4, "outfull.dat"), 0);
-    f.run().unitWords.outfull = 4;
+    EXPECT_EQ(f.ctx().units.open(kOutfullUnit, "outfull.dat"), 0);
+    f.run().unitWords.outfull = kOutfullUnit;
   }
   test::RunFixture f;
   std::unique_ptr<ProcessWork> owner = std::make_unique<ProcessWork>();
@@ -97,7 +98,7 @@ TEST_F(CopyFixture, BootstrapDecisionCountsSamples) {
   EXPECT_FALSE(run.bootstrapActive);
   EXPECT_TRUE(work.pass.finalPass);
   EXPECT_TRUE(work.pass.bootstrapSkipped);
-  f.ctx().units.close(4);
+  f.ctx().units.close(kOutfullUnit);
   const std::string out = test::readFile(f.path("outfull.dat"));
   EXPECT_EQ(out,
             " Bootstrap sample size :    62\n\n"

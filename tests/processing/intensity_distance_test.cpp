@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 #include "support/chain_stage.h"
@@ -71,7 +72,7 @@ TEST(IntensityDistance, MethodZeroAnalysesBothCentresAndWritesTheirFiles) {
   EXPECT_EQ(points[0], "  2.000000\t  9.0\t0\t  13.0000\t  43.0180\tP1                  ");
   EXPECT_TRUE(std::filesystem::exists(s.fixture().path(file("Hypo_DisInt_Range"))));
   EXPECT_TRUE(std::filesystem::exists(s.fixture().path(file("m0_DisInt_Range_MDPs"))));
-  s.ctx().units.close(195);  // the ring file of the last centre stays open
+  s.ctx().units.close(kDisIntFileUnit);  // the ring file of the last centre stays open
   const std::vector<std::string> rings = test::readLines(s.fixture().path(file("m0_DisInt_Range")));
   ASSERT_FALSE(rings.empty());
   EXPECT_TRUE(rings[0].starts_with("  5.000000\t"));

@@ -7,6 +7,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/end_of_processing.h"
 #include "processing/event_selection.h"
 #include "processing/event_thresholds.h"
@@ -25,12 +26,12 @@ struct StageFixture : ::testing::Test {
   StageFixture() {
     setMainProgramDefaults(f.run(), f.folders());
     setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
-    EXPECT_EQ(f.ctx().units.open(4, "outfull.dat"), 0);
-    EXPECT_EQ(f.ctx().units.openScratch(64), 0);
-    f.run().unitWords.outfull = 4;
+    EXPECT_EQ(f.ctx().units.open(kOutfullUnit, "outfull.dat"), 0);
+    EXPECT_EQ(f.ctx().units.openScratch(kOutfullBootstrapUnit), 0);
+    f.run().unitWords.outfull = kOutfullUnit;
   }
   Lines outfull() {
-    f.ctx().units.close(4);
+    f.ctx().units.close(kOutfullUnit);
     return test::readLines(f.path("outfull.dat"));
   }
   test::RunFixture f;
@@ -116,11 +117,11 @@ TEST_F(StageFixture, EndOfProcessingWritesTheBannerAndTheComparison) {
 // An unreadable record while bootstrap samples run (narrative unit 64, a scratch twin) is still
 // reported in "outfull.dat", and the narrative unit is left on it.
 TEST_F(StageFixture, RecordErrorReachesOutfullDuringSamples) {
-  f.run().unitWords.outfull = 64;
+  f.run().unitWords.outfull = kOutfullBootstrapUnit;
   work.inputRecord = std::string("bad record").append(990, ' ');
   inputRecordErrorExit(f.ctx(), work);
   EXPECT_EQ(f.run().Ierrmod, 2);
-  EXPECT_EQ(f.run().unitWords.outfull, 4);
+  EXPECT_EQ(f.run().unitWords.outfull, kOutfullUnit);
   EXPECT_EQ(outfull(), (Lines{"  Input record error: ", work.inputRecord, "  Anomalous End Program", ""}));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 #include "support/chain_stage.h"
@@ -40,7 +41,7 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   ChainStage s("RELDEP\n");
   relationData(s, 0, 5.8);
   writeRelationRows(s.ctx(), s.work());
-  const std::vector<std::string> deprel = s.writtenUnitLines(199);
+  const std::vector<std::string> deprel = s.writtenUnitLines(kDeprelFileUnit);
   ASSERT_EQ(deprel.size(), 1U);
   const std::vector<std::string> f = tabFields(deprel[0]);
   ASSERT_EQ(f.size(), 137U);
@@ -53,8 +54,8 @@ TEST(RelationRows, PlainRowsOfMethodZeroGoToAllThreeTables) {
   EXPECT_EQ(f[123], "  0.0000");  // W likewise
   EXPECT_EQ(f[47], "   0.0");     // column 11.5I is always zero
   EXPECT_EQ(f[136], "M0");
-  ASSERT_EQ(s.writtenUnitLines(198).size(), 1U);
-  const std::vector<std::string> rosetta = s.writtenUnitLines(197);
+  ASSERT_EQ(s.writtenUnitLines(kRosettaHFileUnit).size(), 1U);
+  const std::vector<std::string> rosetta = s.writtenUnitLines(kRosettaMFileUnit);
   ASSERT_EQ(rosetta.size(), 1U);
   const std::vector<std::string> r = tabFields(rosetta[0]);
   ASSERT_EQ(r.size(), 38U);
@@ -71,30 +72,30 @@ TEST(RelationRows, LaterMethodsSamplesAndMissingValuesWriteLess) {
     ChainStage s("RELDEP\n");
     relationData(s, 3, 5.8);
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_EQ(tabFields(s.writtenUnitLines(199).at(0))[136], "M3");
-    EXPECT_TRUE(s.writtenUnitLines(198).empty());  // no ROSETTAh row outside method 0
-    EXPECT_EQ(s.writtenUnitLines(197).size(), 1U);
+    EXPECT_EQ(tabFields(s.writtenUnitLines(kDeprelFileUnit).at(0))[136], "M3");
+    EXPECT_TRUE(s.writtenUnitLines(kRosettaHFileUnit).empty());  // no ROSETTAh row outside method 0
+    EXPECT_EQ(s.writtenUnitLines(kRosettaMFileUnit).size(), 1U);
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 0.0);  // no header magnitude
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(s.writtenUnitLines(199).empty());
-    EXPECT_TRUE(s.writtenUnitLines(197).empty());
+    EXPECT_TRUE(s.writtenUnitLines(kDeprelFileUnit).empty());
+    EXPECT_TRUE(s.writtenUnitLines(kRosettaMFileUnit).empty());
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 5.8);
     s.work().chain.classes.radiusFound = false;
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(s.writtenUnitLines(199).empty());
+    EXPECT_TRUE(s.writtenUnitLines(kDeprelFileUnit).empty());
   }
   {
     ChainStage s("RELDEP\n");
     relationData(s, 0, 5.8);
     s.makeSample(4);
     writeRelationRows(s.ctx(), s.work());
-    EXPECT_TRUE(s.writtenUnitLines(199).empty());
+    EXPECT_TRUE(s.writtenUnitLines(kDeprelFileUnit).empty());
   }
 }
 
@@ -106,13 +107,13 @@ TEST(RelationRows, MagnitudeCalibrationWritesItsOwnLayoutForMethodZero) {
   c.sigma[9] = 1.0 / std::sqrt(5.0);
   c.storedWeight[9] = 5.0;
   writeRelationRows(s.ctx(), s.work());
-  const std::vector<std::string> f = tabFields(s.writtenUnitLines(199).at(0));
+  const std::vector<std::string> f = tabFields(s.writtenUnitLines(kDeprelFileUnit).at(0));
   ASSERT_EQ(f.size(), 127U);
   EXPECT_EQ(f[1], " 999");  // YEAR with a leading blank
   EXPECT_EQ(f[92], "  0.4472");
   EXPECT_EQ(f[114], "  5.0000");
-  EXPECT_EQ(tabFields(s.writtenUnitLines(198).at(0)).size(), 29U);
-  EXPECT_EQ(tabFields(s.writtenUnitLines(197).at(0)).size(), 29U);
+  EXPECT_EQ(tabFields(s.writtenUnitLines(kRosettaHFileUnit).at(0)).size(), 29U);
+  EXPECT_EQ(tabFields(s.writtenUnitLines(kRosettaMFileUnit).at(0)).size(), 29U);
 }
 
 }  // namespace

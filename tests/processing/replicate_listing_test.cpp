@@ -8,6 +8,7 @@
 
 #include "methods/bsdistr.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -49,7 +50,7 @@ TEST(ReplicateListingTest, ListingOfTheKeptValues) {
   ASSERT_TRUE(createFolder("OUT\\", folder.path()));
   ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
   const std::vector<double> v{999, 43.1, 999, 999, 42.9, 999, 999, 43.25, 999, 999};
-  const ReplicateSummary s = summariseAndList(v, 998.0, listing(230), folder);
+  const ReplicateSummary s = summariseAndList(v, 998.0, listing(kLatitudeListingUnit), folder);
   EXPECT_EQ(s.count, 3);
   const auto lines = folder.fileLines("OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls");
   const std::string pad(35, ' ');
@@ -57,7 +58,7 @@ TEST(ReplicateListingTest, ListingOfTheKeptValues) {
   EXPECT_EQ(lines[0], "  43.10000\t    1\tVille" + pad);
   EXPECT_EQ(lines[1], "  42.90000\t    2\tVille" + pad);
   EXPECT_EQ(lines[2], "  43.25000\t    3\tVille" + pad);
-  EXPECT_FALSE(folder.units().isOpen(230));
+  EXPECT_FALSE(folder.units().isOpen(kLatitudeListingUnit));
 }
 
 TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
@@ -65,9 +66,10 @@ TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
   ASSERT_TRUE(createFolder("OUT\\", folder.path()));
   ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
   const auto file = folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls";
-  summariseAndList({5.0, 999, 999, 999}, 998.0, listing(230), folder);  // one value: no spread
+  summariseAndList({5.0, 999, 999, 999}, 998.0, listing(kLatitudeListingUnit),
+                   folder);  // one value: no spread
   EXPECT_FALSE(std::filesystem::exists(file));
-  ReplicateListing off = listing(230);
+  ReplicateListing off = listing(kLatitudeListingUnit);
   off.advancedMode = false;
   summariseAndList({5.0, 6.0, 7.0}, 998.0, off, folder);
   EXPECT_FALSE(std::filesystem::exists(file));

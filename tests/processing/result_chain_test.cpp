@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
@@ -55,13 +56,14 @@ TEST(ResultChain, BootstrapSampleWritesItsTwinsAndKeepsItsValues) {
   const SampleReplicates& rep = s.work().replicates;
   EXPECT_LT(rep.momentMagnitude[3], 998.0);
   EXPECT_LT(rep.faultLength[3], 998.0);
-  EXPECT_EQ(s.work().chain.tempResultUnit, 130);
-  EXPECT_EQ(lineCount(s, 130), 7U);
-  EXPECT_EQ(lineCount(s, 120), 0U);
-  EXPECT_EQ(lineCount(s, 7), 1U);  // the sample row (the unit switch of the driver makes it the twin)
-  EXPECT_EQ(lineCount(s, 3), 2U);
-  EXPECT_EQ(lineCount(s, 108), 0U);                   // outsummary.dat: never a sample
-  EXPECT_EQ(lineCount(s, 199), 0U);                   // no DEPREL row
+  EXPECT_EQ(s.work().chain.tempResultUnit, kTempBootstrapUnit);
+  EXPECT_EQ(lineCount(s, kTempBootstrapUnit), 7U);
+  EXPECT_EQ(lineCount(s, kTempResultUnit), 0U);
+  EXPECT_EQ(lineCount(s, kOutsummaryNewUnit),
+            1U);  // the sample row (the unit switch of the driver makes it the twin)
+  EXPECT_EQ(lineCount(s, kOutlookNewUnit), 2U);
+  EXPECT_EQ(lineCount(s, kOutsummaryUnit), 0U);       // outsummary.dat: never a sample
+  EXPECT_EQ(lineCount(s, kDeprelFileUnit), 0U);       // no DEPREL row
   EXPECT_FALSE(fs::exists(s.fixture().path("BeW")));  // no grid search
   EXPECT_EQ(s.work().identity.id, 0);                 // no summary tables
   EXPECT_EQ(s.work().results.length[0], 999.0);       // the cells are the final pass's
@@ -71,11 +73,11 @@ TEST(ResultChain, FinalPassWritesTheNormalTablesAndHandsOver) {
   ChainStage s(kCards);
   prepare(s);
   runResultChain(s.ctx(), s.work(), ResultChainEntry::located);
-  EXPECT_EQ(s.work().chain.tempResultUnit, 120);
-  EXPECT_EQ(lineCount(s, 120), 10U + 60U);
-  EXPECT_EQ(lineCount(s, 7), 1U);
-  EXPECT_EQ(lineCount(s, 109), 2U);  // outlook.dat of method 0
-  EXPECT_EQ(lineCount(s, 199), 1U);  // DEPREL
+  EXPECT_EQ(s.work().chain.tempResultUnit, kTempResultUnit);
+  EXPECT_EQ(lineCount(s, kTempResultUnit), 10U + 60U);
+  EXPECT_EQ(lineCount(s, kOutsummaryNewUnit), 1U);
+  EXPECT_EQ(lineCount(s, kOutlookUnit), 2U);     // outlook.dat of method 0
+  EXPECT_EQ(lineCount(s, kDeprelFileUnit), 1U);  // DEPREL
   EXPECT_TRUE(fs::exists(s.fixture().path("BeW/BeW_outsummary.txt")));
   EXPECT_LT(s.work().bew.bewMagnitude, 998.0);
   EXPECT_EQ(s.work().identity.id, 7);

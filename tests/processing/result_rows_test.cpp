@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_units.h"
+#include "platform/unit_numbers.h"
 #include "processing/cbmatlab.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
@@ -49,7 +50,7 @@ void result(ChainStage& s, int method, ResultShape shape) {
 TEST(ResultRows, OldSummaryRowOfMethodZero) {
   ChainStage s("OUTSUMM       3\n");
   result(s, 0, ResultShape::box);
-  const std::vector<std::string> rows = s.writtenUnitLines(108);
+  const std::vector<std::string> rows = s.writtenUnitLines(kOutsummaryUnit);
   ASSERT_EQ(rows.size(), 1U);
   const std::string& row = rows[0];
   ASSERT_EQ(row.size(), 145U);
@@ -60,7 +61,7 @@ TEST(ResultRows, OldSummaryRowOfMethodZero) {
 
   ChainStage circle("OUTSUMM       1\n");
   result(circle, 0, ResultShape::circle);
-  const std::vector<std::string> circleRows = circle.writtenUnitLines(108);
+  const std::vector<std::string> circleRows = circle.writtenUnitLines(kOutsummaryUnit);
   ASSERT_EQ(circleRows.size(), 1U);
   EXPECT_EQ(circleRows[0].size(), 122U);
   EXPECT_TRUE(circleRows[0].ends_with("     -      -        -       -"));
@@ -68,20 +69,20 @@ TEST(ResultRows, OldSummaryRowOfMethodZero) {
   for (const char* cards : {"OUTSUMM       2\n", "OUTSUMM       3\n"}) {
     ChainStage none(cards);
     result(none, std::string(cards).ends_with("2\n") ? 0 : 2, ResultShape::box);
-    EXPECT_TRUE(none.writtenUnitLines(108).empty()) << cards;
+    EXPECT_TRUE(none.writtenUnitLines(kOutsummaryUnit).empty()) << cards;
   }
 }
 
 TEST(ResultRows, FinalSummaryRowsInBoxAndCircleForm) {
   ChainStage s;
   result(s, 2, ResultShape::box);
-  const std::vector<std::string> dat = s.writtenUnitLines(7);
+  const std::vector<std::string> dat = s.writtenUnitLines(kOutsummaryNewUnit);
   ASSERT_EQ(dat.size(), 1U);
   ASSERT_EQ(dat[0].size(), 703U);
   EXPECT_EQ(dat[0].substr(199, 5), "    -");         // NBSTR without bootstrap
   EXPECT_EQ(dat[0].substr(206, 11), " 45.5 999.0");  // A_ERR limited to 999.0
   EXPECT_EQ(dat[0].substr(224, 17), "0.004000 0.025000");
-  const std::vector<std::string> xls = tabFields(s.writtenUnitLines(51).at(0));
+  const std::vector<std::string> xls = tabFields(s.writtenUnitLines(kOutsummaryXlsUnit).at(0));
   ASSERT_EQ(xls.size(), 87U);
   EXPECT_EQ(xls[26], "    0");  // NBSTR
   EXPECT_EQ(xls[28], "999.0");  // A_ERR
@@ -89,12 +90,12 @@ TEST(ResultRows, FinalSummaryRowsInBoxAndCircleForm) {
 
   ChainStage circle;
   result(circle, 2, ResultShape::circle);
-  const std::vector<std::string> circleDat = circle.writtenUnitLines(7);
+  const std::vector<std::string> circleDat = circle.writtenUnitLines(kOutsummaryNewUnit);
   ASSERT_EQ(circleDat.at(0).size(), 703U);
   EXPECT_EQ(circleDat[0].substr(193, 4), "   -");
   EXPECT_EQ(circleDat[0].substr(232, 9), "        -");
   EXPECT_EQ(circleDat[0].substr(241), dat[0].substr(241));
-  const std::vector<std::string> circleXls = tabFields(circle.writtenUnitLines(51).at(0));
+  const std::vector<std::string> circleXls = tabFields(circle.writtenUnitLines(kOutsummaryXlsUnit).at(0));
   EXPECT_EQ(circleXls[30], "  999.000000");  // a circle result has no test values
   EXPECT_EQ(circleXls[31], "  999.000000");
 }
@@ -109,7 +110,7 @@ TEST(ResultRows, OutlookRowsFollowTheOutlookFormat) {
                         Case{"OUTLOOK       3\n", 0, true}, Case{"OUTLOOK       3\n", 3, false}}) {
     ChainStage s(c.cards);
     result(s, c.method, ResultShape::box);
-    const std::vector<std::string> old = s.writtenUnitLines(109);
+    const std::vector<std::string> old = s.writtenUnitLines(kOutlookUnit);
     EXPECT_EQ(old.size(), c.old ? 2U : 0U) << c.cards << c.method;
     if (c.old) {
       EXPECT_EQ(old[0].size(), 126U);
@@ -117,7 +118,7 @@ TEST(ResultRows, OutlookRowsFollowTheOutlookFormat) {
       EXPECT_EQ(old[1].substr(0, 8), " BOX    ");
       EXPECT_EQ(old[1].size(), 95U);
     }
-    const std::vector<std::string> lines = s.writtenUnitLines(3);
+    const std::vector<std::string> lines = s.writtenUnitLines(kOutlookNewUnit);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0].size(), 697U);
     EXPECT_EQ(lines[0].substr(225, 16), " <0.01    <0.025");
@@ -126,10 +127,10 @@ TEST(ResultRows, OutlookRowsFollowTheOutlookFormat) {
   }
   ChainStage circle("OUTLOOK       3\n");
   result(circle, 0, ResultShape::circle);
-  const std::vector<std::string> old = circle.writtenUnitLines(109);
+  const std::vector<std::string> old = circle.writtenUnitLines(kOutlookUnit);
   ASSERT_EQ(old.size(), 2U);
   EXPECT_EQ(old[1].substr(89), " 5.00");
-  const std::vector<std::string> lines = circle.writtenUnitLines(3);
+  const std::vector<std::string> lines = circle.writtenUnitLines(kOutlookNewUnit);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[1].size(), 90U);
   EXPECT_EQ(lines[1].substr(0, 14), "000001 CIRCLE ");
@@ -149,21 +150,21 @@ TEST(ResultRows, SampleRowsOnlyWithSecbtstrpAndTheMatlabLineWithMatlab) {
     w.dataSet.circleFlag = false;
     prepareRowFields(s.ctx(), w, ResultShape::box);
     writeResultRows(s.ctx(), w, ResultShape::box);
-    const std::vector<std::string> dat = s.writtenUnitLines(7);
+    const std::vector<std::string> dat = s.writtenUnitLines(kOutsummaryNewUnit);
     ASSERT_EQ(dat.size(), 1U);
     EXPECT_EQ(dat[0].size(), 483U);
     EXPECT_TRUE(dat[0].starts_with("000042  0"));
-    EXPECT_EQ(tabFields(s.writtenUnitLines(51).at(0)).size(), 61U);
-    const std::vector<std::string> matlab = s.writtenUnitLines(70);
+    EXPECT_EQ(tabFields(s.writtenUnitLines(kOutsummaryXlsUnit).at(0)).size(), 61U);
+    const std::vector<std::string> matlab = s.writtenUnitLines(kMatlabBootstrapUnit);
     ASSERT_EQ(matlab.size(), 1U);
     EXPECT_EQ(matlab[0].size(), 70U);
     EXPECT_EQ(matlab[0].substr(0, 15), "000042000017 0 ");
     EXPECT_EQ(matlab[0].substr(37, 3), "045");
     EXPECT_TRUE(matlab[0].ends_with("   "));
-    const std::vector<std::string> outlook = s.writtenUnitLines(3);
+    const std::vector<std::string> outlook = s.writtenUnitLines(kOutlookNewUnit);
     ASSERT_EQ(outlook.size(), 2U);
     EXPECT_EQ(outlook[0].size(), 477U);
-    EXPECT_TRUE(s.writtenUnitLines(108).empty());
+    EXPECT_TRUE(s.writtenUnitLines(kOutsummaryUnit).empty());
   }
   {
     ChainStage s("MATLAB\n");
@@ -171,7 +172,8 @@ TEST(ResultRows, SampleRowsOnlyWithSecbtstrpAndTheMatlabLineWithMatlab) {
     s.makeSample(17);
     prepareRowFields(s.ctx(), s.work(), ResultShape::circle);
     writeResultRows(s.ctx(), s.work(), ResultShape::circle);
-    for (const int unit : {7, 51, 70, 3}) EXPECT_TRUE(s.writtenUnitLines(unit).empty()) << unit;
+    for (const int unit : {kOutsummaryNewUnit, kOutsummaryXlsUnit, kMatlabBootstrapUnit, kOutlookNewUnit})
+      EXPECT_TRUE(s.writtenUnitLines(unit).empty()) << unit;
   }
 }
 
@@ -184,12 +186,12 @@ TEST(Cbmatlab, AzimuthRoundingAndTheDisabledLine) {
   std::string line = "left over";
   for (const double azimuth : {44.5, 44.49, 999.0}) {
     v.azimuth = azimuth;
-    CBMATLAB(true, line, v, 70, units);
+    CBMATLAB(true, line, v, kMatlabBootstrapUnit, units);
     ASSERT_EQ(line.size(), 70U);
   }
-  CBMATLAB(false, line, v, 70, units);
+  CBMATLAB(false, line, v, kMatlabBootstrapUnit, units);
   EXPECT_EQ(line, std::string(70, ' '));
-  units.close(70);
+  units.close(kMatlabBootstrapUnit);
   const std::vector<std::string> lines = test::readLines(folder / "fort.70");
   ASSERT_EQ(lines.size(), 3U);
   EXPECT_EQ(lines[0].substr(37, 3), "045");

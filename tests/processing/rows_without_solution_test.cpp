@@ -10,6 +10,7 @@
 #include "control/init_defaults.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"
 #include "support/process_run.h"
@@ -89,10 +90,12 @@ TEST(RowsWithoutSolution, SampleRowsOfTheBootstrapTwins) {
   run.matlabOutput = true;
   run.xlsOutput = true;
   run.bootstrapSamples = 62;
-  run.unitWords.outsummaryNew = 67;
-  run.unitWords.outsummaryXls = 52;
-  run.unitWords.outsummaryMatlabBootstrap = 70;
-  for (int unit : {67, 52, 70, 7}) ASSERT_EQ(f.ctx().units.open(unit, "u" + std::to_string(unit)), 0);
+  run.unitWords.outsummaryNew = kOutsummaryNewBootstrapUnit;
+  run.unitWords.outsummaryXls = kOutsummaryXlsBootstrapUnit;
+  run.unitWords.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
+  for (int unit :
+       {kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit, kMatlabBootstrapUnit, kOutsummaryNewUnit})
+    ASSERT_EQ(f.ctx().units.open(unit, "u" + std::to_string(unit)), 0);
   f.folders().eventCodeLetter = "S";
   auto work = std::make_unique<ProcessWork>();
   work->event.eventId = 12;
@@ -110,7 +113,9 @@ TEST(RowsWithoutSolution, SampleRowsOfTheBootstrapTwins) {
   work->pass.sampleNumber = 7;
   work->pass.outputMethod = 3;
   writeRowsWithoutSolution(f.ctx(), *work);
-  for (int unit : {67, 52, 70, 7}) f.ctx().units.close(unit);
+  for (int unit :
+       {kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit, kMatlabBootstrapUnit, kOutsummaryNewUnit})
+    f.ctx().units.close(unit);
 
   const Lines dat = test::readLines(f.path("u67"));
   ASSERT_EQ(dat.size(), 1U);
@@ -148,10 +153,10 @@ TEST(RowsWithoutSolution, SampleRowsOfTheBootstrapTwins) {
   test::RunFixture g;
   setMainProgramDefaults(g.run(), g.folders());
   g.run().bootstrapEnabled = true;
-  g.run().unitWords.outsummaryNew = 7;
-  ASSERT_EQ(g.ctx().units.open(7, "u7"), 0);
+  g.run().unitWords.outsummaryNew = kOutsummaryNewUnit;
+  ASSERT_EQ(g.ctx().units.open(kOutsummaryNewUnit, "u7"), 0);
   writeRowsWithoutSolution(g.ctx(), *work);
-  g.ctx().units.close(7);
+  g.ctx().units.close(kOutsummaryNewUnit);
   EXPECT_TRUE(test::readLines(g.path("u7")).empty());
 }
 

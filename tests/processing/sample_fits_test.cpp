@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/data_set_reading.h"
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"

@@ -10,6 +10,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"
 #include "support/process_run.h"
@@ -28,13 +29,13 @@ struct HeadFixture {
     setMainProgramDefaults(f.run(), f.folders());
     setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
     RunParameters& run = f.run();
-    run.unitWords.outfull = 4;
-    run.unitWords.outsummaryNew = 7;
-    run.unitWords.outsummary = 108;
-    run.unitWords.outsummaryXls = 51;
-    run.relDepUnits[kDeprelUnit] = 199;
-    run.relDepUnits[kRosettaHUnit] = 198;
-    run.relDepUnits[kRosettaMUnit] = 197;
+    run.unitWords.outfull = kOutfullUnit;
+    run.unitWords.outsummaryNew = kOutsummaryNewUnit;
+    run.unitWords.outsummary = kOutsummaryUnit;
+    run.unitWords.outsummaryXls = kOutsummaryXlsUnit;
+    run.relDepUnits[kDeprelUnit] = kDeprelFileUnit;
+    run.relDepUnits[kRosettaHUnit] = kRosettaHFileUnit;
+    run.relDepUnits[kRosettaMUnit] = kRosettaMFileUnit;
     for (int unit : units) EXPECT_EQ(f.ctx().units.open(unit, "unit" + std::to_string(unit) + ".txt"), 0);
   }
   // What each unit received.
@@ -49,7 +50,16 @@ struct HeadFixture {
   }
   test::RunFixture f;
   std::unique_ptr<ProcessWork> work = std::make_unique<ProcessWork>();
-  const std::vector<int> units = {4, 7, 108, 51, 199, 198, 197, 64, 67, 52};
+  const std::vector<int> units = {kOutfullUnit,
+                                  kOutsummaryNewUnit,
+                                  kOutsummaryUnit,
+                                  kOutsummaryXlsUnit,
+                                  kDeprelFileUnit,
+                                  kRosettaHFileUnit,
+                                  kRosettaMFileUnit,
+                                  kOutfullBootstrapUnit,
+                                  kOutsummaryNewBootstrapUnit,
+                                  kOutsummaryXlsBootstrapUnit};
 };
 
 TEST(TableHeads, FreshRunWithoutBootstrap) {
@@ -59,13 +69,15 @@ TEST(TableHeads, FreshRunWithoutBootstrap) {
   run.summaryFormat = 3;
   run.xlsOutput = true;
   std::map<int, Lines> out = fx.written();
-  EXPECT_EQ(out[4], kNarrativeHead);
-  EXPECT_EQ(out[7], Lines{summaryNewHead()});
-  EXPECT_EQ(out[108], Lines{std::string(kSummaryOldHead)});
-  EXPECT_EQ(out[51], Lines{summaryXlsHead()});
-  for (int unit : {199, 198, 197, 64, 67, 52}) EXPECT_TRUE(out[unit].empty()) << unit;
-  EXPECT_EQ(run.unitWords.outfull, 4);
-  EXPECT_EQ(run.unitWords.outsummaryNew, 7);
+  EXPECT_EQ(out[kOutfullUnit], kNarrativeHead);
+  EXPECT_EQ(out[kOutsummaryNewUnit], Lines{summaryNewHead()});
+  EXPECT_EQ(out[kOutsummaryUnit], Lines{std::string(kSummaryOldHead)});
+  EXPECT_EQ(out[kOutsummaryXlsUnit], Lines{summaryXlsHead()});
+  for (int unit : {kDeprelFileUnit, kRosettaHFileUnit, kRosettaMFileUnit, kOutfullBootstrapUnit,
+                   kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit})
+    EXPECT_TRUE(out[unit].empty()) << unit;
+  EXPECT_EQ(run.unitWords.outfull, kOutfullUnit);
+  EXPECT_EQ(run.unitWords.outsummaryNew, kOutsummaryNewUnit);
 }
 
 TEST(TableHeads, RestartWritesTheNarrativeHeadOnly) {
@@ -77,8 +89,11 @@ TEST(TableHeads, RestartWritesTheNarrativeHeadOnly) {
   f.run().secondaryBootstrap = true;
   f.run().relDep = true;
   std::map<int, Lines> out = fx.written();
-  EXPECT_EQ(out[4], kNarrativeHead);
-  for (int unit : {7, 108, 51, 199, 198, 197, 64, 67, 52}) EXPECT_TRUE(out[unit].empty()) << unit;
+  EXPECT_EQ(out[kOutfullUnit], kNarrativeHead);
+  for (int unit :
+       {kOutsummaryNewUnit, kOutsummaryUnit, kOutsummaryXlsUnit, kDeprelFileUnit, kRosettaHFileUnit,
+        kRosettaMFileUnit, kOutfullBootstrapUnit, kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit})
+    EXPECT_TRUE(out[unit].empty()) << unit;
 }
 
 // A restart of a run stopped before its first data set (zero counters) has no table to continue:
@@ -89,7 +104,9 @@ TEST(TableHeads, RestartOfARunStoppedBeforeItsFirstDataSetWritesTheHeads) {
   f.run().restartMode = true;
   f.run().relDep = true;
   std::map<int, Lines> out = fx.written();
-  for (int unit : {7, 108, 51, 199, 198, 197}) EXPECT_EQ(out[unit].size(), 1U) << unit;
+  for (int unit : {kOutsummaryNewUnit, kOutsummaryUnit, kOutsummaryXlsUnit, kDeprelFileUnit,
+                   kRosettaHFileUnit, kRosettaMFileUnit})
+    EXPECT_EQ(out[unit].size(), 1U) << unit;
 }
 
 TEST(TableHeads, OldSummaryHeadOnlyWhereItsTableIsWritten) {
@@ -98,12 +115,13 @@ TEST(TableHeads, OldSummaryHeadOnlyWhereItsTableIsWritten) {
     int unit;
     bool head;
   };
-  for (const Case c : {Case{1, 108, true}, Case{2, 0, false}, Case{3, 108, true}, Case{3, 0, false}}) {
+  for (const Case c : {Case{1, kOutsummaryUnit, true}, Case{2, 0, false}, Case{3, kOutsummaryUnit, true},
+                       Case{3, 0, false}}) {
     HeadFixture fixture;
     fixture.f.run().summaryFormat = c.format;
     fixture.f.run().unitWords.outsummary = c.unit;
     std::map<int, Lines> out = fixture.written();
-    EXPECT_EQ(out[108].size(), c.head ? 1U : 0U) << c.format << " " << c.unit;
+    EXPECT_EQ(out[kOutsummaryUnit].size(), c.head ? 1U : 0U) << c.format << " " << c.unit;
   }
 }
 
@@ -114,15 +132,15 @@ TEST(TableHeads, RelationTablesGetTheirFormsInOrder) {
   run.relDep = true;
   run.computeAttCoefficients = true;  // without COMPCOEF: form A, then form B
   std::map<int, Lines> out = fx.written();
-  EXPECT_EQ(out[199], (Lines{deprelHead(false), deprelHead(true)}));
-  EXPECT_EQ(out[198], (Lines{rosettaHead(false), rosettaHead(true)}));
-  EXPECT_EQ(out[197], (Lines{rosettaHead(false), rosettaHead(true)}));
+  EXPECT_EQ(out[kDeprelFileUnit], (Lines{deprelHead(false), deprelHead(true)}));
+  EXPECT_EQ(out[kRosettaHFileUnit], (Lines{rosettaHead(false), rosettaHead(true)}));
+  EXPECT_EQ(out[kRosettaMFileUnit], (Lines{rosettaHead(false), rosettaHead(true)}));
 
   HeadFixture coefficients;
   coefficients.f.run().relDep = true;
   coefficients.f.run().computeMagCoefficients = true;  // form A needs COMPCOEF off, form B COMPCATT on
   std::map<int, Lines> none = coefficients.written();
-  EXPECT_TRUE(none[199].empty());
+  EXPECT_TRUE(none[kDeprelFileUnit].empty());
 }
 
 TEST(TableHeads, BootstrapTwinsAndTheirUnitWords) {
@@ -133,22 +151,23 @@ TEST(TableHeads, BootstrapTwinsAndTheirUnitWords) {
   run.secondaryBootstrap = true;
   run.xlsOutput = true;
   std::map<int, Lines> out = fx.written();
-  EXPECT_EQ(out[64], (Lines{"", "", std::string(44, '*'), "", "", " Events summary"}));
-  ASSERT_EQ(out[67].size(), 1U);
-  EXPECT_EQ(out[67][0], summaryNewSampleHead());
-  EXPECT_EQ(out[67][0].size(), 483U);
-  EXPECT_EQ(out[52], Lines{summaryXlsSampleHead()});
-  EXPECT_EQ(test::tabFields(out[52][0]).size(), 62U);  // 61 labels, each followed by a TAB
-  EXPECT_EQ(run.unitWords.outfull, 64);
-  EXPECT_EQ(run.unitWords.outsummaryNew, 67);
-  EXPECT_EQ(run.unitWords.outsummaryXls, 52);
+  EXPECT_EQ(out[kOutfullBootstrapUnit], (Lines{"", "", std::string(44, '*'), "", "", " Events summary"}));
+  ASSERT_EQ(out[kOutsummaryNewBootstrapUnit].size(), 1U);
+  EXPECT_EQ(out[kOutsummaryNewBootstrapUnit][0], summaryNewSampleHead());
+  EXPECT_EQ(out[kOutsummaryNewBootstrapUnit][0].size(), 483U);
+  EXPECT_EQ(out[kOutsummaryXlsBootstrapUnit], Lines{summaryXlsSampleHead()});
+  EXPECT_EQ(test::tabFields(out[kOutsummaryXlsBootstrapUnit][0]).size(),
+            62U);  // 61 labels, each followed by a TAB
+  EXPECT_EQ(run.unitWords.outfull, kOutfullBootstrapUnit);
+  EXPECT_EQ(run.unitWords.outsummaryNew, kOutsummaryNewBootstrapUnit);
+  EXPECT_EQ(run.unitWords.outsummaryXls, kOutsummaryXlsBootstrapUnit);
 
   HeadFixture noTwins;
   noTwins.f.run().bootstrapEnabled = true;
   std::map<int, Lines> only = noTwins.written();
-  EXPECT_EQ(only[64].size(), 6U);
-  EXPECT_TRUE(only[67].empty());
-  EXPECT_EQ(noTwins.f.run().unitWords.outsummaryNew, 7);
+  EXPECT_EQ(only[kOutfullBootstrapUnit].size(), 6U);
+  EXPECT_TRUE(only[kOutsummaryNewBootstrapUnit].empty());
+  EXPECT_EQ(noTwins.f.run().unitWords.outsummaryNew, kOutsummaryNewUnit);
 }
 
 // The real program: a fresh run writes the heads at the top of its tables; a restarted run adds

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
 #include "processing/temp_record_formats.h"
@@ -45,7 +46,7 @@ TEST(TempResultRecords, FinalPassBlockHasTenRecordsAndOnePerPoint) {
   EXPECT_EQ(w.chain.azimuth.faultAzimuth, 1234.0);
   EXPECT_EQ(w.chain.spreads.faultWidth, 999.0);
 
-  const std::vector<std::string> lines = s.unitLines(120);
+  const std::vector<std::string> lines = s.unitLines(kTempResultUnit);
   ASSERT_EQ(lines.size(), 13U);
   const TempRecordParsers p;
   TempHeaderRecord header;
@@ -87,7 +88,7 @@ TEST(TempResultRecords, SampleBlockWithSecbtstrpHasSevenRecords) {
   block(s);
   EXPECT_EQ(w.chain.spreads.faultWidth, 2000.0);
   EXPECT_EQ(w.chain.faultWidth, 999.0);
-  const std::vector<std::string> lines = s.unitLines(130);
+  const std::vector<std::string> lines = s.unitLines(kTempBootstrapUnit);
   ASSERT_EQ(lines.size(), 7U);
   EXPECT_TRUE(lines[1].starts_with(" 000042 000017"));
   EXPECT_EQ(lines[4], " T F F T T T F");
@@ -98,10 +99,10 @@ TEST(TempResultRecords, SampleBlockWithSecbtstrpHasSevenRecords) {
 TEST(TempResultRecords, SampleWithoutSecbtstrpWritesNothingAndKeepsTheUnit) {
   ChainStage s;
   s.finalPass(0, {}, 999.0, 999.0, 0.0, 42);
-  s.work().chain.tempResultUnit = 120;
+  s.work().chain.tempResultUnit = kTempResultUnit;
   s.makeSample(3);
   runResultChain(s.ctx(), s.work(), ResultChainEntry::noSelection);
-  EXPECT_EQ(s.work().chain.tempResultUnit, 120);
+  EXPECT_EQ(s.work().chain.tempResultUnit, kTempResultUnit);
   EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort.130")));
   EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort.120")));
 }
@@ -110,7 +111,7 @@ TEST(TempResultRecords, FirstResultOfTheRunWithoutBoxHasNoDip) {
   ChainStage s;
   s.finalPass(0, {{43.1, 13.0, 7.0}}, 999.0, 999.0, 0.0, 1);
   block(s);
-  const std::vector<std::string> lines = s.unitLines(120);
+  const std::vector<std::string> lines = s.unitLines(kTempResultUnit);
   ASSERT_EQ(lines.size(), 11U);
   EXPECT_TRUE(lines[2].ends_with("    0.000"));
   EXPECT_EQ(lines[5], " T T T F F F F");  // no azimuth, no solution

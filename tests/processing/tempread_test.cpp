@@ -6,6 +6,7 @@
 
 #include "control/init_defaults.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 #include "support/event_input_file.h"
 #include "support/run_fixture.h"
 

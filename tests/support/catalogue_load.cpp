@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 #include "support/run_fixture.h"
 #include "support/zone_files.h"
 
@@ -37,10 +38,9 @@ std::string CatalogueLoad::runLoader(Loader loader) {
   Console console(in, out);
   {
     FileUnits units(folder.path(), folder.path());
-    constexpr int kNarrativeUnit = 4;
-    units.openCapture(kNarrativeUnit);
-    read = loader(catalogue, zones, folders, units, console, kNarrativeUnit);
-    narrativeLines = units.takeRecords(kNarrativeUnit);
+    units.openCapture(kOutfullUnit);
+    read = loader(catalogue, zones, folders, units, console, kOutfullUnit);
+    narrativeLines = units.takeRecords(kOutfullUnit);
   }
   std::istringstream lines(out.str());
   consoleLines.clear();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/unit_numbers.h"
 #include "processing/result_chain.h"
 #include "processing/result_stages.h"
 
@@ -14,15 +15,16 @@ ChainStage::ChainStage(std::string_view cards) : work_(std::make_unique<ProcessW
   fixture_.readCards(cards);
   run().attenuationDepthCopy = ctx().location.attenuationDepth;  // as the main program sets it
   UnitWords& u = run().unitWords;
-  u.outsummaryNew = 7;
-  u.outsummaryXls = 51;
-  u.outlookNew = 3;
-  u.outsummary = 108;
-  u.outlook = 109;
-  u.outsummaryMatlabBootstrap = 70;
-  run().relDepUnits = {199, 198, 197, 189, 188, 187};
-  ctx().resultUnits.tempResultUnit = 120;
-  ctx().resultUnits.tempBootstrapUnit = 130;
+  u.outsummaryNew = kOutsummaryNewUnit;
+  u.outsummaryXls = kOutsummaryXlsUnit;
+  u.outlookNew = kOutlookNewUnit;
+  u.outsummary = kOutsummaryUnit;
+  u.outlook = kOutlookUnit;
+  u.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
+  run().relDepUnits = {kDeprelFileUnit,          kRosettaHFileUnit,          kRosettaMFileUnit,
+                       kDeprelBootstrapFileUnit, kRosettaHBootstrapFileUnit, kRosettaMBootstrapFileUnit};
+  ctx().resultUnits.tempResultUnit = kTempResultUnit;
+  ctx().resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
   beginEventResults(work());
 }
 

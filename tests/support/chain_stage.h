@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/unit_numbers.h"
 #include "processing/event_state.h"
 #include "support/run_fixture.h"
 
@@ -41,7 +42,7 @@ class ChainStage {
   // The same for a unit left unconnected, none when nothing was written to its "fort.<unit>".
   std::vector<std::string> writtenUnitLines(int unit);
   // The lines of "outfull.dat" written so far.
-  std::vector<std::string> outfull() { return unitLines(4); }
+  std::vector<std::string> outfull() { return unitLines(kOutfullUnit); }
 
  private:
   RunFixture fixture_;

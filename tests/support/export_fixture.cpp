@@ -3,6 +3,7 @@
 #include "mapexport/plot_folders.h"
 #include "methods/box.h"
 #include "platform/paths.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt::test {
 
@@ -59,8 +60,8 @@ void ExportFixture::oldMillEvent() {
 void ExportFixture::placeTempFile(int unit, const std::string& name, const std::string& content) {
   writeFile(folder() / name, content);
   ctx().units.open(unit, name, OpenStatus::Old);
-  if (unit == 120) ctx().resultUnits.tempResultUnit = unit;
-  if (unit == 130) ctx().resultUnits.tempBootstrapUnit = unit;
+  if (unit == kTempResultUnit) ctx().resultUnits.tempResultUnit = unit;
+  if (unit == kTempBootstrapUnit) ctx().resultUnits.tempBootstrapUnit = unit;
 }
 
 bool ExportFixture::exists(const std::string& relative) const {

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
 
 namespace quelt::testing {
 
@@ -29,10 +30,9 @@ ZoneFileRead readZoneFile(const std::filesystem::path& folder, std::string_view 
   Console console(in, out);
   FileUnits units(folder, folder);
   ZoneFileRead result;
-  constexpr int kNarrativeUnit = 4;
-  units.openCapture(kNarrativeUnit);
-  result.read = INITREG_MOD(zones, units, console, kNarrativeUnit);
-  result.narrative = units.takeRecords(kNarrativeUnit);
+  units.openCapture(kOutfullUnit);
+  result.read = INITREG_MOD(zones, units, console, kOutfullUnit);
+  result.narrative = units.takeRecords(kOutfullUnit);
   result.console = out.str();
   return result;
 }
