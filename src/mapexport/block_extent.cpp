@@ -19,4 +19,16 @@ GeoExtent blockObjectExtent(const ExportSolution& e) {
   return extent;
 }
 
+DrawnLine boxLine(const std::array<double, 4>& lat, const std::array<double, 4>& lon, bool axisOnly) {
+  if (axisOnly) {
+    return {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
+            {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}};
+  }
+  return {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}};
+}
+
+void addLine(GeoExtent& extent, const DrawnLine& line) {
+  for (const auto& [longitude, latitude] : line) extent.add(longitude, latitude);
+}
+
 }  // namespace quelt

@@ -154,7 +154,7 @@ struct Writer {
     if (eventFile && !bootstrapKind) work.drawn.event.add(extent);
   }
 
-  void polygon(int unit, const std::vector<std::pair<double, double>>& vertices) {
+  void polygon(int unit, const DrawnLine& vertices) {
     units().writeLine(unit, "> " + std::string(work.event.dateText.view()));
     for (const auto& [longitude, latitude] : vertices) units().write(unit, kVertex, longitude, latitude);
     units().writeLine(unit, "> ");
@@ -166,18 +166,6 @@ struct Writer {
     WRGMT2(units(), unit, rowHead(), e, corners, 0.0, e.boxLength / 2.0, e.boxLength / 2.0);
   }
 
-  // The box polygon (corners 1, 2, 3, 4) or its long axis (the midpoints of corners 1 and 4 and of
-  // corners 2 and 3).
-  std::vector<std::pair<double, double>> boxLine(bool axisOnly) const {
-    const std::array<double, 4>& lat = work.event.boxCornerLatitude;
-    const std::array<double, 4>& lon = work.event.boxCornerLongitude;
-    if (axisOnly) {
-      return {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
-              {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}};
-    }
-    return {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}};
-  }
-
   // What the box (or azimuth) family of the block draws: the circle that stands for the box when
   // the block has no azimuth, else the box polygon or its axis.
   GeoExtent objectExtent(bool axisOnly) const {
@@ -186,7 +174,7 @@ struct Writer {
     if (e.noAzimuth) {
       extent.addCircle(e.longitude, e.latitude, boxCircleRadius(e.boxLength));
     } else {
-      for (const auto& [longitude, latitude] : boxLine(axisOnly)) extent.add(longitude, latitude);
+      addLine(extent, boxLine(e.boxCornerLatitude, e.boxCornerLongitude, axisOnly));
     }
     return extent;
   }
@@ -340,7 +328,7 @@ void Writer::boxFamily(const Family& f, bool closeNow) {
 
   if (!e.noEpicentre && !e.noAzimuth) {
     const bool summary = f.summary && summaryOpen(f.summaryLine);
-    const std::vector<std::pair<double, double>> vertices = boxLine(f.axisOnly);
+    const DrawnLine vertices = boxLine(e.boxCornerLatitude, e.boxCornerLongitude, f.axisOnly);
     if (summary) polygon(summaryUnit(f.summaryLine), vertices);
     if (f.event) polygon(eventUnit(f.lineData), vertices);
     drawn(summary ? f.summaryLine : 0, f.event, objectExtent(f.axisOnly));

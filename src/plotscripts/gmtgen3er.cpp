@@ -34,18 +34,10 @@ const Format kVertex("(2(1X,F9.4))");
 
 bool missing(double v) { return v > kPresentLimit; }
 
-using Segment = std::vector<std::pair<double, double>>;
+using Segment = DrawnLine;
 
 // The polygon of a box: corners 1, 2, 3, 4 and 1 again.
-Segment boxPolygon(const BoxCorners& c) {
-  const auto& lat = c.latitude;
-  const auto& lon = c.longitude;
-  return {{lon[0], lat[0]}, {lon[1], lat[1]}, {lon[2], lat[2]}, {lon[3], lat[3]}, {lon[0], lat[0]}};
-}
-
-void widen(GeoExtent& extent, const Segment& segment) {
-  for (const auto& [longitude, latitude] : segment) extent.add(longitude, latitude);
-}
+Segment boxPolygon(const BoxCorners& c) { return boxLine(c.latitude, c.longitude, false); }
 
 // Units of one error kind: elements (from 1) of the summary and per-earthquake unit words.
 struct KindUnits {
@@ -254,12 +246,9 @@ std::array<Segment, 2> ErrorFigures::boxSegments(bool axisOnly) const {
   for (int k = 0; k < 2; ++k) {
     const double azimuth = e_.azimuth + (k == 0 ? -1 : 1) * azimuthError_;
     BoxCorners c;
-    const auto& lat = c.latitude;
-    const auto& lon = c.longitude;
     if (axisOnly) {
       BOXPLANE(e_.latitude, e_.longitude, azimuth, e_.boxDip, e_.boxLength, e_.boxWidth, c);
-      segments[k] = {{(lon[0] + lon[3]) / 2.0, (lat[0] + lat[3]) / 2.0},
-                     {(lon[1] + lon[2]) / 2.0, (lat[1] + lat[2]) / 2.0}};
+      segments[k] = boxLine(c.latitude, c.longitude, true);
     } else {
       BOX(e_.latitude, e_.longitude, azimuth, e_.boxDip, e_.boxLength, e_.boxWidth, c);
       segments[k] = boxPolygon(c);
@@ -315,7 +304,7 @@ void ErrorFigures::boxes(bool axisOnly) {
   const std::string_view object = axisOnly ? "az_" : "bx_";
   const std::array<Segment, 2> segments = boxSegments(axisOnly);
   GeoExtent extent;
-  for (const Segment& s : segments) widen(extent, s);
+  for (const Segment& s : segments) addLine(extent, s);
   const int summaryElement = axisOnly ? units_.fanSummary : units_.boxSummary;
   const int summary = summaryTarget(sw.summary, summaryElement);
   if (summary != 0) {
@@ -356,10 +345,10 @@ void ErrorFigures::scaled() {
     width[k] = e_.boxWidth + i * std::pow(10.0, run_.widthCoefB * s + run_.widthCoefA);
     if (!circle) {
       BOX(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length[k], width[k], corners[k]);
-      widen(extent, boxPolygon(corners[k]));
+      addLine(extent, boxPolygon(corners[k]));
     } else {
       BOXPLANE(e_.latitude, e_.longitude, e_.azimuth, e_.boxDip, length[k], width[k], corners[k]);
-      extent.addCircle(e_.longitude, e_.latitude, drawnRadius(length[k] / 2.0, length[k] / 2.0));
+      extent.addCircle(e_.longitude, e_.latitude, boxCircleRadius(length[k]));
     }
   }
   drawn(summary != 0 ? summaryElement : 0, scaled_.single, extent);

@@ -25,6 +25,14 @@ int nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); 
 
 int latitudeBound(int value) { return std::clamp(value, -90, 90); }
 
+// value / step as a number of steps; a quotient within a rounding error of a whole number is that
+// number (12.34 / 0.01 is 1234, not 1233.9999999999998).
+double steps(double value, double step) {
+  const double q = value / step;
+  const double whole = std::round(q);
+  return std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : q;
+}
+
 }  // namespace
 
 MapRegion mapRegion(double margin, double west, double east, double south, double north,
@@ -76,16 +84,6 @@ std::string regionLimitText(double value, int w, int d) {
   }
   return text;
 }
-
-namespace {
-// value / step as a number of steps; a quotient within a rounding error of a whole number is that
-// number (12.34 / 0.01 is 1234, not 1233.9999999999998).
-double steps(double value, double step) {
-  const double q = value / step;
-  const double whole = std::round(q);
-  return std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : q;
-}
-}  // namespace
 
 double limitBelow(double low, double step) { return std::floor(steps(low, step)) * step; }
 double limitAbove(double high, double step) { return std::ceil(steps(high, step)) * step; }
