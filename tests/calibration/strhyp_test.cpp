@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "calibration/reference_catalogue.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/ndays.h"
+#include "platform/unit_numbers.h"
 #include "run/output_folders.h"
 #include "run/zone_table.h"
 #include "support/catalogue_load.h"
@@ -247,7 +249,7 @@ TEST_F(StrhypTest, ACopyThatCannotBeWrittenIsReportedAndTheLoadGoesOn) {
   EXPECT_EQ(catalogue.catalogueYear[1], 1980);
   ASSERT_FALSE(consoleLines.empty());
   EXPECT_EQ(consoleLines[0], " Unable to open file \"IN/merge2_test.prn\": Is a directory; no copy written");
-  EXPECT_FALSE(folder.exists("fort.998"));
+  EXPECT_FALSE(folder.exists("fort." + std::to_string(kCatalogueCopyUnit)));
 }
 
 }  // namespace

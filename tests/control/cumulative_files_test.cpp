@@ -44,7 +44,7 @@ TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) 
                    kOutsummaryXlsBootstrapUnit, kOutfullBootstrapUnit, kOutlookNewBootstrapUnit,
                    kOutsummaryNewBootstrapUnit, kOutsummaryUnit, kOutlookUnit, kTempResultUnit})
     EXPECT_TRUE(f.ctx().units.isOpen(unit)) << unit;
-  EXPECT_FALSE(std::filesystem::exists(f.path("fort.66")));
+  EXPECT_FALSE(std::filesystem::exists(f.path("fort." + std::to_string(kOutlookNewBootstrapUnit))));
 }
 
 TEST(CumulativeFiles, FormatChoicesOfTheTables) {

@@ -325,7 +325,7 @@ TEST_F(InitDefaults, LeavesMainProgramAndCardReaderFieldsAlone) {
   EXPECT_FALSE(c.run.xlsOutput);
   EXPECT_FALSE(c.run.postscriptOutput);
   EXPECT_TRUE(c.run.advancedMode);
-  EXPECT_EQ(c.run.methodCount, kOutfullUnit);
+  EXPECT_EQ(c.run.methodCount, 4);
   EXPECT_EQ(c.run.singleEventCount, 2);
   EXPECT_TRUE(c.run.appendMode);
   EXPECT_EQ(c.run.ghostscriptCommand.view(), padded("gs", 200));

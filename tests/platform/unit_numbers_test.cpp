@@ -1,5 +1,5 @@
 // The table of unit numbers: one name per number, no fixed unit inside a family of per-method
-// units, and no unit number defined anywhere else in src/.
+// units, no unit number defined anywhere else in src/, and the numbers seen outside the program.
 #include "platform/unit_numbers.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "methods/sbew.h"
 
 namespace quelt {
 namespace {
@@ -111,6 +113,59 @@ TEST(UnitNumbers, NoUnitConstantOutsideTheTable) {
     const std::string text = readText(path);
     EXPECT_FALSE(std::regex_search(text, definition)) << path;
   }
+}
+
+// The numbers that reach files, names and messages outside the program, each pinned to its value
+// here (the other tests name the units from the table, so they follow a change): a change of one
+// of these numbers changes what the user's files are called or what the run shows.
+TEST(UnitNumbers, NumbersSeenOutsideKeepTheirValues) {
+  struct Pinned {
+    const char* name;
+    int unit;
+    int number;
+    const char* seen;
+  };
+  const Pinned pinned[] = {
+      // Files in the working folder named after their unit.
+      {"kBewListingUnit", kBewListingUnit, 26, "the grid-search node listing \"fort.26\""},
+      {"kExcludedListOrStatisticsUnit", kExcludedListOrStatisticsUnit, 44, "the NOMARE list \"fort.44\""},
+      // The console line of READFILE on a record of "filetemp.txt" it cannot read names the unit.
+      {"kExportScratchUnit", kExportScratchUnit, 129, "READFILE's console line, results"},
+      {"kExportBootstrapScratchUnit", kExportBootstrapScratchUnit, 139, "READFILE's console line, samples"},
+      // The unit words of the name routines (NAMENOTBM, NAMEYESBM, and the MapInfo and GMT batch
+      // groups of NAMENOTBMAP ... NAMEYESBGMT), and the MATLAB tables.
+      {"kOutfullUnit", kOutfullUnit, 4, "outfull.dat"},
+      {"kOutfullBootstrapUnit", kOutfullBootstrapUnit, 64, "outfull_bootstrap.dat"},
+      {"kEventCopyUnit", kEventCopyUnit, 1, "event copy, method 0"},
+      {"kLaterEventCopyUnit", kLaterEventCopyUnit, 21, "event copy, methods 1 to 6"},
+      {"kSampleUnit", kSampleUnit, 2, "bootstrap samples, method 0"},
+      {"kLaterSampleUnit", kLaterSampleUnit, 22, "bootstrap samples, methods 1 to 6"},
+      {"kOutlookNewUnit", kOutlookNewUnit, 3, "outlook_new.dat"},
+      {"kOutsummaryNewUnit", kOutsummaryNewUnit, 7, "outsummary_new.dat"},
+      {"kOutsummaryXlsUnit", kOutsummaryXlsUnit, 51, "outsummary_new.xls"},
+      {"kOutlookNewBootstrapUnit", kOutlookNewBootstrapUnit, 66, "outlook_new_bootstrap.dat"},
+      {"kOutsummaryNewBootstrapUnit", kOutsummaryNewBootstrapUnit, 67, "outsummary_new_bootstrap.dat"},
+      {"kOutsummaryXlsBootstrapUnit", kOutsummaryXlsBootstrapUnit, 52, "outsummary_new_bootstrap.xls"},
+      {"kSummaryMapinfoUnitBase", kSummaryMapinfoUnitBase, 3000, "summary MapInfo files"},
+      {"kEventMapinfoUnitBase", kEventMapinfoUnitBase, 3300, "per-earthquake MapInfo files"},
+      {"kSummaryMapinfoBootstrapUnitBase", kSummaryMapinfoBootstrapUnitBase, 4000, "the same, bootstrap"},
+      {"kEventMapinfoBootstrapUnitBase", kEventMapinfoBootstrapUnitBase, 4300, "the same, bootstrap"},
+      {"kSummaryGmtUnitBase", kSummaryGmtUnitBase, 1400, "summary GMT batch files"},
+      {"kEventGmtUnitBase", kEventGmtUnitBase, 1700, "per-earthquake GMT batch files"},
+      {"kSummaryGmtBootstrapUnitBase", kSummaryGmtBootstrapUnitBase, 2400, "the same, bootstrap"},
+      {"kEventGmtBootstrapUnitBase", kEventGmtBootstrapUnitBase, 2700, "the same, bootstrap"},
+      {"kMatlabBootstrapUnit", kMatlabBootstrapUnit, 70, "outsummary_new_MATLAB_bootstrap.dat"},
+      {"kMatlabPqUnit", kMatlabPqUnit, 110, "MATLAB_PQ.DAT"},
+      // The plot batches that stay open across earthquakes.
+      {"kMasterBatchUnitBase", kMasterBatchUnitBase, 6110,
+       "Resume_H_epi_mN.bat and the other master batches"},
+      {"kRegionalMapBatchUnitBase", kRegionalMapBatchUnitBase, 6330, "Resume_Regional_mN_....bat"},
+      {"kColouredBoxServiceUnitBase", kColouredBoxServiceUnitBase, 6350, "Service_colored_box_mN_....bat"},
+      {"kAzimuthSummaryUnitBase", kAzimuthSummaryUnitBase, 6370, "outsummary_histogram_azimuth_mN.dat"},
+      {"kBootstrapBoxServiceUnitBase", kBootstrapBoxServiceUnitBase, 6450, "Service_azi_bst_mN_....bat"},
+  };
+  for (const Pinned& p : pinned) EXPECT_EQ(p.unit, p.number) << p.name << ": " << p.seen;
+  EXPECT_EQ(kBewListingName, "fort." + std::to_string(kBewListingUnit));
 }
 
 }  // namespace

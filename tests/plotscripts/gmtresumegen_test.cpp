@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "mapexport/openmapg.h"
 #include "mapexport/setmigmt.h"
 #include "platform/unit_numbers.h"
@@ -155,7 +157,7 @@ TEST_F(SummaryBatchesTest, InputNameWithoutExtensionEndsAtItsFirstBlank) {
 
 TEST_F(SummaryBatchesTest, RegionalEndWithoutABegunMapWritesNothing) {
   RESGENENDBAT(fx.ctx().units, false, "", 0, {}, "x.ps", kRegionalMapBatchUnitBase + 4);
-  EXPECT_FALSE(fx.exists("fort.6334"));
+  EXPECT_FALSE(fx.exists("fort." + std::to_string(kRegionalMapBatchUnitBase + 4)));
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST(TempResultRecords, SampleWithoutSecbtstrpWritesNothingAndKeepsTheUnit) {
   s.makeSample(3);
   runResultChain(s.ctx(), s.work(), ResultChainEntry::noSelection);
   EXPECT_EQ(s.work().chain.tempResultUnit, kTempResultUnit);
-  EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort.130")));
-  EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort.120")));
+  EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort." + std::to_string(kTempBootstrapUnit))));
+  EXPECT_FALSE(std::filesystem::exists(s.fixture().path("fort." + std::to_string(kTempResultUnit))));
 }
 
 TEST(TempResultRecords, FirstResultOfTheRunWithoutBoxHasNoDip) {
