@@ -247,23 +247,6 @@ struct FileUnits::Unit {
   ~Unit() { closeFile(); }
 };
 
-// A file of updateFile: its descriptor (-1 when none is held) and the text it was left with.
-struct FileUnits::HeldFile {
-  int fd = -1;
-  std::string text;
-
-  void release() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-    text.clear();
-  }
-
-  HeldFile() = default;
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  ~HeldFile() { release(); }
-};
-
 FileUnits::FileUnits(std::filesystem::path workingFolder, std::filesystem::path scratchFolder)
     : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {
   connectClosedStandardStreams();
@@ -499,168 +482,25 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
 
 namespace {
 
-// The folder entry of `host` (a rename, a new file) reaches the disk with the folder.
-void syncFolderOf(const std::filesystem::path& host) {
-  const std::filesystem::path folder =
-      host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
-}
-
-// The temporary file of a replacement, beside the file it replaces.
-std::filesystem::path temporaryFileOf(const std::filesystem::path& host) {
-  std::filesystem::path temporary = host;
-  temporary += ".tmp";
-  return temporary;
-}
-
-// True when a regular file stands at the name (a link is not followed).
-bool isRegularFile(const std::filesystem::path& host) {
-  struct stat st {};
-  return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Removes a regular file (a link or a folder of that name stays).
-void removeRegularFile(const std::filesystem::path& host) {
-  if (isRegularFile(host)) ::unlink(host.c_str());
-}
-
-// Creates the temporary file of a replacement afresh for writing: a regular file of its name is
-// removed first (a killed run left it); anything else stands in its way, and the open fails
-// without following it. Returns the descriptor, or -1 with the reason in `why`.
-int createTemporaryFile(const std::filesystem::path& temporary, std::string& why) {
-  removeRegularFile(temporary);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd >= 0) return fd;
-  const int error = errno;
-  why = errnoText(error);
-  struct stat st {};
-  if (error == EEXIST && ::lstat(temporary.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) why = errnoText(EISDIR);
-    if (S_ISLNK(st.st_mode)) why = "a symbolic link stands in its place";
-  }
-  return -1;
+// The path as the program holds it, without trailing blanks.
+std::string trimmedName(std::string_view path) {
+  return std::string(path.substr(0, path.find_last_not_of(' ') + 1));
 }
 
 }  // namespace
 
 void FileUnits::replaceFile(std::string_view path, std::string_view text, bool durable) {
-  const std::filesystem::path host = resolvePath(path, workingFolder_);
-  const std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
-  auto failure = [&name](int error) {
-    return FileUnitError("Cannot write \"" + name + "\": " + errnoText(error));
-  };
-  if (host.empty()) throw failure(ENOENT);
-  const std::filesystem::path temporary = temporaryFileOf(host);
-  std::string why;
-  const int fd = createTemporaryFile(temporary, why);
-  if (fd < 0) throw FileUnitError("Cannot write \"" + name + ".tmp\": " + why);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      throw failure(error);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-    const int error = errno;
-    ::close(fd);
-    throw failure(error);
-  }
-  if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
-  if (recordHook_) recordHook_(name);
-  // The names are exchanged in one step where a regular file stands at the name (the temporary
-  // name then holds the old text, removed at the next call): unlike a rename over the file, the
-  // exchange does not have the file system put the new file's blocks on the disk at once, which
-  // would cost a sync at every data set. Anything else there (nothing yet, a link) is replaced by a
-  // plain rename.
-  const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
-                                                            host.c_str(), RENAME_EXCHANGE) == 0;
-  if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
-  if (durable) syncFolderOf(host);
-}
-
-void FileUnits::syncFile(std::string_view path) {
-  const std::filesystem::path host = resolvePath(path, workingFolder_);
-  if (host.empty()) return;
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-  syncFolderOf(host);
-}
-
-void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
-  const std::filesystem::path host = resolvePath(path, workingFolder_);
-  if (host.empty()) return;
-  if (!temporaryOnly) {
-    heldFiles_.erase(host.string());
-    ::unlink(host.c_str());
-  }
-  removeRegularFile(temporaryFileOf(host));
+  smallFiles_.replace(resolvePath(path, workingFolder_), trimmedName(path), text, durable, recordHook_);
 }
 
 void FileUnits::updateFile(std::string_view path, std::string_view text, bool durable) {
-  const std::filesystem::path host = resolvePath(path, workingFolder_);
-  std::unique_ptr<HeldFile>& held = heldFiles_[host.string()];
-  if (!held) held = std::make_unique<HeldFile>();
-  const std::string name(path.substr(0, path.find_last_not_of(' ') + 1));
-  if (!durable && rewriteHeldFile(*held, name, text)) return;
-  held->release();
-  replaceFile(path, text, durable);
-  holdFile(*held, host, text);
+  smallFiles_.update(resolvePath(path, workingFolder_), trimmedName(path), text, durable, recordHook_);
 }
 
-// Writes the bytes in which `text` differs from the held text over them, when they lie within one
-// page and the held file is still the one it was left as. False when they were not written whole.
-bool FileUnits::rewriteHeldFile(HeldFile& held, const std::string& name, std::string_view text) {
-  if (held.fd < 0 || held.text.size() != text.size()) return false;
-  std::size_t first = 0;
-  while (first < text.size() && text[first] == held.text[first]) ++first;
-  std::size_t end = text.size();
-  while (end > first && text[end - 1] == held.text[end - 1]) --end;
-  if (end > first && first / kUpdatePageBytes != (end - 1) / kUpdatePageBytes) return false;
-  struct stat st {};
-  if (::fstat(held.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink == 0 ||
-      st.st_size != static_cast<off_t>(text.size())) {
-    return false;
-  }
-  if (recordHook_) recordHook_(name);
-  const std::size_t length = end - first;
-  ssize_t written = 0;
-  do {
-    written = length == 0 ? 0 : ::pwrite(held.fd, text.data() + first, length, static_cast<off_t>(first));
-  } while (written < 0 && errno == EINTR);
-  if (written != static_cast<ssize_t>(length)) {
-    // Not written, or not whole (no room for the bytes on a file system that copies on write): the
-    // file is replaced whole instead, or the replacement reports the failure.
-    held.release();
-    return false;
-  }
-  held.text.assign(text);
-  return true;
-}
+void FileUnits::syncFile(std::string_view path) { SmallFiles::sync(resolvePath(path, workingFolder_)); }
 
-// Opens the file just written for the next updateFile, without following a link, and keeps it only
-// when it is a regular file that holds `text` (nothing else came in its place meanwhile).
-void FileUnits::holdFile(HeldFile& held, const std::filesystem::path& host, std::string_view text) {
-  const int fd = ::open(host.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st {};
-  std::string found(text.size(), '\0');
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(text.size()) ||
-      ::pread(fd, found.data(), found.size(), 0) != static_cast<ssize_t>(found.size()) || found != text) {
-    ::close(fd);
-    return;
-  }
-  held.fd = fd;
-  held.text.assign(text);
+void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
+  smallFiles_.remove(resolvePath(path, workingFolder_), temporaryOnly);
 }
 
 }  // namespace quelt

@@ -39,6 +39,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/small_files.h"
+
 namespace quelt {
 
 // From the formatted-record module (platform/fortran_format.h); the glue that uses them is in
@@ -139,7 +141,7 @@ class FileUnits {
   // it is a regular file that holds `text`. The record hook is called once, before the write or the
   // rename. Throws FileUnitError naming the file when it cannot be written.
   void updateFile(std::string_view path, std::string_view text, bool durable);
-  static constexpr std::size_t kUpdatePageBytes = 4096;
+  static constexpr std::size_t kUpdatePageBytes = SmallFiles::kPageBytes;
   // Puts the file `path` as it stands, and its folder entry, on the disk (writing nothing); a
   // missing file is no error.
   void syncFile(std::string_view path);
@@ -168,7 +170,6 @@ class FileUnits {
 
  private:
   struct Unit;
-  struct HeldFile;  // a file of updateFile, open for its next call
 
   Unit* find(int unit);
   const Unit* find(int unit) const;
@@ -177,8 +178,6 @@ class FileUnits {
                OpenAccess access, Links links);
   void closeUnit(int unit, CloseStatus status, bool reportErrors);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
-  bool rewriteHeldFile(HeldFile& held, const std::string& name, std::string_view text);
-  void holdFile(HeldFile& held, const std::filesystem::path& host, std::string_view text);
 
   std::filesystem::path workingFolder_;
   std::filesystem::path scratchFolder_;
@@ -186,8 +185,8 @@ class FileUnits {
   // Record-source adapters of source(), made by platform/unit_io.h (type-erased so that this
   // file needs no definition of RecordSource).
   std::map<int, std::shared_ptr<void>> sources_;
-  // The files of updateFile, by host path.
-  std::map<std::string, std::unique_ptr<HeldFile>> heldFiles_;
+  // The replacements of small files (replaceFile, updateFile, syncFile, removeFile).
+  SmallFiles smallFiles_;
   RecordHook recordHook_;
 };
 
