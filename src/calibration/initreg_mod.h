@@ -1,7 +1,7 @@
 #pragma once
 // Reading and preparation of the zone polygons (ZoneTable, run/zone_table.h).
 //
-// INITREG_MOD reads the zone file named by ZoneTable::zoneFileName on unit 999 and prepares every
+// INITREG_MOD reads the zone file named by ZoneTable::zoneFileName on kReferenceInputUnit and prepares every
 // polygon for INOUT, then reports the zone and group counts on the console. Event processing calls
 // it once per run, before the reference catalogues, whose loaders use the zones it leaves.
 //

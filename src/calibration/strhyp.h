@@ -1,8 +1,8 @@
 #pragma once
 // STRHYP: loader of the fixed-column hypocentre list "merge2.prn" into ReferenceCatalogue.
 //
-// Reads `inputFolder` + "merge2.prn" on unit 999 and writes its copy `inputFolder` +
-// "merge2_test.prn" on unit 998 (emptied first): lines beginning with "Y" are copied as their
+// Reads `inputFolder` + "merge2.prn" on kReferenceInputUnit and writes its copy `inputFolder` +
+// "merge2_test.prn" on kCatalogueCopyUnit (emptied first): lines beginning with "Y" are copied as their
 // 280-column buffer and not stored; every other line is parsed into the next record (from
 // index 1), which gets its day numbers, its source code listed and its at-sea flag, and is copied
 // in the copy layout. The at-sea flags come from the zones as INITREG_MOD left them (none without

@@ -2,8 +2,8 @@
 // STRHYP2: loader of the TAB-separated merged parametric catalogue "MERGE_CPTIe_csd.txt" into
 // ReferenceCatalogue, with READCATCPTI_MERGE (one line into one record) and TABREAD (one column).
 //
-// Reads `inputFolder` + "MERGE_CPTIe_csd.txt" on unit 999 and writes `inputFolder` +
-// "MERGE_CPTIe_test.txt" on unit 998 (emptied first). Lines beginning with "Y" are copied as their
+// Reads `inputFolder` + "MERGE_CPTIe_csd.txt" on kReferenceInputUnit and writes `inputFolder` +
+// "MERGE_CPTIe_test.txt" on kCatalogueCopyUnit (emptied first). Lines beginning with "Y" are copied as their
 // 2000-column buffer and not stored. Every other line fills the next record from index 1: the
 // fields of the columns it has (see READCATCPTI_MERGE) replace what the slot held, the others keep
 // the presets of date and time or what the slot held before (catalogueTag is never changed, so a

@@ -10,9 +10,10 @@
 // weighted rms of all M about their plain mean. The node of smallest spread wins; among equal
 // spreads the last node in scan order.
 //
-// Files: "BeW_outsummary.txt" on unit 27 in basePath + outputFolder + "BeW\", opened at the first
+// Files: "BeW_outsummary.txt" on kBewSummaryUnit in basePath + outputFolder + "BeW\", opened at the first
 // call of the run (`BewState` remembers it) and left open; a node listing ("S1 " and "r4 " lines)
-// on unit 26, which is never opened by name, so it lands in the unit's default file "fort.26".
+// on kBewListingUnit, which is never opened by name, so it lands in the unit's default file
+// "fort.26".
 // Console lines as the run has always shown them.
 //
 // A grid of more than 161 nodes per side (or a half-width/step that gives no grid) stops the run:

@@ -10,7 +10,7 @@
 // height and the column width from the lower limits) counts the samples of each cell, a sample being placed
 // when its latitude or its longitude is valid and it lies in the cell (edges lower + i x step, the
 // lower one included). The density list (HISTOGRAM folder, "H_epi_bst_" + method tag + date +
-// ".xls", unit 200) has one tab-separated line per occupied cell, rows from the bottom, columns
+// ".xls", kDensityListUnit) has one tab-separated line per occupied cell, rows from the bottom, columns
 // from the left: longitude and latitude of the cell centre (F12.8), percent of the fullest cell and
 // percent of all samples (F8.3), the count, the number of samples and the largest count (I5), each
 // field followed by a TAB. Every sample that no cell takes gets three console lines ("!!" with its

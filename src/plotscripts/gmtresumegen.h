@@ -4,13 +4,15 @@
 // GMTRESUMEGEN (once per enabled method, ascending, at the set-up of the GMT pass, with SECBTSTRP):
 //   1. "SETTING.BAT" (setting_bat.h);
 //   2. with bootstrap on, the azimuth summary file "outsummary_histogram_azimuth_mN.dat" in the
-//      HISTOGRAM folder (unit m + 6370, left open);
+//      HISTOGRAM folder (kAzimuthSummaryUnitBase + m, left open);
 //   3. the palettes "palette_angle.cpt" and "palette_perc.cpt" and the work area's PaletteTables
 //      (palette_files.h);
 //   4. for the first enabled method only, the legend batch "Resume_R_Legend.bat" (regional_legend.h);
-//   5. with bootstrap on, the two ServiceBatch files "Service_azi_bst_mN_<stem>.bat" (m + 6450) and
-//      "Service_colored_box_mN_<stem>.bat" (m + 6350), empty and left open;
-//   6. the RegionalMapBatch "Resume_Regional_mN_<stem>.bat" (m + 6330) with its head: the calls of
+//   5. with bootstrap on, the two ServiceBatch files "Service_azi_bst_mN_<stem>.bat"
+//      (kBootstrapBoxServiceUnitBase + m) and "Service_colored_box_mN_<stem>.bat"
+//      (kColouredBoxServiceUnitBase + m), empty and left open;
+//   6. the RegionalMapBatch "Resume_Regional_mN_<stem>.bat"
+//      (kRegionalMapBatchUnitBase + m) with its head: the calls of
 //      "SETTING.BAT" and of the legend, the deletion of the page "Resume_Regional_mN_<stem>_map.ps"
 //      (its name in the full 300-character field), the palettes, the panel placement (1.8, 6.6),
 //      land and sea of %limits% in %pro% with the relief when PATHDEM names a file, the

@@ -1,7 +1,7 @@
 #pragma once
 // The two palettes of the bootstrap pages, as cpt files in the CARDS folder and as PaletteTable:
-//   "palette_angle.cpt" (unit 6340, card PALETTEA): built in 45 rows, z 1 to 91 in steps of 2
-//   "palette_perc.cpt"  (unit 6440, card PALETTEP): built in 20 rows, z 1 to 101 in steps of 5
+//   "palette_angle.cpt" (kAnglePaletteUnit, card PALETTEA): built in 45 rows, z 1 to 91 in steps of 2
+//   "palette_perc.cpt"  (kPercentPaletteUnit, card PALETTEP): built in 20 rows, z 1 to 101 in steps of 5
 // A card text that is not all blank gives a range read as (I3.3,1X,I3.3,1X,I3.3) and the rows of
 // MODELCPT (master "seis", reversed); otherwise the built-in lines are written and read back into
 // the table. Either way the file ends with the lines B, F and N (white below, red above, white for

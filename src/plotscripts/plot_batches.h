@@ -2,20 +2,22 @@
 // The per-method plot batches that stay open across earthquakes, and their unit numbers.
 //
 // MasterBatch: five per method (GMTRESUME opens them in the CARDS folder, the bootstrap page
-// writer adds one "call" line per earthquake, HISTENDBAT ends and closes them):
-//   epicentre histograms  "Resume_H_epi_mN.bat"      unit m + 6110
-//   azimuth histograms    "Resume_H_azi_mN.bat"      unit m + 6130
-//   magnitude histograms  "Resume_H_mag_mN.bat"      unit m + 6150
-//   depth histograms      "Resume_H_dep_mN.bat"      unit m + 6170
-//   density pages         "Cards_Earthquake_mN.bat"  unit m + 6190
-// RegionalMapBatch: the regional summary map of a method ("Resume_Regional_mN_<stem>.bat", unit
-//   m + 6330), opened with its head by GMTRESUMEGEN, one event block per earthquake from the
-//   bootstrap page writer, ended and closed by RESGENENDBAT.
+// writer adds one "call" line per earthquake, HISTENDBAT ends and closes them), on
+// kMasterBatchUnitBase + m + 20 * kind:
+//   kind 0  epicentre histograms  "Resume_H_epi_mN.bat"
+//   kind 1  azimuth histograms    "Resume_H_azi_mN.bat"
+//   kind 2  magnitude histograms  "Resume_H_mag_mN.bat"
+//   kind 3  depth histograms      "Resume_H_dep_mN.bat"
+//   kind 4  density pages         "Cards_Earthquake_mN.bat"
+// RegionalMapBatch: the regional summary map of a method ("Resume_Regional_mN_<stem>.bat",
+//   kRegionalMapBatchUnitBase + m), opened with its head by GMTRESUMEGEN, one event block per
+//   earthquake from the bootstrap page writer, ended and closed by RESGENENDBAT.
 // ServiceBatch: two per method, opened (without head) by GMTRESUMEGEN when bootstrap is on and
-//   never closed by the program: the coloured boxes ("Service_colored_box_mN_<stem>.bat", unit
-//   m + 6350) and the bootstrap boxes ("Service_azi_bst_mN_<stem>.bat", unit m + 6450).
-// The azimuth summary file "outsummary_histogram_azimuth_mN.dat" (HISTOGRAM folder, unit m + 6370)
-// is opened beside them.
+//   never closed by the program: the coloured boxes ("Service_colored_box_mN_<stem>.bat",
+//   kColouredBoxServiceUnitBase + m) and the bootstrap boxes ("Service_azi_bst_mN_<stem>.bat",
+//   kBootstrapBoxServiceUnitBase + m).
+// The azimuth summary file "outsummary_histogram_azimuth_mN.dat" (HISTOGRAM folder,
+// kAzimuthSummaryUnitBase + m) is opened beside them.
 //
 // The export driver keeps the units in PlotUnits (plot_unit_words.h); the accessors below read
 // them from there. Lines go to a batch with FileUnits::writeLine(batch.unit, ...).

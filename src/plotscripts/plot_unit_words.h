@@ -8,11 +8,11 @@
 namespace quelt {
 
 enum PlotUnitWord : int {
-  kMasterBatchWord = 0,          // 0 to 4: the five MasterBatch files (method + 6110 to 6190, step 20)
-  kRegionalMapBatchWord = 5,     // the RegionalMapBatch (method + 6330)
-  kColouredBoxServiceWord = 6,   // the coloured-box ServiceBatch (method + 6350)
-  kBootstrapBoxServiceWord = 7,  // the bootstrap-box ServiceBatch (method + 6450)
-  kAzimuthSummaryWord = 8,       // "outsummary_histogram_azimuth" (method + 6370)
+  kMasterBatchWord = 0,          // 0 to 4: the five MasterBatch files (masterBatchUnitOf, plot_batches.h)
+  kRegionalMapBatchWord = 5,     // the RegionalMapBatch (kRegionalMapBatchUnitBase + method)
+  kColouredBoxServiceWord = 6,   // the coloured-box ServiceBatch (kColouredBoxServiceUnitBase + method)
+  kBootstrapBoxServiceWord = 7,  // the bootstrap-box ServiceBatch (kBootstrapBoxServiceUnitBase + method)
+  kAzimuthSummaryWord = 8,       // "outsummary_histogram_azimuth" (kAzimuthSummaryUnitBase + method)
   kPageBatchWord = 9,            // 9 to 13: the five page batches of an earthquake
   kLegendBatchWord = 14,         // the legend batch of the regional map
 };

@@ -5,8 +5,8 @@
 //   set "orientdim=0/21/0/29.7        (the A4 portrait sheet; no closing quote)
 //   set "limits=06/20/35/48"  set "pro=M17.8"  set "frame=a0.5f0.5g0.5WSne"
 //   set "frameb=a0.5f0.5g0.5nESw"  set "limitsr=06/19/36/48"  set "pror=M4.5"  set "framer=a1f1g1WSne"
-// written on unit 99 (rewritten from its start) and closed. "limits", the region of the regional
-// maps, is the fixed frame 06/20/35/48 when that frame holds everything the maps draw, else the
+// written on kCardFileOrSettingBatUnit (rewritten from its start) and closed. "limits", the region of the
+// regional maps, is the fixed frame 06/20/35/48 when that frame holds everything the maps draw, else the
 // region (map_region.h, margin 1 degree) around it.
 //
 // The inset of the density page draws the earthquake's epicentre in the fixed frame "limitsr" when

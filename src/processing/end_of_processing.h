@@ -12,7 +12,7 @@ struct RunContext;
 
 void endOfProcessing(RunContext& ctx, const ProcessWork& work);
 
-// Writes to "outfull.dat" itself (unit 4), also while bootstrap samples run, and leaves the
+// Writes to "outfull.dat" itself (kOutfullUnit), also while bootstrap samples run, and leaves the
 // narrative unit word on it, so that the main program's closing record lands there too.
 void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work);
 

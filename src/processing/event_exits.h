@@ -19,7 +19,8 @@ void writeStopTrace(RunContext& ctx, const A& value) {
   ctx.units.writeList(ctx.params.unitWords.outfull, "STOP PROCESSING: ", value);
 }
 
-// Closes the scratch units 1, 2, 21 and 22 (their files disappear); units not open are passed over.
+// Closes the scratch units of the event copies and bootstrap samples (kEventCopyUnit, kSampleUnit,
+// kLaterEventCopyUnit, kLaterSampleUnit; their files disappear); units not open are passed over.
 void releaseScratchUnits(RunContext& ctx);
 
 // End of an earthquake after its last method: the scratch units are released and the trace

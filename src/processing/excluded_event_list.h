@@ -1,6 +1,7 @@
 #pragma once
 // NOMARE: the ids of the earthquakes to be marked as excluded, one per record (I5), read once
-// before the event loop from the file attached to unit 44 ("fort.44" in the working folder).
+// before the event loop from the file attached to kExcludedListOrStatisticsUnit ("fort.44" in the
+// working folder).
 
 #include "processing/event_state.h"
 

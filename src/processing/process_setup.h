@@ -16,7 +16,7 @@ struct RunContext;
 // file that cannot be opened (loadReferenceData).
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
 
-// Opens the input file for the event loop (unit 111) after "INPUT FILE: " and its name on the
+// Opens the input file for the event loop (kInputFileUnit) after "INPUT FILE: " and its name on the
 // console. A file that does not exist is an error: "Error opening INPUT FILE :" with the name on
 // the console and in the narrative file, and the run ends (ProgramStop) without calibration or
 // export, "RESTART.DAT" kept.

@@ -1,8 +1,8 @@
 #pragma once
-// Records of the two scratch files of an earthquake: the event copy (units 1 and 21) and the
-// bootstrap samples (units 2 and 22). A data set in them is one header record followed by its
-// data-point records; both are written and read back with the formats of ScratchFormats, which are
-// the header and data-point formats of the temporary result file.
+// Records of the two scratch files of an earthquake: the event copy (kEventCopyUnit and
+// kLaterEventCopyUnit) and the bootstrap samples (kSampleUnit and kLaterSampleUnit). A data set in them is
+// one header record followed by its data-point records; both are written and read back with the formats of
+// ScratchFormats, which are the header and data-point formats of the temporary result file.
 
 #include <string>
 #include <string_view>

@@ -155,7 +155,7 @@ struct RunParameters {
   // --- Restart and input (places 1 to 13) ---
   bool advancedMode = false;          // 1: the administrator-gated cards are accepted
   bool restartMode = false;           // 2: this run resumes an interrupted run
-  int restartUnit = 0;                // 3: unit of "RESTART.DAT" (444, main program)
+  int restartUnit = 0;                // 3: unit of "RESTART.DAT" (kRestartUnit, main program)
   RestartCounters restartCounters{};  // 4: counters N_EVENT..NMETHOD, indexed by RestartFile::Counter
   FixedText<500> restartHeader;       // 5: header line of "RESTART.DAT"
   FixedText<300> inputFileName;       // 7: input file of earthquakes and their data points
