@@ -24,9 +24,10 @@ test-sanitize: setup
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 
-# The example needs the program alone: none of the tests or benchmarks is built for it.
+# The example needs the programs alone (quelt and quelt-admin-password, what `cmake --install`
+# installs): none of the tests or benchmarks is built for it.
 example: setup
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target quelt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
 	@scripts/run-example
 
 bench: build
