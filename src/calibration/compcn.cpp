@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -354,9 +355,12 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   result.relationLeftOut =
       !result.attenuationLeftOut.empty()
           ? "its fitted Ie come from ATTLCOE, which is left out"
-          : fitLeftOutReason(result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
-                             slopeFault(noSpread, r.coefficient, std::nullopt, "the coefficient d",
-                                        "magnitude falls with intensity (coefficient below zero)"));
+          : fitLeftOutReason(
+                result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
+                slopeFault(noSpread,
+                           {"the coefficient d", r.coefficient, r.coefficientStdError, result.regressionPairs,
+                            "earthquakes"},
+                           std::nullopt, "magnitude falls with intensity (coefficient below zero)"));
   units.writeList(outfull);
   if (!result.relationLeftOut.empty())
     units.write(outfull, Format("(1X,A)"), leftOutLine("M-IECATT", result.relationLeftOut));

@@ -44,6 +44,7 @@ void calibrate(RunContext& ctx) {
     ctx.console.list();
     ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
     const MagnitudeCalibrationResult magnitudes = COMPCO(ctx);
+    for (const MagnitudeClassFit& cls : magnitudes.classes) tell(cls.name, cls.leftOut);
     if (!magnitudes.tableWritten) {
       ctx.console.list("MAGCOEF not written: no class fitted; the default table stays in force");
     } else if (magnitudes.classesLeftOut > 0) {

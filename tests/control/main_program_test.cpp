@@ -374,6 +374,8 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
   EXPECT_TRUE(
       hasBlock(splitLines(result.out),
                {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
+                " MAGCOEF class   4.0 left out: 0 earthquakes for 3 parameters; the card keeps the values in "
+                "force",
                 " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
                 " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
                 "force"}));
