@@ -54,10 +54,11 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
                            " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the card keeps "
                            "the values in force"),
             0);
-  EXPECT_GE(test::findLine(out,
-                           " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
-                           "-0.52632 +- 0.05470 over 3 regression points; the card keeps the values in force"),
-            0);
+  EXPECT_GE(
+      test::findLine(out,
+                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                     "-0.52632 +- 0.05470 over 3 regression points; the card keeps the values in force"),
+      0);
   EXPECT_NE(
       first.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
       std::string::npos);
