@@ -254,7 +254,10 @@ TEST(EventNamesE2E, Utf8LocalitiesGiveWholeNamesThatStayDistinctWhateverTheCase)
     const std::string path = fs::relative(entry.path(), out).generic_string();
     ++paths;
     std::u32string codes;
-    ASSERT_TRUE(decodeUtf8(path, codes)) << "not UTF-8: " << path;
+    if (!decodeUtf8(path, codes)) {
+      ADD_FAILURE() << "not UTF-8: " << path;
+      continue;
+    }
     for (char32_t& c : codes) c = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8));
     const auto [at, added] = seen.emplace(codes, path);
     EXPECT_TRUE(added) << path << " and " << at->second << " are one path where case is ignored";
