@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console_io.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
@@ -17,14 +18,11 @@ bool accepted(ReadStatus status) { return status != ReadStatus::error; }
 
 // A text of the input file goes into every kind of file the run writes: cells of TAB-separated
 // tables, where a TAB, CR or LF would split or end a row, and text files that a reader may take
-// apart at any control character (a Windows text-mode reader stops at ^Z). Each control character
-// (the C0 bytes and DEL) is replaced by a blank as the text enters the run.
-void blankControlCharacters(std::string& text) {
-  for (char& c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) c = ' ';
-  }
-}
+// apart at any control character (a Windows text-mode reader stops at ^Z, a UTF-8 reader may end a
+// line at NEL or U+2028). Each byte of a control character (the C0 bytes and DEL, and in UTF-8 the
+// C1 controls and the line and paragraph separators) is replaced by a blank as the text enters the
+// run, so that the record keeps its columns.
+void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
 bool parseHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre) {
   if (withHypocentre) {

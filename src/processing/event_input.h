@@ -4,8 +4,9 @@
 // cards. Every record is first read whole (at most 1000 characters, blank-padded) into
 // ProcessWork::inputRecord and counted in the input lines read (LN_REST). The texts taken from the
 // records (the localities of the earthquake and of its points, the header record that the MATLAB
-// table copies) have every control character (C0 byte or DEL) replaced by a blank, so that none
-// reaches a file the run writes; outfull.dat alone echoes a record as read.
+// table copies) have every byte of a control character (C0 byte or DEL; in UTF-8 a C1 control,
+// U+2028 or U+2029) replaced by a blank, so that none reaches a file the run writes; outfull.dat
+// alone echoes a record as read.
 
 #include <string>
 #include <string_view>
