@@ -23,8 +23,8 @@
 #include <array>
 #include <string_view>
 
-#include "methods/geo_extent.h"
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 

@@ -13,17 +13,17 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kLargestBound = 1.0e9;
 
-// A whole number of degrees as an int; values beyond any region (the preset extremes of an empty
-// extent) are held to +-1e9, and a value that is not a number counts as 0.
-int wholeDegrees(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp(value, -kLargestBound, kLargestBound));
+// A whole number of degrees; values beyond any region (the preset extremes of an empty extent) are
+// held to +-1e9, and a value that is not a number counts as 0.
+double wholeDegrees(double value) {
+  if (std::isnan(value)) return 0.0;
+  return std::trunc(std::clamp(value, -kLargestBound, kLargestBound));
 }
 
 // The nearest whole degree, halves upwards.
-int nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
+double nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
 
-int latitudeBound(int value) { return std::clamp(value, -90, 90); }
+double latitudeBound(double value) { return std::clamp(value, -90.0, 90.0); }
 
 // value / step as a number of steps; a quotient within a rounding error of a whole number is that
 // number (12.34 / 0.01 is 1234, not 1233.9999999999998).
@@ -40,18 +40,17 @@ MapRegion mapRegion(double margin, double west, double east, double south, doubl
   MapRegion r;
   r.dx = (east - west) * std::cos((south + north) / 2.0 * kRadiansPerDegree);
   r.dy = north - south;
-  r.bound = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
-             nearestDegree(north + margin)};
+  GeoExtent& b = r.bounds;
+  b = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
+       nearestDegree(north + margin)};
   const GeoExtent extent{west, east, south, north};
   if (!extent.empty()) {
     GeoExtent reach = extent;
     reach.add(drawn);
-    r.bound[0] = std::min(r.bound[0], wholeDegrees(std::floor(reach.west)));
-    r.bound[1] = std::max(r.bound[1], wholeDegrees(std::ceil(reach.east)));
-    r.bound[2] = std::min(r.bound[2], wholeDegrees(std::floor(reach.south)));
-    r.bound[3] = std::max(r.bound[3], wholeDegrees(std::ceil(reach.north)));
-    r.bound[2] = latitudeBound(r.bound[2]);
-    r.bound[3] = latitudeBound(r.bound[3]);
+    b.west = std::min(b.west, wholeDegrees(std::floor(reach.west)));
+    b.east = std::max(b.east, wholeDegrees(std::ceil(reach.east)));
+    b.south = latitudeBound(std::min(b.south, wholeDegrees(std::floor(reach.south))));
+    b.north = latitudeBound(std::max(b.north, wholeDegrees(std::ceil(reach.north))));
   }
   r.portrait = r.dx <= r.dy;
   if (r.portrait) {
@@ -73,8 +72,9 @@ std::string regionBoundText(int value) {
 }
 
 std::string regionText(const MapRegion& r) {
-  return regionBoundText(r.bound[0]) + "/" + regionBoundText(r.bound[1]) + "/" + regionBoundText(r.bound[2]) +
-         "/" + regionBoundText(r.bound[3]);
+  const GeoExtent& b = r.bounds;
+  const auto text = [](double bound) { return regionBoundText(static_cast<int>(bound)); };
+  return text(b.west) + "/" + text(b.east) + "/" + text(b.south) + "/" + text(b.north);
 }
 
 std::string regionLimitText(double value, int w, int d) {

@@ -19,15 +19,14 @@
 // (GMT reads 0179 as 179); a negative bound is written as a plain integer with its sign, so that
 // the -R option stays readable by GMT instead of turning into asterisks.
 
-#include <array>
 #include <string>
 
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 
 struct MapRegion {
-  std::array<int, 4> bound{};  // west, east, south, north, whole degrees
+  GeoExtent bounds;  // whole degrees
   double dx = 0.0;
   double dy = 0.0;
   bool portrait = true;

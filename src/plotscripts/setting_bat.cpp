@@ -59,8 +59,7 @@ void writeSettingBat(FileUnits& units, std::string_view cardsPath, std::string_v
 }
 
 std::string regionalMapLimits(const RunParameters& run, const GeoExtent& drawn) {
-  GeoExtent reach{run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude], run.geoExtent[kMinLatitude],
-                  run.geoExtent[kMaxLatitude]};
+  GeoExtent reach = run.geoExtent;
   reach.add(drawn);
   if (reach.empty() || holds(kRegionalFrame, reach)) return std::string(kRegionalFrameText);
   return regionText(mapRegion(1.0, reach.west, reach.east, reach.south, reach.north));

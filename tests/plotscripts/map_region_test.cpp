@@ -30,10 +30,10 @@ TEST(MapRegion, OnePointPagesOfEveryQuadrant) {
        }) {
     const MapRegion r = mapRegion(1.0, c.longitude, c.longitude, c.latitude, c.latitude);
     EXPECT_EQ(regionText(r), c.region) << c.quake;
-    EXPECT_LE(r.bound[0], c.longitude) << c.quake;
-    EXPECT_GE(r.bound[1], c.longitude) << c.quake;
-    EXPECT_LE(r.bound[2], c.latitude) << c.quake;
-    EXPECT_GE(r.bound[3], c.latitude) << c.quake;
+    EXPECT_LE(r.bounds.west, c.longitude) << c.quake;
+    EXPECT_GE(r.bounds.east, c.longitude) << c.quake;
+    EXPECT_LE(r.bounds.south, c.latitude) << c.quake;
+    EXPECT_GE(r.bounds.north, c.latitude) << c.quake;
   }
 }
 
@@ -46,14 +46,15 @@ TEST(MapRegion, BoundsKeepTheMarginLessHalfADegreeAndTheirFormerValuesFromMinusO
     for (double x = -182.0; x <= 182.0; x += 0.0625) {
       const double lat = x / 2.5;
       const MapRegion r = mapRegion(margin, x, x + 0.3, lat, lat + 0.2);
-      EXPECT_LE(r.bound[0], x - spare) << x;
-      EXPECT_GE(r.bound[1], x + 0.3 + spare) << x;
-      EXPECT_LE(r.bound[2], lat - spare) << x;
-      EXPECT_GE(r.bound[3], lat + 0.2 + spare) << x;
+      EXPECT_LE(r.bounds.west, x - spare) << x;
+      EXPECT_GE(r.bounds.east, x + 0.3 + spare) << x;
+      EXPECT_LE(r.bounds.south, lat - spare) << x;
+      EXPECT_GE(r.bounds.north, lat + 0.2 + spare) << x;
       const double bounds[4] = {x - margin, x + 0.3 + margin, lat - margin, lat + 0.2 + margin};
+      const double written[4] = {r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north};
       for (int k = 0; k < 4; ++k) {
         if (bounds[k] >= -0.5) {
-          EXPECT_EQ(r.bound[k], static_cast<int>(std::trunc(bounds[k] + 0.5))) << x;
+          EXPECT_EQ(written[k], std::trunc(bounds[k] + 0.5)) << x;
         }
       }
     }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 #include "run/run_parameters.h"
 
 namespace quelt {
@@ -12,10 +12,7 @@ namespace {
 
 RunParameters runWithExtent(double west, double east, double south, double north) {
   RunParameters run;
-  run.geoExtent[kMinLongitude] = west;
-  run.geoExtent[kMaxLongitude] = east;
-  run.geoExtent[kMinLatitude] = south;
-  run.geoExtent[kMaxLatitude] = north;
+  run.geoExtent = {west, east, south, north};
   return run;
 }
 
