@@ -1,6 +1,8 @@
 // Density page: the low frame (regional inset with the epicentre, the azimuth rose and histogram)
 // and the maps (two 3-D views of the density grid and the density map).
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "plotpages/page_steps.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
+#include "plotscripts/map_region.h"
 #include "plotscripts/setting_bat.h"
 #include "run/run_parameters.h"
 
@@ -34,8 +37,9 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, ruleLine());
 
   CARDPOSITION(u, unit, 2.0, 1.5);
-  u.writeLine(unit, "pscoast -R" + insetRegion(e.longitude, e.latitude) +
-                        " -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
+  const MapFrame inset = insetFrame(e.longitude, e.latitude);
+  u.writeLine(unit, "pscoast -R" + inset.region + " -B%framer% -J" + inset.projection +
+                        " -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
   u.writeLine(unit, "rem Symbol (on Italy map)");
   const std::string gmtPath(call.texts.gmtPath.used());
   const PathText epicentreFile = perEventFileName(call, "F_", "ep_", "---", "gmt");
@@ -91,10 +95,28 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
 
 namespace {
 
+// Where the maps of the high frames stand (cm on the sheet, from the panel shifts of the page) and
+// how far they may reach: the two 3-D views on the sheet (29.7) even seen from above (the view from
+// 15 degrees shows less of their height), the density map below the top of its frame at 19.0 and
+// within its right edge at 20.5.
+constexpr double kViewWidth = 4.3;
+constexpr double kViewHeight = kSheetLongSide - 20.5;
+constexpr double kDensityMapHeight = 19.0 - 8.4;
+constexpr double kDensityMapRight = 20.5;
+constexpr double kDensityMapX = 6.3;  // before the shift that GMTMAPDIM returns
+
+// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches.
+GeoExtent viewRegion(const PageState& st) {
+  return mercatorRegion({st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax}, 0.1);
+}
+
 void writeViewLines(PageCall& call, int unit, const std::string& view, const std::string& mapWidth) {
   const PageState& st = call.state;
   const int elevation = 15;
-  const std::string limits = st.lonMinText + "/" + st.lonMaxText + "/" + st.latMinText + "/" + st.latMaxText;
+  const GeoExtent region = viewRegion(st);
+  const std::string limits = regionLimitText(region.west, 9, 5) + "/" + regionLimitText(region.east, 9, 5) +
+                             "/" + regionLimitText(region.south, 9, 5) + "/" +
+                             regionLimitText(region.north, 9, 5);
   const std::string rose = " -T" + st.roseLongitudeText + "/" + st.roseLatitudeText + "/3 -O -K >> temp.ps";
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   call.units.write(unit, Format("(A,I4.4,A)"),
@@ -126,7 +148,8 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   std::string widthText;
   double xOut = 0.0;
   double yOut = 0.0;
-  double width = 4.3;
+  const double viewWidth = mercatorWidth(kViewWidth, kViewHeight, viewRegion(st));
+  double width = viewWidth;
   u.writeLine(unit, "REM parallel azimuth direction");
   GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
             widthText, xOut, yOut);
@@ -134,7 +157,7 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   writeViewLines(call, unit, st.viewAzimuthText, widthText);
 
   u.writeLine(unit, "REM perpendicular azimuth direction");
-  width = 4.3;
+  width = viewWidth;
   GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
             widthText, xOut, yOut);
   CARDPOSITION(u, unit, 10.0, 0.0);
@@ -146,7 +169,18 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   width = 7.8;
   double mapXOffset = 0.0;
   yOut = 0.0;
-  GMTMAPDIM(width, 1, 6, -5.3, 0.0, st.west, st.east, st.south, st.north, widthText, mapXOffset, yOut);
+  const GeoExtent& region = st.region;
+  GMTMAPDIM(width, 1, 6, -5.3, 0.0, region.west, region.east, region.south, region.north, widthText,
+            mapXOffset, yOut);
+  // The width as written (F6.1), narrowed where the map would leave its frame.
+  const double written = std::round(width * 10.0) / 10.0;
+  const double fitting = mercatorWidth(std::min(written, kDensityMapRight - (kDensityMapX + mapXOffset)),
+                                       kDensityMapHeight, region);
+  if (fitting != written) {
+    width = fitting;
+    GMTMAPDIM(width, 0, 6, 0.0, 0.0, region.west, region.east, region.south, region.north, widthText, xOut,
+              yOut);
+  }
   CARDPOSITION(u, unit, mapXOffset - 6.5, -12.1);
 
   const std::string limits = st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;

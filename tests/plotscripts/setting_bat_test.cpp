@@ -17,23 +17,23 @@ RunParameters runWithExtent(double west, double east, double south, double north
 }
 
 TEST(SettingBat, RegionalMapsKeepTheirFrameWhileItHoldsWhatTheyDraw) {
-  EXPECT_EQ(regionalMapLimits(runWithExtent(12.5, 15.6, 37.9, 43.1), {}), "06/20/35/48");
-  EXPECT_EQ(regionalMapLimits(runWithExtent(1.0e8, -1.0e8, 1.0e8, -1.0e8), {}), "06/20/35/48");  // none
+  EXPECT_EQ(regionalMapFrame(runWithExtent(12.5, 15.6, 37.9, 43.1), {}).region, "06/20/35/48");
+  EXPECT_EQ(regionalMapFrame(runWithExtent(1.0e8, -1.0e8, 1.0e8, -1.0e8), {}).region, "06/20/35/48");  // none
   // A box of an Italian earthquake that reaches beyond the frame.
   GeoExtent box;
   box.add(19.2, 40.0);
   box.add(20.4, 40.9);
-  EXPECT_EQ(regionalMapLimits(runWithExtent(12.5, 15.6, 37.9, 43.1), box), "0012/0021/0037/0044");
+  EXPECT_EQ(regionalMapFrame(runWithExtent(12.5, 15.6, 37.9, 43.1), box).region, "0012/0021/0037/0044");
   // Chile and New Zealand: a region of their own, across the 180th meridian the short way.
-  EXPECT_EQ(regionalMapLimits(runWithExtent(-71.6, -71.6, -33.0, -33.0), {}), "-73/-71/-34/-32");
-  EXPECT_EQ(regionalMapLimits(runWithExtent(176.9, 180.1, -39.5, -17.0), {}), "0176/0181/-40/-16");
+  EXPECT_EQ(regionalMapFrame(runWithExtent(-71.6, -71.6, -33.0, -33.0), {}).region, "-73/-71/-34/-32");
+  EXPECT_EQ(regionalMapFrame(runWithExtent(176.9, 180.1, -39.5, -17.0), {}).region, "0176/0181/-40/-16");
 }
 
 TEST(SettingBat, TheInsetShowsTheEpicentreInItsFrameOrInAFrameOfItsOwn) {
-  EXPECT_EQ(insetRegion(15.6, 38.2), "%limitsr%");
-  EXPECT_EQ(insetRegion(-71.6, -33.0), "-78/-66/-39/-27");
-  EXPECT_EQ(insetRegion(179.99, -17.0), "0174/0186/-23/-11");
-  EXPECT_EQ(insetRegion(20.5, 40.0), "0015/0027/0034/0046");  // Albania, east of the frame
+  EXPECT_EQ(insetFrame(15.6, 38.2).region, "%limitsr%");
+  EXPECT_EQ(insetFrame(-71.6, -33.0).region, "-78/-66/-39/-27");
+  EXPECT_EQ(insetFrame(179.99, -17.0).region, "0174/0186/-23/-11");
+  EXPECT_EQ(insetFrame(20.5, 40.0).region, "0015/0027/0034/0046");  // Albania, east of the frame
 }
 
 }  // namespace
