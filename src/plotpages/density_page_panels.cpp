@@ -5,12 +5,14 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mapexport/export_event.h"
 #include "mapexport/setmigmt.h"
 #include "platform/missing_value.h"
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
@@ -53,15 +55,21 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, "REM low frame: rose and histogram plot");
   u.writeLine(unit, "REM");
 
-  HistogramBins& bins = call.work.bins;
-  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), call.samples, kPresentLimit, bins);
-  const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
   // The rose file and the azimuth listing are named by the azimuth page of this earthquake; without
   // that page the two panels are left out.
   const bool panels = isPresent(e.azimuth) && st.azimuthPage;
   const std::string zeroText = blankFreeNumber(0.0, 9, 5);
   const std::string halfText = blankFreeNumber(180.0, 9, 5);
   const std::string fullText = blankFreeNumber(360.0, 9, 5);
+  const std::string binText = blankFreeNumber(1.0, 9, 5);
+  const std::vector<double> azimuths = panels
+                                           ? panelValues(call, st.azimuthListFile.used(), kAzimuthListingUnit,
+                                                         std::span<const double>(e.sampleAzimuth))
+                                           : std::vector<double>{};
+  const CountAxis axis =
+      BIN(drawnPeakCount(azimuths, optionValue(zeroText), optionValue(halfText), optionValue(binText)), 1.0,
+          call.console);
+  const CountAxis roseAxis = BIN(drawnRoseSector(st.roseRows, 1.0), 1.0, call.console);
   const std::string histogramPath(call.texts.histogramPath.used());
 
   CARDPOSITION(u, unit, 6.3, 0.7);
@@ -70,7 +78,7 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
     rose.histogramPath = histogramPath;
     rose.roseFile = st.roseFile.used();
     rose.binWidth = 1.0;
-    rose.countAxisTop = axis.topInt;
+    rose.countAxisTop = roseAxis.topInt;
     rose.zeroText = zeroText;
     rose.fullText = fullText;
     rose.ending = "r -S2.2  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps";
@@ -86,8 +94,7 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
     histogram.countAxisTop = axis.top;
     histogram.axisFrame = std::string(kFrameSouthEast) + zeroText + "/" + halfText + "/";
     histogram.countRangeTop = axis.topInt;
-    histogram.frameAndEnding =
-        " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + blankFreeNumber(1.0, 9, 5) + " -O -K >> temp.ps";
+    histogram.frameAndEnding = " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + binText + " -O -K >> temp.ps";
     writeHistogramPanel(u, unit, histogram);
   }
   u.writeLine(unit, ruleLine());

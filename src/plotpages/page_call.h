@@ -6,10 +6,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapexport/event_texts.h"
 #include "platform/fixed_text.h"
 #include "platform/geo_extent.h"
+#include "plotpages/histogram.h"
 #include "plotscripts/plot_units.h"
 
 namespace quelt {
@@ -56,12 +58,12 @@ struct PageState {
   PathText densityListFile;  // with ".xls"
   PathText latitudeListFile;
   PathText longitudeListFile;
-  std::string latMinText, latMaxText, lonMinText, lonMaxText;  // F9.5, blank-free
 
   // Azimuth page (made only when the azimuth spread is present).
   bool azimuthPage = false;
   PathText azimuthListFile;
   PathText roseFile;
+  std::vector<RoseRow> roseRows;  // the rows of the rose file, as written
 
   // Density page.
   double latMin = 0.0, latMax = 0.0, lonMin = 0.0, lonMax = 0.0;  // after widening, before the margin
