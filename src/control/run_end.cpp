@@ -71,8 +71,8 @@ void appendGeneralRecord(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const int unit = ctx.resultUnits.tempResultUnit;
   ctx.units.writeLine(unit, "***** GENERAL *****");
-  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude],
-                  run.geoExtent[kMinLatitude], run.geoExtent[kMaxLatitude]);
+  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent.west, run.geoExtent.east, run.geoExtent.south,
+                  run.geoExtent.north);
 }
 
 void cutInputFileName(RunParameters& run) {

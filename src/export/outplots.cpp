@@ -264,7 +264,7 @@ void Driver::closeRegionalMap(int m) {
 void Driver::finishSettings() {
   if (!run_.secondaryBootstrap) return;
   if (std::none_of(run_.methodEnabled.begin(), run_.methodEnabled.end(), [](bool on) { return on; })) return;
-  writeSettingBat(ctx_.units, cardsFolderPath(ctx_), regionalMapLimits(run_, work_.drawn.regional));
+  writeSettingBat(ctx_.units, cardsFolderPath(ctx_), regionalMapFrame(run_, work_.drawn.regional));
 }
 
 void Driver::endOfKind(int m, int kind) {
