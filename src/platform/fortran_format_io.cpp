@@ -654,12 +654,14 @@ std::string numberFault(std::string_view field, bool integer) {
   if (isLetter(e) && e != 'E' && e != 'D' && e != 'Q') return "letters in a number";
   ++k;
   if (isLetter(e) && k < body.size() && (body[k] == '+' || body[k] == '-')) ++k;
-  if (k == body.size()) return isLetter(e) ? "an exponent letter without digits" : "a sign after the digits";
+  if (k == body.size())
+    return isLetter(e) ? "an exponent letter without digits"
+                       : "a sign after the digits, with no exponent after it";
   for (; k < body.size(); ++k) {
     if (body[k] == '.') return "a decimal point in the exponent";
     if (!isDigit(body[k])) return isLetter(body[k]) ? "letters in a number" : "a sign inside the exponent";
   }
-  return "an exponent beyond the range of the program's numbers";
+  return "a number beyond the range of the program's numbers";
 }
 
 std::string conversionFault(const Node& n, const Target& t, std::string_view field) {

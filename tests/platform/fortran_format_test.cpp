@@ -659,7 +659,7 @@ TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
       {"(F7.3)", " 4x.628", false, "letters in a number"},
       {"(A5)", "NaN  ", false, "NaN is not a number"},
       {"(F5.1)", " -Inf", false, "an infinity is not a number"},
-      {"(A5)", "5+   ", false, "a sign after the digits"},
+      {"(A5)", "5+   ", false, "a sign after the digits, with no exponent after it"},
       {"(F7.3)", "42,628 ", false, "a comma in a number (decimals are written with a point)"},
       {"(F7.3)", "4.2.6  ", false, "two decimal points"},
       {"(F7.3)", " 4.2E  ", false, "an exponent letter without digits"},
@@ -668,7 +668,7 @@ TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
       {"(I5)", "    -", true, "a sign without digits"},
       {"(I5)", " 1-2 ", true, "a sign inside the number"},
       {"(I12)", " 99999999999", true, "a number beyond the range of the whole numbers the program holds"},
-      {"(F5.0)", "1E999", false, "an exponent beyond the range of the program's numbers"},
+      {"(F5.0)", "1E999", false, "a number beyond the range of the program's numbers"},
       {"(L1)", "5", false, "the descriptor L cannot read a number"},
   };
   for (const Case& c : cases) {
