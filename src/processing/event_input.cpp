@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/console_io.h"
@@ -312,6 +314,47 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                   std::to_string(previous.announced) + " data points, may have more";
   }
   return read;
+}
+
+std::string inputFormatFault(std::string_view text, bool header, int columnsBefore) {
+  const std::size_t end = text.find_last_not_of(' ');
+  const std::string_view written =
+      end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  std::optional<Format> format;
+  try {
+    format.emplace(written);
+  } catch (const FormatError& e) {
+    return "the format cannot be read: " + e.reason() +
+           (e.column() > 0 ? " (column " + std::to_string(e.column() + columnsBefore) + ")" : std::string());
+  }
+  // A blank record converts with every field that can read its item: a failure is the format's.
+  const std::string blank(kInputRecordLength, ' ');
+  ReadTrace trace;
+  std::size_t required = 0;
+  if (header) {
+    auto h = std::make_unique<EventHeader>();
+    convertHeader(*format, blank, *h, true, trace);
+    required = kHeaderDataCount + 1;
+  } else {
+    PointValues p;
+    readRecordTraced(*format, blank, trace, p.latitude, p.longitude, p.intensity, p.locality);
+    required = kPointIntensity + 1;
+  }
+  if (trace.failedItem >= 0) {
+    const auto item = static_cast<std::size_t>(trace.failedItem);
+    const std::string name(header ? (item < kHeaderItems.size() ? kHeaderItems[item] : "item")
+                                  : (item < kPointItems.size() ? kPointItems[item] : "item"));
+    const ReadField* field = trace.field(item);
+    return "the format cannot read the " + name +
+           (field == nullptr ? std::string() : " (" + fieldPlace(*field) + ")") + ": " + trace.fault;
+  }
+  for (std::size_t item = 0; item < required; ++item) {
+    if (trace.field(item) == nullptr) {
+      return "the format gives the " + std::string(header ? kHeaderItems[item] : kPointItems[item]) +
+             " no field in the record";
+    }
+  }
+  return {};
 }
 
 bool readInputRecord(RunContext& ctx, ProcessWork& work) {

@@ -68,6 +68,13 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
+// Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
+// cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
+// the value), it cannot read an item of its list into the item's kind (an L field for a number), or
+// it gives no field in the record to an item that every record has (a header up to its data count,
+// a data point up to its intensity); empty when it can read them.
+std::string inputFormatFault(std::string_view text, bool header, int columnsBefore);
+
 // Next record of the input file into work.inputRecord; false at the end of the file (nothing
 // counted then).
 bool readInputRecord(RunContext& ctx, ProcessWork& work);
