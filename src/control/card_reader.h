@@ -105,11 +105,12 @@ const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader
 // one); when a file name is blank; and when a FORMATE or FORMATI format cannot read the records.
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card);
 // The same for a further line that a handler reads (MAGCOEF rows, selection dates), whose fields
-// end in column `lastColumn`; `what` names the line in the reason.
-std::string furtherLineFault(std::string_view line, int lastColumn, std::string_view what);
+// end in column `lastColumn`: a value that runs on past it.
+std::string furtherLineFault(std::string_view line, int lastColumn);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
-// the card's line), then one console line with the card's keyword and the reason.
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view fault,
+// the card's line), then one console line that names `what` (the card, or its further line), the
+// line of "inpparm.dat" last read and the reason.
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
 
 // Columns 11-200 of the card line (190 characters, trailing blanks included).

@@ -264,50 +264,49 @@ std::string beyondFields(std::string_view line, int first, int last) {
 
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card) {
   if (card.value == CardValue::none) return {};
-  const std::string name = keywordOf(card);
   const std::string_view line = reader.lineAsRead;
   const std::size_t nul = line.find('\0', kKeywordColumns);
   if (nul != std::string_view::npos) {
-    return name + ": a NUL byte in column " + std::to_string(nul + 1) +
+    return "a NUL byte in column " + std::to_string(nul + 1) +
            ", which no file name and no value of a card can hold";
   }
   if (card.value == CardValue::fields) {
     const int last = card.lastColumnOf != nullptr ? card.lastColumnOf(reader) : card.lastColumn;
-    const std::string beyond = beyondFields(line, kKeywordColumns + 1, last);
-    return beyond.empty() ? beyond : name + ": " + beyond;
+    return beyondFields(line, kKeywordColumns + 1, last);
   }
   const std::size_t end = line.find_last_not_of(' ');
   if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
-    return name + ": the value goes on beyond column " + std::to_string(kCardLineLength) +
+    return "the value goes on beyond column " + std::to_string(kCardLineLength) +
            ", the last that the card reads, to column " + std::to_string(end + 1) +
            ": a longer value is refused, never cut";
   }
   const std::string_view value = valueText(reader);
   const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
-  if (card.value == CardValue::fileName && blank) return name + ": the value is blank: it names no file";
+  if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
   if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
     const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);
-    if (!fault.empty()) return name + ": " + fault;
+    if (!fault.empty()) return fault;
   }
   return {};
 }
 
-std::string furtherLineFault(std::string_view line, int lastColumn, std::string_view what) {
+std::string furtherLineFault(std::string_view line, int lastColumn) {
   const auto end = static_cast<std::size_t>(lastColumn);
   if (line.size() <= end || line[end] == ' ' || line[end - 1] == ' ') return {};
-  return std::string(what) + ": the value in column " + std::to_string(lastColumn) + " runs on into column " +
+  return "the value in column " + std::to_string(lastColumn) + " runs on into column " +
          std::to_string(lastColumn + 1) + ", beyond the columns 1-" + std::to_string(lastColumn) +
          " that are read";
 }
 
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view fault,
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
   if (line.empty()) {
     badValueReport(ctx, reader);
   } else {
     badValueReport(ctx, reader, line);
   }
-  ctx.console.line(" " + std::string(fault));
+  ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat): " + std::string(fault));
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
@@ -361,7 +360,7 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
     if (card != nullptr) {
       const std::string fault = cardValueFault(reader, *card);
       if (!fault.empty()) {
-        refuseCardValue(ctx, reader, fault);
+        refuseCardValue(ctx, reader, keywordOf(*card), fault);
         continue;
       }
     }

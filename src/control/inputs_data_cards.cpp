@@ -58,10 +58,9 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
       complete = false;
       break;
     }
-    const std::string beyond =
-        furtherLineFault(line, kMagCoefRowColumns, "MAGCOEF row " + std::to_string(row + 1));
+    const std::string beyond = furtherLineFault(line, kMagCoefRowColumns);
     if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, beyond);
+      refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), beyond);
       complete = false;
       break;
     }
@@ -150,9 +149,9 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn, "FSELECTIONF date line");
+    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
     if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, beyond, line);
+      refuseCardValue(ctx, reader, "FSELECTIONF date line", beyond, line);
       return;
     }
     if (!readSelectionDate(line, run.singleEventDates[static_cast<std::size_t>(i)])) {

@@ -83,9 +83,9 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
-    const std::string beyond = furtherLineFault(line, 22, "BSELECTIONB% line");
+    const std::string beyond = furtherLineFault(line, 22);
     if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, beyond, line);
+      refuseCardValue(ctx, reader, "BSELECTIONB% line", beyond, line);
       return;
     }
     if (readRecord(Format("(12X,2I5)"), line, entries, maximum) == ReadStatus::error ||
@@ -110,9 +110,9 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn, "BTSTRP date line");
+    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
     if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, beyond, line);
+      refuseCardValue(ctx, reader, "BTSTRP date line", beyond, line);
       return;
     }
     if (!readSelectionDate(line, run.bootstrapEventDates[static_cast<std::size_t>(i)])) {

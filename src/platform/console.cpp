@@ -48,7 +48,7 @@ std::string consoleShown(std::string_view text) {
   constexpr std::string_view kHex = "0123456789ABCDEF";
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F) {
+    if ((c >= 0x20 && c < 0x7F) || c == '\t') {  // a TAB moves the cursor and does nothing else
       shown += text[i++];
     } else if (c < 0x20) {
       shown += '<';
@@ -81,7 +81,7 @@ Console::Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 void Console::line(std::string_view text) {
   const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
     const auto c = static_cast<unsigned char>(ch);
-    return c >= 0x20 && c < 0x7F;
+    return (c >= 0x20 && c < 0x7F) || c == '\t';
   });
   if (plain) {
     out_ << text << '\n';

@@ -29,7 +29,7 @@ TEST(Console, ControlBytesAreShownByName) {
       "Citt\xc3\xa0 \xe2\x82\xac \xc2\x9b"
       "2J \x9b \xc3 end");
   EXPECT_EQ(out.str(),
-            " 42.628 13.290 <ESC>[2J<BEL> Amat<HT>rice<DEL><NUL>!\n"
+            " 42.628 13.290 <ESC>[2J<BEL> Amat\trice<DEL><NUL>!\n"
             "Citt\xc3\xa0 \xe2\x82\xac <U+009B>2J <0x9B> <0xC3> end\n");
   EXPECT_EQ(consoleShown("plain text"), "plain text");
 }
