@@ -216,10 +216,11 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
     const Lines out = test::splitLines(result.out);
     if (!c.console.empty()) {
       const int at = test::findLine(out, c.console.front());
-      ASSERT_GE(at, 0) << result.out;
-      const auto from = static_cast<std::size_t>(at);
-      ASSERT_LE(from + c.console.size(), out.size());
-      for (std::size_t k = 0; k < c.console.size(); ++k) EXPECT_EQ(test::rtrim(out[from + k]), c.console[k]);
+      EXPECT_GE(at, 0) << result.out;
+      const auto from = static_cast<std::size_t>(std::max(at, 0));
+      for (std::size_t k = 0; k < c.console.size(); ++k) {
+        EXPECT_EQ(from + k < out.size() ? test::rtrim(out[from + k]) : "", c.console[k]);
+      }
     }
     // Nothing of a record reaches the terminal raw.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
@@ -243,7 +244,11 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
       // No folder of the cards is made; the end of a run on card errors leaves its narrative, its
       // empty tables and the sub-folders of its outputs where "outfull.dat" is open, as always.
       EXPECT_EQ(folders, 0);
-      EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
+      const bool restartKept = fs::exists(run.path("RESTART.DAT"));  // as at every end on card errors
+      EXPECT_TRUE(restartKept);
+      if (restartKept) {
+        EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
+      }
       EXPECT_EQ(result.out.find("Input record error"), std::string::npos);
       EXPECT_NE(result.out.find(" errors in input Cards"), std::string::npos);
     }
