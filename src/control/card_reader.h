@@ -95,8 +95,8 @@ bool matchesKeyword(const CardReader& reader, std::string_view keyword);
 // True when the gate lets the card through.
 bool gateOpen(const RunContext& ctx, CardGate gate);
 
-// The card that takes the current line: a pass-1 card, or else the first card of pass 2 whose gate
-// is open; nullptr for a line that no card takes.
+// The card that takes the current line: a pass-1 card whose gate is open, or else the first card of
+// pass 2 whose gate is open; nullptr for a line that no card takes.
 const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader);
 // Why the value of the card on the current line cannot be taken as written; empty when it can. A
 // value is refused when it reaches beyond the columns that the card reads: a text beyond column

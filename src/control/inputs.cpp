@@ -223,7 +223,8 @@ bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
 
 const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader) {
   for (const CardDefinition& card : passOneCards()) {
-    if (matchesKeyword(reader, card.keyword)) return &card;
+    // A pass-1 card whose gate is closed (COMPCATT after VERS3) is passed over in both passes.
+    if (matchesKeyword(reader, card.keyword)) return gateOpen(ctx, card.gate) ? &card : nullptr;
   }
   for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {

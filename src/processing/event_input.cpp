@@ -34,7 +34,6 @@ constexpr std::array<std::string_view, 14> kHeaderItems = {"year",
                                                            "instrumental longitude",
                                                            "instrumental depth"};
 constexpr std::size_t kHeaderDataCount = 8;
-constexpr std::size_t kHeaderListItems = 11;
 constexpr std::array<std::string_view, 4> kPointItems = {"latitude", "longitude", "intensity", "locality"};
 constexpr std::size_t kPointLatitude = 0;
 constexpr std::size_t kPointLongitude = 1;
