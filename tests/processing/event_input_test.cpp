@@ -117,7 +117,7 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
   struct Case {
     std::string cards;
     std::string header, point;  // the earthquake's header and its second point
-    int line;                   // of the refused record
+    int line;                   // of the refused record; 0: none is refused
     std::string why;
   };
   const std::string hypocentre = "HEAD\nFORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f5.1,3f10.3)\n";
@@ -134,6 +134,11 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
        "magnitude 1000 is beyond what the program's records hold (-99.99 to 999.99)"},
       {hypocentre, header + std::string(10, ' ') + "    43.000    13.000 99999.000", point, 1,
        "instrumental depth 99999 is beyond what the program's records hold (-999.999 to 9999.999)"},
+      {hypocentre, header + std::string(10, ' ') + "    95.000    13.000    10.000", point, 1,
+       "instrumental latitude 95 is beyond -90 to 90: no place has it; the instrumental longitude field "
+       "holds "
+       "13, which would be a valid latitude: latitude and longitude may be swapped"},
+      {hypocentre, header + std::string(10, ' ') + "  -999.000  -999.000    10.000", point, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -141,6 +146,10 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
     for (std::size_t k = 2; k < quake.points.size(); ++k) input += test::pointLine(quake.points[k]) + "\n";
     test::ProcessRun run("OUTPUT    1\nTEMPFILE\n" + c.cards, input);
     const test::RunResult& result = run.runBinary();
+    if (c.line == 0) {  // the missing values of the instrumental hypocentre are no fault
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      continue;
+    }
     EXPECT_EQ(result.exitStatus, 2) << result.out;
     const std::string record = test::rtrim(test::splitLines(input)[static_cast<std::size_t>(c.line - 1)]);
     EXPECT_NE(
