@@ -5,6 +5,7 @@
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "processing/event_input.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -182,9 +183,9 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   ctx.units.endfile(unit);
 }
 
-bool batchSafePath(std::string_view value) { return batchUnsafeCharacter(value, true) == 0; }
+bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }
 
-char batchUnsafeCharacter(std::string_view value, bool path) {
+std::optional<char> batchUnsafeCharacter(std::string_view value, bool path) {
   for (char c : value) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 0x20 || code == 0x7F) return c;
@@ -193,12 +194,13 @@ char batchUnsafeCharacter(std::string_view value, bool path) {
   }
   // Quotes that do not pair up leave the rest of the batch line quoted.
   if (std::count(value.begin(), value.end(), '"') % 2 != 0) return '"';
-  return 0;
+  return std::nullopt;
 }
 
 bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
-  const char refused = batchUnsafeCharacter(valueText(reader), path);
-  if (refused == 0) return false;
+  const std::optional<char> unsafe = batchUnsafeCharacter(valueText(reader), path);
+  if (!unsafe) return false;
+  const char refused = *unsafe;
   badValueReport(ctx, reader);
   std::string_view keyword = cardColumns(reader, 1, kKeywordColumns);
   keyword = keyword.substr(0, keyword.find_last_not_of(' ') + 1);
@@ -217,6 +219,95 @@ bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
   }
   ctx.console.line(" " + std::string(keyword) + ": " + shown + " refused: " + std::string(why));
   return true;
+}
+
+const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader) {
+  for (const CardDefinition& card : passOneCards()) {
+    // A pass-1 card whose gate is closed (COMPCATT after VERS3) is passed over in both passes.
+    if (matchesKeyword(reader, card.keyword)) return gateOpen(ctx, card.gate) ? &card : nullptr;
+  }
+  for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      if (matchesKeyword(reader, card.keyword) && gateOpen(ctx, card.gate)) return &card;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::string keywordOf(const CardDefinition& card) {
+  return std::string(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
+}
+
+// A number that runs on past the last column of its fields (its last character would be left out)
+// or stands wholly beyond them (the fields would read blank, as zero): the reason, empty when the
+// line has neither. `first` and `last` are the columns (from 1) that the fields take.
+std::string beyondFields(std::string_view line, int first, int last) {
+  const auto end = static_cast<std::size_t>(last);
+  const std::size_t after = line.find_first_not_of(' ', end);
+  if (after == std::string_view::npos) return {};
+  const std::string columns = " columns " + std::to_string(first) + "-" + std::to_string(last);
+  if (after == end && line[end - 1] != ' ') {
+    return "the value in column " + std::to_string(last) + " runs on into column " +
+           std::to_string(last + 1) + ", beyond the" + columns + " that are read";
+  }
+  const auto begin = static_cast<std::size_t>(first - 1);
+  const std::string_view fields = begin < end ? line.substr(begin, end - begin) : std::string_view();
+  if (fields.find_first_not_of(' ') == std::string_view::npos) {
+    return "the value stands in column " + std::to_string(after + 1) + ", beyond the" + columns +
+           " that are read";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string cardValueFault(const CardReader& reader, const CardDefinition& card) {
+  if (card.value == CardValue::none) return {};
+  const std::string_view line = reader.lineAsRead;
+  const std::size_t nul = line.find('\0', kKeywordColumns);
+  if (nul != std::string_view::npos) {
+    return "a NUL byte in column " + std::to_string(nul + 1) +
+           ", which no file name and no value of a card can hold";
+  }
+  if (card.value == CardValue::fields) {
+    const int last = card.lastColumnOf != nullptr ? card.lastColumnOf(reader) : card.lastColumn;
+    return beyondFields(line, kKeywordColumns + 1, last);
+  }
+  const std::size_t end = line.find_last_not_of(' ');
+  if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
+    return "the value goes on beyond column " + std::to_string(kCardLineLength) +
+           ", the last that the card reads, to column " + std::to_string(end + 1) +
+           ": a longer value is refused, never cut";
+  }
+  const std::string_view value = valueText(reader);
+  const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
+  if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
+  if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
+    const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
+std::string furtherLineFault(std::string_view line, int lastColumn) {
+  const auto end = static_cast<std::size_t>(lastColumn);
+  if (line.size() <= end || line[end] == ' ' || line[end - 1] == ' ') return {};
+  return "the value in column " + std::to_string(lastColumn) + " runs on into column " +
+         std::to_string(lastColumn + 1) + ", beyond the columns 1-" + std::to_string(lastColumn) +
+         " that are read";
+}
+
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
+                     std::string_view line) {
+  if (line.empty()) {
+    badValueReport(ctx, reader);
+  } else {
+    badValueReport(ctx, reader, line);
+  }
+  ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat): " + std::string(fault));
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
@@ -264,6 +355,16 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
       continue;
     }
     ++reader.cardCount;
+    // The value of every card is checked here, before any folder is made; pass 2 passes over a
+    // card refused so.
+    const CardDefinition* card = cardOfLine(ctx, reader);
+    if (card != nullptr) {
+      const std::string fault = cardValueFault(reader, *card);
+      if (!fault.empty()) {
+        refuseCardValue(ctx, reader, keywordOf(*card), fault);
+        continue;
+      }
+    }
     dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
   }
 }
@@ -284,6 +385,8 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
     checkKeywordColumns(reader);  // reported in pass 1 already
     ++reader.cardCount;
     if (isPassOneKeyword(reader)) continue;
+    const CardDefinition* card = cardOfLine(ctx, reader);
+    if (card != nullptr && !cardValueFault(reader, *card).empty()) continue;  // refused in pass 1
     if (dispatch(ctx, reader, dataCards()) || dispatch(ctx, reader, mapCards()) ||
         dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
       continue;

@@ -56,15 +56,17 @@ struct SeededRun {
   test::RunResult result;
 };
 
-// Earthquake 1: a point of 12.5 lifts the floor of the method-0 draw (largest intensity less the
-// BTSTRP parameter 2.0) above every other point within INTRANGE: no sample is drawn, the pass runs
+// Earthquake 1: a point of 12 whose latitude is missing lifts the floor of the method-0 draw
+// (largest intensity less the BTSTRP parameter 2.0) above every other point, and cannot be drawn
+// itself: no sample is drawn, the pass runs
 // as one with too few points. Earthquake 2: every intensity is 2.0, the lower INTRANGE bound, so
 // the later-method copy keeps none: methods 1 and 2 leave rows without a solution. Both keep their
 // rows in every table, the comparison tables too; the reasons stand in outfull.dat.
 TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   InputEvent lifted = synthetic(0, 24, 42.2, 12.6);
   for (test::InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
-  lifted.points.front().intensity = 12.5;
+  lifted.points.front().intensity = 12.0;
+  lifted.points.front().latitude = 0.0;
   InputEvent flat = synthetic(1, 14, 42.6, 12.9);
   for (test::InputPoint& p : flat.points) p.intensity = 2.0;
   SeededRun r(
