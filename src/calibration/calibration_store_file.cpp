@@ -210,9 +210,4 @@ void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int ev
     ctx.units.write(unit, kMarker, eventNumber, ctx.folders.eventCodeLetter.view());
 }
 
-void closeCalibrationStoreFile(RunContext& ctx) {
-  if (!ctx.units.isOpen(kCalibrationStoreUnit)) return;
-  ctx.units.close(kCalibrationStoreUnit, ctx.params.tempFileOption ? CloseStatus::Keep : CloseStatus::Delete);
-}
-
 }  // namespace quelt

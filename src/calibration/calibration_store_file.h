@@ -22,8 +22,8 @@
 // processed again: the file is cut before them. A restart after the processing was over reads it
 // whole. A record that breaks off (the run was killed while writing it) ends the file there.
 //
-// The file outlives the run only with TEMPFILE (with the temporary result files); otherwise it goes
-// at the complete end of the run, after "RESTART.DAT".
+// The file outlives the run only with TEMPFILE (with the temporary result files); otherwise the
+// complete end of the run removes it, after "RESTART.DAT" (control/run_end.h).
 
 #include <array>
 
@@ -46,8 +46,5 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx);
 
 // Appends what earthquake `eventNumber` added to the stores since the last call.
 void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int eventNumber);
-
-// The complete end of the run: the file goes, unless TEMPFILE keeps the temporary files.
-void closeCalibrationStoreFile(RunContext& ctx);
 
 }  // namespace quelt

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "calibration/calibration_store_file.h"
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "control/cumulative_files.h"
@@ -115,8 +114,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   restartNdataStep(ctx);
   cutInputFileName(run);
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
-  deleteRestartFile(ctx);
-  closeCalibrationStoreFile(ctx);
+  endOfRun(ctx);
   closingMessages(ctx);
   return kExitComplete;
 }
@@ -126,7 +124,8 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 struct Seeding {
   std::optional<std::uint32_t> seed;
   bool perEarthquake = false;
-  FileUnits::RecordHook recordHook;  // the restart tests' seam
+  FileUnits::RecordHook recordHook;  // the restart tests' seams
+  FileUnits::RecordHook removalHook;
 };
 
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding,
@@ -140,6 +139,7 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
     if (seeding.recordHook) ctx->units.setRecordHook(std::move(seeding.recordHook));
+    if (seeding.removalHook) ctx->units.setRemovalHook(std::move(seeding.removalHook));
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
@@ -167,13 +167,14 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
-  return runProgram(in, out, folder, {randomSeed, false, {}}, adminSetting);
+  return runProgram(in, out, folder, {randomSeed, false, {}, {}}, adminSetting);
 }
 
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                                    std::uint32_t randomSeed, const std::filesystem::path& adminSetting,
-                                   FileUnits::RecordHook recordHook) {
-  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook)}, adminSetting);
+                                   FileUnits::RecordHook recordHook, FileUnits::RecordHook removalHook) {
+  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook), std::move(removalHook)},
+                    adminSetting);
 }
 
 int mainProgram() {

@@ -480,7 +480,11 @@ void FileUnits::closeAll() {
   while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true);
 }
 
-void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
+void FileUnits::closeAllKeepingNamedScratch() {
+  while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true, true);
+}
+
+void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch) {
   const auto it = units_.find(unit);
   if (it == units_.end()) return;
   std::unique_ptr<Unit> u = std::move(it->second);
@@ -493,7 +497,11 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
     failure = e.what();
   }
   u->closeFile();
-  if ((status == CloseStatus::Delete || u->removeAtClose) && !u->host.empty()) ::unlink(u->host.c_str());
+  const bool remove = status == CloseStatus::Delete || (u->removeAtClose && !keepNamedScratch);
+  if (remove && !u->host.empty()) {
+    if (removalHook_) removalHook_(u->name);
+    ::unlink(u->host.c_str());
+  }
   if (reportErrors && !failure.empty()) throw FileUnitError(failure);
 }
 
@@ -601,6 +609,7 @@ void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   if (host.empty()) return;
   if (!temporaryOnly) {
     heldFiles_.erase(host.string());
+    if (removalHook_) removalHook_(path.substr(0, path.find_last_not_of(' ') + 1));
     ::unlink(host.c_str());
   }
   removeRegularFile(temporaryFileOf(host));

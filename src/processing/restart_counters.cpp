@@ -31,6 +31,11 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work) {
     return Flow::next;
   }
   const RestartCounters& saved = run.restartCounters;
+  if (processingWasOver(run)) {
+    progress.linesRead = 0;
+    progress.eventNumber = saved[RestartFile::N_EVENT];
+    return Flow::endOfInput;
+  }
   const int skip = saved[RestartFile::LN_REST] - saved[RestartFile::N_DATA] - 1;
   progress.linesRead = 0;
   for (int i = 0; i < skip; ++i) {

@@ -13,7 +13,10 @@ struct RunContext;
 // Before the event loop. On a restart reads past LN_REST - N_DATA - 1 records of the input file
 // (the records before the interrupted earthquake's header), shows "re-start: " with columns 1-20
 // and 130-160 of the last one on the console and continues the event count at N_EVENT - 1. On a
-// fresh start the count and the lines read start at 0. endOfInput when the file ends first.
+// fresh start the count and the lines read start at 0. endOfInput when the file ends first, and at
+// once when the interrupted run was past its processing (processingWasOver): it had read every
+// earthquake, and reading on after the lines its counters count would process again, under other
+// numbers, the earthquakes it read after its last data set.
 Flow restartSkip(RunContext& ctx, ProcessWork& work);
 
 // The counter line of the current data set: the line counters of the result files grow by the

@@ -123,6 +123,10 @@ bool continuesProcessing(const RunParameters& run) {
   return run.restartMode && run.restartCounters[RestartFile::N_EVENT] > 0;
 }
 
+bool processingWasOver(const RunParameters& run) {
+  return continuesProcessing(run) && run.restartCounters[RestartFile::N_DATA] < 0;
+}
+
 void writeRestartNotice(RunContext& ctx, int unit) {
   ctx.units.writeLine(unit, "");
   ctx.units.writeLine(unit, std::string(33, '+'));

@@ -62,6 +62,11 @@ void restartNdataStep(RunContext& ctx);
 // (heads included), the counters and the numbering afresh in the restored folders.
 bool continuesProcessing(const RunParameters& run);
 
+// A restart of a run that was past its processing (N_DATA -1: interrupted in the calibration stage
+// or later): the resumed run reads no earthquake again, whatever the input file holds after the
+// lines the counters count (earthquakes skipped or cut short after the last data set).
+bool processingWasOver(const RunParameters& run);
+
 // The restart notice that a resumed run writes into its narrative files.
 void writeRestartNotice(RunContext& ctx, int unit);
 

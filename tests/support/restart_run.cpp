@@ -51,6 +51,16 @@ RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinTe
 }
 
 std::string KillPoint::argument() const {
+  switch (kind) {
+    case Kind::removal:
+      return "remove:" + fileText;
+    case Kind::consoleLine:
+      return "line:" + fileText;
+    case Kind::exit:
+      return "exit";
+    case Kind::record:
+      break;
+  }
   return fileText.empty() ? std::to_string(ordinal) : std::to_string(ordinal) + ":" + fileText;
 }
 

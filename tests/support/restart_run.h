@@ -29,10 +29,14 @@ RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string
 
 // A kill point: the `ordinal`-th record written to a file whose name holds `fileText` (any file,
 // private scratch files included, when it is empty). The replacement of "RESTART.DAT" is one
-// record of that file, and a kill there falls before its rename.
+// record of that file, and a kill there falls before its rename. Other kinds of kill points: the
+// first removal of a file whose name holds `fileText` (before it), the console line that holds
+// `fileText` (once it is out), and the return of the main program.
 struct KillPoint {
+  enum class Kind { record, removal, consoleLine, exit };
   long long ordinal = 1;
   std::string fileText;
+  Kind kind = Kind::record;
   std::string argument() const;  // the argument of quelt_seeded
 };
 
