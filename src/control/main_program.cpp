@@ -144,8 +144,9 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
   } catch (const ProgramStop& stop) {
-    // An unusable restart file is left as it was, with whatever lies beside it.
-    if (ctx && stop.exitStatus() != kExitRestartUnusable) endRestartFileWrites(*ctx);
+    // An unusable restart file is left as it was; a temporary file of its replacements that a
+    // killed run left beside it goes, as at every end.
+    if (ctx) endRestartFileWrites(*ctx);
     return stop.exitStatus();
   } catch (const std::exception& failure) {
     // A failure of the platform (a file that cannot be written, ...): its message names the file.

@@ -124,8 +124,8 @@ class FileUnits {
 
   // Replaces the file `path` (not connected to a unit) by `text`: the text is written to a new file
   // of the name `path` with ".tmp" appended, in the same folder, and the two names are exchanged in
-  // one step, so the temporary name then holds the old text (a plain rename where no regular file
-  // stands at `path`: a link there is replaced, its target untouched). The temporary file is made
+  // one step; the temporary name, which then holds the old text, is removed (a plain rename where
+  // no regular file stands at `path`: a link there is replaced, its target untouched). The temporary file is made
   // afresh and never through a link: a regular file of its name (the old text, or one left by a
   // killed run) is removed first, and anything else in its place (a link, a folder) is left as it
   // is and fails the call.

@@ -73,8 +73,9 @@ void writeRestartNotice(RunContext& ctx, int unit);
 // Deletes "RESTART.DAT" (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
 
-// Every end of a run that has passed the restart step: the temporary file of the replacements of
-// "RESTART.DAT" goes (a killed run leaves it; the next run writes it over).
+// Every end of a run, a refused restart included: a temporary file of the replacements of
+// "RESTART.DAT" that a killed run left goes (only a regular file: a link or a folder in its place
+// stays).
 void endRestartFileWrites(RunContext& ctx);
 
 // The counters line (1X,20(1X,I11)).

@@ -2,7 +2,8 @@
 // is copied for each case, one thing in it is changed so that RESTART.DAT no longer fits the cards
 // or the files, and the program is started with the answer yes: every such restart is refused
 // with status 3 and a line that says why, RESTART.DAT stays byte for byte as it was, and no file or
-// folder is made or changed (in the working folder, the output folder and a folder outside).
+// folder is made or changed (in the working folder, the output folder and a folder outside), but a
+// temporary file of the replacements of RESTART.DAT left by a killed run, which goes.
 #include "control/restart_check.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +149,12 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   const fs::path work = root / "work";
   ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
   c.change(root.path());
-  const std::map<std::string, std::string> before = snapshot(root.path());
+  // A temporary file of the replacements of RESTART.DAT that a killed run left goes: nothing needs it.
+  test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
+  std::map<std::string, std::string> before = snapshot(root.path());
+  before.erase("work/RESTART.DAT.tmp");
   const test::RunResult result = test::runBinary(work, "y\n");
+  EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
   EXPECT_EQ(result.exitStatus, 3) << result.out;
   EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.why, root.path())))
       << "expected the report with:\n"
