@@ -125,11 +125,12 @@ class FileUnits {
   // Replaces the file `path` (not connected to a unit) by `text`: the text is written to a new file
   // of the name `path` with ".tmp" appended, in the same folder, and the two names are exchanged in
   // one step; the temporary name, which then holds the old text, is removed (a plain rename where
-  // no regular file stands at `path`: a link there is replaced, its target untouched). The temporary file is
-  // made afresh and never through a link: a regular file of its name (the old text, or one left by a killed
-  // run) is removed first, and anything else in its place (a link, a folder) is left as it is and fails the
-  // call. With `durable` the new file and its folder entry reach the disk before the call returns. Throws
-  // FileUnitError naming the file (or its temporary file) when it cannot be written.
+  // no regular file stands at `path`: a link there is replaced, its target untouched). The
+  // temporary file is made afresh and never through a link: a regular file of its name (one left
+  // by a killed run) is removed first, and anything else in its place (a link, a folder) is left
+  // as it is and fails the call.
+  // With `durable` the new file and its folder entry reach the disk before the call returns.
+  // Throws FileUnitError naming the file (or its temporary file) when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
   // Brings the small file `path` (not connected to a unit) to `text` as replaceFile does, in one
   // positioned write where that keeps the guarantee: when the file is the one that the last
