@@ -168,13 +168,13 @@ void openCumulativeFiles(RunContext& ctx) {
   }
 }
 
-std::string restartTableShortfall(const RunContext& ctx) {
+TableShortfall restartTableShortfall(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
   for (const TableSet& set : {outlookSet(run), summarySet(run)}) {
-    std::string shortfall = restartShortfall(ctx, set);
-    if (!shortfall.empty()) return shortfall;
+    TableShortfall shortfall = restartShortfall(ctx, set);
+    if (!shortfall.why.empty()) return shortfall;
   }
-  return run.matlabOutput ? restartShortfall(ctx, matlabTable(ctx)) : std::string();
+  return run.matlabOutput ? restartShortfall(ctx, matlabTable(ctx)) : TableShortfall();
 }
 
 void openTemporaryResultFiles(RunContext& ctx) {

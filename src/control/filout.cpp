@@ -136,11 +136,11 @@ int oldFormatKept(const RunContext& ctx, const TableSet& set) {
 bool oldFormatOpen(const TableSet& set) { return set.format == 1 || (set.format == 3 && set.oldUnit > 0); }
 
 // The check of a table that must hold `needed` lines for the cut, which keeps or removes them.
-std::string shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
+TableShortfall shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
   const int lines = countLines(ctx, path);
   if (needed <= 0 || lines >= needed) return {};
-  return "File \"" + shownPath(path) + "\" holds " + std::to_string(lines) +
-         " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed);
+  return {path, "File \"" + shownPath(path) + "\" holds " + std::to_string(lines) +
+                    " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed)};
 }
 
 bool cutsTablesBack(const RunContext& ctx) {
@@ -276,19 +276,19 @@ void FILOUTD(RunContext& ctx, int unit) {
   if (unit > 0) ctx.units.openDiscard(unit);
 }
 
-std::string restartShortfall(const RunContext& ctx, const TableSet& set) {
+TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set) {
   if (!cutsTablesBack(ctx) || !set.wanted || !oldFormatOpen(set)) return {};
   return shortfall(ctx, outputFolderPath(ctx, set.oldName), oldFormatKept(ctx, set) + set.oldHeadLines,
                    "keeps");
 }
 
-std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table) {
+TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& table) {
   if (!cutsTablesBack(ctx) || table.unit <= 0) return {};
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   if (table.cutBack == CutBack::toCount) return shortfall(ctx, path, table.counter - table.share, "keeps");
   if (table.cutBack != CutBack::byCount) return {};
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));
-  return share < table.counter ? shortfall(ctx, path, share, "removes") : std::string();
+  return share < table.counter ? shortfall(ctx, path, share, "removes") : TableShortfall();
 }
 
 }  // namespace quelt

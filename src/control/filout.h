@@ -31,6 +31,7 @@
 //
 // A file that cannot be opened ends the run with a message naming it (stopOnFile).
 
+#include <string>
 #include <string_view>
 
 #include "control/temp_result_restart.h"
@@ -109,12 +110,19 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table);
 void FILOUTC(RunContext& ctx, const SubFolderTable& table);
 void FILOUTD(RunContext& ctx, int unit);
 
+// A table that cannot be cut back as a restart would cut it: its program path and the line that
+// says why (empty when it can).
+struct TableShortfall {
+  std::string file;
+  std::string why;
+};
+
 // Read-only checks of a restart, made before anything is opened: for a table that the restart
 // cuts back to a count of lines (the old-format table of a set, a table below a sub-folder cut by
 // its count), the line that says it holds fewer lines than the cut keeps (emptied or replaced since
 // the interruption), with its path as the file system sees it; empty when it holds them, or when
 // the run does not cut it so (a new run, a restart that starts its tables afresh, a table off).
-std::string restartShortfall(const RunContext& ctx, const TableSet& set);
-std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table);
+TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set);
+TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& table);
 
 }  // namespace quelt

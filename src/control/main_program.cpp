@@ -15,6 +15,7 @@
 #include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "control/run_end.h"
+#include "control/start_up.h"
 #include "export/outplots.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
@@ -87,17 +88,15 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 
   setMainProgramDefaults(run, ctx.folders);
   ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
-  if (restartStep(ctx) == RestartOutcome::unusable)
-    throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  const RestartOutcome restart = restartStep(ctx);
+  if (restart == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  if (restart == RestartOutcome::cardFileMissing) throw ProgramStop(kExitErrors, "inpparm.dat missing");
   ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   openOutfull(ctx);
   if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 
-  INIT(ctx);
-  if (run.Ierrmod != 0) return parameterFileEnd(ctx);
-  INPUTS(ctx);
-  settleOutputTree(ctx);
+  if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
   openCumulativeFiles(ctx);
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);

@@ -1,10 +1,12 @@
 #include "run/restart_writes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
@@ -49,6 +51,34 @@ std::optional<RestartCounters> parseRestartCounters(std::string_view line) {
   if (formatRestartCounters(counters) != line.substr(0, end == std::string_view::npos ? 0 : end + 1))
     return std::nullopt;
   return counters;
+}
+
+std::string restartCountersFault(std::string_view line) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0;;) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    fields.emplace_back(line.substr(at, end - at));
+    at = end;
+  }
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::string& field = fields[k];
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) {
+      const std::string name =
+          k < kRestartCounterNames.size() ? " (" + std::string(kRestartCounterNames[k]) + ")" : "";
+      return "its field " + std::to_string(k + 1) + name + " is no integer the counters can hold: \"" +
+             field.substr(0, 20) + "\"";
+    }
+  }
+  if (fields.size() != kRestartCounterNames.size()) {
+    return "it holds " + std::to_string(fields.size()) + " numbers, not the " +
+           std::to_string(kRestartCounterNames.size()) + " counters";
+  }
+  return "its 20 numbers do not stand in the columns of the counters, 12 each after one blank "
+         "(1X,20(1X,I11))";
 }
 
 std::string formatRestartFolderLine(int length, std::string_view text) {

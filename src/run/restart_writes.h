@@ -84,6 +84,9 @@ std::string formatRestartCounters(const RestartCounters& counters);
 // formatRestartCounters writes its values). Empty for any other line: a field that is not an
 // integer, a missing counter, or the numbers of another layout, which would read as wrong values.
 std::optional<RestartCounters> parseRestartCounters(std::string_view line);
+// Why a line is not a counters line that parseRestartCounters takes: a field that is not an
+// integer, another number of counters than 20, or numbers out of the columns of the layout.
+std::string restartCountersFault(std::string_view line);
 // A folder line: I5 length, then the first `length` characters of the text.
 std::string formatRestartFolderLine(int length, std::string_view text);
 // Reads a folder line (length from columns 1-5, text from columns 6-205). Empty when the length

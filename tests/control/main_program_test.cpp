@@ -120,22 +120,31 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
 }
 
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
-  const char* files[] = {
-      "abcde\n    2.\\\nH\n        0\n",  // a length that is not a number
-      "    2.\\\n    2.\\\n",             // too short: no counters line
-      "    2.\\\n  999X\\\nH\n",          // a folder length beyond its field
+  struct Case {
+    const char* content;
+    const char* why;
   };
-  for (const char* content : files) {
+  const Case files[] = {
+      // a length that is not a number
+      {"abcde\n    2.\\\nH\n        0\n",
+       " Line 1 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: \"abcde\""},
+      // too short: no counters line
+      {"    2.\\\n    2.\\\n", " RESTART.DAT ends after line 2, before its counters line"},
+      // a folder length beyond its field
+      {"    2.\\\n  999X\\\nH\n",
+       " Line 2 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: \"  999X\\\""},
+  };
+  for (const auto& [content, why] : files) {
     TempFolder tmp;
     writeFile(tmp / "RESTART.DAT", content);
     writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
     const test::RunResult result = runBinary(tmp.path(), "y\n");
-    EXPECT_NE(result.exitStatus, 0) << content;
+    EXPECT_EQ(result.exitStatus, 3) << content;
     EXPECT_TRUE(
         hasBlock(splitLines(result.out),
-                 {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE",
+                 {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE", why,
                   "      RESTART NOT POSSIBLE ", "          END PROGRAM ", " " + std::string(50, '-')}))
-        << content;
+        << content << result.out;
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
     EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
   }
@@ -534,8 +543,8 @@ TEST(MainProgram, OutfullFollowsABasePathWithoutAnOutputFolder) {
 
 TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
   TempFolder tmp;
-  RestartCounters counters{};
-  counters[RestartFile::N_EVENT] = 4;
+  RestartCounters counters{};  // N_EVENT 0: stopped before its first data set, the cards not checked
+  counters[RestartFile::N_EVENT] = 0;
   counters[RestartFile::LN_REST] = 24;
   counters[RestartFile::N_DATA] = 5;
   writeFile(tmp / "RESTART.DAT", "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");

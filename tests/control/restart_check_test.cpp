@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fortran_format.h"
 #include "run/restart_writes.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
@@ -110,20 +111,22 @@ struct RefusalCase {
   const char* name;
   // Changes the copy of the interrupted run (`root`, with `root`/work the working folder).
   std::function<void(const fs::path& root)> change;
-  std::vector<std::string> why;  // the console lines that say why (after the leading blank)
+  std::vector<std::string> why;      // the console lines that say why (after the leading blank)
+  std::string file = "RESTART.DAT";  // the file at fault, as the heading names it
+  int exitStatus = 3;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-// The UNUSABLE report with the lines that say why, as a pattern: "<root>" stands for the folder of
-// the case, any other "<...>" for a number taken from the files.
-std::regex reportPattern(const std::vector<std::string>& why, const fs::path& root) {
+// The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
+// folder of the case, any other "<...>" for a number taken from the files.
+std::regex reportPattern(const std::string& file, const std::vector<std::string>& why, const fs::path& root) {
   auto literal = [](std::string_view text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(std::string(text), special, R"(\$&)");
   };
   std::string pattern =
-      literal(" --------------------------------------------------\n  FILE - RESTART.DAT - UNUSABLE\n");
+      literal(" --------------------------------------------------\n  FILE - " + file + " - UNUSABLE\n");
   for (std::string line : why) {
     for (std::size_t at; (at = line.find("<root>")) != std::string::npos;) line.replace(at, 6, root.string());
     pattern += literal(" ");
@@ -155,8 +158,8 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   before.erase("work/RESTART.DAT.tmp");
   const test::RunResult result = test::runBinary(work, "y\n");
   EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
-  EXPECT_EQ(result.exitStatus, 3) << result.out;
-  EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.why, root.path())))
+  EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
+  EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.file, c.why, root.path())))
       << "expected the report with:\n"
       << test::joinLines(c.why) << "got:\n"
       << result.out;
@@ -251,40 +254,95 @@ INSTANTIATE_TEST_SUITE_P(
              "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
         RefusalCase{"InputFileGone",
                     [](const fs::path& root) { fs::remove(root / "work" / "input.dat"); },
-                    {"Unable to open file \"input.dat\": No such file or directory"}},
+                    {"Unable to open file \"input.dat\": No such file or directory"},
+                    "input.dat"},
         // Tables shorter than the lines their cut-back keeps.
         RefusalCase{
             "SummaryTableEmptied",
             [](const fs::path& root) { test::writeFile(root / "work" / "RUN" / "outsummary.dat", ""); },
-            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"}},
-        RefusalCase{
-            "MatlabTableCut",
-            [](const fs::path& root) {
-              test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
-            },
-            {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"}},
+            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"},
+            "RUN/outsummary.dat"},
+        RefusalCase{"MatlabTableCut",
+                    [](const fs::path& root) {
+                      test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
+                    },
+                    {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"},
+                    "RUN/MATLAB/MATLAB_PQ.DAT"},
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
-        RefusalCase{
-            "LinkAtTheTemporaryResultFile",
-            [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
-            {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"}},
+        RefusalCase{"LinkAtTheTemporaryResultFile",
+                    [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
+                    {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"},
+                    "RUN/OUT_TEMP.DAT"},
         RefusalCase{"LinkAtTheGridSearchListing",
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
-                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"}},
-        // A file that cannot be read in its layout (no line says why).
+                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"},
+                    "fort.26"},
+        // A file that cannot be read in its layout: a line says which and why.
         RefusalCase{"CountersLineUnreadable",
                     [](const fs::path& root) {
                       RestartLines file(root / "work" / "RESTART.DAT");
                       changeLine(root / "work", file.lines().size() - 1, "not a counters line");
                     },
-                    {}},
+                    {"Line 4 of RESTART.DAT is not its counters line: its field 1 (N_EVENT) is no integer "
+                     "the counters can hold: \"not\""}},
+        RefusalCase{"ExtraNumberOnTheCountersLine",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      changeLine(root / "work", 3, file.lines().back() + "           7");
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: it holds 21 numbers, not the 20 "
+                     "counters"}},
+        RefusalCase{"CountersOfAnotherLayout",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      std::string sevenColumns = " ";
+                      for (int value : file.counters()) sevenColumns += writeText(Format("(1X,I7)"), value);
+                      changeLine(root / "work", 3, sevenColumns);
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: its 20 numbers do not stand in the "
+                     "columns of the counters, 12 each after one blank (1X,20(1X,I11))"}},
+        RefusalCase{"CounterBeyondTheIntegers",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      std::string line = file.lines().back();
+                      line.replace(line.size() - 11, 11, "99999999999");
+                      changeLine(root / "work", 3, line);
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: its field 20 (NMETHOD) is no integer "
+                     "the counters can hold: \"99999999999\""}},
         RefusalCase{"EndsBeforeTheCounters",
                     [](const fs::path& root) {
                       const std::vector<std::string> lines = test::readLines(root / "work" / "RESTART.DAT");
                       test::writeFile(root / "work" / "RESTART.DAT", test::joinLines({lines[0], lines[1]}));
                     },
-                    {}}),
+                    {"RESTART.DAT ends after line 2, before its counters line"}},
+        RefusalCase{"FolderLineWithoutLength",
+                    [](const fs::path& root) { changeLine(root / "work", 1, "RUN\\"); },
+                    {"Line 2 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: "
+                     "\"RUN\\\""}},
+        // Without its card file the run ends as a run without cards ends, status 1, the file named.
+        RefusalCase{"CardFileGone",
+                    [](const fs::path& root) { fs::remove(root / "work" / "inpparm.dat"); },
+                    {"Unable to open file \"inpparm.dat\": No such file or directory"},
+                    "inpparm.dat",
+                    1},
+        // Negative counters, which no run writes.
+        RefusalCase{"NegativeLineCounter",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = -1; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT is -1: no run counts below 0"}},
+        RefusalCase{"NegativeEarthquakeNumber",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_EVENT] = -5; });
+                    },
+                    {"Counter N_EVENT of RESTART.DAT is -5: no run counts below 0"}},
+        RefusalCase{"DataCountBelowMinusOne",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_DATA] = -2; });
+                    },
+                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1"}}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
