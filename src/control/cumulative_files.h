@@ -22,6 +22,12 @@ void openTemporaryResultFiles(RunContext& ctx);
 // counters, restartMode).
 TableShortfall restartTableShortfall(const RunContext& ctx);
 
+// The check of a restart that continues the processing, after restartTableShortfall: the first
+// table whose cut would leave other lines than the earthquakes before the point the restart resumes
+// at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h). It reads the
+// tables and the temporary result files and changes nothing but the map extent of ctx.
+TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);
+
 // Connects every unit that the later stages may write through and that is not open (an output
 // that is switched off, a table not asked for) to a sink that drops what is written, so no write
 // of a later stage creates a stray file.

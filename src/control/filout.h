@@ -37,6 +37,7 @@
 #include "control/temp_result_restart.h"
 #include "platform/file_units.h"
 #include "run/restart_file.h"
+#include "run/restart_state.h"
 
 namespace quelt {
 
@@ -124,5 +125,19 @@ struct TableShortfall {
 // the run does not cut it so (a new run, a restart that starts its tables afresh, a table off).
 TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set);
 TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& table);
+
+// Read-only checks of a restart that continues the processing, against what the files held at the
+// point it resumes at (`point`, from "RESTART_STATE.DAT"): a table whose cut would leave other
+// lines than the earthquakes before that point wrote, the lines of the earthquake processed again
+// aside. For a table cut back by its line counter (the old-format tables, "MATLAB_PQ.DAT") it is
+// the counter of RESTART.DAT that does not fit (the cut would remove a row of an earlier
+// earthquake, or keep one of the interrupted earthquake); for the others, the file (lines of earlier
+// earthquakes missing, removed or cut short, or lines of no earthquake of the run). Empty when the
+// cut leaves those lines, or when the run does not cut the table (switched off, a sink).
+TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
+TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
+                                    const ProcessingPoint& point);
+TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
+                                    const ProcessingPoint& point);
 
 }  // namespace quelt

@@ -23,6 +23,8 @@
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/process.h"
+#include "run/restart_state.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -100,6 +102,9 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   openCumulativeFiles(ctx);
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
+  // The cards of a run, for a restart to compare its own with (a resumed run keeps those of the
+  // run it resumes, which are its own).
+  if (!continuesProcessing(run)) startRestartState(ctx);
   openTemporaryResultFiles(ctx);
   connectIdleUnits(ctx);
   cutCumulativeFiles(ctx);

@@ -1,7 +1,9 @@
 #include "control/restart_check.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -22,6 +24,7 @@
 #include "platform/unit_numbers.h"
 #include "processing/earthquake_scan.h"
 #include "processing/process_setup.h"
+#include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 
@@ -154,6 +157,61 @@ std::optional<RestartRefusal> negativeCounterRefusal(const RestartCounters& coun
   return std::nullopt;
 }
 
+// "RESTART_STATE.DAT" of the interrupted run, read without following a link.
+std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartState& state) {
+  const std::filesystem::path path = resolvePath(kRestartStateName, cards.units.workingFolder());
+  std::error_code ec;
+  const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
+  const std::string keeps =
+      "It keeps the cards of the interrupted run and what its files held when its earthquake began";
+  if (std::filesystem::is_symlink(entry)) {
+    return refusal(kRestartStateName, {"RESTART_STATE.DAT is a symbolic link: it is not read", keeps});
+  }
+  if (!std::filesystem::is_regular_file(entry)) {
+    return refusal(
+        kRestartStateName,
+        {unableToOpenMessage(kRestartStateName, std::filesystem::exists(entry) ? EISDIR : ENOENT), keeps});
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string why;
+  std::optional<RestartState> read = parseRestartState(text.str(), why);
+  if (!read) return refusal(kRestartStateName, {"RESTART_STATE.DAT is not in its layout: " + why, keeps});
+  state = std::move(*read);
+  return std::nullopt;
+}
+
+// The name of a card line in a message: its keyword columns.
+std::string cardName(std::string_view line) {
+  std::string_view keyword = line.substr(0, std::min<std::size_t>(line.size(), 10));
+  const std::size_t end = keyword.find_last_not_of(' ');
+  keyword = keyword.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
+}
+
+// The cards of "inpparm.dat" against those the interrupted run read: the first that differs.
+std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
+                                           const std::vector<std::string>& then) {
+  for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
+    if (i < now.size() && i < then.size() && now[i].text == then[i]) continue;
+    Lines why;
+    if (i < now.size()) {
+      const std::string where =
+          "Card " + cardName(now[i].text) + " at line " + std::to_string(now[i].number) + " of inpparm.dat";
+      why.push_back(i < then.size() ? where + " is not the card the interrupted run read there:"
+                                    : where + " was not read by the interrupted run:");
+      why.push_back("  now:  " + now[i].text);
+    } else {
+      why.push_back("Card " + cardName(then[i]) + " of the interrupted run is no longer in inpparm.dat:");
+    }
+    if (i < then.size()) why.push_back("  then: " + then[i]);
+    why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
+    return refusal(kCardFileName, std::move(why));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile& file) {
@@ -181,7 +239,11 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
   c.params.restartMode = true;
   c.params.restartCounters = file.counters;
   const bool continues = continuesProcessing(c.params);
+  RestartState state;
   if (continues) {
+    if (auto unread = readRestartState(c, state)) return unread;
+    if (auto cardsDiffer = cardsRefusal(c.cardLines, state.cards)) return cardsDiffer;
+    // The cards of the interrupted run, with an error now (the administrator setting changed).
     if (c.params.Ierrmod != 0) {
       return refusal(kCardFileName,
                      {"The cards of inpparm.dat hold errors (a new run, answer n, shows them): "
@@ -194,6 +256,30 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
   if (const TableShortfall shortfall = restartTableShortfall(c); !shortfall.why.empty()) {
     return refusal(shortfall.file, {shortfall.why});
   }
+  const RestartCounters& counters = file.counters;
+  const std::optional<ProcessingPoint> point = resumePoint(state, counters);
+  if (!point) {
+    const std::string at = counters[RestartFile::N_DATA] < 0
+                               ? "the end of the processing"
+                               : "the start of earthquake " + std::to_string(counters[RestartFile::N_EVENT]);
+    return refusal(kRestartStateName,
+                   {"RESTART_STATE.DAT holds no record of what the files held at " + at + " (N_EVENT " +
+                    std::to_string(counters[RestartFile::N_EVENT]) + ", N_DATA " +
+                    std::to_string(counters[RestartFile::N_DATA]) + " of RESTART.DAT)"});
+  }
+  if (const TableShortfall mismatch = restartPointMismatch(c, *point); !mismatch.why.empty()) {
+    return refusal(mismatch.file, {mismatch.why});
+  }
+  if (const int kept = keptCalibrationStoreLines(c); kept != point->calibrationStoreLines) {
+    const std::string path = calibrationStorePath(c);
+    return refusal(
+        path, {"File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
+               (point->kind == ProcessingPoint::Kind::processingEnd
+                    ? "the processing wrote "
+                    : "the earthquakes before earthquake " + std::to_string(point->eventNumber) + " wrote ") +
+               std::to_string(point->calibrationStoreLines)});
+  }
+  ctx.restartState = std::move(state);
   return std::nullopt;
 }
 

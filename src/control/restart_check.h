@@ -12,11 +12,16 @@
 // - no work file that the restart cuts back or writes over (the temporary result files, the
 //   calibration stores, "outfull_bootstrap.dat", the grid-search node listing "fort.26") is a
 //   symbolic link;
-// - when the interrupted run had begun processing (N_EVENT above 0): no counter is negative but
-//   N_DATA, which may be -1 (the calibration stage was over); the cards hold no error; its counters
-//   fit the input file (earthquake N_EVENT is there, holds N_DATA data points and ends at line
-//   LN_REST); and every table that the restart cuts back to a count of lines holds the lines it
-//   keeps.
+// - no counter is negative but N_DATA, which may be -1 (the calibration stage was over);
+// - when the interrupted run had begun processing (N_EVENT above 0): the cards hold no error and
+//   are, line for line, those the interrupted run read, as "RESTART_STATE.DAT" keeps them
+//   (run/restart_state.h; the first card that differs is named); that file holds what the files
+//   held at the point the restart resumes at (the start of earthquake N_EVENT, or the end of the
+//   processing when N_DATA is -1); the counters fit the input file (earthquake N_EVENT is there,
+//   holds N_DATA data points and ends at line LN_REST); every table that the restart cuts back to a
+//   count of lines holds the lines it keeps; and the cut of every table, temporary result file and
+//   calibration store leaves exactly the lines the earthquakes before that point wrote (none of
+//   them lost, none of the interrupted earthquake kept).
 // The cards are read, and the output tree settled, by the start-up of the run itself (start_up.h)
 // into a run context of its own, so that the checks see the folders, the input file and the
 // switches that the run will see.
@@ -38,7 +43,8 @@ struct RestartRefusal {
   int exitStatus = 3;
 };
 
-// Empty when the restart may be taken.
+// Empty when the restart may be taken; ctx.restartState then holds the "RESTART_STATE.DAT" of a
+// run that had begun processing.
 std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile& file);
 
 }  // namespace quelt

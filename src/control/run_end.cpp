@@ -16,6 +16,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -112,6 +113,7 @@ void endOfRun(RunContext& ctx) {
   ctx.units.syncAll();
   ctx.units.closeAllKeepingNamedScratch();
   deleteRestartFile(ctx);
+  deleteRestartState(ctx);
   for (const std::string& name : scratch) ctx.units.removeFile(name);
 }
 

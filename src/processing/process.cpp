@@ -341,6 +341,7 @@ void PROCESS(RunContext& ctx) {
     inputRecordErrorExit(ctx, *work);
   } else {
     endOfProcessing(ctx, *work);
+    recordProcessingEnd(ctx, *work);
   }
 }
 

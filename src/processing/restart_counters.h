@@ -25,6 +25,12 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work);
 // "RESTART.DAT" (the first time in a fresh run the header line is written before it).
 void writeCounterBlock(RunContext& ctx, ProcessWork& work);
 
+// The normal end of the processing: the line counters of the last counters line, corrected for a
+// data set that gave its lines back since (or, when this run wrote no counters line, as the restart
+// left them), go to ctx.restart for the N_DATA step, and what the files hold to
+// "RESTART_STATE.DAT" as the end of the processing.
+void recordProcessingEnd(RunContext& ctx, const ProcessWork& work);
+
 // A data set that ends the earthquake without its rows (an epicentre excluded by EXCLVOLC): the
 // line counters give back what its counter line added for them, but the MATLAB rows it wrote while
 // its data points were read. The next counter line carries the corrected counts.

@@ -10,6 +10,7 @@
 
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "run/restart_state.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -119,7 +120,7 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
   writeRestartFile(ctx, true);
 }
 
-void writeRestartCounters(RunContext& ctx, bool withHeader) {
+void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before) {
   // A restart cuts every file back to its lines before the earthquake the counters name, whatever
   // that earthquake had written: only the lines of the earthquakes before it must be in the files.
   // So the units' records are handed over when the counters move on to another earthquake, not at
@@ -128,7 +129,11 @@ void writeRestartCounters(RunContext& ctx, bool withHeader) {
                                                 ctx.params.restartCounters[RestartFile::N_EVENT];
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;
-  if (nextEarthquake) ctx.units.flushAll();
+  if (nextEarthquake) {
+    ctx.units.flushAll();
+    recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart,
+                          ctx.params.restartCounters[RestartFile::N_EVENT], before);
+  }
   ctx.units.updateFile(kRestartFileName, fileText(ctx.restart), false);
 }
 
@@ -168,6 +173,9 @@ void writeRestartNotice(RunContext& ctx, int unit) {
 
 void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName); }
 
-void endRestartFileWrites(RunContext& ctx) { ctx.units.removeFile(kRestartFileName, true); }
+void endRestartFileWrites(RunContext& ctx) {
+  ctx.units.removeFile(kRestartFileName, true);
+  ctx.units.removeFile(kRestartStateName, true);
+}
 
 }  // namespace quelt

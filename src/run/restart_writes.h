@@ -46,8 +46,10 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // text as line 3 when `withHeader`). When they name another earthquake than the line they replace,
 // every unit's buffered records are handed to the operating system first, so the counters never
 // name an earthquake while the output of an earlier one is still held by the process (a restart
-// drops whatever the earthquake they name had written, and keeps what came before it).
-void writeRestartCounters(RunContext& ctx, bool withHeader);
+// drops whatever the earthquake they name had written, and keeps what came before it), and the
+// start of that earthquake goes to "RESTART_STATE.DAT" (run/restart_state.h), with the line
+// counters `before` the data set.
+void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before);
 
 // The end of an earthquake: the output files and the restart file reach the disk, when the last
 // sync is at least kRestartSyncSeconds old.

@@ -14,6 +14,7 @@
 #include "platform/fortran_format.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -467,8 +468,18 @@ RestartCounters interruptedCounters() {
 void writeInterruptedRun(const TempFolder& tmp) {
   writeFile(tmp / "RESTART.DAT",
             "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
-  writeFile(tmp / "inpparm.dat", "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n");
+  const std::string cards = "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n";
+  writeFile(tmp / "inpparm.dat", cards);
   writeFile(tmp / "input.dat", test::earthquakesOfEqualSize(3, 5));
+  // What the tables held when earthquake 3 began: the lines the restart keeps.
+  ProcessingPoint start;
+  start.kind = ProcessingPoint::Kind::earthquakeStart;
+  start.eventNumber = 3;
+  start.lines[RestartFile::NL_SUMN - RestartFile::NL_SUMN] = 7;
+  start.lines[RestartFile::NL_SUM - RestartFile::NL_SUMN] = 2;
+  start.lines[RestartFile::NL_LOKN - RestartFile::NL_SUMN] = 12;
+  start.lines[RestartFile::NL_MTL - RestartFile::NL_SUMN] = 14;
+  test::writeRestartState(tmp.path(), cards, start);
   writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
   const Lines summaryNew = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m"), rows(3, 2, "m")});
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));

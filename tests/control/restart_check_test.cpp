@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "platform/fortran_format.h"
 #include "run/restart_writes.h"
+#include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
@@ -50,20 +52,46 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
   return entries;
 }
 
-// The interrupted run, made once: `work` (the working folder, with the output folder RUN) and
-// `outside` (a folder beside it that holds a file of its own).
-const fs::path& interruptedRun() {
-  static TempFolder root;
-  static bool made = false;
-  if (made) return root.path();
-  made = true;
-  const fs::path work = root / "work";
-  test::writeFile(work / "inpparm.dat", kCards);
+// The interrupted runs of the cases, each made once and killed in the middle of its processing:
+// `plain` with the cards above; `bootstrap` with bootstrap samples and their temporary result file
+// (SECBTSTRP); `calibration` with the calibration of the attenuation function, whose stores go to
+// "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake.
+enum class Interrupted { plain, bootstrap, calibration };
+
+std::string cardsOf(Interrupted run) {
+  switch (run) {
+    case Interrupted::bootstrap:
+      return std::string(kCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
+    case Interrupted::calibration:
+      return std::string(kCards) + "COMPCATT      3\n";
+    case Interrupted::plain:
+      break;
+  }
+  return kCards;
+}
+
+// Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
+// that holds a file of its own).
+const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
+  static std::map<Interrupted, std::unique_ptr<TempFolder>> roots;
+  std::unique_ptr<TempFolder>& root = roots[run];
+  if (root) return root->path();
+  root = std::make_unique<TempFolder>();
+  const fs::path work = *root / "work";
+  test::writeFile(work / "inpparm.dat", cardsOf(run));
   test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
-  test::writeFile(root / "outside" / "own.txt", "a file of another run\n");
+  test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
+  test::KillPoint at{10, "RESTART.DAT"};
+  if (run != Interrupted::plain) {
+    // Halfway through the counters lines of the run that goes through.
+    TempFolder through;
+    test::writeFile(through / "inpparm.dat", cardsOf(run));
+    test::writeFile(through / "input.dat", test::earthquakesOfEveryKind());
+    at.ordinal = test::countSeededRecords(through.path(), "").of("RESTART.DAT") / 2;
+  }
   std::string missed;
-  EXPECT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
-  return root.path();
+  EXPECT_TRUE(test::runSeededKilledAt(work, "", at, &missed)) << missed;
+  return root->path();
 }
 
 // The lines of a restart file and its counters, written back with the counters they hold.
@@ -100,6 +128,24 @@ void changeLine(const fs::path& work, std::size_t index, const std::string& line
   file.write();
 }
 
+// The card file of the case with line `index` (0-based) of kCards replaced by `line`, or removed
+// when `line` is empty, and `added` appended.
+void changeCards(const fs::path& work, std::size_t index, const std::string& line,
+                 const std::string& added = "") {
+  std::vector<std::string> lines = test::splitLines(kCards);
+  if (line.empty()) {
+    lines.erase(lines.begin() + static_cast<long>(index));
+  } else {
+    lines.at(index) = line;
+  }
+  test::writeFile(work / "inpparm.dat", test::joinLines(lines) + added);
+}
+
+// Keeps the first half of the bytes of the file `name` of the case.
+void cutShort(const fs::path& root, const std::string& name) {
+  fs::resize_file(root / name, fs::file_size(root / name) / 2);
+}
+
 // Moves the file `name` of the case to the folder outside and puts a link to it in its place.
 void replaceByLink(const fs::path& root, const std::string& name) {
   const fs::path target = root / "outside" / fs::path(name).filename();
@@ -114,6 +160,7 @@ struct RefusalCase {
   std::vector<std::string> why;      // the console lines that say why (after the leading blank)
   std::string file = "RESTART.DAT";  // the file at fault, as the heading names it
   int exitStatus = 3;
+  Interrupted run = Interrupted::plain;  // the interrupted run changed
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -148,7 +195,7 @@ class RefusedRestart : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   const RefusalCase& c = GetParam();
   TempFolder root;
-  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
+  fs::copy(interruptedRun(c.run), root.path(), fs::copy_options::recursive);
   const fs::path work = root / "work";
   ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
   c.change(root.path());
@@ -166,15 +213,62 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
 }
 
-// The same copy, unchanged, is resumed to its end: the changes above are what the checks refuse.
+// The same copies, unchanged but for comments added to the cards, are resumed to their end: the
+// changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
+  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::calibration}) {
+    SCOPED_TRACE(cardsOf(run));
+    TempFolder root;
+    fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
+    RestartLines file(root / "work" / "RESTART.DAT");
+    ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
+    test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
+    const test::RunResult result = test::runBinary(root / "work", "y\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  }
+}
+
+// The line of the administrator password is no card: it is neither kept beside RESTART.DAT nor
+// compared, and no refusal shows it.
+TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
+  test::ScopedAdminSetting admin;
+  const std::string password(test::ScopedAdminSetting::kPassword);
   TempFolder root;
-  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
-  RestartLines file(root / "work" / "RESTART.DAT");
-  ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
-  const test::RunResult result = test::runBinary(root / "work", "y\n");
-  EXPECT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  const fs::path work = root / "work";
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
+  const std::string state = test::readFile(work / "RESTART_STATE.DAT");
+  EXPECT_NE(state.find("TEMPFILE\n"), std::string::npos);
+  EXPECT_EQ(state.find(password), std::string::npos);
+
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + std::string(kCards) + "NOSUCHCARD\n");
+  const test::RunResult refused = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_NE(refused.out.find("Card NOSUCHCARD at line 10 of inpparm.dat was not read"), std::string::npos)
+      << refused.out;
+  EXPECT_EQ(refused.out.find(password), std::string::npos);
+
+  // The same cards without the administrator setting: TEMPFILE becomes a card error, which the
+  // resumed run would meet after cutting its tables back.
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  {
+    test::ScopedAdminSetting uninstalled(false);
+    const test::RunResult errors = test::runSeededBinary(work, "y\n");
+    EXPECT_EQ(errors.exitStatus, 3) << errors.out;
+    EXPECT_NE(errors.out.find("  FILE - inpparm.dat - UNUSABLE\n The cards of inpparm.dat hold errors"),
+              std::string::npos)
+        << errors.out;
+    EXPECT_EQ(errors.out.find(password), std::string::npos);
+  }
+
+  // The same cards with the password line moved: the run resumes.
+  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCards) + password + "\n");
+  const test::RunResult resumed = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
+  EXPECT_NE(resumed.out.find("  RESTART ->T\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,9 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "the card copy of the interrupted run\n");
               changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
             },
-            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
-             "data points, last line <end>",
-             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+            {"Card COMPCOEF at line 8 of inpparm.dat was not read by the interrupted run:",
+             "  now:  COMPCOEF      3",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
         RefusalCase{"EarthquakeBeyondTheInputFile",
                     [](const fs::path& root) {
                       changeCounters(root / "work",
@@ -342,7 +437,138 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_DATA] = -2; });
                     },
-                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1"}}),
+                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1"}},
+        // Line counters of RESTART.DAT lowered: the cut would remove a row of an earlier earthquake.
+        RefusalCase{"SummaryRowCounterLowered",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_SUM]; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT (<n>) cuts \"RUN/outsummary.dat\" back to <k> lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"SummaryRowCounterZero",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = 0; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT (0) cuts \"RUN/outsummary.dat\" back to 0 lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"OutlookRowCounterLowered",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_LOK]; });
+                    },
+                    {"Counter NL_LOK of RESTART.DAT (<n>) cuts \"RUN/outlook.dat\" back to <k> lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{
+            "MatlabRowCounterLowered",
+            [](const fs::path& root) {
+              changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_MTL]; });
+            },
+            {"Counter NL_MTL of RESTART.DAT (<n>) cuts \"RUN/MATLAB/MATLAB_PQ.DAT\" back to <k> lines, "
+             "the earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an "
+             "earlier earthquake"}},
+        // Scratch files that do not hold the lines of the earthquakes before the interrupted one.
+        RefusalCase{
+            "TemporaryResultFileRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP.DAT"); },
+            {"File \"RUN/OUT_TEMP.DAT\" keeps 0 lines at the restart, the earthquakes before earthquake "
+             "<N> wrote <m>"},
+            "RUN/OUT_TEMP.DAT"},
+        RefusalCase{"TemporaryResultFileCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP.DAT"); },
+                    {"File \"RUN/OUT_TEMP.DAT\" keeps <k> lines at the restart, the earthquakes before "
+                     "earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP.DAT"},
+        RefusalCase{
+            "BootstrapResultFileRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_BOOTSTRAP.DAT"); },
+            {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps 0 lines at the restart, the earthquakes before "
+             "earthquake <N> wrote <m>"},
+            "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+            3,
+            Interrupted::bootstrap},
+        RefusalCase{"BootstrapResultFileCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_BOOTSTRAP.DAT"); },
+                    {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps <k> lines at the restart, the earthquakes "
+                     "before earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+                    3,
+                    Interrupted::bootstrap},
+        RefusalCase{
+            "CalibrationStoresRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_CALIBRATION.DAT"); },
+            {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps 0 lines at the restart, the earthquakes "
+             "before earthquake <N> wrote <m>"},
+            "RUN/OUT_TEMP_CALIBRATION.DAT",
+            3,
+            Interrupted::calibration},
+        RefusalCase{"CalibrationStoresCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_CALIBRATION.DAT"); },
+                    {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps <k> lines at the restart, the earthquakes "
+                     "before earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP_CALIBRATION.DAT",
+                    3,
+                    Interrupted::calibration},
+        // The record of the interrupted run beside RESTART.DAT.
+        RefusalCase{"RestartStateRemoved",
+                    [](const fs::path& root) { fs::remove(root / "work" / "RESTART_STATE.DAT"); },
+                    {"Unable to open file \"RESTART_STATE.DAT\": No such file or directory",
+                     "It keeps the cards of the interrupted run and what its files held when its earthquake "
+                     "began"},
+                    "RESTART_STATE.DAT"},
+        RefusalCase{
+            "RestartStateOfOtherEarthquakes",
+            [](const fs::path& root) {
+              std::vector<std::string> lines = test::readLines(root / "work" / "RESTART_STATE.DAT");
+              for (std::size_t i = 0; i < 2; ++i) lines[i].replace(1, 11, std::string(10, ' ') + "1");
+              test::writeFile(root / "work" / "RESTART_STATE.DAT", test::joinLines(lines));
+            },
+            {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
+             "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)"},
+            "RESTART_STATE.DAT"},
+        RefusalCase{
+            "RestartStateCutShort",
+            [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); },
+            {"RESTART_STATE.DAT is not in its layout: its last line has no line end: the file was cut "
+             "short",
+             "It keeps the cards of the interrupted run and what its files held when its earthquake "
+             "began"},
+            "RESTART_STATE.DAT"},
+        // Cards other than those of the interrupted run, the first that differs named.
+        RefusalCase{
+            "MethodsOfAnotherRun",
+            [](const fs::path& root) {
+              changeCards(root / "work", 6, "ATTLOC       10    0    1    0    1    0    0");
+            },
+            {"Card ATTLOC at line 7 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  ATTLOC       10    0    1    0    1    0    0",
+             "  then: ATTLOC       10    0    1    0    0    0    0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "BootstrapCardAdded",
+            [](const fs::path& root) {
+              changeCards(root / "work", 1, "OUTPUT        1", "BTSTRP       10   20  0.0\n");
+            },
+            {"Card BTSTRP at line 8 of inpparm.dat was not read by the interrupted run:",
+             "  now:  BTSTRP       10   20  0.0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "CardRemoved",
+            [](const fs::path& root) { changeCards(root / "work", 6, ""); },
+            {"Card ATTLOC of the interrupted run is no longer in inpparm.dat:",
+             "  then: ATTLOC       10    0    1    0    0    0    0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "OutputLevelOfAnotherRun",
+            [](const fs::path& root) { changeCards(root / "work", 1, "OUTPUT        2"); },
+            {"Card OUTPUT at line 2 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  OUTPUT        2", "  then: OUTPUT        1",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

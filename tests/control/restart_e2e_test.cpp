@@ -639,6 +639,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Without TEMPFILE: the temporary result files go at the end.
         EndCase{"AtTheRemovalOfTheRestartFile", {1, "RESTART.DAT", Kind::removal}, &kProcessingScratch, true},
+        EndCase{"AtTheRemovalOfTheRestartStateFile",
+                {1, "RESTART_STATE.DAT", Kind::removal},
+                &kProcessingScratch,
+                false,
+                {"RESTART_STATE.DAT", "RUN/OUT_TEMP.DAT", "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+                 "RUN/outfull_bootstrap.dat"}},
         EndCase{"AtTheRemovalOfTheTemporaryResultFile",
                 {1, "OUT_TEMP.DAT", Kind::removal},
                 &kProcessingScratch,

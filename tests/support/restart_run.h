@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "run/restart_state.h"
 #include "support/test_support.h"
 
 namespace quelt::test {
@@ -44,5 +45,12 @@ struct KillPoint {
 // True when it was killed there; false (with the run's output in `missed`) when it ended first.
 bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view stdinText, const KillPoint& at,
                        std::string* missed = nullptr);
+
+// Writes "RESTART_STATE.DAT" in `folder` as a run of the cards `cardFileText` leaves it (its cards:
+// every line of the text that is not a comment nor could be the administrator password, trailing
+// blanks trimmed) at `point`: for the tests that set up the counters and tables of an interrupted
+// run by hand.
+void writeRestartState(const std::filesystem::path& folder, std::string_view cardFileText,
+                       const ProcessingPoint& point);
 
 }  // namespace quelt::test
