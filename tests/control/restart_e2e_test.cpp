@@ -120,6 +120,17 @@ struct Scenario {
   std::string (*input)();
 };
 
+// Bootstrap samples without their tables and blocks (no SECBTSTRP), the temporary result files kept:
+// the map extent of the GENERAL record, which the epicentres of the samples widen, is that of the run
+// that went through; so are the regions of the GMT summary maps drawn over it.
+std::string samplesWithoutBlocksCards() {
+  return commonCards() +
+         "ATTLOC       10    0    1    0    1    0    0\n"
+         "BTSTRP       10  2.0            0.0   10  all\n"
+         "MAPINFO   1111100\n"
+         "GMT       1111100\n";
+}
+
 // The cards of a scenario without the TEMPFILE card: the temporary result files and the
 // calibration stores are scratch files that the complete end removes.
 std::string withoutTempFile(std::string text) {
@@ -147,6 +158,7 @@ const Scenario kEveryMethod{everyMethodCards, test::earthquakesOfEveryKind};
 const Scenario kProcessingScratch{cardsWithoutTempFile, test::earthquakesOfEveryKind};
 const Scenario kCalibrationScratch{calibrationCardsWithoutTempFile, calibrationInputText};
 const Scenario kProcessingCutShort{cards, everyKindCutShort};
+const Scenario kSamplesWithoutBlocks{samplesWithoutBlocksCards, test::earthquakesOfEveryKind};
 const Scenario kCalibrationCutShort{calibrationCards, calibrationInputCutShort};
 
 void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {
@@ -593,6 +605,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::nullopt,
                                   false,
                                   &kCalibrationCutShort}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartMapExtentE2E, KilledAndResumed,
+    ::testing::Values(
+        RestartCase{"InTheSamplesOfTheSecondEarthquake",
+                    {0, "RESTART.DAT", 0.15},
+                    std::nullopt,
+                    false,
+                    &kSamplesWithoutBlocks},
+        RestartCase{
+            "AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"AtThreeFifthsOfTheDataSets",
+                    {0, "RESTART.DAT", 0.6},
+                    std::nullopt,
+                    false,
+                    &kSamplesWithoutBlocks},
+        RestartCase{
+            "InTheLastEarthquake", {0, "RESTART.DAT", 0.9}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"InTheExport", {0, "GMT", 0.5}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"InTheExportOfAResumedRun",
+                    {0, "RESTART.DAT", 0.5},
+                    Point{0, "GMT", 0.3},
+                    false,
+                    &kSamplesWithoutBlocks}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // The end of a run, step by step: every output is written whole and closed, then RESTART.DAT goes,
