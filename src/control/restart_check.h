@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_stop.h"
+
 namespace quelt {
 
 struct RestartFile;
@@ -40,7 +42,7 @@ struct RunContext;
 struct RestartRefusal {
   std::string file;
   std::vector<std::string> why;
-  int exitStatus = 3;
+  int exitStatus = kExitRestartUnusable;  // kExitErrors without a card file
 };
 
 // Empty when the restart may be taken; ctx.restartState then holds the "RESTART_STATE.DAT" of a
