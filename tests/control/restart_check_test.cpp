@@ -460,6 +460,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Counter NL_LOK of RESTART.DAT (<n>) cuts \"RUN/outlook.dat\" back to <k> lines, the "
                      "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
                      "earthquake"}},
+        RefusalCase{"OutlookRowCounterZero",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_LOK] = 0; });
+                    },
+                    {"Counter NL_LOK of RESTART.DAT (0) cuts \"RUN/outlook.dat\" back to 0 lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"NegativeMatlabRowCounter",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_MTL] = -5; });
+                    },
+                    {"Counter NL_MTL of RESTART.DAT is -5: no run counts below 0"}},
         RefusalCase{
             "MatlabRowCounterLowered",
             [](const fs::path& root) {
