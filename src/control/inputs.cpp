@@ -34,6 +34,16 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   return true;
 }
 
+// The cards as the run read them, for "RESTART_STATE.DAT": the 200 columns of the line, trailing
+// blanks trimmed, with its line number.
+void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
+  const FixedText<kCardLineLength> text(line);
+  const std::string_view view = text.view();
+  const std::size_t end = view.find_last_not_of(' ');
+  ctx.cardLines.push_back(
+      {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
+}
+
 // The echo: a blank, then the 200 columns of the line as read.
 void echoCardLine(RunContext& ctx, const CardReader& reader) {
   ctx.units.write(ctx.params.unitWords.outfull, Format("(1X,A)"),
@@ -169,6 +179,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
     if (!ctx.units.readLine(unit, line)) return false;
     ++reader.lineNumber;
   } while (isAdministratorLine(reader, line));
+  if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
     ++reader.copiedLines;
@@ -329,6 +340,7 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
   ctx.folders.polyOption = false;
 
   reader = CardReader{};
+  ctx.cardLines.clear();
   reader.previousOutputFolder = ctx.folders.outputFolder;
   reader.startOutputFolder = ctx.folders.outputFolder;
   reader.startBasePath = {run.basePath, run.basePathLength};
@@ -381,6 +393,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
       reader.copiedLines = 1;
     }
     if (isCommentLine(reader)) continue;
+    keepCardLine(ctx, reader, reader.lineAsRead);
     echoCardLine(ctx, reader);
     checkKeywordColumns(reader);  // reported in pass 1 already
     ++reader.cardCount;

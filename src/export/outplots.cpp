@@ -50,7 +50,6 @@ class Driver {
         targets_{work.event, ctx.params, work.names.methodTag, ctx.folders.eventCodeLetter} {}
 
   void runPass(Pass pass);
-  void closeTemporaryResultFiles();
 
  private:
   void setUpPass();
@@ -400,22 +399,12 @@ void Driver::runPass(Pass pass) {
   ctx_.console.list();
 }
 
-void Driver::closeTemporaryResultFiles() {
-  const ResultFileUnits& units = ctx_.resultUnits;
-  const CloseStatus status = run_.tempFileOption ? CloseStatus::Keep : CloseStatus::Delete;
-  if (units.tempResultUnit > 0) ctx_.units.close(units.tempResultUnit, status);
-  if (units.tempBootstrapUnit > 0 && (run_.tempFileOption || run_.secondaryBootstrap)) {
-    ctx_.units.close(units.tempBootstrapUnit, status);
-  }
-}
-
 }  // namespace
 
 void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
   Driver driver(ctx, work, plotUnits);
   if (ctx.params.mapinfoSwitches[0]) driver.runPass(Pass::mapinfo);
   if (ctx.params.gmtSwitches[0]) driver.runPass(Pass::gmt);
-  driver.closeTemporaryResultFiles();
 }
 
 }  // namespace quelt

@@ -480,7 +480,11 @@ void FileUnits::closeAll() {
   while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true);
 }
 
-void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
+void FileUnits::closeAllKeepingNamedScratch() {
+  while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true, true);
+}
+
+void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch) {
   const auto it = units_.find(unit);
   if (it == units_.end()) return;
   std::unique_ptr<Unit> u = std::move(it->second);
@@ -493,7 +497,11 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
     failure = e.what();
   }
   u->closeFile();
-  if ((status == CloseStatus::Delete || u->removeAtClose) && !u->host.empty()) ::unlink(u->host.c_str());
+  const bool remove = status == CloseStatus::Delete || (u->removeAtClose && !keepNamedScratch);
+  if (remove && !u->host.empty()) {
+    if (removalHook_) removalHook_(u->name);
+    ::unlink(u->host.c_str());
+  }
   if (reportErrors && !failure.empty()) throw FileUnitError(failure);
 }
 
@@ -576,13 +584,13 @@ void FileUnits::replaceFile(std::string_view path, std::string_view text, bool d
   if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
   if (recordHook_) recordHook_(name);
   // The names are exchanged in one step where a regular file stands at the name (the temporary
-  // name then holds the old text, removed at the next call): unlike a rename over the file, the
-  // exchange does not have the file system put the new file's blocks on the disk at once, which
-  // would cost a sync at every data set. Anything else there (nothing yet, a link) is replaced by a
-  // plain rename.
+  // name then holds the old text, removed at once): unlike a rename over the file, the exchange
+  // does not have the file system put the new file's blocks on the disk at once, which would cost a
+  // sync at every data set. Anything else there (nothing yet, a link) is replaced by a plain rename.
   const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
                                                             host.c_str(), RENAME_EXCHANGE) == 0;
   if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  if (exchanged) removeRegularFile(temporary);
   if (durable) syncFolderOf(host);
 }
 
@@ -601,6 +609,7 @@ void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   if (host.empty()) return;
   if (!temporaryOnly) {
     heldFiles_.erase(host.string());
+    if (removalHook_) removalHook_(path.substr(0, path.find_last_not_of(' ') + 1));
     ::unlink(host.c_str());
   }
   removeRegularFile(temporaryFileOf(host));

@@ -14,6 +14,7 @@
 #include "run/restart_writes.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
@@ -121,13 +122,18 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
   std::vector<InputEvent> events(10000);
   for (InputEvent& event : events) event.announcedCount = 0;
   events.push_back(test::fivePointEvent());
-  SeededRun r("OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n", events);
+  const std::string cards = "OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n";
+  SeededRun r(cards, events);
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 10001;
   counters[RestartFile::LN_REST] = 10006;
   counters[RestartFile::N_DATA] = 5;
   test::writeFile(r.folder / "RESTART.DAT",
                   "    2.\\\n    2.\\\nH\n" + formatRestartCounters(counters) + "\n");
+  ProcessingPoint start;  // the earthquakes before it wrote nothing
+  start.kind = ProcessingPoint::Kind::earthquakeStart;
+  start.eventNumber = 10001;
+  test::writeRestartState(r.folder.path(), cards, start);
   r.run("y\n");
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   EXPECT_EQ(rowKeys(r.folder / "outsummary_new.dat"), (Lines{"010001  0"}));
