@@ -184,6 +184,7 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   // folder named by an OUTFOLDER card of this run (or the default one of a new run).
   const bool tagged = (run.restartMode && !reader.outputFolderGiven) || appendThresholdTags(ctx);
   const bool placed = tagged && outputPathFits(ctx) && run.Ierrmod == 0;
+  folders.placed = placed;
   if (!placed) {
     // A card error (here, or in pass 1): the run ends after the cards, nothing is made or moved,
     // its files stay where "outfull.dat" is open.

@@ -212,6 +212,11 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
   return std::nullopt;
 }
 
+std::optional<RestartRefusal> cardErrorsRefusal() {
+  return refusal(kCardFileName, {"The cards of inpparm.dat hold errors (a new run, answer n, shows them): "
+                                 "the resumed run would end on them after cutting its tables back"});
+}
+
 }  // namespace
 
 std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile& file) {
@@ -234,6 +239,8 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
     return refusal(kCardFileName, {"The cards of inpparm.dat end the run before they are all read"});
   }
 
+  // A card error before the placement leaves no output folder to compare RESTART.DAT's with.
+  if (!c.folders.placed) return cardErrorsRefusal();
   if (auto folders = folderRefusal(c, file)) return folders;
   if (auto negative = negativeCounterRefusal(file.counters)) return negative;
   c.params.restartMode = true;
@@ -244,11 +251,7 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
     if (auto unread = readRestartState(c, state)) return unread;
     if (auto cardsDiffer = cardsRefusal(c.cardLines, state.cards)) return cardsDiffer;
     // The cards of the interrupted run, with an error now (the administrator setting changed).
-    if (c.params.Ierrmod != 0) {
-      return refusal(kCardFileName,
-                     {"The cards of inpparm.dat hold errors (a new run, answer n, shows them): "
-                      "the resumed run would end on them after cutting its tables back"});
-    }
+    if (c.params.Ierrmod != 0) return cardErrorsRefusal();
   }
   if (auto links = workFileLinkRefusal(c)) return links;
   if (!continues) return std::nullopt;

@@ -14,14 +14,17 @@ const Format kPointLayout("(A1,12I11,4E25.17E3)");
 
 std::string pointLine(const ProcessingPoint& p) {
   const std::string kind(1, static_cast<char>(p.kind));
-  return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, p.geoExtent);
+  const GeoExtent& e = p.geoExtent;
+  return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, e.west, e.east,
+                   e.south, e.north);
 }
 
 std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   ProcessingPoint p;
   std::string kind(1, ' ');
-  if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, p.geoExtent) !=
-      ReadStatus::ok) {
+  GeoExtent& e = p.geoExtent;
+  if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, e.west, e.east,
+                 e.south, e.north) != ReadStatus::ok) {
     return std::nullopt;
   }
   p.kind = static_cast<ProcessingPoint::Kind>(kind[0]);

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geo_extent.h"
 #include "run/restart_file.h"
 
 namespace quelt {
@@ -45,7 +46,7 @@ struct ProcessingPoint {
   int eventNumber = 0;                            // N_EVENT
   std::array<int, kRestartLineCounters> lines{};  // NL_SUMN ... NL_MTLB
   int calibrationStoreLines = 0;                  // lines of "OUT_TEMP_CALIBRATION.DAT"
-  std::array<double, 4> geoExtent{};              // the map extent, by GeoExtentIndex
+  GeoExtent geoExtent;                            // the map extent of the run
   int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
 };
 
