@@ -97,7 +97,14 @@ std::optional<RestartRefusal> inputFileRefusal(RunContext& cards) {
   auto header = std::make_unique<EventHeader>();
   const int wanted = counters[RestartFile::N_EVENT];
   for (int id = 1; id <= wanted; ++id) {
-    if (!scan.nextHeader(*header) || (id < wanted && !scan.readPastDataPoints(header->dataCount))) {
+    const bool read = scan.nextHeader(*header);
+    if (!read && !scan.fault().empty()) {
+      return refusal(
+          path, {"Earthquake " + std::to_string(wanted) + " (N_EVENT) is not reached in the input file " +
+                 shown + ": the header of earthquake " + std::to_string(id) + " at line " +
+                 std::to_string(scan.linesRead()) + " is refused: " + scan.fault()});
+    }
+    if (!read || (id < wanted && !scan.readPastDataPoints(header->dataCount))) {
       return restartFileFault({"Earthquake " + std::to_string(wanted) +
                                " (N_EVENT) is not in the input file " + shown + ": it holds " +
                                std::to_string(id - 1)});

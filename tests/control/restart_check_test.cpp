@@ -347,6 +347,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
              "data points, last line <end>",
              "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
+        // An earlier earthquake's header that the run would now refuse (the input file was edited):
+        // named with its line and reason.
+        RefusalCase{"HeaderOfAnEarlierEarthquakeRefused",
+                    [](const fs::path& root) {
+                      const fs::path input = root / "work" / "input.dat";
+                      std::vector<std::string> lines = test::readLines(input);
+                      lines.at(31).replace(0, 7, " 190113");  // month 13
+                      std::string text;
+                      for (const std::string& line : lines) text += line + "\n";
+                      test::writeFile(input, text);
+                    },
+                    {"Earthquake <N_EVENT> (N_EVENT) is not reached in the input file \"input.dat\": the "
+                     "header of earthquake 2 at line 32 is refused: impossible date or time: month <13>"},
+                    "input.dat"},
         RefusalCase{"InputFileGone",
                     [](const fs::path& root) { fs::remove(root / "work" / "input.dat"); },
                     {"Unable to open file \"input.dat\": No such file or directory"},
