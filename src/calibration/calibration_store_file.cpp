@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "run/attenuation_calibration_data.h"
@@ -149,6 +151,7 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx) {
   CalibrationStoreFile file;
   if (!isCalibrationRun(run)) return file;
   const std::string path = storePath(ctx);
+  ctx.calibrationStoreLines = 0;
   if (!continuesProcessing(run)) {
     if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Replace, OpenAccess::Sequential,
                        Links::Refuse) != 0) {
@@ -172,7 +175,22 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx) {
   ctx.units.endfile(kCalibrationStoreUnit);
   file.open = true;
   file.written = run.calibrationCounters;
+  ctx.calibrationStoreLines = static_cast<int>(kept);
   return file;
+}
+
+std::string calibrationStorePath(const RunContext& ctx) { return storePath(ctx); }
+
+int keptCalibrationStoreLines(RunContext& ctx) {
+  if (!isCalibrationRun(ctx.params)) return 0;
+  std::ifstream in(resolvePath(storePath(ctx), ctx.units.workingFolder()), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  return static_cast<int>(restoreStores(ctx, lines, interrupted.resumed ? interrupted.eventNumber : 0));
 }
 
 void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int eventNumber) {
@@ -180,39 +198,36 @@ void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int ev
   const RunParameters& run = ctx.params;
   const CalibrationData& data = ctx.calibration;
   const AttenuationCalibrationData& store = ctx.attenuationStore;
-  const int unit = kCalibrationStoreUnit;
+  // Each record written is one line more of the file.
+  const auto put = [&ctx](const Format& format, const auto&... items) {
+    ctx.units.write(kCalibrationStoreUnit, format, items...);
+    ++ctx.calibrationStoreLines;
+  };
   std::array<int, 4>& written = file.written;
   for (int& i = written[kCalibrationEventCount]; i < run.calibrationCounters[kCalibrationEventCount]; ++i) {
     const auto e = static_cast<std::size_t>(i);
-    ctx.units.write(unit, kMagnitudeEvent, eventNumber, data.eventIntensity[e], data.eventMagnitude[e],
-                    data.eventMagnitudeSigma[e], data.classDataCount[e], data.classRadius[e],
-                    data.classWeight[e]);
+    put(kMagnitudeEvent, eventNumber, data.eventIntensity[e], data.eventMagnitude[e],
+        data.eventMagnitudeSigma[e], data.classDataCount[e], data.classRadius[e], data.classWeight[e]);
   }
   for (int& p = written[kMioPairCount]; p < run.calibrationCounters[kMioPairCount]; ++p) {
     const auto e = static_cast<std::size_t>(p);
-    ctx.units.write(unit, kPair, eventNumber, 'P', data.mioMagnitude[e], data.mioIntensity[e]);
+    put(kPair, eventNumber, 'P', data.mioMagnitude[e], data.mioIntensity[e]);
   }
   for (int& p = written[kAttMioPairCount]; p < run.calibrationCounters[kAttMioPairCount]; ++p) {
     const auto e = static_cast<std::size_t>(p);
-    ctx.units.write(unit, kPair, eventNumber, 'Q', data.attMioMagnitude[e], data.attMioIntensity[e]);
+    put(kPair, eventNumber, 'Q', data.attMioMagnitude[e], data.attMioIntensity[e]);
   }
   for (int& k = written[kAttCalibrationEventCount]; k < run.calibrationCounters[kAttCalibrationEventCount];
        ++k) {
     const AttenuationCalibrationEvent& event = store.events[static_cast<std::size_t>(k)];
-    ctx.units.write(unit, kAttenuationEvent, eventNumber, event.year, event.month, event.day, event.hour,
-                    event.minute, event.second, event.locality.view(), event.epicentreLat, event.epicentreLon,
-                    event.epicentralIntensity, event.magnitude, event.magnitudeError, event.mdpCount);
+    put(kAttenuationEvent, eventNumber, event.year, event.month, event.day, event.hour, event.minute,
+        event.second, event.locality.view(), event.epicentreLat, event.epicentreLon,
+        event.epicentralIntensity, event.magnitude, event.magnitudeError, event.mdpCount);
     for (int j = 0; j < event.mdpCount; ++j) {
-      ctx.units.write(unit, kPoint, eventNumber, store.distance(k, j), store.intensity(k, j));
+      put(kPoint, eventNumber, store.distance(k, j), store.intensity(k, j));
     }
   }
-  if (run.computeAttCoefficients)
-    ctx.units.write(unit, kMarker, eventNumber, ctx.folders.eventCodeLetter.view());
-}
-
-void closeCalibrationStoreFile(RunContext& ctx) {
-  if (!ctx.units.isOpen(kCalibrationStoreUnit)) return;
-  ctx.units.close(kCalibrationStoreUnit, ctx.params.tempFileOption ? CloseStatus::Keep : CloseStatus::Delete);
+  if (run.computeAttCoefficients) put(kMarker, eventNumber, ctx.folders.eventCodeLetter.view());
 }
 
 }  // namespace quelt

@@ -22,10 +22,11 @@
 // processed again: the file is cut before them. A restart after the processing was over reads it
 // whole. A record that breaks off (the run was killed while writing it) ends the file there.
 //
-// The file outlives the run only with TEMPFILE (with the temporary result files); otherwise it goes
-// at the complete end of the run, after "RESTART.DAT".
+// The file outlives the run only with TEMPFILE (with the temporary result files); otherwise the
+// complete end of the run removes it, after "RESTART.DAT" (control/run_end.h).
 
 #include <array>
+#include <string>
 
 namespace quelt {
 
@@ -47,7 +48,15 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx);
 // Appends what earthquake `eventNumber` added to the stores since the last call.
 void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int eventNumber);
 
-// The complete end of the run: the file goes, unless TEMPFILE keeps the temporary files.
-void closeCalibrationStoreFile(RunContext& ctx);
+// The lines of the file (at its path in ctx's folders) that a restart takes back, as
+// openCalibrationStoreFile takes them (every line before the records of the interrupted earthquake
+// when it is processed again, every line when the processing was over), read into ctx's own stores:
+// the checks of a restart call it on a run context of their own. A file that does not exist has none.
+int keptCalibrationStoreLines(RunContext& ctx);
+// The file's program path (the output path and the temporary folder of ctx).
+std::string calibrationStorePath(const RunContext& ctx);
+
+// RunContext::calibrationStoreLines, the lines of the file, counts every line written to it and
+// those a restart kept, so that "RESTART_STATE.DAT" can tell what it held when an earthquake began.
 
 }  // namespace quelt

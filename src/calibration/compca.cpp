@@ -131,10 +131,11 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   const auto usedPoints = static_cast<std::size_t>(points);
   const std::string noSpread =
       withoutSpread({pointY.data(), usedPoints}) ? "every intensity class has the same mean magnitude" : "";
-  result.leftOut =
-      fitLeftOutReason(points, "regression points", 2, {result.intercept, result.slope},
-                       slopeFault(noSpread, result.slope, result.line.stat(5) * result.line.stat(5),
-                                  "the slope", "magnitude falls with intensity (slope below zero)"));
+  result.leftOut = fitLeftOutReason(
+      points, "regression points", 2, {result.intercept, result.slope},
+      slopeFault(noSpread, {"the slope", result.slope, result.line.stat(7), points, "regression points"},
+                 result.line.stat(5) * result.line.stat(5),
+                 "magnitude falls with intensity (slope below zero)"));
   units.writeList(outfullUnit);
   if (!result.leftOut.empty()) {
     const std::string_view keyword = cardKeyword.substr(0, cardKeyword.find_last_not_of(' ') + 1);

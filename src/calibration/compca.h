@@ -13,9 +13,10 @@
 // With fewer than two regression points the line is NaN; with two or fewer the regression
 // standard deviation reads "NO RESULTS" with the number of points. With fewer than three
 // regression points, a line that is not finite, regression points without spread (every class the
-// same mean magnitude), an R2 that is not finite, a slope of zero or a slope below zero (magnitude
-// falling with intensity) the relation is left out: a report line says why, and the card carries
-// the relation in force for the run (2F10.5, so that it reads back unchanged).
+// same mean magnitude), an R2 that is not finite, or a slope that is not above zero by two standard
+// errors (fit_left_out.h; below zero: magnitude falling with intensity) the relation is left out: a
+// report line says why, with the slope, its error and the number of regression points, and the card
+// carries the relation in force for the run (2F10.5, so that it reads back unchanged).
 
 #include <array>
 #include <span>

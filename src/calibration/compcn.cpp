@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -224,7 +225,8 @@ void reportAttenuation(const AttenuationCalibrationResult& result, FileUnits& un
 // on each earthquake's own means and its level is fitted from its own points, so each used
 // earthquake takes one of the selected points for its level: the four parameters need more points
 // than they and the levels together (one-point earthquakes tell nothing of the attenuation). A
-// refit that ended on a bound of its box wanted to go beyond it: no result either.
+// refit that ended on a limit of its box wanted to go beyond it: no result either. A refit that
+// ended on a = 0 is a result: the attenuation without anelastic decay, a law in its own right.
 std::string attenuationLeftOutReason(const AttenuationCalibrationResult& result, const LikelihoodData& lik) {
   const auto& p = result.params;
   const double a = -p[kAttAlpha] + 0.0;
@@ -235,10 +237,14 @@ std::string attenuationLeftOutReason(const AttenuationCalibrationResult& result,
            " parameters and " + std::to_string(lik.usedEventCount) + " earthquake level" +
            (lik.usedEventCount == 1 ? "" : "s");
   }
+  std::vector<AttenuationParameterOnBound> boxLimits;
+  for (const AttenuationParameterOnBound& bound : result.onBound) {
+    if (!attenuationBoundIsPhysical(bound)) boxLimits.push_back(bound);
+  }
   std::string shape;
-  if (!result.onBound.empty()) {
-    shape = "the bounded refit ended on a bound of its box (" +
-            attenuationParametersOnBoundNames(result.onBound) + ")";
+  if (!boxLimits.empty()) {
+    shape = "the bounded refit ended on a bound of its box (" + attenuationParametersOnBoundNames(boxLimits) +
+            ")";
   } else if (a < 0.0 || b < 0.0) {
     shape = "intensity rises with distance (a or b below zero)";
   }
@@ -354,9 +360,12 @@ void magnitudeRelation(const AttenuationCalibrationData& store, const Likelihood
   result.relationLeftOut =
       !result.attenuationLeftOut.empty()
           ? "its fitted Ie come from ATTLCOE, which is left out"
-          : fitLeftOutReason(result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
-                             slopeFault(noSpread, r.coefficient, std::nullopt, "the coefficient d",
-                                        "magnitude falls with intensity (coefficient below zero)"));
+          : fitLeftOutReason(
+                result.regressionPairs, "earthquakes", 2, {r.intercept, r.coefficient},
+                slopeFault(noSpread,
+                           {"the coefficient d", r.coefficient, r.coefficientStdError, result.regressionPairs,
+                            "earthquakes"},
+                           std::nullopt, "magnitude falls with intensity (coefficient below zero)"));
   units.writeList(outfull);
   if (!result.relationLeftOut.empty())
     units.write(outfull, Format("(1X,A)"), leftOutLine("M-IECATT", result.relationLeftOut));
@@ -396,6 +405,10 @@ std::vector<AttenuationParameterOnBound> attenuationParametersOnBound(const std:
     onBound.push_back({p, negated ? lower : upper, negated ? -bound + 0.0 : bound});
   }
   return onBound;
+}
+
+bool attenuationBoundIsPhysical(const AttenuationParameterOnBound& bound) {
+  return bound.parameter == kAttAlpha && !bound.upper && bound.bound == 0.0;
 }
 
 std::string attenuationParametersOnBoundNames(const std::vector<AttenuationParameterOnBound>& onBound) {

@@ -28,11 +28,13 @@
 // and the a, b and h in force (columns 1 to 45 only), when the selected points are not above the
 // four parameters and the levels of the used earthquakes together (each earthquake's level takes
 // one of its points: one-point earthquakes tell nothing of the attenuation), when a parameter is
-// not finite, when the bounded refit left a parameter on a bound of its box (each is named in the
-// report, " Parameter on bound    : ", with its bound), or with a or b below zero (intensity rising
+// not finite, when the bounded refit left a parameter on a limit of its box (each parameter on a
+// bound is named in the report, " Parameter on bound    : ", with its bound; a = 0, no anelastic
+// decay, is a physical limit and the fit is kept), or with a or b below zero (intensity rising
 // with distance). M-IECATT is left out likewise when ATTLCOE is (its fitted Ie come from that fit),
 // with fewer than three regression pairs, a relation that is not finite, pairs without spread
-// (every earthquake the same magnitude or the same fitted Ie), or a coefficient d of zero or below.
+// (every earthquake the same magnitude or the same fitted Ie), or a coefficient d that is not above
+// zero by two standard errors.
 // An error of a card that takes its fit and cannot be computed is written 999. Nothing stops the
 // run.
 
@@ -118,6 +120,11 @@ bool attenuationFitAccepted(const std::array<double, 4>& params);
 // the box's width (the fit stops on the bound, or so close that the printed digits do not tell
 // them apart).
 std::vector<AttenuationParameterOnBound> attenuationParametersOnBound(const std::array<double, 4>& params);
+
+// Is the bound a physical limit of the law rather than a limit of the box? Only a = 0 (no anelastic
+// decay) is; b = 0 or 3, a = 0.01, h = 0.1 or 30 km and sigma = 0.01 or 2 are where the box stops
+// the fit.
+bool attenuationBoundIsPhysical(const AttenuationParameterOnBound& bound);
 
 // The names of the parameters on a bound, as the report calls them ("a, h").
 std::string attenuationParametersOnBoundNames(const std::vector<AttenuationParameterOnBound>& onBound);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "calibration/fit_left_out.h"
@@ -121,6 +122,7 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
     }
     cls.rows = rows;
     cls.regressors = noI0 ? 1 : 2;
+    cls.name = "MAGCOEF class" + writeText(fmt.classIntensity, magClassIntensity[kk]);
 
     units.writeList(outfullUnit, " COMPCOEF : ", rows, calibrationEventCount, rows);
     WeightedRegression fit = fitClass(x, weight, magnitude, rows, cls.regressors);
@@ -150,15 +152,18 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
 
     units.write(outfullUnit, fmt.classLine, magClassIntensity[kk], rows, cls.a, cls.aStdError, cls.b,
                 cls.bStdError, cls.c, cls.cStdError, cls.residualStd, cls.rSquaredPercent, cls.errorDegrees);
-    // c may be 0: the class is then fitted without the I0 term.
     const auto n = static_cast<std::size_t>(rows);
     const std::string noSpread =
         withoutSpread({magnitude.data(), n})  ? "every earthquake has the same magnitude"
         : withoutSpread({x.col(0).data(), n}) ? "every earthquake has the same isoseismal radius"
                                               : "";
-    std::string shape = slopeFault(noSpread, cls.b, cls.rSquaredPercent, "the felt-area slope b",
-                                   "magnitude falls as the felt area grows (b below zero)");
-    if (shape.empty() && cls.c < 0.0) shape = "magnitude falls with I0 (c below zero)";
+    std::string shape =
+        slopeFault(noSpread, {"the felt-area slope b", cls.b, cls.bStdError, rows, "earthquakes"},
+                   cls.rSquaredPercent, "magnitude falls as the felt area grows (b below zero)");
+    // A class fitted without the I0 term has no c to test.
+    if (shape.empty() && cls.regressors == 2)
+      shape = slopeFault("", {"the I0 slope c", cls.c, cls.cStdError, rows, "earthquakes"}, std::nullopt,
+                         "magnitude falls with I0 (c below zero)");
     cls.leftOut = fitLeftOutReason(rows, "earthquakes", cls.regressors + 1,
                                    {cls.a, cls.b, cls.c, cls.residualStd, cls.meanWeight}, shape);
     if (cls.leftOut.empty()) {
@@ -167,9 +172,7 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
       magClassCoefficients[kk][kMagCoefC] = cls.c;
     } else {
       ++result.classesLeftOut;
-      units.write(
-          outfullUnit, fmt.text,
-          leftOutLine("MAGCOEF class" + writeText(fmt.classIntensity, magClassIntensity[kk]), cls.leftOut));
+      units.write(outfullUnit, fmt.text, leftOutLine(cls.name, cls.leftOut));
     }
 
     units.write(outfullUnit, fmt.rangeLine, "data used for magnitude range ", magClassIntensity[kk], "<=m<",

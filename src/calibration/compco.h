@@ -20,13 +20,15 @@
 // resolve gets the coefficient 0 with NaN errors, and the statistics without error degrees of
 // freedom are NaN. Such a class is left out of the card (fit_left_out.h): with fewer earthquakes
 // than its coefficients plus one, with a card value that is not finite, when every earthquake of
-// the class has the same magnitude or the same isoseismal radius, when R2 is not finite or b is 0,
-// or with b or c below zero (magnitude falling with the felt area or with I0); a c of 0 is a class
-// fitted without the I0 term. Its row of magClassCoefficients stays as it
-// was and its card row carries the row in force (a, b, c, std, weight, integer); a report line
-// after its class line says why. When no class is fitted and the table in force is the default
-// one (no MAGCOEF card), no MAGCOEF card is written, so that the defaults stay in force. The
-// relation M-I0COEF is left out likewise (compca.h). Nothing stops the run.
+// the class has the same magnitude or the same isoseismal radius, when R2 is not finite, or when b,
+// or c where the class keeps the I0 term, is not above zero by two standard errors (below zero:
+// magnitude falling with the felt area or with I0; the report line gives the slope, its error and
+// the number of earthquakes); a class fitted without the I0 term has no c to test. Its row of
+// magClassCoefficients stays as it was and its card row carries the row in force (a, b, c, std,
+// weight, integer); a report line after its class line says why. When no class is fitted and the
+// table in force is the default one (no MAGCOEF card), no MAGCOEF card is written, so that the
+// defaults stay in force. The relation M-I0COEF is left out likewise (compca.h). Nothing stops the
+// run.
 
 #include <array>
 #include <string>
@@ -54,6 +56,7 @@ struct MagnitudeClassFit {
   int rows = 0;               // qualifying earthquakes
   int regressors = 0;         // 2, or 1 without x2
   std::string leftOut;        // why the card keeps the row in force; empty when it takes the fit
+  std::string name;           // the class as its left-out line names it: "MAGCOEF class   6.0"
 };
 
 // The magnitude cards in force for the run, which a class or relation left out keeps.

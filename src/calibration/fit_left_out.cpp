@@ -1,6 +1,9 @@
 #include "calibration/fit_left_out.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "calibration/report_number.h"
 
 namespace quelt {
 
@@ -17,13 +20,28 @@ std::string fitLeftOutReason(int data, std::string_view dataName, int parameters
   return std::string(shapeFault);
 }
 
-std::string slopeFault(std::string_view noSpread, double slope, std::optional<double> rSquared,
-                       std::string_view slopeName, std::string_view wrongSign) {
+namespace {
+
+// A number of a left-out line: as the report writes it (F10.5, or fewer decimals, or an exponent,
+// where that does not fit), without its leading blanks.
+std::string figure(double value) {
+  const std::string text = reportNumber(value, 10, 5);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+}  // namespace
+
+std::string slopeFault(std::string_view noSpread, const FittedSlope& slope, std::optional<double> rSquared,
+                       std::string_view wrongSign) {
   if (!noSpread.empty()) return "no spread: " + std::string(noSpread);
-  if (rSquared && !std::isfinite(*rSquared)) return std::string(slopeName) + " undefined (R2 not finite)";
-  if (slope == 0.0) return std::string(slopeName) + " is zero";
-  if (slope < 0.0) return std::string(wrongSign);
-  return {};
+  if (rSquared && !std::isfinite(*rSquared)) return std::string(slope.name) + " undefined (R2 not finite)";
+  // The one rule of every magnitude relation: a slope above zero by two standard errors.
+  if (slope.value > 2.0 * slope.stdError) return {};
+  const std::string figures = std::string(slope.name) + " " + figure(slope.value) + " +- " +
+                              figure(slope.stdError) + " over " + std::to_string(slope.count) + " " +
+                              std::string(slope.countName);
+  if (slope.value < 0.0) return std::string(wrongSign) + ": " + figures;
+  return figures + " is not above zero by two standard errors";
 }
 
 bool withoutSpread(std::span<const double> values) {

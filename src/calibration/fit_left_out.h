@@ -2,9 +2,11 @@
 // Whether a calibrated card takes the values of its fit. A class or relation is left out, and its
 // card keeps the values in force for the run, when it has fewer data than its parameters plus one,
 // when a value the card would carry is not finite, when it relates data without spread or its
-// slope is zero or undefined, or when a slope has the wrong sign (magnitude falling with intensity
-// or felt area, intensity rising with distance): a card read back from "outparm.dat" then gives the
-// magnitudes of the run that wrote it.
+// slope is undefined, when a slope of a magnitude relation is not above zero by two standard
+// errors (magnitude must grow with intensity and with the felt area; a slope within two errors of
+// zero is no relation, and a card carrying it would give absurd magnitudes away from its data), or
+// when the attenuation has the wrong sign (intensity rising with distance): a card read back from
+// "outparm.dat" then gives the magnitudes of the run that wrote it.
 
 #include <initializer_list>
 #include <optional>
@@ -22,12 +24,23 @@ class FileUnits;
 std::string fitLeftOutReason(int data, std::string_view dataName, int parameters,
                              std::initializer_list<double> cardValues, std::string_view shapeFault);
 
-// What is wrong with the slope of a fitted relation, empty when nothing is, in this order:
-// "no spread: <noSpread>" when the caller found its data without spread (`noSpread` not empty);
-// "<slopeName> undefined (R2 not finite)" when the fit has an R2 and it is not finite;
-// "<slopeName> is zero"; `wrongSign` when the slope is below zero.
-std::string slopeFault(std::string_view noSpread, double slope, std::optional<double> rSquared,
-                       std::string_view slopeName, std::string_view wrongSign);
+// A fitted slope of a magnitude relation, with its standard error and the data behind it.
+struct FittedSlope {
+  std::string_view name;  // "the slope", "the coefficient d", "the felt-area slope b", ...
+  double value = 0.0;
+  double stdError = 0.0;
+  int count = 0;               // the data of the fit
+  std::string_view countName;  // what they are: "regression points", "earthquakes"
+};
+
+// What is wrong with the slope of a fitted magnitude relation, empty when nothing is, in this
+// order: "no spread: <noSpread>" when the caller found its data without spread (`noSpread` not
+// empty); "<name> undefined (R2 not finite)" when the fit has an R2 and it is not finite; when the
+// slope is not above twice its standard error (a slope or an error that is not a number is not):
+// "<wrongSign>: <name> <value> +- <error> over <count> <countName>" for a slope below zero, else
+// "<name> <value> +- <error> over <count> <countName> is not above zero by two standard errors".
+std::string slopeFault(std::string_view noSpread, const FittedSlope& slope, std::optional<double> rSquared,
+                       std::string_view wrongSign);
 
 // Whether the values have no spread: every one equal to the first (none or one value has none).
 // A NaN among them is a spread (the finite test of the card tells that fault).

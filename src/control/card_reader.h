@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,10 +63,25 @@ enum class CardGate {
 
 using CardHandler = void (*)(RunContext&, CardReader&);
 
+// What a card takes from its line after the keyword.
+enum class CardValue {
+  none,         // nothing: the card is a switch
+  fields,       // numbers (and letters) in fixed columns up to its last column
+  text,         // a text of columns 11-200 (a folder, a command)
+  fileName,     // a text of columns 11-200 that names a file: never blank
+  eventFormat,  // the run-time format of the earthquake headers (FORMATE)
+  pointFormat,  // the run-time format of the data points (FORMATI)
+};
+
 struct CardDefinition {
   std::string_view keyword;  // compared over its own length, trailing blank included
   CardGate gate;
   CardHandler handle;
+  CardValue value = CardValue::none;
+  int lastColumn = 0;  // fields: the last column the card reads
+  // fields whose last column depends on the line (METHODS: the count; BTSTRP: its form): the last
+  // column for the current line, in place of lastColumn
+  int (*lastColumnOf)(const CardReader&) = nullptr;
 };
 
 std::span<const CardDefinition> passOneCards();
@@ -78,6 +94,24 @@ std::span<const CardDefinition> methodCards();
 bool matchesKeyword(const CardReader& reader, std::string_view keyword);
 // True when the gate lets the card through.
 bool gateOpen(const RunContext& ctx, CardGate gate);
+
+// The card that takes the current line: a pass-1 card whose gate is open, or else the first card of
+// pass 2 whose gate is open; nullptr for a line that no card takes.
+const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader);
+// Why the value of the card on the current line cannot be taken as written; empty when it can. A
+// value is refused when it reaches beyond the columns that the card reads: a text beyond column
+// 200 (it would be cut), a number that runs on past the last column of the card's fields or stands
+// wholly beyond them; when it holds a NUL byte (no file name and no text of the program can hold
+// one); when a file name is blank; and when a FORMATE or FORMATI format cannot read the records.
+std::string cardValueFault(const CardReader& reader, const CardDefinition& card);
+// The same for a further line that a handler reads (MAGCOEF rows, selection dates), whose fields
+// end in column `lastColumn`: a value that runs on past it.
+std::string furtherLineFault(std::string_view line, int lastColumn);
+// A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
+// the card's line), then one console line that names `what` (the card, or its further line), the
+// line of "inpparm.dat" last read and the reason.
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
+                     std::string_view line = {});
 
 // Columns 11-200 of the card line (190 characters, trailing blanks included).
 std::string_view valueText(const CardReader& reader);
@@ -125,6 +159,7 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 // and minute in 52-53, 55-56, 58-59, 61-62. The entry is preset to year 9999 and zeros first;
 // false when a field cannot be read.
 bool readSelectionDate(std::string_view line, EventDate& date);
+inline constexpr int kSelectionDateLastColumn = 62;
 
 // The decimal digits of a switch number (MAPINFO, GMT, BMAPINFO, BGMT), highest place first:
 // digit k is the quotient by 10^(Count-k) after the higher digits are taken off (truncation toward
@@ -146,9 +181,10 @@ std::array<int, Count> switchDigits(int number) {
 // a Windows batch line does), no control character and no double quote.
 bool batchSafePath(std::string_view value);
 // The first character of a card value that must not go into a batch line: one of & | < > ^ %, a
-// control character and, for a path (`path`), the double quote, which no folder or file name
-// holds; in another value the double quote when the quotes do not pair up; 0 when there is none.
-char batchUnsafeCharacter(std::string_view value, bool path);
+// control character (NUL included) and, for a path (`path`), the double quote, which no folder or
+// file name holds; in another value the double quote when the quotes do not pair up; nothing when
+// there is none.
+std::optional<char> batchUnsafeCharacter(std::string_view value, bool path);
 // When the current card's value holds such a character: the bad-value report, then one console
 // line that names the card, the character and why it is refused; returns true. Returns false and
 // reports nothing otherwise.

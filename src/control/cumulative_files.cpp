@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "control/filout.h"
 #include "control/init_defaults.h"
@@ -77,6 +79,64 @@ SubFolderTable matlabTable(const RunContext& ctx) {
   return matlab;
 }
 
+// The bootstrap tables of SECBTSTRP: outlook, outsummary with its .xls companion, and (with MATLAB)
+// the MATLAB table.
+BootstrapTable outlookBootstrapTable(const RunParameters& run) {
+  return {kOutlookNewBootstrapUnit,
+          0,
+          "outlook_new_bootstrap.dat",
+          "",
+          run.outlookWanted,
+          bootstrapFilesOn(run),
+          "",
+          0,
+          false,
+          2,
+          RestartFile::NL_LOKB};
+}
+
+BootstrapTable summaryBootstrapTable(const RunParameters& run) {
+  return {kOutsummaryNewBootstrapUnit,
+          kOutsummaryXlsBootstrapUnit,
+          "outsummary_new_bootstrap.dat",
+          "outsummary_new_bootstrap.xls",
+          run.summaryWanted,
+          bootstrapFilesOn(run),
+          "",
+          0,
+          true,
+          1,
+          RestartFile::NL_SUMB};
+}
+
+BootstrapTable matlabBootstrapTable(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  return {kMatlabBootstrapUnit,
+          0,
+          "outsummary_new_MATLAB_bootstrap.dat",
+          "",
+          run.summaryWanted,
+          bootstrapFilesOn(run),
+          ctx.folders.matlabFolder.text.view(),
+          ctx.folders.matlabFolder.length,
+          false,
+          1,
+          RestartFile::NL_MTLB};
+}
+
+// The temporary result files: "OUT_TEMP.DAT" always, "OUT_TEMP_BOOTSTRAP.DAT" with SECBTSTRP.
+SubFolderTable tempResultTable(const RunContext& ctx, ResultBlocks blocks) {
+  const FolderText& temp = ctx.folders.tempFolder;
+  const bool finals = blocks == ResultBlocks::finalResults;
+  SubFolderTable table{finals ? kTempResultUnit : kTempBootstrapUnit,
+                       finals ? "OUT_TEMP.DAT" : "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
+                       CutBack::resultBlocks};
+  table.blocks = blocks;
+  table.counterIndex = finals ? RestartFile::NL_OUT : RestartFile::NL_OUTB;
+  table.links = Links::Refuse;
+  return table;
+}
+
 }  // namespace
 
 void openCumulativeFiles(RunContext& ctx) {
@@ -105,20 +165,16 @@ void openCumulativeFiles(RunContext& ctx) {
   if (run.restartMode) writeRestartNotice(ctx, kOutfullBootstrapUnit);
   units.outfull = kOutfullUnit;
 
-  const bool filesOn = bootstrapFilesOn(run);
   if (run.secondaryBootstrap) {
     // 4. Bootstrap outlook table.
     units.outlookNew = kOutlookNewBootstrapUnit;
-    FILOUTB(ctx, {kOutlookNewBootstrapUnit, 0, "outlook_new_bootstrap.dat", "", run.outlookWanted, filesOn,
-                  "", 0, false, 2, RestartFile::NL_LOKB});
+    FILOUTB(ctx, outlookBootstrapTable(run));
     units.outlookNew = kOutlookNewUnit;
 
     // 5. Bootstrap outsummary table with its .xls companion.
     units.outsummaryNew = kOutsummaryNewBootstrapUnit;
     units.outsummaryXls = kOutsummaryXlsBootstrapUnit;
-    FILOUTB(ctx, {kOutsummaryNewBootstrapUnit, kOutsummaryXlsBootstrapUnit, "outsummary_new_bootstrap.dat",
-                  "outsummary_new_bootstrap.xls", run.summaryWanted, filesOn, "", 0, true, 1,
-                  RestartFile::NL_SUMB});
+    FILOUTB(ctx, summaryBootstrapTable(run));
     units.outsummaryNew = kOutsummaryNewUnit;
     units.outsummaryXls = kOutsummaryXlsUnit;
   }
@@ -129,9 +185,7 @@ void openCumulativeFiles(RunContext& ctx) {
     FILOUTC(ctx, matlabTable(ctx));
     if (run.secondaryBootstrap) {
       units.outsummaryMatlabBootstrap = kMatlabBootstrapUnit;
-      FILOUTB(ctx, {kMatlabBootstrapUnit, 0, "outsummary_new_MATLAB_bootstrap.dat", "", run.summaryWanted,
-                    filesOn, ctx.folders.matlabFolder.text.view(), ctx.folders.matlabFolder.length, false, 1,
-                    RestartFile::NL_MTLB});
+      FILOUTB(ctx, matlabBootstrapTable(ctx));
     }
   }
 
@@ -168,33 +222,51 @@ void openCumulativeFiles(RunContext& ctx) {
   }
 }
 
-std::string restartTableShortfall(const RunContext& ctx) {
+TableShortfall restartTableShortfall(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
   for (const TableSet& set : {outlookSet(run), summarySet(run)}) {
-    std::string shortfall = restartShortfall(ctx, set);
-    if (!shortfall.empty()) return shortfall;
+    TableShortfall shortfall = restartShortfall(ctx, set);
+    if (!shortfall.why.empty()) return shortfall;
   }
-  return run.matlabOutput ? restartShortfall(ctx, matlabTable(ctx)) : std::string();
+  return run.matlabOutput ? restartShortfall(ctx, matlabTable(ctx)) : TableShortfall();
+}
+
+TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point) {
+  const RunParameters& run = ctx.params;
+  std::vector<TableShortfall> checks = {restartPointMismatch(ctx, outlookSet(run), point),
+                                        restartPointMismatch(ctx, summarySet(run), point)};
+  if (run.secondaryBootstrap) {
+    checks.push_back(restartPointMismatch(ctx, outlookBootstrapTable(run), point));
+    checks.push_back(restartPointMismatch(ctx, summaryBootstrapTable(run), point));
+  }
+  if (run.matlabOutput) {
+    checks.push_back(restartPointMismatch(ctx, matlabTable(ctx), point));
+    if (run.secondaryBootstrap) checks.push_back(restartPointMismatch(ctx, matlabBootstrapTable(ctx), point));
+  }
+  checks.push_back(restartPointMismatch(ctx, tempResultTable(ctx, ResultBlocks::finalResults), point));
+  if (run.secondaryBootstrap) {
+    checks.push_back(restartPointMismatch(ctx, tempResultTable(ctx, ResultBlocks::samples), point));
+  }
+  for (TableShortfall& check : checks) {
+    if (!check.why.empty()) return std::move(check);
+  }
+  return {};
 }
 
 void openTemporaryResultFiles(RunContext& ctx) {
-  const RunParameters& run = ctx.params;
-  const FolderText& temp = ctx.folders.tempFolder;
+  RunParameters& run = ctx.params;
   ctx.resultUnits.tempResultUnit = kTempResultUnit;
-  SubFolderTable finals{kTempResultUnit, "OUT_TEMP.DAT", temp.text.view(), temp.length,
-                        CutBack::resultBlocks};
-  finals.blocks = ResultBlocks::finalResults;
-  finals.counterIndex = RestartFile::NL_OUT;
-  finals.links = Links::Refuse;
-  FILOUTC(ctx, finals);
+  FILOUTC(ctx, tempResultTable(ctx, ResultBlocks::finalResults));
   if (run.secondaryBootstrap) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
-    SubFolderTable samples{kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", temp.text.view(), temp.length,
-                           CutBack::resultBlocks};
-    samples.blocks = ResultBlocks::samples;
-    samples.counterIndex = RestartFile::NL_OUTB;
-    samples.links = Links::Refuse;
-    FILOUTC(ctx, samples);
+    FILOUTC(ctx, tempResultTable(ctx, ResultBlocks::samples));
+  }
+  // The map extent of a resumed run is the one it had at the point it resumes at: the kept blocks
+  // widened it above, but the epicentres of the bootstrap samples widen it too and, without
+  // SECBTSTRP, leave no block.
+  if (const std::optional<ProcessingPoint> point = resumePoint(ctx.restartState, run.restartCounters);
+      point && continuesProcessing(run)) {
+    run.geoExtent = point->geoExtent;
   }
 }
 

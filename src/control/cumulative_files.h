@@ -6,7 +6,7 @@
 //
 // Their unit numbers are those of platform/unit_numbers.h.
 
-#include <string>
+#include "control/filout.h"
 
 namespace quelt {
 
@@ -20,7 +20,13 @@ void openTemporaryResultFiles(RunContext& ctx);
 // "MATLAB_PQ.DAT") and that holds fewer lines than the cut keeps, named in a console line; empty
 // when every table can be cut back. ctx holds the settings of the restart (switches, folders,
 // counters, restartMode).
-std::string restartTableShortfall(const RunContext& ctx);
+TableShortfall restartTableShortfall(const RunContext& ctx);
+
+// The check of a restart that continues the processing, after restartTableShortfall: the first
+// table whose cut would leave other lines than the earthquakes before the point the restart resumes
+// at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h). It reads the
+// tables and the temporary result files and changes nothing but the map extent of ctx.
+TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);
 
 // Connects every unit that the later stages may write through and that is not open (an output
 // that is switched off, a table not asked for) to a sink that drops what is written, so no write

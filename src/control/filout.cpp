@@ -136,11 +136,58 @@ int oldFormatKept(const RunContext& ctx, const TableSet& set) {
 bool oldFormatOpen(const TableSet& set) { return set.format == 1 || (set.format == 3 && set.oldUnit > 0); }
 
 // The check of a table that must hold `needed` lines for the cut, which keeps or removes them.
-std::string shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
+TableShortfall shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
   const int lines = countLines(ctx, path);
   if (needed <= 0 || lines >= needed) return {};
-  return "File \"" + shownPath(path) + "\" holds " + std::to_string(lines) +
-         " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed);
+  return {path, "File \"" + shownPath(path) + "\" holds " + std::to_string(lines) +
+                    " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed)};
+}
+
+// The lines of a table whose rows begin with the earthquake's number that the restart keeps: the
+// last lines go while they begin with `key`, at most `limit` of them (as dropEventLines cuts).
+int keptEventLines(const std::vector<std::string>& lines, const std::string& key, int limit) {
+  int kept = static_cast<int>(lines.size());
+  for (int remaining = std::min(kept, limit); remaining > 0; --remaining) {
+    std::string line = lines[static_cast<std::size_t>(kept - 1)];
+    line.resize(6, ' ');
+    if (line != key) break;
+    --kept;
+  }
+  return kept;
+}
+
+std::string eventKey(const RunContext& ctx) {
+  return writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
+}
+
+// What the earthquakes before the resume point wrote to a table, for a message.
+std::string pointText(const ProcessingPoint& point, int lines) {
+  return point.kind == ProcessingPoint::Kind::processingEnd
+             ? "the processing wrote " + std::to_string(lines)
+             : "the earthquakes before earthquake " + std::to_string(point.eventNumber) + " wrote " +
+                   std::to_string(lines);
+}
+
+// A table that keeps `kept` lines where the earthquakes before the point wrote `wanted`.
+TableShortfall fileMismatch(const std::string& path, int kept, int wanted, const ProcessingPoint& point) {
+  if (kept == wanted) return {};
+  return {path, "File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
+                    pointText(point, wanted)};
+}
+
+// A table cut back to its counter of RESTART.DAT less the interrupted earthquake's share.
+TableShortfall counterMismatch(const std::string& path, RestartFile::Counter counter, int value, int kept,
+                               int wanted, const ProcessingPoint& point, int headLines = 0) {
+  if (kept == wanted) return {};
+  // In lines of the file: with the head lines that the counter leaves out.
+  kept = std::max(kept + headLines, 0);
+  wanted += headLines;
+  return {kRestartFileName, "Counter " + std::string(kRestartCounterNames[counter]) + " of RESTART.DAT (" +
+                                std::to_string(value) + ") cuts \"" + shownPath(path) + "\" back to " +
+                                std::to_string(kept) + " lines, " + pointText(point, wanted) +
+                                ": the cut would " +
+                                (kept < wanted ? "remove lines of an earlier earthquake"
+                                               : "keep lines of the one processed again")};
 }
 
 bool cutsTablesBack(const RunContext& ctx) {
@@ -276,19 +323,68 @@ void FILOUTD(RunContext& ctx, int unit) {
   if (unit > 0) ctx.units.openDiscard(unit);
 }
 
-std::string restartShortfall(const RunContext& ctx, const TableSet& set) {
+TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set) {
   if (!cutsTablesBack(ctx) || !set.wanted || !oldFormatOpen(set)) return {};
   return shortfall(ctx, outputFolderPath(ctx, set.oldName), oldFormatKept(ctx, set) + set.oldHeadLines,
                    "keeps");
 }
 
-std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table) {
+TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set,
+                                    const ProcessingPoint& point) {
+  if (!cutsTablesBack(ctx) || !set.wanted) return {};
+  const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  if (newOpen) {
+    const std::string path = outputFolderPath(ctx, set.newName);
+    const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
+    TableShortfall mismatch = fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share),
+                                           point.lineCount(set.newCounter), point);
+    if (!mismatch.why.empty()) return mismatch;
+  }
+  if (oldFormatOpen(set)) {
+    return counterMismatch(outputFolderPath(ctx, set.oldName), set.oldCounter,
+                           counterValue(ctx, set.oldCounter), oldFormatKept(ctx, set),
+                           point.lineCount(set.oldCounter), point, set.oldHeadLines);
+  }
+  return {};
+}
+
+TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
+                                    const ProcessingPoint& point) {
+  if (!cutsTablesBack(ctx) || !table.wanted || !table.filesOn || table.unit <= 0) return {};
+  const std::string path = table.subFolder.empty()
+                               ? outputFolderPath(ctx, table.name)
+                               : subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
+  const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+  const int share = lineShare(static_cast<long long>(interrupted.samples) * table.linesPerSample);
+  return fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share),
+                      point.lineCount(table.counter), point);
+}
+
+TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
+                                    const ProcessingPoint& point) {
+  if (!cutsTablesBack(ctx) || table.unit <= 0) return {};
+  const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
+  if (table.cutBack == CutBack::toCount) {
+    return counterMismatch(path, table.counterIndex, table.counter, table.counter - table.share,
+                           point.lineCount(table.counterIndex), point);
+  }
+  if (table.cutBack == CutBack::resultBlocks) {
+    const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
+    const KeptResultBlocks kept = keptResultBlocks(
+        fileLines(ctx, path), table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
+    return fileMismatch(path, kept.lines, point.lineCount(table.counterIndex), point);
+  }
+  return {};
+}
+
+TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& table) {
   if (!cutsTablesBack(ctx) || table.unit <= 0) return {};
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   if (table.cutBack == CutBack::toCount) return shortfall(ctx, path, table.counter - table.share, "keeps");
   if (table.cutBack != CutBack::byCount) return {};
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));
-  return share < table.counter ? shortfall(ctx, path, share, "removes") : std::string();
+  return share < table.counter ? shortfall(ctx, path, share, "removes") : TableShortfall();
 }
 
 }  // namespace quelt

@@ -31,11 +31,13 @@
 //
 // A file that cannot be opened ends the run with a message naming it (stopOnFile).
 
+#include <string>
 #include <string_view>
 
 #include "control/temp_result_restart.h"
 #include "platform/file_units.h"
 #include "run/restart_file.h"
+#include "run/restart_state.h"
 
 namespace quelt {
 
@@ -109,12 +111,33 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table);
 void FILOUTC(RunContext& ctx, const SubFolderTable& table);
 void FILOUTD(RunContext& ctx, int unit);
 
+// A table that cannot be cut back as a restart would cut it: its program path and the line that
+// says why (empty when it can).
+struct TableShortfall {
+  std::string file;
+  std::string why;
+};
+
 // Read-only checks of a restart, made before anything is opened: for a table that the restart
 // cuts back to a count of lines (the old-format table of a set, a table below a sub-folder cut by
 // its count), the line that says it holds fewer lines than the cut keeps (emptied or replaced since
 // the interruption), with its path as the file system sees it; empty when it holds them, or when
 // the run does not cut it so (a new run, a restart that starts its tables afresh, a table off).
-std::string restartShortfall(const RunContext& ctx, const TableSet& set);
-std::string restartShortfall(const RunContext& ctx, const SubFolderTable& table);
+TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set);
+TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& table);
+
+// Read-only checks of a restart that continues the processing, against what the files held at the
+// point it resumes at (`point`, from "RESTART_STATE.DAT"): a table whose cut would leave other
+// lines than the earthquakes before that point wrote, the lines of the earthquake processed again
+// aside. For a table cut back by its line counter (the old-format tables, "MATLAB_PQ.DAT") it is
+// the counter of RESTART.DAT that does not fit (the cut would remove a row of an earlier
+// earthquake, or keep one of the interrupted earthquake); for the others, the file (lines of earlier
+// earthquakes missing, removed or cut short, or lines of no earthquake of the run). Empty when the
+// cut leaves those lines, or when the run does not cut the table (switched off, a sink).
+TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
+TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
+                                    const ProcessingPoint& point);
+TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
+                                    const ProcessingPoint& point);
 
 }  // namespace quelt

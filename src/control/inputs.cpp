@@ -5,6 +5,7 @@
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "processing/event_input.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -31,6 +32,16 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   reader.keywordColumnError = false;
   reader.copiedLines = 0;
   return true;
+}
+
+// The cards as the run read them, for "RESTART_STATE.DAT": the 200 columns of the line, trailing
+// blanks trimmed, with its line number.
+void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
+  const FixedText<kCardLineLength> text(line);
+  const std::string_view view = text.view();
+  const std::size_t end = view.find_last_not_of(' ');
+  ctx.cardLines.push_back(
+      {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
 }
 
 // The echo: a blank, then the 200 columns of the line as read.
@@ -168,6 +179,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
     if (!ctx.units.readLine(unit, line)) return false;
     ++reader.lineNumber;
   } while (isAdministratorLine(reader, line));
+  if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
     ++reader.copiedLines;
@@ -182,9 +194,9 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   ctx.units.endfile(unit);
 }
 
-bool batchSafePath(std::string_view value) { return batchUnsafeCharacter(value, true) == 0; }
+bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }
 
-char batchUnsafeCharacter(std::string_view value, bool path) {
+std::optional<char> batchUnsafeCharacter(std::string_view value, bool path) {
   for (char c : value) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 0x20 || code == 0x7F) return c;
@@ -193,12 +205,13 @@ char batchUnsafeCharacter(std::string_view value, bool path) {
   }
   // Quotes that do not pair up leave the rest of the batch line quoted.
   if (std::count(value.begin(), value.end(), '"') % 2 != 0) return '"';
-  return 0;
+  return std::nullopt;
 }
 
 bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
-  const char refused = batchUnsafeCharacter(valueText(reader), path);
-  if (refused == 0) return false;
+  const std::optional<char> unsafe = batchUnsafeCharacter(valueText(reader), path);
+  if (!unsafe) return false;
+  const char refused = *unsafe;
   badValueReport(ctx, reader);
   std::string_view keyword = cardColumns(reader, 1, kKeywordColumns);
   keyword = keyword.substr(0, keyword.find_last_not_of(' ') + 1);
@@ -217,6 +230,95 @@ bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
   }
   ctx.console.line(" " + std::string(keyword) + ": " + shown + " refused: " + std::string(why));
   return true;
+}
+
+const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader) {
+  for (const CardDefinition& card : passOneCards()) {
+    // A pass-1 card whose gate is closed (COMPCATT after VERS3) is passed over in both passes.
+    if (matchesKeyword(reader, card.keyword)) return gateOpen(ctx, card.gate) ? &card : nullptr;
+  }
+  for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      if (matchesKeyword(reader, card.keyword) && gateOpen(ctx, card.gate)) return &card;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::string keywordOf(const CardDefinition& card) {
+  return std::string(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
+}
+
+// A number that runs on past the last column of its fields (its last character would be left out)
+// or stands wholly beyond them (the fields would read blank, as zero): the reason, empty when the
+// line has neither. `first` and `last` are the columns (from 1) that the fields take.
+std::string beyondFields(std::string_view line, int first, int last) {
+  const auto end = static_cast<std::size_t>(last);
+  const std::size_t after = line.find_first_not_of(' ', end);
+  if (after == std::string_view::npos) return {};
+  const std::string columns = " columns " + std::to_string(first) + "-" + std::to_string(last);
+  if (after == end && line[end - 1] != ' ') {
+    return "the value in column " + std::to_string(last) + " runs on into column " +
+           std::to_string(last + 1) + ", beyond the" + columns + " that are read";
+  }
+  const auto begin = static_cast<std::size_t>(first - 1);
+  const std::string_view fields = begin < end ? line.substr(begin, end - begin) : std::string_view();
+  if (fields.find_first_not_of(' ') == std::string_view::npos) {
+    return "the value stands in column " + std::to_string(after + 1) + ", beyond the" + columns +
+           " that are read";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string cardValueFault(const CardReader& reader, const CardDefinition& card) {
+  if (card.value == CardValue::none) return {};
+  const std::string_view line = reader.lineAsRead;
+  const std::size_t nul = line.find('\0', kKeywordColumns);
+  if (nul != std::string_view::npos) {
+    return "a NUL byte in column " + std::to_string(nul + 1) +
+           ", which no file name and no value of a card can hold";
+  }
+  if (card.value == CardValue::fields) {
+    const int last = card.lastColumnOf != nullptr ? card.lastColumnOf(reader) : card.lastColumn;
+    return beyondFields(line, kKeywordColumns + 1, last);
+  }
+  const std::size_t end = line.find_last_not_of(' ');
+  if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
+    return "the value goes on beyond column " + std::to_string(kCardLineLength) +
+           ", the last that the card reads, to column " + std::to_string(end + 1) +
+           ": a longer value is refused, never cut";
+  }
+  const std::string_view value = valueText(reader);
+  const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
+  if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
+  if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
+    const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);
+    if (!fault.empty()) return fault;
+  }
+  return {};
+}
+
+std::string furtherLineFault(std::string_view line, int lastColumn) {
+  const auto end = static_cast<std::size_t>(lastColumn);
+  if (line.size() <= end || line[end] == ' ' || line[end - 1] == ' ') return {};
+  return "the value in column " + std::to_string(lastColumn) + " runs on into column " +
+         std::to_string(lastColumn + 1) + ", beyond the columns 1-" + std::to_string(lastColumn) +
+         " that are read";
+}
+
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
+                     std::string_view line) {
+  if (line.empty()) {
+    badValueReport(ctx, reader);
+  } else {
+    badValueReport(ctx, reader, line);
+  }
+  ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat): " + std::string(fault));
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
@@ -238,6 +340,7 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
   ctx.folders.polyOption = false;
 
   reader = CardReader{};
+  ctx.cardLines.clear();
   reader.previousOutputFolder = ctx.folders.outputFolder;
   reader.startOutputFolder = ctx.folders.outputFolder;
   reader.startBasePath = {run.basePath, run.basePathLength};
@@ -264,6 +367,16 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
       continue;
     }
     ++reader.cardCount;
+    // The value of every card is checked here, before any folder is made; pass 2 passes over a
+    // card refused so.
+    const CardDefinition* card = cardOfLine(ctx, reader);
+    if (card != nullptr) {
+      const std::string fault = cardValueFault(reader, *card);
+      if (!fault.empty()) {
+        refuseCardValue(ctx, reader, keywordOf(*card), fault);
+        continue;
+      }
+    }
     dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
   }
 }
@@ -280,10 +393,13 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
       reader.copiedLines = 1;
     }
     if (isCommentLine(reader)) continue;
+    keepCardLine(ctx, reader, reader.lineAsRead);
     echoCardLine(ctx, reader);
     checkKeywordColumns(reader);  // reported in pass 1 already
     ++reader.cardCount;
     if (isPassOneKeyword(reader)) continue;
+    const CardDefinition* card = cardOfLine(ctx, reader);
+    if (card != nullptr && !cardValueFault(reader, *card).empty()) continue;  // refused in pass 1
     if (dispatch(ctx, reader, dataCards()) || dispatch(ctx, reader, mapCards()) ||
         dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
       continue;

@@ -11,10 +11,14 @@
 //    the reason it was not taken (no setting installed, setting unreadable, password not
 //    recognised), and it is a card error;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
-//    and the pass-1 cards (folders, input file, version, calibration, thresholds) applied;
+//    the value of every card checked (cardValueFault: within its columns, no NUL byte, a file name
+//    not blank, a format that reads the records), and the pass-1 cards (folders, input file,
+//    version, calibration, thresholds) applied; a card refused here is a card error, which pass 2
+//    passes over, and the placement then makes nothing;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
 //    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run (the folder,
-//    the move and the copy only when the reader changes files: see readCardsOnly);
+//    the move and the copy only when the reader changes files, see readCardsOnly, and pass 1 found
+//    no card error);
 // 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
 //    tables; a line that no card takes gets the unknown-card report;
 // 6. end of card reading: the closing line and, without card errors, the final settings, then

@@ -58,6 +58,12 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
       complete = false;
       break;
     }
+    const std::string beyond = furtherLineFault(line, kMagCoefRowColumns);
+    if (!beyond.empty()) {
+      refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), beyond);
+      complete = false;
+      break;
+    }
     line.resize(kMagCoefRowColumns, ' ');
     const std::string_view columns(line);
     std::array<double, 4> values{};
@@ -143,6 +149,11 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
+    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
+    if (!beyond.empty()) {
+      refuseCardValue(ctx, reader, "FSELECTIONF date line", beyond, line);
+      return;
+    }
     if (!readSelectionDate(line, run.singleEventDates[static_cast<std::size_t>(i)])) {
       badValueReport(ctx, reader, line);
       return;
@@ -225,12 +236,12 @@ void intrangeCard(RunContext& ctx, CardReader& reader) {
 
 // In the order in which pass 2 tries them.
 constexpr std::array kDataCards = {
-    CardDefinition{"FORMATE", CardGate::none, formateCard},
-    CardDefinition{"FORMATI", CardGate::none, formatiCard},
-    CardDefinition{"MAGCOEF", CardGate::none, magcoefCard},
-    CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card},
-    CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard},
-    CardDefinition{"RELDEP", CardGate::none, reldepCard},
+    CardDefinition{"FORMATE", CardGate::none, formateCard, CardValue::eventFormat},
+    CardDefinition{"FORMATI", CardGate::none, formatiCard, CardValue::pointFormat},
+    CardDefinition{"MAGCOEF", CardGate::none, magcoefCard, CardValue::fields, 15},
+    CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card, CardValue::fields, 15},
+    CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard, CardValue::fields, 30},
+    CardDefinition{"RELDEP", CardGate::none, reldepCard, CardValue::fields, 70},
     CardDefinition{"PQMDPS", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.pqOption = true; }},
     CardDefinition{"MATLAB", CardGate::none,
@@ -241,7 +252,7 @@ constexpr std::array kDataCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.tempFileOption = true; }},
     CardDefinition{"EXCLVOLC", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.excludeVolcanic = true; }},
-    CardDefinition{"FSELECTIONF", CardGate::advanced, fselectionfCard},
+    CardDefinition{"FSELECTIONF", CardGate::advanced, fselectionfCard, CardValue::fields, 22},
     CardDefinition{"RESUMEF", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeF] = true; }},
     CardDefinition{"RESUMEC", CardGate::advanced,
@@ -256,20 +267,21 @@ constexpr std::array kDataCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueHypo] = true; }},
     CardDefinition{"HEAD", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueHead] = true; }},
-    CardDefinition{"AZVAR ", CardGate::advanced, azvarCard},  // the blank is part of the keyword
-    CardDefinition{"TEMPREAD", CardGate::advanced, tempreadCard},
+    CardDefinition{"AZVAR ", CardGate::advanced, azvarCard, CardValue::fields,
+                   20},  // the blank is part of the keyword
+    CardDefinition{"TEMPREAD", CardGate::advanced, tempreadCard, CardValue::fields, 11},
     CardDefinition{"NOMARE", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.folders.nomareOption = true; }},
-    CardDefinition{"POLY", CardGate::advanced, polyCard},
-    CardDefinition{"CRAMCOEF", CardGate::none, cramcoefCard},
-    CardDefinition{"M-I0COEF", CardGate::none, mI0coefCard},
-    CardDefinition{"M-IECATT", CardGate::none, mIecattCard},
-    CardDefinition{"M-I0CATT", CardGate::none, mIecattCard},
-    CardDefinition{"LENGCOEF", CardGate::none, lengcoefCard},
-    CardDefinition{"WIDCOEF", CardGate::none, widcoefCard},
+    CardDefinition{"POLY", CardGate::advanced, polyCard, CardValue::fileName},
+    CardDefinition{"CRAMCOEF", CardGate::none, cramcoefCard, CardValue::fields, 30},
+    CardDefinition{"M-I0COEF", CardGate::none, mI0coefCard, CardValue::fields, 30},
+    CardDefinition{"M-IECATT", CardGate::none, mIecattCard, CardValue::fields, 30},
+    CardDefinition{"M-I0CATT", CardGate::none, mIecattCard, CardValue::fields, 30},
+    CardDefinition{"LENGCOEF", CardGate::none, lengcoefCard, CardValue::fields, 30},
+    CardDefinition{"WIDCOEF", CardGate::none, widcoefCard, CardValue::fields, 30},
     CardDefinition{"USEMAG", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.useEventMagnitude = true; }},
-    CardDefinition{"INTRANGE", CardGate::advanced, intrangeCard},
+    CardDefinition{"INTRANGE", CardGate::advanced, intrangeCard, CardValue::fields, 30},
 };
 
 }  // namespace

@@ -52,8 +52,8 @@ void gmtCard(RunContext& ctx, CardReader& reader) { readMapSwitches(ctx, reader,
 // In the order in which pass 2 tries them. GMT is compared on three characters: any card that
 // begins with GMT and that no earlier keyword took is the GMT card.
 constexpr std::array kMapCards = {
-    CardDefinition{"MAPINFO", CardGate::none, mapinfoCard},
-    CardDefinition{"GMT", CardGate::none, gmtCard},
+    CardDefinition{"MAPINFO", CardGate::none, mapinfoCard, CardValue::fields, 35},
+    CardDefinition{"GMT", CardGate::none, gmtCard, CardValue::fields, 35},
 };
 
 }  // namespace

@@ -155,23 +155,31 @@ void parregrCard(RunContext& ctx, CardReader& reader) {
   ctx.params.cardLawLetters[kParregrLetter] = ctx.folders.lawLetter;
 }
 
+// METHODS reads its count and as many switches as the count gives (at most six).
+int methodsLastColumn(const CardReader& reader) {
+  int count = 0;
+  if (readRecord(Format("(I5)"), cardColumns(reader, 11, 15), count) == ReadStatus::error) return 15;
+  return 15 + 5 * std::clamp(count, 0, kMaxMethods);
+}
+
 // In the order in which pass 2 tries them.
 constexpr std::array kMethodCards = {
-    CardDefinition{"SELMAG", CardGate::none, selmagCard},
-    CardDefinition{"OUTLOOK", CardGate::none, outlookCard},
-    CardDefinition{"OUTSUMM", CardGate::none, outsummCard},
-    CardDefinition{"OUTPUT", CardGate::none, outputCard},
-    CardDefinition{"AZPAR", CardGate::none, azparCard},
+    CardDefinition{"SELMAG", CardGate::none, selmagCard, CardValue::fields, 15},
+    CardDefinition{"OUTLOOK", CardGate::none, outlookCard, CardValue::fields, 15},
+    CardDefinition{"OUTSUMM", CardGate::none, outsummCard, CardValue::fields, 15},
+    CardDefinition{"OUTPUT", CardGate::none, outputCard, CardValue::fields, 15},
+    CardDefinition{"AZPAR", CardGate::none, azparCard, CardValue::fields, 20},
     CardDefinition{"MULTIPLE", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.noPause = true; }},
-    CardDefinition{"ATTLOC", CardGate::version4, attlocCard},
-    CardDefinition{"ATTLCOE", CardGate::version4, attlcoeCard},
-    CardDefinition{"ATTMAG", CardGate::version4, attmagCard},
-    CardDefinition{"WGTDIS", CardGate::advancedVersion4, wgtdisCard},
+    CardDefinition{"ATTLOC", CardGate::version4, attlocCard, CardValue::fields, 75},
+    CardDefinition{"ATTLCOE", CardGate::version4, attlcoeCard, CardValue::fields, 45},
+    CardDefinition{"ATTMAG", CardGate::version4, attmagCard, CardValue::fields, 15},
+    CardDefinition{"WGTDIS", CardGate::advancedVersion4, wgtdisCard, CardValue::fields, 15},
     CardDefinition{"DEPTH", CardGate::advancedVersion4, [](RunContext&, CardReader&) {}},
-    CardDefinition{"METHODS", CardGate::advancedVersion4, methodsCard},
-    CardDefinition{"METREGR", CardGate::advancedVersion4, metregrCard},
-    CardDefinition{"PARREGR", CardGate::advancedVersion4, parregrCard},
+    CardDefinition{"METHODS", CardGate::advancedVersion4, methodsCard, CardValue::fields, 0,
+                   methodsLastColumn},
+    CardDefinition{"METREGR", CardGate::advancedVersion4, metregrCard, CardValue::fields, 15},
+    CardDefinition{"PARREGR", CardGate::advancedVersion4, parregrCard, CardValue::fields, 15},
     CardDefinition{"APPEND", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.appendMode = true; }},
 };

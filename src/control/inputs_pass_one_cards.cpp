@@ -133,17 +133,17 @@ void thrdepCard(RunContext& ctx, CardReader& reader) {
 constexpr std::array kPassOneCards = {
     CardDefinition{"VERS3", CardGate::none, vers3Card},
     CardDefinition{"VERS4", CardGate::none, vers4Card},
-    CardDefinition{"OUTFOLDER", CardGate::none, outfolderCard},
-    CardDefinition{"INPFOLDER", CardGate::none, inpfolderCard},
-    CardDefinition{"PATHCD ", CardGate::none, pathcdCard},
-    CardDefinition{"FILE", CardGate::none, fileCard},
-    CardDefinition{"COMPCOEF", CardGate::none, compcoefCard},
+    CardDefinition{"OUTFOLDER", CardGate::none, outfolderCard, CardValue::text},
+    CardDefinition{"INPFOLDER", CardGate::none, inpfolderCard, CardValue::text},
+    CardDefinition{"PATHCD ", CardGate::none, pathcdCard, CardValue::text},
+    CardDefinition{"FILE", CardGate::none, fileCard, CardValue::fileName},
+    CardDefinition{"COMPCOEF", CardGate::none, compcoefCard, CardValue::fields, 15},
     CardDefinition{"NOI0", CardGate::none, noi0Card},
     // After VERS3 a COMPCATT card is passed over without a message in both passes.
-    CardDefinition{"COMPCATT", CardGate::version4, compcattCard},
-    CardDefinition{"THRNINT", CardGate::none, thrnintCard},
-    CardDefinition{"THRMAG", CardGate::none, thrmagCard},
-    CardDefinition{"THRDEP ", CardGate::none, thrdepCard},
+    CardDefinition{"COMPCATT", CardGate::version4, compcattCard, CardValue::fields, 20},
+    CardDefinition{"THRNINT", CardGate::none, thrnintCard, CardValue::fields, 15},
+    CardDefinition{"THRMAG", CardGate::none, thrmagCard, CardValue::fields, 15},
+    CardDefinition{"THRDEP ", CardGate::none, thrdepCard, CardValue::fields, 15},
 };
 
 }  // namespace

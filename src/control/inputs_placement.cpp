@@ -133,12 +133,12 @@ void moveOutfull(RunContext& ctx) {
   rewriteRestartFile(ctx);
 }
 
-void openCardCopy(RunContext& ctx, const CardReader& reader) {
+void openCardCopy(RunContext& ctx, const CardReader& reader, bool placed) {
   RunParameters& run = ctx.params;
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
   const std::string path = outputFolderPath(ctx, kCardCopyName);
-  if (!reader.changesFiles) {
+  if (!reader.changesFiles || !placed) {
     ctx.units.openDiscard(kCardCopyUnit);
   } else if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) {
     stopOnFile(ctx, path);
@@ -183,15 +183,17 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   // A restart keeps the folder it took over from "RESTART.DAT", tags included; the tags join a
   // folder named by an OUTFOLDER card of this run (or the default one of a new run).
   const bool tagged = (run.restartMode && !reader.outputFolderGiven) || appendThresholdTags(ctx);
-  if (!tagged || !outputPathFits(ctx)) {
-    // The run ends after the cards: nothing is made or moved, its files stay where "outfull.dat"
-    // is open.
+  const bool placed = tagged && outputPathFits(ctx) && run.Ierrmod == 0;
+  folders.placed = placed;
+  if (!placed) {
+    // A card error (here, or in pass 1): the run ends after the cards, nothing is made or moved,
+    // its files stay where "outfull.dat" is open.
     run.basePath = reader.startBasePath.text;
     run.basePathLength = reader.startBasePath.length;
     folders.outputFolder = reader.startOutputFolder;
   }
 
-  if (reader.changesFiles) {
+  if (reader.changesFiles && placed) {
     // The output folder with every folder above it that is missing (PATHCD included).
     const std::string outputFolder = outputFolderPath(ctx, "");
     const std::string failure = createFolders(outputFolder, ctx.units.workingFolder());
@@ -200,7 +202,7 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
     }
     moveOutfull(ctx);
   }
-  if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader);
+  if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader, placed);
   ctx.units.rewind(run.unitWords.inpparm);
 }
 

@@ -83,6 +83,11 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
+    const std::string beyond = furtherLineFault(line, 22);
+    if (!beyond.empty()) {
+      refuseCardValue(ctx, reader, "BSELECTIONB% line", beyond, line);
+      return;
+    }
     if (readRecord(Format("(12X,2I5)"), line, entries, maximum) == ReadStatus::error ||
         entries > kMaxSelectedEvents) {
       badValueReport(ctx, reader, line);
@@ -103,6 +108,11 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       ctx.console.list("WARNING!: Max Bootstrap Single Events must be <= ", maximum);
       ctx.console.list();
+      return;
+    }
+    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
+    if (!beyond.empty()) {
+      refuseCardValue(ctx, reader, "BTSTRP date line", beyond, line);
       return;
     }
     if (!readSelectionDate(line, run.bootstrapEventDates[static_cast<std::size_t>(i)])) {
@@ -201,11 +211,18 @@ void bgmtCard(RunContext& ctx, CardReader& reader) {
   readBootstrapMapSwitches(ctx, reader, ctx.params.bootstrapGmtSwitches);
 }
 
+// BTSTRP reads columns 11-45 in its long form ("all" or "sel" in columns 43-45), 11-25 in its short
+// form.
+int btstrpLastColumn(const CardReader& reader) {
+  const std::string_view form = cardColumns(reader, 43, 45);
+  return form == "all" || form == "sel" ? 45 : 25;
+}
+
 // In the order in which pass 2 tries them.
 constexpr std::array kPlotCards = {
-    CardDefinition{"SETGS", CardGate::advanced, setgsCard},
-    CardDefinition{"SETGMT", CardGate::none, setgmtCard},
-    CardDefinition{"PATHDEM", CardGate::advanced, pathdemCard},
+    CardDefinition{"SETGS", CardGate::advanced, setgsCard, CardValue::text},
+    CardDefinition{"SETGMT", CardGate::none, setgmtCard, CardValue::text},
+    CardDefinition{"PATHDEM", CardGate::advanced, pathdemCard, CardValue::text},
     CardDefinition{"GSEPS", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.ghostscriptFormats[kGsEps] = true; }},
     CardDefinition{"GSBMP", CardGate::advanced,
@@ -222,15 +239,15 @@ constexpr std::array kPlotCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.tecStyle = true; }},
     CardDefinition{"STATREAD", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.statRead = true; }},
-    CardDefinition{"ARROT", CardGate::advanced, arrotCard},
-    CardDefinition{"ELLIPCL", CardGate::none, ellipclCard},
-    CardDefinition{"BTSTRP", CardGate::none, btstrpCard},
+    CardDefinition{"ARROT", CardGate::advanced, arrotCard, CardValue::fields, 18},
+    CardDefinition{"ELLIPCL", CardGate::none, ellipclCard, CardValue::fields, 20},
+    CardDefinition{"BTSTRP", CardGate::none, btstrpCard, CardValue::fields, 0, btstrpLastColumn},
     CardDefinition{"SECBTSTRP", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.secondaryBootstrap = true; }},
-    CardDefinition{"PALETTEA", CardGate::advanced, paletteaCard},
-    CardDefinition{"PALETTEP", CardGate::advanced, palettepCard},
-    CardDefinition{"BMAPINFO", CardGate::advanced, bmapinfoCard},
-    CardDefinition{"BGMT", CardGate::advanced, bgmtCard},
+    CardDefinition{"PALETTEA", CardGate::advanced, paletteaCard, CardValue::fields, 22},
+    CardDefinition{"PALETTEP", CardGate::advanced, palettepCard, CardValue::fields, 22},
+    CardDefinition{"BMAPINFO", CardGate::advanced, bmapinfoCard, CardValue::fields, 26},
+    CardDefinition{"BGMT", CardGate::advanced, bgmtCard, CardValue::fields, 26},
 };
 
 }  // namespace

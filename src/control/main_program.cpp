@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "calibration/calibration_store_file.h"
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
 #include "control/cumulative_files.h"
@@ -16,6 +15,7 @@
 #include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "control/run_end.h"
+#include "control/start_up.h"
 #include "export/outplots.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
@@ -23,6 +23,8 @@
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/process.h"
+#include "run/restart_state.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -88,20 +90,21 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 
   setMainProgramDefaults(run, ctx.folders);
   ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
-  if (restartStep(ctx) == RestartOutcome::unusable)
-    throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  const RestartOutcome restart = restartStep(ctx);
+  if (restart == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
+  if (restart == RestartOutcome::cardFileMissing) throw ProgramStop(kExitErrors, "inpparm.dat missing");
   ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   openOutfull(ctx);
   if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 
-  INIT(ctx);
-  if (run.Ierrmod != 0) return parameterFileEnd(ctx);
-  INPUTS(ctx);
-  settleOutputTree(ctx);
+  if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
   openCumulativeFiles(ctx);
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
+  // The cards of a run, for a restart to compare its own with (a resumed run keeps those of the
+  // run it resumes, which are its own).
+  if (!continuesProcessing(run)) startRestartState(ctx);
   openTemporaryResultFiles(ctx);
   connectIdleUnits(ctx);
   cutCumulativeFiles(ctx);
@@ -115,8 +118,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   restartNdataStep(ctx);
   cutInputFileName(run);
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
-  deleteRestartFile(ctx);
-  closeCalibrationStoreFile(ctx);
+  endOfRun(ctx);
   closingMessages(ctx);
   return kExitComplete;
 }
@@ -126,7 +128,8 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 struct Seeding {
   std::optional<std::uint32_t> seed;
   bool perEarthquake = false;
-  FileUnits::RecordHook recordHook;  // the restart tests' seam
+  FileUnits::RecordHook recordHook;  // the restart tests' seams
+  FileUnits::RecordHook removalHook;
 };
 
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding,
@@ -140,12 +143,14 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     if (seeding.seed) ctx->random = UniformRandom(*seeding.seed);
     if (seeding.seed && seeding.perEarthquake) ctx->earthquakeSeed = seeding.seed;
     if (seeding.recordHook) ctx->units.setRecordHook(std::move(seeding.recordHook));
+    if (seeding.removalHook) ctx->units.setRemovalHook(std::move(seeding.removalHook));
     auto storage = std::make_unique<ExportStorage>();
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
   } catch (const ProgramStop& stop) {
-    // An unusable restart file is left as it was, with whatever lies beside it.
-    if (ctx && stop.exitStatus() != kExitRestartUnusable) endRestartFileWrites(*ctx);
+    // An unusable restart file is left as it was; a temporary file of its replacements that a
+    // killed run left beside it goes, as at every end.
+    if (ctx) endRestartFileWrites(*ctx);
     return stop.exitStatus();
   } catch (const std::exception& failure) {
     // A failure of the platform (a file that cannot be written, ...): its message names the file.
@@ -167,13 +172,14 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                 std::uint32_t randomSeed, const std::filesystem::path& adminSetting) {
-  return runProgram(in, out, folder, {randomSeed, false, {}}, adminSetting);
+  return runProgram(in, out, folder, {randomSeed, false, {}, {}}, adminSetting);
 }
 
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                                    std::uint32_t randomSeed, const std::filesystem::path& adminSetting,
-                                   FileUnits::RecordHook recordHook) {
-  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook)}, adminSetting);
+                                   FileUnits::RecordHook recordHook, FileUnits::RecordHook removalHook) {
+  return runProgram(in, out, folder, {randomSeed, true, std::move(recordHook), std::move(removalHook)},
+                    adminSetting);
 }
 
 int mainProgram() {

@@ -29,12 +29,14 @@ int mainProgram(std::istream& in, std::ostream& out, const std::filesystem::path
 
 // The same run with the generator started afresh at each earthquake from `randomSeed` and the
 // earthquake's number, so that a run resumed at an earthquake draws the samples that a run going
-// through draws for it, with the administrator setting given, and with `recordHook` called at every
-// record written (FileUnits::setRecordHook), so that a test can end the process at a chosen record
+// through draws for it, with the administrator setting given, with `recordHook` called at every
+// record written (FileUnits::setRecordHook) and `removalHook` before every file removed
+// (FileUnits::setRemovalHook), so that a test can end the process at a chosen record or removal
 // (the seam of the restart tests; no input of the program reaches it).
 int mainProgramSeededPerEarthquake(std::istream& in, std::ostream& out, const std::filesystem::path& folder,
                                    std::uint32_t randomSeed,
                                    const std::filesystem::path& adminSetting = installedAdminSettingPath(),
-                                   FileUnits::RecordHook recordHook = {});
+                                   FileUnits::RecordHook recordHook = {},
+                                   FileUnits::RecordHook removalHook = {});
 
 }  // namespace quelt

@@ -11,6 +11,7 @@
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -27,11 +28,11 @@ void askTheQuestion(Console& console) {
   console.list(std::string(50, '*'));
 }
 
-// The report of a file that cannot be used, with the lines that say why (none when a line cannot be
-// read in its layout).
-void reportUnusable(Console& console, const std::vector<std::string>& why = {}) {
+// The report of a restart that cannot be made: the heading names the file at fault, then the lines
+// that say why.
+void reportUnusable(Console& console, std::string_view file, const std::vector<std::string>& why) {
   console.list(std::string(50, '-'));
-  console.list(" FILE - RESTART.DAT - UNUSABLE");
+  console.list(" FILE - " + std::string(file) + " - UNUSABLE");
   for (const std::string& line : why) console.list(line);
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
@@ -57,32 +58,54 @@ bool lengthFitsText(const RestartFolderLine& folder, std::string_view line) {
   return folder.length == (last == std::string_view::npos ? 0 : static_cast<int>(last + 1));
 }
 
+// A line of the file shown in a reason: at most its first 60 characters, between double quotes.
+std::string shownLine(std::string_view line) {
+  return "\"" + std::string(line.substr(0, 60)) + (line.size() > 60 ? "...\"" : "\"");
+}
+
 // Reads the four lines (or three, without the header line). Empty when the file is unusable, with
-// the lines that say why in `why` (none for a line that cannot be read in its layout).
+// the lines that say why in `why`.
 std::optional<RestartFile> readFile(RunContext& ctx, std::vector<std::string>& why) {
   const int unit = ctx.params.restartUnit;
   RestartFile file;
   std::string line;
+  int lineNumber = 0;
+  auto next = [&](std::string_view what) {
+    ++lineNumber;
+    if (ctx.units.readLine(unit, line)) return true;
+    why.push_back("RESTART.DAT ends after line " + std::to_string(lineNumber - 1) + ", before its " +
+                  std::string(what));
+    return false;
+  };
   std::optional<RestartFolderLine> folders[2];
   for (int k = 0; k < 2; ++k) {
-    if (!ctx.units.readLine(unit, line)) return std::nullopt;
+    if (!next(k == 0 ? "base path line" : "output folder line")) return std::nullopt;
     folders[k] = parseRestartFolderLine(line);
-    if (folders[k] && !lengthFitsText(*folders[k], line)) {
+    if (!folders[k]) {
+      why.push_back(
+          "Line " + std::to_string(k + 1) +
+          " of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: " + shownLine(line));
+      return std::nullopt;
+    }
+    if (!lengthFitsText(*folders[k], line)) {
       why.push_back("Line " + std::to_string(k + 1) + " of RESTART.DAT gives the length " +
                     std::to_string(folders[k]->length) + " to the folder text: " + line.substr(5));
       return std::nullopt;
     }
   }
-  if (!folders[0] || !folders[1]) return std::nullopt;
-  if (!ctx.units.readLine(unit, line)) return std::nullopt;
+  if (!next("counters line")) return std::nullopt;
   if (!line.empty() && line[0] == 'H') {
     file.header = line;
-    if (!ctx.units.readLine(unit, line)) return std::nullopt;
+    if (!next("counters line")) return std::nullopt;
   } else {
     file.header = "H";  // no header line: this line is the counters line
   }
   std::optional<RestartCounters> counters = parseRestartCounters(line);
-  if (!counters) return std::nullopt;
+  if (!counters) {
+    why.push_back("Line " + std::to_string(lineNumber) +
+                  " of RESTART.DAT is not its counters line: " + restartCountersFault(line));
+    return std::nullopt;
+  }
   file.basePath = *folders[0];
   file.outputFolder = *folders[1];
   file.counters = *counters;
@@ -113,13 +136,13 @@ std::optional<std::string> notARegularFile(const RunContext& ctx) {
 
 }  // namespace
 
-RestartOutcome restartStep(RunContext& ctx) {
+RestartOutcome restartStep(RunContext& ctx, RestartChecks checks) {
   RunParameters& run = ctx.params;
   const int unit = run.restartUnit;
   // A link or a folder in the place of the file is refused whatever the answer would be: a new run
   // would have to replace it, a restart to read through it.
   if (const std::optional<std::string> what = notARegularFile(ctx)) {
-    reportUnusable(ctx.console, {*what});
+    reportUnusable(ctx.console, kRestartFileName, {*what});
     return RestartOutcome::unusable;
   }
   const int openError =
@@ -137,7 +160,7 @@ RestartOutcome restartStep(RunContext& ctx) {
     return RestartOutcome::newRun;
   }
   if (openError != 0) {
-    reportUnusable(ctx.console,
+    reportUnusable(ctx.console, kRestartFileName,
                    {"RESTART.DAT cannot be read: " + std::generic_category().message(openError)});
     return RestartOutcome::unusable;
   }
@@ -145,10 +168,15 @@ RestartOutcome restartStep(RunContext& ctx) {
   std::vector<std::string> why;
   std::optional<RestartFile> file = readFile(ctx, why);
   ctx.units.close(unit);
-  if (file) why = restartRefusal(ctx, *file);
-  if (!file || !why.empty()) {
-    reportUnusable(ctx.console, why);
+  if (!file) {
+    reportUnusable(ctx.console, kRestartFileName, why);
     return RestartOutcome::unusable;
+  }
+  const std::optional<RestartRefusal> refused =
+      checks == RestartChecks::made ? restartRefusal(ctx, *file) : std::nullopt;
+  if (refused) {
+    reportUnusable(ctx.console, refused->file, refused->why);
+    return refused->exitStatus == kExitErrors ? RestartOutcome::cardFileMissing : RestartOutcome::unusable;
   }
   run.restartMode = true;
   ctx.openMode.status = OpenStatus::Unknown;

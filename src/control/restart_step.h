@@ -15,8 +15,11 @@
 // With the answer yes, a file that cannot be read (not even opened, or a line not in its layout)
 // gives the "UNUSABLE" report and the result `unusable`; so does one that the checks of
 // control/restart_check.h refuse (folders other than those of the cards, a folder length that is
-// not that of its text, counters that do not fit the input file or the tables), with the lines
-// that say why. The file is then left byte for byte as it was and nothing else is made or written.
+// not that of its text, counters that do not fit the input file or the tables, ...). The report
+// names the file at fault in its heading (" FILE - RESTART.DAT - UNUSABLE", or the card file, a
+// table, ...) and says why in the lines after it. Without a card file to check the restart
+// against, the result is `cardFileMissing` (the run ends as a run without "inpparm.dat" ends, with
+// status 1). The file is then left byte for byte as it was and nothing else is made or written.
 // A file taken over is written again at once in its four-line form (a three-line file gains its
 // "H" line), so that the N_DATA step at the end of the run finds line 4.
 
@@ -27,8 +30,13 @@ namespace quelt {
 
 struct RunContext;
 
-enum class RestartOutcome { newRun, restart, unusable };
+enum class RestartOutcome { newRun, restart, unusable, cardFileMissing };
 
-RestartOutcome restartStep(RunContext& ctx);
+// `checks` skipped: a file read with the answer yes is taken over without the checks of
+// control/restart_check.h (the seam of the tests of the stages after the restart step, which set up
+// counters and tables of their own; the program always makes the checks).
+enum class RestartChecks { made, skipped };
+
+RestartOutcome restartStep(RunContext& ctx, RestartChecks checks = RestartChecks::made);
 
 }  // namespace quelt

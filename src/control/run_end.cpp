@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calibration/compcn.h"
 #include "calibration/compco.h"
@@ -15,6 +16,8 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "run/restart_state.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -44,6 +47,7 @@ void calibrate(RunContext& ctx) {
     ctx.console.list();
     ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
     const MagnitudeCalibrationResult magnitudes = COMPCO(ctx);
+    for (const MagnitudeClassFit& cls : magnitudes.classes) tell(cls.name, cls.leftOut);
     if (!magnitudes.tableWritten) {
       ctx.console.list("MAGCOEF not written: no class fitted; the default table stays in force");
     } else if (magnitudes.classesLeftOut > 0) {
@@ -70,8 +74,8 @@ void appendGeneralRecord(RunContext& ctx) {
   const RunParameters& run = ctx.params;
   const int unit = ctx.resultUnits.tempResultUnit;
   ctx.units.writeLine(unit, "***** GENERAL *****");
-  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude],
-                  run.geoExtent[kMinLatitude], run.geoExtent[kMaxLatitude]);
+  ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent.west, run.geoExtent.east, run.geoExtent.south,
+                  run.geoExtent.north);
 }
 
 void cutInputFileName(RunParameters& run) {
@@ -91,6 +95,27 @@ void cutInputFileName(RunParameters& run) {
   FixedText<300> work(own);
   run.inputFileNameLength = NAMENI(work.view(), 300, ' ');
   run.inputFileName = work.view();
+}
+
+void endOfRun(RunContext& ctx) {
+  // The scratch files of the run, by the names they were opened with.
+  std::vector<std::string> scratch;
+  auto add = [&ctx, &scratch](int unit) {
+    const std::string name = unit > 0 ? ctx.units.name(unit) : std::string();
+    if (!name.empty()) scratch.push_back(name);
+  };
+  if (!ctx.params.tempFileOption) {
+    add(ctx.resultUnits.tempResultUnit);
+    add(ctx.resultUnits.tempBootstrapUnit);
+    add(kCalibrationStoreUnit);
+  }
+  add(kOutfullBootstrapUnit);
+
+  ctx.units.syncAll();
+  ctx.units.closeAllKeepingNamedScratch();
+  deleteRestartFile(ctx);
+  deleteRestartState(ctx);
+  for (const std::string& name : scratch) ctx.units.removeFile(name);
 }
 
 void closingMessages(RunContext& ctx) {

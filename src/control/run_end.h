@@ -1,7 +1,7 @@
 #pragma once
 // The last stage of a run, after event processing: the early end on an unreadable input record,
 // the calibrations, the GENERAL record of "OUT_TEMP.DAT", the cut of the input file's name for the
-// export, and the closing messages.
+// export, the close of the run's files and the closing messages.
 
 #include "run/run_parameters.h"
 
@@ -23,6 +23,15 @@ void appendGeneralRecord(RunContext& ctx);
 // A name of the input file with a drive letter (":\" at positions 2-3) or with folders keeps only
 // the file's own name; a bare file name stays as it is.
 void cutInputFileName(RunParameters& run);
+
+// The complete end of a run, after the export, in this order: every file of the run is written
+// whole, put on the disk and closed; "RESTART.DAT" goes, then "RESTART_STATE.DAT" beside it; then
+// the run's scratch files go: the
+// temporary result files and the calibration store (unless TEMPFILE keeps them) and the narrative of
+// the bootstrap samples, "outfull_bootstrap.dat". A run killed at any step of it leaves either a
+// "RESTART.DAT" from which the resume writes the same files again (the scratch files are still
+// there), or every file complete. The closing messages come after it.
+void endOfRun(RunContext& ctx);
 
 // The count of the earthquakes read, processed and skipped (pointing to "outfull.dat", which names
 // the skipped ones), then "Program completed successfully" and the names of the main result files;

@@ -8,8 +8,10 @@
 //
 // The map extent of the run grows over the epicentres of every data set processed; a resumed run
 // processes only the earthquakes from the interrupted one on, so the epicentres of the blocks kept
-// widen it again here. (Samples of a run without SECBTSTRP leave no block behind: their epicentres
-// cannot be taken back.)
+// widen it again here. Samples of a run without SECBTSTRP leave no block behind, so a restart then
+// takes the extent that "RESTART_STATE.DAT" kept in its place (openTemporaryResultFiles,
+// control/cumulative_files.h); the widening here stands where no such record is read (a restart
+// taken without its checks).
 
 #include <string>
 #include <vector>

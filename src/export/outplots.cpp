@@ -50,7 +50,6 @@ class Driver {
         targets_{work.event, ctx.params, work.names.methodTag, ctx.folders.eventCodeLetter} {}
 
   void runPass(Pass pass);
-  void closeTemporaryResultFiles();
 
  private:
   void setUpPass();
@@ -264,7 +263,7 @@ void Driver::closeRegionalMap(int m) {
 void Driver::finishSettings() {
   if (!run_.secondaryBootstrap) return;
   if (std::none_of(run_.methodEnabled.begin(), run_.methodEnabled.end(), [](bool on) { return on; })) return;
-  writeSettingBat(ctx_.units, cardsFolderPath(ctx_), regionalMapLimits(run_, work_.drawn.regional));
+  writeSettingBat(ctx_.units, cardsFolderPath(ctx_), regionalMapFrame(run_, work_.drawn.regional));
 }
 
 void Driver::endOfKind(int m, int kind) {
@@ -400,22 +399,12 @@ void Driver::runPass(Pass pass) {
   ctx_.console.list();
 }
 
-void Driver::closeTemporaryResultFiles() {
-  const ResultFileUnits& units = ctx_.resultUnits;
-  const CloseStatus status = run_.tempFileOption ? CloseStatus::Keep : CloseStatus::Delete;
-  if (units.tempResultUnit > 0) ctx_.units.close(units.tempResultUnit, status);
-  if (units.tempBootstrapUnit > 0 && (run_.tempFileOption || run_.secondaryBootstrap)) {
-    ctx_.units.close(units.tempBootstrapUnit, status);
-  }
-}
-
 }  // namespace
 
 void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
   Driver driver(ctx, work, plotUnits);
   if (ctx.params.mapinfoSwitches[0]) driver.runPass(Pass::mapinfo);
   if (ctx.params.gmtSwitches[0]) driver.runPass(Pass::gmt);
-  driver.closeTemporaryResultFiles();
 }
 
 }  // namespace quelt

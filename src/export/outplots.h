@@ -19,10 +19,10 @@
 // ellipseConfidence, the fault-style code and the four card switch sets of the run configuration,
 // so each earthquake is exported with the settings it was processed with.
 //
-// At its end it closes the temporary result files: with the TEMPFILE card (tempFileOption) both
-// are kept; otherwise "OUT_TEMP.DAT" is deleted and, with SECBTSTRP (secondaryBootstrap),
-// "OUT_TEMP_BOOTSTRAP.DAT" too. It leaves "RESTART.DAT" alone and returns; a file that cannot be
-// opened throws FileUnitError (the run stops).
+// It leaves the temporary result files open as they are and "RESTART.DAT" alone: the end of the
+// run removes them, the temporary result files (unless TEMPFILE keeps them) only after
+// "RESTART.DAT", so that a run killed in between can still be resumed (control/run_end.h). A file
+// that cannot be opened throws FileUnitError (the run stops).
 
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"

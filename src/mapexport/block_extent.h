@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mapexport/export_event.h"
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 

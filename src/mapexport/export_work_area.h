@@ -15,8 +15,8 @@
 #include "mapexport/palette_table.h"
 #include "mapexport/plot_folders.h"
 #include "mapexport/setmigmt.h"
-#include "methods/geo_extent.h"
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/file_units.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 
 namespace quelt {
@@ -64,10 +65,7 @@ void writeMifSymbol(FileUnits& units, int unit, std::string_view code, std::stri
 
 std::string midTextField(std::string_view field) {
   std::string text(field);
-  for (char& c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) c = ' ';
-  }
+  replaceControlCharacters(text, ' ');
   if (text.find('"') == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {

@@ -11,7 +11,8 @@
 // symbol: "Symbol (" code "," colour "," size ")"
 //
 // A text field of a MID row (TAB-separated, as the MIF head leaves the delimiter) is written as
-// MapInfo reads it: a control character becomes a blank, and a field that holds a double quote is
+// MapInfo reads it: each byte of a control character (platform/name_characters.h: the C1 controls
+// and U+2028/U+2029 in UTF-8 too) becomes a blank, and a field that holds a double quote is
 // enclosed in double quotes with each of its own doubled (a reader takes an opening quote
 // anywhere in a field as the start of a quoted one). Other fields are written as they are.
 

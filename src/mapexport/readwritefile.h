@@ -28,7 +28,7 @@
 #include <array>
 
 #include "mapexport/readfile.h"
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 

@@ -84,12 +84,14 @@ struct EpcseaResult {
   double depthError = kMissing;
   Matrix7 covariance{};
   EllipseAxes ellipse;  // error ellipse or ellipsoid (major, intermediate, minor)
+  // sqrt(1 - minor^2 / major^2) of the computed semi-axes, however long (a semi-axis of 998 km or
+  // more included); 999 when the axes were not computed or one of them is not positive.
   double eccentricity = kMissing;
   double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
   double horizontalMajorAzimuth = kMissing;
   double horizontalMinor = kMissing;
   double horizontalMinorAzimuth = kMissing;
-  double horizontalEccentricity = kMissing;
+  double horizontalEccentricity = kMissing;  // as eccentricity, of the horizontal ellipse
   EpcseaStatus status = EpcseaStatus::tooFewData;
   // How the minimiser of a located fit ended (converged, a limit, a failed line search, a
   // non-finite value, ...); the solution is its best point in every case.

@@ -2,6 +2,12 @@
 // The console of the run: lines out (flushed at once, so the user sees progress), lines in for
 // the few questions, and the pause after errors. At the end of input, or with a closed standard
 // input, nothing waits: ask() gives its default answer and pause() returns at once.
+//
+// Lines out may echo records of the user's files (a card, an input record), whose bytes would reach
+// the terminal as they are: an ESC starts a sequence that clears the screen or retitles the window.
+// Every control character but the TAB is therefore shown by its name in angle brackets ("<ESC>",
+// "<BEL>", "<NUL>", "<DEL>"), and so are the C1 controls ("<U+009B>") and the bytes that are not
+// UTF-8 ("<0x9B>"); other text, TABs and UTF-8 letters included, goes out as it is.
 
 #include <istream>
 #include <ostream>
@@ -11,6 +17,9 @@
 namespace quelt {
 
 class Format;  // platform/fortran_format.h; list() and write() are defined in platform/console_io.h
+
+// `text` with its control characters and stray bytes shown as the console shows them.
+std::string consoleShown(std::string_view text);
 
 class Console {
  public:

@@ -1,7 +1,9 @@
 #include "platform/epilocname.h"
 
+#include <string>
 #include <string_view>
 
+#include "platform/name_characters.h"
 #include "platform/nameni.h"
 
 namespace quelt {
@@ -12,11 +14,12 @@ constexpr int kLocalityLength = 40;
 // Characters that a file name must not keep: separators and wildcards, and every character that
 // changes what a Windows batch line does when the name stands in one (& | < > ^ % " = , ; ! and
 // ":", which a Windows path cannot hold in a name).
-constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"\xA3%()-&<>^=:";
+constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"%()-&<>^=:";
+constexpr char32_t kPoundSign = 0xA3;
 
-bool unsafe(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code < 0x20 || code == 0x7F || kUnsafe.find(c) != std::string_view::npos;
+bool unsafe(const NameCharacter& c) {
+  return isControlCharacter(c) || c.code == kPoundSign ||
+         (c.code < 0x80 && kUnsafe.find(static_cast<char>(c.code)) != std::string_view::npos);
 }
 
 }  // namespace
@@ -29,12 +32,22 @@ void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText
     const int from = NAMENDM(text, kLocalityLength, '_');
     work = text.substr(static_cast<std::size_t>(from - 1));
   }
-  const int last = NAMENI(work.view(), kLocalityLength, ' ');
-  for (int i = 0; i < last; ++i) {
-    if (unsafe(work[i])) work[i] = '_';
+  // Character by character, so that a byte of a UTF-8 character is never taken for a Latin-1 one
+  // (the byte 0xA3 ends the capital sigma and "ã" in UTF-8).
+  const std::string_view name =
+      work.view().substr(0, static_cast<std::size_t>(NAMENI(work.view(), kLocalityLength, ' ')));
+  std::string safe;
+  for (std::size_t at = 0; at < name.size();) {
+    const NameCharacter c = nameCharacterAt(name, at);
+    if (unsafe(c)) {
+      safe += '_';
+    } else {
+      safe += name.substr(at, c.length);
+    }
+    at += c.length;
   }
-  length = NAMENI(work.view(), last, '_');
-  cleaned = work;
+  length = NAMENI(safe, static_cast<int>(safe.size()), '_');
+  cleaned = safe;
 }
 
 }  // namespace quelt

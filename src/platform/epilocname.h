@@ -4,12 +4,15 @@
 // With the generated-name rule set, a locality whose first character is "n" or "N" and whose first
 // "." is in column 2 (the form "N.000017_05_12" that processing gives earthquakes without a
 // locality) is replaced by the text after its first "_" (blank-padded to 40; the rule without any
-// "_" leaves column 40 alone). Then, up to the last non-blank character, each of the characters
-// , blank ; . / \ ! ? [ ] | $ + * # " pound-sign (byte 0xA3) % ( ) - & < > ^ = :
-// and every control character (tab included) becomes "_", so that a name can stand in a Windows
-// batch line as it is; letters (accented ones too), digits, the apostrophe and "_" are kept. The
-// length returned is the position of the last character that is not "_" among
-// those columns (0 when there is none); the cleaned text keeps its trailing underscores.
+// "_" leaves column 40 alone). Then, up to the last non-blank character and character by character
+// (a UTF-8 character is one, whatever its bytes: platform/name_characters.h), each of the characters
+// , blank ; . / \ ! ? [ ] | $ + * # " pound-sign % ( ) - & < > ^ = :
+// and every control character (tab, the C1 controls and U+2028/U+2029 included) becomes one "_",
+// so that a name can stand in a Windows batch line as it is; letters (accented ones too), digits,
+// the apostrophe and "_" are kept. The pound sign is the byte 0xA3 of Windows Latin-1 or the UTF-8
+// character; the byte 0xA3 inside a UTF-8 character ("ã", "Σ") is no pound sign. The length
+// returned is the position of the last byte that is not "_" (0 when there is none); the cleaned
+// text keeps its trailing underscores.
 
 #include "platform/fixed_text.h"
 

@@ -463,7 +463,11 @@ void FileUnits::closeAll() {
   while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true);
 }
 
-void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
+void FileUnits::closeAllKeepingNamedScratch() {
+  while (!units_.empty()) closeUnit(units_.begin()->first, CloseStatus::Keep, true, true);
+}
+
+void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch) {
   const auto it = units_.find(unit);
   if (it == units_.end()) return;
   std::unique_ptr<Unit> u = std::move(it->second);
@@ -476,7 +480,11 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors) {
     failure = e.what();
   }
   u->closeFile();
-  if ((status == CloseStatus::Delete || u->removeAtClose) && !u->host.empty()) ::unlink(u->host.c_str());
+  const bool remove = status == CloseStatus::Delete || (u->removeAtClose && !keepNamedScratch);
+  if (remove && !u->host.empty()) {
+    if (removalHook_) removalHook_(u->name);
+    ::unlink(u->host.c_str());
+  }
   if (reportErrors && !failure.empty()) throw FileUnitError(failure);
 }
 
@@ -500,6 +508,7 @@ void FileUnits::updateFile(std::string_view path, std::string_view text, bool du
 void FileUnits::syncFile(std::string_view path) { SmallFiles::sync(resolvePath(path, workingFolder_)); }
 
 void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
+  if (!temporaryOnly && removalHook_) removalHook_(trimmedName(path));
   smallFiles_.remove(resolvePath(path, workingFolder_), temporaryOnly);
 }
 

@@ -120,14 +120,17 @@ class FileUnits {
   void close(int unit, CloseStatus status = CloseStatus::Keep);
   // Closes every unit as close(unit) does; unlike the destructor it reports failures.
   void closeAll();
+  // The same, but the files of named scratch units stay: the end of a run closes every output
+  // before it removes anything, and then removes them itself (removeFile).
+  void closeAllKeepingNamedScratch();
 
   // Replaces the file `path` (not connected to a unit) by `text`: the text is written to a new file
   // of the name `path` with ".tmp" appended, in the same folder, and the two names are exchanged in
-  // one step, so the temporary name then holds the old text (a plain rename where no regular file
-  // stands at `path`: a link there is replaced, its target untouched). The temporary file is made
-  // afresh and never through a link: a regular file of its name (the old text, or one left by a
-  // killed run) is removed first, and anything else in its place (a link, a folder) is left as it
-  // is and fails the call.
+  // one step; the temporary name, which then holds the old text, is removed (a plain rename where
+  // no regular file stands at `path`: a link there is replaced, its target untouched). The
+  // temporary file is made afresh and never through a link: a regular file of its name (one left
+  // by a killed run) is removed first, and anything else in its place (a link, a folder) is left
+  // as it is and fails the call.
   // With `durable` the new file and its folder entry reach the disk before the call returns.
   // Throws FileUnitError naming the file (or its temporary file) when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
@@ -155,6 +158,9 @@ class FileUnits {
   // of replaceFile (with the name of the file replaced). The program itself sets none.
   using RecordHook = std::function<void(std::string_view name)>;
   void setRecordHook(RecordHook hook) { recordHook_ = std::move(hook); }
+  // The same seam for removals: `hook` is called before each named file is removed (by
+  // removeFile, or by a close that deletes it), with its name as given.
+  void setRemovalHook(RecordHook hook) { removalHook_ = std::move(hook); }
 
   const std::filesystem::path& workingFolder() const { return workingFolder_; }
 
@@ -176,7 +182,7 @@ class FileUnits {
   Unit& connectDefault(int unit);
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
                OpenAccess access, Links links);
-  void closeUnit(int unit, CloseStatus status, bool reportErrors);
+  void closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch = false);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
 
   std::filesystem::path workingFolder_;
@@ -188,6 +194,7 @@ class FileUnits {
   // The replacements of small files (replaceFile, updateFile, syncFile, removeFile).
   SmallFiles smallFiles_;
   RecordHook recordHook_;
+  RecordHook removalHook_;
 };
 
 }  // namespace quelt

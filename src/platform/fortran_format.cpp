@@ -30,8 +30,9 @@ class Parser {
 
  private:
   [[noreturn]] void fail(const std::string& why) const {
-    throw FormatError("format error at column " + std::to_string(pos_ + 1) + " of \"" + std::string(s_) +
-                      "\": " + why);
+    throw FormatError(
+        "format error at column " + std::to_string(pos_ + 1) + " of \"" + std::string(s_) + "\": " + why, why,
+        static_cast<int>(pos_) + 1);
   }
 
   void skipBlanks() {

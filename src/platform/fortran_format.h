@@ -78,6 +78,16 @@ namespace quelt {
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A fault of the text: `reason` alone ("missing ')'") at `column` (from 1) of the format text.
+  FormatError(const std::string& what, std::string reason, int column)
+      : std::runtime_error(what), reason_(std::move(reason)), column_(column) {}
+  // The fault without the format text (what() when none was given); its column, 0 for none.
+  std::string reason() const { return reason_.empty() ? std::string(what()) : reason_; }
+  int column() const { return column_; }
+
+ private:
+  std::string reason_;
+  int column_ = 0;
 };
 
 // What a read makes of "NaN", "Inf", "Infinity" and of a number too large for its target.
@@ -139,6 +149,43 @@ class RecordSource {
 template <class... T>
 ReadStatus readRecord(const Format& f, std::string_view record, T&&... items) {
   return fortran_format_detail::readTargets(f, record, std::forward<T>(items)...);
+}
+
+// The fields of a traced read, for messages that name the field of a record and for checks of
+// what was written in it.
+struct ReadField {
+  std::size_t item = 0;   // the scalar item it was read into (array elements one by one), from 0
+  int record = 0;         // the record it stands in, from 0
+  int firstColumn = 0;    // its first column, from 1
+  int width = 0;          // its number of columns
+  char descriptor = ' ';  // I, F, E, D, G, A or L, as the format gives it
+  int decimals = 0;       // d of Fw.d, Ew.d, Dw.d, Gw.d; 0 for the others
+};
+
+struct ReadTrace {
+  std::vector<ReadField> fields;  // the fields read, in order; after a field that failed, it is last
+  int failedItem = -1;            // the item whose conversion failed; -1 when none did
+  std::string fault;              // why: "letters in a number", "NaN is not a number", ...; empty
+                                  // when the read did not fail
+
+  // The field read into `item`, or nullptr when the read did not reach it.
+  const ReadField* field(std::size_t item) const;
+  // The text of a field as it stands in `record` (blank-padded to its width).
+  static std::string text(std::string_view record, const ReadField& field);
+};
+
+// readRecord, which also notes the columns of each field and, when a field cannot be converted, why
+// (the reasons are for the user who wrote the record).
+template <class... T>
+ReadStatus readRecordTraced(const Format& f, std::string_view record, ReadTrace& trace, T&&... items) {
+  trace = ReadTrace{};
+  if constexpr (sizeof...(T) == 0) {
+    return fortran_format_detail::readItems(f, record, {}, &trace);
+  } else {
+    const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
+        fortran_format_detail::toInItem(items)...};
+    return fortran_format_detail::readItems(f, record, a, &trace);
+  }
 }
 
 // Read through a source of records: the first record is taken from `src`, each '/' and each

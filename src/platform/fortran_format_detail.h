@@ -16,6 +16,7 @@ namespace quelt {
 
 class Format;
 class RecordSource;
+struct ReadTrace;
 enum class ReadStatus;
 
 namespace fortran_format_detail {
@@ -229,7 +230,8 @@ inline constexpr bool kIsSpan = false;
 template <class E, std::size_t X>
 inline constexpr bool kIsSpan<std::span<E, X>> = true;
 
-ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items);
+ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items,
+                     ReadTrace* trace = nullptr);
 ReadStatus readItems(const Format& f, RecordSource& src, std::span<const InItem> items);
 std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> items);
 std::string listItems(std::span<const OutItem> items);

@@ -213,11 +213,14 @@ struct ReadHandler {
   std::size_t pos = 0;
   RecordSource* src = nullptr;
   std::string* line = nullptr;
+  ReadTrace* trace = nullptr;
+  int record = 0;
 
   bool nextRecord() {
     if (src == nullptr || !src->next(*line)) return false;
     rec = *line;
     pos = 0;
+    ++record;
     return true;
   }
 
@@ -594,20 +597,136 @@ struct ItemScalars<InItem> {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Why a field could not be converted, in words for the user who wrote the record. Only called
+// after a failure, so it may take its time.
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A character that is neither a digit, a letter, a sign nor a point, as the reason names it.
+std::string strayCharacter(char c) {
+  if (c == ',') return "a comma in a number (decimals are written with a point)";
+  if (c == '*') return "asterisks, which stand for a value too wide for its field";
+  const auto code = static_cast<unsigned char>(c);
+  if (code < 0x20 || code == 0x7F) return "a control character in a number";
+  if (code >= 0x80) return "a character that no number holds";
+  return std::string("the character '") + c + "', which no number holds";
+}
+
+std::string numberFault(std::string_view field, bool integer) {
+  std::string t;
+  for (char c : field) {
+    if (!isBlank(c)) t += c;
+  }
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return "a sign without digits";
+  const std::string_view body = std::string_view(t).substr(i);
+  if (matchWord(body.data(), body.size(), "NAN")) return "NaN is not a number";
+  if (matchWord(body.data(), body.size(), "INF") || matchWord(body.data(), body.size(), "INFINITY"))
+    return "an infinity is not a number";
+  for (char c : body) {
+    if (!isDigit(c) && !isLetter(c) && c != '.' && c != '+' && c != '-') return strayCharacter(c);
+  }
+  if (integer) {
+    for (char c : body) {
+      if (c == '.') return "a decimal point in a whole number";
+      if (c == '+' || c == '-') return "a sign inside the number";
+      if (isLetter(c)) return "letters in a number";
+    }
+    return "a number beyond the range of the whole numbers the program holds";
+  }
+  // Mantissa, then an exponent: a letter E, D or Q with an optional sign, or a sign alone.
+  std::size_t k = 0;
+  bool point = false;
+  for (; k < body.size(); ++k) {
+    const char c = body[k];
+    if (c == '.') {
+      if (point) return "two decimal points";
+      point = true;
+    } else if (!isDigit(c)) {
+      break;
+    }
+  }
+  if (k == body.size()) return "a number beyond the range of the program's numbers";
+  const char e = upper(body[k]);
+  if (isLetter(e) && e != 'E' && e != 'D' && e != 'Q') return "letters in a number";
+  ++k;
+  if (isLetter(e) && k < body.size() && (body[k] == '+' || body[k] == '-')) ++k;
+  if (k == body.size())
+    return isLetter(e) ? "an exponent letter without digits"
+                       : "a sign after the digits, with no exponent after it";
+  for (; k < body.size(); ++k) {
+    if (body[k] == '.') return "a decimal point in the exponent";
+    if (!isDigit(body[k])) return isLetter(body[k]) ? "letters in a number" : "a sign inside the exponent";
+  }
+  return "a number beyond the range of the program's numbers";
+}
+
+std::string conversionFault(const Node& n, const Target& t, std::string_view field) {
+  const bool is_text = t.kind == InKind::Text;
+  const bool is_logical = t.kind == InKind::Logical;
+  const bool is_real = t.kind == InKind::Real || t.kind == InKind::Float;
+  Op op = n.op;
+  if (op == Op::G) op = is_text ? Op::A : is_logical ? Op::L : is_real ? Op::F : Op::I;
+  const std::string descriptor = std::string("the descriptor ") + descriptorLetter(n.op);
+  if (is_text) return descriptor + " cannot read a text";
+  if (op == Op::L && !is_logical) return descriptor + " cannot read a number";
+  if (is_logical)
+    return op == Op::L ? "not a logical value (T or F)" : descriptor + " cannot read a logical value";
+  if (op != Op::A && n.w == 0) return "a field of width 0 cannot be read";
+  const std::string why = numberFault(field, op == Op::I);
+  if (op != Op::I && !is_real && why.starts_with("a number beyond"))
+    return "a number beyond the range of the whole numbers the program holds";
+  return why;
+}
+
+void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, const Node& n) {
+  ReadField f;
+  f.item = item;
+  f.record = record;
+  f.firstColumn = static_cast<int>(start) + 1;
+  // A field that a descriptor of the wrong kind left unread still has its columns.
+  f.width = h.pos > start ? static_cast<int>(h.pos - start) : std::max(n.w, 0);
+  f.descriptor = descriptorLetter(n.op);
+  f.decimals = (n.op == Op::F || n.op == Op::E || n.op == Op::D || n.op == Op::G) ? n.d : 0;
+  h.trace->fields.push_back(f);
+}
+
 ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> items) {
   Cursor cur(f);
   ScalarWalk<InItem> targets(items);
+  std::size_t item = 0;
   while (targets.more()) {
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
     if (s == Stop::Halt) return ReadStatus::end;
     if (s == Stop::End) {
-      if (!FormatView::reversionHasData(f)) return ReadStatus::error;
+      if (!FormatView::reversionHasData(f)) {
+        if (h.trace != nullptr) {
+          h.trace->failedItem = static_cast<int>(item);
+          h.trace->fault = "the format has no data edit descriptor left for it";
+        }
+        return ReadStatus::error;
+      }
       if (!h.nextRecord()) return ReadStatus::end;
       cur.revert();
       continue;
     }
-    if (!readField(h, *n, cur.modes, targets.next(), f.acceptsNonFinite())) return ReadStatus::error;
+    const std::size_t start = h.pos;
+    const int record = h.record;
+    const Target target = targets.next();
+    const bool read = readField(h, *n, cur.modes, target, f.acceptsNonFinite());
+    if (h.trace != nullptr) {
+      noteField(h, item, start, record, *n);
+      if (!read) {
+        h.trace->failedItem = static_cast<int>(item);
+        h.trace->fault = conversionFault(*n, target, ReadTrace::text(h.rec, h.trace->fields.back()));
+      }
+    }
+    if (!read) return ReadStatus::error;
+    ++item;
   }
   const Node* n = nullptr;
   if (cur.next(h, false, n) == Stop::Halt) return ReadStatus::end;
@@ -773,9 +892,11 @@ void writeField(std::string& field, const Format& f, const Node& n, const Modes&
 
 }  // namespace
 
-ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items) {
+ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items,
+                     ReadTrace* trace) {
   ReadHandler h;
   h.rec = record;
+  h.trace = trace;
   return readWith(f, h, items);
 }
 
@@ -855,3 +976,25 @@ std::string listItems(std::span<const OutItem> items) {
 }
 
 }  // namespace quelt::fortran_format_detail
+
+namespace quelt {
+
+const ReadField* ReadTrace::field(std::size_t item) const {
+  for (const ReadField& f : fields) {
+    if (f.item == item) return &f;
+  }
+  return nullptr;
+}
+
+std::string ReadTrace::text(std::string_view record, const ReadField& field) {
+  const auto start = static_cast<std::size_t>(std::max(field.firstColumn - 1, 0));
+  const auto width = static_cast<std::size_t>(std::max(field.width, 0));
+  std::string out(width, ' ');
+  if (start < record.size()) {
+    const std::size_t n = std::min(width, record.size() - start);
+    std::copy_n(record.data() + start, n, out.begin());
+  }
+  return out;
+}
+
+}  // namespace quelt

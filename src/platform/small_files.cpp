@@ -112,13 +112,13 @@ void SmallFiles::replace(const std::filesystem::path& host, const std::string& n
   if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
   if (hook) hook(name);
   // The names are exchanged in one step where a regular file stands at the name (the temporary
-  // name then holds the old text, removed at the next call): unlike a rename over the file, the
-  // exchange does not have the file system put the new file's blocks on the disk at once, which
-  // would cost a sync at every data set. Anything else there (nothing yet, a link) is replaced by a
-  // plain rename.
+  // name then holds the old text, removed at once): unlike a rename over the file, the exchange
+  // does not have the file system put the new file's blocks on the disk at once, which would cost a
+  // sync at every data set. Anything else there (nothing yet, a link) is replaced by a plain rename.
   const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
                                                             host.c_str(), RENAME_EXCHANGE) == 0;
   if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  if (exchanged) removeRegularFile(temporary);
   if (durable) syncFolderOf(host);
 }
 

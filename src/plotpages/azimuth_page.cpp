@@ -1,5 +1,6 @@
 #include <array>
 #include <span>
+#include <vector>
 
 #include "mapexport/export_event.h"
 #include "platform/missing_value.h"
@@ -27,11 +28,14 @@ void writeRoseFile(PageCall& call) {
   const Format record("(I5,3(A1,F10.5))");
   const char tab = '\t';
   const double half = roseBinWidth / 2.0;
+  std::vector<RoseRow>& rows = call.state.roseRows;
+  rows.clear();
   for (double turn : {0.0, 180.0}) {
     for (int i = 0; i <= bins.lastBin; ++i) {
       const double direction = bins.centre[i] + turn;
       call.units.write(kRoseFileUnit, record, bins.count[i], tab, direction, tab, direction - half, tab,
                        direction + half);
+      rows.push_back({bins.count[i], direction});
     }
   }
   call.units.close(kRoseFileUnit);
@@ -41,10 +45,11 @@ void writeRoseFile(PageCall& call) {
 
 void writeAzimuthPage(PageCall& call) {
   PageState& st = call.state;
-  HistogramBins& bins = call.work.bins;
 
   st.azimuthListFile = perEventFileName(call, "H_", "azi_", "bst_", "xls");
   writeRoseFile(call);
+  const std::vector<double> azimuths = panelValues(call, st.azimuthListFile.used(), kAzimuthListingUnit,
+                                                   std::span<const double>(call.event.sampleAzimuth));
   const std::string pageName = pageNameOf(call, "H_", "azi_", "azimuth_histogram.ps");
 
   const std::array<double, 4> binWidth{1.0, 2.0, 5.0, 10.0};
@@ -61,9 +66,10 @@ void writeAzimuthPage(PageCall& call) {
 
   const std::string histogramPath(call.texts.histogramPath.used());
   for (int k = 0; k < 4; ++k) {
-    HISTOGRAM(binWidth[k], 0.0, 180.0, std::span<const double>(call.event.sampleAzimuth), call.samples,
-              kPresentLimit, bins);
-    const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
+    const int peak =
+        drawnPeakCount(azimuths, optionValue(zeroText), optionValue(halfText), optionValue(binWidthText[k]));
+    const CountAxis axis = BIN(peak, 1.0, call.console);
+    const CountAxis roseAxis = BIN(drawnRoseSector(st.roseRows, binWidth[k]), 1.0, call.console);
 
     if (k == 0)
       CARDPOSITION(call.units, batch.unit, 2.0, 2.0);
@@ -85,7 +91,7 @@ void writeAzimuthPage(PageCall& call) {
     rose.histogramPath = histogramPath;
     rose.roseFile = st.roseFile.used();
     rose.binWidth = binWidth[k];
-    rose.countAxisTop = axis.topInt;
+    rose.countAxisTop = roseAxis.topInt;
     rose.zeroText = zeroText;
     rose.fullText = fullText;
     rose.ending = k == 3 ? "r -S2.7  -G255/0/0 -W1/0/0/0 -T -O >> temp.ps"

@@ -1,20 +1,25 @@
 // Density page: the low frame (regional inset with the epicentre, the azimuth rose and histogram)
 // and the maps (two 3-D views of the density grid and the density map).
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mapexport/export_event.h"
 #include "mapexport/setmigmt.h"
 #include "platform/missing_value.h"
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "plotpages/bootstrap_page_work.h"
 #include "plotpages/histogram_panels.h"
 #include "plotpages/page_call.h"
 #include "plotpages/page_steps.h"
 #include "plotscripts/batch_text.h"
 #include "plotscripts/cardposition.h"
+#include "plotscripts/map_region.h"
 #include "plotscripts/setting_bat.h"
 #include "run/run_parameters.h"
 
@@ -34,8 +39,9 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, ruleLine());
 
   CARDPOSITION(u, unit, 2.0, 1.5);
-  u.writeLine(unit, "pscoast -R" + insetRegion(e.longitude, e.latitude) +
-                        " -B%framer% -J%pror% -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
+  const MapFrame inset = insetFrame(e.longitude, e.latitude);
+  u.writeLine(unit, "pscoast -R" + inset.region + " -B%framer% -J" + inset.projection +
+                        " -Di -W1/0/0/0 -Na1 -S0/100/220 -G220/220/220 -O -K >> temp.ps");
   u.writeLine(unit, "rem Symbol (on Italy map)");
   const std::string gmtPath(call.texts.gmtPath.used());
   const PathText epicentreFile = perEventFileName(call, "F_", "ep_", "---", "gmt");
@@ -49,15 +55,21 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
   u.writeLine(unit, "REM low frame: rose and histogram plot");
   u.writeLine(unit, "REM");
 
-  HistogramBins& bins = call.work.bins;
-  HISTOGRAM(1.0, 0.0, 180.0, std::span<const double>(e.sampleAzimuth), call.samples, kPresentLimit, bins);
-  const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
   // The rose file and the azimuth listing are named by the azimuth page of this earthquake; without
   // that page the two panels are left out.
   const bool panels = isPresent(e.azimuth) && st.azimuthPage;
   const std::string zeroText = blankFreeNumber(0.0, 9, 5);
   const std::string halfText = blankFreeNumber(180.0, 9, 5);
   const std::string fullText = blankFreeNumber(360.0, 9, 5);
+  const std::string binText = blankFreeNumber(1.0, 9, 5);
+  const std::vector<double> azimuths = panels
+                                           ? panelValues(call, st.azimuthListFile.used(), kAzimuthListingUnit,
+                                                         std::span<const double>(e.sampleAzimuth))
+                                           : std::vector<double>{};
+  const CountAxis axis =
+      BIN(drawnPeakCount(azimuths, optionValue(zeroText), optionValue(halfText), optionValue(binText)), 1.0,
+          call.console);
+  const CountAxis roseAxis = BIN(drawnRoseSector(st.roseRows, 1.0), 1.0, call.console);
   const std::string histogramPath(call.texts.histogramPath.used());
 
   CARDPOSITION(u, unit, 6.3, 0.7);
@@ -66,7 +78,7 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
     rose.histogramPath = histogramPath;
     rose.roseFile = st.roseFile.used();
     rose.binWidth = 1.0;
-    rose.countAxisTop = axis.topInt;
+    rose.countAxisTop = roseAxis.topInt;
     rose.zeroText = zeroText;
     rose.fullText = fullText;
     rose.ending = "r -S2.2  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps";
@@ -82,8 +94,7 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
     histogram.countAxisTop = axis.top;
     histogram.axisFrame = std::string(kFrameSouthEast) + zeroText + "/" + halfText + "/";
     histogram.countRangeTop = axis.topInt;
-    histogram.frameAndEnding =
-        " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + blankFreeNumber(1.0, 9, 5) + " -O -K >> temp.ps";
+    histogram.frameAndEnding = " -JX5/5 -G255/0/0 -L0.5p -Z0 -W" + binText + " -O -K >> temp.ps";
     writeHistogramPanel(u, unit, histogram);
   }
   u.writeLine(unit, ruleLine());
@@ -91,10 +102,28 @@ void writeDensityPagePanels(PageCall& call, const PageBatch& batch) {
 
 namespace {
 
+// Where the maps of the high frames stand (cm on the sheet, from the panel shifts of the page) and
+// how far they may reach: the two 3-D views on the sheet (29.7) even seen from above (the view from
+// 15 degrees shows less of their height), the density map below the top of its frame at 19.0 and
+// within its right edge at 20.5.
+constexpr double kViewWidth = 4.3;
+constexpr double kViewHeight = kSheetLongSide - 20.5;
+constexpr double kDensityMapHeight = 19.0 - 8.4;
+constexpr double kDensityMapRight = 20.5;
+constexpr double kDensityMapX = 6.3;  // before the shift that GMTMAPDIM returns
+
+// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches.
+GeoExtent viewRegion(const PageState& st) {
+  return mercatorRegion({st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax}, 0.1);
+}
+
 void writeViewLines(PageCall& call, int unit, const std::string& view, const std::string& mapWidth) {
   const PageState& st = call.state;
   const int elevation = 15;
-  const std::string limits = st.lonMinText + "/" + st.lonMaxText + "/" + st.latMinText + "/" + st.latMaxText;
+  const GeoExtent region = viewRegion(st);
+  const std::string limits = regionLimitText(region.west, 9, 5) + "/" + regionLimitText(region.east, 9, 5) +
+                             "/" + regionLimitText(region.south, 9, 5) + "/" +
+                             regionLimitText(region.north, 9, 5);
   const std::string rose = " -T" + st.roseLongitudeText + "/" + st.roseLatitudeText + "/3 -O -K >> temp.ps";
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   call.units.write(unit, Format("(A,I4.4,A)"),
@@ -126,7 +155,8 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   std::string widthText;
   double xOut = 0.0;
   double yOut = 0.0;
-  double width = 4.3;
+  const double viewWidth = mercatorWidth(kViewWidth, kViewHeight, viewRegion(st));
+  double width = viewWidth;
   u.writeLine(unit, "REM parallel azimuth direction");
   GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
             widthText, xOut, yOut);
@@ -134,7 +164,7 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   writeViewLines(call, unit, st.viewAzimuthText, widthText);
 
   u.writeLine(unit, "REM perpendicular azimuth direction");
-  width = 4.3;
+  width = viewWidth;
   GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
             widthText, xOut, yOut);
   CARDPOSITION(u, unit, 10.0, 0.0);
@@ -146,7 +176,18 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   width = 7.8;
   double mapXOffset = 0.0;
   yOut = 0.0;
-  GMTMAPDIM(width, 1, 6, -5.3, 0.0, st.west, st.east, st.south, st.north, widthText, mapXOffset, yOut);
+  const GeoExtent& region = st.region;
+  GMTMAPDIM(width, 1, 6, -5.3, 0.0, region.west, region.east, region.south, region.north, widthText,
+            mapXOffset, yOut);
+  // The width as written (F6.1), narrowed where the map would leave its frame.
+  const double written = std::round(width * 10.0) / 10.0;
+  const double fitting = mercatorWidth(std::min(written, kDensityMapRight - (kDensityMapX + mapXOffset)),
+                                       kDensityMapHeight, region);
+  if (fitting != written) {
+    width = fitting;
+    GMTMAPDIM(width, 0, 6, 0.0, 0.0, region.west, region.east, region.south, region.north, widthText, xOut,
+              yOut);
+  }
   CARDPOSITION(u, unit, mapXOffset - 6.5, -12.1);
 
   const std::string limits = st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;

@@ -65,23 +65,23 @@ void makeRegion(PageCall& call) {
   st.lonMin = lonMin;
   st.lonMax = lonMax;
   st.latRange = latRange;
-  st.west = lonMin - 0.2;
-  st.east = lonMax + 0.2;
-  st.south = latMin - 0.2;
-  st.north = latMax + 0.2;
-  st.westText = regionLimitText(st.west, 6, 2);
-  st.eastText = regionLimitText(st.east, 6, 2);
-  st.southText = regionLimitText(st.south, 6, 2);
-  st.northText = regionLimitText(st.north, 6, 2);
+  st.region = mercatorRegion({lonMin - 0.2, lonMax + 0.2, latMin - 0.2, latMax + 0.2}, 0.1);
+  st.westText = regionLimitText(st.region.west, 6, 2);
+  st.eastText = regionLimitText(st.region.east, 6, 2);
+  st.southText = regionLimitText(st.region.south, 6, 2);
+  st.northText = regionLimitText(st.region.north, 6, 2);
 }
 
 void makeTexts(PageCall& call) {
   PageState& st = call.state;
   const ExportEvent& e = call.event;
-  st.roseLatitudeText = regionLimitText(e.latitude + 0.005, 6, 2);
+  // The rose of the 3-D views and the scale bar of the density map within what the maps reach.
+  st.roseLatitudeText =
+      regionLimitText(std::clamp(e.latitude + 0.005, -kMercatorLatitudeLimit, kMercatorLatitudeLimit), 6, 2);
   st.roseLongitudeText = regionLimitText(st.sampleLonMax, 6, 2);
   st.scaleLongitudeText = regionLimitText((st.lonMin + st.lonMax) / 2.0, 6, 2);
-  st.scaleLatitudeText = regionLimitText(st.latMin - 0.2 + st.latRange / 6.0, 6, 2);
+  const GeoExtent& r = st.region;
+  st.scaleLatitudeText = regionLimitText(std::clamp(r.south + st.latRange / 6.0, r.south, r.north), 6, 2);
   if (e.azimuth > kPresentLimit) {
     st.viewAzimuthText = "000";
     st.viewNormalText = "090";

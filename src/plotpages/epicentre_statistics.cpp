@@ -115,7 +115,7 @@ bool writeEpicentreStatistics(PageCall& call) {
   int largest = 0;
   for (const auto& [where, count] : cells) largest = std::max(largest, count);
 
-  const Format row("(2(F12.8,A1),2(F8.3,A1),3(I5,A1))");
+  const Format row("(F13.8,A1,F12.8,A1,2(F8.3,A1),3(I5,A1))");
   const char tab = '\t';
   for (const auto& [where, count] : cells) {
     const auto [r, c] = where;

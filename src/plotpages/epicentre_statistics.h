@@ -11,8 +11,9 @@
 // when its latitude or its longitude is valid and it lies in the cell (edges lower + i x step, the
 // lower one included). The density list (HISTOGRAM folder, "H_epi_bst_" + method tag + date +
 // ".xls", kDensityListUnit) has one tab-separated line per occupied cell, rows from the bottom, columns
-// from the left: longitude and latitude of the cell centre (F12.8), percent of the fullest cell and
-// percent of all samples (F8.3), the count, the number of samples and the largest count (I5), each
+// from the left: longitude (F13.8, which holds every longitude from -999 to 9999 degrees: west of
+// 100 W a longitude needs the 13th column) and latitude (F12.8) of the cell centre, percent of the fullest
+// cell and percent of all samples (F8.3), the count, the number of samples and the largest count (I5), each
 // field followed by a TAB. Every sample that no cell takes gets three console lines ("!!" with its
 // number, F and its longitude and latitude; "Lla" and "Llo" with the grid limits).
 //

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "platform/console_io.h"
 #include "platform/program_stop.h"
@@ -95,6 +96,38 @@ CountAxis BIN(int peakCount, double scale, Console& console) {
     throw ProgramStop(kExitStopped, "count axis over range");
   }
   return axis;
+}
+
+int drawnPeakCount(std::span<const double> values, double west, double east, double width) {
+  if (!(width > 0.0) || !(east >= west)) return 0;
+  const double boxes = std::ceil((east - west) / width + 0.5);
+  if (!(boxes > 0.0 && boxes <= kMaxHistogramBin)) return 0;
+  std::vector<int> count(static_cast<std::size_t>(boxes), 0);
+  int peak = 0;
+  for (const double x : values) {
+    const double box = std::floor((x - west) / width);
+    if (!(box >= 0.0 && box < boxes)) continue;
+    peak = std::max(peak, ++count[static_cast<std::size_t>(box)]);
+  }
+  return peak;
+}
+
+int drawnRoseSector(std::span<const RoseRow> rows, double width) {
+  if (!(width > 0.0 && width <= 360.0)) return 0;
+  const int sectors = static_cast<int>(std::ceil(360.0 / width));
+  int longest = 0;
+  for (const double offset : {0.0, width / 2.0}) {
+    std::vector<int> sum(static_cast<std::size_t>(sectors), 0);
+    for (const RoseRow& row : rows) {
+      for (const double turn : {0.0, 180.0}) {
+        double direction = std::fmod(row.direction + turn + offset, 360.0);
+        if (direction < 0.0) direction += 360.0;
+        const int sector = std::min(static_cast<int>(direction / width), sectors - 1);
+        longest = std::max(longest, sum[static_cast<std::size_t>(sector)] += row.count);
+      }
+    }
+  }
+  return longest;
 }
 
 }  // namespace quelt

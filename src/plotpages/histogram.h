@@ -53,6 +53,25 @@ struct CountAxis {
 
 CountAxis BIN(int peakCount, double scale, Console& console);
 
+// What the histogram and rose panels draw, as GMT bins the values of their files, so that the
+// count axis of a panel stands above its tallest bar.
+//
+// pshistogram over the region west to east with bins of `width` (-W): bin k holds the values
+// west + k width <= x < west + (k + 1) width, k from 0 to CEIL((east - west) / width + 0.5) - 1;
+// a value in no bin is not drawn. The bins start at the west edge, not on the grid of HISTOGRAM.
+// Returns the tallest bar, 0 when no value is drawn.
+int drawnPeakCount(std::span<const double> values, double west, double east, double width);
+
+// psrose with sectors of `width` degrees (-A) and -T over the rows of a rose file (a count and its
+// direction): -T counts every row again at its direction + 180, each sector sums the counts of
+// the directions in it (taken modulo 360). Returns the longest sector, taken over sectors that
+// start at north and over sectors centred on it (GMT versions lay them either way).
+struct RoseRow {
+  int count = 0;
+  double direction = 0.0;  // degrees
+};
+int drawnRoseSector(std::span<const RoseRow> rows, double width);
+
 // INT of a double as the program's integer conversions give it: truncation toward zero, and the
 // smallest int for a NaN or a value outside the int range (an integer field then shows asterisks).
 int truncatedInt(double x);

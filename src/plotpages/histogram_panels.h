@@ -10,12 +10,15 @@
 //   "psrose " + histogram path + rose file + " -Ba10f10g", INT(bin width), "/10g10 -R", 0, "/",
 //   the count-axis top, "/" + the 0 and 360 texts + " -A", INT(bin width), the ending.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelt {
 
 class FileUnits;
+struct PageCall;
 
 struct HistogramPanel {
   std::string_view histogramPath;  // used as given (trimmed by the caller)
@@ -41,6 +44,15 @@ struct RosePanel {
 };
 
 void writeRosePanel(FileUnits& units, int unit, const RosePanel& panel);
+
+// The values a histogram panel draws: those of its sample listing (`file` in the earthquake's
+// HISTOGRAM folder, read back on `unit`) as GMT reads them, or, when the run wrote no listing, the
+// present values (below 998 in size) of `samples`.
+std::vector<double> panelValues(PageCall& call, std::string_view file, int unit,
+                                std::span<const double> samples);
+
+// The number that GMT reads from an option text such as "006.00000" or "-0008.70".
+double optionValue(std::string_view text);
 
 // Axis frame texts of the histogram panels.
 inline constexpr std::string_view kFrameWestSouth = ":\"Number\":WSne -R";

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapexport/export_event.h"
 #include "platform/missing_value.h"
@@ -22,7 +24,8 @@ struct QuantityPage {
   std::span<const double> samples;
   std::array<double, 8> binWidth;
   std::string_view sampleFilePiece;  // name piece of the sample listing
-  std::string_view pagePiece;        // name piece of the batch and the page
+  int listingUnit;
+  std::string_view pagePiece;  // name piece of the batch and the page
   int unit;
   MasterBatchKind kind;
   std::string_view pageFile;
@@ -45,24 +48,21 @@ constexpr std::array<Shift, 8> kFrameShifts = {{{2.0, 2.0},
                                                 {10.0, 0.0}}};
 
 void writeQuantityPage(PageCall& call, const QuantityPage& page) {
-  HistogramBins& bins = call.work.bins;
-  const int n = call.samples;
+  const PathText sampleFile = perEventFileName(call, "H_", page.sampleFilePiece, "bst_", "xls");
+  const std::vector<double> values = panelValues(call, sampleFile.used(), page.listingUnit, page.samples);
 
-  // Plotted range: whole numbers around the present samples.
+  // Plotted range: whole numbers around the values the panels draw.
   double lowest = kMissing;
   double highest = -kMissing;
-  for (int i = 0; i < n; ++i) {
-    const double v = page.samples[i];
-    if (isMissing(v)) continue;
+  for (const double v : values) {
     lowest = std::min(lowest, v);
     highest = std::max(highest, v);
   }
-  const double lower = static_cast<double>(truncatedInt(lowest));
+  const double lower = std::floor(lowest);
   double h = highest;
   if (static_cast<double>(truncatedInt(h - 0.5)) < h) h += 0.5;
   const double upper = static_cast<double>(truncatedInt(h + 0.5));
 
-  const PathText sampleFile = perEventFileName(call, "H_", page.sampleFilePiece, "bst_", "xls");
   const std::string pageName = pageNameOf(call, "H_", page.pagePiece, page.pageFile);
   const std::string minText = blankFreeNumber(lower, 9, 5);
   const std::string maxText = blankFreeNumber(upper, 9, 5);
@@ -73,8 +73,10 @@ void writeQuantityPage(PageCall& call, const QuantityPage& page) {
 
   const std::string histogramPath(call.texts.histogramPath.used());
   for (int k = 0; k < 8; ++k) {
-    HISTOGRAM(page.binWidth[k], lower, upper, page.samples, n, kPresentLimit, bins);
-    const CountAxis axis = BIN(bins.peakCount, 1.0, call.console);
+    const std::string widthText = blankFreeNumber(page.binWidth[k], 9, 5);
+    const int peak =
+        drawnPeakCount(values, optionValue(minText), optionValue(maxText), optionValue(widthText));
+    const CountAxis axis = BIN(peak, 1.0, call.console);
     CARDPOSITION(call.units, batch.unit, kFrameShifts[k].dx, kFrameShifts[k].dy);
     HistogramPanel panel;
     panel.histogramPath = histogramPath;
@@ -84,8 +86,8 @@ void writeQuantityPage(PageCall& call, const QuantityPage& page) {
     panel.countAxisTop = axis.top;
     panel.axisFrame = std::string(kFrameWestSouth) + minText + "/" + maxText + "/";
     panel.countRangeTop = axis.topInt;
-    panel.frameAndEnding = std::string(page.frameAndFill) + blankFreeNumber(page.binWidth[k], 9, 5) +
-                           (k == 7 ? " -O >> temp.ps" : " -O -K >> temp.ps");
+    panel.frameAndEnding =
+        std::string(page.frameAndFill) + widthText + (k == 7 ? " -O >> temp.ps" : " -O -K >> temp.ps");
     writeHistogramPanel(call.units, batch.unit, panel);
   }
 
@@ -105,6 +107,7 @@ void writeMagnitudePage(PageCall& call) {
   page.binWidth[6] = 0.5;
   page.binWidth[7] = 1.0;
   page.sampleFilePiece = "mag_";
+  page.listingUnit = kMagnitudeListingUnit;
   page.pagePiece = "mag_";
   page.unit = kMagnitudePageUnit;
   page.kind = MasterBatchKind::magnitudeHistogram;
@@ -120,6 +123,7 @@ void writeDepthPage(PageCall& call) {
   page.samples = std::span<const double>(call.event.sampleDepth);
   page.binWidth = {0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 25.0};
   page.sampleFilePiece = "epi_dep_";
+  page.listingUnit = kDepthListingUnit;
   page.pagePiece = "dep_";
   page.unit = kDepthPageUnit;
   page.kind = MasterBatchKind::depthHistogram;

@@ -6,9 +6,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapexport/event_texts.h"
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
+#include "plotpages/histogram.h"
 #include "plotscripts/plot_units.h"
 
 namespace quelt {
@@ -55,18 +58,18 @@ struct PageState {
   PathText densityListFile;  // with ".xls"
   PathText latitudeListFile;
   PathText longitudeListFile;
-  std::string latMinText, latMaxText, lonMinText, lonMaxText;  // F9.5, blank-free
 
   // Azimuth page (made only when the azimuth spread is present).
   bool azimuthPage = false;
   PathText azimuthListFile;
   PathText roseFile;
+  std::vector<RoseRow> roseRows;  // the rows of the rose file, as written
 
   // Density page.
   double latMin = 0.0, latMax = 0.0, lonMin = 0.0, lonMax = 0.0;  // after widening, before the margin
   double latRange = 0.0;                                          // before widening
-  double west = 0.0, east = 0.0, south = 0.0, north = 0.0;        // with the margin
-  std::string westText, eastText, southText, northText;           // F6.2, blank-free
+  GeoExtent region;                                      // with the margin, as far as a Mercator map reaches
+  std::string westText, eastText, southText, northText;  // F6.2, blank-free
   std::string roseLongitudeText, roseLatitudeText, scaleLongitudeText, scaleLatitudeText;
   std::string viewAzimuthText, viewNormalText;
   FixedText<300> densityGridFile;

@@ -1,12 +1,16 @@
 #include "plotscripts/batch_text.h"
 
+#include "platform/name_characters.h"
+
 namespace quelt {
 
 namespace {
 
-bool control(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code < 0x20 || code == 0x7F;
+// Each byte of a control character (platform/name_characters.h) as "_".
+std::string withoutControls(std::string_view text) {
+  std::string out(text);
+  replaceControlCharacters(out, '_');
+  return out;
 }
 
 bool operatorCharacter(char c) { return c == '&' || c == '|' || c == '<' || c == '>' || c == '^'; }
@@ -14,9 +18,9 @@ bool operatorCharacter(char c) { return c == '&' || c == '|' || c == '<' || c ==
 }  // namespace
 
 std::string batchCommentText(std::string_view text) {
-  std::string out(text);
+  std::string out = withoutControls(text);
   for (char& c : out) {
-    if (control(c) || operatorCharacter(c) || c == '%' || c == '"') c = '_';
+    if (operatorCharacter(c) || c == '%' || c == '"') c = '_';
   }
   return out;
 }
@@ -24,11 +28,7 @@ std::string batchCommentText(std::string_view text) {
 std::string batchEchoText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (control(c)) {
-      out += '_';
-      continue;
-    }
+  for (char c : withoutControls(text)) {
     if (operatorCharacter(c) || c == '"') out += '^';
     if (c == '%') out += '%';
     out += c;

@@ -57,7 +57,10 @@ std::string dataFile(const FixedText<300>& dataName, std::string_view extension)
 
 void writePage(FileUnits& units, const PageLayout& p) {
   const int unit = p.batchUnit;
-  const MapRegion region = mapRegion(p.margin, p.west, p.east, p.south, p.north, p.drawn);
+  MapRegion region = mapRegion(p.margin, p.west, p.east, p.south, p.north, p.drawn);
+  // The first coastline starts the page at the sheet's origin.
+  if (p.fixedWidth17) region.width = 17.0;
+  fitMapOnSheet(region, 0.0);
   const std::string palette = paletteName16(p.paletteName);
 
   if (p.orientationSwitch) {
@@ -67,11 +70,7 @@ void writePage(FileUnits& units, const PageLayout& p) {
   units.writeLine(unit, "del temp.ps");
   CARDPOSITION(units, unit, 1.0, 1.0);
 
-  std::string width = "17";
-  if (!p.fixedWidth17) {
-    width = std::to_string(region.width);
-    width.insert(0, 3 - width.size(), '0');
-  }
+  const std::string width = p.fixedWidth17 && region.width == 17.0 ? "17" : mapWidthText(region.width);
   units.writeLine(
       unit, "pscoast -R" + regionText(region) + " -Ba1f1g1 -JM" + width + " -Di -A4 -W1/0/0/0 -K > temp.ps");
 

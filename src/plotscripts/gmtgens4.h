@@ -9,7 +9,9 @@
 // layers. Lines, in order: "gmtset PAGE_ORIENTATION portrait|landscape" (only with the
 // orientation switch, gmtEnvEnabled), "del temp.ps", the panel placement (CARDPOSITION 1.0, 1.0),
 // the first coastline ("pscoast -R" region " -Ba1f1g1 -JM" width " -Di -A4 -W1/0/0/0 -K > temp.ps";
-// GMTGEN4 always -JM17, the others the width of the region's shape as three digits), the depth
+// GMTGEN4 -JM17, the others the width of the region's shape as three digits; narrower, with its
+// tenth, where the map would not stand on the sheet: the first coastline starts the page at the
+// sheet's origin), the depth
 // palette lines (GMTPALDEPTH), the relief (GMTPLOTDEM), the second coastline, the layer(s), the
 // closing coastline (-O without -K), "del " + the palette name, and WRITEGS for the page name.
 // Shape, width and region: plotscripts/map_region.h; names and option texts: plot_names.h.
@@ -23,8 +25,8 @@
 #include <array>
 #include <string_view>
 
-#include "methods/geo_extent.h"
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 

@@ -26,6 +26,9 @@ const Format kPointEcho("(A,2(F9.3,2X),F4.1,2X,A,2X,2A)");
 
 constexpr std::string_view kPstext = "pstext text.txt -R -Jx1 -O -K >> temp.ps";
 
+// The map stands above the legend strip: its origin is 3 cm above the sheet's lower edge.
+constexpr double kMapOriginY = 3.0;
+
 // The fixed legend symbol option "-Sc0.3 !".
 constexpr std::string_view kLegendSymbol = "-Sc0.3 !";
 
@@ -126,7 +129,8 @@ void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& s, FixedText<300>& pa
   int pageNameLength = 0;
   int dataNameLength = 0;
   SETPQ(s, pageName, dataName, pageNameLength, dataNameLength);
-  const MapRegion region = mapRegion(s.margin, s.west, s.east, s.south, s.north);
+  MapRegion region = mapRegion(s.margin, s.west, s.east, s.south, s.north);
+  fitMapOnSheet(region, kMapOriginY);
 
   units.writeLine(unit, "del temp.ps");
   if (region.portrait) {
@@ -137,10 +141,8 @@ void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& s, FixedText<300>& pa
     units.writeLine(unit, "psbasemap -R0/21/0/29.7 -Jx1 -G255 -K > temp.ps");
   }
   if (s.classStyles != nullptr) GMTPALETTESPQ(units, *s.classStyles, unit);
-  CARDPOSITION(units, unit, 1.0, 3.0);
-  std::string width = std::to_string(region.width);
-  width.insert(0, 3 - width.size(), '0');
-  units.writeLine(unit, "pscoast -R" + regionText(region) + " -Ba1f1g1 -JM" + width +
+  CARDPOSITION(units, unit, 1.0, kMapOriginY);
+  units.writeLine(unit, "pscoast -R" + regionText(region) + " -Ba1f1g1 -JM" + mapWidthText(region.width) +
                             " -Di -A4 -W1/0/0/0 -O -K >> temp.ps");
   GMTPLOTDEM(units, s.demPath, pageName.view(), unit);
   units.writeLine(unit, "pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps");

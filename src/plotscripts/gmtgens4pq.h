@@ -15,7 +15,8 @@
 // first layer of "temp.ps"), the legend strip of the intensity classes (GMTPALETTESPQ: a grey
 // strip, the title I(MCS) and 21 entries NF, F, 2.0 to 11.0 drawn with the class styles), the
 // panel placement (CARDPOSITION 1.0, 3.0), the coastline map (region, shape and width as the map
-// pages take them, -O -K), the relief (GMTPLOTDEM), a second coastline, and, only when
+// pages take them, the width narrowed where the map would not stand on the sheet above that
+// origin, -O -K), the relief (GMTPLOTDEM), a second coastline, and, only when
 // `classLayers` is off, one psxy layer of the whole data file with the three option texts.
 // ADDPLOTPQ: per class 0 to 30 and per point in array order, the point into "temp.txt" with an
 // echo line (the name as batchEchoText gives it, so the echo stays one command) and a

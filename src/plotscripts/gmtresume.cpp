@@ -20,7 +20,7 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   const RunParameters& run = ctx.params;
   FileUnits& units = ctx.units;
   const std::string cards = cardsFolderPath(ctx);
-  writeSettingBat(units, cards, regionalMapLimits(run, work.drawn.regional));
+  writeSettingBat(units, cards, regionalMapFrame(run, work.drawn.regional));
   // The relief grid as one word of the gradient line, quoted when its path holds a blank.
   const std::string dem = batchWord(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
 

@@ -38,7 +38,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   const std::string stem = inputStem(run.inputFileName.view());
 
   // The settings batch and, with bootstrap on, the azimuth summary file.
-  writeSettingBat(units, cards, regionalMapLimits(run, work.drawn.regional));
+  writeSettingBat(units, cards, regionalMapFrame(run, work.drawn.regional));
   if (run.bootstrapEnabled) {
     const int unit = azimuthSummaryUnitOf(method);
     plotUnits[kAzimuthSummaryWord] = unit;
@@ -91,7 +91,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   line(makecptLine(run.anglePaletteRange.view(), "1/90/2", "palette_angle.cpt"));
   line(makecptLine(run.percentPaletteRange.view(), "0/100/5", "palette_percentage.cpt"));
   line(makecptLine(run.percentPaletteRange.view(), "0/100/10", "palette_epiperc.cpt"));
-  CARDPOSITION(units, unit, 1.8, 6.6);
+  CARDPOSITION(units, unit, 1.8, kRegionalMapOriginY);
   line(
       "pscoast -R%limits% -J%pro% -B%frame% -Dh -S0/100/220 -G220/220/220 -A400/0/4 -Na1 -W1/0/0/0 -O -K >> "
       "temp.ps");

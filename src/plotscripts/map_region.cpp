@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/fortran_format.h"
 #include "plotscripts/cardposition.h"
@@ -12,18 +13,21 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kLargestBound = 1.0e9;
+constexpr double kQuarterTurn = 0.7853981633974483;  // pi / 4
 
-// A whole number of degrees as an int; values beyond any region (the preset extremes of an empty
+// A whole number of degrees; values beyond any region (the preset extremes of an empty
 // extent) are held to +-1e9, and a value that is not a number counts as 0.
-int wholeDegrees(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp(value, -kLargestBound, kLargestBound));
+double wholeDegrees(double value) {
+  if (std::isnan(value)) return 0.0;
+  return std::trunc(std::clamp(value, -kLargestBound, kLargestBound));
 }
 
 // The nearest whole degree, halves upwards.
-int nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
+double nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
 
-int latitudeBound(int value) { return std::clamp(value, -90, 90); }
+double mercatorY(double latitude) {
+  return std::log(std::tan(kQuarterTurn + latitude * kRadiansPerDegree / 2.0));
+}
 
 // value / step as a number of steps; a quotient within a rounding error of a whole number is that
 // number (12.34 / 0.01 is 1234, not 1233.9999999999998).
@@ -40,26 +44,74 @@ MapRegion mapRegion(double margin, double west, double east, double south, doubl
   MapRegion r;
   r.dx = (east - west) * std::cos((south + north) / 2.0 * kRadiansPerDegree);
   r.dy = north - south;
-  r.bound = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
-             nearestDegree(north + margin)};
+  GeoExtent& b = r.bounds;
+  b = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
+       nearestDegree(north + margin)};
   const GeoExtent extent{west, east, south, north};
   if (!extent.empty()) {
     GeoExtent reach = extent;
     reach.add(drawn);
-    r.bound[0] = std::min(r.bound[0], wholeDegrees(std::floor(reach.west)));
-    r.bound[1] = std::max(r.bound[1], wholeDegrees(std::ceil(reach.east)));
-    r.bound[2] = std::min(r.bound[2], wholeDegrees(std::floor(reach.south)));
-    r.bound[3] = std::max(r.bound[3], wholeDegrees(std::ceil(reach.north)));
-    r.bound[2] = latitudeBound(r.bound[2]);
-    r.bound[3] = latitudeBound(r.bound[3]);
+    b.west = std::min(b.west, wholeDegrees(std::floor(reach.west)));
+    b.east = std::max(b.east, wholeDegrees(std::ceil(reach.east)));
+    b.south = std::min(b.south, wholeDegrees(std::floor(reach.south)));
+    b.north = std::max(b.north, wholeDegrees(std::ceil(reach.north)));
+    b = mercatorRegion(b, 1.0);
   }
   r.portrait = r.dx <= r.dy;
   if (r.portrait) {
-    r.width = (r.dy > 0.0 && r.dx / r.dy < 0.7) ? 13 : 17;
+    r.width = (r.dy > 0.0 && r.dx / r.dy < 0.7) ? 13.0 : 17.0;
   } else {
-    r.width = (r.dx > 0.0 && r.dy / r.dx < 0.7) ? 17 : 20;
+    r.width = (r.dx > 0.0 && r.dy / r.dx < 0.7) ? 17.0 : 20.0;
   }
   return r;
+}
+
+double sheetHeight(bool portrait) { return portrait ? kSheetLongSide : kSheetShortSide; }
+
+void fitMapOnSheet(MapRegion& region, double originY) {
+  region.width = mercatorWidth(region.width, sheetHeight(region.portrait) - originY, region.bounds);
+}
+
+GeoExtent mercatorRegion(GeoExtent region, double leastSpan) {
+  constexpr double limit = kMercatorLatitudeLimit;
+  GeoExtent& r = region;
+  r.south = std::clamp(r.south, -limit, limit);
+  r.north = std::clamp(r.north, -limit, limit);
+  if (!(r.south < r.north)) {
+    if (r.north >= limit) r.south = limit - leastSpan;
+    if (r.south <= -limit) r.north = -limit + leastSpan;
+  }
+  if (r.east - r.west > 360.0) {
+    const double middle = (r.west + r.east) / 2.0;
+    const bool whole = r.west == std::floor(r.west) && r.east == std::floor(r.east);
+    r.west = whole ? std::floor(middle - 180.0) : middle - 180.0;
+    r.east = r.west + 360.0;
+  }
+  return region;
+}
+
+double mercatorHeight(double width, const GeoExtent& region) {
+  const double span = (region.east - region.west) * kRadiansPerDegree;
+  if (!(span > 0.0)) return std::numeric_limits<double>::infinity();
+  return width * (mercatorY(region.north) - mercatorY(region.south)) / span;
+}
+
+double mercatorWidth(double width, double maxHeight, const GeoExtent& region) {
+  const double height = mercatorHeight(width, region);
+  if (!(height > maxHeight)) return width;
+  // Tenths from below: the text of the width is exact, and its map no taller than allowed.
+  const double tenths = std::floor(width * maxHeight / height * 10.0);
+  return std::max(tenths, 1.0) / 10.0;
+}
+
+std::string mapWidthText(double width) {
+  std::string text;
+  if (width == std::floor(width)) {
+    editInteger(text, static_cast<int>(width), 3, 3);
+  } else {
+    text = blankFreeNumber(width, 5, 1);
+  }
+  return text;
 }
 
 std::string regionBoundText(int value) {
@@ -73,8 +125,9 @@ std::string regionBoundText(int value) {
 }
 
 std::string regionText(const MapRegion& r) {
-  return regionBoundText(r.bound[0]) + "/" + regionBoundText(r.bound[1]) + "/" + regionBoundText(r.bound[2]) +
-         "/" + regionBoundText(r.bound[3]);
+  const GeoExtent& b = r.bounds;
+  const auto text = [](double bound) { return regionBoundText(static_cast<int>(bound)); };
+  return text(b.west) + "/" + text(b.east) + "/" + text(b.south) + "/" + text(b.north);
 }
 
 std::string regionLimitText(double value, int w, int d) {

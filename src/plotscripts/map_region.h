@@ -1,6 +1,6 @@
 #pragma once
 // Shape and region of a coastline map page (the map pages and the intensity-point page), and the
-// bounds and texts of every other region the pages write.
+// bounds, widths and texts of every other region the pages write.
 //
 // dx = (east - west) cos((south + north) / 2), dy = north - south (degrees, without the margin).
 // Portrait when dx <= dy. Map width (cm): portrait 17, or 13 when dy > 0 and dx / dy < 0.7;
@@ -13,29 +13,64 @@
 // degree at or beyond whatever the page draws: the extent itself and the `drawn` extent (a box or
 // an error figure that reaches beyond the margin, the bootstrap samples of an earthquake). The
 // longitudes of `drawn` are taken by whole turns nearest the extent, so a region across the 180th
-// meridian runs beyond 180 (or below -180) as the extent does. Latitudes stop at -90 and 90.
+// meridian runs beyond 180 (or below -180) as the extent does. Every page of these regions is a
+// Mercator map, so the bounds are then held as mercatorRegion says.
 //
 // A bound is written with four digits and leading zeros (I4.4) when it lies between 0 and 9999
 // (GMT reads 0179 as 179); a negative bound is written as a plain integer with its sign, so that
 // the -R option stays readable by GMT instead of turning into asterisks.
+//
+// Mercator pages. A Mercator map cannot reach a pole (it lies at infinity): its region stops at
+// kMercatorLatitudeLimit north and south. A map of w cm over the region is
+// w (y(north) - y(south)) / (east - west in radians) cm tall, y(phi) = ln tan(pi/4 + phi/2); the
+// pages keep their width rule where the map then stands on its sheet (A4, 21 by 29.7 cm, turned
+// for a landscape page) above the page's origin, and are narrowed otherwise, to the tenth of a
+// centimetre, until it does. What a page draws beyond the latitude limit is left out of it.
 
-#include <array>
 #include <string>
 
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 
+inline constexpr double kMercatorLatitudeLimit = 88.0;  // degrees north and south
+inline constexpr double kSheetShortSide = 21.0;         // cm, A4
+inline constexpr double kSheetLongSide = 29.7;
+
 struct MapRegion {
-  std::array<int, 4> bound{};  // west, east, south, north, whole degrees
+  GeoExtent bounds;  // whole degrees
   double dx = 0.0;
   double dy = 0.0;
   bool portrait = true;
-  int width = 17;  // cm
+  double width = 17.0;  // cm: the width rule, or less where the map would not stand on its sheet
 };
 
 MapRegion mapRegion(double margin, double west, double east, double south, double north,
                     const GeoExtent& drawn = {});
+
+// The height of the sheet of a portrait or a landscape page (cm).
+double sheetHeight(bool portrait);
+
+// `region.width` narrowed, where need be, so that the map stands on the sheet of the page's
+// orientation with its foot `originY` cm above the sheet's lower edge.
+void fitMapOnSheet(MapRegion& region, double originY);
+
+// A region that a Mercator page can draw: latitudes held to kMercatorLatitudeLimit north and south
+// (a region wholly beyond it becomes the strip of `leastSpan` degrees next to it) and longitudes to
+// at most one turn around their middle (whole degrees stay whole: the west bound is rounded down).
+GeoExtent mercatorRegion(GeoExtent region, double leastSpan);
+
+// The height (cm) of a Mercator map `width` cm wide over `region`; infinite for a region without
+// longitude span.
+double mercatorHeight(double width, const GeoExtent& region);
+
+// `width` where a Mercator map of that width over `region` is at most `maxHeight` cm tall, else the
+// largest width in tenths of a centimetre (at least 0.1) whose map is.
+double mercatorWidth(double width, double maxHeight, const GeoExtent& region);
+
+// The width of a -JM option: three digits with leading zeros for a whole width (017), else with
+// its tenth (004.7).
+std::string mapWidthText(double width);
 
 // One region bound or z limit as it goes into a -R option.
 std::string regionBoundText(int value);

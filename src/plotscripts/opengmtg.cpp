@@ -165,10 +165,10 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
 
       SummaryMapPageSpec page;
       page.margin = pageMargin;
-      page.west = run.geoExtent[kMinLongitude];
-      page.east = run.geoExtent[kMaxLongitude];
-      page.south = run.geoExtent[kMinLatitude];
-      page.north = run.geoExtent[kMaxLatitude];
+      page.west = run.geoExtent.west;
+      page.east = run.geoExtent.east;
+      page.south = run.geoExtent.south;
+      page.north = run.geoExtent.north;
       page.drawn = set.drawn(f);
       page.inputFileName = run.inputFileName.view();
       page.stemLength = inputStemLength(run.inputFileName.view());

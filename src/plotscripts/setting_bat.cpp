@@ -5,6 +5,7 @@
 #include "platform/file_units.h"
 #include "platform/paths.h"
 #include "platform/unit_numbers.h"
+#include "plotscripts/cardposition.h"
 #include "plotscripts/map_region.h"
 #include "plotscripts/plot_batches.h"
 #include "run/run_context.h"
@@ -23,16 +24,21 @@ std::string folderPath(const RunContext& ctx, const FolderText& folder) {
 constexpr GeoExtent kRegionalFrame{6.0, 20.0, 35.0, 48.0};
 constexpr std::string_view kRegionalFrameText = "06/20/35/48";
 constexpr GeoExtent kInsetFrame{6.0, 19.0, 36.0, 48.0};
-constexpr double kInsetMargin = 6.0;  // degrees around an epicentre outside the inset frame
+constexpr double kInsetMargin = 6.0;        // degrees around an epicentre outside the inset frame
+constexpr double kRegionalMapWidth = 17.8;  // cm, "pro"
+constexpr double kInsetWidth = 4.5;         // cm, "pror"
 
 bool holds(const GeoExtent& frame, const GeoExtent& extent) {
   const GeoExtent e = extent.around((frame.west + frame.east) / 2.0);
   return e.west >= frame.west && e.east <= frame.east && e.south >= frame.south && e.north <= frame.north;
 }
 
-constexpr std::array<std::string_view, 7> kSettingLines = {
-    "set \"orientdim=0/21/0/29.7",     "set \"pro=M17.8\"",           "set \"frame=a0.5f0.5g0.5WSne\"",
-    "set \"frameb=a0.5f0.5g0.5nESw\"", "set \"limitsr=06/19/36/48\"", "set \"pror=M4.5\"",
+constexpr std::array<std::string_view, 6> kSettingLines = {
+    "set \"orientdim=0/21/0/29.7",
+    "set \"frame=a0.5f0.5g0.5WSne\"",
+    "set \"frameb=a0.5f0.5g0.5nESw\"",
+    "set \"limitsr=06/19/36/48\"",
+    "set \"pror=M4.5\"",
     "set \"framer=a1f1g1WSne\"",
 };
 
@@ -49,28 +55,38 @@ void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   units.endfile(unit);
 }
 
-void writeSettingBat(FileUnits& units, std::string_view cardsPath, std::string_view regionalLimits) {
-  openPlotFile(units, kCardFileOrSettingBatUnit, std::string(cardsPath) + "SETTING.BAT");
-  units.writeLine(kCardFileOrSettingBatUnit, kSettingLines[0]);
-  units.writeLine(kCardFileOrSettingBatUnit, "set \"limits=" + std::string(regionalLimits) + "\"");
-  for (std::size_t k = 1; k < kSettingLines.size(); ++k)
-    units.writeLine(kCardFileOrSettingBatUnit, kSettingLines[k]);
-  units.close(kCardFileOrSettingBatUnit);
+void writeSettingBat(FileUnits& units, std::string_view cardsPath, const MapFrame& regional) {
+  const int unit = kCardFileOrSettingBatUnit;
+  openPlotFile(units, unit, std::string(cardsPath) + "SETTING.BAT");
+  units.writeLine(unit, kSettingLines[0]);
+  units.writeLine(unit, "set \"limits=" + regional.region + "\"");
+  units.writeLine(unit, "set \"pro=" + regional.projection + "\"");
+  for (std::size_t k = 1; k < kSettingLines.size(); ++k) units.writeLine(unit, kSettingLines[k]);
+  units.close(unit);
 }
 
-std::string regionalMapLimits(const RunParameters& run, const GeoExtent& drawn) {
-  GeoExtent reach{run.geoExtent[kMinLongitude], run.geoExtent[kMaxLongitude], run.geoExtent[kMinLatitude],
-                  run.geoExtent[kMaxLatitude]};
+MapFrame regionalMapFrame(const RunParameters& run, const GeoExtent& drawn) {
+  GeoExtent reach = run.geoExtent;
   reach.add(drawn);
-  if (reach.empty() || holds(kRegionalFrame, reach)) return std::string(kRegionalFrameText);
-  return regionText(mapRegion(1.0, reach.west, reach.east, reach.south, reach.north));
+  GeoExtent region = kRegionalFrame;
+  MapFrame frame{std::string(kRegionalFrameText), ""};
+  if (!reach.empty() && !holds(kRegionalFrame, reach)) {
+    const MapRegion own = mapRegion(1.0, reach.west, reach.east, reach.south, reach.north);
+    region = own.bounds;
+    frame.region = regionText(own);
+  }
+  const double width = mercatorWidth(kRegionalMapWidth, kSheetLongSide - kRegionalMapOriginY, region);
+  frame.projection = "M" + blankFreeNumber(width, 4, 1);
+  return frame;
 }
 
-std::string insetRegion(double longitude, double latitude) {
+MapFrame insetFrame(double longitude, double latitude) {
   GeoExtent point;
   point.add(longitude, latitude);
-  if (point.empty() || holds(kInsetFrame, point)) return "%limitsr%";
-  return regionText(mapRegion(kInsetMargin, point.west, point.east, point.south, point.north));
+  if (point.empty() || holds(kInsetFrame, point)) return {"%limitsr%", "%pror%"};
+  const MapRegion own = mapRegion(kInsetMargin, point.west, point.east, point.south, point.north);
+  const double width = mercatorWidth(kInsetWidth, kInsetHeight, own.bounds);
+  return {regionText(own), width == kInsetWidth ? "%pror%" : "M" + blankFreeNumber(width, 3, 1)};
 }
 
 bool paletteRangeGiven(std::string_view cardText) {

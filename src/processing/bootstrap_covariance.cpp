@@ -135,20 +135,7 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
 }
 
 void widenMapExtent(RunParameters& run, double latitude, double longitude) {
-  std::array<double, 4>& x = run.geoExtent;
-  if (isPresent(std::fabs(latitude))) {
-    x[kMaxLatitude] = std::max(x[kMaxLatitude], latitude);
-    x[kMinLatitude] = std::min(x[kMinLatitude], latitude);
-  }
-  if (isPresent(std::fabs(longitude))) {
-    // Once the extent holds a longitude, a new one joins it the short way round, so that epicentres
-    // on both sides of the 180th meridian give a narrow extent across it.
-    const bool started = x[kMinLongitude] <= x[kMaxLongitude];
-    const double lon =
-        started ? unwrapLongitude(longitude, (x[kMinLongitude] + x[kMaxLongitude]) / 2.0) : longitude;
-    x[kMaxLongitude] = std::max(x[kMaxLongitude], lon);
-    x[kMinLongitude] = std::min(x[kMinLongitude], lon);
-  }
+  run.geoExtent.add(longitude, latitude);
 }
 
 }  // namespace quelt

@@ -7,6 +7,7 @@
 
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "processing/event_copy.h"
 #include "processing/event_state.h"
@@ -122,8 +123,12 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
                                        drawn->intensity[k], drawn->locality[k]);
   }
 
+  // The tag keeps the first 32 bytes of the locality, or fewer, blank-padded, so as not to cut a
+  // UTF-8 character in two: the bootstrap export names its folders and files after it.
+  std::string taggedLocality(wholeCharactersHead(locality, 32));
+  taggedLocality.resize(32, ' ');
   for (int sample = 1; sample <= run.bootstrapSamples; ++sample) {
-    header.locality = writeText(kSampleTag, sample, std::string_view(locality).substr(0, 32));
+    header.locality = writeText(kSampleTag, sample, taggedLocality);
     writeDataSetHeader(ctx.units, pass.sampleUnit, work.setup.scratch, event.eventId, header, size);
     ctx.random.fill(uniform);
     for (const double r : uniform) {

@@ -13,8 +13,9 @@
 // law letter). An empty later population falls back to the method-0 population.
 //
 // Each sample is a header record (the earthquake's header with the tag "B." + sample number in 5
-// digits + "_" + the first 32 characters of the locality, characters 33-39 of the locality as its
-// tail, a missing magnitude error written as 0) stating P points, followed by P points drawn with
+// digits + "_" + the first 32 bytes of the locality (fewer and blank-padded where the 32nd byte
+// would cut a UTF-8 character in two), characters 33-39 of the locality as its tail, a missing
+// magnitude error written as 0) stating P points, followed by P points drawn with
 // replacement from the population of P points: point min(P, INT(P R) + 1) for each of P fresh
 // uniform numbers R. An empty population (no point to draw from, not even the method-0 population)
 // draws no sample: the pass goes on as the bootstrap decision's pass with too few usable points

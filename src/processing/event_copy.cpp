@@ -50,8 +50,10 @@ Flow copyEventForMethodZero(RunContext& ctx, ProcessWork& work) {
   event.rejectedDataCount = 0;
   for (int i = 0; i < event.eventDataCount; ++i) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
-    if (!parseInputDataPoint(work.setup, work.inputRecord, points, i, work.inputRecordFault))
+    if (!parseInputDataPoint(work.setup, work.inputRecord, points, i, work.lastEarthquake, i + 1,
+                             work.inputRecordFault)) {
       return Flow::recordError;
+    }
     const auto k = static_cast<std::size_t>(i);
     const double lat = points.latitude[k];
     const double lon = points.longitude[k];

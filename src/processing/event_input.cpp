@@ -1,8 +1,16 @@
 #include "processing/event_input.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/console_io.h"
+#include "platform/file_units.h"
+#include "platform/missing_value.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
@@ -11,104 +19,400 @@ namespace quelt {
 
 namespace {
 
+// The items of the two lists, as the messages name them.
+constexpr std::array<std::string_view, 14> kHeaderItems = {"year",
+                                                           "month",
+                                                           "day",
+                                                           "hour",
+                                                           "minute",
+                                                           "second",
+                                                           "locality",
+                                                           "magnitude",
+                                                           "data count",
+                                                           "magnitude error",
+                                                           "epicentral intensity",
+                                                           "instrumental latitude",
+                                                           "instrumental longitude",
+                                                           "instrumental depth"};
+constexpr std::size_t kHeaderDataCount = 8;
+constexpr std::array<std::string_view, 4> kPointItems = {"latitude", "longitude", "intensity", "locality"};
+constexpr std::size_t kPointLatitude = 0;
+constexpr std::size_t kPointLongitude = 1;
+constexpr std::size_t kPointIntensity = 2;
+// The real items, which a number field may read from a range written for a value.
+constexpr std::array<std::size_t, 6> kHeaderRealItems = {7, 9, 10, 11, 12, 13};
+constexpr std::array<std::size_t, 3> kPointRealItems = {kPointLatitude, kPointLongitude, kPointIntensity};
+
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-bool accepted(ReadStatus status) { return status != ReadStatus::error; }
+std::string trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The shortest text that reads back as the value ("91", "-400.5").
+std::string shown(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
 
 // A text of the input file goes into every kind of file the run writes: cells of TAB-separated
 // tables, where a TAB, CR or LF would split or end a row, and text files that a reader may take
-// apart at any control character (a Windows text-mode reader stops at ^Z). Each control character
-// (the C0 bytes and DEL) is replaced by a blank as the text enters the run.
-void blankControlCharacters(std::string& text) {
-  for (char& c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) c = ' ';
-  }
+// apart at any control character (a Windows text-mode reader stops at ^Z, a UTF-8 reader may end a
+// line at NEL or U+2028). Each byte of a control character (the C0 bytes and DEL, and in UTF-8 the
+// C1 controls and the line and paragraph separators) is replaced by a blank as the text enters the
+// run, so that the record keeps its columns.
+void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
+
+// "columns 1-7, F7.3" (one column: "column 11, A1").
+std::string fieldPlace(const ReadField& f) {
+  std::string place = f.width == 1 ? "column " + std::to_string(f.firstColumn)
+                                   : "columns " + std::to_string(f.firstColumn) + "-" +
+                                         std::to_string(f.firstColumn + f.width - 1);
+  place += ", ";
+  place += f.descriptor;
+  place += std::to_string(f.width);
+  if (f.descriptor != 'I' && f.descriptor != 'A' && f.descriptor != 'L')
+    place += "." + std::to_string(f.decimals);
+  return place;
 }
 
-bool parseHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre) {
-  if (withHypocentre) {
-    return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
-                               h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity,
-                               h.instLatitude, h.instLongitude, h.instDepth));
+// Why a traced read failed, with the item's name, its columns and its text:
+// latitude (columns 1-7, F7.3): "4x.628": letters in a number.
+template <std::size_t N>
+std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
+                            std::string_view record) {
+  const auto item = static_cast<std::size_t>(std::max(trace.failedItem, 0));
+  const std::string name = item < N ? std::string(names[item]) : "item " + std::to_string(item + 1);
+  const ReadField* field = trace.field(item);
+  if (field == nullptr) return name + ": " + trace.fault;
+  return name + " (" + fieldPlace(*field) + "): \"" + trimmed(ReadTrace::text(record, *field)) +
+         "\": " + trace.fault;
+}
+
+// A number field reads "6-7" as 6E-7: a sign after the digits begins an exponent without its letter.
+// True for a field written so: digits (a point among them), a sign, digits.
+bool writtenAsRange(std::string_view field) {
+  std::string t;
+  for (char c : field) {
+    if (c != ' ' && c != '\t') t += c;
   }
-  return accepted(readRecord(format, record, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality,
-                             h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity));
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digit = false;
+  for (; i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.'); ++i) {
+    if (t[i] != '.') digit = true;
+  }
+  if (!digit || i >= t.size() || (t[i] != '+' && t[i] != '-')) return false;
+  ++i;
+  if (i >= t.size()) return false;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
+  return true;
+}
+
+template <std::size_t N, std::size_t M>
+std::string rangeFault(const std::array<std::string_view, N>& names, const std::array<std::size_t, M>& reals,
+                       const ReadTrace& trace, std::string_view record) {
+  for (std::size_t item : reals) {
+    const ReadField* field = trace.field(item);
+    if (field == nullptr) continue;
+    const std::string text = trimmed(ReadTrace::text(record, *field));
+    if (!writtenAsRange(text)) continue;
+    const std::string name(names[item]);
+    if (name.find("intensity") != std::string::npos) {
+      return name + " \"" + text + "\" (" + fieldPlace(*field) +
+             ") is written as a range, which a number field reads as an exponent: intermediate degrees "
+             "are written 6.5";
+    }
+    return name + " \"" + text + "\" (" + fieldPlace(*field) +
+           ") has a sign between its digits, which a number field reads as an exponent: a value is written "
+           "as one number, an exponent with its letter (5E-1)";
+  }
+  return {};
+}
+
+// The missing values of a coordinate: exactly 0, and the codes 998 to 999.999 in magnitude (999,
+// -999). A coordinate of 1000 or more is no code but a value that no place has.
+bool missingCoordinate(double value) {
+  const double magnitude = std::fabs(value);
+  return value == 0.0 || (!isPresent(magnitude) && magnitude < 1000.0);
+}
+
+// A latitude beyond -90 to 90 or a longitude beyond -360 to 360; the missing values pass.
+std::string coordinateFault(std::string_view prefix, double latitude, double longitude) {
+  const std::string what(prefix);
+  if (!missingCoordinate(latitude) && std::fabs(latitude) > 90.0) {
+    std::string fault = what + "latitude " + shown(latitude) + " is beyond -90 to 90: no place has it";
+    if (!missingCoordinate(longitude) && std::fabs(longitude) <= 90.0 && std::fabs(latitude) <= 360.0) {
+      fault += "; the " + what + "longitude field holds " + shown(longitude) +
+               ", which would be a valid latitude: latitude and longitude may be swapped";
+    }
+    return fault;
+  }
+  if (!missingCoordinate(longitude) && std::fabs(longitude) > 360.0)
+    return what + "longitude " + shown(longitude) + " is beyond -360 to 360: no place has it";
+  return {};
+}
+
+std::string intensityFault(std::string_view name, double intensity) {
+  if (!(intensity > kHighestIntensity)) return {};
+  return std::string(name) + " " + shown(intensity) +
+         " is beyond 12, the highest degree of the macroseismic scales";
+}
+
+// The values of a converted data point that are refused.
+std::string pointValueFault(double latitude, double longitude, double intensity) {
+  std::string fault = dataPointValueFault(latitude, longitude, intensity);
+  if (fault.empty()) fault = coordinateFault("", latitude, longitude);
+  if (fault.empty()) fault = intensityFault("intensity", intensity);
+  return fault;
+}
+
+struct PointValues {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double intensity = 0.0;
+  std::string locality = std::string(20, ' ');
+};
+
+// The data-point record converted with FORMATI and checked: empty when it is taken.
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
+  if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
+      ReadStatus::error) {
+    return conversionFault(kPointItems, trace, record);
+  }
+  std::string fault = rangeFault(kPointItems, kPointRealItems, trace, record);
+  if (fault.empty()) fault = pointValueFault(p.latitude, p.longitude, p.intensity);
+  return fault;
+}
+
+bool holdsPoint(const ReadTrace& trace, std::string_view record, std::size_t item) {
+  const ReadField* field = trace.field(item);
+  return field != nullptr && ReadTrace::text(record, *field).find('.') != std::string::npos;
+}
+
+void presetHeader(EventHeader& h) {
+  h.locality.assign(40, ' ');
+  h.magnitudeType.assign(4, ' ');
+  h.magnitude2Type.assign(4, ' ');
+  h.magnitude = h.magnitudeError = h.magnitude2 = h.magnitude2Error = h.epicentralIntensity = 0.0;
+  h.dataCount = 0;
+  h.instLatitude = h.instLongitude = h.instDepth = kMissing;
+}
+
+ReadStatus convertHeader(const Format& format, std::string_view record, EventHeader& h, bool withHypocentre,
+                         ReadTrace& trace) {
+  if (withHypocentre) {
+    return readRecordTraced(format, record, trace, h.year, h.month, h.day, h.hour, h.minute, h.second,
+                            h.locality, h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity,
+                            h.instLatitude, h.instLongitude, h.instDepth);
+  }
+  return readRecordTraced(format, record, trace, h.year, h.month, h.day, h.hour, h.minute, h.second,
+                          h.locality, h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity);
+}
+
+// The header's values that are refused once the record converted (its trace that of the longest
+// list read).
+std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTrace& trace,
+                        std::string_view record) {
+  const ReadField* count = trace.field(kHeaderDataCount);
+  if (count == nullptr || isBlank(ReadTrace::text(record, *count))) {
+    return "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
+           ": the field is empty: a header gives the number of data points that follow it (0 for none)";
+  }
+  if (h.dataCount < 0) {
+    return "data count " + std::to_string(h.dataCount) +
+           " is below 0: a header gives the number of data points that follow it";
+  }
+  std::string fault = rangeFault(kHeaderItems, kHeaderRealItems, trace, record);
+  if (fault.empty()) fault = headerValueFault(h, withHypocentre);
+  if (fault.empty()) fault = intensityFault("epicentral intensity", h.epicentralIntensity);
+  if (fault.empty() && withHypocentre)
+    fault = coordinateFault("instrumental ", h.instLatitude, h.instLongitude);
+  return fault;
+}
+
+// A date as the messages show it: 1997-09-26 02:40.
+std::string dateText(const EventHeader& h) {
+  return writeText(Format("(I4.4,'-',I2.2,'-',I2.2,1X,I2.2,':',I2.2)"), h.year, h.month, h.day, h.hour,
+                   h.minute);
+}
+
+// A record read as a data point that has the layout of an earthquake header: no decimal point in
+// the columns of its coordinates, and read as a header, a date that exists and a count of points.
+bool hasHeaderLayout(const ProcessSetup& setup, std::string_view record, const ReadTrace& pointTrace,
+                     EventHeader& asHeader) {
+  if (!setup.eventFormat) return false;
+  if (holdsPoint(pointTrace, record, kPointLatitude) || holdsPoint(pointTrace, record, kPointLongitude))
+    return false;
+  presetHeader(asHeader);
+  ReadTrace trace;
+  if (convertHeader(*setup.eventFormat, record, asHeader, false, trace) == ReadStatus::error) return false;
+  return asHeader.dataCount > 0 && headerFault(asHeader, false, trace, record).empty();
 }
 
 }  // namespace
 
-bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record,
-                      EventHeader& h) {
+InputRecords::InputRecords(FileUnits& units, int unit, std::string& record, int& linesRead)
+    : units_(units), unit_(unit), record_(record), linesRead_(linesRead) {}
+
+bool InputRecords::next() {
+  if (!units_.readLine(unit_, line_)) return false;
+  record_.assign(line_, 0, std::min(line_.size(), static_cast<std::size_t>(kInputRecordLength)));
+  record_.resize(kInputRecordLength, ' ');
+  ++linesRead_;
+  return true;
+}
+
+HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
+                                  const Format* intensityFormat, EventHeader& h,
+                                  const EarthquakeInInput& previous) {
+  HeaderRecord read;
+  if (!in.next()) return read;
+  const std::string_view first50 = std::string_view(in.record()).substr(0, 50);
+  if (isBlank(first50)) {
+    read.blankRecord = first50;
+    if (!in.next()) return read;
+  }
+  const std::string_view record = in.record();
+  presetHeader(h);
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  const bool parsed =
-      calibration ? parseHeader(format, record, h, run.attLetterGiven)
-                  : parseHeader(format, record, h, false) &&
-                        (!run.catalogueOptions[kCatalogueHead] || parseHeader(format, record, h, true));
+  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
+  ReadTrace trace;
+  read.outcome = HeaderRead::refused;
+  if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
+    read.fault = conversionFault(kHeaderItems, trace, record);
+  } else {
+    read.listRead = true;
+    if (!calibration && withHypocentre &&
+        convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
+      read.fault = conversionFault(kHeaderItems, trace, record);
+    } else {
+      read.fault = headerFault(h, withHypocentre, trace, record);
+    }
+  }
   blankControlCharacters(h.locality);
-  return parsed;
+  if (read.fault.empty()) {
+    read.outcome = HeaderRead::header;
+    return read;
+  }
+  // The earthquake before may have more points than it announces.
+  PointValues point;
+  ReadTrace pointTrace;
+  if (intensityFormat != nullptr && previous.headerLine > 0 &&
+      readPoint(*intensityFormat, record, point, pointTrace).empty() && !missingCoordinate(point.latitude) &&
+      !missingCoordinate(point.longitude) && holdsPoint(pointTrace, record, kPointLatitude)) {
+    read.fault += "; the record has the layout of a data point: the earthquake of line " +
+                  std::to_string(previous.headerLine) + ", which announces " +
+                  std::to_string(previous.announced) + " data points, may have more";
+  }
+  return read;
+}
+
+std::string inputFormatFault(std::string_view text, bool header, int columnsBefore) {
+  const std::size_t end = text.find_last_not_of(' ');
+  const std::string_view written =
+      end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  std::optional<Format> format;
+  try {
+    format.emplace(written);
+  } catch (const FormatError& e) {
+    return "the format cannot be read: " + e.reason() +
+           (e.column() > 0 ? " (column " + std::to_string(e.column() + columnsBefore) + ")" : std::string());
+  }
+  // A blank record converts with every field that can read its item: a failure is the format's.
+  const std::string blank(kInputRecordLength, ' ');
+  ReadTrace trace;
+  std::size_t required = 0;
+  if (header) {
+    auto h = std::make_unique<EventHeader>();
+    convertHeader(*format, blank, *h, true, trace);
+    required = kHeaderDataCount + 1;
+  } else {
+    PointValues p;
+    readRecordTraced(*format, blank, trace, p.latitude, p.longitude, p.intensity, p.locality);
+    required = kPointIntensity + 1;
+  }
+  if (trace.failedItem >= 0) {
+    const auto item = static_cast<std::size_t>(trace.failedItem);
+    const std::string name(header ? (item < kHeaderItems.size() ? kHeaderItems[item] : "item")
+                                  : (item < kPointItems.size() ? kPointItems[item] : "item"));
+    const ReadField* field = trace.field(item);
+    return "the format cannot read the " + name +
+           (field == nullptr ? std::string() : " (" + fieldPlace(*field) + ")") + ": " + trace.fault;
+  }
+  for (std::size_t item = 0; item < required; ++item) {
+    if (trace.field(item) == nullptr) {
+      return "the format gives the " + std::string(header ? kHeaderItems[item] : kPointItems[item]) +
+             " no field in the record";
+    }
+  }
+  return {};
 }
 
 bool readInputRecord(RunContext& ctx, ProcessWork& work) {
-  std::string line;
-  if (!ctx.units.readLine(ctx.params.unitWords.inputFile, line)) return false;
-  if (line.size() > static_cast<std::size_t>(kInputRecordLength)) line.resize(kInputRecordLength);
-  line.resize(kInputRecordLength, ' ');
-  work.inputRecord = std::move(line);
+  InputRecords in(ctx.units, ctx.params.unitWords.inputFile, work.inputRecord, work.progress.linesRead);
+  if (!in.next()) return false;
   work.inputRecordFault.clear();
-  ++work.progress.linesRead;
-  work.inputRecordLine = work.progress.linesRead;
+  work.inputRecordLine = in.line();
   return true;
 }
 
 Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
-  if (!readInputRecord(ctx, work)) return Flow::endOfInput;
-  const std::string_view first50 = std::string_view(work.inputRecord).substr(0, 50);
-  if (isBlank(first50)) {
-    ctx.units.writeList(run.unitWords.outfull, " Empty record: ", first50);
-    if (!readInputRecord(ctx, work)) return Flow::endOfInput;
-  }
+  work.inputRecordFault.clear();
+  if (!work.setup.eventFormat) return Flow::recordError;
+  InputRecords in(ctx.units, run.unitWords.inputFile, work.inputRecord, work.progress.linesRead);
+  EventHeader& h = work.event.header;
+  const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
+  const HeaderRecord read =
+      readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, h, work.lastEarthquake);
+  if (!read.blankRecord.empty())
+    ctx.units.writeList(run.unitWords.outfull, " Empty record: ", read.blankRecord);
+  if (read.outcome == HeaderRead::endOfInput) return Flow::endOfInput;
+  work.inputRecordLine = in.line();
   // The header record as the MATLAB table copies it; outfull.dat echoes the record as read.
   work.event.headerRecord = work.inputRecord;
   blankControlCharacters(work.event.headerRecord);
-
-  EventHeader& h = work.event.header;
-  h.locality.assign(40, ' ');
-  h.magnitudeType.assign(4, ' ');
-  h.magnitude2Type.assign(4, ' ');
-  h.magnitude2 = 0.0;
-  h.magnitude2Error = 0.0;
-  if (!work.setup.eventFormat) return Flow::recordError;
-  const Format& format = *work.setup.eventFormat;
-  const std::string_view record = work.inputRecord;
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  if (calibration) {
-    if (!parseEventHeader(run, format, record, h)) return Flow::recordError;
-  } else {
-    if (!parseHeader(format, record, h, false)) return Flow::recordError;
-    ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(), record.substr(0, 200));
-    if (run.catalogueOptions[kCatalogueHead] && !parseHeader(format, record, h, true))
-      return Flow::recordError;
-    blankControlCharacters(h.locality);
+  if (!calibration && read.listRead) {
+    ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(),
+                     std::string_view(work.inputRecord).substr(0, 200));
   }
-  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
-  work.inputRecordFault = headerValueFault(h, withHypocentre);
-  return work.inputRecordFault.empty() ? Flow::next : Flow::recordError;
+  if (read.outcome == HeaderRead::refused) {
+    work.inputRecordFault = read.fault;
+    return Flow::recordError;
+  }
+  work.lastEarthquake = {in.line(), h.dataCount};
+  return Flow::next;
 }
 
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
-                         std::string& fault) {
+                         const EarthquakeInInput& earthquake, int number, std::string& fault) {
   fault.clear();
   if (!setup.intensityFormat) return false;
+  PointValues p;
+  ReadTrace trace;
+  fault = readPoint(*setup.intensityFormat, record, p, trace);
+  blankControlCharacters(p.locality);
   const auto i = static_cast<std::size_t>(index);
-  std::string& locality = points.locality[i];
-  locality.assign(20, ' ');
-  const bool read = accepted(readRecord(*setup.intensityFormat, record, points.latitude[i],
-                                        points.longitude[i], points.intensity[i], locality));
-  blankControlCharacters(locality);
-  if (!read) return false;
-  fault = dataPointValueFault(points.latitude[i], points.longitude[i], points.intensity[i]);
+  points.latitude[i] = p.latitude;
+  points.longitude[i] = p.longitude;
+  points.intensity[i] = p.intensity;
+  points.locality[i] = p.locality;
+  EventHeader asHeader;
+  if (earthquake.headerLine > 0 && hasHeaderLayout(setup, record, trace, asHeader)) {
+    fault = "the earthquake of line " + std::to_string(earthquake.headerLine) + " announces " +
+            std::to_string(earthquake.announced) + " data points, but this record, read as its data point " +
+            std::to_string(number) +
+            ", has the layout of an earthquake header: no decimal point in the columns of the coordinates, "
+            "the date " +
+            dateText(asHeader) + " and a count of " + std::to_string(asHeader.dataCount) + " data points";
+  }
   return fault.empty();
 }
 

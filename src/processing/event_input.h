@@ -1,11 +1,19 @@
 #pragma once
 // The input file of earthquakes: one header record per earthquake followed by as many data-point
 // records as the header announces, parsed with the run-time formats of the FORMATE and FORMATI
-// cards. Every record is first read whole (at most 1000 characters, blank-padded) into
-// ProcessWork::inputRecord and counted in the input lines read (LN_REST). The texts taken from the
-// records (the localities of the earthquake and of its points, the header record that the MATLAB
-// table copies) have every control character (C0 byte or DEL) replaced by a blank, so that none
-// reaches a file the run writes; outfull.dat alone echoes a record as read.
+// cards. Every record is first read whole (at most 1000 characters, blank-padded) and counted in the
+// input lines read (LN_REST). The texts taken from the records (the localities of the earthquake and
+// of its points, the header record that the MATLAB table copies) have every byte of a control
+// character (C0 byte or DEL; in UTF-8 a C1 control, U+2028 or U+2029) replaced by a blank, so that
+// none reaches a file the run writes; outfull.dat alone echoes a record as read.
+//
+// A record is taken as written or refused at its line with the reason (the run then ends as an input
+// record error): a field that cannot be converted (named with its columns, its text and why), a
+// number written as a range ("6-7", which a number field reads as 6E-7), a value that the program's
+// records cannot hold or a date that does not exist, a coordinate that no place has (latitude
+// beyond -90 to 90, longitude beyond -360 to 360; 0 and 998 to 999.999 are the missing values), an
+// intensity above 12, a header without its data count, and a data-point record that has the layout
+// of a header (the earthquake before it announces more points than follow).
 
 #include <string>
 #include <string_view>
@@ -15,31 +23,72 @@
 namespace quelt {
 
 struct RunContext;
+class FileUnits;
+
+inline constexpr double kHighestIntensity = 12.0;  // the highest degree of the macroseismic scales
+
+// Records of the input file read one after another on `unit`, each cut or blank-padded to
+// kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).
+class InputRecords {
+ public:
+  InputRecords(FileUnits& units, int unit, std::string& record, int& linesRead);
+  // The next record; false at the end of the file (nothing counted then).
+  bool next();
+  const std::string& record() const { return record_; }
+  int line() const { return linesRead_; }
+
+ private:
+  FileUnits& units_;
+  int unit_;
+  std::string& record_;
+  int& linesRead_;
+  std::string line_;
+};
+
+enum class HeaderRead { header, endOfInput, refused };
+
+struct HeaderRecord {
+  HeaderRead outcome = HeaderRead::endOfInput;
+  std::string blankRecord;  // the first 50 columns of a blank record passed over before the header
+  bool listRead = false;    // the record converted with the first list (11 or 14 items)
+  std::string fault;        // why a refused record is refused
+};
+
+// The one reader of earthquake headers, for the method-0 pass and for the scans of the input file
+// before it (the intensity statistics, the earthquakes before a restart point): the next record, or
+// the one after it when its first 50 columns are blank; the header's values preset as the method-0
+// pass presets them (magnitudes, errors and epicentral intensity 0, the texts blank, the
+// instrumental hypocentre 999) and converted with the FORMATE format: 11 items, or 14 with the
+// instrumental hypocentre in a calibration run with a law letter; outside calibration runs, with the
+// HEAD card, a second time with 14 items. A format that ends before the list does is no error.
+// A refused header has its reason in `fault`; when it reads as a data point with FORMATI
+// (`intensityFormat`, may be null), the reason adds that the earthquake `previous` may have more
+// points than it announces.
+HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
+                                  const Format* intensityFormat, EventHeader& h,
+                                  const EarthquakeInInput& previous = {});
+
+// Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
+// cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
+// the value), it cannot read an item of its list into the item's kind (an L field for a number), or
+// it gives no field in the record to an item that every record has (a header up to its data count,
+// a data point up to its intensity); empty when it can read them.
+std::string inputFormatFault(std::string_view text, bool header, int columnsBefore);
 
 // Next record of the input file into work.inputRecord; false at the end of the file (nothing
 // counted then).
 bool readInputRecord(RunContext& ctx, ProcessWork& work);
 
-// Header read of the method-0 pass: the next record (one blank record before it is reported as
-// " Empty record: " and passed over), kept as the event's header record and parsed into
-// work.event.header: 11 items, or 14 with the instrumental hypocentre in a calibration run with a
-// law letter; outside calibration runs the console shows the "ooooo" line and the HEAD card parses
-// the record a second time with 14 items. A format that ends before the list does is no error.
-// A header whose values the program's records cannot hold, or whose date or time does not exist
-// (headerValueFault), is refused as a record that cannot be read, with the reason in
+// Header read of the method-0 pass: readEarthquakeHeader on the input file, with " Empty record: "
+// and the blank record passed over in outfull.dat, the header record kept for the MATLAB table and,
+// outside calibration runs, the "ooooo" console line. A refused header has its reason in
 // work.inputRecordFault. Returns next, endOfInput or recordError.
 Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 
-// Parses a header record into h as the header read does, without its console line (the scan of
-// the earthquakes before a restart point); false when a field cannot be converted.
-bool parseEventHeader(const RunParameters& run, const Format& format, std::string_view record,
-                      EventHeader& h);
-
-// Parses a data-point record with the FORMATI format into entry `index` of `points` (latitude,
-// longitude, intensity, 20-character locality); false when a field cannot be converted or the
-// format is not usable, and false with the reason in `fault` when a value is beyond what the
-// program's records hold (dataPointValueFault).
+// Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
+// format into entry `index` of `points` (latitude, longitude, intensity, 20-character locality);
+// false with the reason in `fault` when the record is refused (see the head of this file).
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
-                         std::string& fault);
+                         const EarthquakeInInput& earthquake, int number, std::string& fault);
 
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #include "processing/event_selection.h"
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "processing/excluded_event_list.h"
 #include "processing/zone_flags.h"
 #include "run/event_names.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -97,14 +99,14 @@ void buildDateTexts(EventWork& event) {
 
 void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
   const RunParameters& run = ctx.params;
-  const int last = work.progress.eventNumber;
+  const int last = processingWasOver(run) ? INT_MAX : work.progress.eventNumber;
   if (last <= 0 || !work.setup.eventFormat) return;
   const std::string path = ctx.units.name(run.unitWords.inputFile);
   if (path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
   auto event = std::make_unique<EventWork>();
   EventHeader& h = event->header;
   EarthquakeScan scan(ctx.units, kEarlierEventsUnit, run, *work.setup.eventFormat);
-  for (event->eventId = 1; event->eventId <= last; ++event->eventId) {
+  for (event->eventId = 1; event->eventId <= last && event->eventId < INT_MAX; ++event->eventId) {
     if (!scan.nextHeader(h)) break;
     const bool kept = thresholdVerdict(run, h) == ThresholdVerdict::kept;
     if (kept) {

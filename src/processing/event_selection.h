@@ -19,8 +19,9 @@ Flow prepareMethodPass(RunContext& ctx, ProcessWork& work);
 void buildDateTexts(EventWork& event);
 
 // A resumed run: the per-earthquake names of the earthquakes before the restart point (event
-// numbers 1 to the one processing continues after), claimed as their method-0 passes claimed them,
-// from their headers read again in the input file.
+// numbers 1 to the one processing continues after; every earthquake of the input file when the
+// processing was over), claimed as their method-0 passes claimed them, from their headers read
+// again in the input file.
 void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work);
 
 }  // namespace quelt

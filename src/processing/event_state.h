@@ -337,6 +337,12 @@ struct BootstrapSummary {
 };
 
 // Everything PROCESS keeps for one run.
+// An earthquake of the input file as the messages about its records name it.
+struct EarthquakeInInput {
+  int headerLine = 0;  // the line of its header; 0 when there is none
+  int announced = 0;   // the data points that its header announces
+};
+
 struct ProcessWork {
   ProcessSetup setup;
   RestartProgress progress;
@@ -359,9 +365,9 @@ struct ProcessWork {
   ResultChainState chain;        // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
   int inputRecordLine = 0;  // its line in the input file; 0 for a record of a scratch file
-  // Why the last record was refused although it could be read: a value the program's records
-  // cannot hold, or an impossible date (empty for a record that cannot be read).
+  // Why the last record of the input file was refused (empty for a record of a scratch file).
   std::string inputRecordFault;
+  EarthquakeInInput lastEarthquake;  // the last header taken from the input file
 };
 
 // How a stage of the driver ends: go on, leave the earthquake (the event loop reads the next

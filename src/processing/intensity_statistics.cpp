@@ -1,6 +1,7 @@
 #include "processing/intensity_statistics.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/arrotonda.h"
@@ -88,39 +89,35 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
     ctx.console.list(" WARNING! STATISTICS NOT AVAILABLE: skipped");
     ctx.console.pause();
   } else {
-    std::string line;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    std::string locality(40, ' ');
-    double magnitude = 0.0;
-    int count = 0;
-    bool ended = false;
-    int lineNumber = 0;
-    while (!ended && ctx.units.readLine(kInputFileUnit, line)) {
-      work.inputRecord = line;
-      work.inputRecord.resize(kInputRecordLength, ' ');
-      work.inputRecordLine = ++lineNumber;
-      if (!work.setup.eventFormat ||
-          readRecord(*work.setup.eventFormat, work.inputRecord, year, month, day, hour, minute, second,
-                     locality, magnitude, count) == ReadStatus::error) {
+    // The earthquakes as the method-0 pass reads them, each header and data point taken or
+    // refused as there.
+    if (!work.setup.eventFormat) return Flow::recordError;
+    int lines = 0;
+    InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
+    const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
+    auto header = std::make_unique<EventHeader>();
+    EarthquakeInInput earthquake;
+    DataPoints& scratch = work.dataSet.points;
+    for (bool ended = false; !ended;) {
+      const HeaderRecord read =
+          readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, *header, earthquake);
+      if (read.outcome == HeaderRead::endOfInput) break;
+      work.inputRecordLine = in.line();
+      if (read.outcome == HeaderRead::refused) {
+        work.inputRecordFault = read.fault;
         return Flow::recordError;
       }
-      DataPoints& scratch = work.dataSet.points;
-      for (int i = 0; i < count; ++i) {
-        if (!ctx.units.readLine(kInputFileUnit, line)) {
+      earthquake = {in.line(), header->dataCount};
+      for (int i = 0; i < header->dataCount; ++i) {
+        if (!in.next()) {
           ended = true;
           break;
         }
-        work.inputRecord = line;
-        work.inputRecord.resize(kInputRecordLength, ' ');
-        work.inputRecordLine = ++lineNumber;
-        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, work.inputRecordFault))
+        work.inputRecordLine = in.line();
+        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1,
+                                 work.inputRecordFault))
           return Flow::recordError;
-        countPoint(run, stats, year, scratch.intensity[0]);
+        countPoint(run, stats, header->year, scratch.intensity[0]);
       }
     }
   }

@@ -327,7 +327,7 @@ void PROCESS(RunContext& ctx) {
     calibrationStores = openCalibrationStoreFile(ctx);
     openInputFile(ctx, *work);
     flow = restartSkip(ctx, *work);
-    if (flow == Flow::next) claimEarlierEventNames(ctx, *work);
+    if (flow == Flow::next || processingWasOver(ctx.params)) claimEarlierEventNames(ctx, *work);
   }
   while (flow == Flow::next) {
     flow = processEvent(ctx, *work);
@@ -341,6 +341,7 @@ void PROCESS(RunContext& ctx) {
     inputRecordErrorExit(ctx, *work);
   } else {
     endOfProcessing(ctx, *work);
+    recordProcessingEnd(ctx, *work);
   }
 }
 

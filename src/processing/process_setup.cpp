@@ -27,10 +27,6 @@ std::optional<Format> parsedFormat(std::string_view text) {
   }
 }
 
-std::string inputPath(const RunParameters& run) {
-  return std::string(run.inputFileName.head(std::min(run.inputFileNameLength, 300)));
-}
-
 [[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, bool toOutfull) {
   const std::string shown = shownPath(path);
   ctx.console.list("Error opening INPUT FILE :", shown);
@@ -50,6 +46,10 @@ void saveMapSwitches(const RunParameters& run, SavedMapSwitches& saved) {
 }
 
 }  // namespace
+
+std::string inputPath(const RunParameters& run) {
+  return std::string(run.inputFileName.head(std::min(run.inputFileNameLength, 300)));
+}
 
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;

@@ -4,6 +4,8 @@
 // the NOMARE list, the TEMPREAD scan, the STATREAD statistics, the saved map switches, the zones and
 // reference catalogues, and the table heads.
 
+#include <string>
+
 #include "processing/event_state.h"
 
 namespace quelt {
@@ -15,6 +17,10 @@ struct RunContext;
 // "STATISTIC Error opening INPUT FILE :" with its name on the console; so does a zone or catalogue
 // file that cannot be opened (loadReferenceData).
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
+
+// The input file's path as the run opens it: the first inputFileNameLength characters of its
+// 300-character field.
+std::string inputPath(const RunParameters& run);
 
 // Opens the input file for the event loop (kInputFileUnit) after "INPUT FILE: " and its name on the
 // console. A file that does not exist is an error: "Error opening INPUT FILE :" with the name on

@@ -46,4 +46,16 @@ void writeReplicateListing(const ReplicateListing& listing, const ReplicateSumma
   units.close(listing.listingUnit);
 }
 
+std::vector<double> readReplicateListing(FileUnits& units, int unit, std::string_view path) {
+  std::vector<double> values;
+  if (units.open(unit, path, OpenStatus::Old) != 0) return values;
+  std::string line;
+  while (units.readLine(unit, line)) {
+    double value = 0.0;
+    if (readRecord(kListingFormat, line, value) != ReadStatus::error) values.push_back(value);
+  }
+  units.close(unit);
+  return values;
+}
+
 }  // namespace quelt

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "methods/bsdistr.h"
 
@@ -38,5 +39,10 @@ struct ReplicateListing {
 // that cannot be opened is skipped.
 void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
                            std::string& fileName, FileUnits& units);
+
+// The values of the listing at `path` as it holds them (read on `unit`, then closed): what a page
+// that draws the listing gets from it. Empty when the file cannot be opened; a record whose value
+// does not read is passed over.
+std::vector<double> readReplicateListing(FileUnits& units, int unit, std::string_view path);
 
 }  // namespace quelt

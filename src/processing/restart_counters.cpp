@@ -6,6 +6,7 @@
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
+#include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 
@@ -31,6 +32,11 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work) {
     return Flow::next;
   }
   const RestartCounters& saved = run.restartCounters;
+  if (processingWasOver(run)) {
+    progress.linesRead = 0;
+    progress.eventNumber = saved[RestartFile::N_EVENT];
+    return Flow::endOfInput;
+  }
   const int skip = saved[RestartFile::LN_REST] - saved[RestartFile::N_DATA] - 1;
   progress.linesRead = 0;
   for (int i = 0; i < skip; ++i) {
@@ -66,6 +72,7 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
     }
     progress.firstCounterBlock = true;
   }
+  const RestartCounters before = c;
   // The lines the data set writes: a bootstrap sample its summary, MATLAB and temporary result
   // lines, and its outlook lines when it has a solution (points selected); a final result its
   // summary rows (the rows without a solution too), its outlook rows and temporary result block
@@ -102,8 +109,16 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   c[RestartFile::N_USED] = used;
   c[RestartFile::NMETHOD] = run.methodCount;
   run.restartCounters = c;
-  writeRestartCounters(ctx, withHeader);
+  writeRestartCounters(ctx, withHeader, before);
   ctx.units.write(run.unitWords.outfull, kEchoFormat, "Bootstrap info: ", std::span<const int>(c));
+}
+
+void recordProcessingEnd(RunContext& ctx, const ProcessWork& work) {
+  RestartCounters& counters = ctx.restart.counters;
+  const RestartCounters& lines =
+      work.progress.firstCounterBlock ? work.progress.counters : ctx.params.restartCounters;
+  for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) counters[k] = lines[k];
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, counters[RestartFile::N_EVENT], counters);
 }
 
 void takeBackDataSetLines(ProcessWork& work) {

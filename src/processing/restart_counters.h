@@ -13,7 +13,10 @@ struct RunContext;
 // Before the event loop. On a restart reads past LN_REST - N_DATA - 1 records of the input file
 // (the records before the interrupted earthquake's header), shows "re-start: " with columns 1-20
 // and 130-160 of the last one on the console and continues the event count at N_EVENT - 1. On a
-// fresh start the count and the lines read start at 0. endOfInput when the file ends first.
+// fresh start the count and the lines read start at 0. endOfInput when the file ends first, and at
+// once when the interrupted run was past its processing (processingWasOver): it had read every
+// earthquake, and reading on after the lines its counters count would process again, under other
+// numbers, the earthquakes it read after its last data set.
 Flow restartSkip(RunContext& ctx, ProcessWork& work);
 
 // The counter line of the current data set: the line counters of the result files grow by the
@@ -21,6 +24,12 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work);
 // solution that it does not write), and the 20 counters replace line 4 of
 // "RESTART.DAT" (the first time in a fresh run the header line is written before it).
 void writeCounterBlock(RunContext& ctx, ProcessWork& work);
+
+// The normal end of the processing: the line counters of the last counters line, corrected for a
+// data set that gave its lines back since (or, when this run wrote no counters line, as the restart
+// left them), go to ctx.restart for the N_DATA step, and what the files hold to
+// "RESTART_STATE.DAT" as the end of the processing.
+void recordProcessingEnd(RunContext& ctx, const ProcessWork& work);
 
 // A data set that ends the earthquake without its rows (an epicentre excluded by EXCLVOLC): the
 // line counters give back what its counter line added for them, but the MATLAB rows it wrote while

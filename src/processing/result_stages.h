@@ -40,6 +40,8 @@ std::string eventDateTag(const EventWork& event);
 // each needs more solved samples than its coordinates; a pass whose samples ran with fewer keeps
 // them at 999 and says so in the narrative (" Btstrp ellipse (2D)   : not computed, ...").
 void bootstrapCovariance(RunContext& ctx, ProcessWork& work);
+// The run's map extent (geoExtent) widened by an epicentre, by the rule of GeoExtent::add: across
+// the 180th meridian the short way round; an epicentre without latitude or longitude is passed over.
 void widenMapExtent(RunParameters& run, double latitude, double longitude);
 
 // --- Grid search, data-point distances ---

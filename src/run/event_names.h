@@ -5,10 +5,10 @@
 // and intensity-distance files. The first earthquake of the run that uses a name keeps it; a later
 // earthquake that would use the same name gets a distinct one, the name with "_ev" and its event
 // number added (cut first where the name has a maximum length), so its files do not replace or mix
-// with the earlier one's. Names are compared without regard to letter case, accented letters
-// included, as the file systems of Windows and macOS compare them ("Città" and "CITTÀ" are one
-// name): the names may come in UTF-8 or in Latin-1 (a byte that does not begin a well-formed UTF-8
-// character is a Latin-1 one), and a name cut to make room keeps its UTF-8 characters whole.
+// with the earlier one's. Names are compared without regard to letter case, as the file systems of
+// Windows and macOS compare them (caseKey of platform/name_characters.h: "Città" and "CITTÀ",
+// "Kırıkkale" and "KIRIKKALE" are one name), in UTF-8 or in Windows Latin-1, and a name cut to make
+// room keeps its UTF-8 characters whole.
 //
 // Processing claims the names of every earthquake that passes its thresholds, in the order of the
 // input file (a resumed run first claims those of the earthquakes before its restart point, read

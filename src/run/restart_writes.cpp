@@ -1,13 +1,16 @@
 #include "run/restart_writes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "run/restart_state.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -51,6 +54,34 @@ std::optional<RestartCounters> parseRestartCounters(std::string_view line) {
   return counters;
 }
 
+std::string restartCountersFault(std::string_view line) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0;;) {
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    fields.emplace_back(line.substr(at, end - at));
+    at = end;
+  }
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::string& field = fields[k];
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) {
+      const std::string name =
+          k < kRestartCounterNames.size() ? " (" + std::string(kRestartCounterNames[k]) + ")" : "";
+      return "its field " + std::to_string(k + 1) + name + " is no integer the counters can hold: \"" +
+             field.substr(0, 20) + "\"";
+    }
+  }
+  if (fields.size() != kRestartCounterNames.size()) {
+    return "it holds " + std::to_string(fields.size()) + " numbers, not the " +
+           std::to_string(kRestartCounterNames.size()) + " counters";
+  }
+  return "its 20 numbers do not stand in the columns of the counters, 12 each after one blank "
+         "(1X,20(1X,I11))";
+}
+
 std::string formatRestartFolderLine(int length, std::string_view text) {
   const std::size_t kept =
       length <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(length), text.size());
@@ -89,7 +120,7 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
   writeRestartFile(ctx, true);
 }
 
-void writeRestartCounters(RunContext& ctx, bool withHeader) {
+void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before) {
   // A restart cuts every file back to its lines before the earthquake the counters name, whatever
   // that earthquake had written: only the lines of the earthquakes before it must be in the files.
   // So the units' records are handed over when the counters move on to another earthquake, not at
@@ -98,7 +129,11 @@ void writeRestartCounters(RunContext& ctx, bool withHeader) {
                                                 ctx.params.restartCounters[RestartFile::N_EVENT];
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;
-  if (nextEarthquake) ctx.units.flushAll();
+  if (nextEarthquake) {
+    ctx.units.flushAll();
+    recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart,
+                          ctx.params.restartCounters[RestartFile::N_EVENT], before);
+  }
   ctx.units.updateFile(kRestartFileName, fileText(ctx.restart), false);
 }
 
@@ -123,6 +158,10 @@ bool continuesProcessing(const RunParameters& run) {
   return run.restartMode && run.restartCounters[RestartFile::N_EVENT] > 0;
 }
 
+bool processingWasOver(const RunParameters& run) {
+  return continuesProcessing(run) && run.restartCounters[RestartFile::N_DATA] < 0;
+}
+
 void writeRestartNotice(RunContext& ctx, int unit) {
   ctx.units.writeLine(unit, "");
   ctx.units.writeLine(unit, std::string(33, '+'));
@@ -134,6 +173,9 @@ void writeRestartNotice(RunContext& ctx, int unit) {
 
 void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName); }
 
-void endRestartFileWrites(RunContext& ctx) { ctx.units.removeFile(kRestartFileName, true); }
+void endRestartFileWrites(RunContext& ctx) {
+  ctx.units.removeFile(kRestartFileName, true);
+  ctx.units.removeFile(kRestartStateName, true);
+}
 
 }  // namespace quelt

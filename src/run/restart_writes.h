@@ -46,8 +46,10 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // text as line 3 when `withHeader`). When they name another earthquake than the line they replace,
 // every unit's buffered records are handed to the operating system first, so the counters never
 // name an earthquake while the output of an earlier one is still held by the process (a restart
-// drops whatever the earthquake they name had written, and keeps what came before it).
-void writeRestartCounters(RunContext& ctx, bool withHeader);
+// drops whatever the earthquake they name had written, and keeps what came before it), and the
+// start of that earthquake goes to "RESTART_STATE.DAT" (run/restart_state.h), with the line
+// counters `before` the data set.
+void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before);
 
 // The end of an earthquake: the output files and the restart file reach the disk, when the last
 // sync is at least kRestartSyncSeconds old.
@@ -62,14 +64,20 @@ void restartNdataStep(RunContext& ctx);
 // (heads included), the counters and the numbering afresh in the restored folders.
 bool continuesProcessing(const RunParameters& run);
 
+// A restart of a run that was past its processing (N_DATA -1: interrupted in the calibration stage
+// or later): the resumed run reads no earthquake again, whatever the input file holds after the
+// lines the counters count (earthquakes skipped or cut short after the last data set).
+bool processingWasOver(const RunParameters& run);
+
 // The restart notice that a resumed run writes into its narrative files.
 void writeRestartNotice(RunContext& ctx, int unit);
 
 // Deletes "RESTART.DAT" (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);
 
-// Every end of a run that has passed the restart step: the temporary file of the replacements of
-// "RESTART.DAT" goes (a killed run leaves it; the next run writes it over).
+// Every end of a run, a refused restart included: a temporary file of the replacements of
+// "RESTART.DAT" that a killed run left goes (only a regular file: a link or a folder in its place
+// stays).
 void endRestartFileWrites(RunContext& ctx);
 
 // The counters line (1X,20(1X,I11)).
@@ -78,6 +86,9 @@ std::string formatRestartCounters(const RestartCounters& counters);
 // formatRestartCounters writes its values). Empty for any other line: a field that is not an
 // integer, a missing counter, or the numbers of another layout, which would read as wrong values.
 std::optional<RestartCounters> parseRestartCounters(std::string_view line);
+// Why a line is not a counters line that parseRestartCounters takes: a field that is not an
+// integer, another number of counters than 20, or numbers out of the columns of the layout.
+std::string restartCountersFault(std::string_view line);
 // A folder line: I5 length, then the first `length` characters of the text.
 std::string formatRestartFolderLine(int length, std::string_view text);
 // Reads a folder line (length from columns 1-5, text from columns 6-205). Empty when the length

@@ -27,6 +27,7 @@
 #include "run/location_data.h"
 #include "run/output_folders.h"
 #include "run/restart_file.h"
+#include "run/restart_state.h"
 #include "run/run_parameters.h"
 #include "run/zone_table.h"
 
@@ -78,6 +79,9 @@ struct RunContext {
   RunParameters params;                                   // the run configuration
   OutputFolders folders;                                  // folder names of the output tree
   RestartFile restart;                                    // "RESTART.DAT" as last read or written
+  RestartState restartState;                              // "RESTART_STATE.DAT" as last read or written
+  std::vector<CardLine> cardLines;                        // the lines the card reader's pass 2 read
+  int calibrationStoreLines = 0;                          // lines of "OUT_TEMP_CALIBRATION.DAT"
   std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
   OpenMode openMode;                                      // how the cumulative files are opened
   ResultFileUnits resultUnits;                            // units of the result files outside unitWords

@@ -26,6 +26,7 @@
 #include <array>
 
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
 #include "run/restart_file.h"
 
 namespace quelt {
@@ -58,9 +59,6 @@ enum CalibrationCounter : int {
   kAttCalibrationEventCount = 2,  // 67: earthquakes stored for the attenuation calibration
   kAttMioPairCount = 3,           // 68: M-I0 pairs stored for the attenuation calibration
 };
-
-// Positions in geoExtent (places 69 to 72), degrees.
-enum GeoExtentIndex : int { kMinLongitude = 0, kMaxLongitude = 1, kMinLatitude = 2, kMaxLatitude = 3 };
 
 // Positions in ghostscriptFormats (places 121 to 124).
 enum GhostscriptFormat : int { kGsEps = 0, kGsBmp = 1, kGsJpg = 2, kGsPdf = 3 };
@@ -220,7 +218,7 @@ struct RunParameters {
   bool computeMagCoefficients = false;                 // 63: calibrate the magnitude coefficients (COMPCOEF)
   bool computeAttCoefficients = false;       // 64: calibrate the attenuation coefficients (COMPCATT)
   std::array<int, 4> calibrationCounters{};  // 65 to 68: indexed by CalibrationCounter
-  std::array<double, 4> geoExtent{};         // 69 to 72: map extent, degrees, by GeoExtentIndex
+  GeoExtent geoExtent;                       // 69 to 72: map extent (west, east, south, north), degrees
   double attenuationDepthCopy = 0.0;         // 73: copy of LocationData's reference depth, km
   int calibrationMinCount = 0;               // 74: minimum count of the calibrations
   int distanceWeightIntervals = 0;           // 75: number of distance-weight intervals (WGTDIS)

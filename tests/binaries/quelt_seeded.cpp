@@ -7,9 +7,11 @@
 //
 // A second argument "N" or "N:TEXT" ends the process with SIGKILL, as an interruption from outside
 // would, at the N-th record written to a file (any file, or a file whose name holds TEXT; the
-// replacement of "RESTART.DAT" counts as one record of that file, killed before its rename). A
-// second argument "count:FILE" writes to FILE, at the end of the run, the number of its records
-// ("* N") and of the records of each file ("N NAME", "" for the private scratch files).
+// replacement of "RESTART.DAT" counts as one record of that file, killed before its rename). So do
+// "remove:TEXT", before the first removal of a file whose name holds TEXT, "line:TEXT", once the
+// console line that holds TEXT is out, and "exit", once the main program has returned. A second
+// argument "count:FILE" writes to FILE, at the end of the run, the number of its records ("* N")
+// and of the records of each file ("N NAME", "" for the private scratch files).
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,10 +21,48 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 #include "control/main_program.h"
 #include "support/admin_setting.h"
+
+namespace {
+
+[[noreturn]] void killed() {
+  ::kill(::getpid(), SIGKILL);
+  for (;;) ::pause();
+}
+
+// Standard output passed through, line by line, ending the process once a line holding `text` is
+// out.
+class KillAtLine : public std::streambuf {
+ public:
+  KillAtLine(std::streambuf* out, std::string text) : out_(out), text_(std::move(text)) {}
+
+ protected:
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return traits_type::not_eof(c);
+    if (out_->sputc(static_cast<char>(c)) == traits_type::eof()) return traits_type::eof();
+    if (c != '\n') {
+      line_ += static_cast<char>(c);
+      return c;
+    }
+    out_->pubsync();
+    if (line_.find(text_) != std::string::npos) killed();
+    line_.clear();
+    return c;
+  }
+  int sync() override { return out_->pubsync(); }
+
+ private:
+  std::streambuf* out_;
+  std::string text_;
+  std::string line_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::uint32_t seed = argc > 1 ? static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1u;
@@ -31,7 +71,19 @@ int main(int argc, char** argv) {
   std::map<std::string, long long> perFile;
   quelt::FileUnits::RecordHook hook;
   std::string countFile;
-  if (killArgument.starts_with("count:")) {
+  quelt::FileUnits::RecordHook removalHook;
+  std::unique_ptr<KillAtLine> killAtLine;
+  std::streambuf* const standardOutput = std::cout.rdbuf();
+  if (killArgument == "exit") {
+    // at the end of main below
+  } else if (killArgument.starts_with("remove:")) {
+    removalHook = [text = killArgument.substr(7)](std::string_view name) {
+      if (name.find(text) != std::string_view::npos) killed();
+    };
+  } else if (killArgument.starts_with("line:")) {
+    killAtLine = std::make_unique<KillAtLine>(std::cout.rdbuf(), killArgument.substr(5));
+    std::cout.rdbuf(killAtLine.get());
+  } else if (killArgument.starts_with("count:")) {
     countFile = killArgument.substr(6);
     hook = [&records, &perFile](std::string_view name) {
       ++records;
@@ -46,9 +98,12 @@ int main(int argc, char** argv) {
       if (++records == killAt) ::kill(::getpid(), SIGKILL);
     };
   }
-  const int status =
-      quelt::mainProgramSeededPerEarthquake(std::cin, std::cout, std::filesystem::current_path(), seed,
-                                            quelt::test::adminSettingForTests(), std::move(hook));
+  const int status = quelt::mainProgramSeededPerEarthquake(
+      std::cin, std::cout, std::filesystem::current_path(), seed, quelt::test::adminSettingForTests(),
+      std::move(hook), std::move(removalHook));
+  std::cout.flush();
+  std::cout.rdbuf(standardOutput);
+  if (killArgument == "exit") killed();
   if (!countFile.empty()) {
     std::ofstream counts(countFile);
     counts << "* " << records << '\n';

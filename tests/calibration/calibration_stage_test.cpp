@@ -113,7 +113,7 @@ TEST(CalibrationStage, AnAttenuationFitOnItsBoundIsNamedOnTheConsole) {
   calibrate(ctx);
   ctx.units.closeAll();
 
-  EXPECT_NE(stage.out.str().find("\n ATTLCOE left out: the bounded refit ended on a bound of its box (a, b); "
+  EXPECT_NE(stage.out.str().find("\n ATTLCOE left out: the bounded refit ended on a bound of its box (b); "
                                  "the card keeps the values in force\n"),
             std::string::npos)
       << stage.out.str();

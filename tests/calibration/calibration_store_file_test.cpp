@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calibration/storcoa.h"
+#include "control/run_end.h"
 #include "platform/unit_numbers.h"
 #include "run/calibration_data.h"
 #include "run/restart_file.h"
@@ -181,7 +182,7 @@ TEST_F(CalibrationStoreFileTest, ANewRunStartsTheFileEmptyAndTheCompleteEndRemov
   f.ctx().units.close(kCalibrationStoreUnit);
   file = openCalibrationStoreFile(f.ctx());  // a new run in the same folder
   EXPECT_EQ(test::readFile(f.path(kCalibrationStoreName)), "");
-  closeCalibrationStoreFile(f.ctx());
+  endOfRun(f.ctx());  // the complete end of the run
   EXPECT_FALSE(std::filesystem::exists(f.path(kCalibrationStoreName)));
 }
 

@@ -100,15 +100,18 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
     return magnitudeIntensityRelation(falling, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
   });
   EXPECT_LT(r.slope, 0.0);
-  EXPECT_EQ(r.leftOut, "magnitude falls with intensity (slope below zero)");
+  EXPECT_EQ(
+      r.leftOut,
+      "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 regression "
+      "points");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
-  EXPECT_GE(test::findLine(outfull,
-                           " M-I0COEF left out: magnitude falls with intensity (slope below zero); "
-                           "the card keeps the values in force"),
-            0);
+  EXPECT_GE(
+      test::findLine(outfull, " M-I0COEF left out: " + r.leftOut + "; the card keeps the values in force"),
+      0);
 }
 
-// A relation of magnitudes without spread, or with a slope of zero, is no fit either.
+// A relation of magnitudes without spread, or with a slope that is not above zero by two standard
+// errors, is no fit either.
 TEST_F(RelationTest, FlatRelationsAreLeftOut) {
   struct Case {
     std::vector<double> magnitudes, intensities;
@@ -118,8 +121,13 @@ TEST_F(RelationTest, FlatRelationsAreLeftOut) {
       {{5.5, 5.5, 5.5, 5.5},
        {5.5, 6.0, 7.0, 8.0},
        "no spread: every intensity class has the same mean magnitude"},
-      {{5.0, 6.0, 5.0}, {6.0, 7.0, 8.0}, "the slope is zero"},
-      {{5.0, 6.0, 5.1}, {6.0, 7.0, 8.0}, ""},
+      {{5.0, 6.0, 5.0},
+       {6.0, 7.0, 8.0},
+       "the slope 0.00000 +- 0.57735 over 3 regression points is not above zero by two standard errors"},
+      {{5.0, 6.0, 5.1},
+       {6.0, 7.0, 8.0},
+       "the slope 0.05000 +- 0.54848 over 3 regression points is not above zero by two standard errors"},
+      {{5.0, 5.6, 6.1}, {6.0, 7.0, 8.0}, ""},
   };
   for (const Case& c : cases) {
     const auto r = run([&](FileUnits& units) {

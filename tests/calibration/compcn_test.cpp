@@ -316,7 +316,8 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
       line + 7);
   // A fit that wanted to go beyond its box is no result: both cards keep the values in force (the
   // magnitude relation rests on the fitted Ie of this fit).
-  EXPECT_EQ(r.attenuationLeftOut, "the bounded refit ended on a bound of its box (a, b)");
+  // Only b stands on a limit of the box: a = 0 is the law without anelastic decay.
+  EXPECT_EQ(r.attenuationLeftOut, "the bounded refit ended on a bound of its box (b)");
   EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
   EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
   EXPECT_EQ(cards, kCardsInForceE);

@@ -48,14 +48,17 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
 
   const Lines out = first.lines("RUN/outfull.dat");
   EXPECT_EQ(test::linesStartingWith(out, " MAGCOEF class ").size(), 10U);  // every class of the default table
+  // The console names them too.
+  EXPECT_EQ(test::linesStartingWith(test::splitLines(first.result().out), " MAGCOEF class ").size(), 10U);
   EXPECT_GE(test::findLine(out,
                            " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the card keeps "
                            "the values in force"),
             0);
-  EXPECT_GE(test::findLine(out,
-                           " M-I0COEF left out: magnitude falls with intensity (slope below zero); the card "
-                           "keeps the values in force"),
-            0);
+  EXPECT_GE(
+      test::findLine(out,
+                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                     "-0.52632 +- 0.05470 over 3 regression points; the card keeps the values in force"),
+      0);
   EXPECT_NE(
       first.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
       std::string::npos);

@@ -312,7 +312,10 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
   }
   const MagnitudeCalibrationResult r = run(2, true);
   EXPECT_LT(r.classes[0].b, 0.0);
-  EXPECT_EQ(r.classes[0].leftOut, "magnitude falls as the felt area grows (b below zero)");
+  EXPECT_EQ(
+      r.classes[0].leftOut,
+      "magnitude falls as the felt area grows (b below zero): the felt-area slope b -0.04938 +- 0.00076 "
+      "over 12 earthquakes");
   EXPECT_TRUE(r.classes[1].leftOut.empty());
   EXPECT_EQ(coefficients[0], (std::array<double, 3>{3.034, 0.074, 0.019}));
   EXPECT_NEAR(coefficients[1][kMagCoefB], 0.08, 0.005);
@@ -320,9 +323,8 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].b, 0.074);
   EXPECT_NEAR(rows[1].b, 0.08, 0.005);
-  EXPECT_GE(test::findLine(outfull,
-                           " MAGCOEF class   4.0 left out: magnitude falls as the felt area grows (b below "
-                           "zero); the card keeps the values in force"),
+  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: " + r.classes[0].leftOut +
+                                        "; the card keeps the values in force"),
             0);
 }
 

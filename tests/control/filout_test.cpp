@@ -46,7 +46,7 @@ constexpr int kPoints = 3;
 // and cut back, and nothing written after; returns the files as the cut left them, and the
 // counters the run then holds in `held`.
 Files restartOver(const RestartCounters& c, std::string_view cards, const Files& files,
-                  RestartCounters* held = nullptr, std::array<double, 4>* extent = nullptr) {
+                  RestartCounters* held = nullptr, GeoExtent* extent = nullptr) {
   test::RunFixture f("y\n");
   test::writeFile(f.path("RESTART.DAT"), "    2.\\\n    2.\\\nH\n" + formatRestartCounters(c) + "\n");
   test::writeFile(f.path("input.dat"), test::earthquakesOfEqualSize(5, kPoints));
@@ -274,7 +274,7 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     finals.resize(finals.size() - 2);  // broken off
     const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
     RestartCounters held{};
-    std::array<double, 4> extent{};
+    GeoExtent extent;
     const Files after = restartOver(
         underWay(3, 2, 2), cards,
         {{"OUT_TEMP.DAT", finals}, {"OUT_TEMP_BOOTSTRAP.DAT", samples}, {"DISINT/DEPREL.xls", deprel}}, &held,
@@ -284,7 +284,7 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     EXPECT_EQ(after.at("DISINT/DEPREL.xls"), concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d")}));
     EXPECT_EQ(held[RestartFile::NL_OUT], static_cast<int>(finalsBefore.size()));
     EXPECT_EQ(held[RestartFile::NL_OUTB], static_cast<int>(samplesBefore.size()));
-    EXPECT_EQ(extent, (std::array<double, 4>{11.0, 13.5, 41.0, 43.5}));  // west, east, south, north
+    EXPECT_EQ(extent, (GeoExtent{11.0, 13.5, 41.0, 43.5}));  // west, east, south, north
   }
   {
     SCOPED_TRACE("after the processing");
@@ -292,7 +292,7 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     over[RestartFile::N_DATA] = -1;
     const Lines finals = concat({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
     const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
-    std::array<double, 4> extent{};
+    GeoExtent extent;
     const Files after = restartOver(over, cards,
                                     {{"OUT_TEMP.DAT", concat({finals, {"***** GENERAL *****", " extent"}})},
                                      {"OUT_TEMP_BOOTSTRAP.DAT", samples},
@@ -301,7 +301,7 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     EXPECT_EQ(after.at("OUT_TEMP.DAT"), finals);
     EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samples);
     EXPECT_EQ(after.at("DISINT/DEPREL.xls"), deprel);
-    EXPECT_EQ(extent, (std::array<double, 4>{10.0, 15.0, 40.0, 45.0}));
+    EXPECT_EQ(extent, (GeoExtent{10.0, 15.0, 40.0, 45.0}));
   }
 }
 

@@ -115,10 +115,10 @@ TEST_F(InitDefaults, ThresholdsAndSwitchesOfARunWithoutCards) {
   EXPECT_TRUE(c.run.bootstrapFilesWanted);
   EXPECT_EQ(c.run.outputFilesFormat, 1);
   EXPECT_EQ(c.run.bootstrapFilesFormat, 3);
-  EXPECT_DOUBLE_EQ(c.run.geoExtent[kMinLongitude], 1.0e8);
-  EXPECT_DOUBLE_EQ(c.run.geoExtent[kMaxLongitude], -1.0e8);
-  EXPECT_DOUBLE_EQ(c.run.geoExtent[kMinLatitude], 1.0e8);
-  EXPECT_DOUBLE_EQ(c.run.geoExtent[kMaxLatitude], -1.0e8);
+  EXPECT_DOUBLE_EQ(c.run.geoExtent.west, 1.0e8);
+  EXPECT_DOUBLE_EQ(c.run.geoExtent.east, -1.0e8);
+  EXPECT_DOUBLE_EQ(c.run.geoExtent.south, 1.0e8);
+  EXPECT_DOUBLE_EQ(c.run.geoExtent.north, -1.0e8);
   EXPECT_FALSE(c.run.intensityRounding);
   EXPECT_DOUBLE_EQ(c.run.intensityRoundingStep, 0.5);
   EXPECT_EQ(c.run.intensityRoundingDirection.view(), "-");

@@ -18,7 +18,9 @@ using test::padded;
 constexpr CardMode kAdmin = CardMode::administrator;
 
 TEST(DataCards, FormatsKeepTheirWholeTextAndLaterCardsLeaveThem) {
-  const std::string format = "(" + std::string(188, 'x') + ")";  // 190 characters
+  std::string format = "(i5,5i2,15x,a20,1x,f5.1,1x,i5";
+  for (int k = 0; k < 53; ++k) format += ",1x";
+  format += " )";  // 190 characters, a format that reads the headers
   CardRun r("FORMATE   " + format + "\nFORMATI   (2f7.3,1x,a5)\nFILE      other.dat\nTHRMAG    4.5\n");
   EXPECT_EQ(r.run().Ierrmod, 0);
   EXPECT_EQ(r.run().eventFormat.view(), format + std::string(10, ' '));

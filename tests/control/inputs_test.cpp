@@ -287,5 +287,61 @@ TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      3", "# magnitude table", "OUTPUT    1"}));
 }
 
+// A card value is taken when it stands within the columns of its card's fields, whatever follows
+// after a blank (the attenuation calibration writes further values after ATTLCOE's); it is refused,
+// with the card, its line and the column, when it runs on past them or stands wholly beyond them.
+// The columns of METHODS follow its count, those of BTSTRP its form; the further lines of MAGCOEF
+// and FSELECTIONF are checked the same way.
+TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
+  const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  struct Case {
+    std::string cards;
+    std::string refusal;  // the console line of the refusal; empty: the cards are taken
+  };
+  const Case cases[] = {
+      {"ATTLCOE   S    0.00850   1.04900     4.270   0.50000   0.01000   0.02000     0.500   0.01000     40  "
+       "  "
+       "800\n",
+       ""},
+      {"OUTPUT    1     the level of the listings\n", ""},
+      {"METHODS       2    1    1\n", ""},
+      {"METHODS       2    1    11\n",
+       " METHODS (line 2 of inpparm.dat): the value in column 25 runs on into column 26, beyond the columns "
+       "11-25 that are read"},
+      {"BTSTRP       10   50  0.0\n", ""},
+      {"BTSTRP       10   50  0.05\n",
+       " BTSTRP (line 2 of inpparm.dat): the value in column 25 runs on into column 26, beyond the columns "
+       "11-25 that are read"},
+      {"BTSTRP       10  2.0            0.0   10  all\n", ""},
+      {"ELLIPCL             2.0\n",
+       " ELLIPCL (line 2 of inpparm.dat): the value stands in column 21, beyond the columns 11-20 that are "
+       "read"},
+      {"TEMPREAD  tt\n",
+       " TEMPREAD (line 2 of inpparm.dat): the value in column 11 runs on into column 12, beyond the columns "
+       "11-11 that are read"},
+      {"MAGCOEF       1\n" + row + "\n", ""},
+      {"MAGCOEF       1\n" + row + "5\n",
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the value in column 80 runs on into column 81, beyond the "
+       "columns 1-80 that are read"},
+      {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40") + "OUTPUT    1\n", ""},
+      {"FSELECTIONF  1    1\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 400\n",
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value in column 62 runs on into column 63, "
+       "beyond the columns 1-62 that are read"},
+      {"FORMATE\n",
+       " FORMATE (line 2 of inpparm.dat): the format cannot be read: a format must begin with '(' "
+       "(column 11)"},
+      {"FORMATI   (2f7.3)\n",
+       " FORMATI (line 2 of inpparm.dat): the format gives the intensity no field in the record"},
+      {"POLY      zones.txt\n", ""},
+  };
+  for (const Case& c : cases) {
+    test::CardRun r(c.cards, CardMode::administrator);
+    EXPECT_EQ(r.run().Ierrmod, c.refusal.empty() ? 0 : 1) << c.cards << r.console();
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(r.consoleHas(c.refusal + "\n")) << c.cards << r.console();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelt

@@ -14,6 +14,7 @@
 #include "platform/fortran_format.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -120,22 +121,31 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
 }
 
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
-  const char* files[] = {
-      "abcde\n    2.\\\nH\n        0\n",  // a length that is not a number
-      "    2.\\\n    2.\\\n",             // too short: no counters line
-      "    2.\\\n  999X\\\nH\n",          // a folder length beyond its field
+  struct Case {
+    const char* content;
+    const char* why;
   };
-  for (const char* content : files) {
+  const Case files[] = {
+      // a length that is not a number
+      {"abcde\n    2.\\\nH\n        0\n",
+       " Line 1 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: \"abcde\""},
+      // too short: no counters line
+      {"    2.\\\n    2.\\\n", " RESTART.DAT ends after line 2, before its counters line"},
+      // a folder length beyond its field
+      {"    2.\\\n  999X\\\nH\n",
+       " Line 2 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: \"  999X\\\""},
+  };
+  for (const auto& [content, why] : files) {
     TempFolder tmp;
     writeFile(tmp / "RESTART.DAT", content);
     writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
     const test::RunResult result = runBinary(tmp.path(), "y\n");
-    EXPECT_NE(result.exitStatus, 0) << content;
+    EXPECT_EQ(result.exitStatus, 3) << content;
     EXPECT_TRUE(
         hasBlock(splitLines(result.out),
-                 {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE",
+                 {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE", why,
                   "      RESTART NOT POSSIBLE ", "          END PROGRAM ", " " + std::string(50, '-')}))
-        << content;
+        << content << result.out;
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
     EXPECT_EQ(entries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
   }
@@ -374,6 +384,8 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
   EXPECT_TRUE(
       hasBlock(splitLines(result.out),
                {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
+                " MAGCOEF class   4.0 left out: 0 earthquakes for 3 parameters; the card keeps the values in "
+                "force",
                 " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
                 " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
                 "force"}));
@@ -458,8 +470,18 @@ RestartCounters interruptedCounters() {
 void writeInterruptedRun(const TempFolder& tmp) {
   writeFile(tmp / "RESTART.DAT",
             "    2.\\\n    4OUT\\\nH\n" + formatRestartCounters(interruptedCounters()) + "\n");
-  writeFile(tmp / "inpparm.dat", "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n");
+  const std::string cards = "OUTFOLDER OUT\nOUTLOOK       3\nMATLAB\nOUTPUT    1\n";
+  writeFile(tmp / "inpparm.dat", cards);
   writeFile(tmp / "input.dat", test::earthquakesOfEqualSize(3, 5));
+  // What the tables held when earthquake 3 began: the lines the restart keeps.
+  ProcessingPoint start;
+  start.kind = ProcessingPoint::Kind::earthquakeStart;
+  start.eventNumber = 3;
+  start.lines[RestartFile::NL_SUMN - RestartFile::NL_SUMN] = 7;
+  start.lines[RestartFile::NL_SUM - RestartFile::NL_SUMN] = 2;
+  start.lines[RestartFile::NL_LOKN - RestartFile::NL_SUMN] = 12;
+  start.lines[RestartFile::NL_MTL - RestartFile::NL_SUMN] = 14;
+  test::writeRestartState(tmp.path(), cards, start);
   writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
   const Lines summaryNew = concat({{"head"}, rows(1, 3, "m"), rows(2, 3, "m"), rows(3, 2, "m")});
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
@@ -534,8 +556,8 @@ TEST(MainProgram, OutfullFollowsABasePathWithoutAnOutputFolder) {
 
 TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
   TempFolder tmp;
-  RestartCounters counters{};
-  counters[RestartFile::N_EVENT] = 4;
+  RestartCounters counters{};  // N_EVENT 0: stopped before its first data set, the cards not checked
+  counters[RestartFile::N_EVENT] = 0;
   counters[RestartFile::LN_REST] = 24;
   counters[RestartFile::N_DATA] = 5;
   writeFile(tmp / "RESTART.DAT", "    2.\\\n    2.\\\n" + formatRestartCounters(counters) + "\n");

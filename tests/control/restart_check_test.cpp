@@ -2,7 +2,8 @@
 // is copied for each case, one thing in it is changed so that RESTART.DAT no longer fits the cards
 // or the files, and the program is started with the answer yes: every such restart is refused
 // with status 3 and a line that says why, RESTART.DAT stays byte for byte as it was, and no file or
-// folder is made or changed (in the working folder, the output folder and a folder outside).
+// folder is made or changed (in the working folder, the output folder and a folder outside), but a
+// temporary file of the replacements of RESTART.DAT left by a killed run, which goes.
 #include "control/restart_check.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/fortran_format.h"
 #include "run/restart_writes.h"
+#include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
@@ -48,20 +52,46 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
   return entries;
 }
 
-// The interrupted run, made once: `work` (the working folder, with the output folder RUN) and
-// `outside` (a folder beside it that holds a file of its own).
-const fs::path& interruptedRun() {
-  static TempFolder root;
-  static bool made = false;
-  if (made) return root.path();
-  made = true;
-  const fs::path work = root / "work";
-  test::writeFile(work / "inpparm.dat", kCards);
+// The interrupted runs of the cases, each made once and killed in the middle of its processing:
+// `plain` with the cards above; `bootstrap` with bootstrap samples and their temporary result file
+// (SECBTSTRP); `calibration` with the calibration of the attenuation function, whose stores go to
+// "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake.
+enum class Interrupted { plain, bootstrap, calibration };
+
+std::string cardsOf(Interrupted run) {
+  switch (run) {
+    case Interrupted::bootstrap:
+      return std::string(kCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
+    case Interrupted::calibration:
+      return std::string(kCards) + "COMPCATT      3\n";
+    case Interrupted::plain:
+      break;
+  }
+  return kCards;
+}
+
+// Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
+// that holds a file of its own).
+const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
+  static std::map<Interrupted, std::unique_ptr<TempFolder>> roots;
+  std::unique_ptr<TempFolder>& root = roots[run];
+  if (root) return root->path();
+  root = std::make_unique<TempFolder>();
+  const fs::path work = *root / "work";
+  test::writeFile(work / "inpparm.dat", cardsOf(run));
   test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
-  test::writeFile(root / "outside" / "own.txt", "a file of another run\n");
+  test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
+  test::KillPoint at{10, "RESTART.DAT"};
+  if (run != Interrupted::plain) {
+    // Halfway through the counters lines of the run that goes through.
+    TempFolder through;
+    test::writeFile(through / "inpparm.dat", cardsOf(run));
+    test::writeFile(through / "input.dat", test::earthquakesOfEveryKind());
+    at.ordinal = test::countSeededRecords(through.path(), "").of("RESTART.DAT") / 2;
+  }
   std::string missed;
-  EXPECT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
-  return root.path();
+  EXPECT_TRUE(test::runSeededKilledAt(work, "", at, &missed)) << missed;
+  return root->path();
 }
 
 // The lines of a restart file and its counters, written back with the counters they hold.
@@ -98,6 +128,24 @@ void changeLine(const fs::path& work, std::size_t index, const std::string& line
   file.write();
 }
 
+// The card file of the case with line `index` (0-based) of kCards replaced by `line`, or removed
+// when `line` is empty, and `added` appended.
+void changeCards(const fs::path& work, std::size_t index, const std::string& line,
+                 const std::string& added = "") {
+  std::vector<std::string> lines = test::splitLines(kCards);
+  if (line.empty()) {
+    lines.erase(lines.begin() + static_cast<long>(index));
+  } else {
+    lines.at(index) = line;
+  }
+  test::writeFile(work / "inpparm.dat", test::joinLines(lines) + added);
+}
+
+// Keeps the first half of the bytes of the file `name` of the case.
+void cutShort(const fs::path& root, const std::string& name) {
+  fs::resize_file(root / name, fs::file_size(root / name) / 2);
+}
+
 // Moves the file `name` of the case to the folder outside and puts a link to it in its place.
 void replaceByLink(const fs::path& root, const std::string& name) {
   const fs::path target = root / "outside" / fs::path(name).filename();
@@ -109,20 +157,23 @@ struct RefusalCase {
   const char* name;
   // Changes the copy of the interrupted run (`root`, with `root`/work the working folder).
   std::function<void(const fs::path& root)> change;
-  std::vector<std::string> why;  // the console lines that say why (after the leading blank)
+  std::vector<std::string> why;      // the console lines that say why (after the leading blank)
+  std::string file = "RESTART.DAT";  // the file at fault, as the heading names it
+  int exitStatus = 3;
+  Interrupted run = Interrupted::plain;  // the interrupted run changed
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-// The UNUSABLE report with the lines that say why, as a pattern: "<root>" stands for the folder of
-// the case, any other "<...>" for a number taken from the files.
-std::regex reportPattern(const std::vector<std::string>& why, const fs::path& root) {
+// The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
+// folder of the case, any other "<...>" for a number taken from the files.
+std::regex reportPattern(const std::string& file, const std::vector<std::string>& why, const fs::path& root) {
   auto literal = [](std::string_view text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(std::string(text), special, R"(\$&)");
   };
   std::string pattern =
-      literal(" --------------------------------------------------\n  FILE - RESTART.DAT - UNUSABLE\n");
+      literal(" --------------------------------------------------\n  FILE - " + file + " - UNUSABLE\n");
   for (std::string line : why) {
     for (std::size_t at; (at = line.find("<root>")) != std::string::npos;) line.replace(at, 6, root.string());
     pattern += literal(" ");
@@ -144,29 +195,80 @@ class RefusedRestart : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   const RefusalCase& c = GetParam();
   TempFolder root;
-  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
+  fs::copy(interruptedRun(c.run), root.path(), fs::copy_options::recursive);
   const fs::path work = root / "work";
   ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
   c.change(root.path());
-  const std::map<std::string, std::string> before = snapshot(root.path());
+  // A temporary file of the replacements of RESTART.DAT that a killed run left goes: nothing needs it.
+  test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
+  std::map<std::string, std::string> before = snapshot(root.path());
+  before.erase("work/RESTART.DAT.tmp");
   const test::RunResult result = test::runBinary(work, "y\n");
-  EXPECT_EQ(result.exitStatus, 3) << result.out;
-  EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.why, root.path())))
+  EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
+  EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
+  EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.file, c.why, root.path())))
       << "expected the report with:\n"
       << test::joinLines(c.why) << "got:\n"
       << result.out;
   EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
 }
 
-// The same copy, unchanged, is resumed to its end: the changes above are what the checks refuse.
+// The same copies, unchanged but for comments added to the cards, are resumed to their end: the
+// changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
+  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::calibration}) {
+    SCOPED_TRACE(cardsOf(run));
+    TempFolder root;
+    fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
+    RestartLines file(root / "work" / "RESTART.DAT");
+    ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
+    test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
+    const test::RunResult result = test::runBinary(root / "work", "y\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  }
+}
+
+// The line of the administrator password is no card: it is neither kept beside RESTART.DAT nor
+// compared, and no refusal shows it.
+TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
+  test::ScopedAdminSetting admin;
+  const std::string password(test::ScopedAdminSetting::kPassword);
   TempFolder root;
-  fs::copy(interruptedRun(), root.path(), fs::copy_options::recursive);
-  RestartLines file(root / "work" / "RESTART.DAT");
-  ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
-  const test::RunResult result = test::runBinary(root / "work", "y\n");
-  EXPECT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  const fs::path work = root / "work";
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
+  const std::string state = test::readFile(work / "RESTART_STATE.DAT");
+  EXPECT_NE(state.find("TEMPFILE\n"), std::string::npos);
+  EXPECT_EQ(state.find(password), std::string::npos);
+
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + std::string(kCards) + "NOSUCHCARD\n");
+  const test::RunResult refused = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_NE(refused.out.find("Card NOSUCHCARD at line 10 of inpparm.dat was not read"), std::string::npos)
+      << refused.out;
+  EXPECT_EQ(refused.out.find(password), std::string::npos);
+
+  // The same cards without the administrator setting: TEMPFILE becomes a card error, which the
+  // resumed run would meet after cutting its tables back.
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  {
+    test::ScopedAdminSetting uninstalled(false);
+    const test::RunResult errors = test::runSeededBinary(work, "y\n");
+    EXPECT_EQ(errors.exitStatus, 3) << errors.out;
+    EXPECT_NE(errors.out.find("  FILE - inpparm.dat - UNUSABLE\n The cards of inpparm.dat hold errors"),
+              std::string::npos)
+        << errors.out;
+    EXPECT_EQ(errors.out.find(password), std::string::npos);
+  }
+
+  // The same cards with the password line moved: the run resumes.
+  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCards) + password + "\n");
+  const test::RunResult resumed = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
+  EXPECT_NE(resumed.out.find("  RESTART ->T\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,9 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "the card copy of the interrupted run\n");
               changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
             },
-            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
-             "data points, last line <end>",
-             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+            {"Card COMPCOEF at line 8 of inpparm.dat was not read by the interrupted run:",
+             "  now:  COMPCOEF      3",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
         RefusalCase{"EarthquakeBeyondTheInputFile",
                     [](const fs::path& root) {
                       changeCounters(root / "work",
@@ -244,42 +347,254 @@ INSTANTIATE_TEST_SUITE_P(
             {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
              "data points, last line <end>",
              "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
+        // An earlier earthquake's header that the run would now refuse (the input file was edited):
+        // named with its line and reason.
+        RefusalCase{"HeaderOfAnEarlierEarthquakeRefused",
+                    [](const fs::path& root) {
+                      const fs::path input = root / "work" / "input.dat";
+                      std::vector<std::string> lines = test::readLines(input);
+                      lines.at(31).replace(0, 7, " 190113");  // month 13
+                      std::string text;
+                      for (const std::string& line : lines) text += line + "\n";
+                      test::writeFile(input, text);
+                    },
+                    {"Earthquake <N_EVENT> (N_EVENT) is not reached in the input file \"input.dat\": the "
+                     "header of earthquake 2 at line 32 is refused: impossible date or time: month <13>"},
+                    "input.dat"},
         RefusalCase{"InputFileGone",
                     [](const fs::path& root) { fs::remove(root / "work" / "input.dat"); },
-                    {"Unable to open file \"input.dat\": No such file or directory"}},
+                    {"Unable to open file \"input.dat\": No such file or directory"},
+                    "input.dat"},
         // Tables shorter than the lines their cut-back keeps.
         RefusalCase{
             "SummaryTableEmptied",
             [](const fs::path& root) { test::writeFile(root / "work" / "RUN" / "outsummary.dat", ""); },
-            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"}},
-        RefusalCase{
-            "MatlabTableCut",
-            [](const fs::path& root) {
-              test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
-            },
-            {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"}},
+            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"},
+            "RUN/outsummary.dat"},
+        RefusalCase{"MatlabTableCut",
+                    [](const fs::path& root) {
+                      test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
+                    },
+                    {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"},
+                    "RUN/MATLAB/MATLAB_PQ.DAT"},
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
-        RefusalCase{
-            "LinkAtTheTemporaryResultFile",
-            [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
-            {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"}},
+        RefusalCase{"LinkAtTheTemporaryResultFile",
+                    [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
+                    {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"},
+                    "RUN/OUT_TEMP.DAT"},
         RefusalCase{"LinkAtTheGridSearchListing",
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
-                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"}},
-        // A file that cannot be read in its layout (no line says why).
+                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"},
+                    "fort.26"},
+        // A file that cannot be read in its layout: a line says which and why.
         RefusalCase{"CountersLineUnreadable",
                     [](const fs::path& root) {
                       RestartLines file(root / "work" / "RESTART.DAT");
                       changeLine(root / "work", file.lines().size() - 1, "not a counters line");
                     },
-                    {}},
+                    {"Line 4 of RESTART.DAT is not its counters line: its field 1 (N_EVENT) is no integer "
+                     "the counters can hold: \"not\""}},
+        RefusalCase{"ExtraNumberOnTheCountersLine",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      changeLine(root / "work", 3, file.lines().back() + "           7");
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: it holds 21 numbers, not the 20 "
+                     "counters"}},
+        RefusalCase{"CountersOfAnotherLayout",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      std::string sevenColumns = " ";
+                      for (int value : file.counters()) sevenColumns += writeText(Format("(1X,I7)"), value);
+                      changeLine(root / "work", 3, sevenColumns);
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: its 20 numbers do not stand in the "
+                     "columns of the counters, 12 each after one blank (1X,20(1X,I11))"}},
+        RefusalCase{"CounterBeyondTheIntegers",
+                    [](const fs::path& root) {
+                      RestartLines file(root / "work" / "RESTART.DAT");
+                      std::string line = file.lines().back();
+                      line.replace(line.size() - 11, 11, "99999999999");
+                      changeLine(root / "work", 3, line);
+                    },
+                    {"Line 4 of RESTART.DAT is not its counters line: its field 20 (NMETHOD) is no integer "
+                     "the counters can hold: \"99999999999\""}},
         RefusalCase{"EndsBeforeTheCounters",
                     [](const fs::path& root) {
                       const std::vector<std::string> lines = test::readLines(root / "work" / "RESTART.DAT");
                       test::writeFile(root / "work" / "RESTART.DAT", test::joinLines({lines[0], lines[1]}));
                     },
-                    {}}),
+                    {"RESTART.DAT ends after line 2, before its counters line"}},
+        RefusalCase{"FolderLineWithoutLength",
+                    [](const fs::path& root) { changeLine(root / "work", 1, "RUN\\"); },
+                    {"Line 2 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: "
+                     "\"RUN\\\""}},
+        // Without its card file the run ends as a run without cards ends, status 1, the file named.
+        RefusalCase{"CardFileGone",
+                    [](const fs::path& root) { fs::remove(root / "work" / "inpparm.dat"); },
+                    {"Unable to open file \"inpparm.dat\": No such file or directory"},
+                    "inpparm.dat",
+                    1},
+        // Negative counters, which no run writes.
+        RefusalCase{"NegativeLineCounter",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = -1; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT is -1: no run counts below 0"}},
+        RefusalCase{"NegativeEarthquakeNumber",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_EVENT] = -5; });
+                    },
+                    {"Counter N_EVENT of RESTART.DAT is -5: no run counts below 0"}},
+        RefusalCase{"DataCountBelowMinusOne",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_DATA] = -2; });
+                    },
+                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1"}},
+        // Line counters of RESTART.DAT lowered: the cut would remove a row of an earlier earthquake.
+        RefusalCase{"SummaryRowCounterLowered",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_SUM]; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT (<n>) cuts \"RUN/outsummary.dat\" back to <k> lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"SummaryRowCounterZero",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = 0; });
+                    },
+                    {"Counter NL_SUM of RESTART.DAT (0) cuts \"RUN/outsummary.dat\" back to 0 lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"OutlookRowCounterLowered",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_LOK]; });
+                    },
+                    {"Counter NL_LOK of RESTART.DAT (<n>) cuts \"RUN/outlook.dat\" back to <k> lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"OutlookRowCounterZero",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_LOK] = 0; });
+                    },
+                    {"Counter NL_LOK of RESTART.DAT (0) cuts \"RUN/outlook.dat\" back to 0 lines, the "
+                     "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
+                     "earthquake"}},
+        RefusalCase{"NegativeMatlabRowCounter",
+                    [](const fs::path& root) {
+                      changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_MTL] = -5; });
+                    },
+                    {"Counter NL_MTL of RESTART.DAT is -5: no run counts below 0"}},
+        RefusalCase{
+            "MatlabRowCounterLowered",
+            [](const fs::path& root) {
+              changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_MTL]; });
+            },
+            {"Counter NL_MTL of RESTART.DAT (<n>) cuts \"RUN/MATLAB/MATLAB_PQ.DAT\" back to <k> lines, "
+             "the earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an "
+             "earlier earthquake"}},
+        // Scratch files that do not hold the lines of the earthquakes before the interrupted one.
+        RefusalCase{
+            "TemporaryResultFileRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP.DAT"); },
+            {"File \"RUN/OUT_TEMP.DAT\" keeps 0 lines at the restart, the earthquakes before earthquake "
+             "<N> wrote <m>"},
+            "RUN/OUT_TEMP.DAT"},
+        RefusalCase{"TemporaryResultFileCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP.DAT"); },
+                    {"File \"RUN/OUT_TEMP.DAT\" keeps <k> lines at the restart, the earthquakes before "
+                     "earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP.DAT"},
+        RefusalCase{
+            "BootstrapResultFileRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_BOOTSTRAP.DAT"); },
+            {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps 0 lines at the restart, the earthquakes before "
+             "earthquake <N> wrote <m>"},
+            "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+            3,
+            Interrupted::bootstrap},
+        RefusalCase{"BootstrapResultFileCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_BOOTSTRAP.DAT"); },
+                    {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps <k> lines at the restart, the earthquakes "
+                     "before earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+                    3,
+                    Interrupted::bootstrap},
+        RefusalCase{
+            "CalibrationStoresRemoved",
+            [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_CALIBRATION.DAT"); },
+            {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps 0 lines at the restart, the earthquakes "
+             "before earthquake <N> wrote <m>"},
+            "RUN/OUT_TEMP_CALIBRATION.DAT",
+            3,
+            Interrupted::calibration},
+        RefusalCase{"CalibrationStoresCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_CALIBRATION.DAT"); },
+                    {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps <k> lines at the restart, the earthquakes "
+                     "before earthquake <N> wrote <m>"},
+                    "RUN/OUT_TEMP_CALIBRATION.DAT",
+                    3,
+                    Interrupted::calibration},
+        // The record of the interrupted run beside RESTART.DAT.
+        RefusalCase{"RestartStateRemoved",
+                    [](const fs::path& root) { fs::remove(root / "work" / "RESTART_STATE.DAT"); },
+                    {"Unable to open file \"RESTART_STATE.DAT\": No such file or directory",
+                     "It keeps the cards of the interrupted run and what its files held when its earthquake "
+                     "began"},
+                    "RESTART_STATE.DAT"},
+        RefusalCase{
+            "RestartStateOfOtherEarthquakes",
+            [](const fs::path& root) {
+              std::vector<std::string> lines = test::readLines(root / "work" / "RESTART_STATE.DAT");
+              for (std::size_t i = 0; i < 2; ++i) lines[i].replace(1, 11, std::string(10, ' ') + "1");
+              test::writeFile(root / "work" / "RESTART_STATE.DAT", test::joinLines(lines));
+            },
+            {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
+             "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)"},
+            "RESTART_STATE.DAT"},
+        RefusalCase{
+            "RestartStateCutShort",
+            [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); },
+            {"RESTART_STATE.DAT is not in its layout: its last line has no line end: the file was cut "
+             "short",
+             "It keeps the cards of the interrupted run and what its files held when its earthquake "
+             "began"},
+            "RESTART_STATE.DAT"},
+        // Cards other than those of the interrupted run, the first that differs named.
+        RefusalCase{
+            "MethodsOfAnotherRun",
+            [](const fs::path& root) {
+              changeCards(root / "work", 6, "ATTLOC       10    0    1    0    1    0    0");
+            },
+            {"Card ATTLOC at line 7 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  ATTLOC       10    0    1    0    1    0    0",
+             "  then: ATTLOC       10    0    1    0    0    0    0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "BootstrapCardAdded",
+            [](const fs::path& root) {
+              changeCards(root / "work", 1, "OUTPUT        1", "BTSTRP       10   20  0.0\n");
+            },
+            {"Card BTSTRP at line 8 of inpparm.dat was not read by the interrupted run:",
+             "  now:  BTSTRP       10   20  0.0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "CardRemoved",
+            [](const fs::path& root) { changeCards(root / "work", 6, ""); },
+            {"Card ATTLOC of the interrupted run is no longer in inpparm.dat:",
+             "  then: ATTLOC       10    0    1    0    0    0    0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        RefusalCase{
+            "OutputLevelOfAnotherRun",
+            [](const fs::path& root) { changeCards(root / "work", 1, "OUTPUT        2"); },
+            {"Card OUTPUT at line 2 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  OUTPUT        2", "  then: OUTPUT        1",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,46 @@ struct Scenario {
   std::string (*input)();
 };
 
+// Bootstrap samples without their tables and blocks (no SECBTSTRP), the temporary result files kept:
+// the map extent of the GENERAL record, which the epicentres of the samples widen, is that of the run
+// that went through; so are the regions of the GMT summary maps drawn over it.
+std::string samplesWithoutBlocksCards() {
+  return commonCards() +
+         "ATTLOC       10    0    1    0    1    0    0\n"
+         "BTSTRP       10  2.0            0.0   10  all\n"
+         "MAPINFO   1111100\n"
+         "GMT       1111100\n";
+}
+
+// The cards of a scenario without the TEMPFILE card: the temporary result files and the
+// calibration stores are scratch files that the complete end removes.
+std::string withoutTempFile(std::string text) {
+  const std::size_t at = text.find("TEMPFILE\n");
+  if (at != std::string::npos) text.erase(at, 9);
+  return text;
+}
+std::string cardsWithoutTempFile() { return withoutTempFile(cards()); }
+std::string calibrationCardsWithoutTempFile() { return withoutTempFile(calibrationCards()); }
+
+// The input file followed by an earthquake that its end cuts short (its header announces more data
+// points than the file holds): the interrupted run reads it after its last data set.
+std::string withACutShortEarthquake(std::string text) {
+  test::InputEvent last = test::fivePointEvent();
+  last.locality = "Cut Short";
+  last.announcedCount = 12;
+  return text + test::inputFileText({last});
+}
+std::string everyKindCutShort() { return withACutShortEarthquake(test::earthquakesOfEveryKind()); }
+std::string calibrationInputCutShort() { return withACutShortEarthquake(calibrationInputText()); }
+
 const Scenario kProcessing{cards, test::earthquakesOfEveryKind};
 const Scenario kCalibration{calibrationCards, calibrationInputText};
 const Scenario kEveryMethod{everyMethodCards, test::earthquakesOfEveryKind};
+const Scenario kProcessingScratch{cardsWithoutTempFile, test::earthquakesOfEveryKind};
+const Scenario kCalibrationScratch{calibrationCardsWithoutTempFile, calibrationInputText};
+const Scenario kProcessingCutShort{cards, everyKindCutShort};
+const Scenario kSamplesWithoutBlocks{samplesWithoutBlocksCards, test::earthquakesOfEveryKind};
+const Scenario kCalibrationCutShort{calibrationCards, calibrationInputCutShort};
 
 void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {
   test::writeFile(folder / "inpparm.dat", scenario.cards());
@@ -169,8 +207,19 @@ std::string calibrationReport(const fs::path& folder) {
 struct Uninterrupted {
   std::map<std::string, std::string> files;
   std::string calibrationReport;
+  std::set<std::string> cutShortReports;
   test::RecordCounts records;
 };
+
+// The distinct lines of "outfull.dat" that name an earthquake cut short by the end of the input file
+// (a run killed after it and resumed may tell it twice, under the same number).
+std::set<std::string> cutShortReports(const fs::path& folder) {
+  std::set<std::string> reports;
+  for (const std::string& line : test::splitLines(test::readFile(folder / "RUN" / "outfull.dat"))) {
+    if (line.find("EVENT cut short") != std::string::npos) reports.insert(line);
+  }
+  return reports;
+}
 
 const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
   static std::map<const Scenario*, Uninterrupted> runs;
@@ -182,6 +231,7 @@ const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
   u.records = test::countSeededRecords(folder.path(), "");
   u.files = resultFiles(folder.path());
   if (&scenario == &kCalibration) u.calibrationReport = calibrationReport(folder.path());
+  u.cutShortReports = cutShortReports(folder.path());
   return runs[&scenario] = std::move(u);
 }
 
@@ -204,9 +254,15 @@ std::string firstDifference(const std::string& text, const std::string& expected
   return "";
 }
 
-void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcessing) {
+// Every file of the run that went through, byte for byte, and no other file but those named in
+// `leftOver`.
+void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcessing,
+                     const std::vector<std::string>& leftOver = {}) {
   const std::map<std::string, std::string>& expected = uninterrupted(scenario).files;
-  const std::map<std::string, std::string> got = resultFiles(folder);
+  std::map<std::string, std::string> got = resultFiles(folder);
+  for (const std::string& name : leftOver) {
+    EXPECT_EQ(got.erase(name), 1u) << name << " is not left over";
+  }
   for (const auto& [name, text] : expected) {
     const auto it = got.find(name);
     if (it == got.end()) {
@@ -280,6 +336,7 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
   EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
   expectSameFiles(folder.path(), scenario);
+  EXPECT_EQ(cutShortReports(folder.path()), uninterrupted(scenario).cutShortReports);
   if (&scenario == &kCalibration) {
     const std::string& expected = uninterrupted(scenario).calibrationReport;
     ASSERT_FALSE(expected.empty());
@@ -522,6 +579,160 @@ TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
     expectSameFiles(folder.path());
   }
 }
+
+// An earthquake cut short by the end of the input file, after the last data set: a run killed
+// after its processing (in the export) and resumed reads no earthquake again, so that earthquake is
+// neither numbered again nor stored twice for the calibration.
+INSTANTIATE_TEST_SUITE_P(
+    RestartAfterTheProcessingE2E, KilledAndResumed,
+    ::testing::Values(RestartCase{"InTheMapInfoExportWithAnEarthquakeCutShort",
+                                  {50, "F_box_m0_input.mif"},
+                                  std::nullopt,
+                                  false,
+                                  &kProcessingCutShort},
+                      RestartCase{"InTheGmtExportWithAnEarthquakeCutShort",
+                                  {0, "GMT", 0.5},
+                                  std::nullopt,
+                                  false,
+                                  &kProcessingCutShort},
+                      RestartCase{"InTheLastEarthquakeBeforeOneCutShort",
+                                  {0, "RESTART.DAT", 0.97},
+                                  std::nullopt,
+                                  false,
+                                  &kProcessingCutShort},
+                      RestartCase{"InTheMapInfoExportOfACalibrationRunWithAnEarthquakeCutShort",
+                                  {0, "MAPINFO", 0.5},
+                                  std::nullopt,
+                                  false,
+                                  &kCalibrationCutShort}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartMapExtentE2E, KilledAndResumed,
+    ::testing::Values(
+        RestartCase{"InTheSamplesOfTheSecondEarthquake",
+                    {0, "RESTART.DAT", 0.15},
+                    std::nullopt,
+                    false,
+                    &kSamplesWithoutBlocks},
+        RestartCase{
+            "AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"AtThreeFifthsOfTheDataSets",
+                    {0, "RESTART.DAT", 0.6},
+                    std::nullopt,
+                    false,
+                    &kSamplesWithoutBlocks},
+        RestartCase{
+            "InTheLastEarthquake", {0, "RESTART.DAT", 0.9}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"InTheExport", {0, "GMT", 0.5}, std::nullopt, false, &kSamplesWithoutBlocks},
+        RestartCase{"InTheExportOfAResumedRun",
+                    {0, "RESTART.DAT", 0.5},
+                    Point{0, "GMT", 0.3},
+                    false,
+                    &kSamplesWithoutBlocks}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// The end of a run, step by step: every output is written whole and closed, then RESTART.DAT goes,
+// then the scratch files (the temporary result files and calibration stores without TEMPFILE, and
+// "outfull_bootstrap.dat"), then the success line is shown. A run killed at any of these steps
+// leaves either RESTART.DAT, from which the resume writes the files of the run that went through,
+// or those files complete (with the scratch files it had not yet removed).
+struct EndCase {
+  const char* name;
+  KillPoint at;
+  const Scenario* scenario;
+  bool resumable;                          // RESTART.DAT is left: the run is resumed
+  std::vector<std::string> leftOver = {};  // scratch files left beside the complete files
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledAtTheEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(KilledAtTheEnd, LeavesAResumableRunOrTheCompleteFiles) {
+  const EndCase& c = GetParam();
+  const Scenario& scenario = *c.scenario;
+  ASSERT_FALSE(uninterrupted(scenario).files.empty());
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path(), scenario);
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", c.at, &missed))
+      << "the run never reached its kill point " << c.at.argument() << ": " << missed;
+  ASSERT_EQ(fs::exists(folder / "RESTART.DAT"), c.resumable);
+  if (c.resumable) {
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+  }
+  expectSameFiles(folder.path(), scenario, c.leftOver);
+}
+
+using Kind = KillPoint::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    RunEndE2E, KilledAtTheEnd,
+    ::testing::Values(
+        // Without TEMPFILE: the temporary result files go at the end.
+        EndCase{"AtTheRemovalOfTheRestartFile", {1, "RESTART.DAT", Kind::removal}, &kProcessingScratch, true},
+        EndCase{"AtTheRemovalOfTheRestartStateFile",
+                {1, "RESTART_STATE.DAT", Kind::removal},
+                &kProcessingScratch,
+                false,
+                {"RESTART_STATE.DAT", "RUN/OUT_TEMP.DAT", "RUN/OUT_TEMP_BOOTSTRAP.DAT",
+                 "RUN/outfull_bootstrap.dat"}},
+        EndCase{"AtTheRemovalOfTheTemporaryResultFile",
+                {1, "OUT_TEMP.DAT", Kind::removal},
+                &kProcessingScratch,
+                false,
+                {"RUN/OUT_TEMP.DAT", "RUN/OUT_TEMP_BOOTSTRAP.DAT", "RUN/outfull_bootstrap.dat"}},
+        EndCase{"AtTheRemovalOfTheBootstrapResultFile",
+                {1, "OUT_TEMP_BOOTSTRAP.DAT", Kind::removal},
+                &kProcessingScratch,
+                false,
+                {"RUN/OUT_TEMP_BOOTSTRAP.DAT", "RUN/outfull_bootstrap.dat"}},
+        EndCase{"AtTheRemovalOfTheSampleNarrative",
+                {1, "outfull_bootstrap.dat", Kind::removal},
+                &kProcessingScratch,
+                false,
+                {"RUN/outfull_bootstrap.dat"}},
+        EndCase{"AtTheSuccessLine",
+                {1, "Program completed successfully", Kind::consoleLine},
+                &kProcessingScratch,
+                false},
+        EndCase{"AtTheExit", {1, "", Kind::exit}, &kProcessingScratch, false},
+        // With TEMPFILE: the temporary result files stay.
+        EndCase{"TempFileKeptAtTheRemovalOfTheRestartFile",
+                {1, "RESTART.DAT", Kind::removal},
+                &kProcessing,
+                true},
+        EndCase{"TempFileKeptAtTheRemovalOfTheSampleNarrative",
+                {1, "outfull_bootstrap.dat", Kind::removal},
+                &kProcessing,
+                false,
+                {"RUN/outfull_bootstrap.dat"}},
+        EndCase{"TempFileKeptAtTheRemovalOfTheRestartStateFile",
+                {1, "RESTART_STATE.DAT", Kind::removal},
+                &kProcessing,
+                false,
+                {"RESTART_STATE.DAT", "RUN/outfull_bootstrap.dat"}},
+        EndCase{"TempFileKeptAtTheExit", {1, "", Kind::exit}, &kProcessing, false},
+        EndCase{"TempFileKeptAtTheSuccessLine",
+                {1, "Program completed successfully", Kind::consoleLine},
+                &kProcessing,
+                false},
+        // A calibration run without TEMPFILE: its calibration stores go at the end too.
+        EndCase{"CalibrationAtTheRemovalOfTheRestartFile",
+                {1, "RESTART.DAT", Kind::removal},
+                &kCalibrationScratch,
+                true},
+        EndCase{"CalibrationAtTheRemovalOfTheCalibrationStores",
+                {1, "OUT_TEMP_CALIBRATION.DAT", Kind::removal},
+                &kCalibrationScratch,
+                false,
+                {"RUN/OUT_TEMP_CALIBRATION.DAT", "RUN/outfull_bootstrap.dat"}}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quelt

@@ -1,6 +1,9 @@
-// Whole runs over earthquakes in every quadrant and on the 180th meridian: the region of every map
-// page the run writes (per-earthquake pages of every object, the intensity-point page, the summary
-// pages, the regional map, the bootstrap pages) encloses every point that the page draws.
+// Whole runs over earthquakes in every quadrant, on the 180th meridian and near both poles: the
+// region of every map page the run writes (per-earthquake pages of every object, the
+// intensity-point page, the summary pages, the regional map, the bootstrap pages) encloses every
+// point that the page draws, lies within the latitudes its projection draws, and its map stands on
+// its sheet; no file that a batch hands to GMT holds a number turned into asterisks; every
+// histogram encloses its samples and its tallest bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,11 +27,17 @@ struct Quake {
 };
 
 // Valparaiso 1906 and Napier 1931 where they struck, New Madrid in the central United States, an
-// Italian earthquake, and one on the 180th meridian with data points on both sides of it.
+// Italian earthquake, one on the 180th meridian with data points on both sides of it, one in
+// California (120 W: longitudes that need a wider field), Tonga just west of the 180th meridian, and
+// earthquakes at 80 N, 78 S, 85 N and 85 S, whose Mercator pages grow tall and whose boxes reach
+// towards the poles.
 constexpr Quake kQuakes[] = {
     {"Norcia", 42.83, 13.11, 2016},      {"New Madrid", 36.6, -89.6, 1811},
     {"Napier", -39.5, 176.9, 1931},      {"Valparaiso", -33.011, -71.599, 1906},
-    {"Date line", -17.0, 179.999, 1953},
+    {"Date line", -17.0, 179.999, 1953}, {"California", 35.7, -120.3, 1857},
+    {"Tonga", -17.2, -179.9, 1977},      {"Svalbard", 80.0, 20.0, 1976},
+    {"Ross", -78.0, 166.0, 1960},        {"North", 85.0, -40.0, 1990},
+    {"South", -85.0, 30.0, 1991},
 };
 
 // The input file in a layout wide enough for longitudes beyond 100 degrees west, the longitudes
@@ -58,8 +67,11 @@ std::string inputText() {
   return text;
 }
 
+// The GMT environment card makes every map page name its orientation, so that a landscape page is
+// held to the sheet turned.
 constexpr char kCards[] =
     "OUTFOLDER RUN\n"
+    "SETGMT    gmtenv.bat\n"
     "OUTPUT        1\n"
     "ATTLOC       10    1    1    0    0    0    0\n"
     "BTSTRP       10   20  0.0\n"
@@ -88,8 +100,9 @@ std::vector<std::string> pagesOf(const std::string& quake) {
           "RUN/CARDS/" + quake + "/Cards_Earthquake_bst_m1_" + quake + ".bat"};
 }
 
-// Magnitude 8.5 (USEMAG): boxes 376 km long reach well beyond the one-degree margin of the pages.
-TEST(MapRegionsE2E, EveryPageEnclosesWhatItDraws) {
+// Magnitude 8.5 (USEMAG): boxes 376 km long reach well beyond the one-degree margin of the pages,
+// and from 85 N and 85 S towards the poles.
+TEST(MapRegionsE2E, EveryPageEnclosesWhatItDrawsAndStandsOnItsSheet) {
   test::ProcessRun run(kCards, inputText());
   const test::RunResult& result = run.runSeeded(20261215u);
   ASSERT_EQ(result.exitStatus, 0) << result.out;
@@ -100,15 +113,22 @@ TEST(MapRegionsE2E, EveryPageEnclosesWhatItDraws) {
       "RUN/GMT/SUMMARY/F_epi_m1_input.bat",     "RUN/GMT/SUMMARY/F_box_m1_input.bat",
       "RUN/GMT/SUMMARY/F_epi_erh_m1_input.bat", "RUN/GMT/SUMMARY/BOOTSTRAP/Bootstrap_box_m1_input.bat",
       "RUN/CARDS/Resume_Regional_m1_input.bat", "RUN/CARDS/Service_colored_box_m1_input.bat"};
-  for (const char* quake : {"2016_05_12_Norcia", "1811_05_12_New_Madrid", "1931_05_12_Napier",
-                            "1906_05_12_Valparaiso", "1953_05_12_Date_line"}) {
+  for (const char* quake :
+       {"2016_05_12_Norcia", "1811_05_12_New_Madrid", "1931_05_12_Napier", "1906_05_12_Valparaiso",
+        "1953_05_12_Date_line", "1857_05_12_California", "1977_05_12_Tonga", "1976_05_12_Svalbard",
+        "1960_05_12_Ross", "1990_05_12_North", "1991_05_12_South"}) {
     for (const std::string& page : pagesOf(quake)) expected.push_back(page);
   }
   for (const std::string& page : expected) {
     EXPECT_TRUE(std::binary_search(report.drawingBatches.begin(), report.drawingBatches.end(), page))
         << page << " drew no point that was checked";
   }
-  EXPECT_GT(report.points, 5000);
+  EXPECT_GT(report.points, 10000);
+  // Every map page of the 11 earthquakes and the method's summaries, the histograms and roses of
+  // their bootstrap pages (epicentre, azimuth, magnitude, density), and their lists and listings.
+  EXPECT_GT(report.maps, 700);
+  EXPECT_GT(report.histograms, 1000);
+  EXPECT_GT(report.dataFiles, 600);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "plotscripts/plot_unit_words.h"
 #include "support/export_fixture.h"
 #include "support/golden.h"
-#include "support/run_fixture.h"
 #include "support/temp_result_blocks.h"
 #include "support/test_support.h"
 
@@ -136,15 +135,16 @@ TEST(OutplotsTest, MapinfoAndGmtPassesOverPlainResults) {
   f.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", plainTempFile());
   OUTPLOTS(f.ctx(), f.work(), f.plotUnits());
 
-  EXPECT_FALSE(f.exists("OUT_TEMP.DAT"));       // deleted without TEMPFILE
+  EXPECT_TRUE(f.exists("OUT_TEMP.DAT"));        // left to the end of the run (control/run_end.h)
   EXPECT_FALSE(f.exists("OUT\\filetemp.txt"));  // no scratch copy remains
   EXPECT_EQ(f.ctx().folders.cardsFolder.text.view().substr(0, 7), "CARDS\\ ");
   EXPECT_TRUE(fs::is_directory(f.folder() / "OUT" / "CARDS"));
   // The switches of the last block read stand in the run configuration.
   EXPECT_TRUE(f.run().mapinfoSwitches[22]);
 
-  // Nothing is written outside the output folder (no unit is written before it is opened).
-  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
+  // Nothing is written outside the output folder (no unit is written before it is opened): the
+  // temporary result file of the test stands beside it.
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size() + 1);
   compareWithGolden("export_plain", f.folder() / "OUT",
                     {"MAPINFO/SUMMARY/F_epi_m0_sample.mif", "MAPINFO/SUMMARY/F_epi_m0_sample.mid",
                      "MAPINFO/SUMMARY/F_box_m0_sample.mif", "MAPINFO/SUMMARY/F_cir_m0_sample.mif",
@@ -174,16 +174,15 @@ TEST(OutplotsTest, NoPassWithoutTheirCards) {
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "GMT"));
   EXPECT_TRUE(f.exists("OUT_TEMP.DAT"));
   EXPECT_TRUE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));
-  EXPECT_FALSE(f.ctx().units.isOpen(kTempResultUnit));
 
-  // Without TEMPFILE both are deleted when SECBTSTRP made the bootstrap file.
+  // Without TEMPFILE too: the end of the run removes them, after RESTART.DAT.
   ExportFixture g;
   g.run().secondaryBootstrap = true;
   g.placeTempFile(kTempResultUnit, "OUT_TEMP.DAT", "");
   g.placeTempFile(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT", "");
   OUTPLOTS(g.ctx(), g.work(), g.plotUnits());
-  EXPECT_FALSE(g.exists("OUT_TEMP.DAT"));
-  EXPECT_FALSE(g.exists("OUT_TEMP_BOOTSTRAP.DAT"));
+  EXPECT_TRUE(g.exists("OUT_TEMP.DAT"));
+  EXPECT_TRUE(g.exists("OUT_TEMP_BOOTSTRAP.DAT"));
 }
 
 TEST(OutplotsTest, AnEnabledMethodWithoutBlocks) {
@@ -259,8 +258,9 @@ TEST(OutplotsTest, BootstrapResultsOfEachEarthquake) {
                "Bootstrap_ep_m0_1905_03_13_B_____1_Old_Mill__Upper.mid"));
   EXPECT_FALSE(fs::exists(f.folder() / "OUT" / "MAPINFO" / "INDIVIDUAL" / "BOOTSTRAP" /
                           "1905_03_12_B_____1_Old_Mill__Upper"));
-  EXPECT_FALSE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));
-  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
+  EXPECT_TRUE(f.exists("OUT_TEMP_BOOTSTRAP.DAT"));  // left to the end of the run
+  // Beside the output folder only the two temporary result files of the test.
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size() + 2);
   for (int unit = kSummaryMapinfoBootstrapUnitBase; unit <= kEventMapinfoBootstrapUnitBase + 310; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
@@ -306,7 +306,8 @@ TEST(OutplotsTest, GmtPassWithBootstrapResults) {
           .size(),
       7u);
   EXPECT_NE(f.console().find("  error 108 input file :         130  -> record skipped! "), std::string::npos);
-  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size());
+  // Beside the output folder only the two temporary result files of the test.
+  EXPECT_EQ(filesUnder(f.folder()).size(), filesUnder(f.folder() / "OUT").size() + 2);
   for (int unit = kEventGmtBootstrapUnitBase; unit <= kEventGmtBootstrapUnitBase + 296; ++unit) {
     if (f.ctx().units.isOpen(unit)) ADD_FAILURE() << "unit " << unit << " left open";
   }
@@ -341,27 +342,6 @@ TEST(OutplotsTest, RegionalMapEndsAfterAnEarthquakeWithoutSamples) {
   EXPECT_GE(test::findLine(regional, "del temp.ps", end), 0);
   EXPECT_GE(test::findLine(regional, "del  PS\\Resume_Regional_m0_sample_map.ps", end), 0);
   EXPECT_FALSE(f.ctx().units.isOpen(f.plotUnits()[kRegionalMapBatchWord]));
-}
-
-// The end step of the export: the temporary result files go unless TEMPFILE keeps them.
-TEST(OUTPLOTS, DeletesTheTemporaryResultFilesUnlessKept) {
-  for (bool keep : {false, true}) {
-    test::RunFixture f;
-    RunContext& ctx = f.ctx();
-    ctx.params.tempFileOption = keep;
-    ctx.params.secondaryBootstrap = true;
-    ASSERT_EQ(ctx.units.open(kTempResultUnit, "OUT_TEMP.DAT"), 0);
-    ASSERT_EQ(ctx.units.open(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT"), 0);
-    ctx.resultUnits.tempResultUnit = kTempResultUnit;
-    ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
-    auto work = std::make_unique<ExportWorkArea>();
-    PlotUnits plotUnits{};
-    OUTPLOTS(ctx, *work, plotUnits);
-    EXPECT_FALSE(ctx.units.isOpen(kTempResultUnit));
-    EXPECT_FALSE(ctx.units.isOpen(kTempBootstrapUnit));
-    EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP.DAT")), keep);
-    EXPECT_EQ(std::filesystem::exists(f.path("OUT_TEMP_BOOTSTRAP.DAT")), keep);
-  }
 }
 
 }  // namespace

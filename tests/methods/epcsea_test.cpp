@@ -674,6 +674,38 @@ TEST(Epcsea, ResultsAfterTheFit) {
   }
 }
 
+// Twenty points within 2 km of one place 120 km north of the start, of intensities 5.5 and 6: m1
+// (Ie held) tells their distance from the epicentre, hardly its direction. The error ellipse is a
+// few km across that distance and more than 998 km along the arc: both semi-axes computed, so its
+// eccentricity is computed too (999 would say the axes are missing).
+TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
+  testing::SeededRandom random(5);
+  SyntheticQuake q;
+  const double kmPerDegreeLon = 111.195 * std::cos(43.0 * 0.017453292519943295);
+  for (int i = 0; i < 20; ++i) {
+    const double angle = 6.283185307 * random.uniform();
+    const double r = 2.0 * std::sqrt(random.uniform());
+    q.latitude.push_back(43.0 + (120.0 + r * std::cos(angle)) / 111.195);
+    q.longitude.push_back(13.0 + r * std::sin(angle) / kmPerDegreeLon);
+    q.intensity.push_back(i % 2 ? 6.0 : 5.5);
+    q.names.push_back("Place               ");
+  }
+  EpcseaInput in = inputFor(q, 1, 1, 1);
+  in.settings.minData = 3;
+  const EpcseaResult r = fitFrom(in, 43.0, 13.0, 8.0).result;
+  ASSERT_EQ(locationStatusCode(r.status), 2);
+  const auto eccentricity = [](double major, double minor) {
+    return std::sqrt(1.0 - minor * minor / (major * major));
+  };
+  EXPECT_GT(r.ellipse.axis[0], 998.0);
+  EXPECT_GT(r.ellipse.axis[2], 0.0);
+  EXPECT_LT(r.ellipse.axis[2], 10.0);
+  EXPECT_DOUBLE_EQ(r.eccentricity, eccentricity(r.ellipse.axis[0], r.ellipse.axis[2]));
+  EXPECT_LT(r.eccentricity, 1.0);
+  EXPECT_GT(r.horizontalMajor, 998.0);
+  EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
+}
+
 // How the fit ended travels with the solution. A data point whose latitude is not a number makes
 // the least-squares objective undefined at the start: the minimiser stops there at once, and the
 // location still counts as made (status code 2, the start as the epicentre) but says why its fit

@@ -34,6 +34,31 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false, "Sant'Angelo", "Sant'Angelo", 11},
       {false, "x;[y]|$*#\"%-z", "x__y________z", 13},
       {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},  // accented letter kept, pound sign replaced
+      // UTF-8: a character is cleaned whole, and the byte 0xA3 that ends "ã", "Σ" or "У" is kept.
+      {false, "S\xC3\xA3o Paulo", "S\xC3\xA3o_Paulo", 10},
+      {false,
+       "Guimar\xC3\xA3"
+       "es",
+       "Guimar\xC3\xA3"
+       "es",
+       10},
+      {false, "\xCE\xA3\xCE\x91\xCE\x9C\xCE\x9F\xCE\xA3", "\xCE\xA3\xCE\x91\xCE\x9C\xCE\x9F\xCE\xA3", 10},
+      {false, "\xD0\xA3\xD1\x84\xD0\xB0", "\xD0\xA3\xD1\x84\xD0\xB0", 6},
+      {false, "Ash (\xC2\xA3)", "Ash____", 3},  // the pound sign in UTF-8 is one "_"
+      // C1 controls and the line and paragraph separators in UTF-8: one "_" each; lone bytes
+      // 0x80-0x9F are Windows Latin-1 characters and stay.
+      {false,
+       "A\xC2\x85"
+       "B\xE2\x80\xA8"
+       "C\xE2\x80\xA9",
+       "A_B_C_", 5},
+      {false,
+       "\x8A"
+       "ibenik\x85",
+       "\x8A"
+       "ibenik\x85",
+       8},
+      {false, "Citt\xE0 \xC3", "Citt\xE0_\xC3", 7},  // a lone lead byte is Latin-1 text
       {true, "N.000017_05_12", "05_12", 5},
       {true, "n.17_x (y)", "x__y_", 4},
       {true, "N.12", "", 0},

@@ -171,19 +171,19 @@ TEST_F(FileUnitsTest, AppendKeepsTheFileAndBackspacesFromItsEnd) {
   EXPECT_EQ(slurp("edited.dat"), "typed by hand\nappended\n");
 }
 
-// A small file replaced whole: the new text stands under the old name and the old text under the
-// temporary name beside it; a kill before the exchange of the names (the hook is called just
-// before it) leaves the whole old text.
+// A small file replaced whole: the new text stands under the old name, and the temporary name
+// beside it, which held the new text until the exchange and the old one after it, is gone; a kill
+// before the exchange of the names (the hook is called just before it) leaves the whole old text.
 TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   units().replaceFile("RESTART.DAT", "first\n", false);  // nothing to exchange with yet
   EXPECT_EQ(slurp("RESTART.DAT"), "first\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));
   units().replaceFile("RESTART.DAT", "new 1\nnew 2\nnew 3\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "new 1\nnew 2\nnew 3\n");
-  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "first\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
   units().replaceFile("RESTART.DAT", "durable\n", true);  // shorter than the text it replaces
   EXPECT_EQ(slurp("RESTART.DAT"), "durable\n");
-  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "new 1\nnew 2\nnew 3\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
 
   std::vector<std::string> seen;
   units().setRecordHook([&](std::string_view name) {
@@ -200,7 +200,8 @@ TEST_F(FileUnitsTest, ReplacesAFileWhole) {
   put("RESTART.DAT.tmp", "left by a killed run, longer than the text\n");
   units().replaceFile("RESTART.DAT", "again\n", false);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
-  EXPECT_EQ(slurp("RESTART.DAT.tmp"), "next\n");
+  EXPECT_FALSE(exists("RESTART.DAT.tmp"));
+  put("RESTART.DAT.tmp", "left by a killed run\n");
   units().removeFile("RESTART.DAT", true);
   EXPECT_EQ(slurp("RESTART.DAT"), "again\n");
   EXPECT_FALSE(exists("RESTART.DAT.tmp"));

@@ -83,6 +83,15 @@ TEST(FortranFormatParse, ErrorMessageNamesTheFormatAndColumn) {
   } catch (const FormatError& e) {
     EXPECT_NE(std::string(e.what()).find("(i5,q3)"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("column 5"), std::string::npos);
+    EXPECT_EQ(e.reason(), "unknown edit descriptor 'Q'");
+    EXPECT_EQ(e.column(), 5);
+  }
+  try {
+    Format f("(2f7.3,1x,f5.1,1x,a20");
+    FAIL();
+  } catch (const FormatError& e) {
+    EXPECT_EQ(e.reason(), "missing ')'");
+    EXPECT_EQ(e.column(), 22);  // just past the end of the text
   }
 }
 
@@ -607,6 +616,79 @@ TEST(FortranFormatRead, FormatWithoutDataDescriptorIsAnErrorNotALoop) {
   EXPECT_EQ(readRecord(Format("()"), "abc", a), ReadStatus::error);
   EXPECT_EQ(a, 3);
   EXPECT_EQ(readRecord(Format("(15X)"), "abc"), ReadStatus::ok);  // nothing to transfer
+}
+
+// A traced read notes where each field stands, so that a message can name it, and says in words why
+// a field cannot be converted.
+TEST(FortranFormatRead, TracedReadNotesTheFieldsOfTheItems) {
+  const Format f("(2f7.3,1x,a5,1x,a20)");
+  double lat = 0, lon = 0, intensity = 0;
+  std::string name(20, ' ');
+  ReadTrace trace;
+  const std::string record = " 42.628 13.290 11.0  Amatrice";
+  ASSERT_EQ(readRecordTraced(f, record, trace, lat, lon, intensity, name), ReadStatus::ok);
+  EXPECT_EQ(intensity, 11.0);
+  EXPECT_EQ(trace.failedItem, -1);
+  EXPECT_TRUE(trace.fault.empty());
+  ASSERT_EQ(trace.fields.size(), 4u);
+  const ReadField* second = trace.field(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->firstColumn, 8);
+  EXPECT_EQ(second->width, 7);
+  EXPECT_EQ(second->descriptor, 'F');
+  EXPECT_EQ(second->decimals, 3);
+  EXPECT_EQ(ReadTrace::text(record, *second), " 13.290");
+  EXPECT_EQ(trace.field(2)->descriptor, 'A');
+  EXPECT_EQ(trace.field(2)->firstColumn, 16);
+  EXPECT_EQ(ReadTrace::text(record, *trace.field(3)), "Amatrice            ");  // past the end: blanks
+  EXPECT_EQ(trace.field(4), nullptr);
+  // A list longer than the format: the items not reached have no field.
+  int a = 0, b = 0;
+  EXPECT_EQ(readRecordTraced(Format("(I3)"), "  1", trace, a, b), ReadStatus::end);
+  EXPECT_EQ(trace.fields.size(), 1u);
+}
+
+TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
+  struct Case {
+    const char* format;
+    const char* field;
+    bool integerItem;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"(F7.3)", " 4x.628", false, "letters in a number"},
+      {"(A5)", "NaN  ", false, "NaN is not a number"},
+      {"(F5.1)", " -Inf", false, "an infinity is not a number"},
+      {"(A5)", "5+   ", false, "a sign after the digits, with no exponent after it"},
+      {"(F7.3)", "42,628 ", false, "a comma in a number (decimals are written with a point)"},
+      {"(F7.3)", "4.2.6  ", false, "two decimal points"},
+      {"(F7.3)", " 4.2E  ", false, "an exponent letter without digits"},
+      {"(F7.3)", "*******", false, "asterisks, which stand for a value too wide for its field"},
+      {"(I5)", " 42.6", true, "a decimal point in a whole number"},
+      {"(I5)", "    -", true, "a sign without digits"},
+      {"(I5)", " 1-2 ", true, "a sign inside the number"},
+      {"(I12)", " 99999999999", true, "a number beyond the range of the whole numbers the program holds"},
+      {"(F5.0)", "1E999", false, "a number beyond the range of the program's numbers"},
+      {"(L1)", "5", false, "the descriptor L cannot read a number"},
+  };
+  for (const Case& c : cases) {
+    ReadTrace trace;
+    double x = 7.0;
+    int n = 7;
+    const ReadStatus status = c.integerItem ? readRecordTraced(Format(c.format), c.field, trace, n)
+                                            : readRecordTraced(Format(c.format), c.field, trace, x);
+    EXPECT_EQ(status, ReadStatus::error) << c.field;
+    EXPECT_EQ(trace.fault, c.reason) << c.field;
+    EXPECT_EQ(trace.failedItem, 0) << c.field;
+    ASSERT_EQ(trace.fields.size(), 1u) << c.field;
+    EXPECT_EQ(ReadTrace::text(c.field, trace.fields[0]), c.field);
+  }
+  // A format that runs out of data descriptors fails at the item it cannot read.
+  ReadTrace trace;
+  int a = 0, b = 0;
+  EXPECT_EQ(readRecordTraced(Format("(I3,(1X))"), "  1  2", trace, a, b), ReadStatus::error);
+  EXPECT_EQ(trace.failedItem, 1);
+  EXPECT_EQ(trace.fault, "the format has no data edit descriptor left for it");
 }
 
 class Lines : public RecordSource {

@@ -39,7 +39,7 @@ TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
   f.finish();
   // Grid 38 to 39 and 15 to 16 in cells of 0.02 degrees: the cell from 15.60 and 38.20.
   EXPECT_EQ(f.lines(kList), std::vector<std::string>{
-                                " 15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
+                                "  15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
   EXPECT_EQ(panelRanges(f).front(), "015.60000/015.60000/");
   EXPECT_EQ(f.consoleText(), "");
 }
@@ -59,7 +59,7 @@ TEST(EpicentreStatisticsTest, SpansThatDifferByMoreThanFourDegreesWidenTheSmalle
   // Two occupied cells, each half the samples.
   const std::vector<std::string> list = f.lines(kList);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].substr(26, 18), " 100.000\t  50.000\t");
+  EXPECT_EQ(list[0].substr(27, 18), " 100.000\t  50.000\t");
 }
 
 TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordinateIsReported) {
@@ -75,9 +75,9 @@ TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordina
   // (10, 20) lies in column INT((10 - 9) / 0.56) = 1, row 1.
   const std::vector<std::string> list = f.lines(kList);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].substr(0, 26), "  9.84000000\t 19.84000000\t");
-  EXPECT_EQ(list[0].substr(44), "   20\t   40\t   20\t");
-  EXPECT_EQ(list[1].substr(44), "   19\t   40\t   20\t");
+  EXPECT_EQ(list[0].substr(0, 27), "   9.84000000\t 19.84000000\t");
+  EXPECT_EQ(list[0].substr(45), "   20\t   40\t   20\t");
+  EXPECT_EQ(list[1].substr(45), "   19\t   40\t   20\t");
   const std::vector<std::string> console = test::splitLines(f.consoleText());
   ASSERT_EQ(console.size(), 3u);
   EXPECT_EQ(console[0].substr(0, 4), " !! ");
@@ -116,9 +116,9 @@ TEST(EpicentreStatisticsTest, AnEarthquakeWestAndSouthGetsItsPagesWithSignedLimi
   const std::vector<std::string> list = f.lines(kList);
   ASSERT_FALSE(list.empty());
   EXPECT_EQ(list.size(), east.lines(kList).size());
-  EXPECT_EQ(list[0].substr(0, 4), "-70.");
+  EXPECT_EQ(list[0].substr(0, 5), " -70.");
   EXPECT_NE(list[0].find("\t-32."), std::string::npos) << list[0];
-  EXPECT_EQ(list[0].substr(26), east.lines(kList)[0].substr(26));  // the same shares and counts
+  EXPECT_EQ(list[0].substr(27), east.lines(kList)[0].substr(27));  // the same shares and counts
   ASSERT_TRUE(f.exists(kEpicentreBatch));
   EXPECT_EQ(panelRanges(f).front(), "-70.45000/-70.29400/");
   const std::vector<std::string> density = f.lines(kDensityPage);
@@ -146,11 +146,33 @@ TEST(EpicentreStatisticsTest, SamplesAcrossTheDateLineShareOneNarrowGrid) {
   const std::vector<std::string> list = f.lines(kList);
   ASSERT_FALSE(list.empty());
   for (const std::string& line : list) {
-    const double lon = std::stod(line.substr(0, 12));
+    const double lon = std::stod(line.substr(0, 13));
     EXPECT_GT(lon, 179.9) << line;
     EXPECT_LT(lon, 180.1) << line;
   }
   EXPECT_EQ(f.consoleText(), "");
+}
+
+// Longitudes west of 100 W take the 13th column: the list keeps them as numbers that GMT reads
+// (California, and Tonga just west of the 180th meridian).
+TEST(EpicentreStatisticsTest, LongitudesWestOf100WestStayNumbersInTheList) {
+  for (const double west : {-120.34, -179.93}) {
+    BootstrapPageFixture f;
+    for (int i = 0; i < 40; ++i) {
+      f.event().sampleLatitude[i] = 35.7 + 0.01 * (i % 5);
+      f.event().sampleLongitude[i] = west + 0.01 * (i % 4);
+    }
+    f.write();
+    f.finish();
+    const std::vector<std::string> list = f.lines(kList);
+    ASSERT_FALSE(list.empty()) << west;
+    for (const std::string& line : list) {
+      EXPECT_EQ(line.find('*'), std::string::npos) << line;
+      const double lon = std::stod(line.substr(0, 13));
+      EXPECT_GT(lon, west - 0.1) << line;
+      EXPECT_LT(lon, west + 0.1) << line;
+    }
+  }
 }
 
 TEST(EpicentreStatisticsTest, WithoutAnyValidSampleNoListAndNoEpicentreOrDensityPage) {

@@ -143,6 +143,37 @@ TEST(BinTest, AnAxisOfAMillionStopsTheRunWithItsMessage) {
   EXPECT_NE(out.str().find(" Program STOP !"), std::string::npos);
 }
 
+// The bars as GMT draws them from the west edge, where the centred bins of HISTOGRAM put 7 and 8
+// of the 15 magnitudes of a bootstrap run into two bins and GMT puts all 15 into one.
+TEST(DrawnBarsTest, PshistogramBinsFromTheWestEdgeOfItsRegion) {
+  const std::vector<double> magnitudes = {5.29255, 5.30763, 5.30999, 5.32656, 5.34390,
+                                          5.35161, 5.39263, 5.51007, 5.54951, 5.56851,
+                                          5.59231, 5.65011, 5.65870, 5.69142, 5.81006};
+  EXPECT_EQ(drawnPeakCount(magnitudes, 5.0, 6.0, 1.0), 15);
+  EXPECT_EQ(drawnPeakCount(magnitudes, 5.0, 6.0, 0.3), 10);  // 5.3 to 5.6
+  EXPECT_EQ(drawnPeakCount(magnitudes, 5.0, 6.0, 0.1), 6);   // 5.3 to 5.4
+  // A value on a bin edge belongs to the bin above it; one below the west bound or beyond the last
+  // bin (CEIL((east - west) / width + 0.5) bins) is not drawn.
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{6.0, 6.0, 6.5, 6.99569}, 6.0, 7.0, 0.5), 2);
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{6.99569, 6.99569, 7.2}, 7.0, 8.0, 0.5), 1);
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{8.49, 8.49}, 7.0, 8.0, 0.5), 2);  // the third bin, 8.0 to 8.5
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{8.5, 8.5}, 7.0, 8.0, 0.5), 0);
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{}, 7.0, 8.0, 0.5), 0);
+  EXPECT_EQ(drawnPeakCount(std::vector<double>{7.2}, 7.0, 8.0, 0.0), 0);
+}
+
+// psrose with -T counts each row again turned by 180 degrees: a rose file of both halves shows
+// every count twice in its sector.
+TEST(DrawnBarsTest, PsroseSectorsSumTheRowsAndTheirTurnedCopies) {
+  const std::vector<RoseRow> rows = {{3, 10.0}, {2, 12.0}, {4, 100.0}, {3, 190.0}, {2, 192.0}, {4, 280.0}};
+  EXPECT_EQ(drawnRoseSector(rows, 1.0), 8);    // 4 at 100, and again from 280 + 180
+  EXPECT_EQ(drawnRoseSector(rows, 5.0), 10);   // 3 + 2 at 10 to 15, and again from 190 and 192
+  EXPECT_EQ(drawnRoseSector(rows, 10.0), 10);  // sectors from north: 10 to 20
+  // Sectors centred on north take 358 and 2 together (from north: 5 in each of two sectors).
+  EXPECT_EQ(drawnRoseSector(std::vector<RoseRow>{{5, 358.0}, {5, 2.0}}, 10.0), 10);
+  EXPECT_EQ(drawnRoseSector(std::vector<RoseRow>{}, 10.0), 0);
+}
+
 TEST(TruncatedIntTest, TruncatesTowardZeroAndMarksWhatCannotBeAnInt) {
   EXPECT_EQ(truncatedInt(2.9), 2);
   EXPECT_EQ(truncatedInt(-2.9), -2);

@@ -12,6 +12,11 @@ TEST(BatchTextTest, CommentTextKeepsItsLengthWithoutOperators) {
   EXPECT_EQ(batchCommentText("a|b<c>d^e%f\"g"), "a_b_c_d_e_f_g");
   EXPECT_EQ(batchCommentText(std::string("x\x1A\ty\x7F")), "x__y_");
   EXPECT_EQ(batchCommentText("Citt\xE0 (Alta), =;!"), "Citt\xE0 (Alta), =;!");  // harmless in a comment
+  // C1 controls and the line and paragraph separators in UTF-8, byte for byte.
+  EXPECT_EQ(batchCommentText("a\xC2\x85"
+                             "b\xE2\x80\xA8"
+                             "c\x85"),
+            "a__b___c\x85");
 }
 
 TEST(BatchTextTest, EchoTextWritesTheNameAsItIs) {
@@ -20,6 +25,7 @@ TEST(BatchTextTest, EchoTextWritesTheNameAsItIs) {
   EXPECT_EQ(batchEchoText("Pi|pe<>"), "Pi^|pe^<^>");
   EXPECT_EQ(batchEchoText("Borgo^"), "Borgo^^");  // a trailing caret cannot join the next line
   EXPECT_EQ(batchEchoText(std::string("Ctrl\x1AZ")), "Ctrl_Z");
+  EXPECT_EQ(batchEchoText("U\xE2\x80\xA9&\xD0\xA3"), "U___^&\xD0\xA3");
   EXPECT_EQ(batchEchoText("(Alto) Basso"), "(Alto) Basso");
 }
 

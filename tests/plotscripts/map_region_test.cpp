@@ -30,10 +30,10 @@ TEST(MapRegion, OnePointPagesOfEveryQuadrant) {
        }) {
     const MapRegion r = mapRegion(1.0, c.longitude, c.longitude, c.latitude, c.latitude);
     EXPECT_EQ(regionText(r), c.region) << c.quake;
-    EXPECT_LE(r.bound[0], c.longitude) << c.quake;
-    EXPECT_GE(r.bound[1], c.longitude) << c.quake;
-    EXPECT_LE(r.bound[2], c.latitude) << c.quake;
-    EXPECT_GE(r.bound[3], c.latitude) << c.quake;
+    EXPECT_LE(r.bounds.west, c.longitude) << c.quake;
+    EXPECT_GE(r.bounds.east, c.longitude) << c.quake;
+    EXPECT_LE(r.bounds.south, c.latitude) << c.quake;
+    EXPECT_GE(r.bounds.north, c.latitude) << c.quake;
   }
 }
 
@@ -46,14 +46,15 @@ TEST(MapRegion, BoundsKeepTheMarginLessHalfADegreeAndTheirFormerValuesFromMinusO
     for (double x = -182.0; x <= 182.0; x += 0.0625) {
       const double lat = x / 2.5;
       const MapRegion r = mapRegion(margin, x, x + 0.3, lat, lat + 0.2);
-      EXPECT_LE(r.bound[0], x - spare) << x;
-      EXPECT_GE(r.bound[1], x + 0.3 + spare) << x;
-      EXPECT_LE(r.bound[2], lat - spare) << x;
-      EXPECT_GE(r.bound[3], lat + 0.2 + spare) << x;
+      EXPECT_LE(r.bounds.west, x - spare) << x;
+      EXPECT_GE(r.bounds.east, x + 0.3 + spare) << x;
+      EXPECT_LE(r.bounds.south, lat - spare) << x;
+      EXPECT_GE(r.bounds.north, lat + 0.2 + spare) << x;
       const double bounds[4] = {x - margin, x + 0.3 + margin, lat - margin, lat + 0.2 + margin};
+      const double written[4] = {r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north};
       for (int k = 0; k < 4; ++k) {
         if (bounds[k] >= -0.5) {
-          EXPECT_EQ(r.bound[k], static_cast<int>(std::trunc(bounds[k] + 0.5))) << x;
+          EXPECT_EQ(written[k], std::trunc(bounds[k] + 0.5)) << x;
         }
       }
     }
@@ -76,9 +77,61 @@ TEST(MapRegion, WhatThePageDrawsWidensOnlyTheSidesItReaches) {
   dateLine.add(179.6, -17.0);
   dateLine.add(-178.7, -16.2);
   EXPECT_EQ(regionText(mapRegion(1.0, 179.9, 179.9, -17.0, -17.0, dateLine)), "0179/0182/-18/-16");
-  // Near a pole the latitudes stop at 90.
-  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, 89.7, 89.7)), "0019/0021/0089/0090");
-  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, -89.7, -89.7)), "0019/0021/-90/-89");
+  // Near a pole the latitudes stop where a Mercator map can reach, 88 degrees: an extent beyond it
+  // leaves the page the strip of one degree next to it.
+  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, 89.7, 89.7)), "0019/0021/0087/0088");
+  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, -89.7, -89.7)), "0019/0021/-88/-87");
+}
+
+// Regions that GMT refused: an earthquake at 85 N whose box reaches 89 N, an earthquake at 85 S, and
+// a summary page of a polar catalogue that runs over more than a turn and up to both poles.
+TEST(MapRegion, MercatorRegionsStopShortOfThePolesAndWithinOneTurn) {
+  GeoExtent box;
+  box.add(-40.0, 85.0);
+  box.add(-25.0, 89.1);
+  EXPECT_EQ(regionText(mapRegion(1.0, -40.0, -40.0, 85.0, 85.0, box)), "-41/-25/0084/0088");
+  EXPECT_EQ(regionText(mapRegion(1.0, 30.0, 30.0, -85.0, -85.0)), "0029/0031/-86/-84");
+  const MapRegion polar = mapRegion(1.0, -53.5, 365.7, -89.9, 89.9);
+  EXPECT_EQ(regionText(polar), "-24/0336/-88/0088");
+  // Fractional regions (the density pages) keep their fractions; a turn is kept around the middle.
+  const GeoExtent density = mercatorRegion({-43.7, -31.29, 78.2, 91.1}, 0.1);
+  EXPECT_EQ(density, (GeoExtent{-43.7, -31.29, 78.2, 88.0}));
+  const GeoExtent wide = mercatorRegion({-10.25, 370.25, -91.8, -78.9}, 0.1);
+  EXPECT_EQ(wide, (GeoExtent{0.0, 360.0, -88.0, -78.9}));
+  EXPECT_EQ(mercatorRegion({10.0, 10.5, 89.2, 89.6}, 0.1), (GeoExtent{10.0, 10.5, 87.9, 88.0}));
+}
+
+// The height of a Mercator map and the width that keeps it on its sheet: the pages of the 80 N, 85 N
+// and Icelandic earthquakes were 65.5 and more cm tall with the width rule.
+TEST(MapRegion, MercatorMapsStandOnTheirSheet) {
+  EXPECT_NEAR(mercatorHeight(17.0, {19.0, 22.0, 79.0, 81.0}), 65.5, 0.05);
+  EXPECT_NEAR(mercatorHeight(10.0, {0.0, 10.0, -5.0, 5.0}), 10.0, 0.05);  // nearly square at the equator
+  struct Case {
+    const char* quake;
+    double latitude;
+    double width;  // after the fit
+  };
+  for (const Case& c : {Case{"Norcia", 42.83, 17.0}, Case{"Iceland", 64.1, 13.0}, Case{"80 N", 80.0, 5.1},
+                        Case{"78 S", -78.0, 6.1}, Case{"85 N", 85.0, 2.5}, Case{"85 S", -85.0, 2.5}}) {
+    MapRegion r = mapRegion(1.0, 20.0, 20.0, c.latitude, c.latitude);
+    ASSERT_EQ(r.width, 17.0) << c.quake;  // the width rule of a one-point page
+    fitMapOnSheet(r, 0.0);
+    EXPECT_DOUBLE_EQ(r.width, c.width) << c.quake;
+    EXPECT_LE(mercatorHeight(r.width, r.bounds), kSheetLongSide) << c.quake;
+    if (r.width < 17.0) {
+      EXPECT_GT(mercatorHeight(r.width + 0.1, r.bounds), kSheetLongSide) << c.quake;
+    }
+  }
+  // A landscape page stands on the sheet turned: 21 cm tall.
+  MapRegion wide = mapRegion(1.0, 10.0, 20.0, 70.0, 73.0);
+  ASSERT_FALSE(wide.portrait);
+  fitMapOnSheet(wide, 3.0);
+  EXPECT_LE(mercatorHeight(wide.width, wide.bounds), kSheetShortSide - 3.0);
+  EXPECT_GT(mercatorHeight(wide.width + 0.1, wide.bounds), kSheetShortSide - 3.0);
+  EXPECT_EQ(mapWidthText(17.0), "017");
+  EXPECT_EQ(mapWidthText(5.0), "005");
+  EXPECT_EQ(mapWidthText(4.7), "004.7");
+  EXPECT_EQ(mapWidthText(12.6), "012.6");
 }
 
 TEST(MapRegion, LimitTextsStayNumbersBeyondTheirField) {

@@ -297,17 +297,24 @@ TEST(MapExtent, EpicentresOnBothSidesOfTheDateLineGiveANarrowExtentAcrossIt) {
   widenMapExtent(run, -17.0, 179.8);
   widenMapExtent(run, -18.0, -179.7);
   widenMapExtent(run, -17.5, 179.9);
-  EXPECT_EQ(run.geoExtent[kMinLongitude], 179.8);
-  EXPECT_NEAR(run.geoExtent[kMaxLongitude], 180.3, 1e-12);
+  EXPECT_EQ(run.geoExtent.west, 179.8);
+  EXPECT_NEAR(run.geoExtent.east, 180.3, 1e-12);
 }
 
+// An epicentre without its longitude (or its latitude) is not located: it widens no side of the
+// extent, as it adds nothing to any other extent of the maps.
 TEST(MapExtent, GrowsWithEveryEpicentreAndIgnoresMissingOnes) {
   RunParameters run;
   run.geoExtent = {1e8, -1e8, 1e8, -1e8};
   widenMapExtent(run, 43.0, 13.0);
   widenMapExtent(run, 999.0, 999.0);
   widenMapExtent(run, 42.0, 999.0);
-  EXPECT_EQ(run.geoExtent, (std::array<double, 4>{13.0, 13.0, 42.0, 43.0}));
+  widenMapExtent(run, -999.0, 14.0);
+  widenMapExtent(run, 44.0, 12.5);
+  EXPECT_EQ(run.geoExtent.west, 12.5);
+  EXPECT_EQ(run.geoExtent.east, 13.0);
+  EXPECT_EQ(run.geoExtent.south, 43.0);
+  EXPECT_EQ(run.geoExtent.north, 44.0);
 }
 
 }  // namespace

@@ -75,5 +75,27 @@ TEST(EarthquakeScan, EndsAtTheEndOfTheFileAndAtAHeaderThatCannotBeRead) {
   EXPECT_FALSE(unreadable.scan.nextHeader(h));
 }
 
+// The scan reads each header as the method-0 pass does, with the same checks: a header that the
+// pass refuses (a date that does not exist, a count that is missing) ends the scan with the reason.
+TEST(EarthquakeScan, RefusesTheHeadersThatTheMethodZeroPassRefuses) {
+  test::InputEvent leap = quake(1997, 1);
+  leap.month = 2;
+  leap.day = 29;
+  Scan impossible(test::inputFileText({quake(1996, 1), leap}));
+  EventHeader h;
+  ASSERT_TRUE(impossible.scan.nextHeader(h));
+  ASSERT_TRUE(impossible.scan.readPastDataPoints(h.dataCount));
+  EXPECT_FALSE(impossible.scan.nextHeader(h));
+  EXPECT_EQ(impossible.scan.fault(), "impossible date or time: day 29 of February 1997");
+
+  std::string header = test::headerLine(quake(1901, 0));
+  header.replace(57, 5, 5, ' ');  // the count of columns 58-62 left out
+  Scan noCount(header + "\n");
+  EXPECT_FALSE(noCount.scan.nextHeader(h));
+  EXPECT_EQ(noCount.scan.fault(),
+            "data count (columns 58-62, I5): the field is empty: a header gives the number of data points "
+            "that follow it (0 for none)");
+}
+
 }  // namespace
 }  // namespace quelt

@@ -14,6 +14,7 @@
 #include "run/restart_writes.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
@@ -56,15 +57,17 @@ struct SeededRun {
   test::RunResult result;
 };
 
-// Earthquake 1: a point of 12.5 lifts the floor of the method-0 draw (largest intensity less the
-// BTSTRP parameter 2.0) above every other point within INTRANGE: no sample is drawn, the pass runs
+// Earthquake 1: a point of 12 whose latitude is missing lifts the floor of the method-0 draw
+// (largest intensity less the BTSTRP parameter 2.0) above every other point, and cannot be drawn
+// itself: no sample is drawn, the pass runs
 // as one with too few points. Earthquake 2: every intensity is 2.0, the lower INTRANGE bound, so
 // the later-method copy keeps none: methods 1 and 2 leave rows without a solution. Both keep their
 // rows in every table, the comparison tables too; the reasons stand in outfull.dat.
 TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   InputEvent lifted = synthetic(0, 24, 42.2, 12.6);
   for (test::InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
-  lifted.points.front().intensity = 12.5;
+  lifted.points.front().intensity = 12.0;
+  lifted.points.front().latitude = 0.0;
   InputEvent flat = synthetic(1, 14, 42.6, 12.9);
   for (test::InputPoint& p : flat.points) p.intensity = 2.0;
   SeededRun r(
@@ -119,13 +122,18 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
   std::vector<InputEvent> events(10000);
   for (InputEvent& event : events) event.announcedCount = 0;
   events.push_back(test::fivePointEvent());
-  SeededRun r("OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n", events);
+  const std::string cards = "OUTPUT        1\nOUTSUMM       2\nHEAD\nRESUMEF\nRESUMEM\n";
+  SeededRun r(cards, events);
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 10001;
   counters[RestartFile::LN_REST] = 10006;
   counters[RestartFile::N_DATA] = 5;
   test::writeFile(r.folder / "RESTART.DAT",
                   "    2.\\\n    2.\\\nH\n" + formatRestartCounters(counters) + "\n");
+  ProcessingPoint start;  // the earthquakes before it wrote nothing
+  start.kind = ProcessingPoint::Kind::earthquakeStart;
+  start.eventNumber = 10001;
+  test::writeRestartState(r.folder.path(), cards, start);
   r.run("y\n");
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   EXPECT_EQ(rowKeys(r.folder / "outsummary_new.dat"), (Lines{"010001  0"}));

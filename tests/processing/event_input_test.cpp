@@ -28,8 +28,8 @@ std::string left(std::string_view text, std::size_t width) {
 }
 
 // NaN, infinities and numbers beyond a double in a numeric field of a data record are input record
-// errors: the run ends with exit status 2 and the console names the file and the line, and shows
-// the record as read.
+// errors: the run ends with exit status 2 and the console names the file and the line, shows the
+// record as read and says which field holds what and why it is refused.
 TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
   // Layouts with fields wide enough for every word: the magnitude of the header; the latitude,
   // longitude and intensity of a data point.
@@ -44,7 +44,8 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
   };
   struct Field {
     const char* name;
-    int line;  // of the input file
+    const char* place;  // its columns and descriptor
+    int line;           // of the input file
     std::function<std::string(std::string_view)> input;
   };
   const std::string first = point("43.030", "12.890", "8.0") + "\n";
@@ -55,10 +56,14 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
     return header(magnitude) + "\n" + first + point(lat, lon, intensity) + "\n" + third;
   };
   const Field fields[] = {
-      {"magnitude", 1, [&](std::string_view w) { return input(w, "43.0", "12.9", "7"); }},
-      {"latitude", 3, [&](std::string_view w) { return input("5.7", w, "12.9", "7"); }},
-      {"longitude", 3, [&](std::string_view w) { return input("5.7", "43.0", w, "7"); }},
-      {"intensity", 3, [&](std::string_view w) { return input("5.7", "43.0", "12.9", w); }},
+      {"magnitude", "columns 52-61, F10.1", 1,
+       [&](std::string_view w) { return input(w, "43.0", "12.9", "7"); }},
+      {"latitude", "columns 1-10, F10.3", 3,
+       [&](std::string_view w) { return input("5.7", w, "12.9", "7"); }},
+      {"longitude", "columns 11-20, F10.3", 3,
+       [&](std::string_view w) { return input("5.7", "43.0", w, "7"); }},
+      {"intensity", "columns 22-31, A10", 3,
+       [&](std::string_view w) { return input("5.7", "43.0", "12.9", w); }},
   };
   {
     test::TempFolder folder;
@@ -67,8 +72,18 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
     const test::RunResult good = test::runInProcess(folder.path(), "");
     ASSERT_EQ(good.exitStatus, 0) << good.out;  // the layouts read the record with a number
   }
+  struct Word {
+    const char* text;
+    const char* why;
+  };
+  const Word words[] = {{"NaN", "NaN is not a number"},
+                        {"nan", "NaN is not a number"},
+                        {"Inf", "an infinity is not a number"},
+                        {"Infinity", "an infinity is not a number"},
+                        {"1e999", "a number beyond the range of the program's numbers"},
+                        {"-1e999", "a number beyond the range of the program's numbers"}};
   for (const Field& field : fields) {
-    for (const char* word : {"NaN", "nan", "Inf", "Infinity", "1e999", "-1e999"}) {
+    for (const auto& [word, why] : words) {
       test::TempFolder folder;
       folder.write("inpparm.dat", cards);
       const std::string input = field.input(word);
@@ -78,7 +93,8 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
       EXPECT_EQ(run.exitStatus, 2) << at << run.out;
       const std::string record = test::splitLines(input)[static_cast<std::size_t>(field.line - 1)];
       EXPECT_NE(run.out.find(" Input record error: line " + std::to_string(field.line) +
-                             " of \"input.dat\":\n " + record + "\n Input file format error \"input.dat\"\n"),
+                             " of \"input.dat\":\n " + record + "\n " + field.name + " (" + field.place +
+                             "): \"" + word + "\": " + why + "\n Input file format error \"input.dat\"\n"),
                 std::string::npos)
           << at << run.out;
     }
@@ -101,7 +117,7 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
   struct Case {
     std::string cards;
     std::string header, point;  // the earthquake's header and its second point
-    int line;                   // of the refused record
+    int line;                   // of the refused record; 0: none is refused
     std::string why;
   };
   const std::string hypocentre = "HEAD\nFORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f5.1,3f10.3)\n";
@@ -118,6 +134,11 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
        "magnitude 1000 is beyond what the program's records hold (-99.99 to 999.99)"},
       {hypocentre, header + std::string(10, ' ') + "    43.000    13.000 99999.000", point, 1,
        "instrumental depth 99999 is beyond what the program's records hold (-999.999 to 9999.999)"},
+      {hypocentre, header + std::string(10, ' ') + "    95.000    13.000    10.000", point, 1,
+       "instrumental latitude 95 is beyond -90 to 90: no place has it; the instrumental longitude field "
+       "holds "
+       "13, which would be a valid latitude: latitude and longitude may be swapped"},
+      {hypocentre, header + std::string(10, ' ') + "  -999.000  -999.000    10.000", point, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -125,6 +146,10 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
     for (std::size_t k = 2; k < quake.points.size(); ++k) input += test::pointLine(quake.points[k]) + "\n";
     test::ProcessRun run("OUTPUT    1\nTEMPFILE\n" + c.cards, input);
     const test::RunResult& result = run.runBinary();
+    if (c.line == 0) {  // the missing values of the instrumental hypocentre are no fault
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      continue;
+    }
     EXPECT_EQ(result.exitStatus, 2) << result.out;
     const std::string record = test::rtrim(test::splitLines(input)[static_cast<std::size_t>(c.line - 1)]);
     EXPECT_NE(

@@ -3,6 +3,8 @@
 // through does (the names of the earthquakes before the restart point are read again from the
 // input file). Kills are racy: the case is skipped when the run ended before the kill.
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <filesystem>
 #include <map>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fortran_format.h"
 #include "support/event_input_file.h"
+#include "support/process_run.h"
 #include "support/restart_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
@@ -139,6 +143,135 @@ TEST(EventNamesE2E, LocalitiesThatDifferOnlyInCaseGetDistinctFiles) {
     const auto [at, added] = seen.emplace(caseless(path), path);
     EXPECT_TRUE(added) << path << " and " << at->second << " differ only in case";
   }
+}
+
+// The code points of a name in strict UTF-8; false when it is not UTF-8 (an overlong form, a
+// surrogate, a stray or missing continuation byte).
+bool decodeUtf8(std::string_view text, std::u32string& codes) {
+  codes.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0u) != 0x80u) return false;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    const char32_t smallest = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (code < smallest || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    codes += code;
+    i += length;
+  }
+  return true;
+}
+
+// A header record with a locality of 40 columns; the data points in the default layout.
+const char kWideHeaderCards[] = "FORMATE   (i5,5i2,15x,a40,1x,f5.1,1x,i5)\n";
+
+std::string wideHeaderEvent(const test::InputEvent& e) {
+  std::string locality = e.locality;
+  locality.resize(40, ' ');
+  std::string text = writeText(Format("(i5,5i2,15x,a40,1x,f5.1,1x,i5)"), e.year, e.month, e.day, e.hour,
+                               e.minute, e.second, locality, e.magnitude, static_cast<int>(e.points.size())) +
+                     "\n";
+  for (const test::InputPoint& p : e.points) text += test::pointLine(p) + "\n";
+  return text;
+}
+
+// Localities in UTF-8 whose characters hold the byte 0xA3 (the pound sign of Windows Latin-1), end
+// in one, or differ only in letters that case-insensitive file systems take as one (dotless i and
+// I, long s and S), through every writer of names: every path of the output tree is UTF-8, no two
+// are one path under Unicode's simple uppercase mapping (the C library's own, as those file
+// systems compare names), and each earthquake has its folders.
+TEST(EventNamesE2E, Utf8LocalitiesGiveWholeNamesThatStayDistinctWhateverTheCase) {
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (utf8 == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no C.UTF-8 locale";
+  struct Quake {
+    std::string locality;
+    int day;
+    std::string folder;  // year_month_day_ and the name of its per-earthquake folders
+  };
+  // The sample tag "B.nnnnn_" keeps 32 bytes of the locality: the last one here would split "ã".
+  const std::string longName =
+      "Vila Nova de Famalicao e Guimar\xC3\xA3"
+      "es";
+  const std::vector<Quake> quakes = {
+      {"S\xC3\xA3o Paulo", 10, "1908_12_10_S\xC3\xA3o_Paulo"},
+      {"Guimar\xC3\xA3"
+       "es",
+       10,
+       "1908_12_10_Guimar\xC3\xA3"
+       "es"},
+      {"\xCE\xA3\xCE\x91\xCE\x9C\xCE\x9F\xCE\xA3", 10, "1908_12_10_\xCE\xA3\xCE\x91\xCE\x9C\xCE\x9F\xCE\xA3"},
+      {"\xD0\xA3\xD1\x84\xD0\xB0", 10, "1908_12_10_\xD0\xA3\xD1\x84\xD0\xB0"},
+      {"K\xC4\xB1r\xC4\xB1kkale", 11, "1908_12_11_K\xC4\xB1r\xC4\xB1kkale"},
+      {"KIRIKKALE", 11, "1908_12_11_KIRIKKALE_ev6"},
+      {"Wa\xC5\xBF\xC5\xBF"
+       "er",
+       11,
+       "1908_12_11_Wa\xC5\xBF\xC5\xBF"
+       "er"},
+      {"WASSER", 11, "1908_12_11_WASSER_ev8"},
+      {longName, 12,
+       "1908_12_12_Vila_Nova_de_Famalicao_e_Guimar\xC3\xA3"
+       "es"},
+  };
+  std::string input;
+  for (std::size_t k = 0; k < quakes.size(); ++k) {
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        {.latitude = 40.0 + 0.3 * static_cast<double>(k), .longitude = 20.0 + 0.2 * static_cast<double>(k)},
+        {.count = 25, .maxDistance = 70.0, .noise = 0.4, .seed = 90 + k});
+    test::InputEvent e = test::syntheticEvent(quake, quakes[k].locality, 1908);
+    e.month = 12;
+    e.day = quakes[k].day;
+    input += wideHeaderEvent(e);
+  }
+  test::ProcessRun run(std::string(kWideHeaderCards) +
+                           "OUTFOLDER RUN\n"
+                           "OUTPUT        1\n"
+                           "PQMDPS\n"
+                           "RELDEP\n"
+                           "ATTLOC       10    1    0    0    0    0    0\n"
+                           "BTSTRP       10    6  0.0\n"
+                           "SECBTSTRP\n"
+                           "MAPINFO   1111111 11111111 11111111\n"
+                           "GMT       1111111 11111111 11111111\n"
+                           "BMAPINFO  1111111 11111111\n"
+                           "BGMT      1111111 11111111\n",
+                       input);
+  ASSERT_EQ(run.runSeeded(20250102u).exitStatus, 0) << run.result().out;
+
+  const fs::path out = run.path("RUN");
+  std::map<std::u32string, std::string> seen;
+  int paths = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    const std::string path = fs::relative(entry.path(), out).generic_string();
+    ++paths;
+    std::u32string codes;
+    if (!decodeUtf8(path, codes)) {
+      ADD_FAILURE() << "not UTF-8: " << path;
+      continue;
+    }
+    for (char32_t& c : codes) c = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8));
+    const auto [at, added] = seen.emplace(codes, path);
+    EXPECT_TRUE(added) << path << " and " << at->second << " are one path where case is ignored";
+  }
+  freelocale(utf8);
+  EXPECT_GT(paths, 300);
+  for (const Quake& q : quakes) {
+    for (const char* tree : {"MAPINFO/INDIVIDUAL", "GMT/INDIVIDUAL", "CARDS", "HISTOGRAM"}) {
+      EXPECT_TRUE(fs::is_directory(out / tree / q.folder)) << tree << "/" << q.folder;
+    }
+  }
+  // The sample folders of the long name keep "ã" out: the tag ends before a character it would cut.
+  EXPECT_TRUE(fs::is_directory(
+      out / "MAPINFO/INDIVIDUAL/BOOTSTRAP/1908_12_12_B_00001_Vila_Nova_de_Famalicao_e_Guimar"));
 }
 
 }  // namespace

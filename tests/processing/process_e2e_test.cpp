@@ -180,8 +180,10 @@ TEST(ProcessE2E, UnreadableHeaderEndsTheRunWithoutCalibrationOrExport) {
   EXPECT_EQ(out[static_cast<std::size_t>(error + 2)], "  Anomalous End Program");
   EXPECT_EQ(out[static_cast<std::size_t>(error + 3)], "");
   EXPECT_TRUE(contains(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
-  // The console names the file (as the file system sees it) and the line, and shows the record.
+  // The console names the file (as the file system sees it) and the line, shows the record and
+  // says which field cannot be read and why.
   EXPECT_TRUE(contains(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
+                                           "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
                                            "\n Input file format error \"input.dat\"\n"));
   EXPECT_EQ(test::findLine(out, " END OF COMPUTATIONS "), -1);
   EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));

@@ -61,6 +61,22 @@ TEST(ReplicateListingTest, ListingOfTheKeptValues) {
   EXPECT_FALSE(folder.units().isOpen(kLatitudeListingUnit));
 }
 
+// The pages read a listing back as GMT reads it: the values as written, to five decimals.
+TEST(ReplicateListingTest, ReadBackGivesTheValuesAsWritten) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
+  const std::vector<double> v{-120.123456, 999, 6.995694, -0.000004, 359.999999};
+  summariseAndList(v, 998.0, listing(kLongitudeListingUnit), folder);
+  const std::vector<double> read =
+      readReplicateListing(folder.units(), kLongitudeListingUnit,
+                           "OUT\\HISTOGRAM\\1781_06_03_Ville\\H_epi_lat_bst_m2_1781_06_03_Ville.xls");
+  EXPECT_EQ(read, (std::vector<double>{-120.12346, 6.99569, -0.0, 360.0}));
+  EXPECT_FALSE(folder.units().isOpen(kLongitudeListingUnit));
+  EXPECT_TRUE(
+      readReplicateListing(folder.units(), kLongitudeListingUnit, "OUT\\HISTOGRAM\\none.xls").empty());
+}
+
 TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
   UnitsFolder folder;
   ASSERT_TRUE(createFolder("OUT\\", folder.path()));

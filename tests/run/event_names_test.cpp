@@ -42,8 +42,13 @@ TEST(EventNamesTest, AccentedLettersDifferingOnlyInCaseAreOneName) {
       {"\xCE\xB8\xCE\xAE\xCE\xB2\xCE\xB1", "\xCE\x98\xCE\x89\xCE\x92\xCE\x91",
        "\xCE\x98\xCE\x89\xCE\x92\xCE\x91_ev2"},  // Greek, with an accent
       {"\xD0\xBA\xD0\xB8\xD0\xB5\xD0\xB2", "\xD0\x9A\xD0\x98\xD0\x95\xD0\x92",
-       "\xD0\x9A\xD0\x98\xD0\x95\xD0\x92_ev2"},  // Cyrillic
-      {"Citt\xE0", "Citta", "Citta"},            // another letter: another name
+       "\xD0\x9A\xD0\x98\xD0\x95\xD0\x92_ev2"},                   // Cyrillic
+      {"K\xC4\xB1r\xC4\xB1kkale", "KIRIKKALE", "KIRIKKALE_ev2"},  // dotless i: I
+      {"Wa\xC5\xBF\xC5\xBF"
+       "er",
+       "WASSER", "WASSER_ev2"},            // long s: S
+      {"\xC4\xB0zmir", "Izmir", "Izmir"},  // dotted capital I: another letter
+      {"Citt\xE0", "Citta", "Citta"},      // another letter: another name
       {"Citt\xE0", "Citt\xC3\xA1", "Citt\xC3\xA1"},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,9 @@ std::vector<double> fillAttenuationStore(AttenuationCalibrationData& store, cons
   std::vector<double> intensities(static_cast<std::size_t>(set.pointsPerEvent));
   const double step = set.halfDegrees ? 0.5 : 1.0;
   for (int e = 0; e < set.events; ++e) {
-    const double ie = random.uniform(set.minIe, set.maxIe);
+    const double magnitudeIe = random.uniform(set.minIe, set.maxIe);
+    // No draw without a scatter: the data sets without one stay as they were.
+    const double ie = set.ieScatter > 0.0 ? magnitudeIe + set.ieScatter * random.normal() : magnitudeIe;
     for (int j = 0; j < set.pointsPerEvent; ++j) {
       const double d = random.uniform(0.0, set.maxDistance);
       const double r = std::sqrt(d * d + law.h * law.h);
@@ -57,7 +59,7 @@ std::vector<double> fillAttenuationStore(AttenuationCalibrationData& store, cons
     input.intensities = intensities;
     input.epicentralIntensity = ie;
     input.magnitude =
-        set.magnitudeIntercept + set.magnitudeSlope * ie + set.magnitudeScatter * random.normal();
+        set.magnitudeIntercept + set.magnitudeSlope * magnitudeIe + set.magnitudeScatter * random.normal();
     input.magnitudeError = 0.2;
     STORCOA(store, eventCount, input, console);
     ies.push_back(ie);
@@ -84,6 +86,20 @@ void fillMagnitudeCalibration(CalibrationData& data, int& eventCount, const Magn
     data.classDataCount[ii][0] = count;
     data.classRadius[ii][0] = radius;
     data.classWeight[ii][0] = 1.0 + random.uniform();
+  }
+}
+
+void fillMagnitudeIntensityPairs(CalibrationData& data, int& pairCount, const MagnitudeIntensityLine& line,
+                                 int pairs, std::uint32_t seed) {
+  SyntheticRandom random(seed);
+  std::istringstream in;
+  std::ostringstream out;
+  Console console(in, out);
+  for (int p = 0; p < pairs; ++p) {
+    const double i0 = random.uniform(line.minI0, line.maxI0);
+    const double magnitude = line.intercept + line.slope * i0 + line.scatter * random.normal();
+    storeMagnitudeIntensityPair(data, CalibrationPairKind::magnitudeCoefficients, pairCount, magnitude, i0,
+                                console);
   }
 }
 

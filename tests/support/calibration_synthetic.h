@@ -43,6 +43,10 @@ struct SyntheticAttenuationSet {
   double magnitudeIntercept = 0.5;  // magnitude = intercept + slope * Ie (plus scatter) when given
   double magnitudeSlope = 0.55;
   double magnitudeScatter = 0.0;
+  // The Ie of the intensities (and of the store) scatters by this much about the Ie that the
+  // magnitude follows: the errors in both variables that the relation of M-IECATT assumes (0.5 in
+  // Ie, 0.22 in magnitude, with magnitudeScatter 0.22).
+  double ieScatter = 0.0;
   bool halfDegrees = false;  // quantise to half degrees instead of whole ones
 };
 
@@ -64,5 +68,20 @@ struct MagnitudeLaw {
 // weight 1 + uniform) and magnitudes from the law; the magnitude error of each is `sigma`.
 void fillMagnitudeCalibration(CalibrationData& data, int& eventCount, const MagnitudeLaw& law, int events,
                               int count, double sigma, std::uint32_t seed);
+
+// Magnitude/intensity pairs of a known line M = intercept + slope I0 with normal scatter, I0 uniform
+// between minI0 and maxI0.
+struct MagnitudeIntensityLine {
+  double intercept = 0.6;
+  double slope = 0.55;
+  double scatter = 0.1;
+  double minI0 = 5.5;
+  double maxI0 = 10.0;
+};
+
+// `pairs` pairs of the line stored as COMPCOEF stores them (storeMagnitudeIntensityPair, counted in
+// `pairCount`).
+void fillMagnitudeIntensityPairs(CalibrationData& data, int& pairCount, const MagnitudeIntensityLine& line,
+                                 int pairs, std::uint32_t seed);
 
 }  // namespace quelt::test

@@ -125,7 +125,10 @@ std::string earthquakesOfEveryKind() {
   events.push_back(synthetic(2, 34, 42.6, 12.9));
   InputEvent lifted = synthetic(3, 24, 42.9, 13.1);
   for (InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
-  lifted.points.front().intensity = 12.5;
+  // The highest intensity of the earthquake at a point whose latitude is missing: it lifts the floor
+  // of the draw while the point itself cannot be drawn.
+  lifted.points.front().intensity = 12.0;
+  lifted.points.front().latitude = 0.0;
   events.push_back(lifted);
   InputEvent flat = synthetic(4, 14, 43.2, 13.3);
   for (InputPoint& p : flat.points) p.intensity = 2.0;

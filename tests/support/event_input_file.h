@@ -58,7 +58,8 @@ std::vector<InputEvent> attenuationCalibrationEvents();
 // The input file of eight earthquakes of every kind a run with bootstrap meets (with the cards
 // "ATTLOC 10 ...", "BTSTRP 10 ... 2.0 ... 10 all" and EXCLVOLC): solved ones (1, 3, 7); one
 // without a method-0 solution (2: every intensity below INTRANGE); one whose bootstrap population
-// is empty (4: a point of 12.5 lifts the floor of the draw above all the others); one whose
+// is empty (4: a point of 12 without its latitude lifts the floor of the draw above all the
+// others); one whose
 // later-method copy keeps no point (5: every intensity 2.0, the later methods leave rows without a
 // solution); one with too few points for samples (6); one whose epicentre falls in the volcanic
 // exclusion while its samples run (8).

@@ -1,6 +1,7 @@
 #include "support/page_regions.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "plotscripts/map_region.h"
 #include "support/batch_lines.h"
 #include "support/test_support.h"
 
@@ -21,6 +23,22 @@ namespace quelt::test {
 namespace {
 
 constexpr double kSlack = 1e-9;
+constexpr double kMercatorLimit = kMercatorLatitudeLimit;
+static_assert(kMercatorLimit < 90.0, "a Mercator map cannot reach a pole");
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kSheetWidth = 21.0;  // A4 portrait, cm
+constexpr double kSheetHeight = 29.7;
+constexpr double kSizeSlack = 1e-6;  // cm
+
+// The GMT programs that draw on a page, and those that read a data file.
+const std::set<std::string> kDrawing = {"psxy",    "psxyz",    "pscoast",     "psbasemap", "pstext",
+                                        "grdview", "grdimage", "pshistogram", "psrose"};
+const std::set<std::string> kReading = {"psxy",   "psxyz",       "pstext",  "pshistogram",
+                                        "psrose", "triangulate", "xyz2grd", "surface"};
+
+double mercatorY(double latitude) {
+  return std::log(std::tan(0.7853981633974483 + latitude * kRadiansPerDegree / 2.0));
+}
 
 struct Region {
   double west = 0.0;
@@ -64,17 +82,45 @@ bool inside(const Region& r, double longitude, double latitude) {
   return lon >= r.west - kSlack && lon <= r.east + kSlack;
 }
 
+// The numbers of an option such as -R1/2/3/4 or -Lf12.5/43.2/50/10 (after its `skip` letters).
+std::optional<std::vector<double>> optionNumbers(const std::string& word, std::size_t skip) {
+  std::vector<double> numbers;
+  std::string piece;
+  std::istringstream in(word.substr(skip));
+  while (std::getline(in, piece, '/')) {
+    double v = 0.0;
+    if (!readNumber(piece, v)) return std::nullopt;
+    numbers.push_back(v);
+  }
+  return numbers;
+}
+
+// The first number of a line of a data file, when it starts with one.
+bool firstNumberOf(const std::string& line, double& value) {
+  std::istringstream in(line);
+  std::string a;
+  return static_cast<bool>(in >> a) && readNumber(a, value);
+}
+
 std::string regionText(const Region& r) {
   std::ostringstream out;
   out << r.west << "/" << r.east << "/" << r.south << "/" << r.north;
   return out.str();
 }
 
+// The files that GMT lines read, each read and checked once for the whole run.
+using FileCache = std::map<std::string, std::vector<std::string>>;
+
 class Reader {
  public:
-  Reader(const fs::path& runFolder, PageRegionReport& report) : runFolder_(runFolder), report_(report) {}
+  Reader(const fs::path& runFolder, PageRegionReport& report, FileCache& files)
+      : runFolder_(runFolder), report_(report), files_(files) {}
 
   void readBatch(const fs::path& batch, int depth) {
+    if (depth == 0) {
+      origin_ = {0.0, 0.0};
+      landscape_ = false;
+    }
     const BatchFile file = readBatchFile(batch);
     for (std::size_t n = 0; n < file.lines.size(); ++n) {
       readLine(batch, static_cast<int>(n + 1), expand(file.lines[n]), depth);
@@ -125,6 +171,10 @@ class Reader {
       echo(line);
       return;
     }
+    if (command == "gmtset" && words.size() >= 3 && words[1] == "PAGE_ORIENTATION") {
+      landscape_ = words[2] == "landscape";
+      return;
+    }
     if (command == "del" && words.size() >= 2) {
       scratch_.erase(lower(words[1]));
       return;
@@ -148,41 +198,185 @@ class Reader {
     }
   }
 
+  void fault(const std::string& where, const std::string& what) {
+    report_.faults.push_back(where + ": " + what);
+  }
+
+  // The lines of a file that a GMT line reads: a scratch file of echo lines or a file on disk
+  // (nullptr when there is none), checked once for asterisks.
+  const std::vector<std::string>* dataLines(const fs::path& batch, const std::string& where,
+                                            const std::string& data) {
+    if (const auto it = scratch_.find(lower(data)); it != scratch_.end()) {
+      for (const std::string& text : it->second) {
+        if (text.find('*') != std::string::npos) fault(where, data + " holds \"" + text + "\"");
+      }
+      return &it->second;
+    }
+    const fs::path file = resolve(batch, data);
+    if (!fs::is_regular_file(file)) return nullptr;
+    const std::string key = file.lexically_normal().generic_string();
+    auto it = files_.find(key);
+    if (it == files_.end()) {
+      it = files_.emplace(key, readLines(file)).first;
+      ++report_.dataFiles;
+      for (const std::string& text : it->second) {
+        if (text.find('*') != std::string::npos) {
+          fault(where, data + " holds \"" + text + "\"");
+          break;
+        }
+      }
+    }
+    return &it->second;
+  }
+
+  // The origin after the -X and -Y shifts of a drawing line: relative to the origin before with -O,
+  // from the sheet's corner without.
+  void moveOrigin(const std::vector<std::string>& words) {
+    double dx = 0.0;
+    double dy = 0.0;
+    bool overlay = false;
+    for (const std::string& word : words) {
+      if (word == "-O") overlay = true;
+      if (word.size() > 2 && word.starts_with("-X")) readNumber(word.substr(2), dx);
+      if (word.size() > 2 && word.starts_with("-Y")) readNumber(word.substr(2), dy);
+    }
+    if (overlay) {
+      origin_[0] += dx;
+      origin_[1] += dy;
+    } else {
+      origin_ = {dx, dy};
+    }
+  }
+
+  void checkMercatorRegion(const std::string& where, const Region& r) {
+    if (!(r.south >= -kMercatorLimit - kSlack && r.north <= kMercatorLimit + kSlack && r.south < r.north)) {
+      fault(where, "the Mercator region " + regionText(r) + " reaches beyond the latitudes it can draw");
+    }
+    if (!(r.west < r.east && r.east - r.west <= 360.0 + kSlack)) {
+      fault(where, "the Mercator region " + regionText(r) + " is not within one turn");
+    }
+  }
+
+  void checkMapOnSheet(const std::string& where, const Region& r, double width) {
+    ++report_.maps;
+    const double height =
+        width * (mercatorY(r.north) - mercatorY(r.south)) / ((r.east - r.west) * kRadiansPerDegree);
+    const double sheetWidth = landscape_ ? kSheetHeight : kSheetWidth;
+    const double sheetHeight = landscape_ ? kSheetWidth : kSheetHeight;
+    if (origin_[0] + width > sheetWidth + kSizeSlack || origin_[1] + height > sheetHeight + kSizeSlack) {
+      std::ostringstream text;
+      text << "a map " << width << " by " << height << " cm at (" << origin_[0] << ", " << origin_[1]
+           << ") leaves its sheet of " << sheetWidth << " by " << sheetHeight << " cm";
+      fault(where, text.str());
+    }
+  }
+
+  void checkHistogram(const std::string& where, const std::vector<std::string>& words,
+                      const std::vector<std::string>& lines, bool rose) {
+    std::optional<std::vector<double>> range;
+    double width = 0.0;
+    bool doubled = false;
+    for (const std::string& word : words) {
+      if (word.starts_with("-R")) range = optionNumbers(word, 2);
+      if (!rose && word.starts_with("-W")) readNumber(word.substr(2), width);
+      if (rose && word.starts_with("-A")) {
+        std::string sector = word.substr(2);
+        if (!sector.empty() && sector.back() == 'r') sector.pop_back();
+        readNumber(sector, width);
+      }
+      if (rose && word == "-T") doubled = true;
+    }
+    if (!range || range->size() < 4 || !(width > 0.0)) {
+      fault(where, "a histogram panel without its range or its bins");
+      return;
+    }
+    ++report_.histograms;
+    const std::vector<double>& r = *range;
+    std::map<long long, double> bars;
+    for (const std::string& text : lines) {
+      if (rose) {
+        double length = 0.0;
+        double direction = 0.0;
+        if (!pointOf(text, length, direction)) continue;
+        for (int turn = 0; turn < (doubled ? 2 : 1); ++turn) {
+          const double d = std::fmod(std::fmod(direction + 180.0 * turn, 360.0) + 360.0, 360.0);
+          bars[static_cast<long long>(std::floor(d / width))] += length;
+        }
+      } else {
+        double value = 0.0;
+        if (!firstNumberOf(text, value)) continue;
+        const double boxes = std::ceil((r[1] - r[0]) / width + 0.5);
+        const double box = std::floor((value - r[0]) / width);
+        if (!(box >= 0.0 && box < boxes)) {
+          std::ostringstream what;
+          what << "the value " << value << " lies outside the bins of " << r[0] << "/" << r[1];
+          fault(where, what.str());
+          continue;
+        }
+        bars[static_cast<long long>(box)] += 1.0;
+      }
+    }
+    double tallest = 0.0;
+    for (const auto& [box, count] : bars) tallest = std::max(tallest, count);
+    const double top = rose ? r[1] : r[3];
+    if (tallest > top) {
+      std::ostringstream what;
+      what << "a bar of " << tallest << " stands above the top of its axis, " << top;
+      fault(where, what.str());
+    }
+  }
+
   void gmtLine(const fs::path& batch, int number, const std::vector<std::string>& words,
                const std::string& command) {
     const std::string where =
         fs::relative(batch, runFolder_).generic_string() + " line " + std::to_string(number);
+    const bool drawing = kDrawing.contains(command);
+    if (kDrawing.contains(command) || kReading.contains(command)) {
+      for (const std::string& word : words) {
+        if (word.find('*') != std::string::npos) fault(where, "the option " + word + " holds an asterisk");
+      }
+    }
+    if (drawing) moveOrigin(words);
     std::optional<Region> given;
+    std::optional<double> mapWidth;
     bool regionWord = false;
     for (const std::string& word : words) {
       if (word.starts_with("-J") && !word.starts_with("-JZ") && !word.starts_with("-Jz") && word.size() > 2) {
         geographic_ = word[2] == 'M' || word[2] == 'm';
+        double w = 0.0;
+        if (geographic_ && readNumber(word.substr(3), w)) mapWidth = w;
       }
       if (!word.starts_with("-R")) continue;
       regionWord = true;
       const std::string value = word.substr(2);
       if (value.empty() || value.find('%') != std::string::npos) continue;
-      std::vector<double> bounds;
-      std::string piece;
-      std::istringstream in(value);
-      bool readable = true;
-      while (std::getline(in, piece, '/')) {
-        double v = 0.0;
-        readable = readable && readNumber(piece, v);
-        bounds.push_back(v);
-      }
-      if (!readable || bounds.size() < 4) {
-        report_.faults.push_back(where + ": the region " + word + " does not read");
+      const std::optional<std::vector<double>> bounds = optionNumbers(word, 2);
+      if (!bounds || bounds->size() < 4) {
+        fault(where, "the region " + word + " does not read");
         continue;
       }
-      given = Region{bounds[0], bounds[1], bounds[2], bounds[3]};
+      given = Region{(*bounds)[0], (*bounds)[1], (*bounds)[2], (*bounds)[3]};
     }
     if (given) {
       region_ = given;
-      if (geographic_) ++report_.regions;
+      if (geographic_) {
+        ++report_.regions;
+        checkMercatorRegion(where, *given);
+        if (drawing && mapWidth) checkMapOnSheet(where, *given, *mapWidth);
+      }
     }
-    if (!regionWord || !region_ || !geographic_) return;
-    if (command != "psxy" && command != "psxyz") return;
+    if (geographic_ && region_) {
+      for (const std::string& word : words) {
+        if (!word.starts_with("-Lf")) continue;
+        const std::optional<std::vector<double>> at = optionNumbers(word, 3);
+        if (!at || at->size() < 2 || (*at)[1] < region_->south - kSlack ||
+            (*at)[1] > region_->north + kSlack) {
+          fault(where, "the scale bar " + word + " lies outside " + regionText(*region_));
+        }
+      }
+    }
+
+    if (!kReading.contains(command)) return;
     std::string data;
     for (std::size_t k = 1; k < words.size(); ++k) {
       if (!words[k].starts_with("-")) {
@@ -191,30 +385,34 @@ class Reader {
       }
     }
     if (data.empty()) return;
-    std::vector<std::string> lines;
-    if (const auto it = scratch_.find(lower(data)); it != scratch_.end()) {
-      lines = it->second;
-    } else {
-      const fs::path file = resolve(batch, data);
-      if (!fs::is_regular_file(file)) return;
-      lines = readLines(file);
+    const std::vector<std::string>* lines = dataLines(batch, where, data);
+    if (lines == nullptr) return;
+    if (command == "pshistogram" || command == "psrose") {
+      checkHistogram(where, words, *lines, command == "psrose");
+      return;
     }
-    const std::string drawing = fs::relative(batch, runFolder_).generic_string();
-    for (const std::string& text : lines) {
+    if (!regionWord || !region_ || !geographic_) return;
+    if (command != "psxy" && command != "psxyz") return;
+    const std::string drawingBatch = fs::relative(batch, runFolder_).generic_string();
+    for (const std::string& text : *lines) {
       double longitude = 0.0;
       double latitude = 0.0;
       if (!pointOf(text, longitude, latitude)) continue;
       ++report_.points;
-      if (std::find(report_.drawingBatches.begin(), report_.drawingBatches.end(), drawing) ==
+      if (std::find(report_.drawingBatches.begin(), report_.drawingBatches.end(), drawingBatch) ==
           report_.drawingBatches.end()) {
-        report_.drawingBatches.push_back(drawing);
+        report_.drawingBatches.push_back(drawingBatch);
       }
-      if (!inside(*region_, longitude, latitude)) {
-        std::ostringstream fault;
-        fault << where << ": " << data << " draws " << longitude << " " << latitude << " outside "
-              << regionText(*region_);
-        report_.faults.push_back(fault.str());
+      if (inside(*region_, longitude, latitude)) continue;
+      const bool beyond = (latitude > kMercatorLimit && region_->north >= kMercatorLimit - kSlack) ||
+                          (latitude < -kMercatorLimit && region_->south <= -kMercatorLimit + kSlack);
+      if (beyond) {
+        ++report_.beyondProjection;
+        continue;
       }
+      std::ostringstream what;
+      what << data << " draws " << longitude << " " << latitude << " outside " << regionText(*region_);
+      fault(where, what.str());
     }
   }
 
@@ -224,6 +422,9 @@ class Reader {
   std::map<std::string, std::vector<std::string>> scratch_;
   std::optional<Region> region_;
   bool geographic_ = false;
+  std::array<double, 2> origin_{};
+  bool landscape_ = false;
+  FileCache& files_;
 };
 
 }  // namespace
@@ -232,7 +433,8 @@ PageRegionReport checkPageRegions(const fs::path& runFolder) {
   PageRegionReport report;
   std::vector<fs::path> batches = batchFilesUnder(runFolder);
   std::sort(batches.begin(), batches.end());
-  for (const fs::path& batch : batches) Reader(runFolder, report).readBatch(batch, 0);
+  FileCache files;
+  for (const fs::path& batch : batches) Reader(runFolder, report, files).readBatch(batch, 0);
   std::sort(report.drawingBatches.begin(), report.drawingBatches.end());
   return report;
 }

@@ -4,7 +4,24 @@
 // that a psxy or psxyz line of a geographic (-JM) page draws from a data file or from a scratch
 // file that echo lines of the batch wrote: the vertices of polygons and the positions of symbols.
 // A point lies inside when its latitude is within the south and north bounds and its longitude,
-// or the longitude a whole number of turns away, within the west and east bounds.
+// or the longitude a whole number of turns away, within the west and east bounds. A point beyond
+// the latitudes a Mercator map reaches (88 degrees) cannot be drawn: it counts apart, when the
+// region reaches that latitude on its side.
+//
+// Besides the points, the reader checks what else GMT needs to finish each page:
+// - a Mercator region lies within the latitudes the projection draws (88 south to 88 north, south
+//   below north) and spans at most one turn of longitude, and a scale bar (-Lf) lies within it;
+// - a Mercator map stands on its sheet: its width and its height, w (y(north) - y(south)) / (east -
+//   west in radians) with y = ln tan(pi/4 + phi/2), from the origin of the page (the shifts -X, -Y
+//   of the layers before it, relative after -O, from the sheet's corner otherwise) stay within the
+//   A4 sheet, 21 by 29.7 cm, turned after "gmtset PAGE_ORIENTATION landscape" (a 3-D view counts
+//   with the whole height of its plan);
+// - no file that a GMT line reads (a data file, a listing, a list, a scratch file of echo lines)
+//   and no GMT line holds an asterisk, the mark of a number too wide for its field;
+// - every pshistogram panel encloses the values of its file in its bins (-W from the west bound
+//   of -R, as GMT lays them) and its tallest bar below the top of its count axis; every psrose
+//   panel (-A sectors from north, each row counted again at its direction + 180 with -T) keeps its
+//   longest sector within its radius.
 //
 // A batch is read from its first line; "call" lines of batches the run wrote are followed (the
 // regional map calls SETTING.BAT and its service batches). Names beginning with ".\" are taken from
@@ -19,10 +36,15 @@
 namespace quelt::test {
 
 struct PageRegionReport {
-  int regions = 0;  // geographic regions given by -R
-  int points = 0;   // points checked against a region
-  // A point outside the region of its page, or a -R whose bounds do not read as numbers: batch,
-  // line number, the data file and the point or the option.
+  int regions = 0;           // geographic regions given by -R
+  int points = 0;            // points checked against a region
+  int beyondProjection = 0;  // points beyond the latitudes of their Mercator page
+  int maps = 0;              // Mercator maps checked on their sheet
+  int histograms = 0;        // pshistogram and psrose panels checked
+  int dataFiles = 0;         // files read by GMT lines and checked for asterisks
+  // A point outside the region of its page, a -R whose bounds do not read as numbers or lie beyond
+  // what the projection draws, a map off its sheet, an asterisk, a histogram that cuts its data:
+  // batch, line number and what is wrong.
   std::vector<std::string> faults;
   // The batches (relative to the run folder, "/" separators) in which a point was checked.
   std::vector<std::string> drawingBatches;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -51,6 +52,16 @@ RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinTe
 }
 
 std::string KillPoint::argument() const {
+  switch (kind) {
+    case Kind::removal:
+      return "remove:" + fileText;
+    case Kind::consoleLine:
+      return "line:" + fileText;
+    case Kind::exit:
+      return "exit";
+    case Kind::record:
+      break;
+  }
   return fileText.empty() ? std::to_string(ordinal) : std::to_string(ordinal) + ":" + fileText;
 }
 
@@ -61,6 +72,25 @@ bool runSeededKilledAt(const fs::path& folder, std::string_view stdinText, const
   if (run.signal == SIGKILL) return true;
   if (missed != nullptr) *missed = "exit status " + std::to_string(run.exitStatus) + "\n" + run.out;
   return false;
+}
+
+void writeRestartState(const fs::path& folder, std::string_view cardFileText, const ProcessingPoint& point) {
+  RestartState state;
+  state.points[1] = point;
+  for (std::string line : splitLines(std::string(cardFileText))) {
+    if (line.empty() || line[0] == ' ' || line[0] == '%' || line[0] == '#') continue;
+    // A line that could be the administrator password (a character no keyword holds in its
+    // keyword columns) is never kept.
+    const std::string keyword = line.substr(0, std::min<std::size_t>(line.size(), 10));
+    if (keyword.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -&%") !=
+        std::string::npos) {
+      continue;
+    }
+    line.resize(std::min<std::size_t>(line.size(), 200));
+    line.erase(line.find_last_not_of(' ') + 1);
+    state.cards.push_back(line);
+  }
+  writeFile(folder / kRestartStateName, restartStateText(state));
 }
 
 }  // namespace quelt::test

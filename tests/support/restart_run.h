@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "run/restart_state.h"
 #include "support/test_support.h"
 
 namespace quelt::test {
@@ -29,10 +30,14 @@ RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string
 
 // A kill point: the `ordinal`-th record written to a file whose name holds `fileText` (any file,
 // private scratch files included, when it is empty). The replacement of "RESTART.DAT" is one
-// record of that file, and a kill there falls before its rename.
+// record of that file, and a kill there falls before its rename. Other kinds of kill points: the
+// first removal of a file whose name holds `fileText` (before it), the console line that holds
+// `fileText` (once it is out), and the return of the main program.
 struct KillPoint {
+  enum class Kind { record, removal, consoleLine, exit };
   long long ordinal = 1;
   std::string fileText;
+  Kind kind = Kind::record;
   std::string argument() const;  // the argument of quelt_seeded
 };
 
@@ -40,5 +45,12 @@ struct KillPoint {
 // True when it was killed there; false (with the run's output in `missed`) when it ended first.
 bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view stdinText, const KillPoint& at,
                        std::string* missed = nullptr);
+
+// Writes "RESTART_STATE.DAT" in `folder` as a run of the cards `cardFileText` leaves it (its cards:
+// every line of the text that is not a comment nor could be the administrator password, trailing
+// blanks trimmed) at `point`: for the tests that set up the counters and tables of an interrupted
+// run by hand.
+void writeRestartState(const std::filesystem::path& folder, std::string_view cardFileText,
+                       const ProcessingPoint& point);
 
 }  // namespace quelt::test

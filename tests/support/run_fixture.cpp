@@ -19,7 +19,8 @@ RunFixture::RunFixture(std::string_view consoleInput)
 void RunFixture::startRun() {
   RunContext& c = ctx();
   setMainProgramDefaults(c.params, c.folders);
-  ASSERT_NE(restartStep(c), RestartOutcome::unusable);
+  const RestartOutcome outcome = restartStep(c, RestartChecks::skipped);
+  ASSERT_TRUE(outcome == RestartOutcome::newRun || outcome == RestartOutcome::restart);
   std::string outfull(c.params.basePath.head(c.params.basePathLength));
   outfull += c.folders.outputFolder.text.head(c.folders.outputFolder.length);
   outfull += "outfull.dat";

@@ -26,7 +26,8 @@ class RunFixture {
   std::string consoleText() const { return out_.str(); }
 
   // The start of a run as the main program makes it: its own settings, the restart step (a new
-  // "RESTART.DAT" unless one is there and the console answers yes) and "outfull.dat".
+  // "RESTART.DAT" unless one is there and the console answers yes; taken over without the checks of
+  // a restart, which the tests of the restart step make) and "outfull.dat".
   void startRun();
   // startRun, then INIT and INPUTS over `cards` written to "inpparm.dat", with the administrator
   // setting of the tests (adminSettingForTests).

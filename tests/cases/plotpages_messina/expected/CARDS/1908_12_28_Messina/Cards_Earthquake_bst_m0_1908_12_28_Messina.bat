@@ -341,7 +341,7 @@ REM
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00006.30 -Y00000.70 -O -K >> temp.ps
 del cardposition.txt
-psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00001/10g10 -R00000/00010/000.00000/360.00000 -A00001r -S2.2  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
+psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00001/10g10 -R00000/00020/000.00000/360.00000 -A00001r -S2.2  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00005.70 -Y-0000.20 -O -K >> temp.ps
 del cardposition.txt

@@ -28,7 +28,7 @@ pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_azi_bst_m0_1908_12_28_Messina.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00011.00 -Y-0000.50 -O -K >> temp.ps
 del cardposition.txt
-psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00001/10g10 -R00000/00010/000.00000/360.00000 -A00001r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
+psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00001/10g10 -R00000/00020/000.00000/360.00000 -A00001r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0011.00 -Y00007.50 -O -K >> temp.ps
 del cardposition.txt
@@ -36,7 +36,7 @@ pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_azi_bst_m0_1908_12_28_Messina.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00011.00 -Y-0000.50 -O -K >> temp.ps
 del cardposition.txt
-psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00002/10g10 -R00000/00010/000.00000/360.00000 -A00002r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
+psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00002/10g10 -R00000/00020/000.00000/360.00000 -A00002r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0011.00 -Y00007.50 -O -K >> temp.ps
 del cardposition.txt
@@ -44,15 +44,15 @@ pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_azi_bst_m0_1908_12_28_Messina.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00011.00 -Y-0000.50 -O -K >> temp.ps
 del cardposition.txt
-psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00005/10g10 -R00000/00020/000.00000/360.00000 -A00005r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
+psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00005/10g10 -R00000/00040/000.00000/360.00000 -A00005r -S2.7  -G255/0/0 -W1/0/0/0 -T -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0011.00 -Y00007.50 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_azi_bst_m0_1908_12_28_Messina.xls -Ba10f2:"Azimuth (degrees) bin   10.00000":/a00015f00008:"Number":WSne -R000.00000/180.00000/00000/00030 -JX9/5 -G255/0/0 -L0.5p -Z0 -W010.00000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_azi_bst_m0_1908_12_28_Messina.xls -Ba10f2:"Azimuth (degrees) bin   10.00000":/a00020f00010:"Number":WSne -R000.00000/180.00000/00000/00040 -JX9/5 -G255/0/0 -L0.5p -Z0 -W010.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00011.00 -Y-0000.50 -O -K >> temp.ps
 del cardposition.txt
-psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00010/10g10 -R00000/00030/000.00000/360.00000 -A00010r -S2.7  -G255/0/0 -W1/0/0/0 -T -O >> temp.ps
+psrose .\OUT\HISTOGRAM\1908_12_28_Messina\H_azim_bst_m0_1908_12_28_Messina.xls -Ba10f10g00010/10g10 -R00000/00070/000.00000/360.00000 -A00010r -S2.7  -G255/0/0 -W1/0/0/0 -T -O >> temp.ps
 
 REM *******************************************************************************************************
 mkdir  PS

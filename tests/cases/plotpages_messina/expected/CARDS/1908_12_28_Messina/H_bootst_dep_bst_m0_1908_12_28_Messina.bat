@@ -32,11 +32,11 @@ pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_epi_dep_bst_m0_1908_12_28_Messi
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_epi_dep_bst_m0_1908_12_28_Messina.xls -Ba2f5:"Depth bin    2.00000":/a00010f00005:"Number":WSne -R008.00000/013.00000/00000/00020 -JX8/5 -G255/255/0 -L0.5p -Z0 -W002.00000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_epi_dep_bst_m0_1908_12_28_Messina.xls -Ba2f5:"Depth bin    2.00000":/a00015f00008:"Number":WSne -R008.00000/013.00000/00000/00030 -JX8/5 -G255/255/0 -L0.5p -Z0 -W002.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_epi_dep_bst_m0_1908_12_28_Messina.xls -Ba2f5:"Depth bin    5.00000":/a00015f00008:"Number":WSne -R008.00000/013.00000/00000/00030 -JX8/5 -G255/255/0 -L0.5p -Z0 -W005.00000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_epi_dep_bst_m0_1908_12_28_Messina.xls -Ba2f5:"Depth bin    5.00000":/a00025f00013:"Number":WSne -R008.00000/013.00000/00000/00050 -JX8/5 -G255/255/0 -L0.5p -Z0 -W005.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt

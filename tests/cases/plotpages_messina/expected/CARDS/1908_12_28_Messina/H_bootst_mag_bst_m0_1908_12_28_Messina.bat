@@ -40,19 +40,19 @@ pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.30000":/a00015f00008:"Number":WSne -R006.00000/008.00000/00000/00030 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.30000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.30000":/a00020f00010:"Number":WSne -R006.00000/008.00000/00000/00040 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.30000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.40000":/a00015f00008:"Number":WSne -R006.00000/008.00000/00000/00030 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.40000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.40000":/a00020f00010:"Number":WSne -R006.00000/008.00000/00000/00040 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.40000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.50000":/a00025f00013:"Number":WSne -R006.00000/008.00000/00000/00050 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.50000 -O -K >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    0.50000":/a00015f00008:"Number":WSne -R006.00000/008.00000/00000/00030 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.50000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    1.00000":/a00025f00013:"Number":WSne -R006.00000/008.00000/00000/00050 -JX8/5 -G255/0/255 -L0.5p -Z0 -W001.00000 -O >> temp.ps
+pshistogram .\OUT\HISTOGRAM\1908_12_28_Messina\H_mag_bst_m0_1908_12_28_Messina.xls -Ba0.25f0.1:"Magnitude bin    1.00000":/a00015f00008:"Number":WSne -R006.00000/008.00000/00000/00030 -JX8/5 -G255/0/255 -L0.5p -Z0 -W001.00000 -O >> temp.ps
 
 REM *******************************************************************************************************
 mkdir  PS

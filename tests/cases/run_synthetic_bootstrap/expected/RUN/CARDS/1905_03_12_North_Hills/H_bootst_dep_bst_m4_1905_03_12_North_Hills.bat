@@ -32,7 +32,7 @@ pshistogram .\RUN\.\1905_03_12_North_Hills\H_epi_dep_bst_m4_1905_03_12_North_Hil
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_epi_dep_bst_m4_1905_03_12_North_Hills.xls -Ba2f5:"Depth bin    2.00000":/a00010f00005:"Number":WSne -R001.00000/008.00000/00000/00020 -JX8/5 -G255/255/0 -L0.5p -Z0 -W002.00000 -O -K >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_epi_dep_bst_m4_1905_03_12_North_Hills.xls -Ba2f5:"Depth bin    2.00000":/a00005f00003:"Number":WSne -R001.00000/008.00000/00000/00010 -JX8/5 -G255/255/0 -L0.5p -Z0 -W002.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt

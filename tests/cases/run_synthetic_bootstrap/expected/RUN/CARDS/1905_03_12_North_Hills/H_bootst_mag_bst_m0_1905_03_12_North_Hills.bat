@@ -32,11 +32,11 @@ pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.10000":/a00010f00005:"Number":WSne -R005.00000/007.00000/00000/00020 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.10000 -O -K >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.10000":/a00005f00003:"Number":WSne -R005.00000/007.00000/00000/00010 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.10000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.20000":/a00010f00005:"Number":WSne -R005.00000/007.00000/00000/00020 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.20000 -O -K >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.20000":/a00005f00003:"Number":WSne -R005.00000/007.00000/00000/00010 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.20000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
@@ -44,15 +44,15 @@ pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.x
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.40000":/a00005f00003:"Number":WSne -R005.00000/007.00000/00000/00010 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.40000 -O -K >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.40000":/a00010f00005:"Number":WSne -R005.00000/007.00000/00000/00020 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.40000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.50000":/a00010f00005:"Number":WSne -R005.00000/007.00000/00000/00020 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.50000 -O -K >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    0.50000":/a00005f00003:"Number":WSne -R005.00000/007.00000/00000/00010 -JX8/5 -G255/0/255 -L0.5p -Z0 -W000.50000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    1.00000":/a00010f00005:"Number":WSne -R005.00000/007.00000/00000/00020 -JX8/5 -G255/0/255 -L0.5p -Z0 -W001.00000 -O >> temp.ps
+pshistogram .\RUN\.\1905_03_12_North_Hills\H_mag_bst_m0_1905_03_12_North_Hills.xls -Ba0.25f0.1:"Magnitude bin    1.00000":/a00005f00003:"Number":WSne -R005.00000/007.00000/00000/00010 -JX8/5 -G255/0/255 -L0.5p -Z0 -W001.00000 -O >> temp.ps
 
 REM *******************************************************************************************************
 mkdir  PS

@@ -40,11 +40,11 @@ pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_dep_bst_m4_1912_03_12_South_Va
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_dep_bst_m4_1912_03_12_South_Valley.xls -Ba2f5:"Depth bin   10.00000":/a00005f00003:"Number":WSne -R001.00000/049.00000/00000/00010 -JX8/5 -G255/255/0 -L0.5p -Z0 -W010.00000 -O -K >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_dep_bst_m4_1912_03_12_South_Valley.xls -Ba2f5:"Depth bin   10.00000":/a00010f00005:"Number":WSne -R001.00000/049.00000/00000/00020 -JX8/5 -G255/255/0 -L0.5p -Z0 -W010.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00010.00 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_dep_bst_m4_1912_03_12_South_Valley.xls -Ba2f5:"Depth bin   15.00000":/a00005f00003:"Number":WSne -R001.00000/049.00000/00000/00010 -JX8/5 -G255/255/0 -L0.5p -Z0 -W015.00000 -O -K >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_dep_bst_m4_1912_03_12_South_Valley.xls -Ba2f5:"Depth bin   15.00000":/a00010f00005:"Number":WSne -R001.00000/049.00000/00000/00020 -JX8/5 -G255/255/0 -L0.5p -Z0 -W015.00000 -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0010.00 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt

@@ -26,7 +26,7 @@ pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lon_bst_m4_1912_03_12_South_Va
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00008.70 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.00250":/a00005f00003:"Number":wSnE -R041.60070/041.73050/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.00250 -A -O -K >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.00250":/a00005f00003:"Number":wSnE -R041.60068/041.73053/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.00250 -A -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0008.70 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
@@ -34,7 +34,7 @@ pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lon_bst_m4_1912_03_12_South_Va
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00008.70 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.00500":/a00005f00003:"Number":wSnE -R041.60070/041.73050/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.00500 -A -O -K >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.00500":/a00005f00003:"Number":wSnE -R041.60068/041.73053/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.00500 -A -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0008.70 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
@@ -42,7 +42,7 @@ pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lon_bst_m4_1912_03_12_South_Va
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00008.70 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.01000":/a00005f00003:"Number":wSnE -R041.60070/041.73050/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.01000 -A -O -K >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.01000":/a00005f00003:"Number":wSnE -R041.60068/041.73053/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.01000 -A -O -K >> temp.ps
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X-0008.70 -Y00007.00 -O -K >> temp.ps
 del cardposition.txt
@@ -50,7 +50,7 @@ pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lon_bst_m4_1912_03_12_South_Va
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00008.70 -Y00000.00 -O -K >> temp.ps
 del cardposition.txt
-pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.02000":/a00005f00003:"Number":wSnE -R041.60070/041.73050/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.02000 -A -O >> temp.ps
+pshistogram .\RUN\.\1912_03_12_South_Valley\H_epi_lat_bst_m4_1912_03_12_South_Valley.xls -Ba000.032f0.1:"Latitude S-N (degrees) bin    0.02000":/a00005f00003:"Number":wSnE -R041.60068/041.73053/00000/00015 -JX8/5 -G0/255/0 -L0.5p -Z0 -W000.02000 -A -O >> temp.ps
 
 REM *******************************************************************************************************
 mkdir  PS

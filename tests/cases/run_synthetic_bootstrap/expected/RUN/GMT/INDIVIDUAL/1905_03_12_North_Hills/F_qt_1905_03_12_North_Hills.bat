@@ -232,7 +232,7 @@ del text.txt
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00001.00 -Y00003.00 -O -K >> temp.ps
 del cardposition.txt
-pscoast -R0011/0015/0042/0045 -Ba1f1g1 -JM020 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
+pscoast -R0011/0015/0042/0045 -Ba1f1g1 -JM017.4 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
 del temp.txt
 echo    13.628     42.844   5.0  Place020               > temp.txt

@@ -232,7 +232,7 @@ del text.txt
 echo  1  1 > cardposition.txt
 psxy cardposition.txt -R%orientdim% -Jx1 -Sx0.01 -G0/0/0 -W1/0/0/0 -X00001.00 -Y00003.00 -O -K >> temp.ps
 del cardposition.txt
-pscoast -R0013/0016/0040/0043 -Ba1f1g1 -JM020 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
+pscoast -R0013/0016/0040/0043 -Ba1f1g1 -JM013.4 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
 pscoast -R -J -Ba1f1g1 -Di -A4 -W1/0/0/0 -O -K >> temp.ps
 del temp.txt
 echo    14.395     42.112   4.0  Place007               > temp.txt

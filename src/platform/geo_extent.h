@@ -15,6 +15,7 @@ struct GeoExtent {
   double north = -1.0e8;
 
   bool empty() const { return !(west <= east && south <= north); }
+  friend bool operator==(const GeoExtent&, const GeoExtent&) = default;
 
   void add(double longitude, double latitude);
   // The box of a circle of `radius` km around the point (111.195 km a degree of latitude, divided

@@ -1,9 +1,9 @@
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "methods/distgeo.h"
+#include "platform/longitudes.h"
 #include "platform/missing_value.h"
 
 namespace quelt {

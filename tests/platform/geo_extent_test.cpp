@@ -1,6 +1,6 @@
 // The extent of what a map draws, on every side of the equator and of Greenwich and across the
 // 180th meridian.
-#include "methods/geo_extent.h"
+#include "platform/geo_extent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,86 @@
+#pragma once
+// "RESTART_STATE.DAT", beside "RESTART.DAT" in the working folder: what a restart needs of the
+// interrupted run beyond its counters, so that it neither loses nor mixes lines:
+// - the cards the run read (every line of "inpparm.dat" that the second pass of the card reader
+//   reads, comments and a line that could be the administrator password aside, each as its first
+//   200 columns), against which a restart compares the cards of "inpparm.dat";
+// - what the files held when the current earthquake began (and when the one before it began),
+//   counted before its first data set: the ten line counters, the lines of the calibration stores
+//   "OUT_TEMP_CALIBRATION.DAT" and the map extent of the run; and, once the processing is over,
+//   what they held then. A restart cuts each file back to the lines of the earthquakes before the
+//   one it processes again: it is taken only when the cut leaves each file exactly these lines
+//   (and the resumed run starts from this map extent, which the epicentres of bootstrap samples
+//   widen without leaving a record of their own).
+//
+// Layout: two lines of starts, (A1,12I11,4E25.17E3): the kind ("S" the start of an earthquake, "E"
+// the end of the processing, "N" none yet), the earthquake's number N_EVENT, the counters NL_SUMN to
+// NL_MTLB, the calibration store lines and the four values of the extent (west, east, south,
+// north); then the card lines. The run writes the file once its cards are read without error
+// (unless it resumes a run that had begun processing: the file is that run's), rewrites the starts
+// when processing moves on to another earthquake (before the counters of "RESTART.DAT" name it)
+// and when the processing is over (before N_DATA becomes -1), each time whole or in one positioned
+// write (FileUnits::updateFile), and removes it at its complete end, after "RESTART.DAT".
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geo_extent.h"
+#include "run/restart_file.h"
+
+namespace quelt {
+
+struct RunContext;
+
+inline constexpr char kRestartStateName[] = "RESTART_STATE.DAT";
+
+// The line counters NL_SUMN to NL_MTLB, in the order of RestartFile::Counter.
+inline constexpr int kRestartLineCounters = RestartFile::NL_MTLB - RestartFile::NL_SUMN + 1;
+
+// What the files held at a point of the processing.
+struct ProcessingPoint {
+  enum class Kind : char { none = 'N', earthquakeStart = 'S', processingEnd = 'E' };
+  Kind kind = Kind::none;
+  int eventNumber = 0;                            // N_EVENT
+  std::array<int, kRestartLineCounters> lines{};  // NL_SUMN ... NL_MTLB
+  int calibrationStoreLines = 0;                  // lines of "OUT_TEMP_CALIBRATION.DAT"
+  GeoExtent geoExtent;                            // the map extent of the run
+  int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
+};
+
+// A line of "inpparm.dat" that the card reader's second pass read: its number and its first 200
+// columns, trailing blanks trimmed.
+struct CardLine {
+  int number = 0;
+  std::string text;
+};
+
+struct RestartState {
+  std::array<ProcessingPoint, 2> points;  // the earlier one first
+  std::vector<std::string> cards;
+};
+
+// The point a restart from `counters` resumes at: the end of the processing when N_DATA is -1,
+// else the start of earthquake N_EVENT. Empty when the state holds no such point.
+std::optional<ProcessingPoint> resumePoint(const RestartState& state, const RestartCounters& counters);
+
+// The file's text, and its reading back: empty with the reason in `why` for a text that is not in
+// the layout.
+std::string restartStateText(const RestartState& state);
+std::optional<RestartState> parseRestartState(std::string_view text, std::string& why);
+
+// Writes ctx.restartState (its cards those of ctx.cardLines, no point yet) to the file, whole and on the
+// disk: a run that does not resume the processing of an interrupted one, once its cards are read.
+void startRestartState(RunContext& ctx);
+
+// A new point of the processing becomes the later of the two (`counters`: the line counters as they
+// stand at it), and the file is rewritten.
+void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int eventNumber,
+                           const RestartCounters& counters);
+
+// The complete end of a run: the file goes (with a temporary file of its replacements).
+void deleteRestartState(RunContext& ctx);
+
+}  // namespace quelt

@@ -1,0 +1,268 @@
+// The input of a run taken as written or refused at the line that is wrong, with the reason: the
+// program run on two small earthquakes (lines 1-6 and 7-12 of "input.dat", default layouts) with
+// one fault of the records or of the cards each. A record refused ends the run with exit status 2,
+// naming the file, the line, the record and why, before any row of the earthquake that holds it; a
+// card refused ends it with status 1, naming the card, its line of "inpparm.dat" and why, before
+// any folder is made. The values just inside each limit run and give their rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/process_run.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using Edit = std::function<void(Lines& input, std::string& cards, const fs::path& folder)>;
+
+// Columns (from 1) of the default layouts: header (i5,5i2,15x,a20,1x,f5.1,1x,i5): the count in
+// 58-62; data point (2f7.3,1x,a5,1x,a20): latitude 1-7, longitude 8-14, intensity 16-20, name 22-41.
+void put(std::string& line, std::size_t column, std::string_view text) {
+  if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+  line.replace(column - 1, text.size(), text);
+}
+
+// The second point of the second earthquake: " 43.120 13.080 7.5   Beta".
+constexpr std::size_t kPoint = 8;  // line 9
+constexpr std::size_t kSecondHeader = 6;
+
+Edit point(std::size_t column, std::string_view text) {
+  return [column, text = std::string(text)](Lines& in, std::string&, const fs::path&) {
+    put(in[kPoint], column, text);
+  };
+}
+
+Edit card(std::string text) {
+  return [text = std::move(text)](Lines&, std::string& cards, const fs::path&) { cards += text + "\n"; };
+}
+
+std::string repeated(std::string_view text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+struct Case {
+  const char* name;
+  Edit edit;
+  int exitStatus;
+  Lines console;           // lines the console shows one after the other
+  int earthquakes;         // earthquakes with rows in the tables
+  std::string shown = {};  // for a run that goes through: the point as MATLAB_PQ.DAT lists it
+};
+
+const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
+
+Lines recordError(std::string_view record, std::string_view why, std::string_view first = kRefusedLine9) {
+  return {std::string(first), " " + std::string(record), " " + std::string(why),
+          " Input file format error \"input.dat\""};
+}
+
+// The cards of every run ("inpparm.dat" begins with the password line, so a case card is line 4).
+constexpr char kCards[] = "OUTPUT    1\nMATLAB\n";
+
+Lines cardError(std::string_view keyword, std::string_view why) {
+  return {" " + std::string(keyword) + " (line 4 of inpparm.dat): " + std::string(why)};
+}
+
+const std::string kCut = ": a longer value is refused, never cut";
+
+// The two earthquakes: five points each, 1781 and 1783.
+const test::InputEvent kFirst = test::fivePointEvent();
+const test::InputEvent kSecond = [] {
+  test::InputEvent e = test::fivePointEvent();
+  e.year = 1783;
+  return e;
+}();
+
+std::vector<Case> cases() {
+  const std::string beyond = "the value goes on beyond column 200, the last that the card reads, to column ";
+  return {
+      // 1. Coordinates that no place has.
+      {"latitude 91", point(1, " 91.000"), 2,
+       recordError(" 91.000 13.080 7.5   Beta",
+                   "latitude 91 is beyond -90 to 90: no place has it; the longitude field holds 13.08, which "
+                   "would be a valid latitude: latitude and longitude may be swapped"),
+       1},
+      {"latitude 1000", point(1, "1000.00"), 2,
+       recordError("1000.00 13.080 7.5   Beta", "latitude 1000 is beyond -90 to 90: no place has it"), 1},
+      {"longitude -400", point(8, "-400.00"), 2,
+       recordError(" 43.120-400.00 7.5   Beta", "longitude -400 is beyond -360 to 360: no place has it"), 1},
+      {"longitude first", point(1, "106.820 -6.210"), 2,
+       recordError("106.820 -6.210 7.5   Beta",
+                   "latitude 106.82 is beyond -90 to 90: no place has it; the longitude field holds -6.21, "
+                   "which would be a valid latitude: latitude and longitude may be swapped"),
+       1},
+      {"latitude 90", point(1, " 90.000"), 0, {}, 2, "   90.0000   13.0800   7.5 Beta"},
+      {"longitude -360", point(8, "-360.00"), 0, {}, 2, "   43.1200 -360.0000   7.5 Beta"},
+      {"latitude missing", point(1, "999.000"), 0, {}, 2, ""},
+      {"latitude 0", point(1, "  0.000"), 0, {}, 2, ""},
+      // 2. Intensities that no scale has, or that are not what was written.
+      {"intensity 13", point(16, "13.0 "), 2,
+       recordError(" 43.120 13.080 13.0  Beta",
+                   "intensity 13 is beyond 12, the highest degree of the macroseismic scales"),
+       1},
+      {"intensity 6-7", point(16, "6-7  "), 2,
+       recordError(
+           " 43.120 13.080 6-7   Beta",
+           "intensity \"6-7\" (columns 16-20, A5) is written as a range, which a number field reads as "
+           "an exponent: intermediate degrees are written 6.5"),
+       1},
+      {"intensity 12", point(16, "12.0 "), 0, {}, 2, "   43.1200   13.0800  12.0 Beta"},
+      {"intensity 6.5", point(16, "6.5  "), 0, {}, 2, "   43.1200   13.0800   6.5 Beta"},
+      {"intensity below INTRANGE", point(16, "1.0  "), 0, {}, 2, ""},
+      // 3. Messages that name the cause and the right place.
+      {"FORMATI without its bracket", card("FORMATI   (2f7.3,1x,f5.1,1x,a20"), 1,
+       cardError("FORMATI", "the format cannot be read: missing ')' (column 32)"), 0},
+      {"letters in a number", point(1, " 4x.120"), 2,
+       recordError(" 4x.120 13.080 7.5   Beta",
+                   "latitude (columns 1-7, F7.3): \"4x.120\": letters in a number"),
+       1},
+      {"NaN", point(16, "NaN  "), 2,
+       recordError(" 43.120 13.080 NaN   Beta",
+                   "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
+       1},
+      {"5+", point(16, "5+   "), 2,
+       recordError(
+           " 43.120 13.080 5+    Beta",
+           "intensity (columns 16-20, A5): \"5+\": a sign after the digits, with no exponent after it"),
+       1},
+      {"empty count", [](Lines& in, std::string&, const fs::path&) { in[kSecondHeader].resize(57); }, 2,
+       recordError(test::headerLine(kSecond).substr(0, 56),
+                   "data count (columns 58-62, I5): the field is empty: a header gives the number of data "
+                   "points that follow it (0 for none)",
+                   " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"count above the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    8"); }, 2,
+       recordError(
+           test::headerLine(kSecond),
+           "the earthquake of line 1 announces 8 data points, but this record, read as its data point "
+           "6, has the layout of an earthquake header: no decimal point in the columns of the "
+           "coordinates, the date 1783-06-03 21:10 and a count of 5 data points",
+           " Input record error: line 7 of \"input.dat\":"),
+       0},
+      // The rows of the earthquake whose count is too small stand: the record that shows it comes
+      // after them.
+      {"count below the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    3"); }, 2,
+       recordError(
+           " 43.140 13.120 7.0   Delta",
+           "year (columns 1-5, I5): \"43.1\": a decimal point in a whole number; the record has the "
+           "layout of a data point: the earthquake of line 1, which announces 3 data points, may have "
+           "more",
+           " Input record error: line 5 of \"input.dat\":"),
+       1},
+      {"control bytes", point(16, "NaN   Esc\x1b[2J\x07"), 2,
+       recordError(" 43.120 13.080 NaN   Esc<ESC>[2J<BEL>",
+                   "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
+       1},
+      // 4. Card values beyond their columns.
+      {"OUTFOLDER of 195", card("OUTFOLDER " + std::string(190, 'f') + "12345"), 1,
+       cardError("OUTFOLDER", beyond + "205" + kCut), 0},
+      {"absolute OUTFOLDER of 200",
+       [](Lines&, std::string& cards, const fs::path& folder) {
+         std::string path = folder.string() + "/";
+         path.resize(200, 'a');
+         cards += "OUTFOLDER " + path + "\n";
+       },
+       1, cardError("OUTFOLDER", beyond + "210" + kCut), 0},
+      {"OUTFOLDER cut inside a character", card("OUTFOLDER " + repeated("\u20ac", 66) + "a"), 1,
+       cardError("OUTFOLDER", beyond + "209" + kCut), 0},
+      {"INPFOLDER of 195", card("INPFOLDER " + std::string(190, 'i') + "12345"), 1,
+       cardError("INPFOLDER", beyond + "205" + kCut), 0},
+      {"PATHDEM of 195", card("PATHDEM   " + std::string(195, 'd')), 1,
+       cardError("PATHDEM", beyond + "205" + kCut), 0},
+      {"SETGS of 195", card("SETGS     " + std::string(195, 'g')), 1,
+       cardError("SETGS", beyond + "205" + kCut), 0},
+      {"THRMAG past its field", card("THRMAG       4.55"), 1,
+       cardError("THRMAG",
+                 "the value in column 15 runs on into column 16, beyond the columns 11-15 that are read"),
+       0},
+      {"OUTPUT beyond its field", card("OUTPUT          12"), 1,
+       cardError("OUTPUT", "the value stands in column 17, beyond the columns 11-15 that are read"), 0},
+      {"OUTFOLDER of 190", card("OUTFOLDER " + std::string(190, 'f')), 0, {}, 2, ""},
+      // 5. Card values that cannot name a file.
+      {"NUL in OUTFOLDER", card(std::string("OUTFOLDER OU\0T", 14)), 1,
+       cardError("OUTFOLDER", "a NUL byte in column 13, which no file name and no value of a card can hold"),
+       0},
+      {"blank FILE", card("FILE      "), 1, cardError("FILE", "the value is blank: it names no file"), 0},
+      {"blank POLY", card("POLY"), 1, cardError("POLY", "the value is blank: it names no file"), 0},
+  };
+}
+
+// The lines of a file of the run's output folder that begin with `prefix`.
+Lines linesOf(const fs::path& file, std::string_view prefix) {
+  if (!fs::exists(file)) return {};
+  return test::linesStartingWith(test::readLines(file), prefix);
+}
+
+TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    test::ProcessRun run("", "");
+    Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
+    std::string cards = kCards;
+    c.edit(input, cards, run.folder().path());
+    test::writeFile(run.path("inpparm.dat"), std::string(test::ScopedAdminSetting::kPassword) + "\n" + cards);
+    test::writeFile(run.path("input.dat"), test::joinLines(input));
+    const test::RunResult& result = run.runBinary();
+    EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
+    const Lines out = test::splitLines(result.out);
+    if (!c.console.empty()) {
+      const int at = test::findLine(out, c.console.front());
+      EXPECT_GE(at, 0) << result.out;
+      const auto from = static_cast<std::size_t>(std::max(at, 0));
+      for (std::size_t k = 0; k < c.console.size(); ++k) {
+        EXPECT_EQ(from + k < out.size() ? test::rtrim(out[from + k]) : "", c.console[k]);
+      }
+    }
+    // Nothing of a record reaches the terminal raw.
+    EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
+      const auto b = static_cast<unsigned char>(ch);
+      return (b < 0x20 && ch != '\n' && ch != '\t') || b == 0x7F;
+    }));
+
+    // The output folder: the run folder itself, or the one folder below it that an OUTFOLDER card made.
+    fs::path output = run.folder().path();
+    int folders = 0;
+    for (const auto& entry : fs::directory_iterator(output)) {
+      if (entry.is_directory() && entry.path().filename() != "MATLAB") {
+        output = entry.path();
+        ++folders;
+      }
+    }
+    const Lines headers = linesOf(output / "MATLAB" / "MATLAB_PQ.DAT", "H ");
+    EXPECT_EQ(static_cast<int>(headers.size()), c.earthquakes);
+    EXPECT_EQ(static_cast<int>(linesOf(output / "outsummary_new.dat", "00000").size()), c.earthquakes);
+    if (c.exitStatus == 1) {
+      // No folder of the cards is made; the end of a run on card errors leaves its narrative, its
+      // empty tables and the sub-folders of its outputs where "outfull.dat" is open, as always.
+      EXPECT_EQ(folders, 0);
+      const bool restartKept = fs::exists(run.path("RESTART.DAT"));  // as at every end on card errors
+      EXPECT_TRUE(restartKept);
+      if (restartKept) {
+        EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
+      }
+      EXPECT_EQ(result.out.find("Input record error"), std::string::npos);
+      EXPECT_NE(result.out.find(" errors in input Cards"), std::string::npos);
+    }
+    if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
+      EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
+    }
+    if (!c.shown.empty()) {
+      const Lines matlab = test::readLines(output / "MATLAB" / "MATLAB_PQ.DAT");
+      EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
+                              [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
+                1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelt
