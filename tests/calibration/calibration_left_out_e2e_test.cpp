@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr char kCards[] = "OUTFOLDER RUN\nOUTPUT    1\nCOMPCOEF\nCOMPCATT\n";
+constexpr char kLeftOutCards[] = "OUTFOLDER RUN\nOUTPUT    1\nCOMPCOEF\nCOMPCATT\n";
 // The cards in force without coefficient cards (law S, the defaults).
 const Lines kCardsInForce = {"M-I0COEF     2.76800   0.35840",
                              "ATTLCOE   S       0.00850   1.04900     4.270",
@@ -45,8 +45,8 @@ Lines attenuationReport(const Lines& out) {
   return Lines(out.begin() + from, out.begin() + to);
 }
 
-void expectLeftOut(const test::ProcessRun& run,
-                   const std::vector<std::pair<std::string, std::string>>& cards) {
+void expectRelationLeftOut(const test::ProcessRun& run,
+                           const std::vector<std::pair<std::string, std::string>>& cards) {
   const Lines out = run.lines("RUN/outfull.dat");
   for (const auto& [card, reason] : cards) {
     EXPECT_GE(test::findLine(out, leftOut(card, reason)), 0) << card << ": " << reason;
@@ -62,7 +62,7 @@ TEST(CalibrationLeftOutE2E, EveryEarthquakeOfOneMagnitude) {
   // Forty earthquakes of one attenuation law (a fit inside its box), all of magnitude 5.5.
   std::vector<test::InputEvent> events = test::attenuationCalibrationEvents();
   for (test::InputEvent& event : events) event.magnitude = 5.5;
-  test::ProcessRun run(kCards, events);
+  test::ProcessRun run(kLeftOutCards, events);
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   const Lines cards = calibratedCards(run);
   // MAGCOEF is not written (no class fitted, the defaults stay); ATTLCOE takes its fit.
@@ -71,8 +71,8 @@ TEST(CalibrationLeftOutE2E, EveryEarthquakeOfOneMagnitude) {
   EXPECT_EQ(cards[1].size(), 109U);
   EXPECT_EQ(cards[1].substr(0, 11), "ATTLCOE   S");
   EXPECT_EQ(cards[2], kCardsInForce[2]);
-  expectLeftOut(run, {{"M-I0COEF", "no spread: every intensity class has the same mean magnitude"},
-                      {"M-IECATT", "no spread: every earthquake has the same magnitude"}});
+  expectRelationLeftOut(run, {{"M-I0COEF", "no spread: every intensity class has the same mean magnitude"},
+                              {"M-IECATT", "no spread: every earthquake has the same magnitude"}});
   const Lines out = run.lines("RUN/outfull.dat");
   EXPECT_GE(test::findLine(
                 out, leftOut("MAGCOEF class   6.0", "no spread: every earthquake has the same magnitude")),
@@ -91,11 +91,11 @@ TEST(CalibrationLeftOutE2E, FiveEarthquakesOfOnePoint) {
     event.points = {{42.0 + 0.1 * k, 12.0 + 0.1 * k, 7.0 + 0.5 * k, "Place"}};
     events.push_back(event);
   }
-  test::ProcessRun run(kCards, events);
+  test::ProcessRun run(kLeftOutCards, events);
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   EXPECT_EQ(calibratedCards(run), kCardsInForce);
-  expectLeftOut(run, {{"ATTLCOE", "5 intensity data for 4 parameters and 5 earthquake levels"},
-                      {"M-IECATT", "its fitted Ie come from ATTLCOE, which is left out"}});
+  expectRelationLeftOut(run, {{"ATTLCOE", "5 intensity data for 4 parameters and 5 earthquake levels"},
+                              {"M-IECATT", "its fitted Ie come from ATTLCOE, which is left out"}});
 }
 
 TEST(CalibrationLeftOutE2E, TwoEarthquakes) {
@@ -108,7 +108,7 @@ TEST(CalibrationLeftOutE2E, TwoEarthquakes) {
     event.magnitude = 5.0 + 0.6 * k;
     events.push_back(event);
   }
-  test::ProcessRun run(kCards, events);
+  test::ProcessRun run(kLeftOutCards, events);
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   EXPECT_EQ(calibratedCards(run), kCardsInForce);
   const Lines out = run.lines("RUN/outfull.dat");
@@ -118,8 +118,8 @@ TEST(CalibrationLeftOutE2E, TwoEarthquakes) {
   ASSERT_EQ(attlcoe.size(), 1U);
   EXPECT_TRUE(attlcoe[0].starts_with(" ATTLCOE left out: the bounded refit ended on a bound of its box ("))
       << attlcoe[0];
-  expectLeftOut(run, {{"M-IECATT", "its fitted Ie come from ATTLCOE, which is left out"},
-                      {"M-I0COEF", "1 regression point for 2 parameters"}});
+  expectRelationLeftOut(run, {{"M-IECATT", "its fitted Ie come from ATTLCOE, which is left out"},
+                              {"M-I0COEF", "1 regression point for 2 parameters"}});
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 namespace quelt {
 namespace {
 
-constexpr int kOutfull = 4;
-constexpr int kCards = 5;
+constexpr int kCompcnOutfull = 4;
+constexpr int kCompcnCards = 5;
 
 class CompcnTest : public ::testing::Test {
  protected:
@@ -28,12 +28,12 @@ class CompcnTest : public ::testing::Test {
 
   AttenuationCalibrationResult run(char law, char marker) {
     FileUnits units(folder.path());
-    units.open(kOutfull, "outfull.dat");
-    units.open(kCards, "outparm.dat");
+    units.open(kCompcnOutfull, "outfull.dat");
+    units.open(kCompcnCards, "outparm.dat");
     likelihood.tableUnit = kIeValuesUnit;
     units.open(likelihood.tableUnit, "Ie_values_eqk_Header_data.dat");
     AttenuationCalibrationResult r =
-        COMPCN(law, marker, kOutfull, kCards, 1, store, likelihood, units, console, inForce);
+        COMPCN(law, marker, kCompcnOutfull, kCompcnCards, 1, store, likelihood, units, console, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");

@@ -14,9 +14,9 @@
 namespace quelt {
 namespace {
 
-constexpr int kOutfull = 4;
+constexpr int kNcalcOutfull = 4;
 
-struct Points {
+struct NcalcPoints {
   std::vector<double> level, intensity, distance, meanR, meanLnR;
   void add(double i, double lvl = 7.0, double r = 10.0) {
     level.push_back(lvl);
@@ -29,12 +29,12 @@ struct Points {
 
 class NcalcTest : public ::testing::Test {
  protected:
-  std::array<ValidationRow, 12> run(const Points& p, const std::array<double, 4>& params) {
+  std::array<ValidationRow, 12> run(const NcalcPoints& p, const std::array<double, 4>& params) {
     FileUnits units(folder.path());
-    units.open(kOutfull, "outfull.dat");
+    units.open(kNcalcOutfull, "outfull.dat");
     auto rows = NCALC_MEZZI_ALB(p.level, p.intensity, p.distance, p.meanR, p.meanLnR, params, 4,
-                                static_cast<int>(p.intensity.size()), units, kOutfull);
-    units.close(kOutfull);
+                                static_cast<int>(p.intensity.size()), units, kNcalcOutfull);
+    units.close(kNcalcOutfull);
     lines = test::readLines(folder / "outfull.dat");
     return rows;
   }
@@ -43,7 +43,7 @@ class NcalcTest : public ::testing::Test {
 };
 
 TEST_F(NcalcTest, TenRowsWithTheHeadAndTheCountingRules) {
-  Points p;
+  NcalcPoints p;
   p.add(6.5);     // 1 in classes 1-6, 0.5 in class 7
   p.add(6.9995);  // within 0.001 of 7: counts fully in class 7
   p.add(6.49);    // nothing in class 7 (below 6.499), 1 in class 6
@@ -70,7 +70,7 @@ TEST_F(NcalcTest, TenRowsWithTheHeadAndTheCountingRules) {
 }
 
 TEST_F(NcalcTest, ExpectedCountsFollowTheFittedModel) {
-  Points p;
+  NcalcPoints p;
   p.add(7.0, 7.0, 10.0);
   p.add(5.0, 6.0, 20.0);
   const std::array<double, 4> params = {-0.005, -1.0, 10.0, 0.8};

@@ -18,11 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool contains(std::string_view text, std::string_view part) {
+bool textContains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-int count(std::string_view text, std::string_view part) {
+int countOf(std::string_view text, std::string_view part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -146,10 +146,10 @@ TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
     std::filesystem::create_directory(run.path("zones"));
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, kExitFileError) << c.cards;
-    EXPECT_EQ(count(result.out, c.message), 1) << result.out;
-    EXPECT_TRUE(contains(result.out, "Program termination due to errors")) << c.cards;
-    EXPECT_FALSE(contains(result.out, "Program completed successfully")) << c.cards;
-    EXPECT_FALSE(contains(result.out, "PROCESSING EVENT")) << c.cards;
+    EXPECT_EQ(countOf(result.out, c.message), 1) << result.out;
+    EXPECT_TRUE(textContains(result.out, "Program termination due to errors")) << c.cards;
+    EXPECT_FALSE(textContains(result.out, "Program completed successfully")) << c.cards;
+    EXPECT_FALSE(textContains(result.out, "PROCESSING EVENT")) << c.cards;
     EXPECT_GE(test::findLine(run.lines("outfull.dat"), " " + c.message), 0) << c.cards;
     EXPECT_FALSE(std::filesystem::exists(run.path("merge2_test.prn")));
     EXPECT_TRUE(std::filesystem::exists(run.path("RESTART.DAT")));  // as after a missing input file
@@ -171,12 +171,12 @@ TEST(ReferenceFilesE2E, ZoneReportOnceAndTheNoticeOfBothCatalogues) {
   test::writeFile(run.path("MERGE_CPTIe_csd.txt"), mergedRecord("EMSC").text(21) + "\n");
   const test::RunResult& result = run.runBinary();
   ASSERT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_EQ(count(result.out, "Search offshore epicenters"), 1);
+  EXPECT_EQ(countOf(result.out, "Search offshore epicenters"), 1);
   const std::string zoneRemark =
       " Zone file \"zones.txt\", line 5: polygon not closed: its last vertex does not repeat the first, and "
       "is "
       "dropped";
-  EXPECT_EQ(count(result.out, zoneRemark + "\n"), 1) << result.out;
+  EXPECT_EQ(countOf(result.out, zoneRemark + "\n"), 1) << result.out;
   EXPECT_EQ(test::countLines(test::joinLines(run.lines("outfull.dat")), zoneRemark), 1);  // there too
   const Lines notice = {
       " HYPO and CPTI cards together: \"MERGE_CPTIe_csd.txt\" is loaded over \"merge2.prn\" from record "

@@ -7,14 +7,14 @@
 namespace quelt {
 namespace {
 
-struct Case {
+struct DirectionCase {
   std::string in;
   std::string out;  // trimmed
   int length;
 };
 
 TEST(CORRECTIONDIREND, EndsInOneBackslashAndReducesPairs) {
-  const Case cases[] = {
+  const DirectionCase cases[] = {
       {"RUN1", "RUN1\\", 5},         {"RUN1\\", "RUN1\\", 5},  // already ends in '\': same length
       {"A\\\\B", "A\\B\\", 4},                                 // a pair inside
       {"\\\\A", "\\A\\", 3},                                   // a pair at the start loses one
@@ -23,7 +23,7 @@ TEST(CORRECTIONDIREND, EndsInOneBackslashAndReducesPairs) {
       {"  RUN", "  RUN\\", 6},        // leading blanks stay
       {"Results", "Results\\", 8},    // case kept
   };
-  for (const Case& c : cases) {
+  for (const DirectionCase& c : cases) {
     FixedText<200> folder(c.in);
     int length = -1;
     CORRECTIONDIREND(200, folder, ' ', length);

@@ -17,7 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using test::RunFixture;
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool textHas(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Cards read, folders settled, files opened.
 void openFiles(RunFixture& f, std::string_view cards) {
@@ -35,7 +35,7 @@ TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) 
   EXPECT_TRUE(f.ctx().units.isOpen(kOutlookNewUnit));
   EXPECT_TRUE(f.ctx().units.isOpen(kOutlookUnit));
   EXPECT_EQ(f.ctx().units.name(kOutlookNewUnit), "");  // a sink, not a file
-  EXPECT_FALSE(contains(f.consoleText(), "outlook"));
+  EXPECT_FALSE(textHas(f.consoleText(), "outlook"));
   EXPECT_TRUE(std::filesystem::exists(f.path("outsummary_new.xls")));
   EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, kTempResultUnit);
   EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP.DAT")));

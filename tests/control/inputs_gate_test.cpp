@@ -18,7 +18,7 @@ using test::CardMode;
 using test::CardRun;
 using test::ScopedAdminSetting;
 
-const std::string kPassword(ScopedAdminSetting::kPassword);
+const std::string kGatePassword(ScopedAdminSetting::kPassword);
 
 std::string allText(CardRun& r, std::initializer_list<std::string_view> files) {
   std::string text = r.console();
@@ -28,7 +28,7 @@ std::string allText(CardRun& r, std::initializer_list<std::string_view> files) {
 
 TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
   // Last line of the file, and followed on its line by other text.
-  CardRun r("COMPCOEF      5\nTEMPFILE\nOUTPUT        1\n" + kPassword + " rest of the line\n",
+  CardRun r("COMPCOEF      5\nTEMPFILE\nOUTPUT        1\n" + kGatePassword + " rest of the line\n",
             CardMode::plain);
   // CardMode::plain sets no setting: the line is an ordinary (unknown) card.
   EXPECT_EQ(r.run().Ierrmod, 1);
@@ -36,7 +36,8 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
 
   ScopedAdminSetting setting;
   test::RunFixture f;
-  f.readCards("COMPCOEF      5\nTEMPFILE\n% comment\noutput        1\n" + kPassword + " rest of the line\n");
+  f.readCards("COMPCOEF      5\nTEMPFILE\n% comment\noutput        1\n" + kGatePassword +
+              " rest of the line\n");
   EXPECT_TRUE(f.run().advancedMode);
   EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
   EXPECT_TRUE(f.run().tempFileOption);
@@ -47,7 +48,7 @@ TEST(AdministratorGate, PasswordLineAnywhereEnablesTheGatedCards) {
   f.ctx().units.flushAll();
   for (const char* file : {"outfull.dat", "outparm.dat"}) {
     const std::string text = test::readFile(f.path(file));
-    EXPECT_EQ(text.find(kPassword.substr(0, 10)), std::string::npos) << file;
+    EXPECT_EQ(text.find(kGatePassword.substr(0, 10)), std::string::npos) << file;
   }
   // The copy holds every other line as read, comments included and small letters kept.
   std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
@@ -59,7 +60,7 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
   // A line that begins like the password but differs within columns 1-13 does not pass: it is
   // refused by its line number, never shown; a password line inside a card's further lines is
   // passed over there too.
-  CardRun r(kPassword.substr(0, 12) + "X\n" + "FSELECTIONF    1    1\n" + kPassword + "\n" +
+  CardRun r(kGatePassword.substr(0, 12) + "X\n" + "FSELECTIONF    1    1\n" + kGatePassword + "\n" +
                 test::padded("EVENTSF", 46) + "1997 09 26 09 40\n",
             CardMode::administrator);
   EXPECT_TRUE(r.run().advancedMode);
@@ -70,7 +71,7 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
   EXPECT_EQ(r.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(test::countLines(r.console(), "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
   const std::string text = allText(r, {"outfull.dat"});
-  EXPECT_EQ(text.find(kPassword.substr(0, 10)), std::string::npos);
+  EXPECT_EQ(text.find(kGatePassword.substr(0, 10)), std::string::npos);
   EXPECT_EQ(text.find("QUELT.TEST"), std::string::npos);
 }
 
@@ -90,7 +91,7 @@ TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
   const std::vector<Case> cases = {
       {Setting::none, "Secret.Pw1234", "Administrator setting not installed ("},
       {Setting::unreadable, "Secret.Pw1234", "Administrator setting unreadable ("},
-      {Setting::installed, "Quelt.Test-14", "password not recognised"},  // kPassword, one character off
+      {Setting::installed, "Quelt.Test-14", "password not recognised"},  // kGatePassword, one character off
       {Setting::installed, "OUTPUT.Pw-13", "password not recognised"},   // begins like a card
   };
   for (const Case& c : cases) {
@@ -159,7 +160,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
     ScopedAdminSetting broken(false);
     test::writeFile(broken.file(), "plain text, not a hash\n");
     test::RunFixture f;
-    f.readCards(kPassword + "\nCPTI\n");
+    f.readCards(kGatePassword + "\nCPTI\n");
     EXPECT_FALSE(f.run().advancedMode);
     EXPECT_EQ(reasonLines(f.consoleText()),
               (std::vector<std::string>{" CPTI is an advanced card: Administrator setting unreadable (" +
@@ -189,7 +190,7 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
   for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BAD.CARD  " + std::to_string(k) + "\n";
   ScopedAdminSetting setting;
   test::RunFixture f;
-  f.readCards(cards + kPassword + "\nTEMPFILE\n");
+  f.readCards(cards + kGatePassword + "\nTEMPFILE\n");
   EXPECT_FALSE(f.run().advancedMode);
   EXPECT_EQ(f.run().Ierrmod, 1);
   const std::string console = f.consoleText();
@@ -214,7 +215,7 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
       test::countLines(console, " Line 5" + notAccepted + "not checked, only the first 4 such lines are"), 1);
   EXPECT_EQ(
       test::countLines(console, " Line 6" + notAccepted + "not checked, only the first 4 such lines are"), 1);
-  EXPECT_EQ(shown.find(kPassword.substr(0, 10)), std::string::npos);
+  EXPECT_EQ(shown.find(kGatePassword.substr(0, 10)), std::string::npos);
 }
 
 }  // namespace

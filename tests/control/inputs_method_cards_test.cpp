@@ -13,7 +13,7 @@ namespace {
 using test::CardMode;
 using test::CardRun;
 
-constexpr CardMode kAdmin = CardMode::administrator;
+constexpr CardMode kAdminMethodCards = CardMode::administrator;
 
 std::vector<int> enabled(const RunParameters& run) {
   std::vector<int> methods;
@@ -74,18 +74,18 @@ TEST(MethodCards, AttlocSwitchesAndBounds) {
 }
 
 TEST(MethodCards, MethodsCard) {
-  CardRun r("METHODS       3    1    0    1\n", kAdmin);
+  CardRun r("METHODS       3    1    0    1\n", kAdminMethodCards);
   ASSERT_EQ(r.run().Ierrmod, 0);
   EXPECT_EQ(enabled(r.run()), (std::vector<int>{0, 1, 3}));
   EXPECT_EQ(r.run().methodCount, 3);
   EXPECT_EQ(r.run().lastMethod, 3);
 
-  CardRun none("METHODS      -1    1\n", kAdmin);
+  CardRun none("METHODS      -1    1\n", kAdminMethodCards);
   EXPECT_EQ(none.run().methodCount, -1);
   EXPECT_EQ(enabled(none.run()), (std::vector<int>{0}));
 
   // Only six methods exist: a larger count is a bad value, never a write past the table.
-  CardRun tooMany("METHODS       7    1    1    1    1    1    1    1\n", kAdmin);
+  CardRun tooMany("METHODS       7    1    1    1    1    1    1    1\n", kAdminMethodCards);
   EXPECT_EQ(tooMany.run().Ierrmod, 1);
   EXPECT_TRUE(tooMany.consoleHas("METHODS    CODE -"));
   EXPECT_EQ(enabled(tooMany.run()), (std::vector<int>{0}));
@@ -97,12 +97,12 @@ TEST(MethodCards, WgtdisAndMetregrCorrections) {
     int intervals;
   };
   for (const Case& c : {Case{"    0", 10}, Case{"   75", 50}, Case{"   30", 30}, Case{"   -4", 10}}) {
-    CardRun r(std::string("WGTDIS    ") + c.value + "\n", kAdmin);
+    CardRun r(std::string("WGTDIS    ") + c.value + "\n", kAdminMethodCards);
     EXPECT_EQ(r.run().distanceWeightIntervals, c.intervals) << c.value;
   }
-  CardRun keep("METREGR       2\n", kAdmin);
+  CardRun keep("METREGR       2\n", kAdminMethodCards);
   EXPECT_EQ(keep.run().regressionMethod, 1);
-  CardRun change("METREGR       0\nATTMAG       15\nAPPEND\nMULTIPLE\nDEPTH\n", kAdmin);
+  CardRun change("METREGR       0\nATTMAG       15\nAPPEND\nMULTIPLE\nDEPTH\n", kAdminMethodCards);
   EXPECT_EQ(change.run().Ierrmod, 0);
   EXPECT_EQ(change.run().regressionMethod, 0);
   EXPECT_TRUE(change.run().attenuationMagnitude);
@@ -120,7 +120,7 @@ TEST(MethodCards, LawLettersOfAttlcoeAndParregr) {
   EXPECT_DOUBLE_EQ(attlcoe.ctx().location.attenuationDepth, 5.0);
 
   // PARREGR reads column 15 only; the letter keeps its case.
-  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR   X   e\n", kAdmin);
+  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR   X   e\n", kAdminMethodCards);
   ASSERT_EQ(both.run().Ierrmod, 0);
   EXPECT_EQ(both.run().cardLawLetters[kAttlcoeLetter].view(), "e");
   EXPECT_EQ(both.run().cardLawLetters[kParregrLetter].view(), "e");
@@ -132,7 +132,7 @@ TEST(MethodCards, GatesOfVersionAndAdministratorMode) {
                                              "DEPTH",  "METHODS", "METREGR", "PARREGR"};
   std::string cards = "VERS3\n";
   for (const std::string& card : version4) cards += card + "\n";
-  CardRun v3(cards, kAdmin);
+  CardRun v3(cards, kAdminMethodCards);
   EXPECT_FALSE(v3.run().version4);
   for (const std::string& card : version4) {
     EXPECT_TRUE(v3.consoleHas(" unrecognized parameter card: " + test::padded(card, 10) + "\n")) << card;
@@ -141,7 +141,7 @@ TEST(MethodCards, GatesOfVersionAndAdministratorMode) {
 
   CardRun plain("DEPTH\n");
   EXPECT_EQ(plain.run().Ierrmod, 1);
-  CardRun admin("DEPTH\n", kAdmin);
+  CardRun admin("DEPTH\n", kAdminMethodCards);
   EXPECT_EQ(admin.run().Ierrmod, 0);
 }
 

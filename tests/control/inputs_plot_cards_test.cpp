@@ -15,9 +15,9 @@ using test::CardRun;
 using test::dateLine;
 using test::padded;
 
-constexpr CardMode kAdmin = CardMode::administrator;
+constexpr CardMode kAdminPlotCards = CardMode::administrator;
 
-std::vector<int> on(const std::array<bool, kBootstrapMapSwitchCount>& row) {
+std::vector<int> plotSwitchOn(const std::array<bool, kBootstrapMapSwitchCount>& row) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (row[i]) numbers.push_back(static_cast<int>(i) + 1);
@@ -31,7 +31,7 @@ TEST(PlotCards, SetupTextsAndSwitches) {
       "SETGMT    C:\\GMT\\gmtenv.bat\n"
       "PATHDEM   D:\\relief\\italy.grd\n"
       "GSEPS\nGSBMPX\nGSJPG\nGSPDF\nBEWXYZ\nMEEP\nTECSTYLE\nSTATREAD\nSECBTSTRP\n",
-      kAdmin);
+      kAdminPlotCards);
   const RunParameters& run = r.run();
   ASSERT_EQ(run.Ierrmod, 0) << r.console();
   EXPECT_TRUE(run.ghostscriptGiven);
@@ -58,7 +58,7 @@ TEST(PlotCards, SetupTextsAndSwitches) {
 TEST(PlotCards, PathCardsRefuseBatchCharacters) {
   for (const char* card : {"PATHDEM   D:\\relief & del *.*\n", "PATHDEM   a|b\n", "PATHDEM   x%PATH%\n",
                            "PATHDEM   a^b\n", "PATHDEM   a<b\n", "PATHDEM   a>b\n", "PATHDEM   a\tb\n"}) {
-    CardRun r(card, kAdmin);
+    CardRun r(card, kAdminPlotCards);
     EXPECT_EQ(r.run().Ierrmod, 1) << card;
     EXPECT_TRUE(r.consoleHas("PATHDEM    CODE -")) << card;
     EXPECT_EQ(r.run().demPathLength, 0) << card;
@@ -105,7 +105,7 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
       {"SETGS     GS=\"C:\\gs\\gs.exe\" \"x\n", " SETGS: \"\"\" refused"},
   };
   for (const Case& c : cases) {
-    CardRun r(c.card, kAdmin);
+    CardRun r(c.card, kAdminPlotCards);
     EXPECT_EQ(r.run().Ierrmod, 1) << c.card;
     EXPECT_TRUE(r.consoleHas(" CODE -")) << c.card << r.console();
     EXPECT_TRUE(r.consoleHas(c.reason)) << c.card << r.console();
@@ -114,7 +114,7 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
   }
   // Blanks and quotes are the user's to write: the call line quotes a name with a blank itself.
   CardRun taken("SETGS     GS=C:\\Program Files\\gs\\gswin64c.exe\nSETGMT    \"C:\\GMT 4\\gmtenv.bat\"\n",
-                kAdmin);
+                kAdminPlotCards);
   EXPECT_EQ(taken.run().Ierrmod, 0) << taken.console();
   EXPECT_TRUE(taken.run().ghostscriptGiven);
   EXPECT_TRUE(taken.run().gmtEnvGiven);
@@ -132,7 +132,7 @@ TEST(PlotCards, ArrotStepAndDirection) {
                         Case{"    1+", 1.0, '+', " WARNING: rounding to the high  degree "},
                         Case{" 0.75 ", 0.5, ' ', " WARNING: ARROT > 0.5   0.750000000000000       -> 0.5 "},
                         Case{" 0.25x", 0.25, 'x', nullptr}}) {
-    CardRun r("ARROT       " + std::string(c.card) + "\n", kAdmin);
+    CardRun r("ARROT       " + std::string(c.card) + "\n", kAdminPlotCards);
     ASSERT_EQ(r.run().Ierrmod, 0) << c.card;
     EXPECT_TRUE(r.run().intensityRounding);
     EXPECT_DOUBLE_EQ(r.run().intensityRoundingStep, c.step) << c.card;
@@ -142,7 +142,7 @@ TEST(PlotCards, ArrotStepAndDirection) {
     }
     EXPECT_FALSE(c.message == nullptr && r.consoleHas("WARNING: rounding")) << c.card;
   }
-  CardRun bad("ARROT         0.x\n", kAdmin);
+  CardRun bad("ARROT         0.x\n", kAdminPlotCards);
   EXPECT_EQ(bad.run().Ierrmod, 1);
 }
 
@@ -222,25 +222,25 @@ TEST(PlotCards, BtstrpLongFormAndSelectionBlock) {
 }
 
 TEST(PlotCards, PaletteRanges) {
-  CardRun r("PALETTEA     1  90   2\nPALETTEP    10 100   5\n", kAdmin);
+  CardRun r("PALETTEA     1  90   2\nPALETTEP    10 100   5\n", kAdminPlotCards);
   ASSERT_EQ(r.run().Ierrmod, 0);
   EXPECT_EQ(r.run().anglePaletteRange.view(), "001/090/002");
   EXPECT_EQ(r.run().percentPaletteRange.view(), "010/100/005");
   // A negative number cannot be written in three digits: refused, not stored as asterisks.
-  CardRun negative("PALETTEA    -5  90   2\n", kAdmin);
+  CardRun negative("PALETTEA    -5  90   2\n", kAdminPlotCards);
   EXPECT_EQ(negative.run().Ierrmod, 1);
   EXPECT_EQ(negative.run().anglePaletteRange.view(), "           ");
   // A step of 0 gives a palette without rows, a range of more than 360 samples one that is cut;
   // a range of one sample has no row either. 0/720/2 takes 361 samples, 0/718/2 takes 360.
   for (const char* card : {"PALETTEA     0 100   0\n", "PALETTEP     0 999   1\n", "PALETTEA     0 720   2\n",
                            "PALETTEP     0   0   1\n"}) {
-    CardRun refused(card, kAdmin);
+    CardRun refused(card, kAdminPlotCards);
     EXPECT_EQ(refused.run().Ierrmod, 1) << card;
     EXPECT_TRUE(refused.consoleHas(" CODE -")) << card;
     EXPECT_EQ(refused.run().anglePaletteRange.view(), "           ") << card;
     EXPECT_EQ(refused.run().percentPaletteRange.view(), "           ") << card;
   }
-  CardRun widest("PALETTEA     0 718   2\n", kAdmin);
+  CardRun widest("PALETTEA     0 718   2\n", kAdminPlotCards);
   EXPECT_EQ(widest.run().Ierrmod, 0);
   EXPECT_EQ(widest.run().anglePaletteRange.view(), "000/718/002");
 }
@@ -254,11 +254,11 @@ TEST(PlotCards, BootstrapMapSwitches) {
                         Case{"BMAPINFO  11", {1, 4, 7}},
                         Case{"BMAPINFO  0000000 11111111", {1, 9, 10, 11, 12, 13, 14, 15, 16}},
                         Case{"BMAPINFO  0000000 01000000", {1, 13}}}) {
-    CardRun r(std::string(c.card) + "\n", kAdmin);
-    EXPECT_EQ(on(r.run().bootstrapMapinfoSwitches), c.switches) << c.card;
+    CardRun r(std::string(c.card) + "\n", kAdminPlotCards);
+    EXPECT_EQ(plotSwitchOn(r.run().bootstrapMapinfoSwitches), c.switches) << c.card;
   }
-  CardRun gmt("BGMT      0010000\n", kAdmin);
-  EXPECT_EQ(on(gmt.run().bootstrapGmtSwitches), (std::vector<int>{1, 5}));
+  CardRun gmt("BGMT      0010000\n", kAdminPlotCards);
+  EXPECT_EQ(plotSwitchOn(gmt.run().bootstrapGmtSwitches), (std::vector<int>{1, 5}));
   CardRun plain("BGMT      0010000\n");
   EXPECT_EQ(plain.run().Ierrmod, 1);  // needs the administrator mode
 }

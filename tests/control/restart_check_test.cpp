@@ -33,7 +33,7 @@ using test::TempFolder;
 // Methods 0 and 2, no bootstrap, the old-format tables beside the new ones and the MATLAB tables:
 // every table that a restart cuts back to a count of lines; and the grid search, whose node
 // listing "fort.26" in the working folder a restart cuts back too.
-constexpr char kCards[] =
+constexpr char kCheckCards[] =
     "OUTFOLDER RUN\n"
     "OUTPUT        1\n"
     "OUTLOOK       3\n"
@@ -61,13 +61,13 @@ enum class Interrupted { plain, bootstrap, calibration };
 std::string cardsOf(Interrupted run) {
   switch (run) {
     case Interrupted::bootstrap:
-      return std::string(kCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
+      return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
     case Interrupted::calibration:
-      return std::string(kCards) + "COMPCATT      3\n";
+      return std::string(kCheckCards) + "COMPCATT      3\n";
     case Interrupted::plain:
       break;
   }
-  return kCards;
+  return kCheckCards;
 }
 
 // Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
@@ -128,11 +128,11 @@ void changeLine(const fs::path& work, std::size_t index, const std::string& line
   file.write();
 }
 
-// The card file of the case with line `index` (0-based) of kCards replaced by `line`, or removed
+// The card file of the case with line `index` (0-based) of kCheckCards replaced by `line`, or removed
 // when `line` is empty, and `added` appended.
 void changeCards(const fs::path& work, std::size_t index, const std::string& line,
                  const std::string& added = "") {
-  std::vector<std::string> lines = test::splitLines(kCards);
+  std::vector<std::string> lines = test::splitLines(kCheckCards);
   if (line.empty()) {
     lines.erase(lines.begin() + static_cast<long>(index));
   } else {
@@ -236,7 +236,7 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
   const std::string password(test::ScopedAdminSetting::kPassword);
   TempFolder root;
   const fs::path work = root / "work";
-  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCheckCards);
   test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(work, "", {10, "RESTART.DAT"}, &missed)) << missed;
@@ -244,7 +244,8 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
   EXPECT_NE(state.find("TEMPFILE\n"), std::string::npos);
   EXPECT_EQ(state.find(password), std::string::npos);
 
-  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + std::string(kCards) + "NOSUCHCARD\n");
+  test::writeFile(work / "inpparm.dat",
+                  password + "\nTEMPFILE\n" + std::string(kCheckCards) + "NOSUCHCARD\n");
   const test::RunResult refused = test::runSeededBinary(work, "y\n");
   EXPECT_EQ(refused.exitStatus, 3) << refused.out;
   EXPECT_NE(refused.out.find("Card NOSUCHCARD at line 10 of inpparm.dat was not read"), std::string::npos)
@@ -253,7 +254,7 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
 
   // The same cards without the administrator setting: TEMPFILE becomes a card error, which the
   // resumed run would meet after cutting its tables back.
-  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCards);
+  test::writeFile(work / "inpparm.dat", password + "\nTEMPFILE\n" + kCheckCards);
   {
     test::ScopedAdminSetting uninstalled(false);
     const test::RunResult errors = test::runSeededBinary(work, "y\n");
@@ -265,7 +266,7 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
   }
 
   // The same cards with the password line moved: the run resumes.
-  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCards) + password + "\n");
+  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCheckCards) + password + "\n");
   const test::RunResult resumed = test::runSeededBinary(work, "y\n");
   EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
   EXPECT_NE(resumed.out.find("  RESTART ->T\n"), std::string::npos);
@@ -285,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "OutputFolderOfOtherCards",
             [](const fs::path& root) {
-              test::writeFile(root / "work" / "inpparm.dat", std::string("OUTFOLDER RUN2\n") + (kCards + 14));
+              test::writeFile(root / "work" / "inpparm.dat",
+                              std::string("OUTFOLDER RUN2\n") + (kCheckCards + 14));
             },
             {"Folder of RESTART.DAT not given by the cards: RUN/", "The cards give the folder: RUN2/"}},
         RefusalCase{"PlantedBasePathElsewhere",
@@ -316,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "CardCopyOfACalibrationRunUntouched",
             [](const fs::path& root) {
-              test::writeFile(root / "work" / "inpparm.dat", std::string(kCards) + "COMPCOEF      3\n");
+              test::writeFile(root / "work" / "inpparm.dat", std::string(kCheckCards) + "COMPCOEF      3\n");
               test::writeFile(root / "work" / "RUN" / "outparm.dat",
                               "the card copy of the interrupted run\n");
               changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });

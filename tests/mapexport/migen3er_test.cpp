@@ -20,9 +20,10 @@ namespace {
 using test::ExportFixture;
 using test::mifObjects;
 
-constexpr MapinfoFamilySwitches kAll = {true, true, true, true, true, true, true, true, true, true, true};
-constexpr char kEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
-constexpr char kSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
+constexpr MapinfoFamilySwitches kAllFamilies = {true, true, true, true, true, true,
+                                                true, true, true, true, true};
+constexpr char kErrorEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
+constexpr char kErrorSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
 
 std::string cornerLine(double longitude, double latitude) {
   char text[32];
@@ -40,8 +41,8 @@ struct Figures {
     ExportNames& names = f.work().names;
     names.prefix1 = "F_";
     OPENMAPG(f.ctx().units, 0, f.run().inputFileName.view(), names, f.run().outputPath.view(),
-             f.work().plotFolders.folder[kMapinfoSummaryFolder].text.view(), true, kAll, u.summaryMapinfo,
-             f.run().methodEnabled);
+             f.work().plotFolders.folder[kMapinfoSummaryFolder].text.view(), true, kAllFamilies,
+             u.summaryMapinfo, f.run().methodEnabled);
     for (bool& s : f.run().mapinfoSwitches) s = true;
     ExportEvent& e = f.event();
     e.eventYear = 1905;
@@ -71,11 +72,13 @@ struct Figures {
     MIGEN3ER(f.ctx(), f.work(), errorKind);
   }
   void closeSummaries() {
-    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAll, f.run().unitWords.summaryMapinfo,
+    CLOSEMAPG(f.ctx().units, f.ctx().console, 0, true, kAllFamilies, f.run().unitWords.summaryMapinfo,
               f.run().methodEnabled, 0, 10.0, 4.27);
   }
-  std::vector<std::string> summary(const std::string& name) { return mifObjects(f.lines(kSummary + name)); }
-  bool eventFile(const std::string& name) { return f.exists(kEventFolder + name); }
+  std::vector<std::string> summary(const std::string& name) {
+    return mifObjects(f.lines(kErrorSummary + name));
+  }
+  bool eventFile(const std::string& name) { return f.exists(kErrorEventFolder + name); }
 };
 
 TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
@@ -120,8 +123,9 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   EXPECT_FALSE(g.eventFile("F_ci_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   for (int unit = kEventMapinfoUnitBase + 120; unit <= kEventMapinfoUnitBase + 210; unit += 10)
     EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
-  EXPECT_EQ(mifObjects(g.f.lines(std::string(kEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
-            boxes);
+  EXPECT_EQ(
+      mifObjects(g.f.lines(std::string(kErrorEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
+      boxes);
 
   // The error ellipse: semi-axes twice the latitude and longitude errors, north-south.
   int last = -1;
@@ -186,7 +190,7 @@ TEST(Migen3erTest, WithoutAzimuthOrEpicentre) {
         "F_box_M_err_m0_sample.mif", "F_cir_M_err_m0_sample.mif", "F_epi_bst_m0_sample.mif"}) {
     EXPECT_TRUE(h.summary(name).empty()) << name;
   }
-  EXPECT_FALSE(h.f.exists(std::string(kEventFolder)));
+  EXPECT_FALSE(h.f.exists(std::string(kErrorEventFolder)));
 }
 
 TEST(Migen3erTest, SummaryAndPerEarthquakeSwitchesApart) {

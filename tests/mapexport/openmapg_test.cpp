@@ -49,14 +49,15 @@ struct Summary {
   }
 };
 
-constexpr MapinfoFamilySwitches kAll = {true, true, true, true, true, true, true, true, true, true, true};
+constexpr MapinfoFamilySwitches kEveryFamily = {true, true, true, true, true, true,
+                                                true, true, true, true, true};
 
 TEST(OpenmapgTest, AllFifteenPlainFamiliesWithTheirHeads) {
   Summary s;
   s.f.run().methodEnabled[2] = true;
-  s.open(2, false, true, kAll);
+  s.open(2, false, true, kEveryFamily);
   EXPECT_EQ(s.names.methodTag.view(), "m2_");
-  s.close(2, true, kAll);
+  s.close(2, true, kEveryFamily);
   const std::set<std::string> expected = {
       "F_epi_m2_sample",       "F_box_m2_sample",       "F_cir_m2_sample",      "F_azi_m2_sample",
       "F_azc_m2_sample",       "F_epi_erh_m2_sample",   "F_epi_bst_m2_sample",  "F_box_erh_m2_sample",
@@ -85,7 +86,7 @@ TEST(OpenmapgTest, MethodZeroErrorsAndBootstrapResults) {
   Summary s;
   s.f.run().methodEnabled[0] = true;
   s.open(0, false, true, {false, false, false, true, false, false, false, false, false, false, false});
-  s.close(0, true, kAll);
+  s.close(0, true, kEveryFamily);
   EXPECT_EQ(summaryFiles(s.f, "SUMMARY"),
             (std::set<std::string>{"F_epi_err_m0_sample.mid", "F_epi_err_m0_sample.mif"}));
 
@@ -105,14 +106,14 @@ TEST(OpenmapgTest, MethodZeroErrorsAndBootstrapResults) {
 TEST(OpenmapgTest, DisabledMethodOrCardOff) {
   Summary s;
   s.names.methodTag = "xx_";
-  s.open(4, false, true, kAll);  // method 4 is not enabled
+  s.open(4, false, true, kEveryFamily);  // method 4 is not enabled
   EXPECT_EQ(s.names.methodTag.view(), "xx_");
   s.f.run().methodEnabled[4] = true;
-  s.open(4, false, false, kAll);  // the card is off: the tag only
+  s.open(4, false, false, kEveryFamily);  // the card is off: the tag only
   EXPECT_EQ(s.names.methodTag.view(), "m4_");
   EXPECT_TRUE(summaryFiles(s.f, "SUMMARY").empty());
   // Closing families that were never opened changes nothing.
-  s.close(4, true, kAll);
+  s.close(4, true, kEveryFamily);
   EXPECT_TRUE(summaryFiles(s.f, "SUMMARY").empty());
 }
 
@@ -120,7 +121,7 @@ TEST(OpenmapgTest, InputNameWithoutDotAndPointHead) {
   Summary s;
   s.f.run().inputFileName = "quakes";
   s.open(0, false, true, {true, false, false, false, false, false, false, false, false, false, false});
-  s.close(0, true, kAll);
+  s.close(0, true, kEveryFamily);
   EXPECT_TRUE(s.f.exists("OUT\\MAPINFO\\SUMMARY\\F_epi_m0_quakes.mif"));
 
   s.f.ctx().units.open(9, "OUT\\points.mif");

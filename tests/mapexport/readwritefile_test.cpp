@@ -45,7 +45,7 @@ struct Copy {
   }
 };
 
-TempBlock quake(int event, int method, int points) {
+TempBlock rewrittenQuake(int event, int method, int points) {
   QuakeSpec q;
   q.eventNumber = event;
   q.method = method;
@@ -69,8 +69,8 @@ TEST(ReadwritefileTest, AnEmptySourceEndsTheMethod) {
 
 TEST(ReadwritefileTest, PassesOverOtherMethodsAndStopsAtTheGeneralRecord) {
   ExportFixture f;
-  const TempBlock m0 = quake(1, 0, 2);
-  const TempBlock m1 = quake(1, 1, 3);
+  const TempBlock m0 = rewrittenQuake(1, 0, 2);
+  const TempBlock m1 = rewrittenQuake(1, 1, 3);
   Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
          test::fileText({test::finalBlockLines(m0), test::finalBlockLines(m1),
                          test::generalRecordLines(10, 14, 42, 45)}));
@@ -89,9 +89,10 @@ TEST(ReadwritefileTest, PassesOverOtherMethodsAndStopsAtTheGeneralRecord) {
 TEST(ReadwritefileTest, BlocksOfOtherMethodsLeaveTheMethodTag) {
   ExportFixture f;
   Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
-         test::fileText({test::finalBlockLines(quake(1, 0, 1)), test::finalBlockLines(quake(1, 6, 2)),
-                         test::finalBlockLines(quake(2, 0, 1)), test::finalBlockLines(quake(2, 3, 0)),
-                         test::generalRecordLines(10, 14, 42, 45)}));
+         test::fileText(
+             {test::finalBlockLines(rewrittenQuake(1, 0, 1)), test::finalBlockLines(rewrittenQuake(1, 6, 2)),
+              test::finalBlockLines(rewrittenQuake(2, 0, 1)), test::finalBlockLines(rewrittenQuake(2, 3, 0)),
+              test::generalRecordLines(10, 14, 42, 45)}));
   c.methodTag = "m0_";
   c.call(0, 1);
   c.call(0, 1);
@@ -103,8 +104,9 @@ TEST(ReadwritefileTest, BlocksOfOtherMethodsLeaveTheMethodTag) {
 TEST(ReadwritefileTest, ProgressLineEveryTwoThousandEarthquakes) {
   ExportFixture f;
   Copy c(f, kTempResultUnit, "OUT_TEMP.DAT",
-         test::fileText({test::finalBlockLines(quake(1999, 0, 0)), test::finalBlockLines(quake(2000, 0, 0)),
-                         test::finalBlockLines(quake(2001, 0, 0))}));
+         test::fileText({test::finalBlockLines(rewrittenQuake(1999, 0, 0)),
+                         test::finalBlockLines(rewrittenQuake(2000, 0, 0)),
+                         test::finalBlockLines(rewrittenQuake(2001, 0, 0))}));
   c.call(0, 1);
   c.call(0, 1);
   c.call(0, 1);
@@ -170,10 +172,10 @@ TEST(ReadwritefileTest, SamplesOfAnEarlierEarthquakeArePassedOver) {
 
 TEST(ReadwritefileTest, AnUnreadableBoxLineWithdrawsTheBlock) {
   ExportFixture f("\n");
-  TempBlock bad = quake(1, 0, 2);
+  TempBlock bad = rewrittenQuake(1, 0, 2);
   std::vector<std::string> badLines = test::finalBlockLines(bad);
   badLines[4] = "   43.1234   abcdefg";
-  const TempBlock good = quake(2, 0, 1);
+  const TempBlock good = rewrittenQuake(2, 0, 1);
   Copy c(f, kTempResultUnit, "OUT_TEMP.DAT", test::fileText({badLines, test::finalBlockLines(good)}));
 
   const std::vector<std::string> copy = c.call(0, 1);
@@ -191,11 +193,11 @@ TEST(ReadwritefileTest, AnUnreadableBoxLineWithdrawsTheBlock) {
 
 TEST(ReadwritefileTest, AnUnreadableIdLineTakesTheNextLineAsAHeader) {
   ExportFixture f("\n\n\n");
-  std::vector<std::string> lines = test::finalBlockLines(quake(1, 0, 0));
+  std::vector<std::string> lines = test::finalBlockLines(rewrittenQuake(1, 0, 0));
   lines[1] = " xxxxxx";
   // The rest of this block is read as header and id lines until a block follows again.
   lines.erase(lines.begin() + 2, lines.end());
-  const TempBlock good = quake(2, 0, 0);
+  const TempBlock good = rewrittenQuake(2, 0, 0);
   Copy c(f, kTempResultUnit, "OUT_TEMP.DAT", test::fileText({lines, test::finalBlockLines(good)}));
   EXPECT_EQ(trimmedCopy(c.call(0, 1)), trimmedCopy(test::finalBlockLines(good)));
   EXPECT_NE(f.console().find("  error 102 input file :         120  -> record skipped! "), std::string::npos);

@@ -12,7 +12,7 @@
 namespace quelt {
 namespace {
 
-constexpr std::array<bool, 7> kAll = {true, true, true, true, true, true, true};
+constexpr std::array<bool, 7> kAllSeven = {true, true, true, true, true, true, true};
 
 TEST(SetmigmtTest, DepthClassesAroundTheReferenceDepth) {
   struct Case {
@@ -37,7 +37,7 @@ TEST(SetmigmtTest, StyleOfMethodThreeAndDepthColours) {
   std::ostringstream out;
   Console console(in, out);
   MethodPlotStyle style;
-  SETMIGMT(3, 6, kAll, 999.0, 4.27, console, style);
+  SETMIGMT(3, 6, kAllSeven, 999.0, 4.27, console, style);
   EXPECT_EQ(style.gmtSymbol.view(), "t");
   EXPECT_EQ(style.mapinfoSymbol.view(), "36");
   EXPECT_EQ(style.mapinfoSymbolAlt.view(), "42");
@@ -56,7 +56,7 @@ TEST(SetmigmtTest, StyleOfMethodThreeAndDepthColours) {
   EXPECT_EQ(out.str(), "");
 
   // Method 0: both symbol sets give "49", the colour is black; the table keeps method 3's entry.
-  SETMIGMT(0, 6, kAll, 0.000001, 4.27, console, style);
+  SETMIGMT(0, 6, kAllSeven, 0.000001, 4.27, console, style);
   EXPECT_EQ(style.mapinfoSymbol.view(), "49");
   EXPECT_EQ(style.mapinfoSymbolAlt.view(), "49");
   EXPECT_EQ(style.methodColour.view(), "000/000/000");
@@ -72,7 +72,7 @@ TEST(SetmigmtTest, ADepthInNoClassWarnsAndPausesOnce) {
   std::ostringstream out;
   Console console(in, out);
   MethodPlotStyle style;
-  SETMIGMT(2, 6, kAll, 1000.5, 4.27, console, style);
+  SETMIGMT(2, 6, kAllSeven, 1000.5, 4.27, console, style);
   EXPECT_EQ(style.depthColour.view(), "000/000/000");
   const std::string text = out.str();
   EXPECT_EQ(text.rfind(" PALETTE DEPTH VALUE for: ", 0), 0u) << text;

@@ -7,7 +7,7 @@
 namespace quelt {
 namespace {
 
-struct Case {
+struct AngularCase {
   const char* name;
   std::vector<double> samples;
   double mean;
@@ -16,7 +16,7 @@ struct Case {
 };
 
 TEST(AngularStdTest, WorkedExamples) {
-  const Case cases[] = {
+  const AngularCase cases[] = {
       {"0 and 10", {0.0, 10.0}, 5.0, 5.05, 2},
       {"axis through north", {170.0, 10.0}, 0.0, 10.43, 2},
       {"not folded", {160.0, 170.0}, -15.0, -999.0, 2},
@@ -25,7 +25,7 @@ TEST(AngularStdTest, WorkedExamples) {
       {"near 0 and 180", {179.0, 1.0, 178.0, 2.0}, 0.0, -999.0, 4},
       {"quarter share", {25.0, 999.0, 999.0, 999.0}, 25.0, 0.0, 1},
   };
-  for (const Case& c : cases) {
+  for (const AngularCase& c : cases) {
     double mean = 0.0, spread = -1.0;
     int count = -5;
     ANGULARSTD(c.samples, static_cast<int>(c.samples.size()), 180.01, 999.0, mean, count, spread);

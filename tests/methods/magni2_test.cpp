@@ -42,9 +42,9 @@ Data points(int count, double intensity = 6.0) {
   return d;
 }
 
-AttenuationMagnitudeResult run(const AttenuationMagnitudeInput& in, LocationData& loc,
-                               AttenuationMagnitudeResult start = {}, int level = 1,
-                               std::vector<std::string>* lines = nullptr) {
+AttenuationMagnitudeResult runMagni2(const AttenuationMagnitudeInput& in, LocationData& loc,
+                                     AttenuationMagnitudeResult start = {}, int level = 1,
+                                     std::vector<std::string>* lines = nullptr) {
   UnitsFolder folder;
   MAGNI2(in, loc, start, level, folder.units(), kOutfullUnit);
   if (lines) *lines = folder.lines(kOutfullUnit);
@@ -58,20 +58,20 @@ TEST(Magni2Test, CountsAndStatus) {
   preset.dataUsed = -3;
 
   // N equal to the minimum: status 0, outputs untouched.
-  AttenuationMagnitudeResult r = run(points(10).input(), loc, preset);
+  AttenuationMagnitudeResult r = runMagni2(points(10).input(), loc, preset);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.magnitude, -7.0);
   EXPECT_EQ(r.dataUsed, -3);
 
   // 11 usable points give a magnitude.
-  r = run(points(11).input(), loc, preset);
+  r = runMagni2(points(11).input(), loc, preset);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.dataUsed, 11);
 
   // 11 offered, one of intensity exactly 2.0: the selection is too small; dataUsed shows it.
   Data d = points(11);
   d.intensity[4] = 2.0;
-  r = run(d.input(), loc, preset);
+  r = runMagni2(d.input(), loc, preset);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.dataUsed, 10);
   EXPECT_EQ(r.magnitude, -7.0);
@@ -79,10 +79,10 @@ TEST(Magni2Test, CountsAndStatus) {
   // An intensity that is not a whole or half degree is never used.
   d = points(11);
   d.intensity[0] = 5.3;
-  r = run(d.input(), loc, preset);
+  r = runMagni2(d.input(), loc, preset);
   EXPECT_EQ(r.dataUsed, 10);
   d.intensity[0] = 5.5;
-  r = run(d.input(), loc, preset);
+  r = runMagni2(d.input(), loc, preset);
   EXPECT_EQ(r.dataUsed, 11);
 }
 
@@ -92,7 +92,7 @@ TEST(Magni2Test, PlainMeanWithOneIntervalAndTheMagnitudeRelation) {
   for (int i = 0; i < 12; ++i) d.intensity[i] = 5.0 + 0.5 * (i % 4);
   AttenuationMagnitudeInput in = d.input();
   in.weightIntervals = 1;
-  const AttenuationMagnitudeResult r = run(in, loc);
+  const AttenuationMagnitudeResult r = runMagni2(in, loc);
   double sum = 0.0;
   std::vector<double> ie;
   for (int i = 0; i < 12; ++i) {
@@ -114,13 +114,13 @@ TEST(Magni2Test, MagnitudeCeilingAtTen) {
   Data d = points(11);
   AttenuationMagnitudeInput in = d.input();
   // Choose a so that M is exactly 10 for these points, then a little more.
-  const AttenuationMagnitudeResult base = run(in, loc);
+  const AttenuationMagnitudeResult base = runMagni2(in, loc);
   in.mIeCoefA = 2.27 + (10.0 - base.magnitude);
-  AttenuationMagnitudeResult r = run(in, loc);
+  AttenuationMagnitudeResult r = runMagni2(in, loc);
   EXPECT_NEAR(r.magnitude, 10.0, 1e-9);
   in.mIeCoefA += 0.01;
   std::vector<std::string> lines;
-  r = run(in, loc, {}, 5, &lines);
+  r = runMagni2(in, loc, {}, 5, &lines);
   EXPECT_EQ(r.status, 1);
   // Both magnitudes are missing: 0, the missing value of a magnitude cell, with errors 999.
   EXPECT_EQ(r.magnitude, 0.0);
@@ -157,10 +157,10 @@ TEST(Magni2Test, TrimmedMagnitudeAboveTenAlone) {
   }
   AttenuationMagnitudeInput in = d.input();
   in.weightIntervals = 10;
-  const AttenuationMagnitudeResult base = run(in, loc);
+  const AttenuationMagnitudeResult base = runMagni2(in, loc);
   ASSERT_GT(base.trimmedMagnitude, base.magnitude);
   in.mIeCoefA = 2.27 + (10.0 - (base.magnitude + base.trimmedMagnitude) / 2.0);
-  const AttenuationMagnitudeResult r = run(in, loc);
+  const AttenuationMagnitudeResult r = runMagni2(in, loc);
   EXPECT_LE(r.magnitude, 10.0);
   EXPECT_GT(r.magnitude, 9.0);
   EXPECT_LT(r.magnitudeError, 998.0);
@@ -183,13 +183,13 @@ TEST(Magni2Test, BilinearSelectionAndCoefficientsRewrittenOnEveryCall) {
   d.distance[19] = 400.0;  // far point: Ie - DIEX_BILI is far below 4
   AttenuationMagnitudeInput in = d.input(8.0, 25);
   in.bilinearCoeffs = {0.5, 0.05, 0.02};
-  run(in, loc);  // status 0 at the first test, still rewrites the coefficients
+  runMagni2(in, loc);  // status 0 at the first test, still rewrites the coefficients
   EXPECT_EQ(loc.bilinearCoeffs, (std::array<double, 3>{0.5, 0.05, 0.02}));
 
   in = d.input(8.0, 10, 2);
-  EXPECT_EQ(run(in, loc).dataUsed, 20);  // option 2: no bilinear test
+  EXPECT_EQ(runMagni2(in, loc).dataUsed, 20);  // option 2: no bilinear test
   in = d.input(12.0, 10, 1);
-  const AttenuationMagnitudeResult r = run(in, loc);
+  const AttenuationMagnitudeResult r = runMagni2(in, loc);
   int expected = 0;
   for (double dist : d.distance) expected += 12.0 - DIEX_BILI(in.bilinearCoeffs, dist) >= 4.0;
   EXPECT_EQ(r.dataUsed, expected);
@@ -199,9 +199,9 @@ TEST(Magni2Test, BilinearSelectionAndCoefficientsRewrittenOnEveryCall) {
 TEST(Magni2Test, PointListAtLevelFive) {
   LocationData loc;
   std::vector<std::string> lines;
-  run(points(11).input(), loc, {}, 4, &lines);
+  runMagni2(points(11).input(), loc, {}, 4, &lines);
   EXPECT_TRUE(lines.empty());
-  run(points(11).input(), loc, {}, 5, &lines);
+  runMagni2(points(11).input(), loc, {}, 5, &lines);
   ASSERT_EQ(lines.size(), 5u + 11u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "Data used to compute magnitude (ATN)");

@@ -16,8 +16,8 @@ namespace {
 using test::UnitsFolder;
 using testing::SeededRandom;
 
-constexpr double kRad = 0.017453292519943295;
-constexpr double kKm = 111.195;
+constexpr double kMvarcovRad = 0.017453292519943295;
+constexpr double kMvarcovKm = 111.195;
 
 struct Cloud {
   std::vector<double> lat, lon, dep;
@@ -36,14 +36,14 @@ struct Cloud {
   }
   // Adds a replicate displaced by (north, east, down) km from (lat0, lon0, dep0).
   void add(double lat0, double lon0, double dep0, double north, double east, double down) {
-    lat.push_back(lat0 + north / kKm);
-    lon.push_back(lon0 + east / (kKm * std::cos(lat0 * kRad)));
+    lat.push_back(lat0 + north / kMvarcovKm);
+    lon.push_back(lon0 + east / (kMvarcovKm * std::cos(lat0 * kMvarcovRad)));
     dep.push_back(dep0 + down);
   }
 };
 
-ErrorEllipsoid run(const ReplicateCloud& c, int level = 1, std::vector<std::string>* lines = nullptr,
-                   bool bootstrap = true) {
+ErrorEllipsoid runMvarcov(const ReplicateCloud& c, int level = 1, std::vector<std::string>* lines = nullptr,
+                          bool bootstrap = true) {
   UnitsFolder folder;
   ErrorEllipsoid e;
   MVARCOV(c, e, level, false, bootstrap, folder.units(), kOutfullUnit);
@@ -55,12 +55,12 @@ TEST(MvarcovTest, ReplicatesWithAKnownCovariance) {
   // 20000 replicates: 10 km along azimuth 30, 4 km across it, at latitude 45.
   SeededRandom rng(3);
   Cloud c;
-  const double az = 30.0 * kRad;
+  const double az = 30.0 * kMvarcovRad;
   for (int k = 0; k < 20000; ++k) {
     const double a = 10.0 * rng.normal(), b = 4.0 * rng.normal();
     c.add(45.0, 7.0, 10.0, a * std::cos(az) - b * std::sin(az), a * std::sin(az) + b * std::cos(az), 0.0);
   }
-  const ErrorEllipsoid e = run(c.input(2, 45.0, 7.0));
+  const ErrorEllipsoid e = runMvarcov(c.input(2, 45.0, 7.0));
   EXPECT_NEAR(e.axis[0], 10.0, 0.2);
   EXPECT_NEAR(e.axis[2], 4.0, 0.1);
   EXPECT_EQ(e.axis[1], -1.0);
@@ -77,7 +77,7 @@ TEST(MvarcovTest, DeviationsAreTakenAboutTheGivenCentre) {
   c.add(40.0, 10.0, 0.0, 3.0, 0.0, 0.0);
   c.add(40.0, 10.0, 0.0, 5.0, 0.0, 0.0);
   // About the true centre: sum of squares 9 + 25 over n - 1 = 1; about the mean it would be 2.
-  const ErrorEllipsoid e = run(c.input(2, 40.0, 10.0));
+  const ErrorEllipsoid e = runMvarcov(c.input(2, 40.0, 10.0));
   EXPECT_NEAR(e.axis[0], std::sqrt(34.0), 1e-9);
   EXPECT_NEAR(e.azimuth[0], 0.0, 1e-9);  // spread north-south only
   EXPECT_NEAR(e.axis[2], 0.0, 1e-9);
@@ -86,7 +86,7 @@ TEST(MvarcovTest, DeviationsAreTakenAboutTheGivenCentre) {
   // A single replicate: the squared deviation itself, not divided.
   Cloud one;
   one.add(40.0, 10.0, 0.0, 0.0, 6.0, 0.0);
-  const ErrorEllipsoid f = run(one.input(2, 40.0, 10.0));
+  const ErrorEllipsoid f = runMvarcov(one.input(2, 40.0, 10.0));
   EXPECT_NEAR(f.axis[0], 6.0, 1e-9);
   EXPECT_NEAR(f.azimuth[0], 90.0, 1e-9);
 }
@@ -96,14 +96,14 @@ TEST(MvarcovTest, EastWestSpreadAtLatitudeSixtyIsHalfInKm) {
   c.lat = {60.0, 60.0, 60.0};
   c.lon = {9.9, 10.0, 10.1};
   c.dep = {0, 0, 0};
-  const ErrorEllipsoid e = run(c.input(2, 60.0, 10.0));
-  EXPECT_NEAR(e.axis[0], kKm * 0.1 * 0.5, 1e-9);
+  const ErrorEllipsoid e = runMvarcov(c.input(2, 60.0, 10.0));
+  EXPECT_NEAR(e.axis[0], kMvarcovKm * 0.1 * 0.5, 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
   // South-west to north-east and north-east to south-west give the same azimuth.
   Cloud d;
   d.add(0.0, 0.0, 0.0, -3.0, -3.0, 0.0);
   d.add(0.0, 0.0, 0.0, 3.0, 3.0, 0.0);
-  EXPECT_NEAR(run(d.input(2, 0.0, 0.0)).azimuth[0], 45.0, 1e-9);
+  EXPECT_NEAR(runMvarcov(d.input(2, 0.0, 0.0)).azimuth[0], 45.0, 1e-9);
 }
 
 TEST(MvarcovTest, ReplicatesAcrossTheDateLineAreTheirShortWayRound) {
@@ -113,8 +113,8 @@ TEST(MvarcovTest, ReplicatesAcrossTheDateLineAreTheirShortWayRound) {
   c.lat = {-17.0, -17.0};
   c.lon = {179.99, -179.99};
   c.dep = {0, 0};
-  const ErrorEllipsoid e = run(c.input(2, -17.0, 180.0));
-  EXPECT_NEAR(e.axis[0], kKm * std::cos(17.0 * kRad) * 0.01 * std::sqrt(2.0), 1e-9);
+  const ErrorEllipsoid e = runMvarcov(c.input(2, -17.0, 180.0));
+  EXPECT_NEAR(e.axis[0], kMvarcovKm * std::cos(17.0 * kMvarcovRad) * 0.01 * std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
 }
 
@@ -126,7 +126,7 @@ TEST(MvarcovTest, AnUndefinedCovarianceGivesAxesOfMinusOne) {
     c.add(40.0, 10.0, 10.0, 3.0, 1.0, 2.0);
     c.add(40.0, 10.0, 10.0, -2.0, 4.0, 1.0);
     c.lat[1] = std::nan("");
-    const ErrorEllipsoid e = run(c.input(d, 40.0, 10.0));
+    const ErrorEllipsoid e = runMvarcov(c.input(d, 40.0, 10.0));
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(e.axis[i], -1.0) << d << " " << i;
       EXPECT_EQ(e.azimuth[i], 0.0) << d << " " << i;
@@ -138,11 +138,11 @@ TEST(MvarcovTest, AnUndefinedCovarianceGivesAxesOfMinusOne) {
 
 TEST(MvarcovTest, EllipsoidAxesPointUpwardsWithTheirPlunge) {
   Cloud c;
-  const double p = 30.0 * kRad;
+  const double p = 30.0 * kMvarcovRad;
   for (double t : {-6.0, -2.0, 2.0, 6.0}) c.add(42.0, 12.0, 10.0, t * std::cos(p), 0.0, t * std::sin(p));
   c.add(42.0, 12.0, 10.0, 0.0, 1.0, 0.0);
   c.add(42.0, 12.0, 10.0, 0.0, -1.0, 0.0);
-  const ErrorEllipsoid e = run(c.input(3, 42.0, 12.0, 10.0));
+  const ErrorEllipsoid e = runMvarcov(c.input(3, 42.0, 12.0, 10.0));
   EXPECT_NEAR(e.axis[0], std::sqrt(80.0 / 5.0), 1e-9);
   EXPECT_NEAR(e.azimuth[0], 0.0, 1e-6);
   EXPECT_NEAR(e.plunge[0], 30.0, 1e-6);
@@ -172,7 +172,7 @@ TEST(MvarcovTest, ReportOfAnEllipse) {
   c.add(0.0, 0.0, 0.0, -3.0, 0.0, 0.0);
   c.add(0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
   std::vector<std::string> lines;
-  run(c.input(2, 0.0, 0.0), 2, &lines);
+  runMvarcov(c.input(2, 0.0, 0.0), 2, &lines);
   ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "Bootstrap Epicenter Error Ellipse");
@@ -185,13 +185,13 @@ TEST(MvarcovTest, ReportOfAnEllipse) {
   EXPECT_EQ(lines[17], " Epi. semi-medium axis :   -1.0000   0.0000   0.0000");
   EXPECT_EQ(lines[19], " Epi. eccentricity     :    0.9718");  // sqrt(1 - 0.5 / 9)
 
-  run(c.input(2, 0.0, 0.0), 4, &lines);
+  runMvarcov(c.input(2, 0.0, 0.0), 4, &lines);
   ASSERT_EQ(lines.size(), 29u);
   EXPECT_EQ(lines[0], "            Bootstrap");
   EXPECT_EQ(lines[1], "             Degrees");
   EXPECT_EQ(lines[5], "                Km  ");
 
-  run(c.input(2, 0.0, 0.0), 2, &lines, false);
+  runMvarcov(c.input(2, 0.0, 0.0), 2, &lines, false);
   EXPECT_TRUE(lines.empty());
 }
 

@@ -18,7 +18,7 @@ using test::UnitsFolder;
 using testing::ElongatedFieldOptions;
 
 // Data points as the driver hands them over: distances and axial azimuths from the epicentre.
-struct Points {
+struct OriennPoints {
   std::vector<double> distance, azimuth, intensity;
   std::vector<std::string> name;
   void add(double d, double az, double i) {
@@ -45,8 +45,8 @@ struct Points {
   }
 };
 
-Points fromField(const testing::SyntheticQuake& q) {
-  Points p;
+OriennPoints fromField(const testing::SyntheticQuake& q) {
+  OriennPoints p;
   for (std::size_t i = 0; i < q.latitude.size(); ++i) {
     const double d = DISTGEO(q.source.latitude, q.source.longitude, q.latitude[i], q.longitude[i]);
     const double az =
@@ -72,7 +72,7 @@ TEST(OriennTest, ElongatedFieldGivesItsStrikeAndASignificantRayleighVerdict) {
   for (double strike : {35.0, 120.0, 170.0}) {
     ElongatedFieldOptions o;
     o.strike = strike;
-    const Points p = fromField(testing::makeElongatedField(o));
+    const OriennPoints p = fromField(testing::makeElongatedField(o));
     UnitsFolder folder;
     AzimuthResult r;
     ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kOutfullUnit);
@@ -88,7 +88,7 @@ TEST(OriennTest, ElongatedFieldGivesItsStrikeAndASignificantRayleighVerdict) {
 TEST(OriennTest, CircularFieldGivesANonSignificantRayleighVerdict) {
   ElongatedFieldOptions o;
   o.aspect = 1.0;
-  const Points p = fromField(testing::makeElongatedField(o));
+  const OriennPoints p = fromField(testing::makeElongatedField(o));
   UnitsFolder folder;
   AzimuthResult r;
   ORIENN(p.input(maxOf(p.intensity), 40.0), r, folder.units(), kOutfullUnit);
@@ -99,7 +99,7 @@ TEST(OriennTest, CircularFieldGivesANonSignificantRayleighVerdict) {
 TEST(OriennTest, OlderVariantAlsoFindsTheStrike) {
   ElongatedFieldOptions o;
   o.strike = 75.0;
-  const Points p = fromField(testing::makeElongatedField(o));
+  const OriennPoints p = fromField(testing::makeElongatedField(o));
   UnitsFolder folder;
   AzimuthResult r;
   ORIENT(p.input(o.intensity, 40.0), r, folder.units(), kOutfullUnit);
@@ -108,7 +108,7 @@ TEST(OriennTest, OlderVariantAlsoFindsTheStrike) {
 }
 
 TEST(OriennTest, NoUsablePointsVariantsDiffer) {
-  Points p;
+  OriennPoints p;
   p.add(10.0, 999.0, 8.0);
   p.add(12.0, 999.0, 8.0);
   p.add(14.0, 999.0, 8.0);
@@ -144,7 +144,7 @@ TEST(OriennTest, NoUsablePointsVariantsDiffer) {
 }
 
 TEST(OriennTest, TooFewPointsListsTheSumOfDistances) {
-  Points p;
+  OriennPoints p;
   p.add(10.0, 20.0, 8.0);
   p.add(12.0, 30.0, 8.0);
   UnitsFolder folder;
@@ -161,7 +161,7 @@ TEST(OriennTest, TooFewPointsListsTheSumOfDistances) {
 }
 
 TEST(OriennTest, ReportLayoutOfAChosenStep) {
-  Points p;
+  OriennPoints p;
   p.add(10.0, 10.0, 8.0);
   p.add(10.0, 20.0, 8.0);
   p.add(10.0, 30.0, 8.0);
@@ -198,7 +198,7 @@ TEST(OriennTest, ReportLayoutOfAChosenStep) {
 
 TEST(OriennTest, TiesAndZeroFaultLength) {
   // Steps 1 and 2 have the same mean distance (10 km); L/2 = 5 km lies below it.
-  Points p;
+  OriennPoints p;
   p.add(10.0, 10.0, 8.0);
   p.add(10.0, 20.0, 8.0);
   p.add(10.0, 30.0, 8.0);
@@ -223,7 +223,7 @@ TEST(OriennTest, TiesAndZeroFaultLength) {
 }
 
 TEST(OriennTest, WidestStepIsForcedWhenHalfTheFaultIsLonger) {
-  Points p;
+  OriennPoints p;
   p.add(4.0, 10.0, 8.0);
   p.add(4.0, 20.0, 8.0);
   p.add(4.0, 30.0, 8.0);
@@ -246,7 +246,7 @@ TEST(OriennTest, WidestStepIsForcedWhenHalfTheFaultIsLonger) {
 TEST(OriennTest, SignedDecrementsAndOneStep) {
   // With one decrement step only the points at or above the reference intensity count; a point
   // above the reference (negative decrement) belongs to the step.
-  Points p;
+  OriennPoints p;
   p.add(10.0, 40.0, 9.0);
   p.add(12.0, 45.0, 8.0);
   p.add(14.0, 50.0, 8.0);
@@ -260,7 +260,7 @@ TEST(OriennTest, SignedDecrementsAndOneStep) {
 }
 
 TEST(OriennTest, MoreThanEightStepsAreReducedToEight) {
-  Points p;
+  OriennPoints p;
   for (int k = 0; k < 12; ++k) p.add(5.0 + k, 30.0 + k, 8.0 - 0.5 * k);
   UnitsFolder folder;
   AzimuthResult a, b;
@@ -275,7 +275,7 @@ TEST(OriennTest, MoreThanEightStepsAreReducedToEight) {
 }
 
 TEST(OriennTest, SinglePointKuiperLevelAndTightGroupsCapR) {
-  Points one;
+  OriennPoints one;
   one.add(10.0, 45.0, 8.0);
   UnitsFolder folder;
   AzimuthResult r;
@@ -285,7 +285,7 @@ TEST(OriennTest, SinglePointKuiperLevelAndTightGroupsCapR) {
   EXPECT_EQ(r.kuiperLevel, 1.0);
 
   // Identical azimuths: R = 1 is capped at 0.999999, so errors and probabilities stay finite.
-  Points same;
+  OriennPoints same;
   for (int k = 0; k < 5; ++k) same.add(10.0, -60.0, 8.0);
   AzimuthResult t, n;
   ORIENT(same.input(8.0, 20.0, 3, 1), t, folder.units(), kOutfullUnit);

@@ -70,7 +70,7 @@ const char* const kProgram = R"(program ref
 end program
 )";
 
-struct Case {
+struct GfortranCase {
   char kind;           // R real, I integer, L logical, A text, X read of a real
   std::string format;  // the descriptors, without the outer parentheses for writes
   double x = 0.0;
@@ -84,7 +84,7 @@ std::string pad(std::string s, std::size_t n) {
   return s;
 }
 
-std::string inputLine(const Case& c) {
+std::string inputLine(const GfortranCase& c) {
   std::string line = std::string(1, c.kind) + " " + pad(c.format, 40) + " ";
   char buf[32];
   switch (c.kind) {
@@ -102,7 +102,7 @@ std::string inputLine(const Case& c) {
   }
 }
 
-std::string ourLine(const Case& c) {
+std::string ourLine(const GfortranCase& c) {
   if (c.kind == 'X') {
     double x = -7.25;
     // gfortran reads NaN and infinities; the program's input rejects them (fortran_format_test).
@@ -131,12 +131,12 @@ std::string ourLine(const Case& c) {
 bool haveGfortran() { return std::system("command -v gfortran > /dev/null 2>&1") == 0; }
 
 // Runs the reference program over the cases; returns its output lines.
-std::vector<std::string> runGfortran(const std::vector<Case>& cases) {
+std::vector<std::string> runGfortran(const std::vector<GfortranCase>& cases) {
   test::TempFolder dir;
   std::ofstream(dir.path() / "ref.f90") << kProgram;
   {
     std::ofstream in(dir.path() / "cases.txt");
-    for (const Case& c : cases) in << inputLine(c) << '\n';
+    for (const GfortranCase& c : cases) in << inputLine(c) << '\n';
   }
   const std::string cmd =
       "cd '" + dir.path().string() +
@@ -154,7 +154,7 @@ std::vector<std::string> runGfortran(const std::vector<Case>& cases) {
   return lines;
 }
 
-void compare(const std::vector<Case>& cases) {
+void compare(const std::vector<GfortranCase>& cases) {
   const std::vector<std::string> ref = runGfortran(cases);
   ASSERT_EQ(ref.size(), cases.size());
   int failures = 0;
@@ -168,8 +168,8 @@ void compare(const std::vector<Case>& cases) {
   }
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+const double kGfortranNaN = std::numeric_limits<double>::quiet_NaN();
+const double kGfortranInf = std::numeric_limits<double>::infinity();
 
 TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
   if (!haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
@@ -188,9 +188,9 @@ TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
                           0.05,
                           0.95,
                           9.9999,
-                          kNaN,
-                          kInf,
-                          -kInf,
+                          kGfortranNaN,
+                          kGfortranInf,
+                          -kGfortranInf,
                           -0.0,
                           0.1,
                           0.01,
@@ -214,18 +214,18 @@ TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
   const char* texts[] = {"", "abc", "abcdefg", "x y  "};
   const char* text_formats[] = {"A5", "A2", "A"};
 
-  std::vector<Case> cases;
+  std::vector<GfortranCase> cases;
   for (const char* f : real_formats) {
-    for (double x : reals) cases.push_back(Case{'R', f, x});
+    for (double x : reals) cases.push_back(GfortranCase{'R', f, x});
   }
   for (const char* f : int_formats) {
-    for (int i : ints) cases.push_back(Case{'I', f, 0.0, i});
+    for (int i : ints) cases.push_back(GfortranCase{'I', f, 0.0, i});
   }
   for (const char* f : {"L1", "L3"}) {
-    for (bool b : {true, false}) cases.push_back(Case{'L', f, 0.0, 0, b});
+    for (bool b : {true, false}) cases.push_back(GfortranCase{'L', f, 0.0, 0, b});
   }
   for (const char* f : text_formats) {
-    for (const char* t : texts) cases.push_back(Case{'A', f, 0.0, 0, false, t});
+    for (const char* t : texts) cases.push_back(GfortranCase{'A', f, 0.0, 0, false, t});
   }
   compare(cases);
 }
@@ -259,7 +259,7 @@ TEST(FortranFormatGfortran, RandomRealEditing) {
       }
     }
   };
-  std::vector<Case> cases;
+  std::vector<GfortranCase> cases;
   for (int n = 0; n < 4000; ++n) {
     const char type = "FFEDGG"[uni(0, 5)];
     int w = uni(type == 'F' ? 0 : 1, 26);
@@ -271,7 +271,7 @@ TEST(FortranFormatGfortran, RandomRealEditing) {
     }
     f += type + std::to_string(w) + "." + std::to_string(d);
     if ((type == 'E' || type == 'G') && uni(0, 3) == 0) f += "E" + std::to_string(uni(1, 4));
-    cases.push_back(Case{'R', f, value()});
+    cases.push_back(GfortranCase{'R', f, value()});
   }
   compare(cases);
 }
@@ -311,9 +311,9 @@ TEST(FortranFormatGfortran, ReadsOfNumbers) {
                           "  -.5e-3"};
   const char* formats[] = {"(F10.3)",   "(F10.0)",    "(E12.4)", "(D12.2)", "(G12.5)",
                            "(2PF10.3)", "(-1PF10.3)", "(F5.1)",  "(F40.2)"};
-  std::vector<Case> cases;
+  std::vector<GfortranCase> cases;
   for (const char* f : formats) {
-    for (const char* t : fields) cases.push_back(Case{'X', f, 0.0, 0, false, t});
+    for (const char* t : fields) cases.push_back(GfortranCase{'X', f, 0.0, 0, false, t});
   }
   std::mt19937_64 rng(7);
   auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -331,7 +331,7 @@ TEST(FortranFormatGfortran, ReadsOfNumbers) {
     std::string f = "(";
     if (uni(0, 4) == 0) f += std::to_string(uni(-3, 3)) + "P,";
     f += type + std::to_string(uni(1, 20)) + "." + std::to_string(uni(0, 6)) + ")";
-    cases.push_back(Case{'X', f, 0.0, 0, false, t});
+    cases.push_back(GfortranCase{'X', f, 0.0, 0, false, t});
   }
   compare(cases);
 }

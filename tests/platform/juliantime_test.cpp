@@ -9,7 +9,7 @@
 namespace quelt {
 namespace {
 
-struct Case {
+struct DateCase {
   int day, month, year, hour, minute;
   double second;
   double expected;
@@ -17,7 +17,7 @@ struct Case {
 
 TEST(Juliantime, DayNumberAndFractionOfTheDay) {
   const double d = NDAYS(14, 7, 1950);
-  const Case cases[] = {
+  const DateCase cases[] = {
       {1, 1, 1900, 0, 0, 0.0, 0.0},
       {2, 1, 1900, 12, 0, 0.0, 1.5},
       {14, 7, 1950, 12, 30, 99.0, d + (12 + 30.5 / 60) / 24},  // middle of the minute
@@ -50,7 +50,7 @@ TEST(Juliantime, DayNumberAndFractionOfTheDay) {
       {1, 1, 1000, 99, 99, 99.0, -328713.0},
       {4, 10, 1582, 18, 99, 99.0, -115861.0 + 0.75},
   };
-  for (Case k : cases) {
+  for (DateCase k : cases) {
     EXPECT_DOUBLE_EQ(JULIANTIME(k.day, k.month, k.year, k.hour, k.minute, k.second), k.expected)
         << k.day << "." << k.month << "." << k.year << " " << k.hour << ":" << k.minute << ":" << k.second;
   }

@@ -10,7 +10,7 @@
 namespace quelt {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kQuadraturePi = 3.14159265358979323846;
 
 double chiSquareDensity(double x, double nu) {
   return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) /
@@ -25,7 +25,8 @@ TEST(IntegrateAdaptive, ChiSquareThreeDegreesMatchesTheClosedForm) {
       return chiSquareDensity(t, 3.0);
     };
     const QuadratureResult r = integrateAdaptive(density, 0.0, x, 0.0, 1e-6);
-    const double closed = std::erf(std::sqrt(x / 2.0)) - std::sqrt(2.0 * x / kPi) * std::exp(-x / 2.0);
+    const double closed =
+        std::erf(std::sqrt(x / 2.0)) - std::sqrt(2.0 * x / kQuadraturePi) * std::exp(-x / 2.0);
     EXPECT_NEAR(r.value, closed, 1e-6) << x;
     EXPECT_EQ(r.status, QuadratureStatus::Converged);
     EXPECT_FALSE(touchedEnd);
@@ -55,7 +56,7 @@ TEST(IntegrateAdaptive, ExtrapolatesALogarithmicSingularity) {
 
 TEST(IntegrateAdaptive, AbsoluteToleranceReversedIntervalAndBadInput) {
   auto cosine = [](double x) { return std::cos(x); };
-  const QuadratureResult r = integrateAdaptive(cosine, kPi / 2.0, 0.0, 1e-10, 0.0);
+  const QuadratureResult r = integrateAdaptive(cosine, kQuadraturePi / 2.0, 0.0, 1e-10, 0.0);
   EXPECT_NEAR(r.value, -1.0, 1e-10);
   EXPECT_EQ(r.evaluations, 21);  // a smooth integrand converges on the first rule
   EXPECT_EQ(integrateAdaptive(cosine, 0.0, 1.0, 0.0, 1e-20).status, QuadratureStatus::InvalidInput);

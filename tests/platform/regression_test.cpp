@@ -10,7 +10,7 @@
 namespace quelt {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kRegressionNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Reference values in these tests come from a 40-digit computation (normal equations in exact
 // arithmetic, t and F probabilities from the regularised incomplete beta function).
@@ -44,7 +44,7 @@ TEST(FitLine, FewPointsNaNAndZeroSpread) {
   EXPECT_TRUE(std::isnan(line.stat(6)));
   EXPECT_TRUE(std::isnan(line.stat(7)));
 
-  const std::vector<double> xNaN = {1.0, kNaN, 3.0, 4.0}, yNaN = {1.0, 5.0, 3.0, 4.0};
+  const std::vector<double> xNaN = {1.0, kRegressionNaN, 3.0, 4.0}, yNaN = {1.0, 5.0, 3.0, 4.0};
   const LineFit skipped = fitLine(xNaN, yNaN);
   EXPECT_DOUBLE_EQ(skipped.slope, 1.0);
   EXPECT_EQ(skipped.stat(12), 1.0);
@@ -140,7 +140,7 @@ TEST(FitWeightedRegression, AResponseWithoutSpreadHasNoRSquared) {
 
 TEST(FitWeightedRegression, MissingRowsTooFewRowsAndNoRows) {
   WeightedData d;
-  d.y[3] = kNaN;
+  d.y[3] = kRegressionNaN;
   d.w[5] = 0.0;   // takes no part
   d.w[6] = -1.0;  // counted as missing
   const WeightedRegression fit = fitWeightedRegression(d.x, d.y, d.w);
@@ -194,15 +194,15 @@ TEST(RenderRegressionReport, ListsTheTablesWithTheValues) {
 WeightedRegression handMadeFit() {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   WeightedRegression fit;
-  fit.anova = {2.0,        5.5,     kNaN,     242.851584, 1.7e-102,  -3.5e150,  121.425792, 0.0,
-               35369.0716, 4.2e-11, 99.99293, -0.0,       1234567.0, 0.0001234, kNaN};
+  fit.anova = {2.0,        5.5,     kRegressionNaN, 242.851584, 1.7e-102,  -3.5e150,  121.425792,    0.0,
+               35369.0716, 4.2e-11, 99.99293,       -0.0,       1234567.0, 0.0001234, kRegressionNaN};
   fit.coefficients = Eigen::Vector3d(0.514172, -1.37574, 0.0);
   fit.sequential.resize(2, 4);
-  fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kNaN, kInf;
+  fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kRegressionNaN, kInf;
   fit.coefficientTable.resize(3, 5);
-  fit.coefficientTable << 0.514172, 0.0409113, 12.568, 5.66e-5, kNaN,  //
-      -1.37574, 2.2e-308, 1e-5, 1.0, 100000.0,                         //
-      0.0, kNaN, -kInf, kNaN, 1e200;
+  fit.coefficientTable << 0.514172, 0.0409113, 12.568, 5.66e-5, kRegressionNaN,  //
+      -1.37574, 2.2e-308, 1e-5, 1.0, 100000.0,                                   //
+      0.0, kRegressionNaN, -kInf, kRegressionNaN, 1e200;
   fit.covariance.resize(3, 3);
   fit.covariance << -0.0, 9.9999995e99, 1e-100,  //
       5e-324, -2.5, 0.000123456789,              //

@@ -9,14 +9,14 @@
 namespace quelt {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kVectorInf = std::numeric_limits<double>::infinity();
+constexpr double kVectorNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Distance of a from b in units of the last place of b (0 for equal values and for two NaN).
 double ulps(double a, double b) {
   if (a == b || (std::isnan(a) && std::isnan(b))) return 0.0;
   if (!std::isfinite(a) || !std::isfinite(b)) return std::numeric_limits<double>::max();
-  const double unit = std::nextafter(std::fabs(b), kInf) - std::fabs(b);
+  const double unit = std::nextafter(std::fabs(b), kVectorInf) - std::fabs(b);
   return std::fabs(a - b) / unit;
 }
 
@@ -63,7 +63,8 @@ TEST(VectorMath, AgreesWithTheCLibraryOverTheWholeRange) {
 }
 
 TEST(VectorMath, SpecialValuesAsTheCLibrary) {
-  const double x[] = {kNaN, kInf, -kInf, 0.0, -0.0, 1.0, -1.0, 28.0, -28.0, 1e-310, 2.0, -2.0, 1.25, -1.25};
+  const double x[] = {kVectorNaN, kVectorInf, -kVectorInf, 0.0, -0.0, 1.0,  -1.0,
+                      28.0,       -28.0,      1e-310,      2.0, -2.0, 1.25, -1.25};
   const int n = sizeof x / sizeof x[0];
   double y[n];
   struct Case {

@@ -18,7 +18,7 @@ namespace {
 using test::BootstrapPageFixture;
 
 const std::string kEvent = "CARDS/1908_12_28_Messina/";
-const std::string kEpicentreBatch = kEvent + "H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
+const std::string kEventEpicentreBatch = kEvent + "H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
 const std::string kAzimuthBatch = kEvent + "H_bootst_azi_bst_m0_1908_12_28_Messina.bat";
 const std::string kMagnitudeBatch = kEvent + "H_bootst_mag_bst_m0_1908_12_28_Messina.bat";
 const std::string kDepthBatch = kEvent + "H_bootst_dep_bst_m0_1908_12_28_Messina.bat";
@@ -33,7 +33,7 @@ std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
   return lines;
 }
 
-std::string padded(const std::string& name) { return name + std::string(300 - name.size(), ' '); }
+std::string paddedPath(const std::string& name) { return name + std::string(300 - name.size(), ' '); }
 
 bool allSpreadsMissing(const ExportEvent& e) {
   for (double v : {e.latitudeBst, e.longitudeBst, e.depthBst, e.magnitudeBst, e.lengthBst, e.widthBst,
@@ -68,14 +68,14 @@ TEST(WriteGmtOutTest, EachPageHasOneCallLineInItsMasterBatchWithTheNameAtFullWid
       "Cards_Earthquake_bst_m0_1908_12_28_Messina.bat"};
   for (int kind = 0; kind < 5; ++kind) {
     EXPECT_EQ(callLines(f, kind),
-              std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" + padded(names[kind])});
+              std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" + paddedPath(names[kind])});
   }
   // The page kept by each batch.
   const std::vector<std::string> density = f.lines(kDensityBatch);
   EXPECT_NE(std::find(density.begin(), density.end(),
                       "del  PS\\Cards_Earthquake_m0_1908_12_28_Messina_azimuth_epicenter_density.ps"),
             density.end());
-  const std::vector<std::string> epicentre = f.lines(kEpicentreBatch);
+  const std::vector<std::string> epicentre = f.lines(kEventEpicentreBatch);
   EXPECT_NE(std::find(epicentre.begin(), epicentre.end(),
                       "del  PS\\H_epi_m0_1908_12_28_Messina_epicenter_histogram.ps"),
             epicentre.end());
@@ -124,7 +124,7 @@ TEST(WriteGmtOutTest, MissingEpicentreSpreadsLeaveOutTheEpicentreAndDensityPages
   f.event().latitudeBst = 999.0;
   f.write();
   f.finish();
-  EXPECT_FALSE(f.exists(kEpicentreBatch));
+  EXPECT_FALSE(f.exists(kEventEpicentreBatch));
   EXPECT_FALSE(f.exists(kDensityList));
   EXPECT_FALSE(f.exists(kDensityBatch));
   EXPECT_TRUE(f.exists(kAzimuthBatch));

@@ -20,7 +20,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using test::ProcessRun;
 
-constexpr std::string_view kCards = "OUTPUT    1\nTEMPFILE\nOUTLOOK       3\nOUTSUMM       3\n";
+constexpr std::string_view kBootstrapCards = "OUTPUT    1\nTEMPFILE\nOUTLOOK       3\nOUTSUMM       3\n";
 constexpr std::string_view kMethodsZeroAndFour = "ATTLOC       10    0    0    0    1    0    0\n";
 constexpr std::string_view kAllMethods = "ATTLOC       10    1    1    1    1    1    1\n";
 
@@ -32,7 +32,7 @@ std::vector<std::string> startingWith(const Lines& lines, std::string_view prefi
   return found;
 }
 
-int count(const Lines& lines, std::string_view line) {
+int linesEqual(const Lines& lines, std::string_view line) {
   int n = 0;
   for (const std::string& l : lines) n += l == line ? 1 : 0;
   return n;
@@ -49,13 +49,13 @@ test::InputEvent synthetic(int points, std::uint64_t seed, std::string_view loca
 // a progress line after every sixth, one block of 7 records per sample in the temporary bootstrap
 // file, and the bootstrap lines of the final passes in "outfull.dat".
 TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
-  ProcessRun run(
-      std::string(kCards) + std::string(kMethodsZeroAndFour) + "BTSTRP       10   50  0.5\nSECBTSTRP\n",
-      {synthetic(25, 4)});
+  ProcessRun run(std::string(kBootstrapCards) + std::string(kMethodsZeroAndFour) +
+                     "BTSTRP       10   50  0.5\nSECBTSTRP\n",
+                 {synthetic(25, 4)});
   ASSERT_EQ(run.runSeeded(17).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
-  EXPECT_EQ(count(out, " Bootstrap sample size :    62"), 2);  // methods 0 and 4
+  EXPECT_EQ(linesEqual(out, " Bootstrap sample size :    62"), 2);  // methods 0 and 4
 
   const Lines console = test::splitLines(run.result().out);
   Lines expectedProgress;
@@ -106,7 +106,7 @@ TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
 
 // A fixed seed gives the same samples, so two runs leave the same files; another seed does not.
 TEST(BootstrapE2E, FixedSeedGivesIdenticalFiles) {
-  const std::string cards = std::string(kCards) + std::string(kMethodsZeroAndFour) +
+  const std::string cards = std::string(kBootstrapCards) + std::string(kMethodsZeroAndFour) +
                             "BTSTRP       10   20  0.0\nSECBTSTRP\nMATLAB\n";
   const std::vector<test::InputEvent> events = {synthetic(30, 5)};
   ProcessRun first(cards, events);
@@ -129,8 +129,9 @@ TEST(BootstrapE2E, FixedSeedGivesIdenticalFiles) {
 // On a synthetic earthquake of 100 points the bootstrap spread of the method-4 epicentre is of the
 // size of the errors of its fit.
 TEST(BootstrapE2E, SpreadOfMethodFourMatchesItsFitErrors) {
-  ProcessRun run(std::string(kCards) + std::string(kMethodsZeroAndFour) + "BTSTRP       10   50  0.5\n",
-                 {synthetic(100, 8)});
+  ProcessRun run(
+      std::string(kBootstrapCards) + std::string(kMethodsZeroAndFour) + "BTSTRP       10   50  0.5\n",
+      {synthetic(100, 8)});
   ASSERT_EQ(run.runSeeded(3).exitStatus, 0) << run.result().out;
   const Lines xls = run.lines("outsummary_new.xls");
   ASSERT_EQ(xls.size(), 3U);
@@ -154,15 +155,15 @@ TEST(BootstrapE2E, UnselectedEarthquakeAfterABootstrappedOne) {
   test::InputEvent other = synthetic(30, 7, "Other", 1901);
   const std::string selection = "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%    1    1\n" +
                                 std::string(46, ' ') + "1900 05 12 10 30\n";
-  ProcessRun run(std::string(kCards) + std::string(kMethodsZeroAndFour) + selection + "SECBTSTRP\n",
+  ProcessRun run(std::string(kBootstrapCards) + std::string(kMethodsZeroAndFour) + selection + "SECBTSTRP\n",
                  {chosen, other});
   ASSERT_EQ(run.runSeeded(21).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
-  EXPECT_EQ(count(out, " Event #               :    1"), 1);  // its samples write to the scratch twin
-  EXPECT_EQ(count(out, " Event #               :    2"), 1);
-  EXPECT_EQ(count(out, " Epicentral area       : Other               "), 1);
-  EXPECT_EQ(count(out, " Used data: all data   :    30"), 2);
+  EXPECT_EQ(linesEqual(out, " Event #               :    1"), 1);  // its samples write to the scratch twin
+  EXPECT_EQ(linesEqual(out, " Event #               :    2"), 1);
+  EXPECT_EQ(linesEqual(out, " Epicentral area       : Other               "), 1);
+  EXPECT_EQ(linesEqual(out, " Used data: all data   :    30"), 2);
   EXPECT_EQ(startingWith(out, " Location method       : ").size(), 2U);  // the passes of the second
 
   const Lines summary = run.lines("outsummary_new.dat");
@@ -193,7 +194,7 @@ TEST(BootstrapE2E, OnAndOffWithOneTwoAndSevenMethods) {
   for (const Case c : {Case{"", 1}, Case{kMethodsZeroAndFour, 2}, Case{kAllMethods, 7}}) {
     for (const bool bootstrap : {false, true}) {
       SCOPED_TRACE(std::to_string(c.enabled) + (bootstrap ? " methods with bootstrap" : " methods"));
-      const std::string cards = std::string(kCards) + std::string(c.methods) +
+      const std::string cards = std::string(kBootstrapCards) + std::string(c.methods) +
                                 (bootstrap ? "BTSTRP       10   12  0.0\nSECBTSTRP\n" : "");
       ProcessRun run(cards, {synthetic(30, 9), synthetic(25, 10, "Second", 1910)});
       ASSERT_EQ(run.runSeeded(5).exitStatus, 0) << run.result().out;

@@ -20,7 +20,7 @@ namespace quelt {
 namespace {
 
 // One sample as read back from the scratch file.
-struct Sample {
+struct DrawnSample {
   int id = 0;
   EventHeader header;
   std::vector<double> intensity;
@@ -55,7 +55,7 @@ struct ResamplingFixture {
     work.event.eventDataCount = p.count;
   }
   // Draws the samples of pass m on a fresh scratch unit and reads them back.
-  std::vector<Sample> draw(int m, int samples) {
+  std::vector<DrawnSample> draw(int m, int samples) {
     work.pass.methodIndex = m;
     work.pass.sampleUnit = m == 0 ? kSampleUnit : kLaterSampleUnit;
     f.run().bootstrapSamples = samples;
@@ -64,10 +64,10 @@ struct ResamplingFixture {
     EXPECT_EQ(units.openScratch(work.pass.sampleUnit), 0);
     drawBootstrapSamples(f.ctx(), work);
     units.rewind(work.pass.sampleUnit);
-    std::vector<Sample> out;
+    std::vector<DrawnSample> out;
     std::string line;
     while (units.readLine(work.pass.sampleUnit, line)) {
-      Sample s;
+      DrawnSample s;
       EXPECT_TRUE(readDataSetHeader(line, work.setup.scratch, s.id, s.header)) << line;
       DataPoints points;
       for (int k = 0; k < s.header.dataCount; ++k) {
@@ -85,9 +85,9 @@ struct ResamplingFixture {
   ProcessWork& work = *owner;
 };
 
-std::set<double> drawnIntensities(const std::vector<Sample>& samples) {
+std::set<double> drawnIntensities(const std::vector<DrawnSample>& samples) {
   std::set<double> drawn;
-  for (const Sample& s : samples) drawn.insert(s.intensity.begin(), s.intensity.end());
+  for (const DrawnSample& s : samples) drawn.insert(s.intensity.begin(), s.intensity.end());
   return drawn;
 }
 
@@ -97,9 +97,9 @@ TEST(BootstrapResampling, SampleHeadersCarryTheirTagAndSize) {
   fx.work.event.header.magnitudeError = 999.0;
   fx.work.event.header.magnitude2Error = 999.5;
   fx.points({{8.0, "A"}, {7.0, "B"}, {6.0, "C"}});
-  const std::vector<Sample> samples = fx.draw(0, 7);
+  const std::vector<DrawnSample> samples = fx.draw(0, 7);
   ASSERT_EQ(samples.size(), 7U);
-  const Sample& seventh = samples[6];
+  const DrawnSample& seventh = samples[6];
   EXPECT_EQ(seventh.id, 3);
   EXPECT_EQ(seventh.header.locality, "B.00007_Valle del Tronto e dei Monti del");
   EXPECT_EQ(seventh.header.localityTail, "la Laga");  // characters 33-39 of the locality
@@ -149,18 +149,18 @@ TEST(BootstrapResampling, LaterPassDrawsOverItsOwnPopulation) {
   fx.work.event.methodZeroIntensity = 8.0;
   // Method 0 may draw all six; methods 1 to 6 only the half degrees above 2.0.
   fx.points({{8.0, "A"}, {7.5, "B"}, {7.0, "C"}, {2.0, "D"}, {5.3, "E"}, {6.0, "F"}});
-  const std::vector<Sample> zero = fx.draw(0, 100);
+  const std::vector<DrawnSample> zero = fx.draw(0, 100);
   EXPECT_EQ(zero.front().header.dataCount, 6);
   EXPECT_EQ(drawnIntensities(zero), (std::set<double>{2.0, 5.3, 6.0, 7.0, 7.5, 8.0}));
 
-  const std::vector<Sample> later = fx.draw(1, 100);
+  const std::vector<DrawnSample> later = fx.draw(1, 100);
   ASSERT_EQ(later.size(), 100U);
   EXPECT_EQ(later.front().header.dataCount, 4);
   EXPECT_EQ(drawnIntensities(later), (std::set<double>{6.0, 7.0, 7.5, 8.0}));
 
   // No point for methods 1 to 6 (no method-0 epicentre): their samples hold P0 points of method 0.
   fx.work.event.methodZeroLatitude = 999.0;
-  const std::vector<Sample> fallback = fx.draw(1, 100);
+  const std::vector<DrawnSample> fallback = fx.draw(1, 100);
   EXPECT_EQ(fallback.front().header.dataCount, 6);
   EXPECT_EQ(drawnIntensities(fallback), drawnIntensities(zero));
 }
@@ -175,10 +175,10 @@ TEST(BootstrapResampling, DrawsAreUniformOverThePopulation) {
   std::vector<std::pair<double, std::string>> list;
   for (int i = 0; i < 20; ++i) list.push_back({i < 10 ? 6.0 : 1.0, "P" + std::to_string(i)});
   fx.points(list);
-  fx.draw(0, 10);                                      // method 0: 20 points
-  const std::vector<Sample> later = fx.draw(1, 2000);  // methods 1 to 6: the 10 points of 6.0
+  fx.draw(0, 10);                                           // method 0: 20 points
+  const std::vector<DrawnSample> later = fx.draw(1, 2000);  // methods 1 to 6: the 10 points of 6.0
   std::map<std::string, int> drawn;
-  for (const Sample& s : later) {
+  for (const DrawnSample& s : later) {
     ASSERT_EQ(s.names.size(), 10U);
     for (const std::string& name : s.names) ++drawn[name];
   }
@@ -191,7 +191,7 @@ TEST(BootstrapResampling, SameSeedSameSamples) {
     ResamplingFixture fx(seed);
     fx.points({{8.0, "A"}, {7.0, "B"}, {6.0, "C"}, {5.0, "D"}, {4.0, "E"}});
     std::vector<std::string> all;
-    for (const Sample& s : fx.draw(0, 20)) all.insert(all.end(), s.names.begin(), s.names.end());
+    for (const DrawnSample& s : fx.draw(0, 20)) all.insert(all.end(), s.names.begin(), s.names.end());
     return all;
   };
   EXPECT_EQ(names(5), names(5));
@@ -228,7 +228,7 @@ TEST(BootstrapResampling, UnknownLawLetterStopsForEachPoint) {
   fx.work.event.methodZeroLongitude = 13.0;
   fx.points({{8.0, "A"}, {7.0, "B"}, {5.3, "C"}});
   fx.draw(0, 5);
-  const std::vector<Sample> later = fx.draw(1, 5);
+  const std::vector<DrawnSample> later = fx.draw(1, 5);
   EXPECT_EQ(later.front().header.dataCount, 3);  // from the method-0 population
   const std::string console = fx.f.consoleText();
   int messages = 0;

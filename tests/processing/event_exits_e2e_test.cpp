@@ -26,9 +26,11 @@ using test::InputEvent;
 using test::TempFolder;
 using Lines = std::vector<std::string>;
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool consoleContains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
 
-InputEvent synthetic(int k, int points, double latitude, double longitude) {
+InputEvent exitsSynthetic(int k, int points, double latitude, double longitude) {
   const testing::SyntheticSource source{.latitude = latitude, .longitude = longitude};
   const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
       source,
@@ -64,11 +66,11 @@ struct SeededRun {
 // the later-method copy keeps none: methods 1 and 2 leave rows without a solution. Both keep their
 // rows in every table, the comparison tables too; the reasons stand in outfull.dat.
 TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
-  InputEvent lifted = synthetic(0, 24, 42.2, 12.6);
+  InputEvent lifted = exitsSynthetic(0, 24, 42.2, 12.6);
   for (test::InputPoint& p : lifted.points) p.intensity = std::min(p.intensity, 9.0);
   lifted.points.front().intensity = 12.0;
   lifted.points.front().latitude = 0.0;
-  InputEvent flat = synthetic(1, 14, 42.6, 12.9);
+  InputEvent flat = exitsSynthetic(1, 14, 42.6, 12.9);
   for (test::InputPoint& p : flat.points) p.intensity = 2.0;
   SeededRun r(
       "OUTPUT        1\n"
@@ -78,7 +80,7 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
       "RESUMEC\n"
       "ATTLOC       10    1    1    0    0    0    0\n"
       "BTSTRP       10  2.0            0.0   10  all\n",
-      {lifted, flat, synthetic(2, 30, 43.0, 13.2)});
+      {lifted, flat, exitsSynthetic(2, 30, 43.0, 13.2)});
   r.run();
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   const fs::path& f = r.folder.path();
@@ -100,7 +102,7 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   }
   // The rows of earthquake 2's methods 1 and 2 are those without a solution.
   const Lines summary = test::readLines(f / "outsummary_new.dat");
-  EXPECT_TRUE(contains(summary[5], "             -         -")) << summary[5];
+  EXPECT_TRUE(consoleContains(summary[5], "             -         -")) << summary[5];
   // Earthquake 1 has a method-0 result without samples, its later methods have samples.
   EXPECT_EQ(summary[1].substr(0, 9), "000001  0");
   const Lines outfull = r.outfull();
@@ -110,8 +112,9 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   EXPECT_EQ(std::count(outfull.begin(), outfull.end(),
                        " No data point for methods 1 to 6: none of the   14 data points of the earthquake"),
             2);
-  EXPECT_FALSE(contains(test::readFile(f / "outfull.dat"), "No. of intensity data=0"));
-  EXPECT_TRUE(contains(r.result.out, " Earthquakes read:      3, processed:      3, skipped:      0\n"));
+  EXPECT_FALSE(consoleContains(test::readFile(f / "outfull.dat"), "No. of intensity data=0"));
+  EXPECT_TRUE(
+      consoleContains(r.result.out, " Earthquakes read:      3, processed:      3, skipped:      0\n"));
 }
 
 // With the HEAD card the headers fill the reference records by event id, 10,000 of them: an
@@ -142,7 +145,8 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
   EXPECT_EQ(std::count(outfull.begin(), outfull.end(),
                        " EVENT id > maximum :  10001 > 10000: no reference record (HEAD)"),
             1);
-  EXPECT_TRUE(contains(r.result.out, " Earthquakes read:      1, processed:      1, skipped:      0\n"));
+  EXPECT_TRUE(
+      consoleContains(r.result.out, " Earthquakes read:      1, processed:      1, skipped:      0\n"));
 }
 
 // Skipped earthquakes are named in outfull.dat and counted on the console before the last word:
@@ -150,27 +154,27 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
 // its bootstrap samples run (the report reaches outfull.dat, not only the samples' scratch
 // narrative), and a last one cut short by the end of the input file.
 TEST(EventExitsE2E, SkippedExcludedAndCutShortEarthquakesAreReported) {
-  InputEvent tooMany = synthetic(1, 2501, 42.5, 12.8);
-  InputEvent volcanic = synthetic(2, 25, 37.73, 15.0);
-  InputEvent cut = synthetic(3, 25, 43.0, 13.0);
+  InputEvent tooMany = exitsSynthetic(1, 2501, 42.5, 12.8);
+  InputEvent volcanic = exitsSynthetic(2, 25, 37.73, 15.0);
+  InputEvent cut = exitsSynthetic(3, 25, 43.0, 13.0);
   cut.announcedCount = 40;
   SeededRun r("OUTPUT        1\nEXCLVOLC\nBTSTRP       10   12  0.0\n",
-              {synthetic(0, 30, 42.0, 12.5), tooMany, volcanic, cut});
+              {exitsSynthetic(0, 30, 42.0, 12.5), tooMany, volcanic, cut});
   r.run();
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   EXPECT_EQ(rowKeys(r.folder / "outsummary_new.dat"), (Lines{"000001  0"}));
   const std::string outfull = test::readFile(r.folder / "outfull.dat");
-  EXPECT_TRUE(contains(outfull, " NINT > maximum     : 2501\n"));
-  EXPECT_TRUE(contains(outfull, " EVENT EXCLUDED :           3\n"));
+  EXPECT_TRUE(consoleContains(outfull, " NINT > maximum     : 2501\n"));
+  EXPECT_TRUE(consoleContains(outfull, " EVENT EXCLUDED :           3\n"));
   const std::string cutShort =
       " EVENT cut short    :      4 1923/05/12 Quake4              \n"
       " by the end of the input file after   25 of its   40 data points: not processed\n";
-  EXPECT_TRUE(contains(outfull, cutShort));
-  EXPECT_TRUE(contains(r.result.out, cutShort));
+  EXPECT_TRUE(consoleContains(outfull, cutShort));
+  EXPECT_TRUE(consoleContains(r.result.out, cutShort));
   const std::string last =
       " Earthquakes read:      4, processed:      1, skipped:      3 (named in outfull.dat)\n\n"
       " Program completed successfully\n";
-  EXPECT_TRUE(contains(r.result.out, last)) << r.result.out;
+  EXPECT_TRUE(consoleContains(r.result.out, last)) << r.result.out;
 }
 
 }  // namespace

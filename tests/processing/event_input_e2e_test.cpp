@@ -49,7 +49,7 @@ std::string repeated(std::string_view text, int count) {
   return out;
 }
 
-struct Case {
+struct InputCase {
   const char* name;
   Edit edit;
   int exitStatus;
@@ -66,7 +66,7 @@ Lines recordError(std::string_view record, std::string_view why, std::string_vie
 }
 
 // The cards of every run ("inpparm.dat" begins with the password line, so a case card is line 4).
-constexpr char kCards[] = "OUTPUT    1\nMATLAB\n";
+constexpr char kInputCards[] = "OUTPUT    1\nMATLAB\n";
 
 Lines cardError(std::string_view keyword, std::string_view why) {
   return {" " + std::string(keyword) + " (line 4 of inpparm.dat): " + std::string(why)};
@@ -82,7 +82,7 @@ const test::InputEvent kSecond = [] {
   return e;
 }();
 
-std::vector<Case> cases() {
+std::vector<InputCase> cases() {
   const std::string beyond = "the value goes on beyond column 200, the last that the card reads, to column ";
   return {
       // 1. Coordinates that no place has.
@@ -203,11 +203,11 @@ Lines linesOf(const fs::path& file, std::string_view prefix) {
 }
 
 TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
-  for (const Case& c : cases()) {
+  for (const InputCase& c : cases()) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
     Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
-    std::string cards = kCards;
+    std::string cards = kInputCards;
     c.edit(input, cards, run.folder().path());
     test::writeFile(run.path("inpparm.dat"), std::string(test::ScopedAdminSetting::kPassword) + "\n" + cards);
     test::writeFile(run.path("input.dat"), test::joinLines(input));

@@ -25,7 +25,9 @@ using test::TempFolder;
 using test::writeFile;
 using Lines = std::vector<std::string>;
 
-bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool outputHas(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
 
 int find(const Lines& lines, std::string_view prefix, int from = 0) {
   for (int i = from; i < static_cast<int>(lines.size()); ++i) {
@@ -104,7 +106,7 @@ TEST(ProcessE2E, FivePointEarthquakeWithNumericIntensityFormat) {
   EXPECT_EQ(out[static_cast<std::size_t>(stop)], listDirected("STOP PROCESSING: ", 7, 7));
   EXPECT_GE(test::findLine(out, " END OF COMPUTATIONS ", stop), 0);
   EXPECT_FALSE(fs::exists(run.folder / "RESTART.DAT"));
-  EXPECT_TRUE(contains(run.result.out, "PROCESSING EVENT: 1781  6  3 21 10 Cagliese                 5 m0_"));
+  EXPECT_TRUE(outputHas(run.result.out, "PROCESSING EVENT: 1781  6  3 21 10 Cagliese                 5 m0_"));
 }
 
 TEST(ProcessE2E, DefaultIntensityFormatReadsTheSameEarthquake) {
@@ -179,16 +181,16 @@ TEST(ProcessE2E, UnreadableHeaderEndsTheRunWithoutCalibrationOrExport) {
   EXPECT_EQ(out[static_cast<std::size_t>(error + 1)], record);
   EXPECT_EQ(out[static_cast<std::size_t>(error + 2)], "  Anomalous End Program");
   EXPECT_EQ(out[static_cast<std::size_t>(error + 3)], "");
-  EXPECT_TRUE(contains(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
+  EXPECT_TRUE(outputHas(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
   // The console names the file (as the file system sees it) and the line, shows the record and
   // says which field cannot be read and why.
-  EXPECT_TRUE(contains(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
-                                           "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
-                                           "\n Input file format error \"input.dat\"\n"));
+  EXPECT_TRUE(outputHas(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
+                                            "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
+                                            "\n Input file format error \"input.dat\"\n"));
   EXPECT_EQ(test::findLine(out, " END OF COMPUTATIONS "), -1);
   EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));
-  EXPECT_FALSE(contains(run.result.out, "Computing Sibol"));  // no calibration
-  EXPECT_FALSE(contains(test::readFile(run.folder / "OUT_TEMP.DAT"), "GENERAL"));
+  EXPECT_FALSE(outputHas(run.result.out, "Computing Sibol"));  // no calibration
+  EXPECT_FALSE(outputHas(test::readFile(run.folder / "OUT_TEMP.DAT"), "GENERAL"));
 }
 
 TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
@@ -196,10 +198,10 @@ TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
   writeFile(folder / "inpparm.dat", "OUTPUT    1\n");
   const test::RunResult result = test::runBinary(folder.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Error opening INPUT FILE :input.dat"));
+  EXPECT_TRUE(outputHas(result.out, " Error opening INPUT FILE :input.dat"));
   EXPECT_FALSE(fs::exists(folder / "input.dat"));
   EXPECT_TRUE(fs::exists(folder / "RESTART.DAT"));
-  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
+  EXPECT_FALSE(outputHas(result.out, "Program completed successfully"));
   EXPECT_GE(test::findLine(readLines(folder / "outfull.dat"), " Error opening INPUT FILE :input.dat"), 0);
 }
 

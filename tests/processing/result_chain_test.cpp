@@ -38,7 +38,7 @@ std::size_t lineCount(ChainStage& s, int unit) {
   return s.unitLines(unit).size();
 }
 
-constexpr std::string_view kCards = "SECBTSTRP\nBEW\nRELDEP\nOUTLOOK       3\n";
+constexpr std::string_view kChainCards = "SECBTSTRP\nBEW\nRELDEP\nOUTLOOK       3\n";
 
 void prepare(ChainStage& s) {
   s.run().resumeSwitches[kResumeF] = true;
@@ -49,7 +49,7 @@ void prepare(ChainStage& s) {
 }
 
 TEST(ResultChain, BootstrapSampleWritesItsTwinsAndKeepsItsValues) {
-  ChainStage s(kCards);
+  ChainStage s(kChainCards);
   prepare(s);
   s.makeSample(3);
   runResultChain(s.ctx(), s.work(), ResultChainEntry::located);
@@ -70,7 +70,7 @@ TEST(ResultChain, BootstrapSampleWritesItsTwinsAndKeepsItsValues) {
 }
 
 TEST(ResultChain, FinalPassWritesTheNormalTablesAndHandsOver) {
-  ChainStage s(kCards);
+  ChainStage s(kChainCards);
   prepare(s);
   runResultChain(s.ctx(), s.work(), ResultChainEntry::located);
   EXPECT_EQ(s.work().chain.tempResultUnit, kTempResultUnit);

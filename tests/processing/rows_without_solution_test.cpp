@@ -21,7 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int count(const Lines& lines, std::string_view prefix) {
+int rowsStarting(const Lines& lines, std::string_view prefix) {
   int n = 0;
   for (const std::string& line : lines) n += line.starts_with(prefix) ? 1 : 0;
   return n;
@@ -39,7 +39,7 @@ TEST(RowsWithoutSolutionE2E, EarthquakeOutsideTheIntensityRange) {
   ASSERT_GE(message, 0);
   EXPECT_EQ(out[static_cast<std::size_t>(message + 1)], " Magnitude and azimuth computations skipped");
   EXPECT_GE(test::findLine(out, listDirected("STOP PROCESSING: ", true, 0), message), 0);
-  EXPECT_EQ(count(out, " Location method       : "), 1);  // methods 1 to 6 do not run
+  EXPECT_EQ(rowsStarting(out, " Location method       : "), 1);  // methods 1 to 6 do not run
 
   const Lines summary = run.lines("outsummary_new.dat");
   ASSERT_EQ(summary.size(), 2U);  // the head and the row of method 0

@@ -49,7 +49,7 @@ class OneCpu {
   cpu_set_t start_;
 };
 
-int usableCpus() {
+int cpuCount() {
   cpu_set_t mask;
   CPU_ZERO(&mask);
   return ::sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 1;
@@ -140,7 +140,7 @@ void expectSameRuns(const SamplesRun& all, const SamplesRun& one) {
 }
 
 TEST(SampleFits, FitsRunAheadGiveWhatTheDriverFitsItself) {
-  if (usableCpus() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
+  if (cpuCount() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
   for (const int method : {1, 4, 6}) {
     SCOPED_TRACE(method);
     std::optional<SamplesRun> one;
@@ -161,7 +161,7 @@ TEST(SampleFits, FitsRunAheadGiveWhatTheDriverFitsItself) {
 TEST(SampleFits, AFitFromAnotherStartIsNotTaken) {
   // The start of the location moves once the first samples are fitted ahead: those fits are
   // refused and the driver fits the samples itself, from the start it has.
-  if (usableCpus() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
+  if (cpuCount() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
   const auto moveStart = [](ProcessWork& work) { work.event.methodZeroLatitude += 0.05; };
   std::optional<SamplesRun> one;
   {
@@ -178,7 +178,7 @@ TEST(SampleFits, TheGeometryOfATakenFitServesOnlyItsOwnEpicentreAndPoints) {
   // points bit for bit: a moved epicentre or a moved point gets none, and what is taken is what
   // the driver would compute; so are the radii of the intensity classes that go with them, for
   // the same point intensities only.
-  if (usableCpus() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
+  if (cpuCount() < 2) GTEST_SKIP() << "one CPU only: nothing runs ahead";
   int taken = 0;
   int refused = 0;
   int radiiChecked = 0;

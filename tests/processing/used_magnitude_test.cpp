@@ -17,7 +17,7 @@ namespace {
 
 using test::ChainStage;
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+bool listHasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -76,7 +76,7 @@ TEST(UsedMagnitude, HeaderMagnitudeOverridesWithUsemag) {
     EXPECT_EQ(w.chain.magnitudes.magnitudeUsed, overridden ? 6.1 : 6.03) << header;
     EXPECT_EQ(w.chain.magnitudes.magnitudeCode, overridden ? 's' : ' ') << header;
     EXPECT_EQ(w.chain.spreads.magnitude, overridden ? 999.0 : 0.15) << header;
-    EXPECT_EQ(hasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
+    EXPECT_EQ(listHasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
   }
 }
 
