@@ -17,7 +17,7 @@ test: build
 
 # The same tests in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer. Debug
 # information is kept to line tables (-g1): enough for the sanitizers' reports, and a fraction of
-# the disk that full information takes in some 250 test executables.
+# the disk that full information takes in the test executables.
 test-sanitize: setup
 	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUELT_SANITIZE=ON \
 	  -DQUELT_BENCH=OFF >/dev/null
