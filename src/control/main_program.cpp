@@ -52,6 +52,8 @@ void openOutfull(RunContext& ctx) {
   }
 }
 
+// The console shows the message twice, before and after its line in "outfull.dat": that is the
+// documented console record of this end (three lines), and the repeat is deliberate.
 int parameterFileEnd(RunContext& ctx) {
   const std::string message = std::string("Unable to open file \"") + kCardFileName + "\"";
   ctx.console.list(message);

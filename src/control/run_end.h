@@ -26,11 +26,11 @@ void cutInputFileName(RunParameters& run);
 
 // The complete end of a run, after the export, in this order: every file of the run is written
 // whole, put on the disk and closed; "RESTART.DAT" goes, then "RESTART_STATE.DAT" beside it; then
-// the run's scratch files go: the
-// temporary result files and the calibration store (unless TEMPFILE keeps them) and the narrative of
-// the bootstrap samples, "outfull_bootstrap.dat". A run killed at any step of it leaves either a
-// "RESTART.DAT" from which the resume writes the same files again (the scratch files are still
-// there), or every file complete. The closing messages come after it.
+// the run's scratch files go: the temporary result files and the calibration store (unless
+// TEMPFILE keeps them) and the narrative of the bootstrap samples, "outfull_bootstrap.dat". A run
+// killed at any step of it leaves either a "RESTART.DAT" from which the resume writes the same
+// files again (the scratch files are still there), or every file complete. The closing messages
+// come after it.
 void endOfRun(RunContext& ctx);
 
 // The count of the earthquakes read, processed and skipped (pointing to "outfull.dat", which names

@@ -5,8 +5,8 @@
 
 namespace quelt {
 
-// The per-earthquake sub-folders are created only when this is set; the main program sets it
-// (RunParameters place 120) before the export.
+// The per-earthquake sub-folders are created only when this is set; the main program sets
+// RunParameters::postscriptOutput before the export.
 inline bool createEventFolders(const RunParameters& run) { return run.postscriptOutput; }
 
 // The reference depth D of the attenuation function (km) that the depth classes use: the main

@@ -7,7 +7,8 @@ namespace quelt {
 
 namespace {
 
-// Stages 2 to 16: from the intensity-point files to the rows of the result.
+// The chain of a located data set: from the intensity-point files through distances, radii,
+// depth, magnitudes and the fault's box to the rows of the result tables.
 void resultOfLocatedDataSet(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
   const PassState& pass = work.pass;

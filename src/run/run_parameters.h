@@ -9,10 +9,11 @@
 //
 // Layout conventions:
 // - Fields follow the record's documented order. The number in the comment of each field is its
-//   place in that order (counted from 1), which other parts of the program use to name a field
-//   ("word 83"). A text's capacity had a place of its own after the text; here the capacity is the
-//   template argument of FixedText, so those places (6, 8, 11, 13, 33, 87, 91, 101, 103, 106, 109,
-//   111, 113, 115, 345, 365, 377, 379, 381, 383) have no field.
+//   place in that order (counted from 1); a comment elsewhere that names a field by number
+//   ("place 382") means the field whose comment starts with that number. A text's capacity had a
+//   place of its own after the text; here the capacity is the template argument of FixedText, so
+//   those places (6, 8, 11, 13, 33, 87, 91, 101, 103, 106, 109, 111, 113, 115, 345, 365, 377, 379,
+//   381, 383) have no field.
 // - Types: logical -> bool, integer -> int (32-bit), double -> double, text of N -> FixedText<N>
 //   (exactly N characters, blank-padded; see fixed_text.h). A text that needs a trimmed length
 //   keeps it in the separate int field that follows it in the record (inputFileNameLength, ...).
