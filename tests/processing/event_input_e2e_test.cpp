@@ -163,6 +163,16 @@ std::vector<InputCase> cases() {
       {"count above the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    7"); }, 2,
        recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
        0},
+      {"count above the points before an earthquake of none",
+       [](Lines& in, std::string&, const fs::path&) {
+         put(in[0], 58, "    7");
+         put(in[kSecondHeader], 58, "    0");
+       },
+       2,
+       recordError(test::headerLine(kSecond).substr(0, 57) + "    0",
+                   kFewerPoints.substr(0, kFewerPoints.size() - 14) + "0 data points)",
+                   " Input record error: line 7 of \"input.dat\":"),
+       0},
       // The rows of the earthquake whose count is too small stand: the record that shows it comes
       // after them.
       {"count below the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    3"); }, 2,
@@ -370,6 +380,71 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
       EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
                               [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
                 1);
+    }
+  }
+}
+
+// Blank lines (blanks, TABs, CRs) before, between and after the earthquakes are passed over, however
+// many, and so is a byte-order mark at the start of the file: in a plain run, a STATREAD run and a
+// calibration run, the files that the run makes are those of the same file without them (but
+// outfull.dat, which names each blank line passed over).
+TEST(EventInputE2E, BlankLinesArePassedOverInEveryKindOfRun) {
+  using Layout = std::function<std::string(const Lines& input)>;
+  const auto joined = [](const Lines& lines, std::string_view end) {
+    std::string text;
+    for (const std::string& l : lines) text += l + std::string(end);
+    return text;
+  };
+  const std::vector<std::pair<const char*, Layout>> layouts = {
+      {"two at the end", [&](const Lines& in) { return joined(in, "\n") + "\n\n"; }},
+      {"two between",
+       [&](const Lines& in) {
+         Lines out = in;
+         out.insert(out.begin() + static_cast<std::ptrdiff_t>(kSecondHeader), 2, "");
+         return joined(out, "\n");
+       }},
+      {"two at the start", [&](const Lines& in) { return "\n\n" + joined(in, "\n"); }},
+      {"a line of blanks and TABs",
+       [&](const Lines& in) {
+         Lines out = in;
+         out.insert(out.begin() + static_cast<std::ptrdiff_t>(kSecondHeader), "   \t  \t ");
+         return joined(out, "\n") + "  \n";
+       }},
+      {"CRLF", [&](const Lines& in) { return joined(in, "\r\n") + "\r\n \r\n"; }},
+      {"byte-order mark", [&](const Lines& in) { return "\xEF\xBB\xBF" + joined(in, "\n"); }},
+  };
+  struct Kind {
+    const char* name;
+    std::string cards;
+    std::pair<std::string, std::string> made;  // a file that the run makes and a text it holds
+  };
+  const std::vector<Kind> kinds = {
+      {"plain", kInputCards, {"MATLAB/MATLAB_PQ.DAT", "Cagliese"}},
+      {"STATREAD", std::string(kInputCards) + "STATREAD\n", {"intensity_statistics.xls", "  7.5\t       2"}},
+      {"calibration", "OUTPUT    1\nCOMPCOEF      3\n", {"outparm.dat", "M-I0COEF"}},
+  };
+  const Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
+  const auto run = [](const std::string& cards, const std::string& text) {
+    test::ProcessRun r(cards, text);
+    const test::RunResult& result = r.runBinary();
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& file : r.files()) {
+      if (file == "outfull.dat" || file == "input.dat") continue;
+      files.emplace_back(file.string(), test::readFile(r.path(file.string())));
+    }
+    return files;
+  };
+  for (const auto& [kind, cards, made] : kinds) {
+    SCOPED_TRACE(kind);
+    const auto expected = run(cards, joined(input, "\n"));
+    // What the kind of run makes beside the tables: the statistics, the new cards.
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&made = made](const auto& file) {
+      return file.first == made.first && file.second.find(made.second) != std::string::npos;
+    })) << made.first;
+    for (const auto& [layout, text] : layouts) {
+      SCOPED_TRACE(layout);
+      EXPECT_EQ(run(cards, text(input)), expected);
     }
   }
 }
