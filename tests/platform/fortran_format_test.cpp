@@ -750,7 +750,6 @@ TEST(FortranFormatRead, TracedReadRefusesAValueThatRunsPastItsField) {
     if (c.failedItem < 0) {
       EXPECT_NE(status, ReadStatus::error) << trace.fault;
       EXPECT_EQ(trace.failedItem, -1);
-      // Untraced reads take the same records as before.
       continue;
     }
     EXPECT_EQ(status, ReadStatus::error);
