@@ -160,6 +160,7 @@ struct ReadField {
   int width = 0;          // its number of columns
   char descriptor = ' ';  // I, F, E, D, G, A or L, as the format gives it
   int decimals = 0;       // d of Fw.d, Ew.d, Dw.d, Gw.d; 0 for the others
+  bool number = false;    // read into a number (an int or a real item)
 };
 
 struct ReadTrace {
@@ -167,6 +168,11 @@ struct ReadTrace {
   int failedItem = -1;            // the item whose conversion failed; -1 when none did
   std::string fault;              // why: "letters in a number", "NaN is not a number", ...; empty
                                   // when the read did not fail
+  // A value written wider than its field: the item whose value goes on past the last column of its
+  // field (the failed item itself, or the number field before it, whose value goes on into it) and
+  // that value as written ("-122.602"); -1 and empty when the failure is of another kind.
+  int widerItem = -1;
+  std::string widerText;
 
   // The field read into `item`, or nullptr when the read did not reach it.
   const ReadField* field(std::size_t item) const;
@@ -175,7 +181,18 @@ struct ReadTrace {
 };
 
 // readRecord, which also notes the columns of each field and, when a field cannot be converted, why
-// (the reasons are for the user who wrote the record).
+// (the reasons are for the user who wrote the record). A traced read is the read of a record that a
+// user wrote, so it also refuses (ReadStatus::error, with the item and why) a number field whose
+// value is not the one written:
+//   - a blank between two non-blank characters (" 1 1" would read 11; under BZ the blanks are
+//     zeros, as asked, and pass);
+//   - a value that ends in a digit or a point in the last column of its field and goes on, with no
+//     blank between, with a digit or a point in a column that the format skips (X, TR, T or a quoted
+//     text moved past it, and no field reads it): " 37.682-122.602" in (2F7.3,1X,...) would read
+//     -122.60 and leave the 2 out.
+// What formatted input allows stays valid: implied decimal points, number fields packed without
+// blanks between them, leading and trailing blanks, a value that fills its field, and whatever
+// stands after the last column that the format reaches.
 template <class... T>
 ReadStatus readRecordTraced(const Format& f, std::string_view record, ReadTrace& trace, T&&... items) {
   trace = ReadTrace{};

@@ -215,11 +215,13 @@ struct ReadHandler {
   std::string* line = nullptr;
   ReadTrace* trace = nullptr;
   int record = 0;
+  std::size_t reach = 0;  // the furthest position the read moved to in the record
 
   bool nextRecord() {
     if (src == nullptr || !src->next(*line)) return false;
     rec = *line;
     pos = 0;
+    reach = 0;
     ++record;
     return true;
   }
@@ -231,14 +233,17 @@ struct ReadHandler {
       case Op::TL:
       case Op::T:
         movePosition(n, pos);
+        reach = std::max(reach, pos);
         return true;
       case Op::Text:
         pos += FormatView::literal(f, n).size();
+        reach = std::max(reach, pos);
         return true;
       case Op::Slash:
         for (int i = 0; i < n.repeat; ++i) {
           if (!nextRecord()) return false;
         }
+        reach = 0;
         return true;
       default:
         return true;
@@ -682,7 +687,8 @@ std::string conversionFault(const Node& n, const Target& t, std::string_view fie
   return why;
 }
 
-void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, const Node& n) {
+void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, const Node& n,
+               const Target& t) {
   ReadField f;
   f.item = item;
   f.record = record;
@@ -691,7 +697,98 @@ void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, 
   f.width = h.pos > start ? static_cast<int>(h.pos - start) : std::max(n.w, 0);
   f.descriptor = descriptorLetter(n.op);
   f.decimals = (n.op == Op::F || n.op == Op::E || n.op == Op::D || n.op == Op::G) ? n.d : 0;
+  f.number = t.kind != InKind::Text && t.kind != InKind::Logical;
   h.trace->fields.push_back(f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values that a traced read refuses although a number field converts them: they are not the value
+// written (fortran_format.h).
+
+std::string_view trimmedBlanks(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && isBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && isBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+bool goesOnAsNumber(char c) { return isDigit(c) || c == '.'; }
+
+void refuseField(ReadTrace& trace, std::size_t item, std::string fault, int widerItem = -1,
+                 std::string widerText = {}) {
+  trace.failedItem = static_cast<int>(item);
+  trace.fault = std::move(fault);
+  trace.widerItem = widerItem;
+  trace.widerText = std::move(widerText);
+}
+
+// A blank between two non-blank characters of the number field just read (the last of the trace).
+// When the field before it is a number field that ends in a digit or a point in its last column
+// and this one begins with a character, that value may go on into this field: it is named.
+bool blankInsideNumber(std::string_view record, ReadTrace& trace) {
+  const ReadField& field = trace.fields.back();
+  if (!field.number) return false;
+  const std::string text = ReadTrace::text(record, field);
+  const std::string_view value = trimmedBlanks(text);
+  if (std::none_of(value.begin(), value.end(), isBlank)) return false;
+  std::string read;
+  for (char c : value) {
+    if (!isBlank(c)) read += c;
+  }
+  std::string fault =
+      "a blank between two of its characters, which a number field would leave out (reading \"" + read +
+      "\")";
+  if (trace.fields.size() >= 2) {
+    const ReadField& before = trace.fields[trace.fields.size() - 2];
+    const std::string beforeText = ReadTrace::text(record, before);
+    if (before.number && before.record == field.record &&
+        before.firstColumn + before.width == field.firstColumn && !beforeText.empty() &&
+        goesOnAsNumber(beforeText.back()) && !text.empty() && !isBlank(text.front())) {
+      const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+      refuseField(trace, field.item, std::move(fault), static_cast<int>(before.item),
+                  std::string(trimmedBlanks(beforeText)) + text.substr(0, end));
+      return true;
+    }
+  }
+  refuseField(trace, field.item, std::move(fault));
+  return true;
+}
+
+// A number field whose value goes on into a column that the format skips: a column after the field
+// that the read moved past (before `reach`) and that no field of the read covers.
+bool valueGoesOnIntoSkippedColumn(std::string_view record, std::size_t reach, ReadTrace& trace) {
+  const auto covered = [&trace](std::size_t column) {
+    return std::any_of(trace.fields.begin(), trace.fields.end(), [column](const ReadField& f) {
+      return f.record == 0 && column + 1 >= static_cast<std::size_t>(f.firstColumn) &&
+             column + 1 < static_cast<std::size_t>(f.firstColumn + f.width);
+    });
+  };
+  for (const ReadField& field : trace.fields) {
+    if (!field.number || field.record != 0 || field.width <= 0) continue;
+    const std::string text = ReadTrace::text(record, field);
+    if (!goesOnAsNumber(text.back())) continue;
+    std::size_t next = static_cast<std::size_t>(field.firstColumn - 1 + field.width);
+    if (next >= reach || next >= record.size() || !goesOnAsNumber(record[next]) || covered(next)) continue;
+    const std::size_t skipped = next;
+    std::string wider(trimmedBlanks(text));
+    for (; next < reach && next < record.size() && !covered(next); ++next) {
+      const char c = record[next];
+      if (!goesOnAsNumber(c) && c != 'E' && c != 'e' && c != 'D' && c != 'd' && c != '+' && c != '-') break;
+      wider += c;
+    }
+    refuseField(trace, field.item,
+                "the value goes on into column " + std::to_string(skipped + 1) + ", which the format skips",
+                static_cast<int>(field.item), std::move(wider));
+    return true;
+  }
+  return false;
+}
+
+// The end of a traced read of one record: a value that goes on into skipped columns fails it.
+ReadStatus endOfTracedRead(const ReadHandler& h, ReadStatus status) {
+  if (h.trace == nullptr || h.src != nullptr || status == ReadStatus::error) return status;
+  return valueGoesOnIntoSkippedColumn(h.rec, h.reach, *h.trace) ? ReadStatus::error : status;
 }
 
 ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> items) {
@@ -701,7 +798,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
   while (targets.more()) {
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
-    if (s == Stop::Halt) return ReadStatus::end;
+    if (s == Stop::Halt) return endOfTracedRead(h, ReadStatus::end);
     if (s == Stop::End) {
       if (!FormatView::reversionHasData(f)) {
         if (h.trace != nullptr) {
@@ -710,7 +807,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
         }
         return ReadStatus::error;
       }
-      if (!h.nextRecord()) return ReadStatus::end;
+      if (!h.nextRecord()) return endOfTracedRead(h, ReadStatus::end);
       cur.revert();
       continue;
     }
@@ -718,19 +815,22 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
     const int record = h.record;
     const Target target = targets.next();
     const bool read = readField(h, *n, cur.modes, target, f.acceptsNonFinite());
+    h.reach = std::max(h.reach, h.pos);
     if (h.trace != nullptr) {
-      noteField(h, item, start, record, *n);
+      noteField(h, item, start, record, *n, target);
       if (!read) {
         h.trace->failedItem = static_cast<int>(item);
         h.trace->fault = conversionFault(*n, target, ReadTrace::text(h.rec, h.trace->fields.back()));
+      } else if (!cur.modes.blank_zero && blankInsideNumber(h.rec, *h.trace)) {
+        return ReadStatus::error;
       }
     }
     if (!read) return ReadStatus::error;
     ++item;
   }
   const Node* n = nullptr;
-  if (cur.next(h, false, n) == Stop::Halt) return ReadStatus::end;
-  return ReadStatus::ok;
+  if (cur.next(h, false, n) == Stop::Halt) return endOfTracedRead(h, ReadStatus::end);
+  return endOfTracedRead(h, ReadStatus::ok);
 }
 
 // ---------------------------------------------------------------------------------------------

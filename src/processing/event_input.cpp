@@ -45,6 +45,9 @@ constexpr std::array<std::size_t, 3> kPointRealItems = {kPointLatitude, kPointLo
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -79,17 +82,32 @@ std::string fieldPlace(const ReadField& f) {
   return place;
 }
 
+template <std::size_t N>
+std::string itemName(const std::array<std::string_view, N>& names, std::size_t item) {
+  return item < N ? std::string(names[item]) : "item " + std::to_string(item + 1);
+}
+
 // Why a traced read failed, with the item's name, its columns and its text:
-// latitude (columns 1-7, F7.3): "4x.628": letters in a number.
+// latitude (columns 1-7, F7.3): "4x.628": letters in a number. A value written wider than its
+// field is named with the card (FORMATE or FORMATI) whose wider fields read it.
 template <std::size_t N>
 std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
-                            std::string_view record) {
+                            std::string_view record, std::string_view card) {
   const auto item = static_cast<std::size_t>(std::max(trace.failedItem, 0));
-  const std::string name = item < N ? std::string(names[item]) : "item " + std::to_string(item + 1);
+  const std::string name = itemName(names, item);
   const ReadField* field = trace.field(item);
-  if (field == nullptr) return name + ": " + trace.fault;
-  return name + " (" + fieldPlace(*field) + "): \"" + trimmed(ReadTrace::text(record, *field)) +
-         "\": " + trace.fault;
+  std::string fault = field == nullptr ? name + ": " + trace.fault
+                                       : name + " (" + fieldPlace(*field) + "): \"" +
+                                             trimmed(ReadTrace::text(record, *field)) + "\": " + trace.fault;
+  if (trace.widerItem < 0) return fault;
+  const std::string wider = "\"" + trace.widerText + "\"";
+  const std::string reads = ": a " + std::string(card) + " with wider fields reads it";
+  if (trace.widerItem == trace.failedItem) return fault + " (" + wider + ")" + reads;
+  const auto before = static_cast<std::size_t>(trace.widerItem);
+  const ReadField* beforeField = trace.field(before);
+  return fault + "; the " + itemName(names, before) +
+         (beforeField == nullptr ? std::string() : " before it (" + fieldPlace(*beforeField) + ")") +
+         " may go on into its columns, as " + wider + reads;
 }
 
 // A number field reads "6-7" as 6E-7: a sign after the digits begins an exponent without its letter.
@@ -183,7 +201,7 @@ struct PointValues {
 std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
   if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
       ReadStatus::error) {
-    return conversionFault(kPointItems, trace, record);
+    return conversionFault(kPointItems, trace, record, "FORMATI");
   }
   std::string fault = rangeFault(kPointItems, kPointRealItems, trace, record);
   if (fault.empty()) fault = pointValueFault(p.latitude, p.longitude, p.intensity);
@@ -228,6 +246,10 @@ std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTra
     return "data count " + std::to_string(h.dataCount) +
            " is below 0: a header gives the number of data points that follow it";
   }
+  if (h.dataCount > kMaxDataPoints) {
+    return "data count " + std::to_string(h.dataCount) + " is above " + std::to_string(kMaxDataPoints) +
+           ", the most data points that one earthquake may have";
+  }
   std::string fault = rangeFault(kHeaderItems, kHeaderRealItems, trace, record);
   if (fault.empty()) fault = headerValueFault(h, withHypocentre);
   if (fault.empty()) fault = intensityFault("epicentral intensity", h.epicentralIntensity);
@@ -243,7 +265,8 @@ std::string dateText(const EventHeader& h) {
 }
 
 // A record read as a data point that has the layout of an earthquake header: no decimal point in
-// the columns of its coordinates, and read as a header, a date that exists and a count of points.
+// the columns of its coordinates, and read as a header, a date that exists and a count of points
+// (0 too, written in its field).
 bool hasHeaderLayout(const ProcessSetup& setup, std::string_view record, const ReadTrace& pointTrace,
                      EventHeader& asHeader) {
   if (!setup.eventFormat) return false;
@@ -252,7 +275,21 @@ bool hasHeaderLayout(const ProcessSetup& setup, std::string_view record, const R
   presetHeader(asHeader);
   ReadTrace trace;
   if (convertHeader(*setup.eventFormat, record, asHeader, false, trace) == ReadStatus::error) return false;
-  return asHeader.dataCount > 0 && headerFault(asHeader, false, trace, record).empty();
+  return headerFault(asHeader, false, trace, record).empty();
+}
+
+// The refusal of a record read as data point `number` of `earthquake` that has the layout of a
+// header (the earthquake has fewer points than it announces); empty when it has not that layout.
+std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record, const ReadTrace& pointTrace,
+                              const EarthquakeInInput& earthquake, int number) {
+  EventHeader asHeader;
+  if (earthquake.headerLine <= 0 || !hasHeaderLayout(setup, record, pointTrace, asHeader)) return {};
+  return "the earthquake of line " + std::to_string(earthquake.headerLine) + " announces " +
+         std::to_string(earthquake.announced) +
+         " data points but has fewer: this record, read as its data point " + std::to_string(number) +
+         ", has the layout of an earthquake header (no decimal point in the columns of the coordinates, the "
+         "date " +
+         dateText(asHeader) + " and a count of " + std::to_string(asHeader.dataCount) + " data points)";
 }
 
 }  // namespace
@@ -262,6 +299,8 @@ InputRecords::InputRecords(FileUnits& units, int unit, std::string& record, int&
 
 bool InputRecords::next() {
   if (!units_.readLine(unit_, line_)) return false;
+  // Columns are counted from the first character after a byte-order mark at the start of the file.
+  if (linesRead_ == 0 && line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
   record_.assign(line_, 0, std::min(line_.size(), static_cast<std::size_t>(kInputRecordLength)));
   record_.resize(kInputRecordLength, ' ');
   ++linesRead_;
@@ -273,9 +312,9 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const EarthquakeInInput& previous) {
   HeaderRecord read;
   if (!in.next()) return read;
-  const std::string_view first50 = std::string_view(in.record()).substr(0, 50);
-  if (isBlank(first50)) {
-    read.blankRecord = first50;
+  // Blank lines before, between and after the earthquakes are passed over, however many.
+  while (isBlankRecord(in.record())) {
+    read.blankRecords.emplace_back(std::string_view(in.record()).substr(0, 50));
     if (!in.next()) return read;
   }
   const std::string_view record = in.record();
@@ -285,12 +324,12 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   ReadTrace trace;
   read.outcome = HeaderRead::refused;
   if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    read.fault = conversionFault(kHeaderItems, trace, record);
+    read.fault = conversionFault(kHeaderItems, trace, record, "FORMATE");
   } else {
     read.listRead = true;
     if (!calibration && withHypocentre &&
         convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      read.fault = conversionFault(kHeaderItems, trace, record);
+      read.fault = conversionFault(kHeaderItems, trace, record, "FORMATE");
     } else {
       read.fault = headerFault(h, withHypocentre, trace, record);
     }
@@ -371,8 +410,9 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
   const HeaderRecord read =
       readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, h, work.lastEarthquake);
-  if (!read.blankRecord.empty())
-    ctx.units.writeList(run.unitWords.outfull, " Empty record: ", read.blankRecord);
+  for (const std::string& blank : read.blankRecords) {
+    ctx.units.writeList(run.unitWords.outfull, " Empty record: ", blank);
+  }
   if (read.outcome == HeaderRead::endOfInput) return Flow::endOfInput;
   work.inputRecordLine = in.line();
   // The header record as the MATLAB table copies it; outfull.dat echoes the record as read.
@@ -404,16 +444,24 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   points.longitude[i] = p.longitude;
   points.intensity[i] = p.intensity;
   points.locality[i] = p.locality;
-  EventHeader asHeader;
-  if (earthquake.headerLine > 0 && hasHeaderLayout(setup, record, trace, asHeader)) {
-    fault = "the earthquake of line " + std::to_string(earthquake.headerLine) + " announces " +
-            std::to_string(earthquake.announced) + " data points, but this record, read as its data point " +
-            std::to_string(number) +
-            ", has the layout of an earthquake header: no decimal point in the columns of the coordinates, "
-            "the date " +
-            dateText(asHeader) + " and a count of " + std::to_string(asHeader.dataCount) + " data points";
-  }
+  const std::string header = headerLayoutFault(setup, record, trace, earthquake, number);
+  if (!header.empty()) fault = header;
   return fault.empty();
+}
+
+bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
+                            const EarthquakeInInput& earthquake, int number, std::string& fault) {
+  fault.clear();
+  if (!setup.intensityFormat) return true;
+  PointValues p;
+  ReadTrace trace;
+  readPoint(*setup.intensityFormat, record, p, trace);
+  fault = headerLayoutFault(setup, record, trace, earthquake, number);
+  return fault.empty();
+}
+
+bool isBlankRecord(std::string_view record) {
+  return record.substr(0, 50).find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 }  // namespace quelt

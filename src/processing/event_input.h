@@ -9,14 +9,19 @@
 //
 // A record is taken as written or refused at its line with the reason (the run then ends as an input
 // record error): a field that cannot be converted (named with its columns, its text and why), a
-// number written as a range ("6-7", which a number field reads as 6E-7), a value that the program's
-// records cannot hold or a date that does not exist, a coordinate that no place has (latitude
-// beyond -90 to 90, longitude beyond -360 to 360; 0 and 998 to 999.999 are the missing values), an
-// intensity above 12, a header without its data count, and a data-point record that has the layout
-// of a header (the earthquake before it announces more points than follow).
+// number field whose value is not the one written (a blank inside it, or a value that goes on into
+// columns the format skips, which a FORMATI or FORMATE with wider fields reads: see
+// readRecordTraced), a number written as a range ("6-7", which a number field reads as 6E-7), a
+// value that the program's records cannot hold or a date that does not exist, a coordinate that no
+// place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0 and 998 to 999.999 are the
+// missing values), an intensity above 12, a header without its data count or with a count above the
+// 2,500 points of an earthquake, and a data-point record that has the layout of a header (the
+// earthquake before it announces more points than follow), also in an earthquake passed over.
+// A byte-order mark at the start of the file is passed over.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "processing/event_state.h"
 
@@ -49,14 +54,20 @@ enum class HeaderRead { header, endOfInput, refused };
 
 struct HeaderRecord {
   HeaderRead outcome = HeaderRead::endOfInput;
-  std::string blankRecord;  // the first 50 columns of a blank record passed over before the header
-  bool listRead = false;    // the record converted with the first list (11 or 14 items)
-  std::string fault;        // why a refused record is refused
+  std::vector<std::string> blankRecords;  // the first 50 columns of each blank record passed over
+                                          // before the header
+  bool listRead = false;                  // the record converted with the first list (11 or 14 items)
+  std::string fault;                      // why a refused record is refused
 };
 
+// A record passed over where a header is read: its first 50 columns hold nothing but blanks, TABs
+// and CRs (a blank line, of any line end).
+bool isBlankRecord(std::string_view record);
+
 // The one reader of earthquake headers, for the method-0 pass and for the scans of the input file
-// before it (the intensity statistics, the earthquakes before a restart point): the next record, or
-// the one after it when its first 50 columns are blank; the header's values preset as the method-0
+// before it (the intensity statistics, the earthquakes before a restart point): the next record that
+// is not blank (isBlankRecord; blank lines before, between and after the earthquakes are passed
+// over, however many); the header's values preset as the method-0
 // pass presets them (magnitudes, errors and epicentral intensity 0, the texts blank, the
 // instrumental hypocentre 999) and converted with the FORMATE format: 11 items, or 14 with the
 // instrumental hypocentre in a calibration run with a law letter; outside calibration runs, with the
@@ -90,5 +101,12 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 // false with the reason in `fault` when the record is refused (see the head of this file).
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
                          const EarthquakeInInput& earthquake, int number, std::string& fault);
+
+// A record read past as data point `number` of an earthquake that is passed over (thresholds):
+// its values are not taken, but a record with the layout of a header is refused as by
+// parseInputDataPoint, so that the earthquake does not swallow the next one; false with the reason
+// in `fault` then.
+bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
+                            const EarthquakeInInput& earthquake, int number, std::string& fault);
 
 }  // namespace quelt

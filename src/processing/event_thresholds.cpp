@@ -16,17 +16,22 @@ template <class A, class B>
 Flow reject(RunContext& ctx, ProcessWork& work, const A& traceFirst, const B& traceSecond) {
   work.event.skipped = true;
   ctx.units.write(ctx.params.unitWords.outfull, kCountLine, "EVENT skipped      :", work.event.eventId);
-  if (!readPastDataPoints(ctx, work, work.event.header.dataCount)) return Flow::endOfInput;
+  const Flow read = readPastDataPoints(ctx, work, work.event.header.dataCount);
+  if (read != Flow::next) return read;
   writeStopTrace(ctx, traceFirst, traceSecond);
   return Flow::endEvent;
 }
 }  // namespace
 
-bool readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
+Flow readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
   for (int i = 0; i < count; ++i) {
-    if (!readInputRecord(ctx, work)) return false;
+    if (!readInputRecord(ctx, work)) return Flow::endOfInput;
+    if (!passOverInputDataPoint(work.setup, work.inputRecord, work.lastEarthquake, i + 1,
+                                work.inputRecordFault)) {
+      return Flow::recordError;
+    }
   }
-  return true;
+  return Flow::next;
 }
 
 ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h) {
@@ -35,9 +40,6 @@ ThresholdVerdict thresholdVerdict(const RunParameters& run, const EventHeader& h
   }
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   if (calibration && run.attLetterGiven && h.instDepth > run.depthThreshold) return ThresholdVerdict::tooDeep;
-  // The table of the data points of one earthquake. (An event id beyond the reference records of
-  // the HEAD card only leaves its record unstored.)
-  if (h.dataCount > kMaxDataPoints) return ThresholdVerdict::tooManyPoints;
   return ThresholdVerdict::kept;
 }
 
@@ -67,10 +69,6 @@ Flow applyEventThresholds(RunContext& ctx, ProcessWork& work) {
       ctx.units.write(unit, kRealLine, "DEP > threshold   :", h.instDepth);
       ctx.units.write(unit, kRealLine, ">", run.depthThreshold);
       return reject(ctx, work, h.instDepth, run.depthThreshold);
-    case ThresholdVerdict::tooManyPoints:
-      ctx.units.write(unit, kCountLine, "NINT > maximum     :", h.dataCount);
-      ctx.units.write(unit, kCountLine, ">", kMaxDataPoints);
-      return reject(ctx, work, work.pass.methodIndex, 7);
   }
   return Flow::next;
 }

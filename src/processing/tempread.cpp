@@ -220,11 +220,13 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   bool listCut = false;
   bool codesCut = false;
   auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
-  const int unit = run.unitWords.inputFile;
+  // The records as the method-0 pass reads them: a byte-order mark and blank lines passed over.
   std::string line;
+  int lines = 0;
+  InputRecords in(ctx.units, run.unitWords.inputFile, line, lines);
   bool ended = false;
-  while (!ended && ctx.units.readLine(unit, line)) {
-    line.resize(kInputRecordLength, ' ');
+  while (!ended && in.next()) {
+    if (isBlankRecord(line)) continue;
     EventHeader h;
     if (!work.setup.eventFormat || readRecord(*work.setup.eventFormat, line, h.year, h.month, h.day, h.hour,
                                               h.minute, h.second, h.locality, h.magnitude, h.dataCount,
@@ -247,11 +249,10 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
       }
     }
     for (int i = 0; i < h.dataCount; ++i) {
-      if (!ctx.units.readLine(unit, line)) {
+      if (!in.next()) {
         ended = true;
         break;
       }
-      line.resize(kInputRecordLength, ' ');
       double latitude = 0.0;
       double longitude = 0.0;
       std::string text(static_cast<std::size_t>(width), ' ');

@@ -691,6 +691,85 @@ TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
   EXPECT_EQ(trace.fault, "the format has no data edit descriptor left for it");
 }
 
+// A traced read refuses a number field whose value is not the one written: a blank inside it, or a
+// value that goes on into a column that the format skips; what formatted input allows reads as
+// before.
+TEST(FortranFormatRead, TracedReadRefusesAValueThatRunsPastItsField) {
+  struct Case {
+    const char* format;
+    const char* record;
+    int failedItem;  // -1: read as written
+    const char* fault;
+    int widerItem;
+    const char* widerText;
+  };
+  const char* const kBlank = "a blank between two of its characters, which a number field would leave out";
+  const Case cases[] = {
+      // The latitude written with five decimals runs into the longitude field.
+      {"(2f7.3,1x,a5,1x,a20)", " 42.70312 13.265 10.0", 1, "(reading \"1213.2\")", 0, "42.70312"},
+      // A western longitude wider than its field goes on into the column of the 1X.
+      {"(2f7.3,1x,a5,1x,a20)", " 37.682-122.602  9.5", 1,
+       "the value goes on into column 15, which the format skips", 1, "-122.602"},
+      // The intensity written one column to the right: "9." read, the 5 left out.
+      {"(2f7.3,1x,a5,1x,a20)", " 37.682 13.602    9.5 Name", 2,
+       "the value goes on into column 21, which the format skips", 2, "9.5"},
+      {"(I5)", "  1 1", 0, "(reading \"11\")", -1, ""},
+      {"(I2,T10,I2)", "1234567 9 11", 0, "the value goes on into column 3, which the format skips", 0,
+       "1234567"},
+      {"(F5.1,'ab',F5.1)", "  6.55  7.0", 0, "the value goes on into column 6, which the format skips", 0,
+       "6.55"},
+      // Valid: implied decimals, packed fields, a value that fills its field, blanks around it, a
+      // skipped column that holds a letter or follows a blank, BZ, the columns after the format.
+      {"(2f7.3,1x,a5,1x,a20)", "  42703  13265 8.0   Name", -1, "", -1, ""},
+      {"(2f7.3,1x,a5,1x,a20)", " 42.628-122.60 8.0   Name", -1, "", -1, ""},
+      {"(2f7.3,1x,a5,1x,a20)", "-42.628-122.60 11.0  Name", -1, "", -1, ""},
+      {"(i5,5i2)", " 20161030 64017", -1, "", -1, ""},
+      {"(F5.1,1X,F5.1)", "  6.5x  7.0", -1, "", -1, ""},
+      {"(F5.1,1X,F5.1)", "  6. 5  7.0", -1, "", -1, ""},
+      {"(BZ,I5)", "  1 1", -1, "", -1, ""},
+      {"(I5)", "  12345", -1, "", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    ReadTrace trace;
+    double x[3] = {};
+    int k[6] = {};
+    std::string name(20, ' ');
+    const Format f(c.format);
+    ReadStatus status = ReadStatus::ok;
+    const std::string_view text = c.format;
+    if (text.starts_with("(2f7.3")) {
+      status = readRecordTraced(f, c.record, trace, x[0], x[1], x[2], name);
+    } else if (text.starts_with("(i5,5i2")) {
+      status = readRecordTraced(f, c.record, trace, std::span<int>(k));
+    } else if (text.find('I') != std::string_view::npos) {
+      status = readRecordTraced(f, c.record, trace, k[0], k[1]);
+    } else {
+      status = readRecordTraced(f, c.record, trace, x[0], x[1]);
+    }
+    if (c.failedItem < 0) {
+      EXPECT_NE(status, ReadStatus::error) << trace.fault;
+      EXPECT_EQ(trace.failedItem, -1);
+      continue;
+    }
+    EXPECT_EQ(status, ReadStatus::error);
+    EXPECT_EQ(trace.failedItem, c.failedItem);
+    EXPECT_NE(trace.fault.find(c.fault), std::string::npos) << trace.fault;
+    if (std::string_view(c.fault).starts_with("(reading")) {
+      EXPECT_TRUE(trace.fault.starts_with(kBlank)) << trace.fault;
+    }
+    EXPECT_EQ(trace.widerItem, c.widerItem);
+    EXPECT_EQ(trace.widerText, c.widerText);
+  }
+  // A read without trace converts them as formatted input does.
+  double lat = 0, lon = 0;
+  EXPECT_EQ(readRecord(Format("(2f7.3)"), " 37.682-122.602", lat, lon), ReadStatus::ok);
+  EXPECT_EQ(lon, -122.6);
+  int n = 0;
+  EXPECT_EQ(readRecord(Format("(I5)"), "  1 1", n), ReadStatus::ok);
+  EXPECT_EQ(n, 11);
+}
+
 class Lines : public RecordSource {
  public:
   explicit Lines(std::vector<std::string> lines) : lines_(std::move(lines)) {}

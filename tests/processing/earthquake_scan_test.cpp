@@ -1,5 +1,5 @@
-// The earthquakes of the input file read again as the method-0 pass meets them: a blank record
-// before a header is passed over, each header is followed by the records it announces, and the
+// The earthquakes of the input file read again as the method-0 pass meets them: blank records
+// before a header are passed over, each header is followed by the records it announces, and the
 // lines read are counted as LN_REST counts them.
 #include "processing/earthquake_scan.h"
 
@@ -41,7 +41,9 @@ TEST(EarthquakeScan, ReadsHeadersAndPassesOverTheirDataPoints) {
   const std::string first = test::inputFileText({quake(1901, 2)});
   const std::string second = test::inputFileText({quake(1902, 0)});
   const std::string third = test::inputFileText({quake(1903, 3)});
-  Scan s(first + std::string(60, ' ') + "\n" + second + third);  // a blank record before the second
+  // A byte-order mark before the first header, two blank records (blanks, a TAB and a CR) before
+  // the second and two blank lines at the end.
+  Scan s("\xEF\xBB\xBF" + first + std::string(60, ' ') + "\n\t \r\n" + second + third + "\n\n");
   EventHeader h;
   ASSERT_TRUE(s.scan.nextHeader(h));
   EXPECT_EQ(h.year, 1901);
@@ -50,13 +52,14 @@ TEST(EarthquakeScan, ReadsHeadersAndPassesOverTheirDataPoints) {
   ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
   ASSERT_TRUE(s.scan.nextHeader(h));
   EXPECT_EQ(h.year, 1902);
-  EXPECT_EQ(s.scan.linesRead(), 5);  // three lines of the first, the blank record and the header
+  EXPECT_EQ(s.scan.linesRead(), 6);  // three lines of the first, the blank records and the header
   ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
   ASSERT_TRUE(s.scan.nextHeader(h));
   EXPECT_EQ(h.year, 1903);
   ASSERT_TRUE(s.scan.readPastDataPoints(h.dataCount));
-  EXPECT_EQ(s.scan.linesRead(), 9);
+  EXPECT_EQ(s.scan.linesRead(), 10);
   EXPECT_FALSE(s.scan.nextHeader(h));
+  EXPECT_EQ(s.scan.fault(), "");
 }
 
 TEST(EarthquakeScan, EndsAtTheEndOfTheFileAndAtAHeaderThatCannotBeRead) {

@@ -150,29 +150,28 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
 }
 
 // Skipped earthquakes are named in outfull.dat and counted on the console before the last word:
-// one announcing more than 2,500 points, one whose epicentre falls in the volcanic exclusion while
-// its bootstrap samples run (the report reaches outfull.dat, not only the samples' scratch
-// narrative), and a last one cut short by the end of the input file.
+// one whose epicentre falls in the volcanic exclusion while its bootstrap samples run (the report
+// reaches outfull.dat, not only the samples' scratch narrative), and a last one cut short by the end
+// of the input file. (A header of more than 2,500 points is refused at its line: see the input
+// faults.)
 TEST(EventExitsE2E, SkippedExcludedAndCutShortEarthquakesAreReported) {
-  InputEvent tooMany = exitsSynthetic(1, 2501, 42.5, 12.8);
   InputEvent volcanic = exitsSynthetic(2, 25, 37.73, 15.0);
   InputEvent cut = exitsSynthetic(3, 25, 43.0, 13.0);
   cut.announcedCount = 40;
   SeededRun r("OUTPUT        1\nEXCLVOLC\nBTSTRP       10   12  0.0\n",
-              {exitsSynthetic(0, 30, 42.0, 12.5), tooMany, volcanic, cut});
+              {exitsSynthetic(0, 30, 42.0, 12.5), volcanic, cut});
   r.run();
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   EXPECT_EQ(rowKeys(r.folder / "outsummary_new.dat"), (Lines{"000001  0"}));
   const std::string outfull = test::readFile(r.folder / "outfull.dat");
-  EXPECT_TRUE(consoleContains(outfull, " NINT > maximum     : 2501\n"));
-  EXPECT_TRUE(consoleContains(outfull, " EVENT EXCLUDED :           3\n"));
+  EXPECT_TRUE(consoleContains(outfull, " EVENT EXCLUDED :           2\n"));
   const std::string cutShort =
-      " EVENT cut short    :      4 1923/05/12 Quake4              \n"
+      " EVENT cut short    :      3 1923/05/12 Quake4              \n"
       " by the end of the input file after   25 of its   40 data points: not processed\n";
   EXPECT_TRUE(consoleContains(outfull, cutShort));
   EXPECT_TRUE(consoleContains(r.result.out, cutShort));
   const std::string last =
-      " Earthquakes read:      4, processed:      1, skipped:      3 (named in outfull.dat)\n\n"
+      " Earthquakes read:      3, processed:      1, skipped:      2 (named in outfull.dat)\n\n"
       " Program completed successfully\n";
   EXPECT_TRUE(consoleContains(r.result.out, last)) << r.result.out;
 }

@@ -39,6 +39,10 @@ Edit point(std::size_t column, std::string_view text) {
   };
 }
 
+Edit line(std::size_t index, std::string text) {
+  return [index, text = std::move(text)](Lines& in, std::string&, const fs::path&) { in[index] = text; };
+}
+
 Edit card(std::string text) {
   return [text = std::move(text)](Lines&, std::string& cards, const fs::path&) { cards += text + "\n"; };
 }
@@ -73,6 +77,22 @@ Lines cardError(std::string_view keyword, std::string_view why) {
 }
 
 const std::string kCut = ": a longer value is refused, never cut";
+
+// The first earthquake announcing 7 points, of which it has 5: the header of the second (line 7) is
+// read as its sixth, in an earthquake processed or passed over alike.
+const std::string kFewerPoints =
+    "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its data point 6, "
+    "has the layout of an earthquake header (no decimal point in the columns of the coordinates, the date "
+    "1783-06-03 21:10 and a count of 5 data points)";
+
+// The first earthquake of magnitude 5.0, below a THRMAG of 6.0, and announcing `count` points.
+Edit lowMagnitude(std::string_view count) {
+  return [count = std::string(count)](Lines& in, std::string& cards, const fs::path&) {
+    put(in[0], 52, "  5.0");
+    put(in[0], 58, count);
+    cards += "THRMAG      6.0\n";
+  };
+}
 
 // The two earthquakes: five points each, 1781 and 1783.
 const test::InputEvent kFirst = test::fivePointEvent();
@@ -140,13 +160,18 @@ std::vector<InputCase> cases() {
                    "points that follow it (0 for none)",
                    " Input record error: line 7 of \"input.dat\":"),
        1},
-      {"count above the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    8"); }, 2,
-       recordError(
-           test::headerLine(kSecond),
-           "the earthquake of line 1 announces 8 data points, but this record, read as its data point "
-           "6, has the layout of an earthquake header: no decimal point in the columns of the "
-           "coordinates, the date 1783-06-03 21:10 and a count of 5 data points",
-           " Input record error: line 7 of \"input.dat\":"),
+      {"count above the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    7"); }, 2,
+       recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"count above the points before an earthquake of none",
+       [](Lines& in, std::string&, const fs::path&) {
+         put(in[0], 58, "    7");
+         put(in[kSecondHeader], 58, "    0");
+       },
+       2,
+       recordError(test::headerLine(kSecond).substr(0, 57) + "    0",
+                   kFewerPoints.substr(0, kFewerPoints.size() - 14) + "0 data points)",
+                   " Input record error: line 7 of \"input.dat\":"),
        0},
       // The rows of the earthquake whose count is too small stand: the record that shows it comes
       // after them.
@@ -162,7 +187,102 @@ std::vector<InputCase> cases() {
        recordError(" 43.120 13.080 NaN   Esc<ESC>[2J<BEL>",
                    "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
        1},
-      // 4. Card values beyond their columns.
+      // 4. A value that runs past its field: refused at its line, never read as another number.
+      {"latitude wider than its field", line(kPoint, " 43.12034 13.080 7.5  Beta"), 2,
+       recordError(
+           " 43.12034 13.080 7.5  Beta",
+           "longitude (columns 8-14, F7.3): \"34 13.0\": a blank between two of its characters, which a "
+           "number field would leave out (reading \"3413.0\"); the latitude before it (columns 1-7, "
+           "F7.3) may go on into its columns, as \"43.12034\": a FORMATI with wider fields reads it"),
+       1},
+      {"western longitude wider than its field", line(kPoint, " 43.120-113.080 7.5   Beta"), 2,
+       recordError(" 43.120-113.080 7.5   Beta",
+                   "longitude (columns 8-14, F7.3): \"-113.08\": the value goes on into column 15, which the "
+                   "format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
+       1},
+      {"intensity one column late", point(16, "   7.5"), 2,
+       recordError(
+           " 43.120 13.080    7.5Beta",
+           "intensity (columns 16-20, A5): \"7.\": the value goes on into column 21, which the format "
+           "skips (\"7.5\"): a FORMATI with wider fields reads it"),
+       1},
+      {"blank inside a count", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "  5 0"); }, 2,
+       recordError(test::headerLine(kFirst).substr(0, 57) + "  5 0",
+                   "data count (columns 58-62, I5): \"5 0\": a blank between two of its characters, which a "
+                   "number field would leave out (reading \"50\")",
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"magnitude wider than its field",
+       [](Lines& in, std::string&, const fs::path&) { put(in[6], 52, "  6.25"); }, 2,
+       recordError(test::headerLine(kSecond).substr(0, 51) + "  6.25    5",
+                   "magnitude (columns 52-56, F5.1): \"6.2\": the value goes on into column 57, which the "
+                   "format skips (\"6.25\"): a FORMATE with wider fields reads it",
+                   " Input record error: line 7 of \"input.dat\":"),
+       1},
+      // What formatted input allows reads as before.
+      {"implied decimal point", point(1, "  43125"), 0, {}, 2, "   43.1250   13.0800   7.5 Beta"},
+      {"packed fields filling them", point(1, " 43.120113.080"), 0, {}, 2, "   43.1200  113.0800   7.5 Beta"},
+      {"intensity filling its field", point(16, "10.50"), 0, {}, 2, "   43.1200   13.0800  10.5 Beta"},
+      {"a note in the columns a header skips",
+       [](Lines& in, std::string&, const fs::path&) { put(in[6], 17, "n.42"); },
+       0,
+       {},
+       2,
+       ""},
+      {"western longitude with a wide FORMATI",
+       [](Lines& in, std::string& cards, const fs::path&) {
+         for (std::size_t i = 0; i < in.size(); ++i) {
+           if (i != 0 && i != kSecondHeader) in[i].insert(7, " ");  // longitude in columns 8-15
+         }
+         in[kPoint] = " 43.120-113.080 7.5   Beta";
+         cards += "FORMATI   (f7.3,f8.3,1x,a5,1x,a20)\n";
+       },
+       0,
+       {},
+       2,
+       "   43.1200 -113.0800   7.5 Beta"},
+      // 5. An earthquake passed over swallows no other: its records get the check of a processed one.
+      {"passed over by THRMAG with a count above its points", lowMagnitude("    7"), 2,
+       recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"passed over by THRNINT with a count above its points",
+       [](Lines& in, std::string& cards, const fs::path&) {
+         put(in[0], 58, "    7");
+         cards += "THRNINT       8\n";
+       },
+       2,
+       recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"marked by NOMARE with a count above its points",
+       [](Lines& in, std::string& cards, const fs::path& folder) {
+         put(in[0], 58, "    7");
+         cards += "NOMARE\n";
+         test::writeFile(folder / "fort.44", "    1\n");
+       },
+       2,
+       recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"passed over by THRMAG with its count", lowMagnitude("    5"), 0, {}, 1, ""},
+      {"passed over by THRMAG with 2500 points",
+       [](Lines& in, std::string& cards, const fs::path& folder) {
+         lowMagnitude(" 2500")(in, cards, folder);
+         in.insert(in.begin() + 6, 2495, in[1]);
+       },
+       0,
+       {},
+       1,
+       ""},
+      {"count above 2500", [](Lines& in, std::string&, const fs::path&) { put(in[6], 58, " 2501"); }, 2,
+       recordError(test::headerLine(kSecond).substr(0, 57) + " 2501",
+                   "data count 2501 is above 2500, the most data points that one earthquake may have",
+                   " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"count of 10000 passed over by THRMAG", lowMagnitude("10000"), 2,
+       recordError(test::headerLine(kFirst).substr(0, 51) + "  5.0 10000",
+                   "data count 10000 is above 2500, the most data points that one earthquake may have",
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      // 6. Card values beyond their columns.
       {"OUTFOLDER of 195", card("OUTFOLDER " + std::string(190, 'f') + "12345"), 1,
        cardError("OUTFOLDER", beyond + "205" + kCut), 0},
       {"absolute OUTFOLDER of 200",
@@ -187,7 +307,7 @@ std::vector<InputCase> cases() {
       {"OUTPUT beyond its field", card("OUTPUT          12"), 1,
        cardError("OUTPUT", "the value stands in column 17, beyond the columns 11-15 that are read"), 0},
       {"OUTFOLDER of 190", card("OUTFOLDER " + std::string(190, 'f')), 0, {}, 2, ""},
-      // 5. Card values that cannot name a file.
+      // 7. Card values that cannot name a file.
       {"NUL in OUTFOLDER", card(std::string("OUTFOLDER OU\0T", 14)), 1,
        cardError("OUTFOLDER", "a NUL byte in column 13, which no file name and no value of a card can hold"),
        0},
@@ -260,6 +380,71 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
       EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
                               [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
                 1);
+    }
+  }
+}
+
+// Blank lines (blanks, TABs, CRs) before, between and after the earthquakes are passed over, however
+// many, and so is a byte-order mark at the start of the file: in a plain run, a STATREAD run and a
+// calibration run, the files that the run makes are those of the same file without them (but
+// outfull.dat, which names each blank line passed over).
+TEST(EventInputE2E, BlankLinesArePassedOverInEveryKindOfRun) {
+  using Layout = std::function<std::string(const Lines& input)>;
+  const auto joined = [](const Lines& lines, std::string_view end) {
+    std::string text;
+    for (const std::string& l : lines) text += l + std::string(end);
+    return text;
+  };
+  const std::vector<std::pair<const char*, Layout>> layouts = {
+      {"two at the end", [&](const Lines& in) { return joined(in, "\n") + "\n\n"; }},
+      {"two between",
+       [&](const Lines& in) {
+         Lines out = in;
+         out.insert(out.begin() + static_cast<std::ptrdiff_t>(kSecondHeader), 2, "");
+         return joined(out, "\n");
+       }},
+      {"two at the start", [&](const Lines& in) { return "\n\n" + joined(in, "\n"); }},
+      {"a line of blanks and TABs",
+       [&](const Lines& in) {
+         Lines out = in;
+         out.insert(out.begin() + static_cast<std::ptrdiff_t>(kSecondHeader), "   \t  \t ");
+         return joined(out, "\n") + "  \n";
+       }},
+      {"CRLF", [&](const Lines& in) { return joined(in, "\r\n") + "\r\n \r\n"; }},
+      {"byte-order mark", [&](const Lines& in) { return "\xEF\xBB\xBF" + joined(in, "\n"); }},
+  };
+  struct Kind {
+    const char* name;
+    std::string cards;
+    std::pair<std::string, std::string> made;  // a file that the run makes and a text it holds
+  };
+  const std::vector<Kind> kinds = {
+      {"plain", kInputCards, {"MATLAB/MATLAB_PQ.DAT", "Cagliese"}},
+      {"STATREAD", std::string(kInputCards) + "STATREAD\n", {"intensity_statistics.xls", "  7.5\t       2"}},
+      {"calibration", "OUTPUT    1\nCOMPCOEF      3\n", {"outparm.dat", "M-I0COEF"}},
+  };
+  const Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
+  const auto run = [](const std::string& cards, const std::string& text) {
+    test::ProcessRun r(cards, text);
+    const test::RunResult& result = r.runBinary();
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& file : r.files()) {
+      if (file == "outfull.dat" || file == "input.dat") continue;
+      files.emplace_back(file.string(), test::readFile(r.path(file.string())));
+    }
+    return files;
+  };
+  for (const auto& [kind, cards, made] : kinds) {
+    SCOPED_TRACE(kind);
+    const auto expected = run(cards, joined(input, "\n"));
+    // What the kind of run makes beside the tables: the statistics, the new cards.
+    EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&made = made](const auto& file) {
+      return file.first == made.first && file.second.find(made.second) != std::string::npos;
+    })) << made.first;
+    for (const auto& [layout, text] : layouts) {
+      SCOPED_TRACE(layout);
+      EXPECT_EQ(run(cards, text(input)), expected);
     }
   }
 }

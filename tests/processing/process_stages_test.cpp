@@ -1,6 +1,6 @@
 // Stages of the driver on a run context in a temporary folder: the NOMARE list and its marks, the
 // intensity classes of STATREAD, the end banner with the magnitude comparison, the record-error
-// exit while bootstrap samples run, and the header limits.
+// exit while bootstrap samples run, and an earthquake passed over.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,30 +125,48 @@ TEST_F(StageFixture, RecordErrorReachesOutfullDuringSamples) {
   EXPECT_EQ(outfull(), (Lines{"  Input record error: ", work.inputRecord, "  Anomalous End Program", ""}));
 }
 
-// More data points than an earthquake can hold: reported, read past, and the next header follows.
-TEST_F(StageFixture, EarthquakeBeyondTheDataPointLimitIsSkipped) {
-  test::InputEvent big = test::fivePointEvent();
-  big.announcedCount = 2501;
-  std::string input = test::headerLine(big) + "\n";
-  for (int i = 0; i < 2501; ++i) input += test::pointLine(big.points[0]) + "\n";
-  input += test::headerLine(test::fivePointEvent()) + "\n";
-  test::writeFile(f.path("input.dat"), input);
-  ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
-  f.run().unitWords.inputFile = kInputFileUnit;
-  std::string header;
-  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, header));  // the header, as the header read takes it
-  work.event.header.magnitude = big.magnitude;
-  work.event.header.dataCount = 2501;
-  work.event.eventId = 1;
-  work.pass.methodIndex = 0;
-  EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::endEvent);
-  EXPECT_EQ(work.progress.linesRead, 2501);
-  std::string next;
-  ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, next));
-  EXPECT_EQ(next, test::headerLine(test::fivePointEvent()));
-  const Lines out = outfull();
-  EXPECT_EQ(out, (Lines{"", " NINT > maximum     : 2501", "", " > 2500", "", " EVENT skipped      :    1",
-                        listDirected("STOP PROCESSING: ", 0, 7)}));
+// An earthquake passed over by a threshold: its records are read past without their values, but
+// one with the layout of a header ends the run there, so that it swallows no other earthquake; with
+// its true count the next header follows.
+TEST_F(StageFixture, EarthquakePassedOverSwallowsNoOtherEarthquake) {
+  for (const int announced : {5, 7}) {
+    SCOPED_TRACE(announced);
+    test::InputEvent low = test::fivePointEvent();
+    low.magnitude = 5.0;
+    low.announcedCount = announced;
+    test::InputEvent next = test::fivePointEvent();
+    next.year = 1783;
+    next.points[1].latitude = 0.0;  // a point left out is no header
+    test::writeFile(f.path("input.dat"), test::inputFileText({low, next}));
+    f.ctx().units.close(kInputFileUnit);
+    ASSERT_EQ(f.ctx().units.open(kInputFileUnit, "input.dat", OpenStatus::Old), 0);
+    f.run().unitWords.inputFile = kInputFileUnit;
+    f.run().magnitudeThreshold = 6.0;
+    work.setup.eventFormat.emplace(f.run().eventFormat.view());
+    work.setup.intensityFormat.emplace(f.run().intensityFormat.view());
+    std::string header;
+    ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, header));  // the header, as the header read takes it
+    work.progress.linesRead = 1;
+    work.lastEarthquake = {1, announced};
+    work.event.header.magnitude = low.magnitude;
+    work.event.header.dataCount = announced;
+    work.event.eventId = 1;
+    work.pass.methodIndex = 0;
+    if (announced == 5) {
+      EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::endEvent);
+      EXPECT_EQ(work.progress.linesRead, 6);
+      std::string line;
+      ASSERT_TRUE(f.ctx().units.readLine(kInputFileUnit, line));
+      EXPECT_EQ(line, test::headerLine(next));
+      continue;
+    }
+    EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::recordError);
+    EXPECT_EQ(work.inputRecordLine, 7);
+    EXPECT_EQ(work.inputRecordFault,
+              "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its data "
+              "point 6, has the layout of an earthquake header (no decimal point in the columns of the "
+              "coordinates, the date 1783-06-03 21:10 and a count of 5 data points)");
+  }
 }
 
 TEST(RestartCounters, SaturateInsteadOfOverflowing) {

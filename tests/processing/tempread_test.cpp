@@ -55,18 +55,19 @@ TEST(TextIntensityFormat, TheRewrittenFormatReadsTheFieldAsText) {
 }
 
 // The scan lists the earthquakes with data, asks once for every code (6.3 needs a confirmation,
-// "n" asks again) and shows the conversions.
+// "n" asks again) and shows the conversions. It reads the file as the processing does: a
+// byte-order mark and blank lines are passed over, no header of theirs counted.
 TEST(IntensityCodePrescan, AsksOnceForEachCodeAndConfirmsOddValues) {
   test::InputEvent event = test::fivePointEvent();
   event.points[1].name = "Beta";
-  std::string input = test::inputFileText({event});
+  std::string input = "\xEF\xBB\xBF" + test::inputFileText({event}) + "\n \t\r\n";
   // Intensity texts: 7.3 and F are codes, 6.5 a value; F appears twice.
   test::InputEvent other;
   other.year = 1800;
   other.locality = "Other";
   other.announcedCount = 3;
   input += test::headerLine(other) + "\n";
-  input += " 43.000 13.000 7.3   One\n 43.010 13.010 F     Two\n 43.020 13.020 F     Three\n";
+  input += " 43.000 13.000 7.3   One\n 43.010 13.010 F     Two\n 43.020 13.020 F     Three\n\n\n";
   test::RunFixture f("6.3\nn\n6.5\n7\n");
   setMainProgramDefaults(f.run(), f.folders());
   setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
