@@ -54,6 +54,8 @@ struct CardReader {
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
+  bool outputCardRefused = false;        // a card that places the output folder (PATHCD, OUTFOLDER,
+                                         // a threshold), or a line that could be one, was refused
 };
 
 enum class CardGate {

@@ -492,6 +492,40 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
   ctx.units.write(run.unitWords.outfull, Format("(1X,A/)"), " Input Cards: ");
 }
 
+namespace {
+
+// The cards that place the output folder: its base, its name and the tags of the thresholds.
+bool placesOutputFolder(const CardReader& reader) {
+  for (std::string_view keyword : {"OUTFOLDER", "PATHCD ", "THRNINT", "THRMAG", "THRDEP "}) {
+    if (matchesKeyword(reader, keyword)) return true;
+  }
+  return false;
+}
+
+// One line of pass 1 (an ordinary line that is not a comment).
+void passOneLine(RunContext& ctx, CardReader& reader) {
+  echoCardLine(ctx, reader);
+  checkKeywordColumns(reader);
+  if (reader.keywordColumnError) {
+    cardWarning(ctx, reader, "Unrecognized parameter card: ");
+    return;
+  }
+  ++reader.cardCount;
+  // The value of every card is checked here, before any folder is made; pass 2 passes over a
+  // card refused so.
+  const CardDefinition* card = cardOfLine(ctx, reader);
+  if (card != nullptr) {
+    const std::string fault = cardValueFault(reader, *card);
+    if (!fault.empty()) {
+      refuseCardValue(ctx, reader, keywordOf(*card), fault);
+      return;
+    }
+  }
+  dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
+}
+
+}  // namespace
+
 void readPassOne(RunContext& ctx, CardReader& reader) {
   reader.pass = 1;
   reader.lineNumber = 0;
@@ -502,24 +536,15 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
       if (kind != AdminLine::password) refuseAdministratorLine(ctx, reader, kind);
       continue;
     }
-    echoCardLine(ctx, reader);
-    checkKeywordColumns(reader);
-    if (reader.keywordColumnError) {
-      cardWarning(ctx, reader, "Unrecognized parameter card: ");
-      continue;
+    // A refused line that places the output folder, or whose keyword cannot be told, leaves the
+    // output folder unknown.
+    const int errorsBefore = ctx.params.Ierrmod;
+    ctx.params.Ierrmod = 0;
+    passOneLine(ctx, reader);
+    if (ctx.params.Ierrmod != 0 && (reader.keywordColumnError || placesOutputFolder(reader))) {
+      reader.outputCardRefused = true;
     }
-    ++reader.cardCount;
-    // The value of every card is checked here, before any folder is made; pass 2 passes over a
-    // card refused so.
-    const CardDefinition* card = cardOfLine(ctx, reader);
-    if (card != nullptr) {
-      const std::string fault = cardValueFault(reader, *card);
-      if (!fault.empty()) {
-        refuseCardValue(ctx, reader, keywordOf(*card), fault);
-        continue;
-      }
-    }
-    dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
+    if (errorsBefore != 0) ctx.params.Ierrmod = errorsBefore;
   }
 }
 

@@ -437,6 +437,44 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
        "(column 11)"},
       {"FORMATI   (2f7.3)\n",
        " FORMATI (line 2 of inpparm.dat): the format gives the intensity no field in the record"},
+      // Each item read with a descriptor of its kind: the default formats, wide fields, the
+      // intensity read as A, G for anything, and the layout of the Indonesian files.
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5)\nFORMATI   (2f7.3,1x,a5,1x,a20)\n", ""},
+      {"FORMATI   (2f8.3,1x,f5.1,1x,a20)\n", ""},
+      {"FORMATI   (2f10.4,1x,e10.3,1x,a20)\n", ""},
+      {"FORMATI   (2g7.3,1x,g5.1,1x,g20.0)\nFORMATE   (g5.0,5g2.0,15x,g20.0,1x,d5.1,1x,g5.0)\n", ""},
+      {"FORMATI   (2i7,1x,f5.1,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the latitude (columns 1-7, I7) with I, a descriptor of whole numbers, but the "
+             "latitude is a number with decimals (F, E, D or G)")},
+      {"FORMATI   (f7.3,a7,1x,f5.1,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the longitude (columns 8-14, A7) with A, a descriptor of text, but the "
+             "longitude is a number with decimals (F, E, D or G)")},
+      {"FORMATI   (2f7.3,1x,L5,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the intensity (columns 16-20, L5) with L, a descriptor of logical values, but "
+             "the intensity is a number with decimals (F, E, D, G or A)")},
+      {"FORMATI   (2f7.3,1x,f5.1,1x,i20)\n",
+       line2("FORMATI",
+             "the format reads the locality (columns 22-41, I20) with I, a descriptor of whole numbers, but "
+             "the locality is a text (A or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,i5,1x,i5)\n",
+       line2("FORMATE",
+             "the format reads the magnitude (columns 52-56, I5) with I, a descriptor of whole numbers, but "
+             "the magnitude is a number with decimals (F, E, D or G)")},
+      {"FORMATE   (f5.0,5i2,15x,a20,1x,f5.1,1x,i5)\n",
+       line2("FORMATE",
+             "the format reads the year (columns 1-5, F5.0) with F, a descriptor of numbers with decimals, but "
+             "the year is a whole number (I or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,a5)\n",
+       line2("FORMATE",
+             "the format reads the data count (columns 58-62, A5) with A, a descriptor of text, but the data "
+             "count is a whole number (I or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f5.1,2f8.3,i5)\n",
+       line2("FORMATE",
+             "the format reads the instrumental depth (columns 89-93, I5) with I, a descriptor of whole "
+             "numbers, but the instrumental depth is a number with decimals (F, E, D or G)")},
   };
   for (const Case& c : cases) {
     test::CardRun r(c.cards, CardMode::administrator);

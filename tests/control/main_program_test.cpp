@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -331,9 +332,10 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   ASSERT_GE(outfull.size(), 2U);
   EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()),
             (Lines{"  Ierrmod:            1", " errors in input Cards"}));
-  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
-  EXPECT_TRUE(fs::exists(tmp / "outsummary_new.dat"));  // opened before the stop
-  EXPECT_FALSE(fs::exists(tmp / "OUT_TEMP.DAT"));       // not yet
+  // No table is opened and no folder made: the working folder keeps what it held, with the
+  // narrative and the restart file.
+  EXPECT_EQ(test::entriesUnder(tmp.path()),
+            (std::set<std::string>{"RESTART.DAT", "inpparm.dat", "outfull.dat"}));
 }
 
 TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
