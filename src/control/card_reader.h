@@ -176,6 +176,10 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
   return false;
 }
 
+// Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
+// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over.
+bool readCardFileLine(RunContext& ctx, int number, std::string& line);
+
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
 // further line is copied after it as read, so that the copy reads back as the same card. A line

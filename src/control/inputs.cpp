@@ -29,7 +29,7 @@ bool isAdministratorLine(CardReader& reader, std::string_view line) {
 
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
-  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, reader.lineAsRead)) return false;
+  if (!readCardFileLine(ctx, reader.lineNumber + 1, reader.lineAsRead)) return false;
   ++reader.lineNumber;
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
@@ -71,7 +71,7 @@ void checkKeywordColumns(CardReader& reader) {
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text,
                  std::string_view why = {}) {
   ctx.console.list("WARNING !");
-  ctx.console.list(text, cardColumns(reader, 1, kKeywordColumns));
+  ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
   if (!why.empty()) ctx.console.list(why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
@@ -164,23 +164,30 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
                                        static_cast<std::size_t>(last - first + 1));
 }
 
+// A TAB of a card is shown by name in every report, as what stands in a column.
 void badValueReport(RunContext& ctx, const CardReader& reader) {
-  ctx.console.list("ICODE N.", reader.cardCount, cardColumns(reader, 1, kKeywordColumns), " CODE -",
-                   valueText(reader), "-");
+  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(cardColumns(reader, 1, kKeywordColumns)),
+                   " CODE -", tabsNamed(valueText(reader)), "-");
   ctx.params.Ierrmod = 1;
 }
 
 void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
   const FixedText<kCardLineLength> shown(line);
-  ctx.console.list("ICODE N.", reader.cardCount, shown.view().substr(0, kKeywordColumns), " CODE -",
-                   shown.view().substr(kKeywordColumns), "-");
+  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(shown.view().substr(0, kKeywordColumns)),
+                   " CODE -", tabsNamed(shown.view().substr(kKeywordColumns)), "-");
   ctx.params.Ierrmod = 1;
 }
 
+bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
+  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, line)) return false;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  return true;
+}
+
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  const int unit = ctx.params.unitWords.inpparm;
   do {
-    if (!ctx.units.readLine(unit, line)) return false;
+    if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
   } while (isAdministratorLine(reader, line));
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
@@ -460,7 +467,7 @@ void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view
     badValueReport(ctx, reader, line);
   }
   ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
-                   " of inpparm.dat): " + std::string(fault));
+                   " of inpparm.dat): " + tabsNamed(fault));
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {

@@ -108,18 +108,41 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
       "THRMAG    4.5\n"
       "COMPCOEF  abc\n"  // an unreadable value: the flag is set all the same
       "TEMPFILE\n"       // needs the administrator gate
-      "OUTPUT    2\n");
+      "OUTPUT    2\n"
+      "OUTPUT    3\tx\n");  // a TAB in a value, shown by name
   EXPECT_EQ(f.run().Ierrmod, 1);
   EXPECT_TRUE(f.run().computeMagCoefficients);
   const std::string console = f.consoleText();
-  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
   EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + paddedCard("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);
   // The tab line gets the unknown-card report of pass 2 as well.
-  EXPECT_NE(console.find(" unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" OUTPUT     CODE -3<TAB>x  "), std::string::npos);
+  EXPECT_EQ(console.find('\t'), std::string::npos);
+}
+
+// A UTF-8 byte-order mark that an editor put at the start of "inpparm.dat" is passed over: the first
+// card, or the administrator-password line, is read as written; the echo holds no mark.
+TEST(INPUTS, ByteOrderMarkAtTheStartOfTheCardFileIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  test::CardRun card(mark + "SELMAG     5.50\nOUTPUT    2\n");
+  EXPECT_EQ(card.run().Ierrmod, 0) << card.console();
+  EXPECT_DOUBLE_EQ(card.run().boxMagnitudeMin, 5.5);
+  EXPECT_EQ(test::joinLines(card.fileLines("outfull.dat")).find(mark), std::string::npos);
+  {
+    test::ScopedAdminSetting setting;
+    RunFixture password;
+    password.readCards(mark + std::string(test::ScopedAdminSetting::kPassword) + "\nTEMPFILE\n");
+    EXPECT_EQ(password.run().Ierrmod, 0) << password.consoleText();
+    EXPECT_TRUE(password.run().advancedMode);
+  }
+  // Elsewhere the bytes are no mark: a card error, as any character outside the keyword's.
+  test::CardRun later("OUTPUT    2\n" + mark + "SELMAG     5.50\n");
+  EXPECT_EQ(later.run().Ierrmod, 1);
 }
 
 // NaN, infinities and numbers beyond the range of a double are not numbers: in every numeric field
@@ -464,9 +487,10 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
              "the format reads the magnitude (columns 52-56, I5) with I, a descriptor of whole numbers, but "
              "the magnitude is a number with decimals (F, E, D or G)")},
       {"FORMATE   (f5.0,5i2,15x,a20,1x,f5.1,1x,i5)\n",
-       line2("FORMATE",
-             "the format reads the year (columns 1-5, F5.0) with F, a descriptor of numbers with decimals, but "
-             "the year is a whole number (I or G)")},
+       line2(
+           "FORMATE",
+           "the format reads the year (columns 1-5, F5.0) with F, a descriptor of numbers with decimals, but "
+           "the year is a whole number (I or G)")},
       {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,a5)\n",
        line2("FORMATE",
              "the format reads the data count (columns 58-62, A5) with A, a descriptor of text, but the data "

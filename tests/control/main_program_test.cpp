@@ -320,7 +320,7 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n Unrecognized parameter card: OUT\tPUT   \n"));
+  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n Unrecognized parameter card: OUT<TAB>PUT   \n"));
   EXPECT_TRUE(consoleHas(result.out,
                          " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                          "administrator-password line, so it is not shown): "));
