@@ -9,8 +9,10 @@
 //
 // Card tables, in the order pass 2 tries them after the pass-1 keywords: data, coefficients and
 // selection (dataCards), MapInfo and GMT outputs (mapCards), plot set-up and bootstrap
-// (plotCards), methods, output levels and switches (methodCards). A handler reads its values from
-// reader.cardLine and may read further lines of the card file itself (readFurtherLine).
+// (plotCards), methods, output levels and switches (methodCards). A card of numbers gives the
+// layout of its fields in its table entry: pass 1 checks that each value stands within its field
+// (cardValueFault) before any folder is made, and the handler reads the fields by the same layout
+// (readCardFields). A handler may read further lines of the card file itself (readFurtherLine).
 
 #include <array>
 #include <cstddef>
