@@ -9,8 +9,10 @@
 //
 // Card tables, in the order pass 2 tries them after the pass-1 keywords: data, coefficients and
 // selection (dataCards), MapInfo and GMT outputs (mapCards), plot set-up and bootstrap
-// (plotCards), methods, output levels and switches (methodCards). A handler reads its values from
-// reader.cardLine and may read further lines of the card file itself (readFurtherLine).
+// (plotCards), methods, output levels and switches (methodCards). A card of numbers gives the
+// layout of its fields in its table entry: pass 1 checks that each value stands within its field
+// (cardValueFault) before any folder is made, and the handler reads the fields by the same layout
+// (readCardFields). A handler may read further lines of the card file itself (readFurtherLine).
 
 #include <array>
 #include <cstddef>
@@ -28,30 +30,34 @@
 namespace quelt {
 
 struct RunContext;
+struct CardDefinition;
 
 inline constexpr int kCardLineLength = 200;
 inline constexpr int kKeywordColumns = 10;
 
 struct CardReader {
-  FixedText<kCardLineLength> cardLine;  // the current line, columns 1-10 upper-cased
-  std::string lineAsRead;               // the current line as read (for the echo and the copy)
-  AdminLineCheck adminCheck;            // the administrator setting (disabled when there is none)
-  std::string advancedOffReason;        // why the advanced cards are off (empty when they are on)
-  int lineNumber = 0;                   // line of the card file last read in the current pass
-  int cardCount = 0;                    // card lines counted by both passes
-  bool keywordColumnError = false;      // the keyword columns of the current line are not valid
-  FolderText previousOutputFolder;      // output folder before the last OUTFOLDER card
-  FolderText startBasePath;             // the base path and the output folder as they stood when
-  FolderText startOutputFolder;         // the card reading began (where "outfull.dat" is open)
-  bool basePathGiven = false;           // a PATHCD card was read (or an absolute OUTFOLDER)
-  bool outputFolderGiven = false;       // an OUTFOLDER card was read
-  int magCalibrationCount = 0;          // the COMPCOEF value
-  int pass = 1;                         // 1 or 2
-  int copiedLines = 0;                  // lines of the current card in the card copy (its line and
-                                        // the further lines its handler read)
-  int bootstrapSelectionMax = 0;        // the EVENTSB% maximum of the last BSELECTIONB% line
-  bool changesFiles = true;             // false: the cards are read for their values alone (no
-                                        // folder made, no move, no card copy; readCardsOnly)
+  FixedText<kCardLineLength> cardLine;   // the current line, columns 1-10 upper-cased
+  std::string lineAsRead;                // the current line as read (for the echo and the copy)
+  AdminLineCheck adminCheck;             // the administrator setting (disabled when there is none)
+  std::string advancedOffReason;         // why the advanced cards are off (empty when they are on)
+  int lineNumber = 0;                    // line of the card file last read in the current pass
+  int cardCount = 0;                     // card lines counted by both passes
+  bool keywordColumnError = false;       // the keyword columns of the current line are not valid
+  FolderText previousOutputFolder;       // output folder before the last OUTFOLDER card
+  FolderText startBasePath;              // the base path and the output folder as they stood when
+  FolderText startOutputFolder;          // the card reading began (where "outfull.dat" is open)
+  bool basePathGiven = false;            // a PATHCD card was read (or an absolute OUTFOLDER)
+  bool outputFolderGiven = false;        // an OUTFOLDER card was read
+  int magCalibrationCount = 0;           // the COMPCOEF value
+  int pass = 1;                          // 1 or 2
+  int copiedLines = 0;                   // lines of the current card in the card copy (its line and
+                                         // the further lines its handler read)
+  int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
+  bool changesFiles = true;              // false: the cards are read for their values alone (no
+                                         // folder made, no move, no card copy; readCardsOnly)
+  const CardDefinition* card = nullptr;  // the card whose handler runs
+  bool outputCardRefused = false;        // a card that places the output folder (PATHCD, OUTFOLDER,
+                                         // a threshold), or a line that could be one, was refused
 };
 
 enum class CardGate {
@@ -78,10 +84,15 @@ struct CardDefinition {
   CardGate gate;
   CardHandler handle;
   CardValue value = CardValue::none;
-  int lastColumn = 0;  // fields: the last column the card reads
-  // fields whose last column depends on the line (METHODS: the count; BTSTRP: its form): the last
-  // column for the current line, in place of lastColumn
-  int (*lastColumnOf)(const CardReader&) = nullptr;
+  // fields: their layout from column 11, by which the handler reads them ("(2F10.3)": columns
+  // 11-20 and 21-30)
+  std::string_view layout = {};
+  // fields whose layout depends on the line (METHODS: the count; BTSTRP: its form): the layout for
+  // the current line, in place of `layout`
+  std::string_view (*layoutOf)(const CardReader&) = nullptr;
+  // fields: numbers after the last field belong to the card as the program writes it (ATTLCOE with
+  // the errors of the calibration) and are not refused
+  bool numbersAfterFields = false;
 };
 
 std::span<const CardDefinition> passOneCards();
@@ -98,15 +109,28 @@ bool gateOpen(const RunContext& ctx, CardGate gate);
 // The card that takes the current line: a pass-1 card whose gate is open, or else the first card of
 // pass 2 whose gate is open; nullptr for a line that no card takes.
 const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader);
+// The layout of the fields of `card` on the current line.
+std::string_view cardLayout(const CardReader& reader, const CardDefinition& card);
+
+// Why the fields of `line`, laid out by `layout` from column `firstColumn`, cannot be taken as
+// written; empty when they can. Each value stands within its field: a number field with a blank
+// between two of its characters, a value written across the border of two fields (a value that
+// fills its field exactly stands within it), a number that runs from its field into columns that
+// are not read, a value that runs on past the last field, anything beyond the fields when they are
+// all blank, and a number after the last field (unless `numbersAfter`) are refused; text after the
+// fields that is not a number is a note. The reason names the columns and the text.
+std::string fieldLayoutFault(std::string_view line, std::string_view layout, int firstColumn,
+                             bool numbersAfter = false);
+
 // Why the value of the card on the current line cannot be taken as written; empty when it can. A
-// value is refused when it reaches beyond the columns that the card reads: a text beyond column
-// 200 (it would be cut), a number that runs on past the last column of the card's fields or stands
-// wholly beyond them; when it holds a NUL byte (no file name and no text of the program can hold
-// one); when a file name is blank; and when a FORMATE or FORMATI format cannot read the records.
+// value is refused when its fields are not written as fieldLayoutFault takes them, when a text
+// reaches beyond column 200 (it would be cut), when it holds a NUL byte (no file name and no text
+// of the program can hold one), when a file name is blank, and when a FORMATE or FORMATI format
+// cannot read the records.
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card);
 // The same for a further line that a handler reads (MAGCOEF rows, selection dates), whose fields
-// end in column `lastColumn`: a value that runs on past it.
-std::string furtherLineFault(std::string_view line, int lastColumn);
+// are laid out by `layout` from column 1.
+std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
 // the card's line), then one console line that names `what` (the card, or its further line), the
 // line of "inpparm.dat" last read and the reason.
@@ -144,6 +168,20 @@ bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view 
   return false;
 }
 
+// Reads the fields of the card whose handler runs, by the layout of its definition, from column 11
+// into `items`; on a field that cannot be read gives the bad-value report and returns false.
+template <class... T>
+bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
+  const Format format(cardLayout(reader, *reader.card));
+  if (readRecord(format, valueText(reader), items...) != ReadStatus::error) return true;
+  badValueReport(ctx, reader);
+  return false;
+}
+
+// Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
+// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over.
+bool readCardFileLine(RunContext& ctx, int number, std::string& line);
+
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
 // further line is copied after it as read, so that the copy reads back as the same card. A line
@@ -159,7 +197,7 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 // and minute in 52-53, 55-56, 58-59, 61-62. The entry is preset to year 9999 and zeros first;
 // false when a field cannot be read.
 bool readSelectionDate(std::string_view line, EventDate& date);
-inline constexpr int kSelectionDateLastColumn = 62;
+inline constexpr std::string_view kSelectionDateLayout = "(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)";
 
 // The decimal digits of a switch number (MAPINFO, GMT, BMAPINFO, BGMT), highest place first:
 // digit k is the quotient by 10^(Count-k) after the higher digits are taken off (truncation toward

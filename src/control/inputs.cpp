@@ -1,7 +1,10 @@
 #include "control/inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
@@ -26,7 +29,7 @@ bool isAdministratorLine(CardReader& reader, std::string_view line) {
 
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
-  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, reader.lineAsRead)) return false;
+  if (!readCardFileLine(ctx, reader.lineNumber + 1, reader.lineAsRead)) return false;
   ++reader.lineNumber;
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
@@ -68,7 +71,7 @@ void checkKeywordColumns(CardReader& reader) {
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text,
                  std::string_view why = {}) {
   ctx.console.list("WARNING !");
-  ctx.console.list(text, cardColumns(reader, 1, kKeywordColumns));
+  ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
   if (!why.empty()) ctx.console.list(why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
@@ -78,6 +81,7 @@ void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view tex
 bool dispatch(RunContext& ctx, CardReader& reader, std::span<const CardDefinition> cards) {
   for (const CardDefinition& card : cards) {
     if (!matchesKeyword(reader, card.keyword) || !gateOpen(ctx, card.gate)) continue;
+    reader.card = &card;
     card.handle(ctx, reader);
     return true;
   }
@@ -160,23 +164,30 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
                                        static_cast<std::size_t>(last - first + 1));
 }
 
+// A TAB of a card is shown by name in every report, as what stands in a column.
 void badValueReport(RunContext& ctx, const CardReader& reader) {
-  ctx.console.list("ICODE N.", reader.cardCount, cardColumns(reader, 1, kKeywordColumns), " CODE -",
-                   valueText(reader), "-");
+  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(cardColumns(reader, 1, kKeywordColumns)),
+                   " CODE -", tabsNamed(valueText(reader)), "-");
   ctx.params.Ierrmod = 1;
 }
 
 void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
   const FixedText<kCardLineLength> shown(line);
-  ctx.console.list("ICODE N.", reader.cardCount, shown.view().substr(0, kKeywordColumns), " CODE -",
-                   shown.view().substr(kKeywordColumns), "-");
+  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(shown.view().substr(0, kKeywordColumns)),
+                   " CODE -", tabsNamed(shown.view().substr(kKeywordColumns)), "-");
   ctx.params.Ierrmod = 1;
 }
 
+bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
+  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, line)) return false;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  return true;
+}
+
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  const int unit = ctx.params.unitWords.inpparm;
   do {
-    if (!ctx.units.readLine(unit, line)) return false;
+    if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
   } while (isAdministratorLine(reader, line));
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
@@ -251,28 +262,171 @@ std::string keywordOf(const CardDefinition& card) {
   return std::string(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
 }
 
-// A number that runs on past the last column of its fields (its last character would be left out)
-// or stands wholly beyond them (the fields would read blank, as zero): the reason, empty when the
-// line has neither. `first` and `last` are the columns (from 1) that the fields take.
-std::string beyondFields(std::string_view line, int first, int last) {
-  const auto end = static_cast<std::size_t>(last);
-  const std::size_t after = line.find_first_not_of(' ', end);
-  if (after == std::string_view::npos) return {};
-  const std::string columns = " columns " + std::to_string(first) + "-" + std::to_string(last);
-  if (after == end && line[end - 1] != ' ') {
-    return "the value in column " + std::to_string(last) + " runs on into column " +
-           std::to_string(last + 1) + ", beyond the" + columns + " that are read";
+// A field of a layout: its columns in the line (from 1) and whether it holds a number.
+struct LayoutField {
+  int first = 0;
+  int last = 0;
+  bool number = false;
+};
+
+// The fields of one pass through `layout`, placed from column `firstColumn`: a blank record read
+// into enough numbers gives each data descriptor its columns.
+std::vector<LayoutField> layoutFields(std::string_view layout, int firstColumn) {
+  const Format format(layout);
+  std::array<double, 64> items{};
+  ReadTrace trace;
+  readRecordTraced(format, std::string_view(), trace, items);
+  std::vector<LayoutField> fields;
+  for (const ReadField& field : trace.fields) {
+    if (field.record != 0 || field.width <= 0) continue;
+    const int first = firstColumn + field.firstColumn - 1;
+    fields.push_back({first, first + field.width - 1, field.descriptor != 'A' && field.descriptor != 'L'});
   }
-  const auto begin = static_cast<std::size_t>(first - 1);
-  const std::string_view fields = begin < end ? line.substr(begin, end - begin) : std::string_view();
-  if (fields.find_first_not_of(' ') == std::string_view::npos) {
-    return "the value stands in column " + std::to_string(after + 1) + ", beyond the" + columns +
-           " that are read";
+  return fields;
+}
+
+// Column `column` (from 1) of the line; a blank beyond its end.
+char columnOf(std::string_view line, int column) {
+  const auto index = static_cast<std::size_t>(column - 1);
+  return column >= 1 && index < line.size() ? line[index] : ' ';
+}
+
+bool digitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
+// A word that a number field would take for a number: a digit first, or a sign or a point before one.
+bool beginsLikeNumber(std::string_view word) {
+  std::size_t i = 0;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+  if (i < word.size() && word[i] == '.') ++i;
+  return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
+std::string columnRange(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+}
+
+std::string columnsText(int first, int last) {
+  return (first == last ? "column " : "columns ") + columnRange(first, last);
+}
+
+// The text of columns first..last, as a message shows it: "4.55" (columns 14-17).
+std::string quoted(std::string_view line, int first, int last) {
+  std::string text;
+  for (int column = first; column <= last; ++column) text += columnOf(line, column);
+  return "\"" + text + "\" (" + columnsText(first, last) + ")";
+}
+
+// The run of characters without a blank that holds columns `left` and `left` + 1: its first and
+// last column, never before `floor`.
+std::pair<int, int> runAcross(std::string_view line, int left, int floor) {
+  int first = left;
+  while (first > floor && columnOf(line, first - 1) != ' ') --first;
+  int last = left + 1;
+  while (columnOf(line, last + 1) != ' ') ++last;
+  return {first, last};
+}
+
+std::string readSpan(int first, int last) {
+  return first == last ? "the column " + columnRange(first, last) + " that is read"
+                       : "the columns " + columnRange(first, last) + " that are read";
+}
+
+bool fullField(std::string_view line, const LayoutField& field) {
+  for (int column = field.first; column <= field.last; ++column) {
+    if (columnOf(line, column) == ' ') return false;
+  }
+  return true;
+}
+
+// A number field with a blank between two of its characters.
+std::string blankInsideFault(std::string_view line, const LayoutField& field) {
+  int first = field.first;
+  while (first <= field.last && columnOf(line, first) == ' ') ++first;
+  int last = field.last;
+  while (last >= first && columnOf(line, last) == ' ') --last;
+  for (int column = first; column < last; ++column) {
+    if (columnOf(line, column) == ' ') {
+      return "the value " + quoted(line, first, last) + " has a blank between two of its characters";
+    }
   }
   return {};
 }
 
 }  // namespace
+
+std::string_view cardLayout(const CardReader& reader, const CardDefinition& card) {
+  return card.layoutOf != nullptr ? card.layoutOf(reader) : card.layout;
+}
+
+std::string fieldLayoutFault(std::string_view line, std::string_view layout, int firstColumn,
+                             bool numbersAfter) {
+  const std::vector<LayoutField> fields = layoutFields(layout, firstColumn);
+  if (fields.empty()) return {};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const LayoutField& field = fields[i];
+    if (field.number) {
+      if (std::string fault = blankInsideFault(line, field); !fault.empty()) return fault;
+    }
+    // A number begun in the columns not read before its field.
+    const bool skippedBefore = i == 0 ? field.first > firstColumn : fields[i - 1].last + 1 < field.first;
+    if (field.number && skippedBefore && digitOrPoint(columnOf(line, field.first - 1)) &&
+        digitOrPoint(columnOf(line, field.first))) {
+      const auto [first, last] = runAcross(line, field.first - 1, firstColumn);
+      return "the value " + quoted(line, first, last) + " runs across the border of the field of " +
+             columnsText(field.first, field.last) + " into " + columnsText(first, field.first - 1) +
+             ", which is not read";
+    }
+    if (i + 1 == fields.size()) break;
+    const LayoutField& next = fields[i + 1];
+    const char end = columnOf(line, field.last);
+    const char after = columnOf(line, field.last + 1);
+    if (next.first == field.last + 1) {
+      // Two fields side by side: a value that fills one of them exactly stands within it.
+      const bool across =
+          field.number && next.number
+              ? end != ' ' && after != ' ' && !fullField(line, field) && !fullField(line, next)
+              : (field.number || next.number) && digitOrPoint(end) && digitOrPoint(after);
+      if (across) {
+        const auto [first, last] = runAcross(line, field.last, firstColumn);
+        return "the value " + quoted(line, first, last) +
+               " runs across the border between the fields of columns " +
+               columnRange(field.first, field.last) + " and " + columnRange(next.first, next.last);
+      }
+    } else if (field.number && digitOrPoint(end) && digitOrPoint(after)) {
+      // A number that runs on into the columns before the next field.
+      const auto [first, last] = runAcross(line, field.last, firstColumn);
+      return "the value " + quoted(line, first, last) + " runs across the border of the field of " +
+             columnsText(field.first, field.last) + " into " +
+             columnsText(field.last + 1, std::min(last, next.first - 1)) + ", which is not read";
+    }
+  }
+
+  // After the last field.
+  const int lastColumn = fields.back().last;
+  const std::string span = readSpan(firstColumn, lastColumn);
+  if (columnOf(line, lastColumn) != ' ' && columnOf(line, lastColumn + 1) != ' ') {
+    const auto [first, last] = runAcross(line, lastColumn, firstColumn);
+    return "the value " + quoted(line, first, last) + " runs on beyond " + span;
+  }
+  const auto from = static_cast<std::size_t>(lastColumn);
+  const std::size_t word = from < line.size() ? line.find_first_not_of(' ', from) : std::string_view::npos;
+  if (word == std::string_view::npos) return {};
+  std::size_t wordEnd = line.find(' ', word);
+  if (wordEnd == std::string_view::npos) wordEnd = line.size();
+  const int wordFirst = static_cast<int>(word) + 1;
+  const int wordLast = static_cast<int>(wordEnd);
+  bool fieldsBlank = true;
+  for (const LayoutField& field : fields) {
+    for (int column = field.first; column <= field.last && fieldsBlank; ++column) {
+      fieldsBlank = columnOf(line, column) == ' ';
+    }
+  }
+  if (fieldsBlank) return "the value " + quoted(line, wordFirst, wordLast) + " stands beyond " + span;
+  if (!numbersAfter && beginsLikeNumber(line.substr(word, wordEnd - word))) {
+    return "the number " + quoted(line, wordFirst, wordLast) + " stands beyond " + span;
+  }
+  return {};
+}
 
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card) {
   if (card.value == CardValue::none) return {};
@@ -283,8 +437,7 @@ std::string cardValueFault(const CardReader& reader, const CardDefinition& card)
            ", which no file name and no value of a card can hold";
   }
   if (card.value == CardValue::fields) {
-    const int last = card.lastColumnOf != nullptr ? card.lastColumnOf(reader) : card.lastColumn;
-    return beyondFields(line, kKeywordColumns + 1, last);
+    return fieldLayoutFault(line, cardLayout(reader, card), kKeywordColumns + 1, card.numbersAfterFields);
   }
   const std::size_t end = line.find_last_not_of(' ');
   if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
@@ -302,12 +455,8 @@ std::string cardValueFault(const CardReader& reader, const CardDefinition& card)
   return {};
 }
 
-std::string furtherLineFault(std::string_view line, int lastColumn) {
-  const auto end = static_cast<std::size_t>(lastColumn);
-  if (line.size() <= end || line[end] == ' ' || line[end - 1] == ' ') return {};
-  return "the value in column " + std::to_string(lastColumn) + " runs on into column " +
-         std::to_string(lastColumn + 1) + ", beyond the columns 1-" + std::to_string(lastColumn) +
-         " that are read";
+std::string furtherLineFault(std::string_view line, std::string_view layout) {
+  return fieldLayoutFault(line, layout, 1);
 }
 
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
@@ -318,7 +467,7 @@ void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view
     badValueReport(ctx, reader, line);
   }
   ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
-                   " of inpparm.dat): " + std::string(fault));
+                   " of inpparm.dat): " + tabsNamed(fault));
 }
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
@@ -350,6 +499,40 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
   ctx.units.write(run.unitWords.outfull, Format("(1X,A/)"), " Input Cards: ");
 }
 
+namespace {
+
+// The cards that place the output folder: its base, its name and the tags of the thresholds.
+bool placesOutputFolder(const CardReader& reader) {
+  for (std::string_view keyword : {"OUTFOLDER", "PATHCD ", "THRNINT", "THRMAG", "THRDEP "}) {
+    if (matchesKeyword(reader, keyword)) return true;
+  }
+  return false;
+}
+
+// One line of pass 1 (an ordinary line that is not a comment).
+void passOneLine(RunContext& ctx, CardReader& reader) {
+  echoCardLine(ctx, reader);
+  checkKeywordColumns(reader);
+  if (reader.keywordColumnError) {
+    cardWarning(ctx, reader, "Unrecognized parameter card: ");
+    return;
+  }
+  ++reader.cardCount;
+  // The value of every card is checked here, before any folder is made; pass 2 passes over a
+  // card refused so.
+  const CardDefinition* card = cardOfLine(ctx, reader);
+  if (card != nullptr) {
+    const std::string fault = cardValueFault(reader, *card);
+    if (!fault.empty()) {
+      refuseCardValue(ctx, reader, keywordOf(*card), fault);
+      return;
+    }
+  }
+  dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
+}
+
+}  // namespace
+
 void readPassOne(RunContext& ctx, CardReader& reader) {
   reader.pass = 1;
   reader.lineNumber = 0;
@@ -360,24 +543,15 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
       if (kind != AdminLine::password) refuseAdministratorLine(ctx, reader, kind);
       continue;
     }
-    echoCardLine(ctx, reader);
-    checkKeywordColumns(reader);
-    if (reader.keywordColumnError) {
-      cardWarning(ctx, reader, "Unrecognized parameter card: ");
-      continue;
+    // A refused line that places the output folder, or whose keyword cannot be told, leaves the
+    // output folder unknown.
+    const int errorsBefore = ctx.params.Ierrmod;
+    ctx.params.Ierrmod = 0;
+    passOneLine(ctx, reader);
+    if (ctx.params.Ierrmod != 0 && (reader.keywordColumnError || placesOutputFolder(reader))) {
+      reader.outputCardRefused = true;
     }
-    ++reader.cardCount;
-    // The value of every card is checked here, before any folder is made; pass 2 passes over a
-    // card refused so.
-    const CardDefinition* card = cardOfLine(ctx, reader);
-    if (card != nullptr) {
-      const std::string fault = cardValueFault(reader, *card);
-      if (!fault.empty()) {
-        refuseCardValue(ctx, reader, keywordOf(*card), fault);
-        continue;
-      }
-    }
-    dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
+    if (errorsBefore != 0) ctx.params.Ierrmod = errorsBefore;
   }
 }
 

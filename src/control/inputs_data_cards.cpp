@@ -13,7 +13,13 @@ namespace quelt {
 namespace {
 
 constexpr int kMaxMagCoefRows = kMagClassRows - 1;  // one row more is set after the last
+// A row of MAGCOEF: class intensity, a, b, c (4F15.0), standard deviation and weight (F8.0 each)
+// and an integer (I4), 80 columns.
+constexpr std::string_view kMagCoefRowLayout = "(4F15.0,2F8.0,I4)";
+constexpr std::string_view kMagCoefRowCoefficients = "(4F15.0)";
 constexpr int kMagCoefRowColumns = 80;
+// A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
+constexpr std::string_view kCoefficientPair = "(2F10.3)";
 
 // INT of a card real that is stored as an integer, kept inside the integer range.
 int truncateToInt(double value) {
@@ -39,7 +45,7 @@ void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityForm
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int rows = 0;
-  if (!readCardValues<"(I5)">(ctx, reader, cardColumns(reader, 11, 15), rows)) return;
+  if (!readCardFields(ctx, reader, rows)) return;
   if (rows < 1 || rows > kMaxMagCoefRows) {
     badValueReport(ctx, reader);
     return;
@@ -47,7 +53,7 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
   run.magClassCount = rows;
   run.magTableFromCards = true;
 
-  const Format coefficients("(4F15.0)");
+  const Format coefficients(kMagCoefRowCoefficients);
   const Format realField("(F8.0)");
   const Format integerField("(I4)");
   std::string line;
@@ -58,7 +64,7 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
       complete = false;
       break;
     }
-    const std::string beyond = furtherLineFault(line, kMagCoefRowColumns);
+    const std::string beyond = furtherLineFault(line, kMagCoefRowLayout);
     if (!beyond.empty()) {
       refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), beyond);
       complete = false;
@@ -95,7 +101,7 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
 // NMINXEPIM0: the smallest number of points of the highest-intensity class for method 0.
 void nminxepim0Card(RunContext& ctx, CardReader& reader) {
   int value = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), value)) ctx.params.minPointsI0 = value;
+  if (readCardFields(ctx, reader, value)) ctx.params.minPointsI0 = value;
 }
 
 // MUSSONDEP: the depth from isoseismal radii; a coefficient above zero replaces the current one.
@@ -104,7 +110,7 @@ void mussondepCard(RunContext& ctx, CardReader& reader) {
   run.mussonDepth = true;
   double first = 0.0;
   double second = 0.0;
-  if (!readCardValues<"(2F10.0)">(ctx, reader, valueText(reader), first, second)) return;
+  if (!readCardFields(ctx, reader, first, second)) return;
   if (first > 0.0) run.mussonCoef1 = first;
   if (second > 0.0) run.mussonCoef2 = second;
 }
@@ -113,7 +119,7 @@ void mussondepCard(RunContext& ctx, CardReader& reader) {
 void reldepCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   std::array<double, 6> p{};
-  if (!readCardValues<"(6F10.0)">(ctx, reader, valueText(reader), p[0], p[1], p[2], p[3], p[4], p[5])) return;
+  if (!readCardFields(ctx, reader, p[0], p[1], p[2], p[3], p[4], p[5])) return;
   run.relDepMinDistance = p[0];
   run.relDepMaxDistance = p[1] == 0.0 ? 50.0 : p[1];
   run.relDepMinPoints = truncateToInt(p[2]) == 0 ? 10 : truncateToInt(p[2]);
@@ -131,7 +137,7 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int count = 0;
   int maximum = 0;
-  if (!readCardValues<"(2I5)">(ctx, reader, cardColumns(reader, 13, 22), count, maximum)) return;
+  if (!readCardFields(ctx, reader, count, maximum)) return;
   if (count > kMaxSelectedEvents) {
     badValueReport(ctx, reader);
     return;
@@ -149,7 +155,7 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
+    const std::string beyond = furtherLineFault(line, kSelectionDateLayout);
     if (!beyond.empty()) {
       refuseCardValue(ctx, reader, "FSELECTIONF date line", beyond, line);
       return;
@@ -167,8 +173,7 @@ void azvarCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   run.azimuthVariant = true;
   double value = 0.0;
-  if (readCardValues<"(F10.0)">(ctx, reader, cardColumns(reader, 11, 20), value))
-    run.azimuthVariantValue = value;
+  if (readCardFields(ctx, reader, value)) run.azimuthVariantValue = value;
 }
 
 // TEMPREAD: the option letter of column 11, case kept.
@@ -186,9 +191,9 @@ void polyCard(RunContext& ctx, CardReader& reader) {
       NAMENI(zones.zoneFileName.view(), static_cast<int>(zones.zoneFileName.size()), ' ');
 }
 
-// A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
+// A coefficient pair (kCoefficientPair).
 void readPair(RunContext& ctx, const CardReader& reader, double& a, double& b) {
-  readCardValues<"(2F10.3)">(ctx, reader, valueText(reader), a, b);
+  readCardFields(ctx, reader, a, b);
 }
 
 void cramcoefCard(RunContext& ctx, CardReader& reader) {
@@ -223,8 +228,7 @@ void widcoefCard(RunContext& ctx, CardReader& reader) {
 // replaced by 0.0 and 12.0 after the console messages and a pause.
 void intrangeCard(RunContext& ctx, CardReader& reader) {
   std::array<double, 2>& range = ctx.params.intensityRange;
-  if (!readCardValues<"(2F10.0)">(ctx, reader, valueText(reader), range[kIntensityMin], range[kIntensityMax]))
-    return;
+  if (!readCardFields(ctx, reader, range[kIntensityMin], range[kIntensityMax])) return;
   const double low = range[kIntensityMin];
   const double high = range[kIntensityMax];
   if (low < high && high > 0.0 && high <= 12.0 && low > 0.0 && low <= 12.0) return;
@@ -238,10 +242,10 @@ void intrangeCard(RunContext& ctx, CardReader& reader) {
 constexpr std::array kDataCards = {
     CardDefinition{"FORMATE", CardGate::none, formateCard, CardValue::eventFormat},
     CardDefinition{"FORMATI", CardGate::none, formatiCard, CardValue::pointFormat},
-    CardDefinition{"MAGCOEF", CardGate::none, magcoefCard, CardValue::fields, 15},
-    CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card, CardValue::fields, 15},
-    CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard, CardValue::fields, 30},
-    CardDefinition{"RELDEP", CardGate::none, reldepCard, CardValue::fields, 70},
+    CardDefinition{"MAGCOEF", CardGate::none, magcoefCard, CardValue::fields, "(I5)"},
+    CardDefinition{"NMINXEPIM0", CardGate::none, nminxepim0Card, CardValue::fields, "(I5)"},
+    CardDefinition{"MUSSONDEP", CardGate::none, mussondepCard, CardValue::fields, "(2F10.0)"},
+    CardDefinition{"RELDEP", CardGate::none, reldepCard, CardValue::fields, "(6F10.0)"},
     CardDefinition{"PQMDPS", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.pqOption = true; }},
     CardDefinition{"MATLAB", CardGate::none,
@@ -252,7 +256,7 @@ constexpr std::array kDataCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.tempFileOption = true; }},
     CardDefinition{"EXCLVOLC", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.excludeVolcanic = true; }},
-    CardDefinition{"FSELECTIONF", CardGate::advanced, fselectionfCard, CardValue::fields, 22},
+    CardDefinition{"FSELECTIONF", CardGate::advanced, fselectionfCard, CardValue::fields, "(2X,2I5)"},
     CardDefinition{"RESUMEF", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.resumeSwitches[kResumeF] = true; }},
     CardDefinition{"RESUMEC", CardGate::advanced,
@@ -268,20 +272,20 @@ constexpr std::array kDataCards = {
     CardDefinition{"HEAD", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.catalogueOptions[kCatalogueHead] = true; }},
     CardDefinition{"AZVAR ", CardGate::advanced, azvarCard, CardValue::fields,
-                   20},  // the blank is part of the keyword
-    CardDefinition{"TEMPREAD", CardGate::advanced, tempreadCard, CardValue::fields, 11},
+                   "(F10.0)"},  // the blank is part of the keyword
+    CardDefinition{"TEMPREAD", CardGate::advanced, tempreadCard, CardValue::fields, "(A1)"},
     CardDefinition{"NOMARE", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.folders.nomareOption = true; }},
     CardDefinition{"POLY", CardGate::advanced, polyCard, CardValue::fileName},
-    CardDefinition{"CRAMCOEF", CardGate::none, cramcoefCard, CardValue::fields, 30},
-    CardDefinition{"M-I0COEF", CardGate::none, mI0coefCard, CardValue::fields, 30},
-    CardDefinition{"M-IECATT", CardGate::none, mIecattCard, CardValue::fields, 30},
-    CardDefinition{"M-I0CATT", CardGate::none, mIecattCard, CardValue::fields, 30},
-    CardDefinition{"LENGCOEF", CardGate::none, lengcoefCard, CardValue::fields, 30},
-    CardDefinition{"WIDCOEF", CardGate::none, widcoefCard, CardValue::fields, 30},
+    CardDefinition{"CRAMCOEF", CardGate::none, cramcoefCard, CardValue::fields, kCoefficientPair},
+    CardDefinition{"M-I0COEF", CardGate::none, mI0coefCard, CardValue::fields, kCoefficientPair},
+    CardDefinition{"M-IECATT", CardGate::none, mIecattCard, CardValue::fields, kCoefficientPair},
+    CardDefinition{"M-I0CATT", CardGate::none, mIecattCard, CardValue::fields, kCoefficientPair},
+    CardDefinition{"LENGCOEF", CardGate::none, lengcoefCard, CardValue::fields, kCoefficientPair},
+    CardDefinition{"WIDCOEF", CardGate::none, widcoefCard, CardValue::fields, kCoefficientPair},
     CardDefinition{"USEMAG", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.useEventMagnitude = true; }},
-    CardDefinition{"INTRANGE", CardGate::advanced, intrangeCard, CardValue::fields, 30},
+    CardDefinition{"INTRANGE", CardGate::advanced, intrangeCard, CardValue::fields, "(2F10.0)"},
 };
 
 }  // namespace
@@ -290,8 +294,8 @@ std::span<const CardDefinition> dataCards() { return kDataCards; }
 
 bool readSelectionDate(std::string_view line, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
-  return readRecord(Format("(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)"), line, date.year, date.month, date.day,
-                    date.hour, date.minute) != ReadStatus::error;
+  return readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day, date.hour,
+                    date.minute) != ReadStatus::error;
 }
 
 }  // namespace quelt

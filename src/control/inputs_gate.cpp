@@ -29,8 +29,11 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
 
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
-  while (ctx.units.readLine(unit, line)) {
-    if (reader.adminCheck.classify(line) != AdminLine::password) continue;
+  int refusedLine = 0;  // the first line that could be the password line but is not
+  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
+    const AdminLine kind = reader.adminCheck.classify(line);
+    if (kind == AdminLine::refused && refusedLine == 0) refusedLine = number;
+    if (kind != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();
     ctx.params.advancedMode = true;
@@ -43,9 +46,14 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
                      limit + " were checked, the others are passed over");
   }
   if (!ctx.params.advancedMode) {
-    reader.advancedOffReason = reader.adminCheck.leftLinesUnchecked()
-                                   ? "the administrator-password line was not found among the lines checked"
-                                   : "no administrator-password line in inpparm.dat";
+    if (reader.adminCheck.leftLinesUnchecked()) {
+      reader.advancedOffReason = "the administrator-password line was not found among the lines checked";
+    } else if (refusedLine > 0) {
+      reader.advancedOffReason = "the administrator password of line " + std::to_string(refusedLine) +
+                                 " of inpparm.dat was not recognised";
+    } else {
+      reader.advancedOffReason = "no administrator-password line in inpparm.dat";
+    }
   }
 }
 

@@ -18,7 +18,7 @@ void readMapSwitches(RunContext& ctx, const CardReader& reader, std::array<bool,
   int first = 0;
   int second = 0;
   int third = 0;
-  if (!readCardValues<"(I7,1X,I8,1X,I8)">(ctx, reader, valueText(reader), first, second, third)) return;
+  if (!readCardFields(ctx, reader, first, second, third)) return;
 
   auto set = [&row](int switchNumber, int digit) {
     if (digit == 1) row[static_cast<std::size_t>(switchNumber - 1)] = true;
@@ -52,8 +52,8 @@ void gmtCard(RunContext& ctx, CardReader& reader) { readMapSwitches(ctx, reader,
 // In the order in which pass 2 tries them. GMT is compared on three characters: any card that
 // begins with GMT and that no earlier keyword took is the GMT card.
 constexpr std::array kMapCards = {
-    CardDefinition{"MAPINFO", CardGate::none, mapinfoCard, CardValue::fields, 35},
-    CardDefinition{"GMT", CardGate::none, gmtCard, CardValue::fields, 35},
+    CardDefinition{"MAPINFO", CardGate::none, mapinfoCard, CardValue::fields, "(I7,1X,I8,1X,I8)"},
+    CardDefinition{"GMT", CardGate::none, gmtCard, CardValue::fields, "(I7,1X,I8,1X,I8)"},
 };
 
 }  // namespace

@@ -19,27 +19,27 @@ constexpr int kDefaultDistanceIntervals = 10;
 void selmagCard(RunContext& ctx, CardReader& reader) {
   ctx.params.boxesAboveMagnitude = true;
   double value = 0.0;
-  if (readCardValues<"(F5.2)">(ctx, reader, valueText(reader), value)) ctx.params.boxMagnitudeMin = value;
+  if (readCardFields(ctx, reader, value)) ctx.params.boxMagnitudeMin = value;
 }
 
 // OUTLOOK: outlook tables wanted; columns 11-15 the format (1 old file, 2 new file, 3 both).
 void outlookCard(RunContext& ctx, CardReader& reader) {
   ctx.params.outlookWanted = true;
   int format = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), format)) ctx.params.outlookFormat = format;
+  if (readCardFields(ctx, reader, format)) ctx.params.outlookFormat = format;
 }
 
 // OUTSUMM: the same for the summary tables.
 void outsummCard(RunContext& ctx, CardReader& reader) {
   ctx.params.summaryWanted = true;
   int format = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), format)) ctx.params.summaryFormat = format;
+  if (readCardFields(ctx, reader, format)) ctx.params.summaryFormat = format;
 }
 
 // OUTPUT: the output level in columns 11-15.
 void outputCard(RunContext& ctx, CardReader& reader) {
   int level = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), level)) ctx.params.outputLevel = level;
+  if (readCardFields(ctx, reader, level)) ctx.params.outputLevel = level;
 }
 
 // AZPAR: minimum number of points and maximum number of decrements of the azimuth estimator;
@@ -47,7 +47,7 @@ void outputCard(RunContext& ctx, CardReader& reader) {
 void azparCard(RunContext& ctx, CardReader& reader) {
   int minPoints = 0;
   int maxDecrements = 0;
-  if (!readCardValues<"(2I5)">(ctx, reader, valueText(reader), minPoints, maxDecrements)) return;
+  if (!readCardFields(ctx, reader, minPoints, maxDecrements)) return;
   if (minPoints > 0) ctx.params.azimuthMinPoints = minPoints;
   if (maxDecrements > 0) ctx.params.azimuthMaxDecrements = maxDecrements;
 }
@@ -62,9 +62,8 @@ void attlocCard(RunContext& ctx, CardReader& reader) {
   int minData = 0;
   std::array<int, kMaxMethods> switches{};
   std::array<double, 3> bounds{};
-  if (!readCardValues<"(7I5,3F10.0)">(ctx, reader, valueText(reader), minData, switches[0], switches[1],
-                                      switches[2], switches[3], switches[4], switches[5], bounds[0],
-                                      bounds[1], bounds[2])) {
+  if (!readCardFields(ctx, reader, minData, switches[0], switches[1], switches[2], switches[3], switches[4],
+                      switches[5], bounds[0], bounds[1], bounds[2])) {
     return;
   }
   if (bounds[0] > kBoundThreshold) run.attLocParameters[kAttLocLongitudeRange] = bounds[0];
@@ -92,9 +91,8 @@ void attlocCard(RunContext& ctx, CardReader& reader) {
 void attlcoeCard(RunContext& ctx, CardReader& reader) {
   LocationData& location = ctx.location;
   std::string letter(1, ' ');
-  const bool ok =
-      readCardValues<"(A1,4X,3F10.0)">(ctx, reader, valueText(reader), letter, location.attenuationLinear,
-                                       location.attenuationLog, location.attenuationDepth);
+  const bool ok = readCardFields(ctx, reader, letter, location.attenuationLinear, location.attenuationLog,
+                                 location.attenuationDepth);
   ctx.folders.lawLetter = letter;
   if (!ok) return;
   if (ctx.params.computeAttCoefficients) takeBackCopiedLine(ctx, reader);
@@ -105,7 +103,7 @@ void attlcoeCard(RunContext& ctx, CardReader& reader) {
 void attmagCard(RunContext& ctx, CardReader& reader) {
   ctx.params.attenuationMagnitude = true;
   int minData = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), minData) && minData != 0) {
+  if (readCardFields(ctx, reader, minData) && minData != 0) {
     ctx.params.attMagMinData = minData;
   }
 }
@@ -114,7 +112,7 @@ void attmagCard(RunContext& ctx, CardReader& reader) {
 // values become 10, values above 50 become 50.
 void wgtdisCard(RunContext& ctx, CardReader& reader) {
   int intervals = 0;
-  if (!readCardValues<"(I5)">(ctx, reader, valueText(reader), intervals)) return;
+  if (!readCardFields(ctx, reader, intervals)) return;
   if (intervals <= 0) intervals = kDefaultDistanceIntervals;
   ctx.params.distanceWeightIntervals = std::min(intervals, kMaxDistanceIntervals);
 }
@@ -144,7 +142,7 @@ void methodsCard(RunContext& ctx, CardReader& reader) {
 // METREGR: 1 the class-probability likelihood, 0 weighted least squares; other values are ignored.
 void metregrCard(RunContext& ctx, CardReader& reader) {
   int method = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), method) && (method == 0 || method == 1)) {
+  if (readCardFields(ctx, reader, method) && (method == 0 || method == 1)) {
     ctx.params.regressionMethod = method;
   }
 }
@@ -156,30 +154,34 @@ void parregrCard(RunContext& ctx, CardReader& reader) {
 }
 
 // METHODS reads its count and as many switches as the count gives (at most six).
-int methodsLastColumn(const CardReader& reader) {
+constexpr std::array<std::string_view, kMaxMethods + 1> kMethodsLayouts = {
+    "(I5)", "(I5,I5)", "(I5,2I5)", "(I5,3I5)", "(I5,4I5)", "(I5,5I5)", "(I5,6I5)"};
+
+std::string_view methodsLayout(const CardReader& reader) {
   int count = 0;
-  if (readRecord(Format("(I5)"), cardColumns(reader, 11, 15), count) == ReadStatus::error) return 15;
-  return 15 + 5 * std::clamp(count, 0, kMaxMethods);
+  if (readRecord(Format("(I5)"), cardColumns(reader, 11, 15), count) == ReadStatus::error)
+    return kMethodsLayouts[0];
+  return kMethodsLayouts[static_cast<std::size_t>(std::clamp(count, 0, kMaxMethods))];
 }
 
 // In the order in which pass 2 tries them.
 constexpr std::array kMethodCards = {
-    CardDefinition{"SELMAG", CardGate::none, selmagCard, CardValue::fields, 15},
-    CardDefinition{"OUTLOOK", CardGate::none, outlookCard, CardValue::fields, 15},
-    CardDefinition{"OUTSUMM", CardGate::none, outsummCard, CardValue::fields, 15},
-    CardDefinition{"OUTPUT", CardGate::none, outputCard, CardValue::fields, 15},
-    CardDefinition{"AZPAR", CardGate::none, azparCard, CardValue::fields, 20},
+    CardDefinition{"SELMAG", CardGate::none, selmagCard, CardValue::fields, "(F5.2)"},
+    CardDefinition{"OUTLOOK", CardGate::none, outlookCard, CardValue::fields, "(I5)"},
+    CardDefinition{"OUTSUMM", CardGate::none, outsummCard, CardValue::fields, "(I5)"},
+    CardDefinition{"OUTPUT", CardGate::none, outputCard, CardValue::fields, "(I5)"},
+    CardDefinition{"AZPAR", CardGate::none, azparCard, CardValue::fields, "(2I5)"},
     CardDefinition{"MULTIPLE", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.noPause = true; }},
-    CardDefinition{"ATTLOC", CardGate::version4, attlocCard, CardValue::fields, 75},
-    CardDefinition{"ATTLCOE", CardGate::version4, attlcoeCard, CardValue::fields, 45},
-    CardDefinition{"ATTMAG", CardGate::version4, attmagCard, CardValue::fields, 15},
-    CardDefinition{"WGTDIS", CardGate::advancedVersion4, wgtdisCard, CardValue::fields, 15},
+    CardDefinition{"ATTLOC", CardGate::version4, attlocCard, CardValue::fields, "(7I5,3F10.0)"},
+    CardDefinition{"ATTLCOE", CardGate::version4, attlcoeCard, CardValue::fields, "(A1,4X,3F10.0)", nullptr,
+                   true},
+    CardDefinition{"ATTMAG", CardGate::version4, attmagCard, CardValue::fields, "(I5)"},
+    CardDefinition{"WGTDIS", CardGate::advancedVersion4, wgtdisCard, CardValue::fields, "(I5)"},
     CardDefinition{"DEPTH", CardGate::advancedVersion4, [](RunContext&, CardReader&) {}},
-    CardDefinition{"METHODS", CardGate::advancedVersion4, methodsCard, CardValue::fields, 0,
-                   methodsLastColumn},
-    CardDefinition{"METREGR", CardGate::advancedVersion4, metregrCard, CardValue::fields, 15},
-    CardDefinition{"PARREGR", CardGate::advancedVersion4, parregrCard, CardValue::fields, 15},
+    CardDefinition{"METHODS", CardGate::advancedVersion4, methodsCard, CardValue::fields, {}, methodsLayout},
+    CardDefinition{"METREGR", CardGate::advancedVersion4, metregrCard, CardValue::fields, "(I5)"},
+    CardDefinition{"PARREGR", CardGate::advancedVersion4, parregrCard, CardValue::fields, "(4X,A1)"},
     CardDefinition{"APPEND", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.appendMode = true; }},
 };

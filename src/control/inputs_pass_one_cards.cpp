@@ -90,7 +90,7 @@ void fileCard(RunContext& ctx, CardReader& reader) {
 void compcoefCard(RunContext& ctx, CardReader& reader) {
   ctx.params.computeMagCoefficients = true;
   int count = 0;
-  if (readCardValues<"(I5)">(ctx, reader, valueText(reader), count)) reader.magCalibrationCount = count;
+  if (readCardFields(ctx, reader, count)) reader.magCalibrationCount = count;
 }
 
 void noi0Card(RunContext& ctx, CardReader& /*reader*/) { ctx.params.noI0 = true; }
@@ -100,7 +100,7 @@ void compcattCard(RunContext& ctx, CardReader& reader) {
   run.computeAttCoefficients = true;
   int count = 0;
   std::string letter(1, ' ');
-  if (!readCardValues<"(I5,4X,A1)">(ctx, reader, valueText(reader), count, letter)) return;
+  if (!readCardFields(ctx, reader, count, letter)) return;
   if (count > 0) run.calibrationMinCount = count;
   if (letter[0] != ' ') run.attLetterGiven = true;
 }
@@ -108,7 +108,7 @@ void compcattCard(RunContext& ctx, CardReader& reader) {
 void thrnintCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int value = 0;
-  if (!readCardValues<"(I5)">(ctx, reader, valueText(reader), value)) return;
+  if (!readCardFields(ctx, reader, value)) return;
   if (!thresholdTag(ctx, reader, "NImn", value, run.thresholdTags[kTagMinIntensityPoints])) return;
   run.minIntensityPoints = value;
 }
@@ -116,7 +116,7 @@ void thrnintCard(RunContext& ctx, CardReader& reader) {
 void thrmagCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
-  if (!readCardValues<"(F5.0)">(ctx, reader, valueText(reader), value)) return;
+  if (!readCardFields(ctx, reader, value)) return;
   if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), run.thresholdTags[kTagMagnitude]))
     return;
   run.magnitudeThreshold = value;
@@ -125,7 +125,7 @@ void thrmagCard(RunContext& ctx, CardReader& reader) {
 void thrdepCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
-  if (!readCardValues<"(F5.0)">(ctx, reader, valueText(reader), value)) return;
+  if (!readCardFields(ctx, reader, value)) return;
   if (!thresholdTag(ctx, reader, "DPmx", truncateForTag(value), run.thresholdTags[kTagDepth])) return;
   run.depthThreshold = value;
 }
@@ -137,13 +137,13 @@ constexpr std::array kPassOneCards = {
     CardDefinition{"INPFOLDER", CardGate::none, inpfolderCard, CardValue::text},
     CardDefinition{"PATHCD ", CardGate::none, pathcdCard, CardValue::text},
     CardDefinition{"FILE", CardGate::none, fileCard, CardValue::fileName},
-    CardDefinition{"COMPCOEF", CardGate::none, compcoefCard, CardValue::fields, 15},
+    CardDefinition{"COMPCOEF", CardGate::none, compcoefCard, CardValue::fields, "(I5)"},
     CardDefinition{"NOI0", CardGate::none, noi0Card},
     // After VERS3 a COMPCATT card is passed over without a message in both passes.
-    CardDefinition{"COMPCATT", CardGate::version4, compcattCard, CardValue::fields, 20},
-    CardDefinition{"THRNINT", CardGate::none, thrnintCard, CardValue::fields, 15},
-    CardDefinition{"THRMAG", CardGate::none, thrmagCard, CardValue::fields, 15},
-    CardDefinition{"THRDEP ", CardGate::none, thrdepCard, CardValue::fields, 15},
+    CardDefinition{"COMPCATT", CardGate::version4, compcattCard, CardValue::fields, "(I5,4X,A1)"},
+    CardDefinition{"THRNINT", CardGate::none, thrnintCard, CardValue::fields, "(I5)"},
+    CardDefinition{"THRMAG", CardGate::none, thrmagCard, CardValue::fields, "(F5.0)"},
+    CardDefinition{"THRDEP ", CardGate::none, thrdepCard, CardValue::fields, "(F5.0)"},
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ void openCardCopy(RunContext& ctx, const CardReader& reader, bool placed) {
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
   const std::string path = outputFolderPath(ctx, kCardCopyName);
-  if (!reader.changesFiles || !placed) {
+  if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
   } else if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) {
     stopOnFile(ctx, path);
@@ -183,11 +183,12 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   // A restart keeps the folder it took over from "RESTART.DAT", tags included; the tags join a
   // folder named by an OUTFOLDER card of this run (or the default one of a new run).
   const bool tagged = (run.restartMode && !reader.outputFolderGiven) || appendThresholdTags(ctx);
-  const bool placed = tagged && outputPathFits(ctx) && run.Ierrmod == 0;
-  folders.placed = placed;
+  // With a card error elsewhere the run ends after the cards, but its narrative goes where the
+  // cards place the output. With an error in the cards that place it (here, or in pass 1) nothing
+  // is made or moved: "outfull.dat" stays where it is open.
+  const bool placed = tagged && outputPathFits(ctx) && !reader.outputCardRefused;
+  folders.placed = placed && run.Ierrmod == 0;
   if (!placed) {
-    // A card error (here, or in pass 1): the run ends after the cards, nothing is made or moved,
-    // its files stay where "outfull.dat" is open.
     run.basePath = reader.startBasePath.text;
     run.basePathLength = reader.startBasePath.length;
     folders.outputFolder = reader.startOutputFolder;

@@ -12,6 +12,18 @@ namespace quelt {
 
 namespace {
 
+// BTSTRP in its long form: samples, parameter, option text, data factor, minimum data and "all" or
+// "sel" in columns 43-45; in its short form: minimum data, samples and data factor.
+constexpr std::string_view kBtstrpLongForm = "(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)";
+constexpr std::string_view kBtstrpShortForm = "(2I5,F5.0)";
+// PALETTEA, PALETTEP: three numbers in columns 12-14, 16-18 and 20-22.
+constexpr std::string_view kPaletteRange = "(1X,I3,1X,I3,1X,I3)";
+// BMAPINFO, BGMT: two switch numbers in columns 11-17 and 19-26.
+constexpr std::string_view kBootstrapMapSwitches = "(I7,1X,I8)";
+// The head line of a BTSTRP selection block: BSELECTIONB%, the number of entries (columns 13-17)
+// and the largest number of EVENTSB% lines (18-22).
+constexpr std::string_view kSelectionBlockLayout = "(12X,2I5)";
+
 // SETGS: the Ghostscript set-up line of the batch files: columns 11-200 followed by 10 blanks.
 // It names a command to run, which is its purpose, so it is taken as written, except for the
 // characters that would add commands to the line and for double quotes that do not pair up, which
@@ -50,7 +62,7 @@ void arrotCard(RunContext& ctx, CardReader& reader) {
   run.intensityRounding = true;
   double step = 0.0;
   std::string direction(1, ' ');
-  if (!readCardValues<"(2X,F5.0,A1)">(ctx, reader, valueText(reader), step, direction)) return;
+  if (!readCardFields(ctx, reader, step, direction)) return;
   if (step > 0.5 && step != 1.0) {
     ctx.console.list(" WARNING: ARROT > 0.5 ", step, " -> 0.5 ");
     step = 0.5;
@@ -67,7 +79,7 @@ void arrotCard(RunContext& ctx, CardReader& reader) {
 // ELLIPCL: the size of the error ellipses; a value above 0 is taken, at most 5.0.
 void ellipclCard(RunContext& ctx, CardReader& reader) {
   double value = 0.0;
-  if (!readCardValues<"(F10.0)">(ctx, reader, valueText(reader), value)) return;
+  if (!readCardFields(ctx, reader, value)) return;
   if (value > 0.0) ctx.params.ellipseConfidence = value > 5.0 ? 5.0 : value;
 }
 
@@ -83,12 +95,12 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
-    const std::string beyond = furtherLineFault(line, 22);
+    const std::string beyond = furtherLineFault(line, kSelectionBlockLayout);
     if (!beyond.empty()) {
       refuseCardValue(ctx, reader, "BSELECTIONB% line", beyond, line);
       return;
     }
-    if (readRecord(Format("(12X,2I5)"), line, entries, maximum) == ReadStatus::error ||
+    if (readRecord(Format(kSelectionBlockLayout), line, entries, maximum) == ReadStatus::error ||
         entries > kMaxSelectedEvents) {
       badValueReport(ctx, reader, line);
       return;
@@ -110,7 +122,7 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLastColumn);
+    const std::string beyond = furtherLineFault(line, kSelectionDateLayout);
     if (!beyond.empty()) {
       refuseCardValue(ctx, reader, "BTSTRP date line", beyond, line);
       return;
@@ -127,13 +139,11 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
 void btstrpCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   if (!run.computeMagCoefficients && !run.computeAttCoefficients) run.bootstrapEnabled = true;
-  const std::string_view form = cardColumns(reader, 43, 45);
-  if (form == "all" || form == "sel") {
+  if (cardLayout(reader, *reader.card) == kBtstrpLongForm) {
     std::string option(3, ' ');
     std::string selection(3, ' ');
-    if (!readCardValues<"(I5,F5.0,2X,A3,5X,F5.0,I5,2X,A3)">(
-            ctx, reader, valueText(reader), run.bootstrapSamples, run.bootstrapParameter, option,
-            run.bootstrapDataFactor, run.bootstrapMinData, selection)) {
+    if (!readCardFields(ctx, reader, run.bootstrapSamples, run.bootstrapParameter, option,
+                        run.bootstrapDataFactor, run.bootstrapMinData, selection)) {
       return;
     }
     run.bootstrapOptionText = option;
@@ -144,7 +154,7 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
   int minData = 0;
   int samples = 0;
   double factor = 0.0;
-  if (!readCardValues<"(2I5,F5.0)">(ctx, reader, valueText(reader), minData, samples, factor)) return;
+  if (!readCardFields(ctx, reader, minData, samples, factor)) return;
   if (minData > 0) run.bootstrapMinData = minData;
   if (samples != 0 || factor != 0.0) {
     run.bootstrapSamples = samples;
@@ -161,7 +171,7 @@ void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& 
   int low = 0;
   int high = 0;
   int step = 0;
-  if (!readCardValues<"(1X,I3,1X,I3,1X,I3)">(ctx, reader, valueText(reader), low, high, step)) return;
+  if (!readCardFields(ctx, reader, low, high, step)) return;
   const std::string text = writeText(Format("(I3.3,'/',I3.3,'/',I3.3)"), low, high, step);
   const int samples = paletteSampleCount(low, high, step);
   if (text.find('*') != std::string::npos || samples < 2 || samples > kMaxPaletteSamples) {
@@ -188,7 +198,7 @@ void readBootstrapMapSwitches(RunContext& ctx, const CardReader& reader,
   row[kMapCardGiven] = true;
   int first = 0;
   int second = 0;
-  if (!readCardValues<"(I7,1X,I8)">(ctx, reader, valueText(reader), first, second)) return;
+  if (!readCardFields(ctx, reader, first, second)) return;
   constexpr std::array<int, 7> kFirstSwitches = {2, 3, 5, 6, 8, 4, 7};
   constexpr std::array<int, 8> kSecondSwitches = {9, 13, 10, 14, 12, 16, 11, 15};
   const std::array<int, 7> firstDigits = switchDigits<7>(first);
@@ -211,11 +221,10 @@ void bgmtCard(RunContext& ctx, CardReader& reader) {
   readBootstrapMapSwitches(ctx, reader, ctx.params.bootstrapGmtSwitches);
 }
 
-// BTSTRP reads columns 11-45 in its long form ("all" or "sel" in columns 43-45), 11-25 in its short
-// form.
-int btstrpLastColumn(const CardReader& reader) {
+// BTSTRP: the long form when columns 43-45 hold "all" or "sel" (lower case), else the short form.
+std::string_view btstrpLayout(const CardReader& reader) {
   const std::string_view form = cardColumns(reader, 43, 45);
-  return form == "all" || form == "sel" ? 45 : 25;
+  return form == "all" || form == "sel" ? kBtstrpLongForm : kBtstrpShortForm;
 }
 
 // In the order in which pass 2 tries them.
@@ -239,15 +248,15 @@ constexpr std::array kPlotCards = {
                    [](RunContext& ctx, CardReader&) { ctx.params.tecStyle = true; }},
     CardDefinition{"STATREAD", CardGate::advanced,
                    [](RunContext& ctx, CardReader&) { ctx.params.statRead = true; }},
-    CardDefinition{"ARROT", CardGate::advanced, arrotCard, CardValue::fields, 18},
-    CardDefinition{"ELLIPCL", CardGate::none, ellipclCard, CardValue::fields, 20},
-    CardDefinition{"BTSTRP", CardGate::none, btstrpCard, CardValue::fields, 0, btstrpLastColumn},
+    CardDefinition{"ARROT", CardGate::advanced, arrotCard, CardValue::fields, "(2X,F5.0,A1)"},
+    CardDefinition{"ELLIPCL", CardGate::none, ellipclCard, CardValue::fields, "(F10.0)"},
+    CardDefinition{"BTSTRP", CardGate::none, btstrpCard, CardValue::fields, {}, btstrpLayout},
     CardDefinition{"SECBTSTRP", CardGate::none,
                    [](RunContext& ctx, CardReader&) { ctx.params.secondaryBootstrap = true; }},
-    CardDefinition{"PALETTEA", CardGate::advanced, paletteaCard, CardValue::fields, 22},
-    CardDefinition{"PALETTEP", CardGate::advanced, palettepCard, CardValue::fields, 22},
-    CardDefinition{"BMAPINFO", CardGate::advanced, bmapinfoCard, CardValue::fields, 26},
-    CardDefinition{"BGMT", CardGate::advanced, bgmtCard, CardValue::fields, 26},
+    CardDefinition{"PALETTEA", CardGate::advanced, paletteaCard, CardValue::fields, kPaletteRange},
+    CardDefinition{"PALETTEP", CardGate::advanced, palettepCard, CardValue::fields, kPaletteRange},
+    CardDefinition{"BMAPINFO", CardGate::advanced, bmapinfoCard, CardValue::fields, kBootstrapMapSwitches},
+    CardDefinition{"BGMT", CardGate::advanced, bgmtCard, CardValue::fields, kBootstrapMapSwitches},
 };
 
 }  // namespace

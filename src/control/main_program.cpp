@@ -101,7 +101,8 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 
   if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
-  openCumulativeFiles(ctx);
+  // A run that ends on card errors opens no table.
+  if (run.Ierrmod == 0) openCumulativeFiles(ctx);
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
   // The cards of a run, for a restart to compare its own with (a resumed run keeps those of the

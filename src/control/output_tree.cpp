@@ -15,33 +15,31 @@ namespace {
 
 constexpr char kStars[] = "***********************************************";
 
-// Resolves the input file's path from FILE, INPFOLDER and PATHCD; false when no rule applies. A
-// path that its field cannot hold is refused and the name stays.
-bool resolveInputFile(RunContext& ctx) {
+// Resolves the input file's path from FILE, INPFOLDER and PATHCD: an absolute FILE as it is; FILE
+// in an input folder with a drive, an absolute one or one that begins with ".\" (taken from the
+// working folder, not from PATHCD); FILE in any other input folder below PATHCD, as the output
+// folder is (PATHCD is ".\" without its card, so that such a folder too is taken from the working
+// folder). A path that its field cannot hold is refused and the name stays.
+void resolveInputFile(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const std::string file(run.inputFileName.head(run.inputFileNameLength));
   const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   const std::string base(run.basePath.head(run.basePathLength));
-  if (isAbsoluteProgramPath(file)) return true;
+  if (isAbsoluteProgramPath(file)) return;
   std::string path;
   std::string_view cards;
   if ((input.size() >= 2 && input[1] == ':') || input.starts_with('/') || input.starts_with(".\\")) {
-    // An input folder with a drive or absolute, or one relative to the working folder (not to
-    // PATHCD).
     path = input + file;
     cards = "INPFOLDER and FILE";
-  } else if (isAbsoluteProgramPath(base)) {
+  } else {
     path = base + input + file;
     cards = "PATHCD, INPFOLDER and FILE";
-  } else {
-    return false;
   }
   if (path.size() > run.inputFileName.size()) {
     refusePathLength(ctx, cards, "the input file's path", path.size(), run.inputFileName.size());
   } else {
     run.inputFileName = path;
   }
-  return true;
 }
 
 // The paths of the blocks, as the file system sees them.
@@ -51,15 +49,6 @@ void pathLines(RunContext& ctx, std::string_view base, std::string_view input, s
   console.list(base, shownPath(run.basePath.head(run.basePathLength)));
   console.list(input, shownPath(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)));
   console.list(file, shownPath(run.inputFileName.head(run.inputFileNameLength)));
-}
-
-void inputPathWarning(RunContext& ctx) {
-  Console& console = ctx.console;
-  console.list(kStars);
-  console.list("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY");
-  console.list(kStars);
-  pathLines(ctx, "PATH  DIRECTORY: ", "INPUT DIRECTORY: ", "INPUT FILE     : ");
-  console.list(kStars);
 }
 
 void pathSummary(RunContext& ctx) {
@@ -120,9 +109,11 @@ void settleOutputTree(RunContext& ctx, bool makeFolders) {
   CORRECTIONDIREND(200, folders.inputFolder.text, ' ', folders.inputFolder.length);
   CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
 
-  if (!resolveInputFile(ctx)) inputPathWarning(ctx);
+  resolveInputFile(ctx);
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   pathSummary(ctx);
+  // A run that ends on card errors makes no folder.
+  makeFolders = makeFolders && run.Ierrmod == 0;
 
   CREATEDIR(ctx.units.workingFolder(),
             makeFolders && (run.outputFilesWanted || run.outlookWanted || run.summaryWanted), ' ',

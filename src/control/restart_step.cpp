@@ -33,7 +33,7 @@ void askTheQuestion(Console& console) {
 void reportUnusable(Console& console, std::string_view file, const std::vector<std::string>& why) {
   console.list(std::string(50, '-'));
   console.list(" FILE - " + std::string(file) + " - UNUSABLE");
-  for (const std::string& line : why) console.list(line);
+  for (const std::string& line : why) console.list(tabsNamed(line));
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
   console.list(std::string(50, '-'));

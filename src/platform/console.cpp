@@ -76,6 +76,19 @@ std::string consoleShown(std::string_view text) {
   return shown;
 }
 
+std::string tabsNamed(std::string_view text) {
+  std::string named;
+  named.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t') {
+      named += "<TAB>";
+    } else {
+      named += c;
+    }
+  }
+  return named;
+}
+
 Console::Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
 void Console::line(std::string_view text) {

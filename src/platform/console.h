@@ -20,6 +20,9 @@ class Format;  // platform/fortran_format.h; list() and write() are defined in p
 
 // `text` with its control characters and stray bytes shown as the console shows them.
 std::string consoleShown(std::string_view text);
+// `text` with each TAB shown as "<TAB>": for the lines of a file whose columns count (a card), where
+// a TAB that moves the cursor would hide why a value stands in the wrong columns.
+std::string tabsNamed(std::string_view text);
 
 class Console {
  public:

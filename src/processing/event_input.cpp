@@ -39,6 +39,16 @@ constexpr std::array<std::string_view, 4> kPointItems = {"latitude", "longitude"
 constexpr std::size_t kPointLatitude = 0;
 constexpr std::size_t kPointLongitude = 1;
 constexpr std::size_t kPointIntensity = 2;
+// What each item is, and so the descriptors that read it as written: a whole number (I, G), a
+// number with decimals (F, E, D, G; the intensity of a data point also A, as the default format
+// reads it) or a text (A, G).
+enum class ItemKind { whole, real, realOrText, text };
+constexpr std::array<ItemKind, 14> kHeaderKinds = {
+    ItemKind::whole, ItemKind::whole, ItemKind::whole, ItemKind::whole, ItemKind::whole,
+    ItemKind::whole, ItemKind::text,  ItemKind::real,  ItemKind::whole, ItemKind::real,
+    ItemKind::real,  ItemKind::real,  ItemKind::real,  ItemKind::real};
+constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
+                                                 ItemKind::text};
 // The real items, which a number field may read from a range written for a value.
 constexpr std::array<std::size_t, 6> kHeaderRealItems = {7, 9, 10, 11, 12, 13};
 constexpr std::array<std::size_t, 3> kPointRealItems = {kPointLatitude, kPointLongitude, kPointIntensity};
@@ -352,6 +362,62 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   return read;
 }
 
+namespace {
+
+// Why a field of `descriptor` does not read the item `name` of `kind` as written; empty when it does.
+std::string descriptorKindFault(std::string_view name, ItemKind kind, char descriptor) {
+  const bool number = descriptor == 'F' || descriptor == 'E' || descriptor == 'D';
+  bool fits = descriptor == 'G';
+  std::string_view is;
+  switch (kind) {
+    case ItemKind::whole:
+      fits = fits || descriptor == 'I';
+      is = "a whole number (I or G)";
+      break;
+    case ItemKind::real:
+      fits = fits || number;
+      is = "a number with decimals (F, E, D or G)";
+      break;
+    case ItemKind::realOrText:
+      fits = fits || number || descriptor == 'A';
+      is = "a number with decimals (F, E, D, G or A)";
+      break;
+    case ItemKind::text:
+      fits = fits || descriptor == 'A';
+      is = "a text (A or G)";
+      break;
+  }
+  if (fits) return {};
+  std::string_view reads = "logical values";
+  if (descriptor == 'I') {
+    reads = "whole numbers";
+  } else if (number) {
+    reads = "numbers with decimals";
+  } else if (descriptor == 'A') {
+    reads = "text";
+  }
+  return std::string(1, descriptor) + ", a descriptor of " + std::string(reads) + ", but the " +
+         std::string(name) + " is " + std::string(is);
+}
+
+// The first item of a traced read whose field has a descriptor of another kind: the reason, empty
+// when there is none.
+template <std::size_t N>
+std::string itemKindFault(const std::array<std::string_view, N>& names, const std::array<ItemKind, N>& kinds,
+                          const ReadTrace& trace) {
+  for (const ReadField& field : trace.fields) {
+    if (field.item >= N) continue;
+    const std::string why = descriptorKindFault(names[field.item], kinds[field.item], field.descriptor);
+    if (!why.empty()) {
+      return "the format reads the " + std::string(names[field.item]) + " (" + fieldPlace(field) + ") with " +
+             why;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string inputFormatFault(std::string_view text, bool header, int columnsBefore) {
   const std::size_t end = text.find_last_not_of(' ');
   const std::string_view written =
@@ -376,6 +442,9 @@ std::string inputFormatFault(std::string_view text, bool header, int columnsBefo
     readRecordTraced(*format, blank, trace, p.latitude, p.longitude, p.intensity, p.locality);
     required = kPointIntensity + 1;
   }
+  const std::string kindFault = header ? itemKindFault(kHeaderItems, kHeaderKinds, trace)
+                                       : itemKindFault(kPointItems, kPointKinds, trace);
+  if (!kindFault.empty()) return kindFault;
   if (trace.failedItem >= 0) {
     const auto item = static_cast<std::size_t>(trace.failedItem);
     const std::string name(header ? (item < kHeaderItems.size() ? kHeaderItems[item] : "item")

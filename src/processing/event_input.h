@@ -81,7 +81,9 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
 
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
-// the value), it cannot read an item of its list into the item's kind (an L field for a number), or
+// the value), it reads an item of its list with a descriptor of another kind (I for a number with
+// decimals, F for a whole number, A or L for a number, a number descriptor for a text; A reads the
+// intensity of a data point, as the default format has it), or
 // it gives no field in the record to an item that every record has (a header up to its data count,
 // a data point up to its intensity); empty when it can read them.
 std::string inputFormatFault(std::string_view text, bool header, int columnsBefore);

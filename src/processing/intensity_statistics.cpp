@@ -72,8 +72,9 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
 
   run.unitWords.inputFile = kInputFileUnit;
   const std::string input(run.inputFileName.head(run.inputFileNameLength));
-  if (ctx.units.open(kInputFileUnit, input, OpenStatus::Old) != 0) {
+  if (const int error = ctx.units.open(kInputFileUnit, input, OpenStatus::Old); error != 0) {
     ctx.console.list("STATISTIC Error opening INPUT FILE :", shownPath(input));
+    ctx.console.list(unableToOpenMessage(input, error));
     throw ProgramStop(kExitFileError, "input file missing");
   }
   const std::string path = std::string(run.basePath.head(run.basePathLength)) +

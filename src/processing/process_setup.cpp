@@ -27,10 +27,16 @@ std::optional<Format> parsedFormat(std::string_view text) {
   }
 }
 
-[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, bool toOutfull) {
+// The input file that cannot be opened, named with the reason (missing, a folder, not readable).
+[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, int error, bool toOutfull) {
   const std::string shown = shownPath(path);
+  const std::string why = unableToOpenMessage(path, error);
   ctx.console.list("Error opening INPUT FILE :", shown);
-  if (toOutfull) ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", shown);
+  ctx.console.list(why);
+  if (toOutfull) {
+    ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", shown);
+    ctx.units.writeList(ctx.params.unitWords.outfull, why);
+  }
   throw ProgramStop(kExitFileError, "input file missing");
 }
 
@@ -63,7 +69,8 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   run.unitWords.inputFile = kInputFileUnit;
   if (run.tempRead) {
     const std::string path = inputPath(run);
-    if (ctx.units.open(kInputFileUnit, path, OpenStatus::Old) != 0) stopOnMissingInput(ctx, path, false);
+    const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
+    if (error != 0) stopOnMissingInput(ctx, path, error, false);
   }
   if (ctx.folders.nomareOption) loadExcludedEventList(ctx, setup);
   if (run.tempRead) {
@@ -89,7 +96,8 @@ void openInputFile(RunContext& ctx, ProcessWork& work) {
   run.unitWords.inputFile = kInputFileUnit;
   const std::string path = inputPath(run);
   ctx.console.list("INPUT FILE: ", path);
-  if (ctx.units.open(kInputFileUnit, path, OpenStatus::Old) != 0) stopOnMissingInput(ctx, path, true);
+  const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
+  if (error != 0) stopOnMissingInput(ctx, path, error, true);
 }
 
 }  // namespace quelt

@@ -23,9 +23,9 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
 std::string inputPath(const RunParameters& run);
 
 // Opens the input file for the event loop (kInputFileUnit) after "INPUT FILE: " and its name on the
-// console. A file that does not exist is an error: "Error opening INPUT FILE :" with the name on
-// the console and in the narrative file, and the run ends (ProgramStop) without calibration or
-// export, "RESTART.DAT" kept.
+// console. A file that cannot be opened is an error: "Error opening INPUT FILE :" with the name,
+// and a line with the reason (missing, a folder, not readable), on the console and in the narrative
+// file, and the run ends (ProgramStop) without calibration or export, "RESTART.DAT" kept.
 void openInputFile(RunContext& ctx, ProcessWork& work);
 
 }  // namespace quelt

@@ -48,7 +48,7 @@ struct OutputFolders {
   FolderText faultIndividualFolder;             // "FAULT\INDIVIDUAL\"
   bool nomareOption = false;                    // card NOMARE given
   bool polyOption = false;                      // card POLY given
-  bool placed = false;  // the cards placed the output folder (no card error came before the placement)
+  bool placed = false;  // the cards placed the output folder, and no card error came before the placement
 };
 
 }  // namespace quelt

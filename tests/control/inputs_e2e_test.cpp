@@ -125,9 +125,9 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
   EXPECT_NE(run.result.exitStatus, 0);
   const Lines console = splitLines(run.result.out);
   const std::string pause(Console::kPausePrompt);
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT\tPUT  2", pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT<TAB>PUT  2", pause}));
   EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: FOO       ", pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT\tPUT  2", pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT<TAB>PUT  2", pause}));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
   EXPECT_TRUE(
       contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) + "-\n ****"));

@@ -175,6 +175,13 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
                 " ATTLOC is a version-4 card: the VERS3 card is given",
                 " METHODS is a version-4 card: the VERS3 card is given; METHODS is an advanced card: no "
                 "administrator-password line in inpparm.dat"}));
+  // A password line that is not recognised (one character off): the reason says so.
+  test::RunFixture mistyped;
+  mistyped.readCards("OUTPUT        1\nQuelt.Test-14\nTEMPFILE\n");
+  EXPECT_EQ(
+      reasonLines(mistyped.consoleText()),
+      (std::vector<std::string>{" TEMPFILE is an advanced card: the administrator password of line 2 of "
+                                "inpparm.dat was not recognised"}));
   test::RunFixture unknown;
   unknown.readCards("TEMPFILES\nNOSUCHCARD\n");  // TEMPFILES is TEMPFILE (eight characters compared)
   EXPECT_EQ(reasonLines(unknown.consoleText()),

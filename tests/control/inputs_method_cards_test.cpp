@@ -80,7 +80,7 @@ TEST(MethodCards, MethodsCard) {
   EXPECT_EQ(r.run().methodCount, 3);
   EXPECT_EQ(r.run().lastMethod, 3);
 
-  CardRun none("METHODS      -1    1\n", kAdminMethodCards);
+  CardRun none("METHODS      -1\n", kAdminMethodCards);
   EXPECT_EQ(none.run().methodCount, -1);
   EXPECT_EQ(enabled(none.run()), (std::vector<int>{0}));
 

@@ -108,18 +108,41 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
       "THRMAG    4.5\n"
       "COMPCOEF  abc\n"  // an unreadable value: the flag is set all the same
       "TEMPFILE\n"       // needs the administrator gate
-      "OUTPUT    2\n");
+      "OUTPUT    2\n"
+      "OUTPUT    3\tx\n");  // a TAB in a value, shown by name
   EXPECT_EQ(f.run().Ierrmod, 1);
   EXPECT_TRUE(f.run().computeMagCoefficients);
   const std::string console = f.consoleText();
-  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
   EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + paddedCard("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);
   // The tab line gets the unknown-card report of pass 2 as well.
-  EXPECT_NE(console.find(" unrecognized parameter card: OUT\tPUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" OUTPUT     CODE -3<TAB>x  "), std::string::npos);
+  EXPECT_EQ(console.find('\t'), std::string::npos);
+}
+
+// A UTF-8 byte-order mark that an editor put at the start of "inpparm.dat" is passed over: the first
+// card, or the administrator-password line, is read as written; the echo holds no mark.
+TEST(INPUTS, ByteOrderMarkAtTheStartOfTheCardFileIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  test::CardRun card(mark + "SELMAG     5.50\nOUTPUT    2\n");
+  EXPECT_EQ(card.run().Ierrmod, 0) << card.console();
+  EXPECT_DOUBLE_EQ(card.run().boxMagnitudeMin, 5.5);
+  EXPECT_EQ(test::joinLines(card.fileLines("outfull.dat")).find(mark), std::string::npos);
+  {
+    test::ScopedAdminSetting setting;
+    RunFixture password;
+    password.readCards(mark + std::string(test::ScopedAdminSetting::kPassword) + "\nTEMPFILE\n");
+    EXPECT_EQ(password.run().Ierrmod, 0) << password.consoleText();
+    EXPECT_TRUE(password.run().advancedMode);
+  }
+  // Elsewhere the bytes are no mark: a card error, as any character outside the keyword's.
+  test::CardRun later("OUTPUT    2\n" + mark + "SELMAG     5.50\n");
+  EXPECT_EQ(later.run().Ierrmod, 1);
 }
 
 // NaN, infinities and numbers beyond the range of a double are not numbers: in every numeric field
@@ -287,58 +310,204 @@ TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      3", "# magnitude table", "OUTPUT    1"}));
 }
 
-// A card value is taken when it stands within the columns of its card's fields, whatever follows
-// after a blank (the attenuation calibration writes further values after ATTLCOE's); it is refused,
-// with the card, its line and the column, when it runs on past them or stands wholly beyond them.
-// The columns of METHODS follow its count, those of BTSTRP its form; the further lines of MAGCOEF
-// and FSELECTIONF are checked the same way.
+// A card value is taken when it stands within the columns of its card's field, a value that fills
+// its field exactly included, whatever text that is not a number follows after a blank (the
+// attenuation calibration writes further values after ATTLCOE's); it is refused, with the card,
+// its line, the columns and the text, when a number field holds a blank between two characters,
+// when it is written across the border of two fields or into columns that are not read, when it
+// runs on past the last field or stands wholly beyond blank fields, and when a number follows the
+// fields. The columns of METHODS follow its count, those of BTSTRP its form; the further lines of
+// MAGCOEF and FSELECTIONF are checked the same way.
 TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
   const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  const std::string attloc = "ATTLOC       10    1    1    1    1    1    1       1.0       1.0      30.0";
+  const std::string reldep = "RELDEP          5.0      50.0        10      10.0       5.0         1";
+  const std::string longBtstrp = "BTSTRP       10  2.0            0.0   10  all";
   struct Case {
     std::string cards;
-    std::string refusal;  // the console line of the refusal; empty: the cards are taken
+    std::string refusal;  // the console line of the refusal (after "<card> (line 2 of inpparm.dat): ");
+                          // empty: the cards are taken
+    std::function<bool(const RunParameters&)> taken = nullptr;  // for cards taken: the values read
+  };
+  auto line2 = [](std::string_view card, std::string_view why) {
+    return " " + std::string(card) + " (line 2 of inpparm.dat): " + std::string(why);
   };
   const Case cases[] = {
       {"ATTLCOE   S    0.00850   1.04900     4.270   0.50000   0.01000   0.02000     0.500   0.01000     40  "
        "  "
        "800\n",
        ""},
-      {"OUTPUT    1     the level of the listings\n", ""},
+      {"OUTPUT    1     the level of the listings\n", "",
+       [](const RunParameters& r) { return r.outputLevel == 1; }},
+      // Numbers in a note after a word stay in the note.
+      {"THRMAG    5.8  magnitude 5.8 and above\n", "",
+       [](const RunParameters& r) { return r.magnitudeThreshold == 5.8; }},
+      // Values that fill their fields exactly, side by side.
+      {"M-I0COEF  -0.4600000.93000000\n", "",
+       [](const RunParameters& r) { return r.mI0CoefA == -0.46 && r.mI0CoefB == 0.93; }},
+      {"THRMAG    4.555\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 4.555; }},
+      {"AZPAR     1234512345\n", "",
+       [](const RunParameters& r) { return r.azimuthMinPoints == 12345; }},  // the second is at most 8
+      {attloc + "\n", "", [](const RunParameters& r) { return r.attLocParameters[kAttLocMaxDepth] == 30.0; }},
+      {reldep + "\n", "", [](const RunParameters& r) { return r.relDepMinDistance == 5.0; }},
       {"METHODS       2    1    1\n", ""},
-      {"METHODS       2    1    11\n",
-       " METHODS (line 2 of inpparm.dat): the value in column 25 runs on into column 26, beyond the columns "
-       "11-25 that are read"},
       {"BTSTRP       10   50  0.0\n", ""},
+      {longBtstrp + "\n", ""},
+      {"POLY      zones.txt\n", ""},
+      // A value across the border of two fields.
+      {"M-I0COEF         -0.460  0.930\n",
+       line2("M-I0COEF",
+             "the value \"-0.460\" (columns 18-23) runs across the border between the fields of columns "
+             "11-20 and 21-30")},
+      {"CRAMCOEF         -460  930\n",
+       line2("CRAMCOEF",
+             "the value \"-460\" (columns 18-21) runs across the border between the fields of columns 11-20 "
+             "and 21-30")},
+      {"AZPAR       1020\n",
+       line2("AZPAR",
+             "the value \"1020\" (columns 13-16) runs across the border between the fields of columns 11-15 "
+             "and 16-20")},
+      {"MUSSONDEP         2.0\n",
+       line2("MUSSONDEP",
+             "the value \"2.0\" (columns 19-21) runs across the border between the fields of columns 11-20 "
+             "and 21-30")},
+      // A blank between two characters of a number field.
+      {"OUTPUT    1 1\n",
+       line2("OUTPUT", "the value \"1 1\" (columns 11-13) has a blank between two of its characters")},
+      {"NMINXEPIM0-  5\n",
+       line2("NMINXEPIM0", "the value \"-  5\" (columns 11-14) has a blank between two of its characters")},
+      // A number after the last field.
+      {"OUTPUT    1    2\n",
+       line2("OUTPUT", "the number \"2\" (column 16) stands beyond the columns 11-15 that are read")},
+      {"THRMAG     5.8     9\n",
+       line2("THRMAG", "the number \"9\" (column 20) stands beyond the columns 11-15 that are read")},
+      {"OUTLOOK       3  1\n",
+       line2("OUTLOOK", "the number \"1\" (column 18) stands beyond the columns 11-15 that are read")},
+      {"OUTSUMM       3 -1\n",
+       line2("OUTSUMM", "the number \"-1\" (columns 17-18) stands beyond the columns 11-15 that are read")},
+      {"SELMAG     5.50 .5\n",
+       line2("SELMAG", "the number \".5\" (columns 17-18) stands beyond the columns 11-15 that are read")},
+      {"NMINXEPIM0    5  3\n",
+       line2("NMINXEPIM0", "the number \"3\" (column 18) stands beyond the columns 11-15 that are read")},
+      {"ATTMAG       15 15\n",
+       line2("ATTMAG", "the number \"15\" (columns 17-18) stands beyond the columns 11-15 that are read")},
+      {"AZPAR         5   10    3\n",
+       line2("AZPAR", "the number \"3\" (column 25) stands beyond the columns 11-20 that are read")},
+      {"CRAMCOEF      -460       930  1\n",
+       line2("CRAMCOEF", "the number \"1\" (column 31) stands beyond the columns 11-30 that are read")},
+      {"MUSSONDEP       2.0       3.5 1.0\n",
+       line2("MUSSONDEP",
+             "the number \"1.0\" (columns 31-33) stands beyond the columns 11-30 that are read")},
+      {reldep + " 2\n",
+       line2("RELDEP", "the number \"2\" (column 71) stands beyond the columns 11-70 that are read")},
+      {attloc + " 4\n",
+       line2("ATTLOC", "the number \"4\" (column 77) stands beyond the columns 11-75 that are read")},
+      {"BTSTRP       10   50  0.0  5\n",
+       line2("BTSTRP", "the number \"5\" (column 28) stands beyond the columns 11-25 that are read")},
+      {longBtstrp + "  5\n",
+       line2("BTSTRP", "the number \"5\" (column 48) stands beyond the columns 11-45 that are read")},
+      {"COMPCOEF      3    1\n",
+       line2("COMPCOEF", "the number \"1\" (column 20) stands beyond the columns 11-15 that are read")},
+      {"METHODS      -1    1\n",
+       line2("METHODS", "the number \"1\" (column 20) stands beyond the columns 11-15 that are read")},
+      // A value that runs on past the last field, or stands wholly beyond blank fields.
+      {"METHODS       2    1    11\n",
+       line2("METHODS", "the value \"11\" (columns 25-26) runs on beyond the columns 11-25 that are read")},
       {"BTSTRP       10   50  0.05\n",
-       " BTSTRP (line 2 of inpparm.dat): the value in column 25 runs on into column 26, beyond the columns "
-       "11-25 that are read"},
-      {"BTSTRP       10  2.0            0.0   10  all\n", ""},
+       line2("BTSTRP", "the value \"0.05\" (columns 23-26) runs on beyond the columns 11-25 that are read")},
       {"ELLIPCL             2.0\n",
-       " ELLIPCL (line 2 of inpparm.dat): the value stands in column 21, beyond the columns 11-20 that are "
-       "read"},
+       line2("ELLIPCL", "the value \"2.0\" (columns 21-23) stands beyond the columns 11-20 that are read")},
       {"TEMPREAD  tt\n",
-       " TEMPREAD (line 2 of inpparm.dat): the value in column 11 runs on into column 12, beyond the columns "
-       "11-11 that are read"},
-      {"MAGCOEF       1\n" + row + "\n", ""},
+       line2("TEMPREAD", "the value \"tt\" (columns 11-12) runs on beyond the column 11 that is read")},
+      // A number begun in the columns that a layout skips before its field.
+      {"PALETTEA   10 90   2\n",
+       line2("PALETTEA",
+             "the value \"90\" (columns 15-16) runs across the border of the field of columns 16-18 into "
+             "column 15, which is not read")},
+      // The rows of MAGCOEF: a weight that fills its field exactly stays; a number after the row, a
+      // value past column 80 or across the border of two fields does not.
+      {"MAGCOEF       1\n" + row + "\n", "",
+       [](const RunParameters& r) { return r.magClassCoefficients[0][kMagCoefA] == 3.034; }},
+      {"MAGCOEF       1\n" + row.substr(0, 68) + "123.4567   3\n", "",
+       [](const RunParameters& r) { return r.magClassWeight[0] == 123.4567; }},
       {"MAGCOEF       1\n" + row + "5\n",
-       " MAGCOEF row 1 (line 3 of inpparm.dat): the value in column 80 runs on into column 81, beyond the "
-       "columns 1-80 that are read"},
-      {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40") + "OUTPUT    1\n", ""},
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"35\" (columns 80-81) runs on beyond the columns "
+       "1-80 "
+       "that are read"},
+      {"MAGCOEF       1\n" + row + "  7\n",
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the number \"7\" (column 83) stands beyond the columns 1-80 "
+       "that "
+       "are read"},
+      {"MAGCOEF       1\n" + row.substr(0, 15) + "    3.034 0.074" + row.substr(30) + "\n",
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"3.034 0.074\" (columns 20-30) has a blank "
+       "between "
+       "two of its characters"},
+      // The date lines of FSELECTIONF.
+      {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40  Umbria") + "OUTPUT    1\n", "",
+       [](const RunParameters& r) { return r.singleEventDates[0].minute == 40; }},
       {"FSELECTIONF  1    1\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 400\n",
-       " FSELECTIONF date line (line 3 of inpparm.dat): the value in column 62 runs on into column 63, "
-       "beyond the columns 1-62 that are read"},
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"400\" (columns 61-63) runs on beyond the "
+       "columns 1-62 that are read"},
+      {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40 25"),
+       " FSELECTIONF date line (line 3 of inpparm.dat): the number \"25\" (columns 64-65) stands beyond the "
+       "columns 1-62 that are read"},
+      {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 9 26 09 40"),
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"26\" (columns 54-55) runs across the "
+       "border of the field of columns 55-56 into column 54, which is not read"},
+      // The formats of the input records.
       {"FORMATE\n",
        " FORMATE (line 2 of inpparm.dat): the format cannot be read: a format must begin with '(' "
        "(column 11)"},
       {"FORMATI   (2f7.3)\n",
        " FORMATI (line 2 of inpparm.dat): the format gives the intensity no field in the record"},
-      {"POLY      zones.txt\n", ""},
+      // Each item read with a descriptor of its kind: the default formats, wide fields, the
+      // intensity read as A, G for anything, and the layout of the Indonesian files.
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5)\nFORMATI   (2f7.3,1x,a5,1x,a20)\n", ""},
+      {"FORMATI   (2f8.3,1x,f5.1,1x,a20)\n", ""},
+      {"FORMATI   (2f10.4,1x,e10.3,1x,a20)\n", ""},
+      {"FORMATI   (2g7.3,1x,g5.1,1x,g20.0)\nFORMATE   (g5.0,5g2.0,15x,g20.0,1x,d5.1,1x,g5.0)\n", ""},
+      {"FORMATI   (2i7,1x,f5.1,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the latitude (columns 1-7, I7) with I, a descriptor of whole numbers, but the "
+             "latitude is a number with decimals (F, E, D or G)")},
+      {"FORMATI   (f7.3,a7,1x,f5.1,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the longitude (columns 8-14, A7) with A, a descriptor of text, but the "
+             "longitude is a number with decimals (F, E, D or G)")},
+      {"FORMATI   (2f7.3,1x,L5,1x,a20)\n",
+       line2("FORMATI",
+             "the format reads the intensity (columns 16-20, L5) with L, a descriptor of logical values, but "
+             "the intensity is a number with decimals (F, E, D, G or A)")},
+      {"FORMATI   (2f7.3,1x,f5.1,1x,i20)\n",
+       line2("FORMATI",
+             "the format reads the locality (columns 22-41, I20) with I, a descriptor of whole numbers, but "
+             "the locality is a text (A or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,i5,1x,i5)\n",
+       line2("FORMATE",
+             "the format reads the magnitude (columns 52-56, I5) with I, a descriptor of whole numbers, but "
+             "the magnitude is a number with decimals (F, E, D or G)")},
+      {"FORMATE   (f5.0,5i2,15x,a20,1x,f5.1,1x,i5)\n",
+       line2(
+           "FORMATE",
+           "the format reads the year (columns 1-5, F5.0) with F, a descriptor of numbers with decimals, but "
+           "the year is a whole number (I or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,a5)\n",
+       line2("FORMATE",
+             "the format reads the data count (columns 58-62, A5) with A, a descriptor of text, but the data "
+             "count is a whole number (I or G)")},
+      {"FORMATE   (i5,5i2,15x,a20,1x,f5.1,1x,i5,2f5.1,2f8.3,i5)\n",
+       line2("FORMATE",
+             "the format reads the instrumental depth (columns 89-93, I5) with I, a descriptor of whole "
+             "numbers, but the instrumental depth is a number with decimals (F, E, D or G)")},
   };
   for (const Case& c : cases) {
     test::CardRun r(c.cards, CardMode::administrator);
     EXPECT_EQ(r.run().Ierrmod, c.refusal.empty() ? 0 : 1) << c.cards << r.console();
     if (!c.refusal.empty()) {
       EXPECT_TRUE(r.consoleHas(c.refusal + "\n")) << c.cards << r.console();
+    }
+    if (c.taken) {
+      EXPECT_TRUE(c.taken(r.run())) << c.cards;
     }
   }
 }

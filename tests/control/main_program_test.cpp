@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -319,7 +320,7 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n Unrecognized parameter card: OUT\tPUT   \n"));
+  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n Unrecognized parameter card: OUT<TAB>PUT   \n"));
   EXPECT_TRUE(consoleHas(result.out,
                          " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                          "administrator-password line, so it is not shown): "));
@@ -331,9 +332,10 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   ASSERT_GE(outfull.size(), 2U);
   EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()),
             (Lines{"  Ierrmod:            1", " errors in input Cards"}));
-  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
-  EXPECT_TRUE(fs::exists(tmp / "outsummary_new.dat"));  // opened before the stop
-  EXPECT_FALSE(fs::exists(tmp / "OUT_TEMP.DAT"));       // not yet
+  // No table is opened and no folder made: the working folder keeps what it held, with the
+  // narrative and the restart file.
+  EXPECT_EQ(test::entriesUnder(tmp.path()),
+            (std::set<std::string>{"RESTART.DAT", "inpparm.dat", "outfull.dat"}));
 }
 
 TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {

@@ -35,21 +35,25 @@ TEST(OutputTree, InputPathRules) {
   struct Case {
     const char* cards;
     const char* file;
-    bool warning;
   };
   const Case cases[] = {
-      {"FILE      C:\\q\\in.dat\nINPFOLDER DATA\n", "C:\\q\\in.dat", false},     // a drive: unchanged
-      {"INPFOLDER E:\\DATA\n", "E:\\DATA\\input.dat", false},                    // input folder with a drive
-      {"PATHCD    D:\\X\\\nINPFOLDER DATA\n", "D:\\X\\DATA\\input.dat", false},  // base path with a drive
-      {"INPFOLDER DATA\\\n", "input.dat", true},                                 // no rule: the name stays
+      {"FILE      C:\\q\\in.dat\nINPFOLDER DATA\n", "C:\\q\\in.dat"},     // a drive: unchanged
+      {"INPFOLDER E:\\DATA\n", "E:\\DATA\\input.dat"},                    // input folder with a drive
+      {"PATHCD    D:\\X\\\nINPFOLDER DATA\n", "D:\\X\\DATA\\input.dat"},  // base path with a drive
+      {"INPFOLDER .\\DATA\\\n", ".\\DATA\\input.dat"},                    // from the working folder
+      {"PATHCD    base\nINPFOLDER .\\DATA\n", ".\\DATA\\input.dat"},      // also with PATHCD
+      // A relative input folder below PATHCD, as the output folder, and below the working folder
+      // without it.
+      {"INPFOLDER DATA\\\n", ".\\DATA\\input.dat"},
+      {"PATHCD    base\nINPFOLDER inp\nFILE      data.dat\n", "base\\inp\\data.dat"},
+      {"PATHCD    base\n", ".\\input.dat"},  // the default input folder is the working folder
   };
   for (const Case& c : cases) {
     RunFixture f;
     f.readCards(c.cards);
     settleOutputTree(f.ctx());
     EXPECT_EQ(inputFile(f), c.file) << c.cards;
-    EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY") != std::string::npos,
-              c.warning)
+    EXPECT_EQ(f.consoleText().find("WARNING INPUT FILE OR PATHCD OR INPUT DIRECTORY"), std::string::npos)
         << c.cards;
   }
 }

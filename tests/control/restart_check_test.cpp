@@ -166,7 +166,8 @@ struct RefusalCase {
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
-// folder of the case, any other "<...>" for a number taken from the files.
+// folder of the case, "<TAB>" for itself (a TAB shown by name), any other "<...>" for a number taken
+// from the files.
 std::regex reportPattern(const std::string& file, const std::vector<std::string>& why, const fs::path& root) {
   auto literal = [](std::string_view text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
@@ -181,8 +182,9 @@ std::regex reportPattern(const std::string& file, const std::vector<std::string>
       const std::size_t open = line.find('<', from);
       pattern += literal(line.substr(from, open == std::string::npos ? std::string::npos : open - from));
       if (open == std::string::npos) break;
-      pattern += "-?[0-9]+";
       from = line.find('>', open) + 1;
+      const std::string name = line.substr(open, from - open);
+      pattern += name == "<TAB>" ? literal(name) : std::string("-?[0-9]+");
     }
     pattern += "\n";
   }
@@ -588,6 +590,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& root) { changeCards(root / "work", 6, ""); },
             {"Card ATTLOC of the interrupted run is no longer in inpparm.dat:",
              "  then: ATTLOC       10    0    1    0    0    0    0",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
+        // A TAB after a card, which a terminal does not show, is shown by name.
+        RefusalCase{
+            "TabAfterACard",
+            [](const fs::path& root) { changeCards(root / "work", 1, "OUTPUT        1 \t"); },
+            {"Card OUTPUT at line 2 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  OUTPUT        1 <TAB>", "  then: OUTPUT        1",
              "A run is resumed only with the cards it was started with (the first difference is shown)"},
             "inpparm.dat"},
         RefusalCase{

@@ -470,7 +470,8 @@ TEST(RestartE2E, ARunEndedByCardErrorsLeavesTheFilesOfAnEarlierRun) {
 }
 
 // A run whose output folder is not below the working folder: an absolute OUTFOLDER (its last folder
-// the output folder, the rest its base path) and one that climbs out with "..". Killed in its
+// the output folder, the rest its base path) and one that climbs out with ".."; and one whose
+// folders are relative ones of PATHCD and INPFOLDER, the input file below them. Killed in its
 // samples, in a later earthquake, and (resumed) killed again, each is resumed in the folder of its
 // cards and leaves the files of a run that went through: the files of the output folder and those
 // of the working folder, "outfull.dat" and RESTART.DAT apart.
@@ -487,18 +488,24 @@ TEST(RestartE2E, OutputFolderOutsideTheWorkingFolder) {
     const char* name;
     std::string (*outfolder)(const fs::path& root);  // the OUTFOLDER value for a case under `root`
     fs::path (*output)(const fs::path& root);        // where it puts the output folder
+    std::string folderCards = {};                    // PATHCD and INPFOLDER
+    std::string input = "input.dat";                 // the input file below the working folder
   };
   const Kind kinds[] = {
       {"absolute", [](const fs::path& root) { return (root / "data" / "quakes" / "run1").string(); },
        [](const fs::path& root) { return root / "data" / "quakes" / "run1"; }},
       {"climbing", [](const fs::path&) { return std::string("../elsewhere/RUN"); },
        [](const fs::path& root) { return root / "elsewhere" / "RUN"; }},
+      {"relative PATHCD and INPFOLDER", [](const fs::path&) { return std::string("RUN"); },
+       [](const fs::path& root) { return root / "work" / "base" / "RUN"; }, "PATHCD    base\nINPFOLDER inp\n",
+       "base/inp/input.dat"},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     auto writeRun = [&kind](const fs::path& root) {
-      test::writeFile(root / "work" / "inpparm.dat", std::string(test::ScopedAdminSetting::kPassword) +
-                                                         "\nOUTFOLDER " + kind.outfolder(root) +
+      test::writeFile(root / "work" / "inpparm.dat", std::string(test::ScopedAdminSetting::kPassword) + "\n" +
+                                                         kind.folderCards + "OUTFOLDER " +
+                                                         kind.outfolder(root) +
                                                          "\n"
                                                          "OUTPUT        1\n"
                                                          "TEMPFILE\n"
@@ -509,7 +516,7 @@ TEST(RestartE2E, OutputFolderOutsideTheWorkingFolder) {
                                                          "ATTLOC       10    0    1    0    0    0    0\n"
                                                          "BTSTRP       10  2.0            0.0   10  all\n"
                                                          "SECBTSTRP\n");
-      test::writeFile(root / "work" / "input.dat", test::earthquakesOfEveryKind());
+      test::writeFile(root / "work" / kind.input, test::earthquakesOfEveryKind());
     };
     TempFolder through;
     writeRun(through.path());

@@ -2,16 +2,20 @@
 // program run on two small earthquakes (lines 1-6 and 7-12 of "input.dat", default layouts) with
 // one fault of the records or of the cards each. A record refused ends the run with exit status 2,
 // naming the file, the line, the record and why, before any row of the earthquake that holds it; a
-// card refused ends it with status 1, naming the card, its line of "inpparm.dat" and why, before
-// any folder is made. The values just inside each limit run and give their rows.
+// card refused ends it with status 1, naming the card, its line of "inpparm.dat" and why, leaving
+// the working folder as it was but for its narrative (in the output folder when the cards place it)
+// and the restart file. An input file that the cards name but that cannot be opened ends it with
+// status 4, naming the path and why. The values just inside each limit run and give their rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/fortran_format.h"
 #include "support/process_run.h"
 #include "support/test_support.h"
 
@@ -47,6 +51,33 @@ Edit card(std::string text) {
   return [text = std::move(text)](Lines&, std::string& cards, const fs::path&) { cards += text + "\n"; };
 }
 
+// Every data point written with `format`, which a FORMATI card gives.
+Edit pointsWritten(std::string format) {
+  return [format = std::move(format)](Lines& in, std::string& cards, const fs::path&) {
+    cards += "FORMATI   " + format + "\n";
+    for (std::size_t k = 0; k < in.size(); ++k) {
+      if (k == 0 || k == kSecondHeader) continue;
+      double latitude = 0.0;
+      double longitude = 0.0;
+      double intensity = 0.0;
+      std::string locality(20, ' ');
+      readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), in[k], latitude, longitude, intensity, locality);
+      in[k] = writeText(Format(format), latitude, longitude, intensity, locality);
+    }
+  };
+}
+
+// The input file in the folder `folder` (below the run folder) that the `cards` name; the input file
+// of the run folder keeps the first earthquake only, so that a run that reads it is seen.
+Edit inputIn(std::string folder, std::string cards) {
+  return [folder = std::move(folder), cards = std::move(cards)](Lines& in, std::string& text,
+                                                                const fs::path& run) {
+    test::writeFile(run / folder / "input.dat", test::joinLines(in));
+    in.resize(kSecondHeader);
+    text += cards + "\n";
+  };
+}
+
 std::string repeated(std::string_view text, int count) {
   std::string out;
   for (int i = 0; i < count; ++i) out += text;
@@ -57,9 +88,10 @@ struct InputCase {
   const char* name;
   Edit edit;
   int exitStatus;
-  Lines console;           // lines the console shows one after the other
-  int earthquakes;         // earthquakes with rows in the tables
-  std::string shown = {};  // for a run that goes through: the point as MATLAB_PQ.DAT lists it
+  Lines console;                       // lines the console shows one after the other
+  int earthquakes;                     // earthquakes with rows in the tables
+  std::string shown = {};              // for a run that goes through: the point as MATLAB_PQ.DAT lists it
+  std::string report = "outfull.dat";  // for a run ended by card errors: where its narrative goes
 };
 
 const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
@@ -302,10 +334,25 @@ std::vector<InputCase> cases() {
        cardError("SETGS", beyond + "205" + kCut), 0},
       {"THRMAG past its field", card("THRMAG       4.55"), 1,
        cardError("THRMAG",
-                 "the value in column 15 runs on into column 16, beyond the columns 11-15 that are read"),
+                 "the value \"4.55\" (columns 14-17) runs on beyond the columns 11-15 that are read"),
        0},
       {"OUTPUT beyond its field", card("OUTPUT          12"), 1,
-       cardError("OUTPUT", "the value stands in column 17, beyond the columns 11-15 that are read"), 0},
+       cardError("OUTPUT", "the value \"12\" (columns 17-18) stands beyond the columns 11-15 that are read"),
+       0},
+      {"a number after OUTPUT", card("OUTPUT    1    2"), 1,
+       cardError("OUTPUT", "the number \"2\" (column 16) stands beyond the columns 11-15 that are read"), 0},
+      {"a number after THRMAG", card("THRMAG     5.8     9"), 1,
+       cardError("THRMAG", "the number \"9\" (column 20) stands beyond the columns 11-15 that are read"), 0},
+      // The output folder is placed: the narrative goes there, and nothing else is made.
+      {"M-I0COEF across its fields", card("M-I0COEF         -0.460  0.930\nOUTFOLDER RUN"), 1,
+       cardError("M-I0COEF",
+                 "the value \"-0.460\" (columns 18-23) runs across the border between the fields of columns "
+                 "11-20 and 21-30"),
+       0, "", "RUN/outfull.dat"},
+      {"a blank inside OUTPUT", card("OUTPUT    1 1"), 1,
+       cardError("OUTPUT", "the value \"1 1\" (columns 11-13) has a blank between two of its characters"), 0},
+      {"M-I0COEF filling its fields", card("M-I0COEF  4.60000001.00000000"), 0, {}, 2, ""},
+      {"a note after THRNINT", card("THRNINT       1  points of 5.5 and above"), 0, {}, 2, ""},
       {"OUTFOLDER of 190", card("OUTFOLDER " + std::string(190, 'f')), 0, {}, 2, ""},
       // 7. Card values that cannot name a file.
       {"NUL in OUTFOLDER", card(std::string("OUTFOLDER OU\0T", 14)), 1,
@@ -313,6 +360,63 @@ std::vector<InputCase> cases() {
        0},
       {"blank FILE", card("FILE      "), 1, cardError("FILE", "the value is blank: it names no file"), 0},
       {"blank POLY", card("POLY"), 1, cardError("POLY", "the value is blank: it names no file"), 0},
+      // 6. Formats that read an item with a descriptor of another kind, and those that read each
+      // item as written: wide fields, the layout of the Indonesian files.
+      {"FORMATI with I for the coordinates", card("FORMATI   (2i7,1x,f5.1,1x,a20)"), 1,
+       cardError(
+           "FORMATI",
+           "the format reads the latitude (columns 1-7, I7) with I, a descriptor of whole numbers, but the "
+           "latitude is a number with decimals (F, E, D or G)"),
+       0},
+      {"FORMATE with I for the magnitude", card("FORMATE   (i5,5i2,15x,a20,1x,i5,1x,i5)"), 1,
+       cardError(
+           "FORMATE",
+           "the format reads the magnitude (columns 52-56, I5) with I, a descriptor of whole numbers, but "
+           "the magnitude is a number with decimals (F, E, D or G)"),
+       0},
+      {"FORMATI of the Indonesian files",
+       pointsWritten("(2f8.3,1x,f5.1,1x,a20)"),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 Beta"},
+      {"FORMATI with wide fields",
+       pointsWritten("(2f10.4,1x,f5.1,1x,a20)"),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 Beta"},
+      // 7. The input file that the cards name, and no other.
+      {"INPFOLDER relative", inputIn("data", "INPFOLDER data"), 0, {}, 2, ""},
+      {"INPFOLDER from ./", inputIn("data", "INPFOLDER ./data"), 0, {}, 2, ""},
+      {"INPFOLDER absolute",
+       [](Lines& in, std::string& cards, const fs::path& run) {
+         inputIn("data", "INPFOLDER " + (run / "data").string())(in, cards, run);
+       },
+       0,
+       {},
+       2,
+       ""},
+      {"PATHCD and INPFOLDER relative",
+       inputIn("base/inp", "PATHCD    base\nINPFOLDER inp\nOUTFOLDER RUN"),
+       0,
+       {},
+       2,
+       ""},
+      {"INPFOLDER missing",
+       card("INPFOLDER nodata"),
+       4,
+       {" Error opening INPUT FILE :nodata/input.dat",
+        " Unable to open file \"nodata/input.dat\": No such file or directory"},
+       0},
+      {"a folder at the name of FILE",
+       [](Lines&, std::string& cards, const fs::path& run) {
+         fs::create_directories(run / "quakes");
+         cards += "FILE      quakes\n";
+       },
+       4,
+       {" Error opening INPUT FILE :quakes", " Unable to open file \"quakes\": Is a directory"},
+       0},
   };
 }
 
@@ -331,6 +435,7 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
     c.edit(input, cards, run.folder().path());
     test::writeFile(run.path("inpparm.dat"), std::string(test::ScopedAdminSetting::kPassword) + "\n" + cards);
     test::writeFile(run.path("input.dat"), test::joinLines(input));
+    const std::set<std::string> before = test::entriesUnder(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
     const Lines out = test::splitLines(result.out);
@@ -348,23 +453,26 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
       return (b < 0x20 && ch != '\n' && ch != '\t') || b == 0x7F;
     }));
 
-    // The output folder: the run folder itself, or the one folder below it that an OUTFOLDER card made.
+    // The output folder: the one that holds the MATLAB folder, or the run folder itself.
     fs::path output = run.folder().path();
-    int folders = 0;
-    for (const auto& entry : fs::directory_iterator(output)) {
-      if (entry.is_directory() && entry.path().filename() != "MATLAB") {
-        output = entry.path();
-        ++folders;
-      }
+    for (const auto& entry : fs::recursive_directory_iterator(output)) {
+      if (entry.is_directory() && entry.path().filename() == "MATLAB") output = entry.path().parent_path();
     }
     const Lines headers = linesOf(output / "MATLAB" / "MATLAB_PQ.DAT", "H ");
     EXPECT_EQ(static_cast<int>(headers.size()), c.earthquakes);
     EXPECT_EQ(static_cast<int>(linesOf(output / "outsummary_new.dat", "00000").size()), c.earthquakes);
     if (c.exitStatus == 1) {
-      // No folder of the cards is made; the end of a run on card errors leaves its narrative, its
-      // empty tables and the sub-folders of its outputs where "outfull.dat" is open, as always.
-      EXPECT_EQ(folders, 0);
-      const bool restartKept = fs::exists(run.path("RESTART.DAT"));  // as at every end on card errors
+      // No table is opened and no folder made but the output folder of the narrative: the run folder
+      // keeps what it held, with the narrative and the restart file (kept at every end on card
+      // errors).
+      std::set<std::string> expected = before;
+      expected.insert("RESTART.DAT");
+      for (std::size_t slash = c.report.find('/'); slash != std::string::npos;
+           slash = c.report.find('/', slash + 1))
+        expected.insert(c.report.substr(0, slash + 1));
+      expected.insert(c.report);
+      EXPECT_EQ(test::entriesUnder(run.folder().path()), expected);
+      const bool restartKept = fs::exists(run.path("RESTART.DAT"));
       EXPECT_TRUE(restartKept);
       if (restartKept) {
         EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
@@ -376,10 +484,11 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
       EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
     }
     if (!c.shown.empty()) {
+      // The point of the second earthquake (of both, for a layout of every point).
       const Lines matlab = test::readLines(output / "MATLAB" / "MATLAB_PQ.DAT");
       EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
                               [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
-                1);
+                std::string_view(c.name).starts_with("FORMATI") ? 2 : 1);
     }
   }
 }

@@ -40,7 +40,7 @@ std::string cards() {
          "RESUMEF\n"
          "EXCLVOLC\n"
          "ATTLOC       10    1    1    1    1    1    1\n"
-         "BTSTRP       10   70  2.0            0.0   10  all\n"
+         "BTSTRP       10   70  2.0\n"  // the short form: at least 10 points, 70 samples, factor 2.0
          "SECBTSTRP\n";
 }
 

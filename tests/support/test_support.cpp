@@ -228,6 +228,16 @@ std::vector<std::string> tabFields(std::string_view line) {
   }
 }
 
+std::set<std::string> entriesUnder(const std::filesystem::path& root) {
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    std::string name = std::filesystem::relative(entry.path(), root).generic_string();
+    if (entry.is_directory()) name += '/';
+    entries.insert(name);
+  }
+  return entries;
+}
+
 std::string rtrim(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ std::vector<std::string> readLines(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view text);
 // Joins lines with "\n" after each (the usual content of a text file written line by line).
 std::string joinLines(const std::vector<std::string>& lines);
+
+// The files and folders under `root` by their paths relative to it ('/' between folders, a folder
+// ending in '/'): what a run left there.
+std::set<std::string> entriesUnder(const std::filesystem::path& root);
 
 // Copies the files of a case folder (tests/cases/<name>) into `folder`.
 void copyCase(std::string_view name, const std::filesystem::path& folder);
