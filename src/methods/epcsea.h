@@ -85,7 +85,8 @@ struct EpcseaResult {
   Matrix7 covariance{};
   EllipseAxes ellipse;  // error ellipse or ellipsoid (major, intermediate, minor)
   // sqrt(1 - minor^2 / major^2) of the computed semi-axes, however long (a semi-axis of 998 km or
-  // more included); 999 when the axes were not computed or one of them is not positive.
+  // more included); 999 when the axes were not computed or one of them is not positive (the medium
+  // axis of an ellipsoid too: ellipseEccentricity).
   double eccentricity = kMissing;
   double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
   double horizontalMajorAzimuth = kMissing;

@@ -706,6 +706,66 @@ TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
   EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
 }
 
+// The 14 points of a real set (West Java, 1834: latitude, longitude, intensity, as an input file
+// with 2F8.3 holds them), located by
+// methods 4 and 5 from their barycentre with at least 5 points. Method 5's covariance has a
+// negative longitude variance ("Hessian matrix error") and a negative eigenvalue in the middle of
+// its ellipsoid: the medium axis is not computed, so the ellipsoid has no eccentricity, although
+// its major and minor axes are there. Method 4 on the same points computes all three axes and its
+// eccentricity. The horizontal ellipses of both follow their own two axes.
+TEST(Epcsea, AnEllipsoidWithoutItsMediumAxisHasNoEccentricity) {
+  const double points[14][3] = {{-7.114, 107.657, 6}, {-6.152, 106.822, 8}, {-6.598, 106.797, 8},
+                                {-6.697, 106.967, 8}, {-6.797, 107.003, 6}, {-6.779, 106.913, 4},
+                                {-6.817, 107.137, 8}, {-6.326, 107.334, 4}, {-6.867, 109.136, 3},
+                                {-6.029, 106.168, 4}, {-5.450, 105.500, 4}, {-6.524, 106.900, 7},
+                                {-6.363, 106.833, 7}, {-6.364, 106.859, 7}};
+  SyntheticQuake q;
+  for (const auto& p : points) {
+    q.latitude.push_back(p[0]);
+    q.longitude.push_back(p[1]);
+    q.intensity.push_back(p[2]);
+    q.names.push_back("Place               ");
+  }
+  const auto eccentricity = [](double major, double minor) {
+    return std::sqrt(1.0 - minor * minor / (major * major));
+  };
+  for (int method : {4, 5}) {
+    SCOPED_TRACE(method);
+    ReportCapture report;
+    const EpcntrResult m0 =
+        EPCNTR(14, q.latitude, q.longitude, q.intensity, 3, 1, q.names, report.units(), report.unit());
+    EpcseaResult r;
+    r.latitude = m0.latitude;
+    r.longitude = m0.longitude;
+    r.intensity = m0.intensity;
+    EpcseaInput in = inputFor(q, method, 1, 2);
+    in.settings.minData = 5;
+    in.settings.selectionLaw = 1;  // the law S of a run without cards
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    EPCSEA(*data, *work, in, r, report.units(), report.unit());
+    ASSERT_EQ(locationStatusCode(r.status), 2);
+    EXPECT_GT(r.ellipse.axis[0], 0.0);
+    EXPECT_GT(r.ellipse.axis[2], 0.0);
+    const bool hessianError = test::findLine(report.lines(), " Hessian matrix error  : ") >= 0;
+    if (method == 5) {
+      EXPECT_TRUE(hessianError);
+      EXPECT_EQ(r.ellipse.axis[1], -1.0);
+      EXPECT_EQ(r.eccentricity, 999.0);
+    } else {
+      EXPECT_FALSE(hessianError);
+      EXPECT_GT(r.ellipse.axis[1], 0.0);
+      EXPECT_DOUBLE_EQ(r.eccentricity, eccentricity(r.ellipse.axis[0], r.ellipse.axis[2]));
+      EXPECT_LT(r.eccentricity, 1.0);
+    }
+    if (r.horizontalMajor > 0.0 && r.horizontalMinor > 0.0) {
+      EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
+    } else {
+      EXPECT_EQ(r.horizontalEccentricity, 999.0);
+    }
+  }
+}
+
 // How the fit ended travels with the solution. A data point whose latitude is not a number makes
 // the least-squares objective undefined at the start: the minimiser stops there at once, and the
 // location still counts as made (status code 2, the start as the epicentre) but says why its fit
