@@ -33,6 +33,16 @@ const Format kTotalRecord("(1X,A20,1X,6X,1X,3X,2(1X,8X),1X,5X,2(1X,F5.2),2F7.3)"
 
 }  // namespace
 
+void foldOverPole(double& latitude, double& longitude) {
+  if (latitude > 90.0) {
+    latitude = 180.0 - latitude;
+    longitude += 180.0;
+  } else if (latitude < -90.0) {
+    latitude = -180.0 - latitude;
+    longitude += 180.0;
+  }
+}
+
 int locationStatusCode(EpcseaStatus status) { return status == EpcseaStatus::located ? 2 : 0; }
 
 void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sorted, double& gap,
@@ -131,7 +141,10 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   out.objective = F;
   out.fitStatus = fit.status;
   out.fitEvaluations = fit.objectiveCalls;
-  const std::array<double, 7>& x = fit.x;
+  // A fit near a pole may pass over it: its latitude beyond the pole is the same place on the
+  // meridian opposite, where the errors are taken too.
+  std::array<double, 7> x = fit.x;
+  foldOverPole(x[0], x[1]);
 
   ParameterErrors errors;
   errors.a = out.aError;

@@ -63,6 +63,11 @@ enum class EpcseaStatus {
   located,
 };
 
+// A latitude beyond a pole (above 90 or below -90, degrees) as the place it stands for: the same
+// angle from the pole on the meridian opposite (longitude + 180). Any other position is left as
+// it is.
+void foldOverPole(double& latitude, double& longitude);
+
 // The location status as the location records keep it: 0 not located, 2 located.
 int locationStatusCode(EpcseaStatus status);
 
