@@ -53,9 +53,10 @@ bool withoutSpread(std::span<const double> values);
 
 // What a run that reads the cards of this run does with a card (or a row) left out.
 inline constexpr std::string_view kKeepsValuesInForce = "the card keeps the values in force";
-// A MAGCOEF row left out where the values in force have no standard deviation and weight (the
-// default table's): in "outfull.dat", where the card is not yet written, and on the console once it
-// is, with s = w = 0, which the magnitude of a run that reads the card (MAGNI1) takes for no row.
+// A MAGCOEF row left out whose values in force have no standard deviation and weight (the default
+// table's): the report says so (its card is not written yet), the console what follows: the card
+// carries the row with s = w = 0, and the magnitude of a run that reads the card (MAGNI1) takes no
+// such row.
 inline constexpr std::string_view kRowWithoutDeviation = "the row in force has no s and w";
 inline constexpr std::string_view kRowPassedOver =
     "its card row carries s = w = 0: a run that reads the card passes this class over";
