@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "calibration/fit_left_out.h"
 #include "platform/fortran_format.h"
@@ -56,6 +57,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   std::array<double, kMaxRelationClasses> pointX{};
   std::array<double, kMaxRelationClasses> pointY{};
   int points = 0;
+  // The earthquakes' pairs of the regression classes, on which the relation rests.
+  std::vector<double> pairIntensity, pairMagnitude;
   for (int j = 1; j <= classes; ++j) {
     PairClass& cls = table[static_cast<std::size_t>(j - 1)];
     cls.centre = kClassStep * j;
@@ -69,6 +72,10 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
         ++cls.count;
         sum += m;
         sumSquares += m * m;
+        if (j >= firstRegressionClass) {
+          pairIntensity.push_back(intensity);
+          pairMagnitude.push_back(m);
+        }
       }
     }
     if (cls.count == 0) continue;
@@ -128,14 +135,21 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
     }
   }
 
+  // Whether magnitude grows with intensity is decided on the earthquakes, each pair one datum: the
+  // line through the class means has as many degrees of freedom as classes and is blind to how many
+  // earthquakes each holds. The card carries the line through the class means.
+  result.earthquakeLine = fitLine(pairIntensity, pairMagnitude);
+  result.regressionEarthquakes = static_cast<int>(pairIntensity.size());
   const auto usedPoints = static_cast<std::size_t>(points);
   const std::string noSpread =
       withoutSpread({pointY.data(), usedPoints}) ? "every intensity class has the same mean magnitude" : "";
-  result.leftOut = fitLeftOutReason(
-      points, "regression points", 2, {result.intercept, result.slope},
-      slopeFault(noSpread, {"the slope", result.slope, result.line.stat(7), points, "regression points"},
-                 result.line.stat(5) * result.line.stat(5),
-                 "magnitude falls with intensity (slope below zero)"));
+  std::string shape = slopeFault(noSpread,
+                                 {"the slope", result.earthquakeLine.slope, result.earthquakeLine.stat(7),
+                                  result.regressionEarthquakes, "earthquakes"},
+                                 result.line.stat(5) * result.line.stat(5),
+                                 "magnitude falls with intensity (slope below zero)");
+  if (shape.empty()) shape = notAboveZero("the slope of the class means", result.slope);
+  result.leftOut = fitLeftOutReason(points, "regression points", 2, {result.intercept, result.slope}, shape);
   units.writeList(outfullUnit);
   if (!result.leftOut.empty()) {
     const std::string_view keyword = cardKeyword.substr(0, cardKeyword.find_last_not_of(' ') + 1);

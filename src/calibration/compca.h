@@ -13,10 +13,14 @@
 // With fewer than two regression points the line is NaN; with two or fewer the regression
 // standard deviation reads "NO RESULTS" with the number of points. With fewer than three
 // regression points, a line that is not finite, regression points without spread (every class the
-// same mean magnitude), an R2 that is not finite, or a slope that is not above zero by two standard
-// errors (fit_left_out.h; below zero: magnitude falling with intensity) the relation is left out: a
-// report line says why, with the slope, its error and the number of regression points, and the card
-// carries the relation in force for the run (2F10.5, so that it reads back unchanged).
+// same mean magnitude), an R2 that is not finite, a slope that is not above zero by two standard
+// errors (fit_left_out.h; below zero: magnitude falling with intensity), or a line through the class
+// means that does not rise, the relation is left out: a report line says why, and the card carries
+// the relation in force for the run (2F10.5, so that it reads back unchanged). The slope tested and
+// its standard error are those of the ordinary least-squares line through the earthquakes' pairs of
+// the regression classes (each earthquake one datum, as the relation rests on them); the report line
+// gives them with the number of earthquakes. The card that takes the fit carries the line through
+// the class means.
 
 #include <array>
 #include <span>
@@ -37,7 +41,12 @@ struct MagnitudeIntensityRelation {
   LineFit line;                // the line fit over the regression points
   int regressionPoints = 0;    // P
   double regressionStd = 0.0;  // sqrt(SS / (P - 2)), NaN when P <= 2
-  std::string leftOut;         // why the card keeps the relation in force; empty when it takes the fit
+  // The ordinary least-squares line through the earthquakes' pairs (I0, M) of the regression
+  // classes, one pair an earthquake, and their number: the data that decide whether the card
+  // takes the relation.
+  LineFit earthquakeLine;
+  int regressionEarthquakes = 0;
+  std::string leftOut;  // why the card keeps the relation in force; empty when it takes the fit
 };
 
 // The relation M = intercept + slope I0 in force for the run (M-I0COEF or its default).

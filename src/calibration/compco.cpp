@@ -172,7 +172,10 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
       magClassCoefficients[kk][kMagCoefC] = cls.c;
     } else {
       ++result.classesLeftOut;
-      units.write(outfullUnit, fmt.text, leftOutLine(cls.name, cls.leftOut));
+      cls.rowInForceUsable = inForce.deviation[kk] > 0.0 && inForce.weight[kk] > 0.0;
+      units.write(outfullUnit, fmt.text,
+                  leftOutLine(cls.name, cls.leftOut,
+                              cls.rowInForceUsable ? kKeepsValuesInForce : kRowWithoutDeviation));
     }
 
     units.write(outfullUnit, fmt.rangeLine, "data used for magnitude range ", magClassIntensity[kk], "<=m<",
@@ -214,6 +217,17 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
     units.write(cardUnit, fmt.cardRow, magClassIntensity[kk], a, b, c, deviation, weight, reg);
     units.write(outfullUnit, fmt.cardRowEcho, magClassIntensity[kk], a, b, c, deviation, weight, reg);
   }
+  // The rows left out that a run reading the card cannot use (MAGNI1 needs s and w above 0).
+  std::string passedOver;
+  for (int k = 0; k < classCount && result.tableWritten; ++k) {
+    const MagnitudeClassFit& cls = result.classes[static_cast<std::size_t>(k)];
+    if (!cls.leftOut.empty() && !cls.rowInForceUsable)
+      passedOver += writeText(fmt.classIntensity, magClassIntensity[static_cast<std::size_t>(k)]);
+  }
+  if (!passedOver.empty())
+    units.write(outfullUnit, fmt.text,
+                "MAGCOEF rows left out with s = w = 0: a run that reads the card passes over the classes" +
+                    passedOver);
 
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used for M-Io", mioPairCount);

@@ -25,7 +25,9 @@
 // magnitude falling with the felt area or with I0; the report line gives the slope, its error and
 // the number of earthquakes); a class fitted without the I0 term has no c to test. Its row of
 // magClassCoefficients stays as it was and its card row carries the row in force (a, b, c, std,
-// weight, integer); a report line after its class line says why. When no class is fitted and the
+// weight, integer); a report line after its class line says why, and what a run that reads the
+// card does: keeps the values in force, or, for a row of the default table (std and weight 0),
+// passes the class over (fit_left_out.h, kRowPassedOver). When no class is fitted and the
 // table in force is the default one (no MAGCOEF card), no MAGCOEF card is written, so that the
 // defaults stay in force. The relation M-I0COEF is left out likewise (compca.h). Nothing stops the
 // run.
@@ -56,7 +58,11 @@ struct MagnitudeClassFit {
   int rows = 0;               // qualifying earthquakes
   int regressors = 0;         // 2, or 1 without x2
   std::string leftOut;        // why the card keeps the row in force; empty when it takes the fit
-  std::string name;           // the class as its left-out line names it: "MAGCOEF class   6.0"
+  // A row left out whose values in force have a standard deviation and a weight above 0: a run
+  // that reads the card computes the class's magnitude with them (MAGNI1 passes over a row
+  // without them, as the default table's are).
+  bool rowInForceUsable = false;
+  std::string name;  // the class as its left-out line names it: "MAGCOEF class   6.0"
 };
 
 // The magnitude cards in force for the run, which a class or relation left out keeps.

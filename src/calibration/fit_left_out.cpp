@@ -44,6 +44,11 @@ std::string slopeFault(std::string_view noSpread, const FittedSlope& slope, std:
   return figures + " is not above zero by two standard errors";
 }
 
+std::string notAboveZero(std::string_view name, double value) {
+  if (value > 0.0) return {};
+  return std::string(name) + " " + figure(value) + " is not above zero";
+}
+
 bool withoutSpread(std::span<const double> values) {
   for (double value : values) {
     if (value != values.front()) return false;
@@ -51,8 +56,8 @@ bool withoutSpread(std::span<const double> values) {
   return true;
 }
 
-std::string leftOutLine(std::string_view what, std::string_view reason) {
-  return std::string(what) + " left out: " + std::string(reason) + "; the card keeps the values in force";
+std::string leftOutLine(std::string_view what, std::string_view reason, std::string_view consequence) {
+  return std::string(what) + " left out: " + std::string(reason) + "; " + std::string(consequence);
 }
 
 }  // namespace quelt

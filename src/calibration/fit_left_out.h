@@ -1,6 +1,7 @@
 #pragma once
 // Whether a calibrated card takes the values of its fit. A class or relation is left out, and its
-// card keeps the values in force for the run, when it has fewer data than its parameters plus one,
+// card keeps the values in force for the run (a MAGCOEF row of the default table: see
+// kRowPassedOver), when it has fewer data than its parameters plus one,
 // when a value the card would carry is not finite, when it relates data without spread or its
 // slope is undefined, when a slope of a magnitude relation is not above zero by two standard
 // errors (magnitude must grow with intensity and with the felt area; a slope within two errors of
@@ -42,12 +43,29 @@ struct FittedSlope {
 std::string slopeFault(std::string_view noSpread, const FittedSlope& slope, std::optional<double> rSquared,
                        std::string_view wrongSign);
 
+// "<name> <value> is not above zero" for a value that is not above zero (or not a number), empty
+// otherwise.
+std::string notAboveZero(std::string_view name, double value);
+
 // Whether the values have no spread: every one equal to the first (none or one value has none).
 // A NaN among them is a spread (the finite test of the card tells that fault).
 bool withoutSpread(std::span<const double> values);
 
-// The report line of a card (or one row of it, `what`) left out: " <what> left out: <reason>; the
-// card keeps the values in force" in "outfull.dat".
-std::string leftOutLine(std::string_view what, std::string_view reason);
+// What a run that reads the cards of this run does with a card (or a row) left out.
+inline constexpr std::string_view kKeepsValuesInForce = "the card keeps the values in force";
+// A MAGCOEF row left out whose values in force have no standard deviation and weight (the default
+// table's): the report says so (its card is not written yet), the console what follows: the card
+// carries the row with s = w = 0, and the magnitude of a run that reads the card (MAGNI1) takes no
+// such row.
+inline constexpr std::string_view kRowWithoutDeviation = "the row in force has no s and w";
+inline constexpr std::string_view kRowPassedOver =
+    "its card row carries s = w = 0: a run that reads the card passes this class over";
+// A MAGCOEF row left out when no class is fitted and no MAGCOEF card is written.
+inline constexpr std::string_view kDefaultTableStays = "the default table stays in force";
+
+// The report line of a card (or one row of it, `what`) left out: " <what> left out: <reason>;
+// <consequence>" in "outfull.dat".
+std::string leftOutLine(std::string_view what, std::string_view reason,
+                        std::string_view consequence = kKeepsValuesInForce);
 
 }  // namespace quelt

@@ -39,21 +39,38 @@ int inputRecordErrorEnd(RunContext& ctx) {
 
 void calibrate(RunContext& ctx) {
   RunParameters& run = ctx.params;
-  // What a calibration left out is told on the console too: its cards keep the values in force.
-  const auto tell = [&ctx](std::string_view card, const std::string& reason) {
-    if (!reason.empty()) ctx.console.list(leftOutLine(card, reason));
+  // What a calibration left out is told on the console too, with what a run that reads the cards
+  // does with it.
+  const auto tell = [&ctx](std::string_view card, const std::string& reason,
+                           std::string_view consequence = kKeepsValuesInForce) {
+    if (!reason.empty()) ctx.console.list(leftOutLine(card, reason, consequence));
   };
   if (run.computeMagCoefficients) {
     ctx.console.list();
     ctx.console.list("Computing Sibol et. al. (1987) magnitude coefficients ...");
     const MagnitudeCalibrationResult magnitudes = COMPCO(ctx);
-    for (const MagnitudeClassFit& cls : magnitudes.classes) tell(cls.name, cls.leftOut);
+    int passedOver = 0;
+    for (const MagnitudeClassFit& cls : magnitudes.classes) {
+      if (!magnitudes.tableWritten) {
+        tell(cls.name, cls.leftOut, kDefaultTableStays);
+        continue;
+      }
+      if (!cls.leftOut.empty() && !cls.rowInForceUsable) ++passedOver;
+      tell(cls.name, cls.leftOut, cls.rowInForceUsable ? kKeepsValuesInForce : kRowPassedOver);
+    }
     if (!magnitudes.tableWritten) {
       ctx.console.list("MAGCOEF not written: no class fitted; the default table stays in force");
     } else if (magnitudes.classesLeftOut > 0) {
+      const int kept = magnitudes.classesLeftOut - passedOver;
+      const std::string what = passedOver == 0 ? " classes left out, their rows keep the values in force"
+                               : kept == 0
+                                   ? " classes left out, their rows carry s = w = 0: a run that reads the "
+                                     "card passes them over"
+                                   : " classes left out, " + std::to_string(kept) +
+                                         " of them keep the values in force, the others carry s = w = 0 "
+                                         "and a run that reads the card passes them over";
       ctx.console.write(Format("(1X,A,I3,A,I3,A)"), "MAGCOEF:", magnitudes.classesLeftOut, " of",
-                        static_cast<int>(magnitudes.classes.size()),
-                        " classes left out, their rows keep the values in force (see outfull.dat)");
+                        static_cast<int>(magnitudes.classes.size()), what + " (see outfull.dat)");
     }
     tell("M-I0COEF", magnitudes.relation.leftOut);
   }

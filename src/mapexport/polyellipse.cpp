@@ -1,5 +1,6 @@
 #include "mapexport/polyellipse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quelt {
@@ -37,7 +38,8 @@ void POLYELLIPSE(double a, double b, double theta, double latitude, double longi
     const double py = sign * std::sqrt(q);
     ++lastIndex;
     x[static_cast<std::size_t>(lastIndex)] = c * px - s * py + longitude;
-    y[static_cast<std::size_t>(lastIndex)] = s * px + c * py + latitude;
+    // Near a pole the figure stops at it: no point of it lies beyond.
+    y[static_cast<std::size_t>(lastIndex)] = std::clamp(s * px + c * py + latitude, -90.0, 90.0);
   };
   for (int k = 0; k < kPointsPerHalf; ++k) store(x1 + k * step, 1.0);
   for (int k = 0; k < kPointsPerHalf; ++k) store(x0 - k * step, -1.0);

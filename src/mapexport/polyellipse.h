@@ -7,7 +7,8 @@
 // the lower half back from +A to -A with y = -sqrt(...). Each point is turned by phi = 90 - theta
 // and moved to the centre: longitude + x cos(phi) - y sin(phi), latitude + x sin(phi) + y cos(phi).
 // The offsets are angles added to longitude and latitude alike (not divided by the cosine of the
-// latitude). lastIndex is the index of the last point (719); -1 when there is no point: a
+// latitude); near a pole a latitude beyond it is held at +-90. lastIndex is the index of the last
+// point (719); -1 when there is no point: a
 // semi-axis a of 0 (or not a positive angle: negative, above 6371 km, not a number), or a semi-axis
 // b that is negative, above 6371 km or not a number.
 

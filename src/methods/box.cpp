@@ -1,7 +1,9 @@
 #include "methods/box.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/missing_value.h"
 
@@ -12,6 +14,36 @@ constexpr double kRad = 0.017453292519943295;
 constexpr double kKmPerDegree = 111.195;
 // cos(45 deg) as the dip factor of the default and of a missing dip.
 constexpr double kDip45Factor = 0.7071067811865475;
+constexpr double kEarthRadius = 6371.0;  // km, the sphere of DISTGEO
+
+// Whether the flat conversion holds: the centre lies further from a pole than twice the half
+// diagonal of the figure (km), and no flat corner passes a pole or lies more than a quarter turn of
+// longitude from the centre (a centre at a pole gives non-finite longitudes, which fail).
+bool flatHolds(double latitude, double longitude, double halfDiagonal, const BoxCorners& corners) {
+  if (!((90.0 - std::abs(latitude)) * kKmPerDegree >= 2.0 * halfDiagonal)) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!(std::abs(corners.latitude[i]) <= 90.0 && std::abs(corners.longitude[i] - longitude) <= 90.0))
+      return false;
+  }
+  return true;
+}
+
+// Each corner as the point its offset (north and east, km) reaches from the centre along a great
+// circle.
+void greatCircleCorners(double latitude, double longitude, const std::array<double, 4>& north,
+                        const std::array<double, 4>& east, BoxCorners& corners) {
+  const double phi0 = latitude * kRad;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const double delta = std::hypot(north[i], east[i]) / kEarthRadius;
+    const double azimuth = std::atan2(east[i], north[i]);
+    const double sinPhi = std::clamp(
+        std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth), -1.0, 1.0);
+    const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
+                                   std::cos(delta) - std::sin(phi0) * sinPhi);
+    corners.latitude[i] = std::asin(sinPhi) / kRad;
+    corners.longitude[i] = longitude + dLon / kRad;
+  }
+}
 }  // namespace
 
 void BOX(double latitude, double longitude, double azimuth, double dip, double length, double width,
@@ -32,6 +64,15 @@ void BOX(double latitude, double longitude, double azimuth, double dip, double l
                       latitude - dLatL - dLatW};
   corners.longitude = {longitude - dLonL - dLonW, longitude + dLonL - dLonW, longitude + dLonL + dLonW,
                        longitude - dLonL + dLonW};
+  if (flatHolds(latitude, longitude, std::hypot(halfLength, halfWidth), corners) ||
+      !std::isfinite(latitude) || !std::isfinite(longitude))
+    return;
+  // The same corners by their offsets in km, north and east.
+  const double northL = halfLength * std::sin(theta), eastL = halfLength * std::cos(theta);
+  const double northW = halfWidth * std::cos(theta), eastW = halfWidth * std::sin(theta);
+  greatCircleCorners(latitude, longitude,
+                     {-northL + northW, northL + northW, northL - northW, -northL - northW},
+                     {-eastL - eastW, eastL - eastW, eastL + eastW, -eastL + eastW}, corners);
 }
 
 void BOXPLANE(double latitude, double longitude, double azimuth, double dip, double length, double width,
@@ -44,6 +85,11 @@ void MIGEN2(double latitude, double longitude, double side, double /*width*/, Bo
   const double hLon = h / std::cos(latitude * kRad);
   corners.latitude = {latitude + h, latitude + h, latitude - h, latitude - h};
   corners.longitude = {longitude - hLon, longitude + hLon, longitude + hLon, longitude - hLon};
+  const double km = side / 2.0;
+  if (flatHolds(latitude, longitude, std::hypot(km, km), corners) || !std::isfinite(latitude) ||
+      !std::isfinite(longitude))
+    return;
+  greatCircleCorners(latitude, longitude, {km, km, -km, -km}, {-km, km, km, -km}, corners);
 }
 
 }  // namespace quelt

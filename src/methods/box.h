@@ -5,8 +5,11 @@
 // runs along the fault azimuth and whose short side is the surface projection of the down-dip
 // width. MIGEN2 returns the square of side `side` that stands in for the box when no azimuth is
 // known. Flat local conversion: 111.195 km per degree of latitude, 111.195 cos(latitude) km per
-// degree of longitude at the centre. A centre at a pole divides by cos(90 deg): the longitudes
-// then follow the arithmetic (huge or non-finite values), nothing is trapped.
+// degree of longitude at the centre. Near a pole (a centre closer to it than twice the figure's
+// half diagonal, or flat corners beyond the pole or more than 90 degrees of longitude from the
+// centre; a centre at a pole divides by cos(90 deg)) every corner of the figure is instead the
+// point its offset reaches along a great circle from the centre (the sphere of DISTGEO), its
+// longitude within 180 degrees of the centre's.
 
 #include "run/box_corners.h"
 

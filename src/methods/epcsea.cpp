@@ -31,13 +31,17 @@ const Format kStatisticRecord("(A,F15.4)");
 const Format kPointRecord("(1X,A20,1X,F6.1,1X,I3,2(1X,F9.4),1X,F5.1,2(1X,F5.2),2F7.3)");
 const Format kTotalRecord("(1X,A20,1X,6X,1X,3X,2(1X,8X),1X,5X,2(1X,F5.2),2F7.3)");
 
-// Of two computed semi-axes only, however long: axes that were not computed (ELLIPS did not run)
-// give none, not the 0 of two equal presets.
-double eccentricityOf(bool computed, double major, double minor) {
-  if (computed && major > 0.0 && minor > 0.0) return std::sqrt(1.0 - minor * minor / (major * major));
-  return kMissing;
-}
 }  // namespace
+
+void foldOverPole(double& latitude, double& longitude) {
+  if (latitude > 90.0) {
+    latitude = 180.0 - latitude;
+    longitude += 180.0;
+  } else if (latitude < -90.0) {
+    latitude = -180.0 - latitude;
+    longitude += 180.0;
+  }
+}
 
 int locationStatusCode(EpcseaStatus status) { return status == EpcseaStatus::located ? 2 : 0; }
 
@@ -137,7 +141,10 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   out.objective = F;
   out.fitStatus = fit.status;
   out.fitEvaluations = fit.objectiveCalls;
-  const std::array<double, 7>& x = fit.x;
+  // A fit near a pole may pass over it: its latitude beyond the pole is the same place on the
+  // meridian opposite, where the errors are taken too.
+  std::array<double, 7> x = fit.x;
+  foldOverPole(x[0], x[1]);
 
   ParameterErrors errors;
   errors.a = out.aError;
@@ -166,18 +173,21 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   // A NaN fails every one of these tests.
   const bool errorsUsable = !out.withoutFreedom && errors.depth >= 0.0 && errors.intensity >= 0.0 &&
                             errors.latitude >= 0.0 && errors.longitude >= 0.0;
-  if (errorsUsable)
-    ELLIPS(m, k, in.settings.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
-  out.eccentricity = eccentricityOf(errorsUsable, out.ellipse.axis[0], out.ellipse.axis[2]);
+  // Axes that were not computed (ELLIPS did not run) give no eccentricity, not the 0 of two equal
+  // presets; nor does an ellipsoid one of whose axes ELLIPS could not compute.
+  out.eccentricity = kMissing;
+  out.horizontalEccentricity = kMissing;
   if (errorsUsable) {
+    ELLIPS(m, k, in.settings.outputLevel, units, unit, out.covariance, out.latitude, out.ellipse);
+    out.eccentricity = ellipseEccentricity(out.ellipse.axis, m == 2 || m >= 4);
     EllipseAxes horizontal;
     ELLIPS(3, 3, in.settings.outputLevel, units, unit, out.covariance, out.latitude, horizontal);
     out.horizontalMajor = horizontal.axis[0];
     out.horizontalMajorAzimuth = horizontal.azimuth[0];
     out.horizontalMinor = horizontal.axis[2];
     out.horizontalMinorAzimuth = horizontal.azimuth[2];
+    out.horizontalEccentricity = ellipseEccentricity(horizontal.axis, false);
   }
-  out.horizontalEccentricity = eccentricityOf(errorsUsable, out.horizontalMajor, out.horizontalMinor);
 
   // The Hessian evaluations left a trial depth behind: set the solution's.
   if (k >= 4)

@@ -63,6 +63,11 @@ enum class EpcseaStatus {
   located,
 };
 
+// A latitude beyond a pole (above 90 or below -90, degrees) as the place it stands for: the same
+// angle from the pole on the meridian opposite (longitude + 180). Any other position is left as
+// it is.
+void foldOverPole(double& latitude, double& longitude);
+
 // The location status as the location records keep it: 0 not located, 2 located.
 int locationStatusCode(EpcseaStatus status);
 
@@ -85,7 +90,8 @@ struct EpcseaResult {
   Matrix7 covariance{};
   EllipseAxes ellipse;  // error ellipse or ellipsoid (major, intermediate, minor)
   // sqrt(1 - minor^2 / major^2) of the computed semi-axes, however long (a semi-axis of 998 km or
-  // more included); 999 when the axes were not computed or one of them is not positive.
+  // more included); 999 when the axes were not computed or one of them is not positive (the medium
+  // axis of an ellipsoid too: ellipseEccentricity).
   double eccentricity = kMissing;
   double horizontalMajor = kMissing;  // horizontal error ellipse, km and degrees
   double horizontalMajorAzimuth = kMissing;

@@ -39,6 +39,12 @@ void writeRow(FileUnits& units, int unit, const char* label, std::span<const dou
 }
 }  // namespace
 
+double ellipseEccentricity(const std::array<double, 3>& axis, bool ellipsoid) {
+  // A NaN fails these tests too.
+  if (!(axis[0] > 0.0 && axis[2] > 0.0) || (ellipsoid && !(axis[1] > 0.0))) return kMissing;
+  return std::sqrt(1.0 - axis[2] * axis[2] / (axis[0] * axis[0]));
+}
+
 void locationHessian(LocationData& data, int m, int nv, std::span<const double> x, double /*fx*/,
                      Matrix7& h) {
   ParameterVector xv(nv), gradient(nv);

@@ -36,6 +36,12 @@ struct EllipseAxes {
   std::array<double, 3> plunge{};
 };
 
+// Eccentricity sqrt(1 - minor^2 / major^2) of an ellipse (semi-axes in slots 1 and 3, slot 2
+// unused) or an ellipsoid (all three slots), however long its semi-axes; 999 unless every semi-axis
+// of the figure was computed (above 0). An ellipsoid whose medium axis was not computed (a
+// covariance with a negative eigenvalue) is no ellipsoid: its major and minor axes give none.
+double ellipseEccentricity(const std::array<double, 3>& axis, bool ellipsoid);
+
 // Covariance C := inverse of the Hessian of the method's objective at x (locationHessian),
 // and the errors from its diagonal. The Hessian evaluations write trial depths into
 // data.currentDepth (the caller sets it afterwards). Reports on `unit`: " Hessian matrix

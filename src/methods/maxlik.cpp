@@ -9,6 +9,10 @@
 
 namespace quelt {
 
+namespace {
+constexpr double kPoleLatitude = 90.0;
+}  // namespace
+
 MaxlikBox maxlikBox(const MaxlikStart& start, int likelihoodFlag) {
   MaxlikBox box;
   const int k = start.k;
@@ -18,8 +22,16 @@ MaxlikBox maxlikBox(const MaxlikStart& start, int likelihoodFlag) {
     box.lower[i] = lo;
     box.upper[i] = hi;
   };
-  set(0, start.latitude, start.latitude - start.latHalfRange, start.latitude + start.latHalfRange);
-  set(1, start.longitude, start.longitude - start.lonHalfRange, start.longitude + start.lonHalfRange);
+  // A box that reaches over a pole holds the cap around it: there every longitude lies within the
+  // latitude half-range of the start. Held to a few degrees of longitude, which near a pole are a
+  // few kilometres, the fit could reach an epicentre off the start's meridian only by shifting Ie
+  // and the depth. Latitudes beyond the pole stand for the other side of it (EPCSEA folds them).
+  const double south = start.latitude - start.latHalfRange;
+  const double north = start.latitude + start.latHalfRange;
+  double lonHalfRange = start.lonHalfRange;
+  if (north >= kPoleLatitude || south <= -kPoleLatitude) lonHalfRange = std::max(lonHalfRange, 180.0);
+  set(0, start.latitude, south, north);
+  set(1, start.longitude, start.longitude - lonHalfRange, start.longitude + lonHalfRange);
   if (start.method >= 3) {
     set(2, start.intensity, -1.0, 14.0);
   } else if (start.method == 2) {
@@ -56,9 +68,14 @@ BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::
   for (int i = 0; i < box.nv; ++i) {
     const double width = box.upper[i] - box.lower[i];
     if (!(width > 0.0)) continue;
+    // A box over a pole has no edge there nor across the longitudes: a latitude beyond the pole is
+    // a place of the cap on the meridian opposite, which the box holds on this side too.
+    if (i == 1 && width >= 360.0) continue;
     const double tolerance = kRelativeTolerance * width;
-    const bool lower = std::abs(x[i] - box.lower[i]) <= tolerance;
-    const bool upper = std::abs(x[i] - box.upper[i]) <= tolerance;
+    const bool lower =
+        std::abs(x[i] - box.lower[i]) <= tolerance && !(i == 0 && box.lower[i] < -kPoleLatitude);
+    const bool upper =
+        std::abs(x[i] - box.upper[i]) <= tolerance && !(i == 0 && box.upper[i] > kPoleLatitude);
     if (!lower && !upper) continue;
     reached.variable[reached.count++] = {fitVariable(method, k, i), upper,
                                          upper ? box.upper[i] : box.lower[i]};

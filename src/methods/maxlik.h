@@ -63,10 +63,14 @@ struct BoundsReached {
 // The variables of x that lie on a bound of the box, in the order of x. A variable counts as on
 // its bound within a ten-thousandth of the box's width (the fit stops on the bound, or so close to
 // it that the last digits printed do not tell them apart); a variable fixed by its box
-// (lower == upper) never counts.
+// (lower == upper) never counts, nor the longitude of a box over a pole (a whole turn) or a
+// latitude bound beyond the pole (the same places lie within the box on the near side).
 BoundsReached boundsReached(int method, int k, const MaxlikBox& box, const std::array<double, 7>& x);
 
-// Variables and bounds: latitude and longitude within their half-ranges of the start; Ie in
+// Variables and bounds: latitude and longitude within their half-ranges of the start; a box whose
+// latitudes reach over a pole spans a whole turn of longitude (at least 180 degrees either side of
+// the start), the cap around the pole, and its latitudes beyond the pole stand for the meridian
+// opposite (EPCSEA folds them back, foldOverPole). Ie in
 // [-1, 14]; depth in [1, maxDepth]; a in [1e-5, 0.15]; b in [0.25, 4]; sigma from 1.0 in
 // [0.1, 4] when data.likelihoodFlag is 1. The bounded quasi-Newton minimiser of the numerical
 // services with the objective's analytic gradient (locationObjectiveGradient), at most 100

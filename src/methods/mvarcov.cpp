@@ -6,6 +6,7 @@
 #include <string>
 
 #include "methods/distgeo.h"
+#include "methods/errors.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
@@ -128,9 +129,7 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
     fill(1, 1, true);
     fill(2, 2, true);
   }
-  if (out.axis[2] > 0.0 && out.axis[0] > 0.0) {
-    out.eccentricity = std::sqrt(1.0 - out.axis[2] * out.axis[2] / (out.axis[0] * out.axis[0]));
-  }
+  out.eccentricity = ellipseEccentricity(out.axis, d == 3);
 
   if (outputLevel >= 4) {
     units.writeLine(unit, "            " + label);

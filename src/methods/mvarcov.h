@@ -9,7 +9,7 @@
 // magnitude, give the semi-axes (km, largest first), their azimuths (degrees clockwise from north,
 // [0, 180)) and plunges (degrees; 0 for an ellipse). A negative or undefined (NaN) eigenvalue gives
 // axis -1 with azimuth and plunge 0. An ellipse fills axes 1 and 3; axis 2 is -1. Eccentricity
-// sqrt(1 - (axis3 / axis1)^2) when both are positive, else 999.
+// sqrt(1 - (axis3 / axis1)^2) when both are positive (and, for an ellipsoid, axis 2), else 999.
 //
 // Nothing is done (outputs untouched) unless the error flag or the bootstrap flag is set;
 // otherwise the outputs start at 999. The report goes to `unit` by `outputLevel` (2: ellipse

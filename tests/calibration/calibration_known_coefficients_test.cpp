@@ -57,7 +57,9 @@ constexpr char kClassName[] = "MAGCOEF class   5.0";
 // The calibration stage after a run of the default cards with COMPCOEF and COMPCATT: one class of
 // the magnitude table (5.0 <= I < 5.5), "outfull.dat" and the card copy open in "out".
 struct CalibrationRun {
-  explicit CalibrationRun(const Case& c) : console(in, out), ctx(console, folder.path()) {
+  // `classes`: the rows of the magnitude table, from 5.0 in steps of 0.5; only the first has
+  // earthquakes.
+  explicit CalibrationRun(const Case& c, int classes = 1) : console(in, out), ctx(console, folder.path()) {
     std::filesystem::create_directories(folder / "out");
     RunParameters& run = ctx.params;
     setDefaults(run, ctx.folders, ctx.catalogueCoefficientSets, ctx.bilinear);
@@ -65,9 +67,8 @@ struct CalibrationRun {
     run.computeMagCoefficients = true;
     run.computeAttCoefficients = true;
     run.calibrationMinCount = 5;
-    run.magClassCount = 1;
-    run.magClassIntensity[0] = 5.0;
-    run.magClassIntensity[1] = 5.5;
+    run.magClassCount = classes;
+    for (int k = 0; k <= classes; ++k) run.magClassIntensity[static_cast<std::size_t>(k)] = 5.0 + 0.5 * k;
     run.unitWords.outfull = kOutfullUnit;
     run.unitWords.outparm = kCardCopyUnit;
     run.outputPath = "out\\";
@@ -122,11 +123,15 @@ void expectNear(double value, double truth, double stdError, std::string_view wh
       << what << ": " << value << " +- " << stdError << ", truth " << truth;
 }
 
-// A card left out: its line once on the console and once in "outfull.dat", the reason as expected.
-void expectLeftOut(const CalibrationRun& run, std::string_view what, const CardExpectation& expected) {
+// A card left out: its line once on the console and once in "outfull.dat", the reason as expected,
+// and what a run that reads the cards does (a row of the default MAGCOEF table has no s and w; when
+// no class is fitted no MAGCOEF card is written and the default table stays in force).
+void expectLeftOut(const CalibrationRun& run, std::string_view what, const CardExpectation& expected,
+                   std::string_view outfullTail = "the card keeps the values in force",
+                   std::string_view consoleTail = "the card keeps the values in force") {
   const std::string head = " " + std::string(what) + " left out: ";
-  const std::string tail = "; the card keeps the values in force";
   for (const Lines* lines : {&run.consoleLines, &run.outfull}) {
+    const std::string tail = "; " + std::string(lines == &run.outfull ? outfullTail : consoleTail);
     const Lines found = test::linesStartingWith(*lines, head);
     ASSERT_EQ(found.size(), 1U) << what << (lines == &run.outfull ? " in outfull.dat" : " on the console");
     const std::string& line = found.front();
@@ -196,7 +201,8 @@ void checkMagcoef(const CalibrationRun& run, const Case& c) {
     // No class fitted: no table, the defaults stay in force.
     EXPECT_TRUE(test::linesStartingWith(run.cards, "MAGCOEF").empty());
     EXPECT_TRUE(rows.empty());
-    expectLeftOut(run, kClassName, c.magcoef);
+    expectLeftOut(run, kClassName, c.magcoef, "the row in force has no s and w",
+                  "the default table stays in force");
     return;
   }
   expectNotLeftOut(run, kClassName);
@@ -295,7 +301,7 @@ std::vector<Case> cases() {
   c.mIecatt = notAboveZero;
   c.magcoef = {false, "the felt-area slope b ",
                " over 40 earthquakes is not above zero by two standard errors"};
-  c.mI0coef = {false, "the slope ", " regression points is not above zero by two standard errors"};
+  c.mI0coef = {false, "the slope ", " over 200 earthquakes is not above zero by two standard errors"};
   list.push_back(c);
   return list;
 }
@@ -309,6 +315,32 @@ TEST(CalibrationKnownCoefficients, CardsMatchTheTruthOrAreLeftOutWithTheirReason
     checkMagcoef(run, c);
     checkMI0coef(run, c);
   }
+}
+
+// A table of the defaults (no MAGCOEF card) with one class fitted and one without earthquakes: the
+// MAGCOEF card is written, the class left out with the default row, whose s and w are 0; a run that
+// reads the card passes such a row over (MAGNI1), and the console says so.
+TEST(CalibrationKnownCoefficients, ARowOfTheDefaultTableLeftOutIsPassedOverByTheNextRun) {
+  Case c = cases().front();
+  const CalibrationRun run(c, 2);
+  const Lines rows = test::linesStartingWith(run.cards, "        5.50000");
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_TRUE(rows[0].ends_with("  0.0000  0.0000   0")) << rows[0];
+  const int line =
+      test::findLine(run.consoleLines,
+                     " MAGCOEF class   5.5 left out: 0 earthquakes for 3 parameters; its card row "
+                     "carries s = w = 0: a run that reads the card passes this class over");
+  EXPECT_GE(line, 0);
+  EXPECT_EQ(
+      test::findLine(run.consoleLines,
+                     " MAGCOEF:  1 of  2 classes left out, their rows carry s = w = 0: a run that reads "
+                     "the card passes them over (see outfull.dat)",
+                     line),
+      line + 1);
+  EXPECT_GE(test::findLine(run.outfull,
+                           " MAGCOEF rows left out with s = w = 0: a run that reads the card passes over the "
+                           "classes   5.5"),
+            0);
 }
 
 }  // namespace

@@ -74,9 +74,11 @@ TEST(CalibrationLeftOutE2E, EveryEarthquakeOfOneMagnitude) {
   expectRelationLeftOut(run, {{"M-I0COEF", "no spread: every intensity class has the same mean magnitude"},
                               {"M-IECATT", "no spread: every earthquake has the same magnitude"}});
   const Lines out = run.lines("RUN/outfull.dat");
-  EXPECT_GE(test::findLine(
-                out, leftOut("MAGCOEF class   6.0", "no spread: every earthquake has the same magnitude")),
-            0);
+  // No class fitted and no MAGCOEF card: the default table stays in force.
+  const std::string magcoef =
+      " MAGCOEF class   6.0 left out: no spread: every earthquake has the same magnitude; ";
+  EXPECT_GE(test::findLine(out, magcoef + "the row in force has no s and w"), 0);
+  EXPECT_EQ(test::countLines(run.result().out, magcoef + "the default table stays in force"), 1);
   EXPECT_NE(run.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
             std::string::npos);
 }

@@ -102,8 +102,7 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
   EXPECT_LT(r.slope, 0.0);
   EXPECT_EQ(
       r.leftOut,
-      "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 regression "
-      "points");
+      "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 earthquakes");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
   EXPECT_GE(
       test::findLine(outfull, " M-I0COEF left out: " + r.leftOut + "; the card keeps the values in force"),
@@ -123,10 +122,10 @@ TEST_F(RelationTest, FlatRelationsAreLeftOut) {
        "no spread: every intensity class has the same mean magnitude"},
       {{5.0, 6.0, 5.0},
        {6.0, 7.0, 8.0},
-       "the slope 0.00000 +- 0.57735 over 3 regression points is not above zero by two standard errors"},
+       "the slope 0.00000 +- 0.57735 over 3 earthquakes is not above zero by two standard errors"},
       {{5.0, 6.0, 5.1},
        {6.0, 7.0, 8.0},
-       "the slope 0.05000 +- 0.54848 over 3 regression points is not above zero by two standard errors"},
+       "the slope 0.05000 +- 0.54848 over 3 earthquakes is not above zero by two standard errors"},
       {{5.0, 5.6, 6.1}, {6.0, 7.0, 8.0}, ""},
   };
   for (const Case& c : cases) {

@@ -50,15 +50,15 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
   EXPECT_EQ(test::linesStartingWith(out, " MAGCOEF class ").size(), 10U);  // every class of the default table
   // The console names them too.
   EXPECT_EQ(test::linesStartingWith(test::splitLines(first.result().out), " MAGCOEF class ").size(), 10U);
-  EXPECT_GE(test::findLine(out,
-                           " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the card keeps "
-                           "the values in force"),
-            0);
   EXPECT_GE(
       test::findLine(out,
-                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
-                     "-0.52632 +- 0.05470 over 3 regression points; the card keeps the values in force"),
+                     " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the row in force has "
+                     "no s and w"),
       0);
+  EXPECT_GE(test::findLine(out,
+                           " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                           "-0.53333 +- 0.10000 over 4 earthquakes; the card keeps the values in force"),
+            0);
   EXPECT_NE(
       first.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
       std::string::npos);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calibration/fit_left_out.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -324,9 +325,19 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].b, 0.074);
   EXPECT_NEAR(rows[1].b, 0.08, 0.005);
-  EXPECT_GE(test::findLine(outfull, " MAGCOEF class   4.0 left out: " + r.classes[0].leftOut +
-                                        "; the card keeps the values in force"),
-            0);
+  // The default table has no s and w: the card carries the row with s = w = 0, which a run that
+  // reads the card passes over, and the report says so.
+  EXPECT_EQ(rows[0].std, 0.0);
+  EXPECT_EQ(rows[0].weight, 0.0);
+  EXPECT_FALSE(r.classes[0].rowInForceUsable);
+  const int line = test::findLine(outfull, " MAGCOEF class   4.0 left out: " + r.classes[0].leftOut +
+                                               "; the row in force has no s and w");
+  EXPECT_GE(line, 0);
+  EXPECT_GT(test::findLine(outfull,
+                           " MAGCOEF rows left out with s = w = 0: a run that reads the card passes over the "
+                           "classes   4.0",
+                           line),
+            line);
 }
 
 // A class whose earthquakes all have the same magnitude (R2 of 0/0, a slope of 0 or of rounding
@@ -334,6 +345,10 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
 // force, and the report says why.
 TEST_F(CompcoTest, ClassesWithoutSpreadAreLeftOut) {
   inForce.tableFromCards = true;
+  // The first row came with its s and w, the second without (a run that reads the card passes
+  // its class over).
+  inForce.deviation[0] = 0.25;
+  inForce.weight[0] = 1.5;
   coefficients[0] = {3.034, 0.074, 0.019};
   coefficients[1] = {4.340, 0.022, 0.015};
   for (int i = 0; i < 12; ++i) {
@@ -350,11 +365,22 @@ TEST_F(CompcoTest, ClassesWithoutSpreadAreLeftOut) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].b, 0.074);
     EXPECT_EQ(rows[1].b, 0.022);
+    EXPECT_EQ(rows[0].std, 0.25);
+    EXPECT_EQ(rows[1].std, 0.0);
     EXPECT_GE(
         test::findLine(outfull,
                        " MAGCOEF class   4.0 left out: no spread: every earthquake has the same magnitude; "
                        "the card keeps the values in force"),
         0);
+    EXPECT_TRUE(r.classes[0].rowInForceUsable);
+    EXPECT_FALSE(r.classes[1].rowInForceUsable);
+    EXPECT_GE(test::findLine(outfull, " " + leftOutLine(r.classes[1].name, r.classes[1].leftOut,
+                                                        "the row in force has no s and w")),
+              0);
+    EXPECT_EQ(
+        test::linesStartingWith(outfull, " MAGCOEF rows left out with s = w = 0: "),
+        std::vector<std::string>{" MAGCOEF rows left out with s = w = 0: a run that reads the card passes "
+                                 "over the classes   4.5"});
   }
 }
 

@@ -11,7 +11,7 @@
 namespace quelt {
 namespace {
 
-constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 TEST(FitLeftOut, ReasonsInTheirOrder) {
   const std::string wrong = "magnitude falls with intensity (slope below zero)";
@@ -25,16 +25,16 @@ TEST(FitLeftOut, ReasonsInTheirOrder) {
   };
   const std::vector<Case> cases = {
       {2, {1.0, 0.5}, 0.01, "", 0.9, "2 earthquakes for 2 parameters"},
-      {1, {1.0, kMissing}, kMissing, "", kMissing, "1 earthquake for 2 parameters"},
-      {5, {1.0, kMissing}, 0.01, "", 0.9, "the fit is not finite"},
+      {1, {1.0, kNotANumber}, kNotANumber, "", kNotANumber, "1 earthquake for 2 parameters"},
+      {5, {1.0, kNotANumber}, 0.01, "", 0.9, "the fit is not finite"},
       {5, {1.0, INFINITY}, 0.01, "", 0.9, "the fit is not finite"},
       {5,
        {5.5, -1e-17},
        0.0,
        "every earthquake has the same magnitude",
-       kMissing,
+       kNotANumber,
        "no spread: every earthquake has the same magnitude"},
-      {5, {5.5, 0.3}, 0.01, "", kMissing, "the slope undefined (R2 not finite)"},
+      {5, {5.5, 0.3}, 0.01, "", kNotANumber, "the slope undefined (R2 not finite)"},
       {5,
        {5.5, 0.0},
        0.0,
@@ -61,7 +61,7 @@ TEST(FitLeftOut, ReasonsInTheirOrder) {
       {5, {5.5, 0.2001}, 0.1, "", 0.4, ""},
       {5,
        {5.5, 0.2},
-       kMissing,
+       kNotANumber,
        "",
        0.4,
        "the slope 0.20000 +- NaN over 5 earthquakes is not above zero by two standard errors"},
@@ -93,7 +93,8 @@ TEST(FitLeftOut, Spread) {
   EXPECT_TRUE(withoutSpread(std::vector<double>{5.5, 5.5, 5.5}));
   EXPECT_FALSE(withoutSpread(std::vector<double>{5.5, 5.5, 5.6}));
   EXPECT_FALSE(withoutSpread(std::vector<double>{5.5, std::nextafter(5.5, 6.0)}));
-  EXPECT_FALSE(withoutSpread(std::vector<double>{kMissing, kMissing}));  // the finite test tells that one
+  EXPECT_FALSE(
+      withoutSpread(std::vector<double>{kNotANumber, kNotANumber}));  // the finite test tells that one
 }
 
 TEST(FitLeftOut, ReportLine) {

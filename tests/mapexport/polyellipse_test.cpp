@@ -49,6 +49,28 @@ TEST(PolyEllipse, AzimuthNinetyLaysTheMajorAxisEastWest) {
   EXPECT_NEAR(maxLat, 0.1, 1e-3);
 }
 
+// An ellipse around a point near a pole stops at the pole: the points that would lie beyond it
+// are held at 90, the others are as anywhere else.
+TEST(PolyEllipse, StopsAtThePole) {
+  for (const double lat : {89.95, -89.95}) {
+    const Polygon p = make(2 * kTenthDegreeKm, kTenthDegreeKm, 0.0, lat);
+    const Polygon away = make(2 * kTenthDegreeKm, kTenthDegreeKm, 0.0, 45.0);
+    ASSERT_EQ(p.last, 719);
+    int held = 0;
+    for (int k = 0; k <= p.last; ++k) {
+      EXPECT_LE(std::abs(p.lat[k]), 90.0) << k;
+      const double unheld = away.lat[k] - 45.0 + lat;
+      if (std::abs(unheld) > 90.0) {
+        ++held;
+        EXPECT_EQ(p.lat[k], lat > 0 ? 90.0 : -90.0);
+      } else {
+        EXPECT_NEAR(p.lat[k], unheld, 1e-9);
+      }
+    }
+    EXPECT_GT(held, 0);
+  }
+}
+
 TEST(PolyEllipse, DegenerateAxesGiveNoPoint) {
   EXPECT_EQ(make(0.0, 5.0, 30.0).last, -1);
   EXPECT_EQ(make(7000.0, 5.0, 30.0).last, -1);  // no angular size

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "methods/distgeo.h"
+
 namespace quelt {
 namespace {
 
@@ -91,6 +93,46 @@ TEST(Migen2Test, SquareCornersClockwiseFromNorthWest) {
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(c.latitude[k], 60.0);
     EXPECT_EQ(c.longitude[k], 10.0);
+  }
+}
+
+// Near a pole the flat conversion would put corners beyond it and longitudes several turns away:
+// there each corner lies at its offset from the centre along a great circle (the diagonal of half
+// the length and half the projected width), on the sphere. The same box at 80 N, where the flat
+// corners stay within a quarter turn, keeps them.
+TEST(BoxTest, CornersNearAPoleLieOnTheSphereAtTheirDistance) {
+  const double halfDiagonal = std::hypot(15.0, 0.7071067811865475 * 10.0 / 2.0);  // 30 by 10 km, dip 45
+  struct Case {
+    double latitude;
+    bool flat;
+  };
+  for (const Case& k : {Case{89.99, false}, Case{-89.9, false}, Case{90.0, false}, Case{80.0, true}}) {
+    for (double azimuth : {0.0, 37.0, 90.0}) {
+      BoxCorners c;
+      BOX(k.latitude, 350.0, azimuth, 45.0, 30.0, 10.0, c);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_LE(std::abs(c.latitude[i]), 90.0) << k.latitude << " " << azimuth << " corner " << i + 1;
+        EXPECT_LE(std::abs(c.longitude[i] - 350.0), 180.0) << k.latitude << " " << azimuth;
+        if (!k.flat) {
+          EXPECT_NEAR(DISTGEO(k.latitude, 350.0, c.latitude[i], c.longitude[i]), halfDiagonal, 1e-6)
+              << k.latitude << " " << azimuth << " corner " << i + 1;
+        }
+      }
+      if (k.flat) {  // the flat conversion, as at any other latitude
+        const double theta = (90.0 - azimuth) * kRad;
+        EXPECT_EQ(c.latitude[1], k.latitude + 15.0 * std::sin(theta) / kKm +
+                                     0.7071067811865475 * 5.0 * std::cos(theta) / kKm);
+      }
+    }
+    BoxCorners square;
+    MIGEN2(k.latitude, 350.0, 30.0, 0.0, square);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LE(std::abs(square.latitude[i]), 90.0) << k.latitude;
+      if (!k.flat) {
+        EXPECT_NEAR(DISTGEO(k.latitude, 350.0, square.latitude[i], square.longitude[i]),
+                    15.0 * std::sqrt(2.0), 1e-6);
+      }
+    }
   }
 }
 

@@ -706,6 +706,125 @@ TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
   EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
 }
 
+// The 14 points of a real set (West Java, 1834: latitude, longitude, intensity, as an input file
+// with 2F8.3 holds them), located by
+// methods 4 and 5 from their barycentre with at least 5 points. Method 5's covariance has a
+// negative longitude variance ("Hessian matrix error") and a negative eigenvalue in the middle of
+// its ellipsoid: the medium axis is not computed, so the ellipsoid has no eccentricity, although
+// its major and minor axes are there. Method 4 on the same points computes all three axes and its
+// eccentricity. The horizontal ellipses of both follow their own two axes.
+TEST(Epcsea, AnEllipsoidWithoutItsMediumAxisHasNoEccentricity) {
+  const double points[14][3] = {{-7.114, 107.657, 6}, {-6.152, 106.822, 8}, {-6.598, 106.797, 8},
+                                {-6.697, 106.967, 8}, {-6.797, 107.003, 6}, {-6.779, 106.913, 4},
+                                {-6.817, 107.137, 8}, {-6.326, 107.334, 4}, {-6.867, 109.136, 3},
+                                {-6.029, 106.168, 4}, {-5.450, 105.500, 4}, {-6.524, 106.900, 7},
+                                {-6.363, 106.833, 7}, {-6.364, 106.859, 7}};
+  SyntheticQuake q;
+  for (const auto& p : points) {
+    q.latitude.push_back(p[0]);
+    q.longitude.push_back(p[1]);
+    q.intensity.push_back(p[2]);
+    q.names.push_back("Place               ");
+  }
+  const auto eccentricity = [](double major, double minor) {
+    return std::sqrt(1.0 - minor * minor / (major * major));
+  };
+  for (int method : {4, 5}) {
+    SCOPED_TRACE(method);
+    ReportCapture report;
+    const EpcntrResult m0 =
+        EPCNTR(14, q.latitude, q.longitude, q.intensity, 3, 1, q.names, report.units(), report.unit());
+    EpcseaResult r;
+    r.latitude = m0.latitude;
+    r.longitude = m0.longitude;
+    r.intensity = m0.intensity;
+    EpcseaInput in = inputFor(q, method, 1, 2);
+    in.settings.minData = 5;
+    in.settings.selectionLaw = 1;  // the law S of a run without cards
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    EPCSEA(*data, *work, in, r, report.units(), report.unit());
+    ASSERT_EQ(locationStatusCode(r.status), 2);
+    EXPECT_GT(r.ellipse.axis[0], 0.0);
+    EXPECT_GT(r.ellipse.axis[2], 0.0);
+    const bool hessianError = test::findLine(report.lines(), " Hessian matrix error  : ") >= 0;
+    if (method == 5) {
+      EXPECT_TRUE(hessianError);
+      EXPECT_EQ(r.ellipse.axis[1], -1.0);
+      EXPECT_EQ(r.eccentricity, 999.0);
+    } else {
+      EXPECT_FALSE(hessianError);
+      EXPECT_GT(r.ellipse.axis[1], 0.0);
+      EXPECT_DOUBLE_EQ(r.eccentricity, eccentricity(r.ellipse.axis[0], r.ellipse.axis[2]));
+      EXPECT_LT(r.eccentricity, 1.0);
+    }
+    if (r.horizontalMajor > 0.0 && r.horizontalMinor > 0.0) {
+      EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
+    } else {
+      EXPECT_EQ(r.horizontalEccentricity, 999.0);
+    }
+  }
+}
+
+// A latitude beyond a pole is the same angle from it on the meridian opposite.
+TEST(Epcsea, FoldOverPole) {
+  struct Case {
+    double latitude, longitude, foldedLatitude, foldedLongitude;
+  };
+  const Case cases[] = {{90.0191, 20.0, 89.9809, 200.0}, {-91.5, -170.0, -88.5, 10.0},
+                        {90.0, 20.0, 90.0, 20.0},        {-90.0, 20.0, -90.0, 20.0},
+                        {89.9, 350.0, 89.9, 350.0},      {43.0, 13.0, 43.0, 13.0}};
+  for (const Case& c : cases) {
+    double lat = c.latitude, lon = c.longitude;
+    foldOverPole(lat, lon);
+    EXPECT_NEAR(lat, c.foldedLatitude, 1e-12) << c.latitude;
+    EXPECT_NEAR(lon, c.foldedLongitude, 1e-12) << c.latitude;
+  }
+}
+
+// Earthquakes of 120 points near the poles (their places along great circles), located by every
+// method from the barycentre, and from a start on the meridian opposite, across the pole (as the
+// barycentre of points that surround the pole may give): every solution lies on the sphere and
+// near the source, with Ie and the depth of the source. Held to the start's meridian a fit could
+// reach the source only over the pole, and gave latitudes beyond 90 and, where it could not reach
+// it, Ie and depths far from the source's.
+TEST(Epcsea, LocationsNearThePolesStayOnTheSphere) {
+  for (const double latitude : {89.0, 89.9, -89.0, 89.99}) {
+    SyntheticSource source;
+    source.latitude = latitude;
+    source.longitude = 20.0;
+    SyntheticOptions options;
+    options.count = 120;
+    options.greatCircles = true;
+    const SyntheticQuake q = makeSyntheticQuake(source, options);
+    ReportCapture report;
+    const EpcntrResult m0 = EPCNTR(static_cast<int>(q.intensity.size()), q.latitude, q.longitude, q.intensity,
+                                   3, 1, q.names, report.units(), report.unit());
+    for (const double turn : {0.0, 180.0}) {
+      if (turn != 0.0 && std::abs(latitude) < 89.5) continue;  // 2 degrees from the source: too far
+      for (int method = 1; method <= 6; ++method) {
+        SCOPED_TRACE(std::to_string(latitude) + " N, start turned by " + std::to_string(turn) + ", m" +
+                     std::to_string(method));
+        EpcseaResult r;
+        r.latitude = m0.latitude;
+        r.longitude = m0.longitude + turn;
+        r.intensity = m0.intensity;
+        EpcseaInput in = inputFor(q, method, 1, 1);
+        in.settings.selectionLaw = 1;
+        auto work = std::make_unique<EpcseaWork>();
+        auto data = std::make_unique<LocationData>();
+        EPCSEA(*data, *work, in, r, report.units(), report.unit());
+        ASSERT_EQ(locationStatusCode(r.status), 2);
+        EXPECT_LE(std::abs(r.latitude), 90.0);
+        EXPECT_LE(std::abs(r.longitude), 360.0);
+        EXPECT_LT(DISTGEO(latitude, 20.0, r.latitude, r.longitude), 5.0);
+        EXPECT_NEAR(r.intensity, 9.0, 0.5);
+        EXPECT_LT(r.depth, 15.0);
+      }
+    }
+  }
+}
+
 // How the fit ended travels with the solution. A data point whose latitude is not a number makes
 // the least-squares objective undefined at the start: the minimiser stops there at once, and the
 // location still counts as made (status code 2, the start as the epicentre) but says why its fit

@@ -104,6 +104,38 @@ TEST(Ellips, NegativeEigenvalueGivesAMissingAxis) {
   EXPECT_EQ(axes.plunge[2], 0.0);
 }
 
+// The eccentricity of a figure needs every one of its semi-axes: the two of an ellipse (its slot 2
+// is -1 by design), the three of an ellipsoid. A semi-axis of 998 km or more counts like any other.
+TEST(EllipseEccentricity, OnlyFromEverySemiAxisOfTheFigure) {
+  struct Case {
+    std::array<double, 3> axis;
+    bool ellipsoid;
+    double eccentricity;  // 999: none
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {{5.0, -1.0, 3.0}, false, 0.8},           // an ellipse
+      {{5.0, 4.0, 3.0}, true, 0.8},             // an ellipsoid
+      {{5.0, 5.0, 5.0}, true, 0.0},             // a sphere
+      {{1019.7, 500.0, 88.83}, true, 0.99620},  // beyond 998 km: computed
+      {{1019.7, -1.0, 88.83}, true, 999.0},     // the medium axis not computed
+      {{-1.0, 4.0, 3.0}, true, 999.0},          // the major one
+      {{5.0, 4.0, -1.0}, true, 999.0},          // the minor one
+      {{5.0, -1.0, 0.0}, false, 999.0},         // a minor axis of 0
+      {{-1.0, -1.0, 3.0}, false, 999.0},
+      {{nan, 4.0, 3.0}, true, 999.0},
+      {{5.0, nan, 3.0}, true, 999.0},
+  };
+  for (const Case& c : cases) {
+    const double e = ellipseEccentricity(c.axis, c.ellipsoid);
+    if (c.eccentricity == 999.0) {
+      EXPECT_EQ(e, 999.0) << c.axis[0] << " " << c.axis[1] << " " << c.axis[2];
+    } else {
+      EXPECT_NEAR(e, c.eccentricity, 5e-6) << c.axis[0] << " " << c.axis[1] << " " << c.axis[2];
+    }
+  }
+}
+
 TEST(Ellips, LatitudeScalesTheEastAxis) {
   Matrix7 C{};
   C[0][0] = 1e-6;

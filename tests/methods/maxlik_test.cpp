@@ -161,6 +161,50 @@ TEST(Maxlik, BoundsReachedFromTheFinalValues) {
   EXPECT_EQ(r.count, 0);
 }
 
+// A box whose latitudes reach over a pole holds the cap around it: a whole turn of longitude (at
+// least 180 degrees either side of the start), its latitudes as the half-range gives them. Its
+// longitude bounds and its latitude bound beyond the pole are no edges of the search. A box that
+// stops short of the pole (88 N with 1.9 degrees) keeps its longitude half-range and edges.
+TEST(Maxlik, ABoxOverAPoleHoldsTheCapAroundIt) {
+  struct Case {
+    double latitude, latHalfRange, lonHalfRange;
+    double south, north, west, east;
+  };
+  const Case cases[] = {
+      {89.0, 2.0, 2.0, 87.0, 91.0, -160.0, 200.0}, {-89.9, 2.0, 2.0, -91.9, -87.9, -160.0, 200.0},
+      {88.0, 2.0, 2.0, 86.0, 90.0, -160.0, 200.0}, {89.0, 2.0, 250.0, 87.0, 91.0, -230.0, 270.0},
+      {88.0, 1.9, 2.0, 86.1, 89.9, 18.0, 22.0},    {43.0, 2.0, 2.0, 41.0, 45.0, 18.0, 22.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    const MaxlikStart s{.method = 4,
+                        .k = 4,
+                        .latitude = c.latitude,
+                        .longitude = 20.0,
+                        .intensity = 9.0,
+                        .latHalfRange = c.latHalfRange,
+                        .lonHalfRange = c.lonHalfRange};
+    const MaxlikBox box = maxlikBox(s, 1);
+    EXPECT_DOUBLE_EQ(box.lower[0], c.south);
+    EXPECT_DOUBLE_EQ(box.upper[0], c.north);
+    EXPECT_DOUBLE_EQ(box.lower[1], c.west);
+    EXPECT_DOUBLE_EQ(box.upper[1], c.east);
+    // On every latitude and longitude bound: only the edges of a search count.
+    for (const bool upper : {false, true}) {
+      const double lat = upper ? c.north : c.south;
+      const double lon = upper ? c.east : c.west;
+      const BoundsReached r = boundsReached(4, 4, box, {lat, lon, 9.0, 10.0, 1.0, 0.0, 0.0});
+      const bool overPole = std::abs(lat) > 90.0;
+      const bool wholeTurn = c.east - c.west >= 360.0;
+      ASSERT_EQ(r.count, (overPole ? 0 : 1) + (wholeTurn ? 0 : 1)) << upper;
+      if (!overPole) {
+        EXPECT_EQ(r.variable[0].variable, FitVariable::latitude);
+        EXPECT_EQ(r.variable[0].upper, upper);
+      }
+    }
+  }
+}
+
 // The fit with the analytic gradient lands at least as low as a long fit by central differences of
 // the values (up to the rounding of the objective), for every method and both objectives, with the
 // caller's work space giving the same result bit for bit, and leaves the fitted depth in the

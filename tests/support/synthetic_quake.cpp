@@ -1,5 +1,6 @@
 #include "support/synthetic_quake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,25 @@ double SeededRandom::normal() {
   return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
 }
 
+namespace {
+
+// The point `distance` km from (lat0, lon0) along the great circle of `azimuth` (radians clockwise
+// from north), on the sphere of DISTGEO; its longitude within 180 degrees of lon0.
+void greatCirclePoint(double lat0, double lon0, double distance, double azimuth, double& lat, double& lon) {
+  constexpr double kRad = 0.017453292519943295;
+  const double delta = distance / 6371.0;
+  const double phi0 = lat0 * kRad;
+  const double sinPhi =
+      std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth);
+  const double phi = std::asin(std::clamp(sinPhi, -1.0, 1.0));
+  const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
+                                 std::cos(delta) - std::sin(phi0) * sinPhi);
+  lat = phi / kRad;
+  lon = lon0 + dLon / kRad;
+}
+
+}  // namespace
+
 SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const SyntheticOptions& options) {
   SyntheticQuake q;
   q.source = source;
@@ -28,8 +48,9 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
     ++drawn;
     const double radius = options.minDistance + (options.maxDistance - options.minDistance) * rng.uniform();
     const double azimuth = 6.283185307179586 * rng.uniform();
-    const double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
-    const double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);
+    double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
+    double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);
+    if (options.greatCircles) greatCirclePoint(source.latitude, source.longitude, radius, azimuth, lat, lon);
     const double d = DISTGEO(source.latitude, source.longitude, lat, lon);
     const double expected = source.intensity - DIEX6(d, source.depth, source.a, source.b);
     const double observed = std::round(2.0 * (expected + options.noise * rng.normal())) / 2.0;

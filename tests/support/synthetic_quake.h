@@ -26,6 +26,11 @@ struct SyntheticOptions {
   double noise = 0.5;          // standard deviation of the intensity noise
   double minIntensity = 2.0;   // points whose rounded intensity falls below are drawn again
   std::uint64_t seed = 1;
+  // Each point at its distance and azimuth along a great circle, its longitude within 180 degrees of
+  // the source's: the places of an earthquake near a pole, where offsets in degrees of latitude and
+  // longitude would leave the sphere. Off: offsets in degrees (111.195 km each, east-west divided
+  // by the cosine of the source's latitude), as the tests have always drawn them.
+  bool greatCircles = false;
 };
 
 struct SyntheticQuake {
