@@ -80,15 +80,14 @@ bool writeEpicentreStatistics(PageCall& call) {
 
   const double latSpan = std::fabs(latHigh - latLow);
   const double lonSpan = std::fabs(lonHigh - lonLow);
-  evenOutExtent(latSpan, lonSpan, latLow, latHigh, lonLow, lonHigh);
-  st.sampleLatMin = latLow;
-  st.sampleLatMax = latHigh;
-  st.sampleLonMin = lonLow;
-  st.sampleLonMax = lonHigh;
+  GeoExtent samples{lonLow, lonHigh, latLow, latHigh};
+  evenOutExtent(samples);
+  st.samples = samples.spanned();
 
+  // The grid of the density list: whole degrees, so a single value has cells of its own.
   double latLower = 0.0, latUpper = 0.0, lonLower = 0.0, lonUpper = 0.0;
-  gridLimits(latLow, latHigh, truncatedInt(latSpan / 100.0 * 5.0), latLower, latUpper);
-  gridLimits(lonLow, lonHigh, truncatedInt(lonSpan / 100.0 * 5.0), lonLower, lonUpper);
+  gridLimits(samples.south, samples.north, truncatedInt(latSpan / 100.0 * 5.0), latLower, latUpper);
+  gridLimits(samples.west, samples.east, truncatedInt(lonSpan / 100.0 * 5.0), lonLower, lonUpper);
 
   const double rowHeight = (latUpper - latLower) / kCellsPerAxis;
   const double columnWidth = (lonUpper - lonLower) / kCellsPerAxis;

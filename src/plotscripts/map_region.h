@@ -45,8 +45,8 @@ struct MapRegion {
   double width = 17.0;  // cm: the width rule, or less where the map would not stand on its sheet
 };
 
-MapRegion mapRegion(double margin, double west, double east, double south, double north,
-                    const GeoExtent& drawn = {});
+// The region of a page over `extent` (the points the page is about) and what it draws besides.
+MapRegion mapRegion(double margin, const GeoExtent& extent, const GeoExtent& drawn = {});
 
 // The height of the sheet of a portrait or a landscape page (cm).
 double sheetHeight(bool portrait);
@@ -83,6 +83,9 @@ std::string regionText(const MapRegion& region);
 // widened as far as the value needs: a longitude below -99.99 (or -999.99) still reads as a number
 // where F w.d alone would give asterisks.
 std::string regionLimitText(double value, int w, int d);
+
+// "w/e/s/n" of a region, each bound as regionLimitText writes it.
+std::string regionLimitsText(const GeoExtent& region, int w, int d);
 
 // The limits of a region on a grid of `step`: `low` rounded down and `high` rounded up to a whole
 // number of steps, so that every value from `low` to `high`, however finely it is written, lies
