@@ -73,16 +73,19 @@ GeoExtent GeoExtent::widened(double margin) const {
 GeoExtent GeoExtent::spanned(double leastSpan) const {
   if (empty()) return *this;
   GeoExtent out = *this;
+  out.south = std::max(south, -90.0);
+  out.north = std::min(north, 90.0);
   if (east - west < kSingleValueSpan) {
     const double middle = middleLongitude();
     out.west = middle - leastSpan / 2.0;
     out.east = middle + leastSpan / 2.0;
   }
-  if (north - south < kSingleValueSpan) {
-    // Within the poles: a value next to one spans from it, or from the pole, away from it.
-    const double middle = std::clamp((south + north) / 2.0, -90.0 + leastSpan / 2.0, 90.0 - leastSpan / 2.0);
-    out.south = std::min(middle - leastSpan / 2.0, south);
-    out.north = std::max(middle + leastSpan / 2.0, north);
+  if (out.north - out.south < kSingleValueSpan) {
+    // A value next to a pole spans from the pole.
+    const double middle =
+        std::clamp((out.south + out.north) / 2.0, -90.0 + leastSpan / 2.0, 90.0 - leastSpan / 2.0);
+    out.south = middle - leastSpan / 2.0;
+    out.north = middle + leastSpan / 2.0;
   }
   return out;
 }

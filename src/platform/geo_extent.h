@@ -41,8 +41,9 @@ struct GeoExtent {
   // Wider by `margin` degrees on every side (latitudes beyond the poles included: a Mercator
   // region holds them later).
   GeoExtent widened(double margin) const;
-  // Each side that holds a single value spans `leastSpan` centred on it (a latitude within half of
-  // it from a pole spans from the pole); the other sides, and an empty extent, stay as they are.
+  // The extent as a region or a histogram range takes it: latitudes within the poles, and each side
+  // that holds a single value spanning `leastSpan` centred on it (a latitude within half of it from
+  // a pole spans from the pole); the other sides, and an empty extent, stay as they are.
   GeoExtent spanned(double leastSpan = kLeastSpan) const;
 };
 

@@ -112,8 +112,11 @@ constexpr double kDensityMapHeight = 19.0 - 8.4;
 constexpr double kDensityMapRight = 20.5;
 constexpr double kDensityMapX = 6.3;  // before the shift that GMTMAPDIM returns
 
-// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches.
-GeoExtent viewRegion(const PageState& st) { return mercatorRegion(st.samples, kLeastSpan); }
+// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches and wide
+// enough for its map to stand on the sheet.
+GeoExtent viewRegion(const PageState& st) {
+  return mercatorRegionWithin(mercatorRegion(st.samples, kLeastSpan), kViewHeight);
+}
 
 void writeViewLines(PageCall& call, int unit, const std::string& view, const std::string& mapWidth) {
   const PageState& st = call.state;

@@ -104,6 +104,18 @@ double mercatorWidth(double width, double maxHeight, const GeoExtent& region) {
   return std::max(tenths, 1.0) / 10.0;
 }
 
+GeoExtent mercatorRegionWithin(GeoExtent region, double maxHeight) {
+  constexpr double kLeastWidth = 0.1;  // cm
+  const double height = mercatorHeight(kLeastWidth, region);
+  if (!(height > maxHeight) || !std::isfinite(height)) return region;
+  // The height goes as one over the longitude span; whole hundred-thousandths keep the limits exact.
+  const double span = limitAbove((region.east - region.west) * height / maxHeight, 1.0e-5);
+  const double middle = region.middleLongitude();
+  region.west = limitBelow(middle - span / 2.0, 1.0e-5);
+  region.east = region.west + span;
+  return mercatorRegion(region, kLeastSpan);
+}
+
 std::string mapWidthText(double width) {
   std::string text;
   if (width == std::floor(width)) {

@@ -68,6 +68,11 @@ double mercatorHeight(double width, const GeoExtent& region);
 // largest width in tenths of a centimetre (at least 0.1) whose map is.
 double mercatorWidth(double width, double maxHeight, const GeoExtent& region);
 
+// `region` with its longitudes widened about their middle, where need be, so that a Mercator map of
+// the least width, 0.1 cm, is at most `maxHeight` cm tall over it (a narrow strip of longitudes next
+// to the latitude limit, where the projection stretches).
+GeoExtent mercatorRegionWithin(GeoExtent region, double maxHeight);
+
 // The width of a -JM option: three digits with leading zeros for a whole width (017), else with
 // its tenth (004.7).
 std::string mapWidthText(double width);

@@ -65,7 +65,8 @@ TEST(GeoExtent, CirclesTakeTheirRadius) {
 }
 
 // A side narrower than 0.02 degrees holds a single value and spans a tenth of a degree around its
-// middle, within the poles; a wider side, and an empty extent, stay as they are.
+// middle, within the poles; latitudes beyond a pole stop there; a wider side, and an empty extent,
+// stay as they are.
 TEST(GeoExtent, ASingleValueSpansATenthOfADegree) {
   struct Case {
     GeoExtent given;
@@ -78,6 +79,8 @@ TEST(GeoExtent, ASingleValueSpansATenthOfADegree) {
            Case{{20.0, 20.0, 90.0, 90.0}, {19.95, 20.05, 89.9, 90.0}},               // at a pole
            Case{{20.0, 20.0, -89.99, -89.98}, {19.95, 20.05, -90.0, -89.9}},
            Case{{13.0, 13.03, 43.0, 43.03}, {13.0, 13.03, 43.0, 43.03}},  // 0.03: two values
+           Case{{-40.0, 10.0, 80.0, 96.0}, {-40.0, 10.0, 80.0, 90.0}},    // beyond a pole
+           Case{{-40.0, 10.0, -97.0, -85.0}, {-40.0, 10.0, -90.0, -85.0}},
        }) {
     const GeoExtent s = c.given.spanned();
     EXPECT_NEAR(s.west, c.spanned.west, 1e-9) << c.given.west;

@@ -134,6 +134,21 @@ TEST(MapRegion, MercatorMapsStandOnTheirSheet) {
   EXPECT_EQ(mapWidthText(12.6), "012.6");
 }
 
+// A strip of longitudes next to the latitude limit, where even a map of 0.1 cm would be taller
+// than its frame, widens about its middle until that map fits; a region that fits stays.
+TEST(MapRegion, ARegionWidensItsLongitudesWhereTheLeastMapWouldNotFit) {
+  const GeoExtent strip{-95.3703, -95.3493, -88.0, -87.9};
+  ASSERT_GT(mercatorHeight(0.1, strip), 9.2);
+  const GeoExtent wider = mercatorRegionWithin(strip, 9.2);
+  EXPECT_LE(mercatorHeight(0.1, wider), 9.2 + 1e-9);
+  EXPECT_NEAR(wider.middleLongitude(), strip.middleLongitude(), 1e-5);
+  EXPECT_EQ(wider.south, strip.south);
+  EXPECT_EQ(wider.north, strip.north);
+  EXPECT_EQ(mercatorWidth(4.3, 9.2, wider), 0.1);
+  const GeoExtent square{13.0, 14.0, 42.0, 43.0};
+  EXPECT_EQ(mercatorRegionWithin(square, 9.2), square);
+}
+
 TEST(MapRegion, LimitTextsStayNumbersBeyondTheirField) {
   EXPECT_EQ(regionLimitText(12.8, 6, 2), "012.80");  // as F6.2 made blank-free
   EXPECT_EQ(regionLimitText(-0.5, 6, 2), "-00.50");
