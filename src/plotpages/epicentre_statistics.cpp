@@ -59,28 +59,25 @@ bool writeEpicentreStatistics(PageCall& call) {
   const double reference = firstLongitude != e.sampleLongitude.begin() + n ? *firstLongitude : 0.0;
   const auto sampleLongitude = [&](int j) { return unwrapLongitude(e.sampleLongitude[j], reference); };
 
-  double latLow = 10000000.0, latHigh = -10000000.0, lonLow = 10000000.0, lonHigh = -10000000.0;
-  bool anyLat = false, anyLon = false;
+  // Each side from the samples that give it (a sample may lack one coordinate).
+  GeoExtent samples;
   for (int j = 0; j < n; ++j) {
     const double lat = e.sampleLatitude[j];
     const double lon = sampleLongitude(j);
     if (validCoordinate(lat)) {
-      latLow = std::min(latLow, lat);
-      latHigh = std::max(latHigh, lat);
-      anyLat = true;
+      samples.south = std::min(samples.south, lat);
+      samples.north = std::max(samples.north, lat);
     }
     if (validCoordinate(lon)) {
-      lonLow = std::min(lonLow, lon);
-      lonHigh = std::max(lonHigh, lon);
-      anyLon = true;
+      samples.west = std::min(samples.west, lon);
+      samples.east = std::max(samples.east, lon);
     }
   }
   st.epicentreStatistics = false;
-  if (!anyLat || !anyLon) return false;
+  if (samples.empty()) return false;
 
-  const double latSpan = std::fabs(latHigh - latLow);
-  const double lonSpan = std::fabs(lonHigh - lonLow);
-  GeoExtent samples{lonLow, lonHigh, latLow, latHigh};
+  const double latSpan = std::fabs(samples.north - samples.south);
+  const double lonSpan = std::fabs(samples.east - samples.west);
   evenOutExtent(samples);
   st.samples = samples.spanned();
 

@@ -361,7 +361,10 @@ class Checker {
       const std::vector<std::string> w = words(lines[n]);
       if (!w.empty() && w[0] == "Columns") {
         const int count = std::atoi(w.size() > 1 ? w[1].c_str() : "0");
-        for (int k = 0; k < count && n + 1 < lines.size(); ++k) columns.push_back(words(lines[++n]).at(0));
+        for (int k = 0; k < count && n + 1 < lines.size(); ++k) {
+          const std::vector<std::string> column = words(lines[++n]);
+          columns.push_back(column.empty() ? "" : column[0]);
+        }
       }
       if (!w.empty() && w[0] == "data") break;
     }
@@ -439,6 +442,11 @@ class Checker {
       }
       if (tailEnd == 0) continue;
       const int first = tailEnd - kGmtTailValues;
+      if (first < 7) {
+        fault(name, number,
+              "a record of " + std::to_string(fields.size()) + " fields, too few for its ellipses");
+        continue;
+      }
       for (const EccentricityPlaces& p : kGmtEccentricities) {
         eccentricity(name, number, fields[static_cast<std::size_t>(first + p.eccentricity)],
                      fields[static_cast<std::size_t>(first + p.major)],
