@@ -19,7 +19,7 @@ bool given(double x) { return isPresent(std::fabs(x)); }
 
 void GeoExtent::add(double longitude, double latitude) {
   if (!given(longitude) || !given(latitude)) return;
-  const double lon = empty() ? longitude : unwrapLongitude(longitude, (west + east) / 2.0);
+  const double lon = empty() ? longitude : unwrapLongitude(longitude, middleLongitude());
   west = std::min(west, lon);
   east = std::max(east, lon);
   south = std::min(south, latitude);
@@ -36,7 +36,7 @@ void GeoExtent::addCircle(double longitude, double latitude, double radius) {
   const double cosine = std::cos(std::min(std::fabs(latitude) + dLat, 90.0) * kDegToRad);
   const double dLon = cosine * 180.0 > dLat ? std::min(dLat / cosine, 180.0) : 180.0;
   add(longitude, latitude);
-  const double lon = unwrapLongitude(longitude, (west + east) / 2.0);
+  const double lon = unwrapLongitude(longitude, middleLongitude());
   west = std::min(west, lon - dLon);
   east = std::max(east, lon + dLon);
   south = std::min(south, std::max(latitude - dLat, -90.0));
@@ -49,7 +49,7 @@ void GeoExtent::add(const GeoExtent& other) {
     *this = other;
     return;
   }
-  const GeoExtent moved = other.around((west + east) / 2.0);
+  const GeoExtent moved = other.around(middleLongitude());
   west = std::min(west, moved.west);
   east = std::max(east, moved.east);
   south = std::min(south, moved.south);
@@ -58,12 +58,36 @@ void GeoExtent::add(const GeoExtent& other) {
 
 GeoExtent GeoExtent::around(double longitude) const {
   if (empty() || !given(longitude)) return *this;
-  const double middle = (west + east) / 2.0;
+  const double middle = middleLongitude();
   const double shift = unwrapLongitude(middle, longitude) - middle;
   GeoExtent moved = *this;
   moved.west += shift;
   moved.east += shift;
   return moved;
+}
+
+GeoExtent GeoExtent::widened(double margin) const {
+  return {west - margin, east + margin, south - margin, north + margin};
+}
+
+GeoExtent GeoExtent::spanned(double leastSpan) const {
+  if (empty()) return *this;
+  GeoExtent out = *this;
+  out.south = std::max(south, -90.0);
+  out.north = std::min(north, 90.0);
+  if (east - west < kSingleValueSpan) {
+    const double middle = middleLongitude();
+    out.west = middle - leastSpan / 2.0;
+    out.east = middle + leastSpan / 2.0;
+  }
+  if (out.north - out.south < kSingleValueSpan) {
+    // A value next to a pole spans from the pole.
+    const double middle =
+        std::clamp((out.south + out.north) / 2.0, -90.0 + leastSpan / 2.0, 90.0 - leastSpan / 2.0);
+    out.south = middle - leastSpan / 2.0;
+    out.north = middle + leastSpan / 2.0;
+  }
+  return out;
 }
 
 }  // namespace quelt

@@ -112,18 +112,17 @@ constexpr double kDensityMapHeight = 19.0 - 8.4;
 constexpr double kDensityMapRight = 20.5;
 constexpr double kDensityMapX = 6.3;  // before the shift that GMTMAPDIM returns
 
-// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches.
+// The region of the 3-D views: the bootstrap epicentres, as far as a Mercator map reaches and wide
+// enough for its map to stand on the sheet.
 GeoExtent viewRegion(const PageState& st) {
-  return mercatorRegion({st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax}, 0.1);
+  return mercatorRegionWithin(mercatorRegion(st.samples, kLeastSpan), kViewHeight);
 }
 
 void writeViewLines(PageCall& call, int unit, const std::string& view, const std::string& mapWidth) {
   const PageState& st = call.state;
   const int elevation = 15;
   const GeoExtent region = viewRegion(st);
-  const std::string limits = regionLimitText(region.west, 9, 5) + "/" + regionLimitText(region.east, 9, 5) +
-                             "/" + regionLimitText(region.south, 9, 5) + "/" +
-                             regionLimitText(region.north, 9, 5);
+  const std::string limits = regionLimitsText(region, 9, 5);
   const std::string rose = " -T" + st.roseLongitudeText + "/" + st.roseLatitudeText + "/3 -O -K >> temp.ps";
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   call.units.write(unit, Format("(A,I4.4,A)"),
@@ -158,15 +157,13 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   const double viewWidth = mercatorWidth(kViewWidth, kViewHeight, viewRegion(st));
   double width = viewWidth;
   u.writeLine(unit, "REM parallel azimuth direction");
-  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
-            widthText, xOut, yOut);
+  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.samples, widthText, xOut, yOut);
   CARDPOSITION(u, unit, -11.2, 18.5);
   writeViewLines(call, unit, st.viewAzimuthText, widthText);
 
   u.writeLine(unit, "REM perpendicular azimuth direction");
   width = viewWidth;
-  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax,
-            widthText, xOut, yOut);
+  GMTMAPDIM(width, 0, 6, 0.0, 0.0, st.samples, widthText, xOut, yOut);
   CARDPOSITION(u, unit, 10.0, 0.0);
   writeViewLines(call, unit, st.viewNormalText, widthText);
 
@@ -177,21 +174,18 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch) {
   double mapXOffset = 0.0;
   yOut = 0.0;
   const GeoExtent& region = st.region;
-  GMTMAPDIM(width, 1, 6, -5.3, 0.0, region.west, region.east, region.south, region.north, widthText,
-            mapXOffset, yOut);
+  GMTMAPDIM(width, 1, 6, -5.3, 0.0, region, widthText, mapXOffset, yOut);
   // The width as written (F6.1), narrowed where the map would leave its frame.
   const double written = std::round(width * 10.0) / 10.0;
   const double fitting = mercatorWidth(std::min(written, kDensityMapRight - (kDensityMapX + mapXOffset)),
                                        kDensityMapHeight, region);
   if (fitting != written) {
     width = fitting;
-    GMTMAPDIM(width, 0, 6, 0.0, 0.0, region.west, region.east, region.south, region.north, widthText, xOut,
-              yOut);
+    GMTMAPDIM(width, 0, 6, 0.0, 0.0, region, widthText, xOut, yOut);
   }
   CARDPOSITION(u, unit, mapXOffset - 6.5, -12.1);
 
-  const std::string limits = st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
-  u.writeLine(unit, "pscoast -R" + limits + " -JM" + widthText +
+  u.writeLine(unit, "pscoast -R" + densityRegionText(st) + " -JM" + widthText +
                         " -B%frameb% -Dh -S255/255/255 -G220/220/220 -W1/0/0/0 -O -K  >> temp.ps");
   const int reliefLength = NAMENI(run.demPath.view(), 200, ' ');
   if (reliefLength > 0 && reliefLength < 200) {

@@ -30,6 +30,8 @@ namespace {
 // A box-corner extent value that holds a position (the preset extremes and missing corners do not).
 bool presentCorner(double x) { return isPresent(std::fabs(x)); }
 
+constexpr double kDensityMargin = 0.2;  // degrees around what the density map draws
+
 std::string threeDigits(int value) {
   std::string out;
   editInteger(out, value, 3, 3);
@@ -39,37 +41,23 @@ std::string threeDigits(int value) {
 void makeRegion(PageCall& call) {
   PageState& st = call.state;
   const ExportEvent& e = call.event;
-  double latMin = st.sampleLatMin, latMax = st.sampleLatMax;
-  double lonMin = st.sampleLonMin, lonMax = st.sampleLonMax;
-  if (presentCorner(e.boxLatitudeMin)) latMin = std::min(latMin, e.boxLatitudeMin);
-  if (presentCorner(e.boxLatitudeMax)) latMax = std::max(latMax, e.boxLatitudeMax);
+  GeoExtent extent = st.samples;
+  if (presentCorner(e.boxLatitudeMin)) extent.south = std::min(extent.south, e.boxLatitudeMin);
+  if (presentCorner(e.boxLatitudeMax)) extent.north = std::max(extent.north, e.boxLatitudeMax);
   // The box corners in the longitudes of the samples (across the 180th meridian where need be).
-  const double middle = (st.sampleLonMin + st.sampleLonMax) / 2.0;
-  if (presentCorner(e.boxLongitudeMin)) lonMin = std::min(lonMin, unwrapLongitude(e.boxLongitudeMin, middle));
-  if (presentCorner(e.boxLongitudeMax)) lonMax = std::max(lonMax, unwrapLongitude(e.boxLongitudeMax, middle));
+  const double middle = st.samples.middleLongitude();
+  if (presentCorner(e.boxLongitudeMin))
+    extent.west = std::min(extent.west, unwrapLongitude(e.boxLongitudeMin, middle));
+  if (presentCorner(e.boxLongitudeMax))
+    extent.east = std::max(extent.east, unwrapLongitude(e.boxLongitudeMax, middle));
   // The earthquake's own objects that the event plot block draws over the density map (its box or
   // circle, their error figures, the epicentre and its error ellipses) extend it as the corners do.
-  const GeoExtent event = call.area.drawn.event.around(middle);
-  if (!event.empty()) {
-    latMin = std::min(latMin, event.south);
-    latMax = std::max(latMax, event.north);
-    lonMin = std::min(lonMin, event.west);
-    lonMax = std::max(lonMax, event.east);
-  }
+  extent.add(call.area.drawn.event);
 
-  const double latRange = std::fabs(latMax - latMin);
-  const double lonRange = std::fabs(lonMax - lonMin);
-  evenOutExtent(latRange, lonRange, latMin, latMax, lonMin, lonMax);
-  st.latMin = latMin;
-  st.latMax = latMax;
-  st.lonMin = lonMin;
-  st.lonMax = lonMax;
-  st.latRange = latRange;
-  st.region = mercatorRegion({lonMin - 0.2, lonMax + 0.2, latMin - 0.2, latMax + 0.2}, 0.1);
-  st.westText = regionLimitText(st.region.west, 6, 2);
-  st.eastText = regionLimitText(st.region.east, 6, 2);
-  st.southText = regionLimitText(st.region.south, 6, 2);
-  st.northText = regionLimitText(st.region.north, 6, 2);
+  st.densityLatitudeSpan = std::fabs(extent.north - extent.south);
+  evenOutExtent(extent);
+  st.densityExtent = extent;
+  st.region = mercatorRegion(extent.widened(kDensityMargin), kLeastSpan);
 }
 
 void makeTexts(PageCall& call) {
@@ -78,10 +66,11 @@ void makeTexts(PageCall& call) {
   // The rose of the 3-D views and the scale bar of the density map within what the maps reach.
   st.roseLatitudeText =
       regionLimitText(std::clamp(e.latitude + 0.005, -kMercatorLatitudeLimit, kMercatorLatitudeLimit), 6, 2);
-  st.roseLongitudeText = regionLimitText(st.sampleLonMax, 6, 2);
-  st.scaleLongitudeText = regionLimitText((st.lonMin + st.lonMax) / 2.0, 6, 2);
+  st.roseLongitudeText = regionLimitText(st.samples.east, 6, 2);
+  st.scaleLongitudeText = regionLimitText(st.densityExtent.middleLongitude(), 6, 2);
   const GeoExtent& r = st.region;
-  st.scaleLatitudeText = regionLimitText(std::clamp(r.south + st.latRange / 6.0, r.south, r.north), 6, 2);
+  st.scaleLatitudeText =
+      regionLimitText(std::clamp(r.south + st.densityLatitudeSpan / 6.0, r.south, r.north), 6, 2);
   if (e.azimuth > kPresentLimit) {
     st.viewAzimuthText = "000";
     st.viewNormalText = "090";
@@ -102,6 +91,8 @@ void makeGridNames(PageCall& call) {
 }
 
 }  // namespace
+
+std::string densityRegionText(const PageState& st) { return regionLimitsText(st.region, 6, 2); }
 
 PageBatch writeDensityPageSetUp(PageCall& call) {
   PageState& st = call.state;
@@ -141,8 +132,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
       batchWord(std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region =
-      " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
+  const std::string region = " -R" + densityRegionText(st);
   u.writeLine(unit, "rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
   u.writeLine(unit, "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
   u.writeLine(unit, "rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");

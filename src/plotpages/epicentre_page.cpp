@@ -24,8 +24,7 @@ namespace {
 
 // The sample longitudes of the earthquake around the middle of their limits (present ones only).
 std::vector<double> sampleLongitudes(const PageCall& call) {
-  const PageState& st = call.state;
-  const double middle = (st.sampleLonMin + st.sampleLonMax) / 2.0;
+  const double middle = call.state.samples.middleLongitude();
   std::vector<double> out;
   for (int i = 0; i < call.samples; ++i) {
     const double x = call.event.sampleLongitude[static_cast<std::size_t>(i)];
@@ -36,23 +35,22 @@ std::vector<double> sampleLongitudes(const PageCall& call) {
 
 // The limits of the page: those of the samples, widened to every value the panels draw. The listed
 // longitudes may lie a whole turn from the samples' (a listing of samples across the 180th meridian
-// follows its own first sample): the limits move to them first.
+// follows its own first sample): the samples' limits join them there.
 GeoExtent pageLimits(const PageState& st, std::span<const double> longitudes,
                      std::span<const double> latitudes) {
-  GeoExtent limits{st.sampleLonMin, st.sampleLonMax, st.sampleLatMin, st.sampleLatMax};
+  GeoExtent listed = st.samples;  // the samples' own on a side without a listed value
   if (!longitudes.empty()) {
     const auto [low, high] = std::minmax_element(longitudes.begin(), longitudes.end());
-    const double middle = (limits.west + limits.east) / 2.0;
-    const double shift = unwrapLongitude(middle, (*low + *high) / 2.0) - middle;
-    limits.west = std::min(limits.west + shift, *low);
-    limits.east = std::max(limits.east + shift, *high);
+    listed.west = *low;
+    listed.east = *high;
   }
   if (!latitudes.empty()) {
     const auto [low, high] = std::minmax_element(latitudes.begin(), latitudes.end());
-    limits.south = std::min(limits.south, *low);
-    limits.north = std::max(limits.north, *high);
+    listed.south = *low;
+    listed.north = *high;
   }
-  return limits;
+  listed.add(st.samples);
+  return listed;
 }
 
 }  // namespace

@@ -59,36 +59,32 @@ bool writeEpicentreStatistics(PageCall& call) {
   const double reference = firstLongitude != e.sampleLongitude.begin() + n ? *firstLongitude : 0.0;
   const auto sampleLongitude = [&](int j) { return unwrapLongitude(e.sampleLongitude[j], reference); };
 
-  double latLow = 10000000.0, latHigh = -10000000.0, lonLow = 10000000.0, lonHigh = -10000000.0;
-  bool anyLat = false, anyLon = false;
+  // Each side from the samples that give it (a sample may lack one coordinate).
+  GeoExtent samples;
   for (int j = 0; j < n; ++j) {
     const double lat = e.sampleLatitude[j];
     const double lon = sampleLongitude(j);
     if (validCoordinate(lat)) {
-      latLow = std::min(latLow, lat);
-      latHigh = std::max(latHigh, lat);
-      anyLat = true;
+      samples.south = std::min(samples.south, lat);
+      samples.north = std::max(samples.north, lat);
     }
     if (validCoordinate(lon)) {
-      lonLow = std::min(lonLow, lon);
-      lonHigh = std::max(lonHigh, lon);
-      anyLon = true;
+      samples.west = std::min(samples.west, lon);
+      samples.east = std::max(samples.east, lon);
     }
   }
   st.epicentreStatistics = false;
-  if (!anyLat || !anyLon) return false;
+  if (samples.empty()) return false;
 
-  const double latSpan = std::fabs(latHigh - latLow);
-  const double lonSpan = std::fabs(lonHigh - lonLow);
-  evenOutExtent(latSpan, lonSpan, latLow, latHigh, lonLow, lonHigh);
-  st.sampleLatMin = latLow;
-  st.sampleLatMax = latHigh;
-  st.sampleLonMin = lonLow;
-  st.sampleLonMax = lonHigh;
+  const double latSpan = std::fabs(samples.north - samples.south);
+  const double lonSpan = std::fabs(samples.east - samples.west);
+  evenOutExtent(samples);
+  st.samples = samples.spanned();
 
+  // The grid of the density list: whole degrees, so a single value has cells of its own.
   double latLower = 0.0, latUpper = 0.0, lonLower = 0.0, lonUpper = 0.0;
-  gridLimits(latLow, latHigh, truncatedInt(latSpan / 100.0 * 5.0), latLower, latUpper);
-  gridLimits(lonLow, lonHigh, truncatedInt(lonSpan / 100.0 * 5.0), lonLower, lonUpper);
+  gridLimits(samples.south, samples.north, truncatedInt(latSpan / 100.0 * 5.0), latLower, latUpper);
+  gridLimits(samples.west, samples.east, truncatedInt(lonSpan / 100.0 * 5.0), lonLower, lonUpper);
 
   const double rowHeight = (latUpper - latLower) / kCellsPerAxis;
   const double columnWidth = (lonUpper - lonLower) / kCellsPerAxis;

@@ -79,8 +79,7 @@ void BlockWriter::bootstrapLayers() {
       batchWord(std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region =
-      " -R" + st.westText + "/" + st.eastText + "/" + st.southText + "/" + st.northText;
+  const std::string region = " -R" + densityRegionText(st);
   line("rem gradient epicenter density");
   line("del " + grid);
   line("rem xyz2grd " + list + " -G" + grid + region + " -I0.01");

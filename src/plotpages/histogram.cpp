@@ -15,17 +15,18 @@ int truncatedInt(double x) {
   return static_cast<int>(x);
 }
 
-void evenOutExtent(double latSpan, double lonSpan, double& latMin, double& latMax, double& lonMin,
-                   double& lonMax) {
+void evenOutExtent(GeoExtent& extent) {
+  const double latSpan = std::fabs(extent.north - extent.south);
+  const double lonSpan = std::fabs(extent.east - extent.west);
   if (!(std::fabs(latSpan - lonSpan) > 4.0)) return;
   if (latSpan < lonSpan) {
     const double half = truncatedInt(lonSpan) / 2.0;
-    latMin -= half;
-    latMax += half;
+    extent.south -= half;
+    extent.north += half;
   } else {
     const double half = truncatedInt(latSpan) / 2.0;
-    lonMin -= half;
-    lonMax += half;
+    extent.west -= half;
+    extent.east += half;
   }
 }
 

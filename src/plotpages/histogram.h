@@ -24,6 +24,8 @@
 #include <array>
 #include <span>
 
+#include "platform/geo_extent.h"
+
 namespace quelt {
 
 class Console;
@@ -76,10 +78,8 @@ int drawnRoseSector(std::span<const RoseRow> rows, double width);
 // smallest int for a NaN or a value outside the int range (an integer field then shows asterisks).
 int truncatedInt(double x);
 
-// Evens out a map extent whose sides span `latSpan` and `lonSpan` degrees: when the spans differ by
-// more than 4 degrees, the narrower side is widened at both ends by half the whole degrees
-// (truncatedInt) of the wider span.
-void evenOutExtent(double latSpan, double lonSpan, double& latMin, double& latMax, double& lonMin,
-                   double& lonMax);
+// Evens out a map extent: when the spans of its sides differ by more than 4 degrees, the narrower
+// side is widened at both ends by half the whole degrees (truncatedInt) of the wider span.
+void evenOutExtent(GeoExtent& extent);
 
 }  // namespace quelt

@@ -54,7 +54,9 @@ struct EventPageTexts {
 struct PageState {
   // Epicentre statistics (made only for an earthquake with bootstrap epicentres).
   bool epicentreStatistics = false;
-  double sampleLatMin = 0.0, sampleLatMax = 0.0, sampleLonMin = 0.0, sampleLonMax = 0.0;
+  // The bootstrap epicentres (longitudes around the first sample's), evened out as evenOutExtent
+  // says, a single value spanned as GeoExtent::spanned says.
+  GeoExtent samples;
   PathText densityListFile;  // with ".xls"
   PathText latitudeListFile;
   PathText longitudeListFile;
@@ -66,10 +68,9 @@ struct PageState {
   std::vector<RoseRow> roseRows;  // the rows of the rose file, as written
 
   // Density page.
-  double latMin = 0.0, latMax = 0.0, lonMin = 0.0, lonMax = 0.0;  // after widening, before the margin
-  double latRange = 0.0;                                          // before widening
-  GeoExtent region;                                      // with the margin, as far as a Mercator map reaches
-  std::string westText, eastText, southText, northText;  // F6.2, blank-free
+  GeoExtent densityExtent;           // the samples, the box and the event's objects, evened out; no margin
+  double densityLatitudeSpan = 0.0;  // of densityExtent before it was evened out
+  GeoExtent region;                  // with the margin, as far as a Mercator map reaches
   std::string roseLongitudeText, roseLatitudeText, scaleLongitudeText, scaleLatitudeText;
   std::string viewAzimuthText, viewNormalText;
   FixedText<300> densityGridFile;

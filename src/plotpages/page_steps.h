@@ -3,11 +3,14 @@
 // earthquake. Each writes its lines to the batch it names; the PageCall carries what a step makes
 // for a later one.
 
+#include <string>
+
 #include "plotpages/page_batch.h"
 
 namespace quelt {
 
 struct PageCall;
+struct PageState;
 
 // Epicentre histogram page: longitude and latitude histograms in four rows of bin widths 0.0025,
 // 0.005, 0.01 and 0.02 degrees (needs the epicentre statistics).
@@ -27,6 +30,8 @@ void writeDensityPageLegend(PageCall& call, const PageBatch& batch);
 void writeDensityPagePanels(PageCall& call, const PageBatch& batch);
 void writeDensityPageMaps(PageCall& call, const PageBatch& batch);
 void writeDensityPageEnd(PageCall& call, const PageBatch& batch);
+// The region of the density map and of its grid, "w/e/s/n" with each bound F6.2 and blank-free.
+std::string densityRegionText(const PageState& state);
 
 // The event plot block into `unit`: pass 1 the density page, pass 2 the method's regional map.
 void writeEventPlotBlock(PageCall& call, int pass, int unit);

@@ -37,13 +37,14 @@ void CARDPOSITION(FileUnits& units, int unit, double xOffset, double yOffset) {
   units.writeLine(unit, "del cardposition.txt");
 }
 
-void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset, double west,
-               double east, double south, double north, std::string& widthText, double& xOut, double& yOut) {
+void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset,
+               const GeoExtent& region, std::string& widthText, double& xOut, double& yOut) {
   // Signed bounds take part as well (a region west of Greenwich or south of the equator).
   auto inside = [](double v) { return std::fabs(v) < 360.0; };
-  if (compute != 0 && inside(west) && inside(east) && inside(south) && inside(north)) {
-    const double dlon = east - west;
-    const double dlat = north - south;
+  const GeoExtent& r = region;
+  if (compute != 0 && inside(r.west) && inside(r.east) && inside(r.south) && inside(r.north)) {
+    const double dlon = r.east - r.west;
+    const double dlat = r.north - r.south;
     if (dlon > dlat) {
       width = (std::fabs(dlon / dlat) - 0.2) * 6.0;
       xOut = xOffset;

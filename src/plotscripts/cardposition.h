@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geo_extent.h"
+
 namespace quelt {
 
 class FileUnits;
@@ -32,7 +34,7 @@ std::string blankFreeNumber(double value, int w, int d);
 
 void CARDPOSITION(FileUnits& units, int unit, double xOffset, double yOffset);
 
-void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset, double west,
-               double east, double south, double north, std::string& widthText, double& xOut, double& yOut);
+void GMTMAPDIM(double& width, int compute, int textLength, double xOffset, double yOffset,
+               const GeoExtent& region, std::string& widthText, double& xOut, double& yOut);
 
 }  // namespace quelt

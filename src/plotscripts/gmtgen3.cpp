@@ -106,8 +106,7 @@ struct Writer {
     const ExportEvent& e = work.event;
     MapPageSpec p;
     p.margin = 1.0;
-    p.west = p.east = e.longitude;
-    p.south = p.north = e.latitude;
+    p.extent = {e.longitude, e.longitude, e.latitude, e.latitude};
     p.drawn = drawn;
     p.eventFolderPath = eventFolderPath.view();
     p.eventFolderPathLength = eventFolderPathLength;
@@ -208,19 +207,11 @@ void Writer::intensityPoints() {
   GMTEEBM(units(), headSettings(), run().demPath.view(), run().outputPath.view(), batch);
 
   const int count = std::min(e.usedPointCount, kMaxExportPoints);
-  double west = 1.0e8;
-  double east = -1.0e8;
-  double south = 1.0e8;
-  double north = -1.0e8;
+  GeoExtent extent;  // across the 180th meridian where the points lie on both sides of it
   for (int i = 0; i < count; ++i) {
     units().write(data, kPointRow, e.pointLongitude[i], kTab, e.pointLatitude[i], kTab, e.pointIntensity[i],
                   kTab, e.pointName[i].view());
-    // The page extent takes the longitudes relative to the first point's (across the 180th meridian).
-    const double lon = unwrapLongitude(e.pointLongitude[i], e.pointLongitude[0]);
-    west = std::min(west, lon);
-    east = std::max(east, lon);
-    south = std::min(south, e.pointLatitude[i]);
-    north = std::max(north, e.pointLatitude[i]);
+    extent.add(e.pointLongitude[i], e.pointLatitude[i]);
   }
 
   const FixedText<25> symbol = option(" -Sc0.2");
@@ -240,10 +231,7 @@ void Writer::intensityPoints() {
   IntensityPageSpec p;
   p.classLayers = true;
   p.margin = 1.0;
-  p.west = west;
-  p.east = east;
-  p.south = south;
-  p.north = north;
+  p.extent = extent;
   p.locality = work.gmtWriter.cleanedLocality.view();
   p.localityLength = work.gmtWriter.cleanedLocalityLength;
   p.prefix1 = work.names.prefix1.view();

@@ -182,8 +182,7 @@ void ErrorFigures::page(std::string_view object, double margin, std::string_view
                         std::string_view o3, int batchUnit, int dataUnit, const GeoExtent& drawn) {
   MapPageSpec p;
   p.margin = margin;
-  p.west = p.east = e_.longitude;
-  p.south = p.north = e_.latitude;
+  p.extent = {e_.longitude, e_.longitude, e_.latitude, e_.latitude};
   p.drawn = drawn;
   p.eventFolderPath = folderPath_.view();
   p.eventFolderPathLength = folderPathLength_;

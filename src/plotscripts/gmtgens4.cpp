@@ -23,10 +23,7 @@ struct Layer {
 // Everything a page needs, whatever member of the family writes it.
 struct PageLayout {
   double margin = 1.0;
-  double west = 0.0;
-  double east = 0.0;
-  double south = 0.0;
-  double north = 0.0;
+  GeoExtent extent;
   GeoExtent drawn;
   bool fixedWidth17 = false;  // GMTGEN4
   bool depthColoured = false;
@@ -57,7 +54,7 @@ std::string dataFile(const FixedText<300>& dataName, std::string_view extension)
 
 void writePage(FileUnits& units, const PageLayout& p) {
   const int unit = p.batchUnit;
-  MapRegion region = mapRegion(p.margin, p.west, p.east, p.south, p.north, p.drawn);
+  MapRegion region = mapRegion(p.margin, p.extent, p.drawn);
   // The first coastline starts the page at the sheet's origin.
   if (p.fixedWidth17) region.width = 17.0;
   fitMapOnSheet(region, 0.0);
@@ -110,10 +107,7 @@ template <class PageRecord>
 PageLayout layoutOf(const PageRecord& s) {
   PageLayout p;
   p.margin = s.margin;
-  p.west = s.west;
-  p.east = s.east;
-  p.south = s.south;
-  p.north = s.north;
+  p.extent = s.extent;
   p.drawn = s.drawn;
   p.ghostscriptEnabled = s.ghostscriptEnabled;
   p.ghostscriptFormats = s.ghostscriptFormats;

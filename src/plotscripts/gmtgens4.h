@@ -35,11 +35,8 @@ struct DepthClasses;
 
 struct MapPageSpec {
   double margin = 1.0;  // degrees added around the extent
-  double west = 0.0;
-  double east = 0.0;
-  double south = 0.0;
-  double north = 0.0;
-  GeoExtent drawn;  // what the data file(s) draw, where it reaches beyond the extent and margin
+  GeoExtent extent;     // the points the page is about
+  GeoExtent drawn;      // what the data file(s) draw, where it reaches beyond the extent and margin
   std::string_view eventFolderPath;  // 300 characters
   int eventFolderPathLength = 0;
   std::string_view locality;  // file-name safe, 40 characters
@@ -81,10 +78,7 @@ void GMTGENS5(FileUnits& units, const MapPageSpec& page, FixedText<300>& pageNam
 // and a margin of 1.0); the data names end with the input stem.
 struct SummaryMapPageSpec {
   double margin = 1.0;
-  double west = 0.0;
-  double east = 0.0;
-  double south = 0.0;
-  double north = 0.0;
+  GeoExtent extent;
   GeoExtent drawn;                 // what the data files draw
   std::string_view inputFileName;  // 300 characters
   int stemLength = 300;

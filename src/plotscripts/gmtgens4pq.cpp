@@ -129,7 +129,7 @@ void GMTGENS4PQ(FileUnits& units, const IntensityPageSpec& s, FixedText<300>& pa
   int pageNameLength = 0;
   int dataNameLength = 0;
   SETPQ(s, pageName, dataName, pageNameLength, dataNameLength);
-  MapRegion region = mapRegion(s.margin, s.west, s.east, s.south, s.north);
+  MapRegion region = mapRegion(s.margin, s.extent);
   fitMapOnSheet(region, kMapOriginY);
 
   units.writeLine(unit, "del temp.ps");

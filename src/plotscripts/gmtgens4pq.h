@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "platform/fixed_text.h"
+#include "platform/geo_extent.h"
 
 namespace quelt {
 
@@ -46,10 +47,7 @@ struct IntensityClassStyles {
 struct IntensityPageSpec {
   bool classLayers = true;
   double margin = 1.0;
-  double west = 0.0;
-  double east = 0.0;
-  double south = 0.0;
-  double north = 0.0;
+  GeoExtent extent;  // the points of the page
   std::string_view locality;
   int localityLength = 0;
   std::string_view prefix1;

@@ -39,17 +39,17 @@ double steps(double value, double step) {
 
 }  // namespace
 
-MapRegion mapRegion(double margin, double west, double east, double south, double north,
-                    const GeoExtent& drawn) {
+MapRegion mapRegion(double margin, const GeoExtent& extent, const GeoExtent& drawn) {
   MapRegion r;
-  r.dx = (east - west) * std::cos((south + north) / 2.0 * kRadiansPerDegree);
-  r.dy = north - south;
+  const GeoExtent& e = extent;
+  r.dx = (e.east - e.west) * std::cos((e.south + e.north) / 2.0 * kRadiansPerDegree);
+  r.dy = e.north - e.south;
   GeoExtent& b = r.bounds;
-  b = {nearestDegree(west - margin), nearestDegree(east + margin), nearestDegree(south - margin),
-       nearestDegree(north + margin)};
-  const GeoExtent extent{west, east, south, north};
-  if (!extent.empty()) {
-    GeoExtent reach = extent;
+  const GeoExtent withMargin = e.widened(margin);
+  b = {nearestDegree(withMargin.west), nearestDegree(withMargin.east), nearestDegree(withMargin.south),
+       nearestDegree(withMargin.north)};
+  if (!e.empty()) {
+    GeoExtent reach = e;
     reach.add(drawn);
     b.west = std::min(b.west, wholeDegrees(std::floor(reach.west)));
     b.east = std::max(b.east, wholeDegrees(std::ceil(reach.east)));
@@ -104,6 +104,18 @@ double mercatorWidth(double width, double maxHeight, const GeoExtent& region) {
   return std::max(tenths, 1.0) / 10.0;
 }
 
+GeoExtent mercatorRegionWithin(GeoExtent region, double maxHeight) {
+  constexpr double kLeastWidth = 0.1;  // cm
+  const double height = mercatorHeight(kLeastWidth, region);
+  if (!(height > maxHeight) || !std::isfinite(height)) return region;
+  // The height goes as one over the longitude span; whole hundred-thousandths keep the limits exact.
+  const double span = limitAbove((region.east - region.west) * height / maxHeight, 1.0e-5);
+  const double middle = region.middleLongitude();
+  region.west = limitBelow(middle - span / 2.0, 1.0e-5);
+  region.east = region.west + span;
+  return mercatorRegion(region, kLeastSpan);
+}
+
 std::string mapWidthText(double width) {
   std::string text;
   if (width == std::floor(width)) {
@@ -136,6 +148,11 @@ std::string regionLimitText(double value, int w, int d) {
     text = blankFreeNumber(value, wider, d);
   }
   return text;
+}
+
+std::string regionLimitsText(const GeoExtent& region, int w, int d) {
+  return regionLimitText(region.west, w, d) + "/" + regionLimitText(region.east, w, d) + "/" +
+         regionLimitText(region.south, w, d) + "/" + regionLimitText(region.north, w, d);
 }
 
 double limitBelow(double low, double step) { return std::floor(steps(low, step)) * step; }

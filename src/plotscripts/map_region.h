@@ -45,8 +45,8 @@ struct MapRegion {
   double width = 17.0;  // cm: the width rule, or less where the map would not stand on its sheet
 };
 
-MapRegion mapRegion(double margin, double west, double east, double south, double north,
-                    const GeoExtent& drawn = {});
+// The region of a page over `extent` (the points the page is about) and what it draws besides.
+MapRegion mapRegion(double margin, const GeoExtent& extent, const GeoExtent& drawn = {});
 
 // The height of the sheet of a portrait or a landscape page (cm).
 double sheetHeight(bool portrait);
@@ -68,6 +68,11 @@ double mercatorHeight(double width, const GeoExtent& region);
 // largest width in tenths of a centimetre (at least 0.1) whose map is.
 double mercatorWidth(double width, double maxHeight, const GeoExtent& region);
 
+// `region` with its longitudes widened about their middle, where need be, so that a Mercator map of
+// the least width, 0.1 cm, is at most `maxHeight` cm tall over it (a narrow strip of longitudes next
+// to the latitude limit, where the projection stretches).
+GeoExtent mercatorRegionWithin(GeoExtent region, double maxHeight);
+
 // The width of a -JM option: three digits with leading zeros for a whole width (017), else with
 // its tenth (004.7).
 std::string mapWidthText(double width);
@@ -83,6 +88,9 @@ std::string regionText(const MapRegion& region);
 // widened as far as the value needs: a longitude below -99.99 (or -999.99) still reads as a number
 // where F w.d alone would give asterisks.
 std::string regionLimitText(double value, int w, int d);
+
+// "w/e/s/n" of a region, each bound as regionLimitText writes it.
+std::string regionLimitsText(const GeoExtent& region, int w, int d);
 
 // The limits of a region on a grid of `step`: `low` rounded down and `high` rounded up to a whole
 // number of steps, so that every value from `low` to `high`, however finely it is written, lies

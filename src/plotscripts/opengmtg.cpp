@@ -165,10 +165,7 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
 
       SummaryMapPageSpec page;
       page.margin = pageMargin;
-      page.west = run.geoExtent.west;
-      page.east = run.geoExtent.east;
-      page.south = run.geoExtent.south;
-      page.north = run.geoExtent.north;
+      page.extent = run.geoExtent;
       page.drawn = set.drawn(f);
       page.inputFileName = run.inputFileName.view();
       page.stemLength = inputStemLength(run.inputFileName.view());

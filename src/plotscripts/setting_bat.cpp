@@ -71,7 +71,7 @@ MapFrame regionalMapFrame(const RunParameters& run, const GeoExtent& drawn) {
   GeoExtent region = kRegionalFrame;
   MapFrame frame{std::string(kRegionalFrameText), ""};
   if (!reach.empty() && !holds(kRegionalFrame, reach)) {
-    const MapRegion own = mapRegion(1.0, reach.west, reach.east, reach.south, reach.north);
+    const MapRegion own = mapRegion(1.0, reach);
     region = own.bounds;
     frame.region = regionText(own);
   }
@@ -84,7 +84,7 @@ MapFrame insetFrame(double longitude, double latitude) {
   GeoExtent point;
   point.add(longitude, latitude);
   if (point.empty() || holds(kInsetFrame, point)) return {"%limitsr%", "%pror%"};
-  const MapRegion own = mapRegion(kInsetMargin, point.west, point.east, point.south, point.north);
+  const MapRegion own = mapRegion(kInsetMargin, point);
   const double width = mercatorWidth(kInsetWidth, kInsetHeight, own.bounds);
   return {regionText(own), width == kInsetWidth ? "%pror%" : "M" + blankFreeNumber(width, 3, 1)};
 }

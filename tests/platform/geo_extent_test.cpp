@@ -64,5 +64,34 @@ TEST(GeoExtent, CirclesTakeTheirRadius) {
   EXPECT_DOUBLE_EQ(point.east, 13.0);
 }
 
+// A side narrower than 0.02 degrees holds a single value and spans a tenth of a degree around its
+// middle, within the poles; latitudes beyond a pole stop there; a wider side, and an empty extent,
+// stay as they are.
+TEST(GeoExtent, ASingleValueSpansATenthOfADegree) {
+  struct Case {
+    GeoExtent given;
+    GeoExtent spanned;
+  };
+  for (const Case& c : {
+           Case{{13.0, 13.0, 43.0, 43.0}, {12.95, 13.05, 42.95, 43.05}},             // one place
+           Case{{-71.6, -71.6, -34.0, -33.0}, {-71.65, -71.55, -34.0, -33.0}},       // one meridian
+           Case{{179.99, 180.0, -17.0, -17.0}, {179.945, 180.045, -17.05, -16.95}},  // across 180
+           Case{{20.0, 20.0, 90.0, 90.0}, {19.95, 20.05, 89.9, 90.0}},               // at a pole
+           Case{{20.0, 20.0, -89.99, -89.98}, {19.95, 20.05, -90.0, -89.9}},
+           Case{{13.0, 13.03, 43.0, 43.03}, {13.0, 13.03, 43.0, 43.03}},  // 0.03: two values
+           Case{{-40.0, 10.0, 80.0, 96.0}, {-40.0, 10.0, 80.0, 90.0}},    // beyond a pole
+           Case{{-40.0, 10.0, -97.0, -85.0}, {-40.0, 10.0, -90.0, -85.0}},
+       }) {
+    const GeoExtent s = c.given.spanned();
+    EXPECT_NEAR(s.west, c.spanned.west, 1e-9) << c.given.west;
+    EXPECT_NEAR(s.east, c.spanned.east, 1e-9) << c.given.west;
+    EXPECT_NEAR(s.south, c.spanned.south, 1e-9) << c.given.south;
+    EXPECT_NEAR(s.north, c.spanned.north, 1e-9) << c.given.south;
+  }
+  EXPECT_TRUE(GeoExtent{}.spanned().empty());
+  const GeoExtent margin = GeoExtent{13.0, 14.0, -1.0, 1.0}.widened(0.5);
+  EXPECT_EQ(margin, (GeoExtent{12.5, 14.5, -1.5, 1.5}));
+}
+
 }  // namespace
 }  // namespace quelt

@@ -17,6 +17,7 @@ using test::BootstrapPageFixture;
 
 const std::string kList = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
 const std::string kEpicentreBatch = "CARDS/1908_12_28_Messina/H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
+const std::string kDensityBatch = "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
 
 // The x range (-R lower/upper/) of the longitude and latitude panels of the epicentre page.
 std::vector<std::string> panelRanges(const BootstrapPageFixture& f) {
@@ -40,8 +41,53 @@ TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
   // Grid 38 to 39 and 15 to 16 in cells of 0.02 degrees: the cell from 15.60 and 38.20.
   EXPECT_EQ(f.lines(kList), std::vector<std::string>{
                                 "  15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
-  EXPECT_EQ(panelRanges(f).front(), "015.60000/015.60000/");
+  // The histograms span a tenth of a degree around the single value.
+  const std::vector<std::string> ranges = panelRanges(f);
+  ASSERT_EQ(ranges.size(), 8u);
+  for (std::size_t k = 0; k < 8; k += 2) {
+    EXPECT_EQ(ranges[k], "015.55000/015.65000/");
+    EXPECT_EQ(ranges[k + 1], "038.15000/038.25000/");
+  }
   EXPECT_EQ(f.consoleText(), "");
+}
+
+// A side of the samples that holds a single value (narrower than the widest bin, 0.02 degrees)
+// spans a tenth of a degree around it in every panel and map of the pages; a wider side stays as
+// it was.
+TEST(EpicentreStatisticsTest, ASideThatHoldsASingleValueSpansATenthOfADegree) {
+  struct Case {
+    const char* what;
+    double latitude, latitudeStep, longitude, longitudeStep;
+    const char* longitudes;
+    const char* latitudes;
+  };
+  for (const Case& c : {
+           Case{"one meridian", 38.0, 0.1, 15.6, 0.0, "015.55000/015.65000/", "038.00000/038.10000/"},
+           Case{"one parallel west and south", -33.0, 0.0, -71.6, 0.1, "-71.60000/-71.50000/",
+                "-33.05000/-32.95000/"},
+           Case{"within 0.015 degrees", 38.0, 0.015, 15.6, 0.005, "015.55250/015.65250/",
+                "037.95750/038.05750/"},
+           Case{"0.03 degrees is no single value", 38.0, 0.03, 15.6, 0.03, "015.60000/015.63000/",
+                "038.00000/038.03000/"},
+           Case{"next to the pole", 89.99, 0.0, 20.0, 0.1, "020.00000/020.10000/", "089.90000/090.00000/"},
+       }) {
+    BootstrapPageFixture f;
+    for (int i = 0; i < 40; ++i) {
+      f.event().sampleLatitude[i] = c.latitude + c.latitudeStep * (i % 2);
+      f.event().sampleLongitude[i] = c.longitude + c.longitudeStep * (i % 2);
+    }
+    f.write();
+    f.finish();
+    const std::vector<std::string> ranges = panelRanges(f);
+    ASSERT_EQ(ranges.size(), 8u) << c.what;
+    EXPECT_EQ(ranges[0], c.longitudes) << c.what;
+    EXPECT_EQ(ranges[1], c.latitudes) << c.what;
+    // The 3-D views of the density page: a region of both spans, a map wider than its least width.
+    for (const std::string& line : f.lines(kDensityBatch)) {
+      if (line.rfind("pscoast  -R0", 0) != 0 && line.rfind("pscoast  -R-", 0) != 0) continue;
+      EXPECT_EQ(line.find(" -JM0000.1 "), std::string::npos) << c.what << ": " << line;
+    }
+  }
 }
 
 TEST(EpicentreStatisticsTest, SpansThatDifferByMoreThanFourDegreesWidenTheSmallerOne) {

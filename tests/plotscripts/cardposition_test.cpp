@@ -43,7 +43,7 @@ struct MapDim {
 
 MapDim mapDim(double width, int compute, double west, double east, double south, double north) {
   MapDim d{width, "", -99.0, -99.0};
-  GMTMAPDIM(d.width, compute, 6, -5.3, 2.5, west, east, south, north, d.text, d.x, d.y);
+  GMTMAPDIM(d.width, compute, 6, -5.3, 2.5, {west, east, south, north}, d.text, d.x, d.y);
   return d;
 }
 

@@ -24,18 +24,18 @@ TEST(MapRegion, OrientationAndWidthFollowTheShape) {
                         Case{10, 11, -0.5, 0.5, true, 17},   // dx = dy: portrait
                         Case{10, 12, -0.5, 0.5, false, 17},  // dx 2, dy 1
                         Case{10, 11.2, -0.5, 0.5, false, 20}}) {
-    const MapRegion r = mapRegion(1.0, c.west, c.east, c.south, c.north);
+    const MapRegion r = mapRegion(1.0, {c.west, c.east, c.south, c.north});
     EXPECT_EQ(r.portrait, c.portrait) << c.east;
     EXPECT_EQ(r.width, c.width) << c.east;
   }
 }
 
 TEST(MapRegion, BoundsAreRoundedWithTheMargin) {
-  const MapRegion r = mapRegion(1.0, 12.3, 13.6, 44.5, 45.4);
+  const MapRegion r = mapRegion(1.0, {12.3, 13.6, 44.5, 45.4});
   EXPECT_EQ(regionText(r), "0011/0015/0044/0046");
   // A bound west of Greenwich keeps its sign rather than turning into asterisks, and lies west of
   // the extent (-3 - 2 rounds to -5, not to -4).
-  EXPECT_EQ(regionText(mapRegion(2.0, -3.0, 1.0, 40.0, 41.0)), "-5/0003/0038/0043");
+  EXPECT_EQ(regionText(mapRegion(2.0, {-3.0, 1.0, 40.0, 41.0})), "-5/0003/0038/0043");
 }
 
 TEST(PlotNames, ErrorPrefixOfDashesIsLeftOut) {
@@ -81,8 +81,7 @@ TEST(MapPages, SingleEarthquakePageOfOnePoint) {
   const FixedText<25> fill = optionText(" -G255/255/150");
   MapPageSpec s;
   s.margin = 2.0;
-  s.west = s.east = 12.3;
-  s.south = s.north = 44.4;
+  s.extent = {12.3, 12.3, 44.4, 44.4};
   s.locality = "Foo_bar";
   s.localityLength = 7;
   s.prefix1 = "F_";
@@ -131,10 +130,7 @@ TEST(MapPages, DepthColouredLayerUsesPsxyzWithTheDepthRange) {
   const FixedText<25> pen = optionText(" -W001/000/000/000");
   const FixedText<25> last = optionText(" -Cdepthpalette.cpt");
   SummaryMapPageSpec s;
-  s.west = 6.0;
-  s.east = 19.0;
-  s.south = 36.0;
-  s.north = 47.0;
+  s.extent = {6.0, 19.0, 36.0, 47.0};
   s.inputFileName = "catalog.dat";
   s.stemLength = 7;
   s.kindPrefix = "F_";
@@ -166,10 +162,7 @@ TEST(MapPages, TwoLayerPageNamesBothDataFiles) {
   const FixedText<25> circles = optionText(" -SE");
   const FixedText<25> none = optionText("");
   SummaryMapPageSpec s;
-  s.west = 6.0;
-  s.east = 19.0;
-  s.south = 36.0;
-  s.north = 47.0;
+  s.extent = {6.0, 19.0, 36.0, 47.0};
   s.inputFileName = "catalog.dat";
   s.stemLength = 7;
   s.kindPrefix = "Bootstrap_";

@@ -25,10 +25,7 @@ IntensityPageSpec page(const IntensityClassStyles& s, bool classLayers) {
   IntensityPageSpec p;
   p.classLayers = classLayers;
   p.margin = 1.0;
-  p.west = 12.1;
-  p.east = 12.6;
-  p.south = 43.2;
-  p.north = 43.6;
+  p.extent = {12.1, 12.6, 43.2, 43.6};
   p.locality = "Old_Mill__Upper";
   p.localityLength = 15;
   p.prefix1 = "F_";

@@ -28,7 +28,7 @@ TEST(MapRegion, OnePointPagesOfEveryQuadrant) {
            Case{"Greenwich", 51.48, -0.3, "-1/0001/0050/0052"},
            Case{"equator", -0.4, 30.0, "0029/0031/-1/0001"},
        }) {
-    const MapRegion r = mapRegion(1.0, c.longitude, c.longitude, c.latitude, c.latitude);
+    const MapRegion r = mapRegion(1.0, {c.longitude, c.longitude, c.latitude, c.latitude});
     EXPECT_EQ(regionText(r), c.region) << c.quake;
     EXPECT_LE(r.bounds.west, c.longitude) << c.quake;
     EXPECT_GE(r.bounds.east, c.longitude) << c.quake;
@@ -45,7 +45,7 @@ TEST(MapRegion, BoundsKeepTheMarginLessHalfADegreeAndTheirFormerValuesFromMinusO
     const double spare = margin - 0.5;
     for (double x = -182.0; x <= 182.0; x += 0.0625) {
       const double lat = x / 2.5;
-      const MapRegion r = mapRegion(margin, x, x + 0.3, lat, lat + 0.2);
+      const MapRegion r = mapRegion(margin, {x, x + 0.3, lat, lat + 0.2});
       EXPECT_LE(r.bounds.west, x - spare) << x;
       EXPECT_GE(r.bounds.east, x + 0.3 + spare) << x;
       EXPECT_LE(r.bounds.south, lat - spare) << x;
@@ -66,21 +66,21 @@ TEST(MapRegion, WhatThePageDrawsWidensOnlyTheSidesItReaches) {
   GeoExtent box;
   box.add(11.7, 44.0);
   box.add(12.1, 45.8);
-  EXPECT_EQ(regionText(mapRegion(1.0, 12.0, 12.0, 44.0, 44.0, box)), "0011/0013/0043/0046");
+  EXPECT_EQ(regionText(mapRegion(1.0, {12.0, 12.0, 44.0, 44.0}, box)), "0011/0013/0043/0046");
   // Inside the rounded margin: nothing changes.
   GeoExtent small;
   small.add(12.4, 44.4);
-  EXPECT_EQ(regionText(mapRegion(1.0, 12.0, 12.0, 44.0, 44.0, small)), "0011/0013/0043/0045");
+  EXPECT_EQ(regionText(mapRegion(1.0, {12.0, 12.0, 44.0, 44.0}, small)), "0011/0013/0043/0045");
   // Across the 180th meridian: a box given in the longitudes west of it widens the east bound
   // beyond 180, as the page's own extent runs.
   GeoExtent dateLine;
   dateLine.add(179.6, -17.0);
   dateLine.add(-178.7, -16.2);
-  EXPECT_EQ(regionText(mapRegion(1.0, 179.9, 179.9, -17.0, -17.0, dateLine)), "0179/0182/-18/-16");
+  EXPECT_EQ(regionText(mapRegion(1.0, {179.9, 179.9, -17.0, -17.0}, dateLine)), "0179/0182/-18/-16");
   // Near a pole the latitudes stop where a Mercator map can reach, 88 degrees: an extent beyond it
   // leaves the page the strip of one degree next to it.
-  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, 89.7, 89.7)), "0019/0021/0087/0088");
-  EXPECT_EQ(regionText(mapRegion(1.0, 20.0, 20.0, -89.7, -89.7)), "0019/0021/-88/-87");
+  EXPECT_EQ(regionText(mapRegion(1.0, {20.0, 20.0, 89.7, 89.7})), "0019/0021/0087/0088");
+  EXPECT_EQ(regionText(mapRegion(1.0, {20.0, 20.0, -89.7, -89.7})), "0019/0021/-88/-87");
 }
 
 // Regions that GMT refused: an earthquake at 85 N whose box reaches 89 N, an earthquake at 85 S, and
@@ -89,9 +89,9 @@ TEST(MapRegion, MercatorRegionsStopShortOfThePolesAndWithinOneTurn) {
   GeoExtent box;
   box.add(-40.0, 85.0);
   box.add(-25.0, 89.1);
-  EXPECT_EQ(regionText(mapRegion(1.0, -40.0, -40.0, 85.0, 85.0, box)), "-41/-25/0084/0088");
-  EXPECT_EQ(regionText(mapRegion(1.0, 30.0, 30.0, -85.0, -85.0)), "0029/0031/-86/-84");
-  const MapRegion polar = mapRegion(1.0, -53.5, 365.7, -89.9, 89.9);
+  EXPECT_EQ(regionText(mapRegion(1.0, {-40.0, -40.0, 85.0, 85.0}, box)), "-41/-25/0084/0088");
+  EXPECT_EQ(regionText(mapRegion(1.0, {30.0, 30.0, -85.0, -85.0})), "0029/0031/-86/-84");
+  const MapRegion polar = mapRegion(1.0, {-53.5, 365.7, -89.9, 89.9});
   EXPECT_EQ(regionText(polar), "-24/0336/-88/0088");
   // Fractional regions (the density pages) keep their fractions; a turn is kept around the middle.
   const GeoExtent density = mercatorRegion({-43.7, -31.29, 78.2, 91.1}, 0.1);
@@ -113,7 +113,7 @@ TEST(MapRegion, MercatorMapsStandOnTheirSheet) {
   };
   for (const Case& c : {Case{"Norcia", 42.83, 17.0}, Case{"Iceland", 64.1, 13.0}, Case{"80 N", 80.0, 5.1},
                         Case{"78 S", -78.0, 6.1}, Case{"85 N", 85.0, 2.5}, Case{"85 S", -85.0, 2.5}}) {
-    MapRegion r = mapRegion(1.0, 20.0, 20.0, c.latitude, c.latitude);
+    MapRegion r = mapRegion(1.0, {20.0, 20.0, c.latitude, c.latitude});
     ASSERT_EQ(r.width, 17.0) << c.quake;  // the width rule of a one-point page
     fitMapOnSheet(r, 0.0);
     EXPECT_DOUBLE_EQ(r.width, c.width) << c.quake;
@@ -123,7 +123,7 @@ TEST(MapRegion, MercatorMapsStandOnTheirSheet) {
     }
   }
   // A landscape page stands on the sheet turned: 21 cm tall.
-  MapRegion wide = mapRegion(1.0, 10.0, 20.0, 70.0, 73.0);
+  MapRegion wide = mapRegion(1.0, {10.0, 20.0, 70.0, 73.0});
   ASSERT_FALSE(wide.portrait);
   fitMapOnSheet(wide, 3.0);
   EXPECT_LE(mercatorHeight(wide.width, wide.bounds), kSheetShortSide - 3.0);
@@ -132,6 +132,21 @@ TEST(MapRegion, MercatorMapsStandOnTheirSheet) {
   EXPECT_EQ(mapWidthText(5.0), "005");
   EXPECT_EQ(mapWidthText(4.7), "004.7");
   EXPECT_EQ(mapWidthText(12.6), "012.6");
+}
+
+// A strip of longitudes next to the latitude limit, where even a map of 0.1 cm would be taller
+// than its frame, widens about its middle until that map fits; a region that fits stays.
+TEST(MapRegion, ARegionWidensItsLongitudesWhereTheLeastMapWouldNotFit) {
+  const GeoExtent strip{-95.3703, -95.3493, -88.0, -87.9};
+  ASSERT_GT(mercatorHeight(0.1, strip), 9.2);
+  const GeoExtent wider = mercatorRegionWithin(strip, 9.2);
+  EXPECT_LE(mercatorHeight(0.1, wider), 9.2 + 1e-9);
+  EXPECT_NEAR(wider.middleLongitude(), strip.middleLongitude(), 1e-5);
+  EXPECT_EQ(wider.south, strip.south);
+  EXPECT_EQ(wider.north, strip.north);
+  EXPECT_EQ(mercatorWidth(4.3, 9.2, wider), 0.1);
+  const GeoExtent square{13.0, 14.0, 42.0, 43.0};
+  EXPECT_EQ(mercatorRegionWithin(square, 9.2), square);
 }
 
 TEST(MapRegion, LimitTextsStayNumbersBeyondTheirField) {

@@ -292,6 +292,12 @@ class Reader {
     }
     ++report_.histograms;
     const std::vector<double>& r = *range;
+    const bool latitudes = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+      return word.starts_with("-B") && word.find("Latitude") != std::string::npos;
+    });
+    if (latitudes && !(r[0] >= -90.0 - kSlack && r[1] <= 90.0 + kSlack)) {
+      fault(where, "the latitudes of a histogram range beyond a pole");
+    }
     std::map<long long, double> bars;
     for (const std::string& text : lines) {
       if (rose) {
@@ -356,6 +362,9 @@ class Reader {
         continue;
       }
       given = Region{(*bounds)[0], (*bounds)[1], (*bounds)[2], (*bounds)[3]};
+      if (!(given->west < given->east && given->south < given->north)) {
+        fault(where, "the region " + word + " has no span");
+      }
     }
     if (given) {
       region_ = given;

@@ -9,6 +9,8 @@
 // region reaches that latitude on its side.
 //
 // Besides the points, the reader checks what else GMT needs to finish each page:
+// - every region given by -R (of a map, a histogram, a rose or a sheet) spans something from west
+//   to east and from south to north, and the range of a histogram of latitudes lies within the poles;
 // - a Mercator region lies within the latitudes the projection draws (88 south to 88 north, south
 //   below north) and spans at most one turn of longitude, and a scale bar (-Lf) lies within it;
 // - a Mercator map stands on its sheet: its width and its height, w (y(north) - y(south)) / (east -

@@ -1,0 +1,132 @@
+// The output check: a whole run with bootstrap, MapInfo and GMT over a table of generated
+// earthquakes (every quadrant, the 180th meridian, 85 and 89 degrees north and south, bootstrap
+// samples at one place), every file it writes read back for what a user relies on: places that exist,
+// eccentricities of ellipses that were computed, GMT regions and histogram ranges that span
+// something within the poles with every map on its sheet, paths in UTF-8, no control character.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/fortran_format.h"
+#include "support/output_check.h"
+#include "support/page_regions.h"
+#include "support/process_run.h"
+#include "support/synthetic_quake.h"
+
+namespace quelt {
+namespace {
+
+// How the data points of an earthquake lie.
+enum class PointLayout {
+  field,     // 30 points scattered around the epicentre, as a real earthquake's
+  onePlace,  // 12 points at the epicentre itself: every bootstrap sample locates there
+  meridian,  // 12 points along the epicentre's meridian: every sample locates on it
+};
+
+struct CheckedQuake {
+  const char* locality;  // the header's field of 20 bytes
+  double latitude;
+  double longitude;
+  PointLayout points;
+  int year;
+};
+
+// One row an earthquake; add rows for new cases.
+constexpr CheckedQuake kCheckedQuakes[] = {
+    {"Norcia", 42.83, 13.11, PointLayout::field, 2016},           // north and east
+    {"New Madrid", 36.6, -89.6, PointLayout::field, 1811},        // north and west
+    {"Napier", -39.5, 176.9, PointLayout::field, 1931},           // south and east
+    {"Valparaiso", -33.011, -71.599, PointLayout::field, 1906},   // south and west
+    {"Date line", -17.0, 179.999, PointLayout::field, 1953},      // points on both sides of 180
+    {"One place SW", -33.0, -71.0, PointLayout::onePlace, 1902},  // every sample at one place
+    {"North 85", 85.0, -40.0, PointLayout::field, 1985},          // tall Mercator pages
+    {"South 85", -85.0, 30.0, PointLayout::field, 1986},          //
+    {"North 89", 89.0, 10.0, PointLayout::field, 1989},           // points over the pole
+    {"South 89", -89.0, -10.0, PointLayout::field, 1990},         //
+};
+
+// A data point; one that the generator put beyond a pole lies over it, on the other meridian.
+std::string pointRecord(double latitude, double longitude, double intensity, int number) {
+  double lat = latitude;
+  double lon = longitude;
+  if (std::fabs(lat) > 90.0) {
+    lat = std::copysign(180.0, lat) - lat;
+    lon += 180.0;
+  }
+  lon = std::remainder(lon, 360.0);
+  std::string text = writeText(Format("(F0.1)"), intensity);
+  text.resize(5, ' ');
+  return writeText(Format("(2f9.3,1x,a5,1x,a20)"), lat, lon, text,
+                   "P" + std::to_string(number) + std::string(19, ' ')) +
+         "\n";
+}
+
+std::string checkedInput() {
+  std::string text;
+  std::uint64_t seed = 41;
+  for (const CheckedQuake& q : kCheckedQuakes) {
+    std::string points;
+    int count = 0;
+    if (q.points == PointLayout::field) {
+      const testing::SyntheticSource source{
+          .latitude = q.latitude, .longitude = q.longitude, .intensity = 9.0};
+      const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+          source, {.count = 30, .maxDistance = 80.0, .noise = 0.3, .seed = ++seed});
+      for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
+        points += pointRecord(quake.latitude[i], quake.longitude[i], quake.intensity[i], ++count);
+      }
+    } else {
+      for (int k = 0; k < 12; ++k) {
+        const bool meridian = q.points == PointLayout::meridian;
+        const double latitude = meridian ? q.latitude + 0.1 * (k - 6) : q.latitude;
+        const double intensity = meridian ? 8.0 - 0.5 * std::abs(k - 6) : 6.0 + k % 3;
+        points += pointRecord(latitude, q.longitude, intensity, ++count);
+      }
+    }
+    std::string locality = q.locality;
+    locality.resize(20, ' ');
+    text +=
+        writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), q.year, 5, 12, 10, 30, 0, locality, 8.0, count) +
+        "\n" + points;
+  }
+  return text;
+}
+
+// Every method with 10 bootstrap samples, their tables and pages; every table, MapInfo and GMT
+// file; SETGMT, so that every page names its orientation.
+constexpr char kCheckCards[] =
+    "OUTFOLDER RUN\n"
+    "SETGMT    gmtenv.bat\n"
+    "OUTPUT        1\n"
+    "ATTLOC       10    1    1    1    1    1    1\n"
+    "BTSTRP       10   10  0.0\n"
+    "SECBTSTRP\n"
+    "FORMATI   (2f9.3,1x,a5,1x,a20)\n"
+    "OUTLOOK       3\n"
+    "OUTSUMM       3\n"
+    "MAPINFO   1111111\n"
+    "GMT       1111111 11111111 11111111\n"
+    "BGMT      1111111 11111111\n";
+
+TEST(OutputCheckE2E, EveryFileHoldsPlacesEllipsesRegionsAndNamesThatExist) {
+  test::ProcessRun run(kCheckCards, checkedInput());
+  const test::RunResult& result = run.runSeeded(20261216u);
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+
+  const test::OutputCheckReport output = test::checkRunOutput(run.folder().path());
+  for (const std::string& fault : output.faults) ADD_FAILURE() << fault;
+  const test::PageRegionReport pages = test::checkPageRegions(run.folder().path());
+  for (const std::string& fault : pages.faults) ADD_FAILURE() << fault;
+
+  // Every earthquake and method: the tables, MIF and MID pairs, GMT data files, listings and pages.
+  EXPECT_GT(output.files, 2000);
+  EXPECT_GT(output.coordinates, 25000);
+  EXPECT_GT(output.eccentricities, 8000);
+  EXPECT_GT(pages.maps, 900);
+  EXPECT_GT(pages.histograms, 2000);
+}
+
+}  // namespace
+}  // namespace quelt
