@@ -24,6 +24,7 @@
 #include "platform/admin_gate.h"
 #include "platform/fixed_text.h"
 #include "platform/fortran_format.h"
+#include "platform/name_characters.h"
 #include "run/output_folders.h"
 #include "run/run_parameters.h"
 
@@ -219,10 +220,11 @@ std::array<int, Count> switchDigits(int number) {
 // a Windows batch line does), no control character and no double quote.
 bool batchSafePath(std::string_view value);
 // The first character of a card value that must not go into a batch line: one of & | < > ^ %, a
-// control character (NUL included) and, for a path (`path`), the double quote, which no folder or
-// file name holds; in another value the double quote when the quotes do not pair up; nothing when
-// there is none.
-std::optional<char> batchUnsafeCharacter(std::string_view value, bool path);
+// control character (isControlCharacter of platform/name_characters.h: a C0 control, NUL included,
+// DEL, and in UTF-8 a C1 control, U+2028 or U+2029) and, for a path (`path`), the double quote,
+// which no folder or file name holds; in another value the double quote when the quotes do not pair
+// up; nothing when there is none.
+std::optional<NameCharacter> batchUnsafeCharacter(std::string_view value, bool path);
 // When the current card's value holds such a character: the bad-value report, then one console
 // line that names the card, the character and why it is refused; returns true. Returns false and
 // reports nothing otherwise.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console_io.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
@@ -207,32 +208,34 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
 
 bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }
 
-std::optional<char> batchUnsafeCharacter(std::string_view value, bool path) {
-  for (char c : value) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) return c;
-    if (c == '&' || c == '|' || c == '<' || c == '>' || c == '^' || c == '%') return c;
-    if (path && c == '"') return c;
+std::optional<NameCharacter> batchUnsafeCharacter(std::string_view value, bool path) {
+  for (std::size_t at = 0; at < value.size();) {
+    const NameCharacter c = nameCharacterAt(value, at);
+    if (isControlCharacter(c)) return c;
+    if (c.code == '&' || c.code == '|' || c.code == '<' || c.code == '>' || c.code == '^' || c.code == '%')
+      return c;
+    if (path && c.code == '"') return c;
+    at += c.length;
   }
   // Quotes that do not pair up leave the rest of the batch line quoted.
-  if (std::count(value.begin(), value.end(), '"') % 2 != 0) return '"';
+  if (std::count(value.begin(), value.end(), '"') % 2 != 0) return NameCharacter{'"', 1};
   return std::nullopt;
 }
 
 bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
-  const std::optional<char> unsafe = batchUnsafeCharacter(valueText(reader), path);
+  const std::optional<NameCharacter> unsafe = batchUnsafeCharacter(valueText(reader), path);
   if (!unsafe) return false;
-  const char refused = *unsafe;
+  const char32_t refused = unsafe->code;
   badValueReport(ctx, reader);
   std::string_view keyword = cardColumns(reader, 1, kKeywordColumns);
   keyword = keyword.substr(0, keyword.find_last_not_of(' ') + 1);
-  const auto code = static_cast<unsigned char>(refused);
   std::string shown;
-  if (code < 0x20 || code == 0x7F) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    shown = std::string("the control character 0x") + kHex[code / 16] + kHex[code % 16];
+  if (isControlCharacter(*unsafe)) {
+    // A byte of its own (0x1B), or a character of UTF-8 (U+009B, U+2028).
+    shown = refused < 0x80 ? "the control character 0x" + hexDigits(refused, 2)
+                           : "the control character U+" + hexDigits(refused, 4);
   } else {
-    shown = "\"" + std::string(1, refused) + "\"";
+    shown = "\"" + std::string(1, static_cast<char>(refused)) + "\"";
   }
   std::string_view why = "the value goes into batch lines, where cmd would act on it";
   if (refused == '"') {

@@ -6,8 +6,10 @@
 // Lines out may echo records of the user's files (a card, an input record), whose bytes would reach
 // the terminal as they are: an ESC starts a sequence that clears the screen or retitles the window.
 // Every control character but the TAB is therefore shown by its name in angle brackets ("<ESC>",
-// "<BEL>", "<NUL>", "<DEL>"), and so are the C1 controls ("<U+009B>") and the bytes that are not
-// UTF-8 ("<0x9B>"); other text, TABs and UTF-8 letters included, goes out as it is.
+// "<BEL>", "<NUL>", "<DEL>"), and so are the other control characters of UTF-8 ("<U+009B>",
+// "<U+2028>": the C1 controls and the line and paragraph separators, as isControlCharacter of
+// platform/name_characters.h names them) and the bytes that are not UTF-8 ("<0x9B>"); other text,
+// TABs and UTF-8 letters included, goes out as it is.
 
 #include <istream>
 #include <ostream>

@@ -17,8 +17,10 @@ constexpr int kLocalityLength = 40;
 constexpr std::string_view kUnsafe = ", ;./\\!?[]|$+*#\"%()-&<>^=:";
 constexpr char32_t kPoundSign = 0xA3;
 
+// The five bytes that code page 1252 leaves undefined stand for the C1 controls of their value,
+// which a file name cannot hold either.
 bool unsafe(const NameCharacter& c) {
-  return isControlCharacter(c) || c.code == kPoundSign ||
+  return isControlCharacter(c) || (c.code >= 0x80 && c.code <= 0x9F) || c.code == kPoundSign ||
          (c.code < 0x80 && kUnsafe.find(static_cast<char>(c.code)) != std::string_view::npos);
 }
 
@@ -33,7 +35,8 @@ void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText
     work = text.substr(static_cast<std::size_t>(from - 1));
   }
   // Character by character, so that a byte of a UTF-8 character is never taken for a Latin-1 one
-  // (the byte 0xA3 ends the capital sigma and "ã" in UTF-8).
+  // (the byte 0xA3 ends the capital sigma and "ã" in UTF-8), and each character in UTF-8, so that a
+  // name gives one path whichever of the two encodings it comes in.
   const std::string_view name =
       work.view().substr(0, static_cast<std::size_t>(NAMENI(work.view(), kLocalityLength, ' ')));
   std::string safe;
@@ -42,10 +45,12 @@ void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText
     if (unsafe(c)) {
       safe += '_';
     } else {
-      safe += name.substr(at, c.length);
+      appendUtf8(safe, c.code);
     }
     at += c.length;
   }
+  // A Latin-1 letter takes two or three bytes in UTF-8: the name keeps the whole characters that fit.
+  safe.resize(wholeCharactersHead(safe, kLocalityLength).size());
   length = NAMENI(safe, static_cast<int>(safe.size()), '_');
   cleaned = safe;
 }

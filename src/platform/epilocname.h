@@ -10,9 +10,15 @@
 // and every control character (tab, the C1 controls and U+2028/U+2029 included) becomes one "_",
 // so that a name can stand in a Windows batch line as it is; letters (accented ones too), digits,
 // the apostrophe and "_" are kept. The pound sign is the byte 0xA3 of Windows Latin-1 or the UTF-8
-// character; the byte 0xA3 inside a UTF-8 character ("ã", "Σ") is no pound sign. The length
-// returned is the position of the last byte that is not "_" (0 when there is none); the cleaned
-// text keeps its trailing underscores.
+// character; the byte 0xA3 inside a UTF-8 character ("ã", "Σ") is no pound sign. The five bytes
+// that Windows Latin-1 leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) become "_" too.
+//
+// The cleaned text is UTF-8, whatever the locality's encoding: a Windows Latin-1 character is
+// written in its UTF-8 form ("Ciudad M\xE9xico" gives "Ciudad_M\xC3\xA9xico", as "Ciudad
+// M\xC3\xA9xico" does), so that every path made of it is UTF-8 and one name gives one path. It
+// keeps the whole characters that fit in its 40 bytes. The length returned is the position of the
+// last byte that is not "_" (0 when there is none); the cleaned text keeps its trailing
+// underscores.
 
 #include "platform/fixed_text.h"
 

@@ -34,11 +34,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_unit_error.h"
 #include "platform/small_files.h"
 
 namespace quelt {
@@ -56,11 +56,6 @@ enum class CloseStatus { Keep, Delete };
 // refused there (the open fails with ELOOP), so that a link planted in their place never has its
 // target written; the tables and listings that the user reads follow links like any other file.
 enum class Links { Follow, Refuse };
-
-class FileUnitError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class FileUnits {
  public:

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/file_units.h"
+#include "platform/file_unit_error.h"
 
 namespace quelt {
 

@@ -112,7 +112,7 @@ void drawBootstrapSamples(RunContext& ctx, ProcessWork& work) {
 
   EventHeader header = event.header;
   const std::string locality = event.header.locality + std::string(40, ' ');
-  header.localityTail = locality.substr(32, 7);
+  header.localityTail = wholeCharactersField(locality, 32, 7);
   if (header.magnitudeError > kPresentLimit) header.magnitudeError = 0.0;
   if (header.magnitude2Error > kPresentLimit) header.magnitude2Error = 0.0;
   const std::span<double> uniform = std::span(populations.uniform).first(static_cast<std::size_t>(size));

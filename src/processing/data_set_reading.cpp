@@ -5,6 +5,7 @@
 
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
+#include "platform/name_characters.h"
 #include "platform/namenotbm.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -78,7 +79,7 @@ void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
   ctx.units.writeLine(unit, std::string(25, ' ') + " Year Mo Da Ho Mi Se ");
   ctx.units.write(unit, kDateLine, " Date                  : ", h.year, h.month, h.day, h.hour, h.minute,
                   h.second);
-  ctx.units.write(unit, kTextLine, " Epicentral area       : ", std::string_view(h.locality).substr(0, 20));
+  ctx.units.write(unit, kTextLine, " Epicentral area       : ", wholeCharactersField(h.locality, 0, 20));
   if (run.computeMagCoefficients) {
     ctx.units.write(unit, kMagnitudeErrorLine, " Input magnitude & err : ", h.magnitude, h.magnitudeError);
     ctx.units.write(unit, kRealLine, " Input epicentral int  : ", h.epicentralIntensity);

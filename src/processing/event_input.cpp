@@ -49,6 +49,7 @@ constexpr std::array<ItemKind, 14> kHeaderKinds = {
     ItemKind::real,  ItemKind::real,  ItemKind::real,  ItemKind::real};
 constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
                                                  ItemKind::text};
+constexpr std::size_t kPointLocality = 3;
 // The real items, which a number field may read from a range written for a value.
 constexpr std::array<std::size_t, 6> kHeaderRealItems = {7, 9, 10, 11, 12, 13};
 constexpr std::array<std::size_t, 3> kPointRealItems = {kPointLatitude, kPointLongitude, kPointIntensity};
@@ -213,6 +214,7 @@ std::string readPoint(const Format& format, std::string_view record, PointValues
       ReadStatus::error) {
     return conversionFault(kPointItems, trace, record, "FORMATI");
   }
+  keepCharactersWhole(p.locality, record, trace, kPointLocality);
   std::string fault = rangeFault(kPointItems, kPointRealItems, trace, record);
   if (fault.empty()) fault = pointValueFault(p.latitude, p.longitude, p.intensity);
   return fault;
@@ -304,6 +306,18 @@ std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record
 
 }  // namespace
 
+void keepCharactersWhole(std::string& text, std::string_view record, const ReadTrace& trace,
+                         std::size_t item) {
+  const ReadField* field = trace.field(item);
+  if (field == nullptr || field->record != 0 || (field->descriptor != 'A' && field->descriptor != 'G'))
+    return;
+  // A field wider than the text gives it its rightmost characters, a narrower one its left part.
+  const auto width = static_cast<std::size_t>(std::max(field->width, 0));
+  const std::size_t count = std::min(width, text.size());
+  const std::size_t from = static_cast<std::size_t>(field->firstColumn - 1) + (width - count);
+  text.replace(0, count, wholeCharactersField(record, from, count));
+}
+
 InputRecords::InputRecords(FileUnits& units, int unit, std::string& record, int& linesRead)
     : units_(units), unit_(unit), record_(record), linesRead_(linesRead) {}
 
@@ -344,6 +358,7 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
       read.fault = headerFault(h, withHypocentre, trace, record);
     }
   }
+  keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
   blankControlCharacters(h.locality);
   if (read.fault.empty()) {
     read.outcome = HeaderRead::header;

@@ -5,7 +5,10 @@
 // input lines read (LN_REST). The texts taken from the records (the localities of the earthquake and
 // of its points, the header record that the MATLAB table copies) have every byte of a control
 // character (C0 byte or DEL; in UTF-8 a C1 control, U+2028 or U+2029) replaced by a blank, so that
-// none reaches a file the run writes; outfull.dat alone echoes a record as read.
+// none reaches a file the run writes; outfull.dat alone echoes a record as read. A locality longer
+// than its field (A20 reading "Κεφαλονιά Αργοστόλι") is cut where the field ends, as the format
+// says, but never inside a UTF-8 character: the bytes of a character that the field would cut in
+// two become blanks.
 //
 // A record is taken as written or refused at its line with the reason (the run then ends as an input
 // record error): a field that cannot be converted (named with its columns, its text and why), a
@@ -19,6 +22,7 @@
 // earthquake before it announces more points than follow), also in an earthquake passed over.
 // A byte-order mark at the start of the file is passed over.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +32,11 @@
 namespace quelt {
 
 struct RunContext;
+struct ReadTrace;
 class FileUnits;
 
-inline constexpr double kHighestIntensity = 12.0;  // the highest degree of the macroseismic scales
+inline constexpr std::size_t kHeaderLocalityItem = 6;  // the locality among the items of a header
+inline constexpr double kHighestIntensity = 12.0;      // the highest degree of the macroseismic scales
 
 // Records of the input file read one after another on `unit`, each cut or blank-padded to
 // kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).
@@ -75,6 +81,12 @@ bool isBlankRecord(std::string_view record);
 // A refused header has its reason in `fault`; when it reads as a data point with FORMATI
 // (`intensityFormat`, may be null), the reason adds that the earthquake `previous` may have more
 // points than it announces.
+// The text item `item` as read from `record` (`trace` the read's), with a blank for every byte of a
+// character that its field cuts, at either end (platform/name_characters.h, wholeCharactersField):
+// a text whose field is not in the first record, or that no text field read, is left as it is.
+void keepCharactersWhole(std::string& text, std::string_view record, const ReadTrace& trace,
+                         std::size_t item);
+
 HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});

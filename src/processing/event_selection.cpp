@@ -7,6 +7,7 @@
 
 #include "platform/console_io.h"
 #include "platform/epilocname.h"
+#include "platform/name_characters.h"
 #include "platform/nameni.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -36,7 +37,7 @@ void echo(RunContext& ctx, const ProcessWork& work) {
   const std::string backslashes(51, '\\');
   ctx.console.line(backslashes);
   ctx.console.write(kEchoLine, "PROCESSING EVENT: ", h.year, h.month, h.day, h.hour, h.minute,
-                    std::string_view(h.locality).substr(0, 20), h.dataCount, work.pass.methodTag);
+                    wholeCharactersField(h.locality, 0, 20), h.dataCount, work.pass.methodTag);
   ctx.console.line(backslashes);
 }
 
@@ -135,7 +136,7 @@ Flow prepareMethodPass(RunContext& ctx, ProcessWork& work) {
   setEventFileNames(ctx, event, m == 0);
   ctx.console.write(kEventNumber, event.eventId);
   ctx.console.write(kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second,
-                    std::string_view(h.locality).substr(0, 20), h.magnitude);
+                    wholeCharactersField(h.locality, 0, 20), h.magnitude);
   ctx.console.write(kDataCount, h.dataCount);
   markExcludedEvent(ctx, work);
 

@@ -7,6 +7,7 @@
 #include "calibration/catalogue_loading.h"
 #include "platform/console_io.h"
 #include "platform/missing_value.h"
+#include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/bootstrap_resampling.h"
@@ -79,7 +80,7 @@ void storeHeaderReference(RunContext& ctx, ProcessWork& work) {
   c.catalogueHour[n] = h.hour;
   c.catalogueMinute[n] = h.minute;
   c.catalogueSecond[n] = h.second;
-  c.catalogueLocality[n] = std::string_view(h.locality).substr(0, 30);
+  c.catalogueLocality[n] = wholeCharactersField(h.locality, 0, 30);
   c.catalogueLatitude[n] = h.instLatitude;
   c.catalogueLongitude[n] = h.instLongitude;
   c.catalogueDepth[n] = h.instDepth;
@@ -299,7 +300,7 @@ void reportCutShort(RunContext& ctx, const ProcessWork& work) {
   const EventWork& event = work.event;
   const EventHeader& h = event.header;
   const int read = work.progress.linesRead - event.linesAtHeader;
-  const std::string_view locality = std::string_view(h.locality).substr(0, 20);
+  const std::string locality = wholeCharactersField(h.locality, 0, 20);
   ctx.console.write(kCutShort, event.eventId, h.year, h.month, h.day, locality, read, h.dataCount);
   ctx.units.write(kOutfullUnit, kCutShort, event.eventId, h.year, h.month, h.day, locality, read,
                   h.dataCount);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console_io.h"
+#include "platform/name_characters.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -228,11 +229,14 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   while (!ended && in.next()) {
     if (isBlankRecord(line)) continue;
     EventHeader h;
-    if (!work.setup.eventFormat || readRecord(*work.setup.eventFormat, line, h.year, h.month, h.day, h.hour,
-                                              h.minute, h.second, h.locality, h.magnitude, h.dataCount,
-                                              h.magnitudeError, h.epicentralIntensity) == ReadStatus::error) {
+    ReadTrace trace;
+    if (!work.setup.eventFormat ||
+        readRecordTraced(*work.setup.eventFormat, line, trace, h.year, h.month, h.day, h.hour, h.minute,
+                         h.second, h.locality, h.magnitude, h.dataCount, h.magnitudeError,
+                         h.epicentralIntensity) == ReadStatus::error) {
       stopOnRecord(ctx, "Error in FORMATE format", line);
     }
+    keepCharactersWhole(h.locality, line, trace, kHeaderLocalityItem);
     ++headers;
     if (h.dataCount > 0) {
       if (withData < kMaxListedEvents) {
@@ -285,8 +289,8 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   const Format eventLine("(3(1X,A),A,F4.1,A,I4,A,F4.1)");
   for (int i = 0; i < withData; ++i) {
     const ListedEvent& e = (*listed)[static_cast<std::size_t>(i)];
-    ctx.console.write(eventLine, e.date, e.time, std::string_view(e.locality).substr(0, 30),
-                      " M: ", e.magnitude, " N: ", e.dataCount, " I: ", e.intensity);
+    ctx.console.write(eventLine, e.date, e.time, wholeCharactersField(e.locality, 0, 30), " M: ", e.magnitude,
+                      " N: ", e.dataCount, " I: ", e.intensity);
   }
   if (listCut) ctx.console.list(" WARNING! more than 5000 events with PQ: the list is cut");
   if (codesCut) ctx.console.list(" WARNING! more than 100 intensity codes: the others are not listed");

@@ -79,6 +79,44 @@ TEST(PlotCards, PathCardsRefuseBatchCharacters) {
   EXPECT_TRUE(quote.consoleHas(" OUTFOLDER: \"\"\" refused: a folder or file name cannot hold it"));
 }
 
+// A control character of UTF-8 in a folder card (a C1 control such as CSI, which a terminal takes
+// as ESC [, or a line separator) is refused as ESC is; letters of UTF-8 or Latin-1, the no-break
+// space and a lone byte 0x9B (a Latin-1 character) are a folder's name.
+TEST(PlotCards, FolderCardsRefuseTheControlCharactersOfUtf8) {
+  struct Case {
+    std::string card;
+    const char* reason;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"OUTFOLDER RUN\xC2\x9B"
+       "2J\n",
+       " OUTFOLDER: the control character U+009B refused"},
+      {"OUTFOLDER RUN\xE2\x80\xA8x\n", " OUTFOLDER: the control character U+2028 refused"},
+      {"INPFOLDER in\xC2\x85put\n", " INPFOLDER: the control character U+0085 refused"},
+      {"OUTFOLDER RUN\x1B[2J\n", " OUTFOLDER: the control character 0x1B refused"},
+      {"OUTFOLDER R\xC3\xA9sultats\n", nullptr},
+      {"OUTFOLDER R\xE9sultats\n", nullptr},
+      {"OUTFOLDER RUN\x9B"
+       "2\n",
+       nullptr},
+      {"OUTFOLDER RUN\xC2\xA0"
+       "2\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    CardRun r(c.card);
+    if (c.reason == nullptr) {
+      EXPECT_EQ(r.run().Ierrmod, 0) << c.card << r.console();
+      EXPECT_EQ(std::string(r.folders().outputFolder.text.head(r.folders().outputFolder.length)),
+                c.card.substr(10, c.card.size() - 11) + "\\")
+          << c.card;
+    } else {
+      EXPECT_EQ(r.run().Ierrmod, 1) << c.card;
+      EXPECT_TRUE(r.consoleHas(c.reason)) << c.card << r.console();
+    }
+  }
+}
+
 // The Ghostscript line and the call of the GMT environment batch stand at the top of every batch:
 // characters that would add commands to them are refused, and the report says which and why.
 TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {

@@ -34,6 +34,19 @@ TEST(Console, ControlBytesAreShownByName) {
   EXPECT_EQ(consoleShown("plain text"), "plain text");
 }
 
+// The console takes control characters as the names of the run do (platform/name_characters.h):
+// NEL, the line and paragraph separators of UTF-8 by their code point, a no-break space, a
+// Latin-1 letter cut from its UTF-8 form or a C1 byte outside UTF-8 as they are or as a byte.
+TEST(Console, Utf8ControlCharactersAreShownByCodePointAsNamesBlankThem) {
+  EXPECT_EQ(consoleShown("a\xC2\x85"
+                         "b\xE2\x80\xA8"
+                         "c\xE2\x80\xA9"
+                         "d"),
+            "a<U+0085>b<U+2028>c<U+2029>d");
+  EXPECT_EQ(consoleShown("\xC2\xA0\xE2\x80\xA7\xF0\x9F\x8C\x8B"), "\xC2\xA0\xE2\x80\xA7\xF0\x9F\x8C\x8B");
+  EXPECT_EQ(consoleShown("\xE2\x80 \x85 \xF0\x9F\x8C"), "<0xE2><0x80> <0x85> <0xF0><0x9F><0x8C>");
+}
+
 TEST(Console, AskReadsOneLineAndGivesTheDefaultAtTheEnd) {
   std::istringstream in("y\r\n\nYes please\nlast");
   std::ostringstream out;

@@ -33,7 +33,8 @@ TEST(EpilocnameTest, CleanedLocalities) {
        "_Pieve_", 6},
       {false, "Sant'Angelo", "Sant'Angelo", 11},
       {false, "x;[y]|$*#\"%-z", "x__y________z", 13},
-      {false, "Caf\xE9 \xA3", "Caf\xE9__", 4},  // accented letter kept, pound sign replaced
+      // Windows Latin-1: an accented letter kept, in UTF-8; the pound sign replaced.
+      {false, "Caf\xE9 \xA3", "Caf\xC3\xA9__", 5},
       // UTF-8: a character is cleaned whole, and the byte 0xA3 that ends "ã", "Σ" or "У" is kept.
       {false, "S\xC3\xA3o Paulo", "S\xC3\xA3o_Paulo", 10},
       {false,
@@ -46,7 +47,8 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false, "\xD0\xA3\xD1\x84\xD0\xB0", "\xD0\xA3\xD1\x84\xD0\xB0", 6},
       {false, "Ash (\xC2\xA3)", "Ash____", 3},  // the pound sign in UTF-8 is one "_"
       // C1 controls and the line and paragraph separators in UTF-8: one "_" each; lone bytes
-      // 0x80-0x9F are Windows Latin-1 characters and stay.
+      // 0x80-0x9F are Windows Latin-1 characters, kept in UTF-8 (Š, …), but for the five that
+      // code page leaves undefined, which stand for C1 controls.
       {false,
        "A\xC2\x85"
        "B\xE2\x80\xA8"
@@ -55,10 +57,18 @@ TEST(EpilocnameTest, CleanedLocalities) {
       {false,
        "\x8A"
        "ibenik\x85",
-       "\x8A"
-       "ibenik\x85",
-       8},
-      {false, "Citt\xE0 \xC3", "Citt\xE0_\xC3", 7},  // a lone lead byte is Latin-1 text
+       "\xC5\xA0"
+       "ibenik\xE2\x80\xA6",
+       11},
+      {false, "\x81x\x8Dy\x8F\x90\x9Dz", "_x_y___z", 8},
+      {false, "Citt\xE0 \xC3", "Citt\xC3\xA0_\xC3\x83", 9},  // a lone lead byte is the Latin-1 Ã
+      // A name in Latin-1 and the same name in UTF-8 give one name.
+      {false, "Ciudad M\xE9xico", "Ciudad_M\xC3\xA9xico", 14},
+      {false, "Ciudad M\xC3\xA9xico", "Ciudad_M\xC3\xA9xico", 14},
+      // Forty Latin-1 bytes take more in UTF-8: the name keeps the whole characters of 40 bytes.
+      {false, std::string(36, 'a') + "\xE9\xE9\xE9\xE9", std::string(36, 'a') + "\xC3\xA9\xC3\xA9", 40},
+      {false, std::string(37, 'a') + "\xE9\xE9\xE9", std::string(37, 'a') + "\xC3\xA9", 39},
+      {false, std::string(38, 'a') + "\x80\x80", std::string(38, 'a'), 38},  // € takes 3 bytes
       {true, "N.000017_05_12", "05_12", 5},
       {true, "n.17_x (y)", "x__y_", 4},
       {true, "N.12", "", 0},

@@ -44,14 +44,15 @@ TEST(NameCharactersTest, WellFormedUtf8IsOneCharacterAnyOtherByteWindowsLatin1) 
 }
 
 // The table against the C library's own, which takes the simple uppercase mapping of the same
-// Unicode version: every code point.
+// Unicode version: every code point. (The uppercase_table test makes the table again from Unicode's
+// data, whatever the C library's version.)
 TEST(NameCharactersTest, SimpleUppercaseMappingOfEveryCodePoint) {
   const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   if (utf8 == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no C.UTF-8 locale";
   // U+0264 got its capital in Unicode 16: a C library of a later version maps more letters.
   if (towupper_l(0x264, utf8) != 0x264) {
     freelocale(utf8);
-    GTEST_SKIP() << "the C library's Unicode is later than 14.0";
+    GTEST_SKIP() << "the C library's Unicode is later than 15.0";
   }
   int differ = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
@@ -112,6 +113,59 @@ TEST(NameCharactersTest, HeadsKeepCharactersWhole) {
   EXPECT_EQ(wholeCharactersHead(name, 7), "S\xC3\xA3o\xE2\x80\xA8");
   EXPECT_EQ(wholeCharactersHead(name, 100), name);
   EXPECT_EQ(wholeCharactersHead("Citt\xE0 x", 5), "Citt\xE0");  // Latin-1: a byte a character
+}
+
+// A field cut out of a text (a locality longer than its field, the first 20 bytes of a locality)
+// keeps its width but never a piece of a character: Greek and Cyrillic take 2 bytes, an emoji 4.
+TEST(NameCharactersTest, FieldsCutFromATextHoldWholeCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t from;
+    std::size_t count;
+    std::string field;
+  };
+  const std::string greek = "\xCE\x9A\xCE\xB5\xCF\x86";  // Κεφ
+  const std::string emoji =
+      "ab\xF0\x9F\x8C\x8B"
+      "cd";  // ab 🌋 cd
+  const Case cases[] = {
+      {greek, 0, 6, greek},
+      {greek, 0, 5, "\xCE\x9A\xCE\xB5 "},  // cut after the lead byte of φ
+      {greek, 0, 4, "\xCE\x9A\xCE\xB5"},   // cut between characters
+      {greek, 0, 1, " "},
+      {greek, 1, 4, " \xCE\xB5 "},          // from inside Κ to inside φ
+      {greek, 2, 6, "\xCE\xB5\xCF\x86  "},  // the text ends inside the field: blanks
+      {emoji, 0, 3, "ab "},
+      {emoji, 0, 4, "ab  "},
+      {emoji, 0, 5, "ab   "},
+      {emoji, 0, 6, "ab\xF0\x9F\x8C\x8B"},
+      {emoji, 3, 5, "   cd"},
+      {emoji, 7, 1, "d"},
+      // Latin-1: each byte a character, none cut.
+      {"Citt\xE0 di Castello", 0, 5, "Citt\xE0"},
+      {"Citt\xE0 di Castello", 4, 1, "\xE0"},
+      // A lead byte that nothing continues is a Latin-1 letter, kept.
+      {"abc\xCE", 0, 4, "abc\xCE"},
+      {"abc\xCE"
+       "d",
+       0, 4, "abc\xCE"},
+      {"", 0, 3, "   "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wholeCharactersField(c.text, c.from, c.count), c.field)
+        << c.text << " " << c.from << " " << c.count;
+  }
+}
+
+TEST(NameCharactersTest, Utf8TextWritesLatin1BytesAsTheirCharacters) {
+  EXPECT_EQ(utf8Text("Ciudad M\xE9xico"), "Ciudad M\xC3\xA9xico");
+  EXPECT_EQ(utf8Text("Ciudad M\xC3\xA9xico"), "Ciudad M\xC3\xA9xico");      // UTF-8 as it is
+  EXPECT_EQ(utf8Text("\x80 \x9A \x81"), "\xE2\x82\xAC \xC5\xA1 \xC2\x81");  // code page 1252
+  EXPECT_EQ(utf8Text("\xF0\x9F\x8C\x8B \xF0\x9F"), "\xF0\x9F\x8C\x8B \xC3\xB0\xC5\xB8");
+  EXPECT_EQ(utf8Text("plain"), "plain");
+  EXPECT_EQ(hexDigits(0x1B, 2), "1B");
+  EXPECT_EQ(hexDigits(0x2028, 4), "2028");
+  EXPECT_EQ(hexDigits(0x9B, 4), "009B");
 }
 
 TEST(NameCharactersTest, ControlCharactersAreReplacedByteForByte) {

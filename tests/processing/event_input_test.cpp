@@ -2,6 +2,8 @@
 // records cannot hold and impossible header dates end the run as input record errors; texts in the
 // TAB-separated tables, where a TAB or CR inside a locality becomes a blank, so that every row keeps its
 // columns.
+#include "processing/event_input.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fortran_format.h"
 #include "support/process_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
@@ -164,6 +167,56 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
     EXPECT_EQ(test::rtrim(outfull[static_cast<std::size_t>(error + 1)]), record);
     EXPECT_EQ(test::readFile(run.path("TEMP/OUT_TEMP.DAT")).find("*****"), std::string::npos);
   }
+}
+
+// A locality longer than its field is cut where the format's field ends, never inside a UTF-8
+// character: A20 or A40 into the 40 bytes of a header's locality (the left part, the rest blank),
+// A50 (its rightmost 40 bytes). A text that fits, a Latin-1 letter at the cut and a number field
+// are read as before.
+TEST(EventInput, LocalitiesCutByTheirFieldKeepWholeCharacters) {
+  const std::string greek =
+      "\xCE\x9A\xCE\xB5\xCF\x86\xCE\xB1\xCE\xBB\xCE\xBF\xCE\xBD\xCE\xB9\xCE\xAC";  // Κεφαλονιά
+  const std::string alpha =
+      "\xCE\x91\xCF\x81\xCE\xB3\xCE\xBF\xCF\x83\xCF\x84\xCF\x8C\xCE\xBB\xCE\xB9";  // Αργοστόλι
+  const std::string volcano = "\xF0\x9F\x8C\x8B";
+  struct Case {
+    std::string format;
+    std::string text;      // from column 3 of the record, after "1 "
+    std::string locality;  // without its trailing blanks
+  };
+  const Case cases[] = {
+      {"(i1,1x,a20)", greek + " " + alpha, greek},                            // Α cut after its first byte
+      {"(i1,1x,a20)", "x" + greek + " " + alpha, "x" + greek},                // cut between characters
+      {"(i1,1x,a20)", std::string(17, 'e') + volcano, std::string(17, 'e')},  // 🌋 cut after 3 bytes
+      {"(i1,1x,a20)", std::string(18, 'e') + volcano, std::string(18, 'e')},
+      {"(i1,1x,a20)", std::string(19, 'e') + volcano, std::string(19, 'e')},
+      {"(i1,1x,a20)", std::string(16, 'e') + volcano + "!", std::string(16, 'e') + volcano},
+      {"(i1,1x,a40)", "x" + greek + " " + alpha + " " + alpha, "x" + greek + " " + alpha},  // Α cut
+      {"(i1,1x,a)", greek + " " + alpha + " " + alpha,
+       greek + " " + alpha + " " + alpha.substr(0, 2)},                         // A: 40 bytes, cut between
+      {"(i1,1x,a20)", "Ciudad de M\xE9xico Norte", "Ciudad de M\xE9xico Nor"},  // Latin-1: a byte each
+      {"(i1,1x,a20)", std::string(19, 'e') + "\xC3" + "x", std::string(19, 'e') + "\xC3"},  // Latin-1 Ã
+      {"(i1,1x,a20)", greek, greek},
+      // The rightmost 40 bytes of 50: they begin inside "Κ" (bytes 9-10 of the field).
+      {"(i1,1x,a50)", "abcdefghi" + greek + " " + alpha, " " + greek.substr(2) + " " + alpha},
+  };
+  for (const Case& c : cases) {
+    const std::string record = "1 " + c.text;
+    int one = 0;
+    std::string locality(40, ' ');
+    ReadTrace trace;
+    ASSERT_EQ(readRecordTraced(Format(c.format), record, trace, one, locality), ReadStatus::ok) << c.text;
+    keepCharactersWhole(locality, record, trace, 1);
+    EXPECT_EQ(locality.size(), 40U);
+    EXPECT_EQ(test::rtrim(locality), c.locality) << c.format << " " << c.text;
+  }
+  // The number item is no text: nothing changes.
+  std::string number = "12";
+  ReadTrace trace;
+  int value = 0;
+  ASSERT_EQ(readRecordTraced(Format("(i2)"), "12", trace, value), ReadStatus::ok);
+  keepCharactersWhole(number, "12", trace, 0);
+  EXPECT_EQ(number, "12");
 }
 
 TEST(EventInputE2E, SeparatorsInLocalitiesBecomeBlanks) {
