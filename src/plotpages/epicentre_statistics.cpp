@@ -84,6 +84,9 @@ bool writeEpicentreStatistics(PageCall& call) {
   // The grid of the density list: whole degrees, so a single value has cells of its own.
   double latLower = 0.0, latUpper = 0.0, lonLower = 0.0, lonUpper = 0.0;
   gridLimits(samples.south, samples.north, truncatedInt(latSpan / 100.0 * 5.0), latLower, latUpper);
+  // No cell beyond a pole: the rows stop at 90 degrees north and south.
+  latLower = std::max(latLower, -90.0);
+  latUpper = std::min(latUpper, 90.0);
   gridLimits(samples.west, samples.east, truncatedInt(lonSpan / 100.0 * 5.0), lonLower, lonUpper);
 
   const double rowHeight = (latUpper - latLower) / kCellsPerAxis;

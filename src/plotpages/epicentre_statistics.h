@@ -6,7 +6,8 @@
 // both sides of the 180th meridian stay together. When the two spans differ by more than 4 degrees
 // the smaller one is widened on each side by INT(larger span) / 2; the widened limits are the
 // plotted limits of the epicentre and density pages. A cell grid over whole-degree limits (each widened by K
-// = INT(5% of the span before widening) degrees; 50 cells along the shorter side, rows and columns of the row
+// = INT(5% of the span before widening) degrees, latitudes no further than the poles; 50 cells along the
+// shorter side, rows and columns of the row
 // height and the column width from the lower limits) counts the samples of each cell, a sample being placed
 // when its latitude or its longitude is valid and it lies in the cell (edges lower + i x step, the
 // lower one included). The density list (HISTOGRAM folder, "H_epi_bst_" + method tag + date +

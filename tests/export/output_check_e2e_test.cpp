@@ -1,6 +1,7 @@
 // The output check: a whole run with bootstrap, MapInfo and GMT over a table of generated
-// earthquakes (every quadrant, the 180th meridian, 85 and 89 degrees north and south, bootstrap
-// samples at one place), every file it writes read back for what a user relies on: places that exist,
+// earthquakes (every quadrant, the 180th meridian, 85 to 89.9 degrees north and south, bootstrap
+// samples at one place and on one meridian, names cut inside a UTF-8 character and a Latin-1 name),
+// every file it writes read back for what a user relies on: places that exist,
 // eccentricities of ellipses that were computed, GMT regions and histogram ranges that span
 // something within the poles with every map on its sheet, paths in UTF-8, no control character.
 #include <gtest/gtest.h>
@@ -45,6 +46,16 @@ constexpr CheckedQuake kCheckedQuakes[] = {
     {"South 85", -85.0, 30.0, PointLayout::field, 1986},          //
     {"North 89", 89.0, 10.0, PointLayout::field, 1989},           // points over the pole
     {"South 89", -89.0, -10.0, PointLayout::field, 1990},         //
+    {"North 89.9", 89.9, 100.0, PointLayout::field, 1991},        // fits that reach over the pole
+    {"South 89.9", -89.9, -100.0, PointLayout::field, 1992},      //
+    {"One place", 43.0, 13.0, PointLayout::onePlace, 1900},       // ellipses without their axes
+    {"One meridian", 43.0, 13.0, PointLayout::meridian, 1901},    //
+    {"Meridian 180", -17.0, 180.0, PointLayout::meridian, 1903},  //
+    // Names cut by the 20-byte field inside a character, and a name in Latin-1.
+    {"Κεφαλονιά Αργοστόλι", 38.2, 20.5, PointLayout::field, 1953},
+    {"Санкт-Петербург", 59.9, 30.3, PointLayout::field, 1954},
+    {"Terremoto 😀😀😀", 40.0, 15.0, PointLayout::field, 1955},
+    {"Ciudad M\xE9xico", 19.4, -99.1, PointLayout::field, 1624},
 };
 
 // A data point; one that the generator put beyond a pole lies over it, on the other meridian.

@@ -232,15 +232,30 @@ class Checker {
       return;
     }
     const std::string axes = " (semi-axes " + trimmed(majorText) + " and " + trimmed(minorText) + ")";
-    if (missingCode(major) || missingCode(minor)) {
-      if (!missingCode(e)) fault(name, line, "the eccentricity " + et + " of an axis that is missing" + axes);
-      return;
-    }
     if (missingCode(e)) return;  // a figure without its eccentricity
-    // The eccentricity that the written semi-axes allow, each to half a unit of its last digit.
-    const double hMajor = halfUnit(trimmed(majorText));
     const double hMinor = halfUnit(trimmed(minorText));
     const double h = halfUnit(et);
+    // A semi-axis cell of 999 is an axis that was not computed or one of 998 km or more, which the
+    // tables write 999 too; the eccentricity of the second kind is written. So an eccentricity beside
+    // a major semi-axis of 999 must be that of a major semi-axis of at least 998 km.
+    if (missingCode(major) && !missingCode(minor)) {
+      const double ratioHigh = std::min((minor + hMinor) / 998.0, 1.0);
+      if (!(e <= 1.0) || e < std::sqrt(1.0 - ratioHigh * ratioHigh) - h - 1e-9) {
+        fault(name, line,
+              "the eccentricity " + et +
+                  " of an axis that is missing or not that of a semi-axis of 998 km or more" + axes);
+      }
+      return;
+    }
+    if (missingCode(minor)) {
+      if (!missingCode(major))
+        fault(name, line, "the eccentricity " + et + " of an axis that is missing" + axes);
+      else if (!(e >= 0.0 && e <= 1.0))
+        fault(name, line, "the eccentricity " + et + " is not from 0 to 1" + axes);
+      return;
+    }
+    // The eccentricity that the written semi-axes allow, each to half a unit of its last digit.
+    const double hMajor = halfUnit(trimmed(majorText));
     const double ratioLow = std::max(minor - hMinor, 0.0) / (major + hMajor);
     const double ratioHigh = std::min((minor + hMinor) / std::max(major - hMajor, 1e-12), 1.0);
     const double highest = std::sqrt(1.0 - ratioLow * ratioLow) + h;
