@@ -84,8 +84,10 @@ void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
     ctx.console.list(line);
     ctx.units.writeList(outfull, line);
   };
+  const std::string folder =
+      inputFolderPath(run.basePath.head(run.basePathLength),
+                      ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   if (!run.resumeSwitches[kResumeM]) {
-    const std::string folder(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
     if (list)
       notice("HYPO card without RESUMEM: " + quotedFileName(folder + std::string(kHypocentreListName)) +
              " is not loaded");
@@ -95,11 +97,10 @@ void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
     return;
   }
   ReferenceFileRead listRead;
-  if (list)
-    listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console, outfull));
+  if (list) listRead = mustRead(ctx, STRHYP(catalogue, ctx.zones, folder, ctx.units, ctx.console, outfull));
   if (!merged) return;
   const ReferenceFileRead mergedRead =
-      mustRead(ctx, STRHYP2(catalogue, ctx.zones, ctx.folders, ctx.units, ctx.console, outfull));
+      mustRead(ctx, STRHYP2(catalogue, ctx.zones, folder, ctx.units, ctx.console, outfull));
   if (!list) return;
   for (const std::string& line : overlayNotice(listRead, mergedRead)) notice(line);
 }

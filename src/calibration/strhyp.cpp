@@ -12,7 +12,6 @@
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
-#include "run/output_folders.h"
 #include "run/zone_table.h"
 
 namespace quelt {
@@ -69,9 +68,9 @@ void storeLine(const ParsedLine& p, ReferenceCatalogue& c, int n) {
 
 }  // namespace
 
-ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
+ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::string_view inputFolder,
                          FileUnits& units, Console& console, int narrativeUnit) {
-  const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
+  const std::string folder(inputFolder);
   c.catalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;

@@ -21,20 +21,22 @@
 // records beyond kCatalogueRecordCapacity and source codes beyond kCatalogueNameCapacity are left out with
 // one remark each. A copy file that cannot be written is reported and the loading goes on without it.
 
+#include <string_view>
+
 #include "calibration/reference_files.h"
 
 namespace quelt {
 
 class Console;
 class FileUnits;
-struct OutputFolders;
 struct ReferenceCatalogue;
 struct ZoneTable;
 
-// Returns the input file's path, the number of records stored and, when the file cannot be opened,
+// Reads the file from `inputFolder` (the input folder's path, inputFolderPath). Returns the
+// input file's path, the number of records stored and, when the file cannot be opened,
 // the system's error number. The remarks about the file go to the console and, when
 // `narrativeUnit` is above 0, to that unit ("outfull.dat").
-ReferenceFileRead STRHYP(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
+ReferenceFileRead STRHYP(ReferenceCatalogue& catalogue, const ZoneTable& zones, std::string_view inputFolder,
                          FileUnits& units, Console& console, int narrativeUnit);
 
 }  // namespace quelt

@@ -11,7 +11,6 @@
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
-#include "run/output_folders.h"
 #include "run/zone_table.h"
 
 namespace quelt {
@@ -236,9 +235,9 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
   return true;
 }
 
-ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, const OutputFolders& folders,
+ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::string_view inputFolder,
                           FileUnits& units, Console& console, int narrativeUnit) {
-  const std::string folder(folders.inputFolder.text.head(folders.inputFolder.length));
+  const std::string folder(inputFolder);
   c.catalogueNameCount = 0;
   c.planeCatalogueNameCount = 0;
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;

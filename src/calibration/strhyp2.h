@@ -41,14 +41,14 @@ namespace quelt {
 
 class Console;
 class FileUnits;
-struct OutputFolders;
 struct ReferenceCatalogue;
 struct ZoneTable;
 
-// Returns the input file's path, the number of records stored and, when the file cannot be opened,
+// Reads the file from `inputFolder` (the input folder's path, inputFolderPath). Returns the
+// input file's path, the number of records stored and, when the file cannot be opened,
 // the system's error number. The remarks about the file go to the console and, when
 // `narrativeUnit` is above 0, to that unit ("outfull.dat").
-ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, const OutputFolders& folders,
+ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, std::string_view inputFolder,
                           FileUnits& units, Console& console, int narrativeUnit);
 
 // The read formats of TABREAD, parsed once per load: a column is read as a record of its own,

@@ -15,26 +15,18 @@ namespace {
 
 constexpr char kStars[] = "***********************************************";
 
-// Resolves the input file's path from FILE, INPFOLDER and PATHCD: an absolute FILE as it is; FILE
-// in an input folder with a drive, an absolute one or one that begins with ".\" (taken from the
-// working folder, not from PATHCD); FILE in any other input folder below PATHCD, as the output
-// folder is (PATHCD is ".\" without its card, so that such a folder too is taken from the working
-// folder). A path that its field cannot hold is refused and the name stays.
+// Resolves the input file's path from FILE, INPFOLDER and PATHCD: an absolute FILE as it is, any
+// other in the input folder (inputFolderPath: the folder of every file of the input). A path that
+// its field cannot hold is refused and the name stays.
 void resolveInputFile(RunContext& ctx) {
   RunParameters& run = ctx.params;
   const std::string file(run.inputFileName.head(run.inputFileNameLength));
   const std::string input(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
   const std::string base(run.basePath.head(run.basePathLength));
   if (isAbsoluteProgramPath(file)) return;
-  std::string path;
-  std::string_view cards;
-  if ((input.size() >= 2 && input[1] == ':') || input.starts_with('/') || input.starts_with(".\\")) {
-    path = input + file;
-    cards = "INPFOLDER and FILE";
-  } else {
-    path = base + input + file;
-    cards = "PATHCD, INPFOLDER and FILE";
-  }
+  const std::string folder = inputFolderPath(base, input);
+  const std::string path = folder + file;
+  const std::string_view cards = folder == input ? "INPFOLDER and FILE" : "PATHCD, INPFOLDER and FILE";
   if (path.size() > run.inputFileName.size()) {
     refusePathLength(ctx, cards, "the input file's path", path.size(), run.inputFileName.size());
   } else {
@@ -128,7 +120,7 @@ void settleOutputTree(RunContext& ctx, bool makeFolders) {
   windowsRoot(run.basePath);
   windowsRoot(run.outputPath);
   windowsRoot(run.inputFileName);
-  windowsRoot(folders.inputFolder.text);
+  // The input folder keeps its form: inputFolderPath tells an absolute one by its '/'.
 
   const bool make = makeFolders;
   if (run.tempFileOption) {

@@ -27,6 +27,14 @@ bool isAbsoluteProgramPath(std::string_view programPath) {
          (programPath.size() >= 3 && programPath[1] == ':' && programPath[2] == '\\');
 }
 
+std::string inputFolderPath(std::string_view basePath, std::string_view inputFolder) {
+  const bool fromWorkingFolder = (inputFolder.size() >= 2 && inputFolder[1] == ':') ||
+                                 inputFolder.starts_with('/') || inputFolder.starts_with(".\\");
+  std::string path = fromWorkingFolder ? std::string() : std::string(basePath);
+  path += inputFolder;
+  return path;
+}
+
 std::string shownPath(std::string_view programPath) {
   const std::filesystem::path path = hostPath(programPath);
   if (path.empty()) return std::string();

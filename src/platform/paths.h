@@ -23,6 +23,12 @@ std::string programPathText(std::string_view typed);
 // and 3) or one that begins with '/'.
 bool isAbsoluteProgramPath(std::string_view programPath);
 
+// The folder from which the files of the input (the input file, "intcor.txt", the reference
+// catalogues) are read, as INPFOLDER names it: a folder with a drive, an absolute one (beginning
+// with '/') or one that begins with ".\" as it is (from the working folder); any other below the
+// base folder of PATHCD (".\" without its card), as the output folder is (a leading '\' too).
+std::string inputFolderPath(std::string_view basePath, std::string_view inputFolder);
+
 // A path as the file system sees it, for the messages of the run: its host form, lexically
 // normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as ".").
 std::string shownPath(std::string_view programPath);

@@ -7,6 +7,7 @@
 
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
+#include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -331,9 +332,10 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
 }
 
 void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
-  const std::string path = std::string(ctx.params.basePath.head(ctx.params.basePathLength)) +
-                           std::string(ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
-                           "intcor.txt";
+  const std::string path =
+      inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
+                      ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
+      "intcor.txt";
   if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
   std::string line;
   const Format record("(A,1X,A)");

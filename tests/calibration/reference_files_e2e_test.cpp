@@ -98,6 +98,30 @@ TEST(ReferenceFilesE2E, TheNearerOfTwoSameMinuteRecordsIsMatched) {
   EXPECT_EQ(cell(catalogue, "ISC_LAT"), "  43.130");
 }
 
+// The catalogue is read from the folder of the input file, however INPFOLDER and PATHCD place it:
+// a relative INPFOLDER below PATHCD, one that begins with "./" from the working folder. A
+// catalogue in the working folder is not the one the cards name.
+TEST(ReferenceFilesE2E, TheCatalogueIsReadFromTheFolderOfTheInputFile) {
+  struct Case {
+    const char* cards;
+    const char* folder;  // of the input file and the catalogue
+  };
+  for (const Case& c :
+       {Case{"PATHCD    base\nINPFOLDER inp\nOUTFOLDER RUN\n", "base/inp"},
+        Case{"PATHCD    base\nINPFOLDER ./inp\nOUTFOLDER RUN\n", "inp"}, Case{"INPFOLDER inp\n", "inp"}}) {
+    SCOPED_TRACE(c.cards);
+    test::ProcessRun run(kCommonCards + "RESUMEM\nHYPO\n" + c.cards, {quake1997()});
+    std::filesystem::create_directories(run.path(c.folder));
+    std::filesystem::rename(run.path("input.dat"), run.path(std::string(c.folder) + "/input.dat"));
+    test::writeFile(run.path(std::string(c.folder) + "/merge2.prn"),
+                    test::merge2Line(iscRecord(43.13, 13.11, 8.0)) + "\n");
+    test::writeFile(run.path("merge2.prn"), test::merge2Line(iscRecord(44.5, 13.5, 30.0)) + "\n");
+    ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
+    const std::string output = std::filesystem::exists(run.path("base/RUN")) ? "base/RUN/" : "";
+    EXPECT_EQ(cell(run.lines(output + "RESUME/resume_hypocenter_catalog.xls"), "ISC_LAT"), "  43.130");
+  }
+}
+
 // 29 February of a year that is not a leap year is no date: the record is left out with a remark
 // that names the file and the line, on the console and in "outfull.dat", and an earthquake of
 // 1 March at the same minute matches nothing (the record would have counted as 1 March).

@@ -54,6 +54,26 @@ TEST(Paths, TypedPathsAndTheirShownForm) {
   }
 }
 
+// The folder of the input's files: INPFOLDER with a drive, absolute or from "./" as it is; any
+// other below PATHCD, as the output folder is.
+TEST(Paths, InputFolderPathJoinsARelativeFolderBelowPathcd) {
+  const struct {
+    const char* base;
+    const char* input;
+    const char* path;
+  } cases[] = {
+      {".\\", ".\\", ".\\"},
+      {".\\", "inp\\", ".\\inp\\"},
+      {"base\\", "inp\\", "base\\inp\\"},
+      {"base\\", ".\\inp\\", ".\\inp\\"},
+      {"base\\", "..\\inp\\", "base\\..\\inp\\"},
+      {"base\\", "/data\\inp\\", "/data\\inp\\"},
+      {"base\\", "C:\\DATA\\", "C:\\DATA\\"},
+      {"base\\", "\\inp\\", "base\\\\inp\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(inputFolderPath(c.base, c.input), c.path) << c.base << c.input;
+}
+
 class PathsTest : public ::testing::Test {
  protected:
   test::TempFolder folder_;

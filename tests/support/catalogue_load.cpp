@@ -39,7 +39,8 @@ std::string CatalogueLoad::runLoader(Loader loader) {
   {
     FileUnits units(folder.path(), folder.path());
     units.openCapture(kOutfullUnit);
-    read = loader(catalogue, zones, folders, units, console, kOutfullUnit);
+    read = loader(catalogue, zones, folders.inputFolder.text.head(folders.inputFolder.length), units, console,
+                  kOutfullUnit);
     narrativeLines = units.takeRecords(kOutfullUnit);
   }
   std::istringstream lines(out.str());

@@ -47,8 +47,8 @@ struct MergedLine {
 };
 
 struct CatalogueLoad {
-  using Loader = ReferenceFileRead (*)(ReferenceCatalogue&, const ZoneTable&, const OutputFolders&,
-                                       FileUnits&, Console&, int);
+  using Loader = ReferenceFileRead (*)(ReferenceCatalogue&, const ZoneTable&, std::string_view, FileUnits&,
+                                       Console&, int);
 
   CatalogueLoad();
 
