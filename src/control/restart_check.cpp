@@ -190,9 +190,9 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
       return fault("RESTART_STATE.DAT is not a regular file");
   }
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return fault(unableToOpenMessage(kRestartStateName, errno));
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in) return fault(unableToOpenMessage(kRestartStateName, EIO));
   std::string why;
   std::optional<RestartState> read = parseRestartState(text.str(), why);
   if (!read) return fault("RESTART_STATE.DAT cannot be used: " + why);

@@ -156,7 +156,7 @@ std::string sweepSamplesCards() {
 
 // STATREAD: the intensity statistics of the whole input file, which a resumed run writes whole
 // again (the run killed may have been writing them).
-std::string statisticsCards() { return cards() + "STATREAD\n"; }
+std::string statisticsCards() { return sweepSamplesCards() + "STATREAD\n"; }
 
 // The cards of a scenario without the TEMPFILE card: the temporary result files and the
 // calibration stores are scratch files that the complete end removes.
@@ -499,16 +499,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // earthquake it reaches, and again.
                       RestartCase{.name = "BeforeRestartDatNamesTheEarthquakeRecordedTwice",
                                   .first = recordAfter(4, "RESTART_STATE.DAT", "RESTART.DAT"),
-                                  .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT")},
+                                  .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .scenario = &kSweepSamples},
                       RestartCase{.name = "BeforeRestartDatNamesTheEarthquakeRecordedThreeTimes",
                                   .first = recordAfter(3, "RESTART_STATE.DAT", "RESTART.DAT"),
                                   .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .scenario = &kSweepSamples,
                                   .third = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT")},
                       // At the GENERAL record of OUT_TEMP.DAT (after the end of the processing is
                       // recorded, before N_DATA is -1), twice.
                       RestartCase{.name = "AtTheGeneralRecordTwice",
                                   .first = recordAfter(0, "RESTART_STATE.DAT", "OUT_TEMP.DAT", true),
-                                  .second = recordAfter(1, "RESTART_STATE.DAT", "OUT_TEMP.DAT")},
+                                  .second = recordAfter(1, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kSweepSamples},
                       // The calibration stage of a calibration run with samples, MapInfo and GMT.
                       RestartCase{.name = "InTheAttenuationCalibrationTwice",
                                   .first = atLine("Computing Pasolini"),
