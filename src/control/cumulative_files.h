@@ -13,6 +13,9 @@ namespace quelt {
 struct RunContext;
 
 void openCumulativeFiles(RunContext& ctx);
+// The temporary result files; a resumed run that continues the processing takes the map extent, the
+// line counters and the counts of the earthquakes from the point of "RESTART_STATE.DAT" it resumes
+// at.
 void openTemporaryResultFiles(RunContext& ctx);
 
 // The check of a restart, before any file is opened (it reads the tables and changes nothing):

@@ -17,6 +17,7 @@
 #include "control/output_tree.h"
 #include "control/start_up.h"
 #include "methods/sbew.h"
+#include "platform/admin_gate.h"
 #include "platform/console.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
@@ -164,27 +165,37 @@ std::optional<RestartRefusal> negativeCounterRefusal(const RestartCounters& coun
   return std::nullopt;
 }
 
-// "RESTART_STATE.DAT" of the interrupted run, read without following a link.
+// "RESTART_STATE.DAT" of the interrupted run, read without following a link, and only a regular
+// file (a FIFO would hold the run up, a device give endless bytes), whole and as the run wrote it.
 std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartState& state) {
   const std::filesystem::path path = resolvePath(kRestartStateName, cards.units.workingFolder());
   std::error_code ec;
   const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
   const std::string keeps =
       "It keeps the cards of the interrupted run and what its files held when its earthquake began";
-  if (std::filesystem::is_symlink(entry)) {
-    return refusal(kRestartStateName, {"RESTART_STATE.DAT is a symbolic link: it is not read", keeps});
-  }
-  if (!std::filesystem::is_regular_file(entry)) {
-    return refusal(
-        kRestartStateName,
-        {unableToOpenMessage(kRestartStateName, std::filesystem::exists(entry) ? EISDIR : ENOENT), keeps});
+  const auto fault = [&keeps](std::string why) {
+    return refusal(kRestartStateName, {std::move(why), keeps});
+  };
+  switch (entry.type()) {
+    case std::filesystem::file_type::regular:
+      break;
+    case std::filesystem::file_type::symlink:
+      return fault("RESTART_STATE.DAT is a symbolic link: it is not read");
+    case std::filesystem::file_type::directory:
+      return fault("RESTART_STATE.DAT is a folder");
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+      return fault(unableToOpenMessage(kRestartStateName, ENOENT));
+    default:
+      return fault("RESTART_STATE.DAT is not a regular file");
   }
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return fault(unableToOpenMessage(kRestartStateName, errno));
   std::ostringstream text;
   text << in.rdbuf();
   std::string why;
   std::optional<RestartState> read = parseRestartState(text.str(), why);
-  if (!read) return refusal(kRestartStateName, {"RESTART_STATE.DAT is not in its layout: " + why, keeps});
+  if (!read) return fault("RESTART_STATE.DAT cannot be used: " + why);
   state = std::move(*read);
   return std::nullopt;
 }
@@ -195,6 +206,15 @@ std::string cardName(std::string_view line) {
   const std::size_t end = keyword.find_last_not_of(' ');
   keyword = keyword.substr(0, end == std::string_view::npos ? 0 : end + 1);
   return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
+}
+
+// A card line of the interrupted run as a message shows it: never a line that could be the
+// administrator password (a state written by this program holds none, but its lines are shown only
+// as they stand).
+std::string shownCardOfThen(std::string_view line) {
+  return couldBePasswordLine(line)
+             ? std::string("(a line that could be the administrator password, not shown)")
+             : std::string(line);
 }
 
 // The cards of "inpparm.dat" against those the interrupted run read: the first that differs.
@@ -210,9 +230,11 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
                                     : where + " was not read by the interrupted run:");
       why.push_back("  now:  " + now[i].text);
     } else {
-      why.push_back("Card " + cardName(then[i]) + " of the interrupted run is no longer in inpparm.dat:");
+      const std::string name =
+          couldBePasswordLine(then[i]) ? std::string("A line") : "Card " + cardName(then[i]);
+      why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
-    if (i < then.size()) why.push_back("  then: " + then[i]);
+    if (i < then.size()) why.push_back("  then: " + shownCardOfThen(then[i]));
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
     return refusal(kCardFileName, std::move(why));
   }

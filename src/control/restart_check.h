@@ -15,7 +15,9 @@
 // - no counter is negative but N_DATA, which may be -1 (the calibration stage was over);
 // - when the interrupted run had begun processing (N_EVENT above 0): the cards hold no error and
 //   are, line for line, those the interrupted run read, as "RESTART_STATE.DAT" keeps them
-//   (run/restart_state.h; the first card that differs is named); that file holds what the files
+//   (run/restart_state.h; the first card that differs is named, never a line that could be the
+//   administrator password); that file is a regular file as the run wrote it (its check value fits
+//   its lines, so a change of any byte is refused before any of it is used) and holds what the files
 //   held at the point the restart resumes at (the start of earthquake N_EVENT, or the end of the
 //   processing when N_DATA is -1); the counters fit the input file (earthquake N_EVENT is there,
 //   holds N_DATA data points and ends at line LN_REST); every table that the restart cuts back to a

@@ -80,46 +80,42 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   const std::string path = std::string(run.basePath.head(run.basePathLength)) +
                            std::string(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)) +
                            "intensity_statistics.xls";
-  const OpenAccess access = run.restartMode ? OpenAccess::Append : OpenAccess::Sequential;
-  if (ctx.units.open(kExcludedListOrStatisticsUnit, path, OpenStatus::Unknown, access) != 0) {
+  // Written from its start in every run: a resumed run counts the whole input file again and
+  // leaves the table that the run that went through writes (the interrupted run may have been
+  // killed while writing it).
+  if (ctx.units.open(kExcludedListOrStatisticsUnit, path, OpenStatus::Replace) != 0) {
     ctx.console.list("Unable to open file \"" + shownPath(path) + "\"");
     throw ProgramStop(kExitFileError, "statistics file");
   }
-  if (run.restartMode) {
-    ctx.units.writeList(kExcludedListOrStatisticsUnit, " WARNING! STATISTICS NOT AVAILABLE");
-    ctx.console.list(" WARNING! STATISTICS NOT AVAILABLE: skipped");
-    ctx.console.pause();
-  } else {
-    // The earthquakes as the method-0 pass reads them, each header and data point taken or
-    // refused as there.
-    if (!work.setup.eventFormat) return Flow::recordError;
-    int lines = 0;
-    InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
-    const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
-    auto header = std::make_unique<EventHeader>();
-    EarthquakeInInput earthquake;
-    DataPoints& scratch = work.dataSet.points;
-    for (bool ended = false; !ended;) {
-      const HeaderRecord read =
-          readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, *header, earthquake);
-      if (read.outcome == HeaderRead::endOfInput) break;
+  // The earthquakes as the method-0 pass reads them, each header and data point taken or
+  // refused as there.
+  if (!work.setup.eventFormat) return Flow::recordError;
+  int lines = 0;
+  InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
+  const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
+  auto header = std::make_unique<EventHeader>();
+  EarthquakeInInput earthquake;
+  DataPoints& scratch = work.dataSet.points;
+  for (bool ended = false; !ended;) {
+    const HeaderRecord read =
+        readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, *header, earthquake);
+    if (read.outcome == HeaderRead::endOfInput) break;
+    work.inputRecordLine = in.line();
+    if (read.outcome == HeaderRead::refused) {
+      work.inputRecordFault = read.fault;
+      return Flow::recordError;
+    }
+    earthquake = {in.line(), header->dataCount};
+    for (int i = 0; i < header->dataCount; ++i) {
+      if (!in.next()) {
+        ended = true;
+        break;
+      }
       work.inputRecordLine = in.line();
-      if (read.outcome == HeaderRead::refused) {
-        work.inputRecordFault = read.fault;
+      if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1,
+                               work.inputRecordFault))
         return Flow::recordError;
-      }
-      earthquake = {in.line(), header->dataCount};
-      for (int i = 0; i < header->dataCount; ++i) {
-        if (!in.next()) {
-          ended = true;
-          break;
-        }
-        work.inputRecordLine = in.line();
-        if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1,
-                                 work.inputRecordFault))
-          return Flow::recordError;
-        countPoint(run, stats, header->year, scratch.intensity[0]);
-      }
+      countPoint(run, stats, header->year, scratch.intensity[0]);
     }
   }
   writeTable(ctx, stats);

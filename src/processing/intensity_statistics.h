@@ -12,8 +12,9 @@ struct RunContext;
 // 26 for any other value (and for a multiple beyond slot 24).
 int intensitySlot(double x, double step);
 
-// Counts the input file and writes the table. On a restart nothing is counted: the warning, a
-// pause and a table of zeros. next, or recordError for a record that cannot be decoded.
+// Counts the input file and writes the table, from its start in a new run and in a resumed one
+// alike (the table of the run that goes through). next, or recordError for a record that cannot be
+// decoded.
 Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work);
 
 }  // namespace quelt

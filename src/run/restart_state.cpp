@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/check_value.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
 #include "run/run_context.h"
@@ -10,21 +11,23 @@ namespace quelt {
 
 namespace {
 
-const Format kPointLayout("(A1,12I11,4E25.17E3)");
+const Format kPointLayout("(A1,15I11,4E25.17E3)");
 
 std::string pointLine(const ProcessingPoint& p) {
   const std::string kind(1, static_cast<char>(p.kind));
   const GeoExtent& e = p.geoExtent;
-  return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, e.west, e.east,
-                   e.south, e.north);
+  const EarthquakeTally& t = p.earthquakes;
+  return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read, t.processed,
+                   t.skipped, e.west, e.east, e.south, e.north);
 }
 
 std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   ProcessingPoint p;
   std::string kind(1, ' ');
   GeoExtent& e = p.geoExtent;
-  if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, e.west, e.east,
-                 e.south, e.north) != ReadStatus::ok) {
+  EarthquakeTally& t = p.earthquakes;
+  if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
+                 t.processed, t.skipped, e.west, e.east, e.south, e.north) != ReadStatus::ok) {
     return std::nullopt;
   }
   p.kind = static_cast<ProcessingPoint::Kind>(kind[0]);
@@ -54,16 +57,25 @@ std::optional<ProcessingPoint> resumePoint(const RestartState& state, const Rest
 }
 
 std::string restartStateText(const RestartState& state) {
-  std::string text;
-  for (const ProcessingPoint& p : state.points) text += pointLine(p) + "\n";
-  for (const std::string& card : state.cards) text += card + "\n";
-  return text;
+  std::string lines;
+  for (const ProcessingPoint& p : state.points) lines += pointLine(p) + "\n";
+  for (const std::string& card : state.cards) lines += card + "\n";
+  return checkValue(lines) + "\n" + lines;
 }
 
 std::optional<RestartState> parseRestartState(std::string_view text, std::string& why) {
+  // The whole file first: whatever changed in it, the lines are taken only as the run wrote them.
+  const std::size_t checkEnd = text.find('\n');
+  if (checkEnd == std::string_view::npos || checkEnd != kCheckValueDigits ||
+      text.substr(0, checkEnd) != checkValue(text.substr(checkEnd + 1))) {
+    why = text.empty() ? "it is empty"
+                       : "its lines are not those the run wrote (their check value in line 1 does not fit "
+                         "them): it was changed or cut short since";
+    return std::nullopt;
+  }
   RestartState state;
-  std::size_t lineNumber = 0;
-  for (std::size_t at = 0; at < text.size();) {
+  std::size_t lineNumber = 1;
+  for (std::size_t at = checkEnd + 1; at < text.size();) {
     const std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) {
       why = "its last line has no line end: the file was cut short";
@@ -71,19 +83,19 @@ std::optional<RestartState> parseRestartState(std::string_view text, std::string
     }
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    if (lineNumber < state.points.size()) {
+    ++lineNumber;
+    if (lineNumber - 2 < state.points.size()) {
       const std::optional<ProcessingPoint> point = parsePoint(line);
       if (!point) {
-        why = "line " + std::to_string(lineNumber + 1) + " is not a line of what the files held";
+        why = "line " + std::to_string(lineNumber) + " is not a line of what the files held";
         return std::nullopt;
       }
-      state.points[lineNumber] = *point;
+      state.points[lineNumber - 2] = *point;
     } else {
       state.cards.emplace_back(line);
     }
-    ++lineNumber;
   }
-  if (lineNumber < state.points.size()) {
+  if (lineNumber < state.points.size() + 1) {
     why = "it ends after line " + std::to_string(lineNumber) + ", before the cards";
     return std::nullopt;
   }
@@ -106,9 +118,14 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
     p.lines[static_cast<std::size_t>(k - RestartFile::NL_SUMN)] = counters[static_cast<std::size_t>(k)];
   }
   p.calibrationStoreLines = ctx.calibrationStoreLines;
+  p.earthquakes = ctx.earthquakes;
   p.geoExtent = ctx.params.geoExtent;
+  // The point that "RESTART.DAT" names stays beside the new one until its counters move on: a
+  // resumed run keeps the interrupted run's points, the later of which may lie past the one it
+  // resumed at, and a run killed before "RESTART.DAT" names the new point resumes at the old one.
   std::array<ProcessingPoint, 2>& points = ctx.restartState.points;
-  points[0] = points[1];
+  const std::optional<ProcessingPoint> named = resumePoint(ctx.restartState, ctx.restart.counters);
+  points[0] = named ? *named : ProcessingPoint();
   points[1] = p;
   writeState(ctx, false);
 }

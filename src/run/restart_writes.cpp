@@ -127,13 +127,14 @@ void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounter
   // every data set.
   const bool nextEarthquake = withHeader || ctx.restart.counters[RestartFile::N_EVENT] !=
                                                 ctx.params.restartCounters[RestartFile::N_EVENT];
-  if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
-  ctx.restart.counters = ctx.params.restartCounters;
   if (nextEarthquake) {
+    // Recorded while ctx.restart still holds the counters in the file, whose point it keeps.
     ctx.units.flushAll();
     recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart,
                           ctx.params.restartCounters[RestartFile::N_EVENT], before);
   }
+  if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
+  ctx.restart.counters = ctx.params.restartCounters;
   ctx.units.updateFile(kRestartFileName, fileText(ctx.restart), false);
 }
 

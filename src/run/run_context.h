@@ -56,14 +56,6 @@ struct ResultFileUnits {
   std::vector<int> cumulativeUnits;
 };
 
-// The earthquakes of the run as its closing messages count them: headers read, and of those the
-// ones processed and the ones skipped (named in "outfull.dat").
-struct EarthquakeTally {
-  int read = 0;
-  int processed = 0;
-  int skipped = 0;
-};
-
 struct RunContext {
   RunContext(Console& console, const std::filesystem::path& workingFolder)
       : console(console), units(workingFolder) {}

@@ -9,9 +9,12 @@
 // would, at the N-th record written to a file (any file, or a file whose name holds TEXT; the
 // replacement of "RESTART.DAT" counts as one record of that file, killed before its rename). So do
 // "remove:TEXT", before the first removal of a file whose name holds TEXT, "line:TEXT", once the
-// console line that holds TEXT is out, and "exit", once the main program has returned. A second
-// argument "count:FILE" writes to FILE, at the end of the run, the number of its records ("* N")
-// and of the records of each file ("N NAME", "" for the private scratch files).
+// console line that holds TEXT is out, "after:N:TEXT1:TEXT2", at the first record written to a file
+// whose name holds TEXT2 after the N-th record of a file whose name holds TEXT1, and "exit", once
+// the main program has returned. A second argument "count:FILE" writes to FILE, at the end of the
+// run, the number of its records ("* N") and of the records of each file ("N NAME", "" for the
+// private scratch files); "trace:FILE" writes to FILE, one line each in the order of the run, the
+// name of the file of every record ("r NAME") and every console line ("c LINE").
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -35,11 +39,11 @@ namespace {
   for (;;) ::pause();
 }
 
-// Standard output passed through, line by line, ending the process once a line holding `text` is
-// out.
-class KillAtLine : public std::streambuf {
+// Standard output passed through, line by line, handing each line once it is out to `onLine`.
+class WatchLines : public std::streambuf {
  public:
-  KillAtLine(std::streambuf* out, std::string text) : out_(out), text_(std::move(text)) {}
+  WatchLines(std::streambuf* out, std::function<void(const std::string&)> onLine)
+      : out_(out), onLine_(std::move(onLine)) {}
 
  protected:
   int overflow(int c) override {
@@ -50,7 +54,7 @@ class KillAtLine : public std::streambuf {
       return c;
     }
     out_->pubsync();
-    if (line_.find(text_) != std::string::npos) killed();
+    onLine_(line_);
     line_.clear();
     return c;
   }
@@ -58,7 +62,7 @@ class KillAtLine : public std::streambuf {
 
  private:
   std::streambuf* out_;
-  std::string text_;
+  std::function<void(const std::string&)> onLine_;
   std::string line_;
 };
 
@@ -72,7 +76,8 @@ int main(int argc, char** argv) {
   quelt::FileUnits::RecordHook hook;
   std::string countFile;
   quelt::FileUnits::RecordHook removalHook;
-  std::unique_ptr<KillAtLine> killAtLine;
+  std::unique_ptr<WatchLines> watchLines;
+  std::ofstream trace;
   std::streambuf* const standardOutput = std::cout.rdbuf();
   if (killArgument == "exit") {
     // at the end of main below
@@ -81,8 +86,27 @@ int main(int argc, char** argv) {
       if (name.find(text) != std::string_view::npos) killed();
     };
   } else if (killArgument.starts_with("line:")) {
-    killAtLine = std::make_unique<KillAtLine>(std::cout.rdbuf(), killArgument.substr(5));
-    std::cout.rdbuf(killAtLine.get());
+    watchLines = std::make_unique<WatchLines>(std::cout.rdbuf(),
+                                              [text = killArgument.substr(5)](const std::string& line) {
+                                                if (line.find(text) != std::string::npos) killed();
+                                              });
+    std::cout.rdbuf(watchLines.get());
+  } else if (killArgument.starts_with("trace:")) {
+    trace.open(killArgument.substr(6));
+    hook = [&trace](std::string_view name) { trace << "r " << name << '\n'; };
+    watchLines = std::make_unique<WatchLines>(
+        std::cout.rdbuf(), [&trace](const std::string& line) { trace << "c " << line << '\n'; });
+    std::cout.rdbuf(watchLines.get());
+  } else if (killArgument.starts_with("after:")) {
+    // after:N:TEXT1:TEXT2
+    const std::size_t first = killArgument.find(':', 6);
+    const std::size_t second = killArgument.find(':', first + 1);
+    const long long after = std::strtoll(killArgument.c_str() + 6, nullptr, 10);
+    hook = [&records, after, text1 = killArgument.substr(first + 1, second - first - 1),
+            text2 = killArgument.substr(second + 1)](std::string_view name) {
+      if (records >= after && name.find(text2) != std::string_view::npos) killed();
+      if (name.find(text1) != std::string_view::npos) ++records;
+    };
   } else if (killArgument.starts_with("count:")) {
     countFile = killArgument.substr(6);
     hook = [&records, &perFile](std::string_view name) {

@@ -7,6 +7,7 @@
 #include "control/restart_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
@@ -42,12 +44,21 @@ constexpr char kCheckCards[] =
     "BEW\n"
     "ATTLOC       10    0    1    0    0    0    0\n";
 
-// Every entry below `root` (folders too, by their path and "<folder>"), with the bytes of the files.
+// Every entry below `root` (folders too, by their path and "<folder>"; a link by "<link>" and its
+// target; anything else, a FIFO, by "<other>"), with the bytes of the files.
 std::map<std::string, std::string> snapshot(const fs::path& root) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string name = fs::relative(entry.path(), root).generic_string();
-    entries[name] = entry.is_directory() ? std::string("<folder>") : test::readFile(entry.path());
+    if (entry.is_symlink()) {
+      entries[name] = "<link>" + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      entries[name] = "<folder>";
+    } else if (entry.is_regular_file()) {
+      entries[name] = test::readFile(entry.path());
+    } else {
+      entries[name] = "<other>";
+    }
   }
   return entries;
 }
@@ -141,6 +152,45 @@ void changeCards(const fs::path& work, std::size_t index, const std::string& lin
   test::writeFile(work / "inpparm.dat", test::joinLines(lines) + added);
 }
 
+// "RESTART_STATE.DAT" of the case as a run writes it (its check value fitting its lines), with what
+// `change` makes of its contents.
+void changeState(const fs::path& work, const std::function<void(RestartState&)>& change) {
+  std::string why;
+  std::optional<RestartState> state = parseRestartState(test::readFile(work / kRestartStateName), why);
+  ASSERT_TRUE(state.has_value()) << why;
+  change(*state);
+  test::writeFile(work / kRestartStateName, restartStateText(*state));
+}
+
+// "RESTART_STATE.DAT" of the case changed by hand: its lines as `change` makes them (line 1 the
+// check value, lines 2 and 3 the points, then the cards).
+void editState(const fs::path& work, const std::function<void(std::vector<std::string>&)>& change) {
+  std::vector<std::string> lines = test::readLines(work / kRestartStateName);
+  ASSERT_GE(lines.size(), 4U);
+  change(lines);
+  test::writeFile(work / kRestartStateName, test::joinLines(lines));
+}
+
+// Replaces columns [from, from + width) of line `index` of the state by `value`, right-aligned.
+void editStateField(const fs::path& work, std::size_t index, std::size_t from, std::size_t width,
+                    const std::string& value) {
+  editState(work, [&](std::vector<std::string>& lines) {
+    lines.at(index).replace(from, width, std::string(width - value.size(), ' ') + value);
+  });
+}
+
+// A point line of the state: the kind (1 column), 15 integers of 11 columns, 4 reals of 25.
+constexpr std::size_t kPointInteger = 11;
+constexpr std::size_t kPointReal = 25;
+std::size_t pointInteger(std::size_t k) { return 1 + k * kPointInteger; }
+std::size_t pointReal(std::size_t k) { return 1 + 15 * kPointInteger + k * kPointReal; }
+
+// The reason of every refusal of a state changed by hand.
+const std::vector<std::string> kStateChanged = {
+    "RESTART_STATE.DAT cannot be used: its lines are not those the run wrote (their check value in line 1 "
+    "does not fit them): it was changed or cut short since",
+    "It keeps the cards of the interrupted run and what its files held when its earthquake began"};
+
 // Keeps the first half of the bytes of the file `name` of the case.
 void cutShort(const fs::path& root, const std::string& name) {
   fs::resize_file(root / name, fs::file_size(root / name) / 2);
@@ -213,6 +263,8 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
       << test::joinLines(c.why) << "got:\n"
       << result.out;
   EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
+  // A line that could be the administrator password is never shown, whatever file holds it.
+  EXPECT_EQ(result.out.find(test::ScopedAdminSetting::kPassword), std::string::npos) << result.out;
 }
 
 // The same copies, unchanged but for comments added to the cards, are resumed to their end: the
@@ -547,24 +599,102 @@ INSTANTIATE_TEST_SUITE_P(
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
                      "began"},
                     "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateOfOtherEarthquakes",
+                    [](const fs::path& root) {
+                      changeState(root / "work", [](RestartState& state) {
+                        for (ProcessingPoint& point : state.points) point.eventNumber = 1;
+                      });
+                    },
+                    {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
+                     "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)"},
+                    "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateCutShort",
+                    [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateIsAFolder",
+                    [](const fs::path& root) {
+                      fs::remove(root / "work" / "RESTART_STATE.DAT");
+                      fs::create_directory(root / "work" / "RESTART_STATE.DAT");
+                    },
+                    {"RESTART_STATE.DAT is a folder",
+                     "It keeps the cards of the interrupted run and what its files held when its earthquake "
+                     "began"},
+                    "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateIsAFifo",
+                    [](const fs::path& root) {
+                      fs::remove(root / "work" / "RESTART_STATE.DAT");
+                      ASSERT_EQ(::mkfifo((root / "work" / "RESTART_STATE.DAT").c_str(), 0644), 0);
+                    },
+                    {"RESTART_STATE.DAT is not a regular file",
+                     "It keeps the cards of the interrupted run and what its files held when its earthquake "
+                     "began"},
+                    "RESTART_STATE.DAT"},
+        // RESTART_STATE.DAT changed by hand, each kind of its lines: any change is refused.
+        RefusalCase{"RestartStateCheckValueChanged",
+                    [](const fs::path& root) {
+                      editState(root / "work",
+                                [](std::vector<std::string>& lines) { lines[0][5] = lines[0][5] == '0' ? '1' : '0'; });
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateEarthquakeNumberChanged",
+                    [](const fs::path& root) { editStateField(root / "work", 1, pointInteger(0), kPointInteger, "99"); },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateLineCounterChanged",
+                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(1), kPointInteger, "1"); },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateCalibrationStoreLinesChanged",
+                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(11), kPointInteger, "3"); },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateEarthquakeCountChanged",
+                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(13), kPointInteger, "9"); },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateMapExtentToAnotherValue",
+                    [](const fs::path& root) {
+                      editStateField(root / "work", 2, pointReal(3), kPointReal, "0.45000000000000000E+002");
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateMapExtentToTheWholeWorld",
+                    [](const fs::path& root) {
+                      editStateField(root / "work", 2, pointReal(1), kPointReal, "0.10000000000000000E+301");
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateCardNumberChanged",
+                    [](const fs::path& root) {
+                      editState(root / "work", [](std::vector<std::string>& lines) {
+                        lines.at(9) = "ATTLOC       10    0    1    0    1    0    0";
+                      });
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateCardLineRemoved",
+                    [](const fs::path& root) {
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 5); });
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStateEmptyLineAddedAtItsEnd",
+                    [](const fs::path& root) {
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.emplace_back(); });
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        RefusalCase{"RestartStatePasswordLineInPlaceOfACard",
+                    [](const fs::path& root) {
+                      editState(root / "work", [](std::vector<std::string>& lines) {
+                        lines.at(3) = std::string(test::ScopedAdminSetting::kPassword);
+                      });
+                    },
+                    kStateChanged, "RESTART_STATE.DAT"},
+        // A state whose check value fits a line that could be the password (no run writes one): the
+        // line is not shown.
         RefusalCase{
-            "RestartStateOfOtherEarthquakes",
+            "RestartStateWithAPasswordLineOfItsOwn",
             [](const fs::path& root) {
-              std::vector<std::string> lines = test::readLines(root / "work" / "RESTART_STATE.DAT");
-              for (std::size_t i = 0; i < 2; ++i) lines[i].replace(1, 11, std::string(10, ' ') + "1");
-              test::writeFile(root / "work" / "RESTART_STATE.DAT", test::joinLines(lines));
+              changeState(root / "work", [](RestartState& state) {
+                state.cards.at(0) = std::string(test::ScopedAdminSetting::kPassword);
+              });
             },
-            {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
-             "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)"},
-            "RESTART_STATE.DAT"},
-        RefusalCase{
-            "RestartStateCutShort",
-            [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); },
-            {"RESTART_STATE.DAT is not in its layout: its last line has no line end: the file was cut "
-             "short",
-             "It keeps the cards of the interrupted run and what its files held when its earthquake "
-             "began"},
-            "RESTART_STATE.DAT"},
+            {"Card OUTFOLDER at line 1 of inpparm.dat is not the card the interrupted run read there:",
+             "  now:  OUTFOLDER RUN", "  then: (a line that could be the administrator password, not shown)",
+             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+            "inpparm.dat"},
         // Cards other than those of the interrupted run, the first that differs named.
         RefusalCase{
             "MethodsOfAnotherRun",

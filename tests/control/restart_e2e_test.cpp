@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/restart_step.h"
@@ -131,6 +133,31 @@ std::string samplesWithoutBlocksCards() {
          "GMT       1111100\n";
 }
 
+// The calibration run with bootstrap samples and their tables (SECBTSTRP), MapInfo and GMT export:
+// its end of the processing, calibration stage and GENERAL record come after many records of
+// every kind.
+std::string calibrationWithSamplesCards() {
+  return calibrationCards() +
+         "BTSTRP       10    5  0.0\n"
+         "SECBTSTRP\n"
+         "GMT       1111100\n";
+}
+
+// The run with bootstrap samples, MapInfo and GMT of the sweep, kept small: methods 0 and 2, five
+// samples a pass, the temporary result files kept.
+std::string sweepSamplesCards() {
+  return commonCards() +
+         "ATTLOC       10    0    1    0    0    0    0\n"
+         "BTSTRP       10    5  0.0\n"
+         "SECBTSTRP\n"
+         "MAPINFO   1111100\n"
+         "GMT       1111100\n";
+}
+
+// STATREAD: the intensity statistics of the whole input file, which a resumed run writes whole
+// again (the run killed may have been writing them).
+std::string statisticsCards() { return sweepSamplesCards() + "STATREAD\n"; }
+
 // The cards of a scenario without the TEMPFILE card: the temporary result files and the
 // calibration stores are scratch files that the complete end removes.
 std::string withoutTempFile(std::string text) {
@@ -160,6 +187,12 @@ const Scenario kCalibrationScratch{calibrationCardsWithoutTempFile, calibrationI
 const Scenario kProcessingCutShort{cards, everyKindCutShort};
 const Scenario kSamplesWithoutBlocks{samplesWithoutBlocksCards, test::earthquakesOfEveryKind};
 const Scenario kCalibrationCutShort{calibrationCards, calibrationInputCutShort};
+const Scenario kCalibrationWithSamples{calibrationWithSamplesCards, calibrationInputText};
+const Scenario kStatistics{statisticsCards, test::earthquakesOfEveryKind};
+const Scenario kSweepSamples{sweepSamplesCards, test::earthquakesOfEveryKind};
+
+// The sweep's cases of each kind (scenario, two or three kills).
+constexpr int kSweepCasesPerKind = 6;
 
 void writeCase(const fs::path& folder, const Scenario& scenario = kProcessing) {
   test::writeFile(folder / "inpparm.dat", scenario.cards());
@@ -203,12 +236,15 @@ std::string calibrationReport(const fs::path& folder) {
   return report;
 }
 
-// The run that went through, made once per scenario: its files and the records it wrote.
+// The run that went through, made once per scenario: its files, what it wrote in its order (its
+// records and console lines) and its count of the earthquakes read, processed and skipped.
 struct Uninterrupted {
   std::map<std::string, std::string> files;
   std::string calibrationReport;
   std::set<std::string> cutShortReports;
+  std::vector<std::string> trace;
   test::RecordCounts records;
+  std::string countLine;
 };
 
 // The distinct lines of "outfull.dat" that name an earthquake cut short by the end of the input file
@@ -221,6 +257,13 @@ std::set<std::string> cutShortReports(const fs::path& folder) {
   return reports;
 }
 
+// The console line that counts the earthquakes of the run.
+constexpr std::string_view kCountLine = " Earthquakes read:";
+std::string countLine(const std::string& out) {
+  const std::size_t at = out.find(kCountLine);
+  return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
 const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
   static std::map<const Scenario*, Uninterrupted> runs;
   if (const auto it = runs.find(&scenario); it != runs.end()) return it->second;
@@ -228,9 +271,17 @@ const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
   TempFolder folder;
   writeCase(folder.path(), scenario);
   Uninterrupted u;
-  u.records = test::countSeededRecords(folder.path(), "");
+  u.trace = test::traceSeededRun(folder.path(), "");
+  for (const std::string& event : u.trace) {
+    if (event.starts_with("r ")) {
+      ++u.records.total;
+      ++u.records.perFile[event.substr(2)];
+    } else if (event.starts_with("c " + std::string(kCountLine))) {
+      u.countLine = event.substr(2);
+    }
+  }
   u.files = resultFiles(folder.path());
-  if (&scenario == &kCalibration) u.calibrationReport = calibrationReport(folder.path());
+  u.calibrationReport = calibrationReport(folder.path());
   u.cutShortReports = cutShortReports(folder.path());
   return runs[&scenario] = std::move(u);
 }
@@ -279,22 +330,39 @@ void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcess
 // A kill point given against the records of the uninterrupted run: the `ordinal`-th record of the
 // files whose name holds `fileText`, counted from the last one when `fromEnd`, or at `fraction` of
 // them when that is above 0.
+// Other kinds of points (a console line, the first record of one file after a record of another)
+// are given by `kind`; for recordAfter the ordinal, fraction and fromEnd count the records of
+// `afterText`.
 struct Point {
   long long ordinal = 0;
   std::string fileText;
   double fraction = 0.0;
   bool fromEnd = false;
+  KillPoint::Kind kind = KillPoint::Kind::record;
+  std::string afterText = {};
 
   KillPoint resolve(const Scenario& scenario = kProcessing) const {
+    if (kind != KillPoint::Kind::record && kind != KillPoint::Kind::recordAfter) {
+      return {ordinal, fileText, kind};
+    }
+    const std::string& counted = kind == KillPoint::Kind::recordAfter ? afterText : fileText;
     const test::RecordCounts& records = uninterrupted(scenario).records;
-    const long long all = fileText.empty() ? records.total : records.of(fileText);
+    const long long all = counted.empty() ? records.total : records.of(counted);
     long long at = ordinal;
     if (fraction > 0.0) at = static_cast<long long>(fraction * static_cast<double>(all));
     if (fromEnd) at = all - ordinal;
-    EXPECT_GE(at, 1) << "no record of " << fileText;
-    return {at, fileText};
+    EXPECT_GE(at, 1) << "no record of " << counted;
+    return {at, fileText, kind, afterText};
   }
 };
+
+// The console line that ends the run once it is out.
+Point atLine(std::string text) { return {1, std::move(text), 0.0, false, KillPoint::Kind::consoleLine}; }
+// The first record of `file` after the `ordinal`-th record of `after`; counted from the last record of
+// `after` when `fromEnd`.
+Point recordAfter(long long ordinal, std::string after, std::string file, bool fromEnd = false) {
+  return {ordinal, std::move(file), 0.0, fromEnd, KillPoint::Kind::recordAfter, std::move(after)};
+}
 
 struct RestartCase {
   const char* name;
@@ -302,15 +370,37 @@ struct RestartCase {
   std::optional<Point> second = std::nullopt;  // the resumed run killed again, from its own start
   bool earlierRunTables = false;               // the folders hold the tables of an earlier run
   const Scenario* scenario = &kProcessing;
-  bool afterACompleteRun = false;  // the folders hold every file of a complete run of the case
+  bool afterACompleteRun = false;             // the folders hold every file of a complete run of the case
+  std::optional<Point> third = std::nullopt;  // killed once more
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
 
 class KilledAndResumed : public ::testing::TestWithParam<RestartCase> {};
 
-// Kills the run at the case's point (and, with a second point, the resumed run too), resumes it to
-// its end, then compares its files with those of the run that went through.
+// The run resumed to its end after its kills: it leaves the files of the run that went through,
+// tells the same earthquakes cut short, ends with the same calibration report and counts the
+// earthquakes of the whole run as that run does.
+void expectResumedToTheEnd(const fs::path& folder, const Scenario& scenario) {
+  const test::RunResult resumed = test::runSeededBinary(folder, "y\n");
+  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
+  expectSameFiles(folder, scenario);
+  const Uninterrupted& through = uninterrupted(scenario);
+  EXPECT_EQ(cutShortReports(folder), through.cutShortReports);
+  if (!through.calibrationReport.empty()) {
+    const std::string report = calibrationReport(folder);
+    EXPECT_TRUE(report == through.calibrationReport)
+        << "the calibration report differs at " << firstDifference(report, through.calibrationReport);
+  }
+  ASSERT_FALSE(through.countLine.empty());
+  EXPECT_EQ(countLine(resumed.out), through.countLine);
+  EXPECT_EQ(resumed.out.find("STATISTICS NOT AVAILABLE"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+}
+
+// Kills the run at the case's point (and, with a second and a third point, the resumed run too),
+// resumes it to its end, then compares its files with those of the run that went through.
 TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   const RestartCase& c = GetParam();
   const Scenario& scenario = *c.scenario;
@@ -327,24 +417,13 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", first, &missed))
       << "the run never reached its kill point " << first.argument() << ": " << missed;
   ASSERT_TRUE(fs::exists(folder / "RESTART.DAT"));
-  if (c.second) {
-    const KillPoint second = c.second->resolve(scenario);
-    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", second, &missed))
-        << "the resumed run never reached its kill point " << second.argument() << ": " << missed;
+  for (const std::optional<Point>& again : {c.second, c.third}) {
+    if (!again) continue;
+    const KillPoint at = again->resolve(scenario);
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", at, &missed))
+        << "the resumed run never reached its kill point " << at.argument() << ": " << missed;
   }
-  const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
-  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
-  EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
-  expectSameFiles(folder.path(), scenario);
-  EXPECT_EQ(cutShortReports(folder.path()), uninterrupted(scenario).cutShortReports);
-  if (&scenario == &kCalibration) {
-    const std::string& expected = uninterrupted(scenario).calibrationReport;
-    ASSERT_FALSE(expected.empty());
-    const std::string report = calibrationReport(folder.path());
-    EXPECT_TRUE(report == expected) << "the calibration report differs at "
-                                    << firstDifference(report, expected);
-  }
-  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+  expectResumedToTheEnd(folder.path(), scenario);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,7 +493,39 @@ INSTANTIATE_TEST_SUITE_P(
                                   Point{4, "RESTART.DAT"},
                                   false,
                                   &kEveryMethod,
-                                  true}),
+                                  true},
+                      // The start of an earthquake recorded beside RESTART.DAT, the run killed before
+                      // RESTART.DAT names it; the resumed run killed at the same step of the next
+                      // earthquake it reaches, and again.
+                      RestartCase{.name = "BeforeRestartDatNamesTheEarthquakeRecordedTwice",
+                                  .first = recordAfter(4, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .scenario = &kSweepSamples},
+                      RestartCase{.name = "BeforeRestartDatNamesTheEarthquakeRecordedThreeTimes",
+                                  .first = recordAfter(3, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .scenario = &kSweepSamples,
+                                  .third = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT")},
+                      // At the GENERAL record of OUT_TEMP.DAT (after the end of the processing is
+                      // recorded, before N_DATA is -1), twice.
+                      RestartCase{.name = "AtTheGeneralRecordTwice",
+                                  .first = recordAfter(0, "RESTART_STATE.DAT", "OUT_TEMP.DAT", true),
+                                  .second = recordAfter(1, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kSweepSamples},
+                      // The calibration stage of a calibration run with samples, MapInfo and GMT.
+                      RestartCase{.name = "InTheAttenuationCalibrationTwice",
+                                  .first = atLine("Computing Pasolini"),
+                                  .second = atLine("Computing Pasolini"),
+                                  .scenario = &kCalibrationWithSamples},
+                      RestartCase{.name = "InTheAttenuationThenInTheMagnitudeCalibration",
+                                  .first = atLine("Computing Pasolini"),
+                                  .second = atLine("Computing Sibol"),
+                                  .scenario = &kCalibrationWithSamples},
+                      RestartCase{.name = "InTheMagnitudeCalibrationThreeTimes",
+                                  .first = atLine("Computing Sibol"),
+                                  .second = atLine("Computing Sibol"),
+                                  .scenario = &kCalibrationWithSamples,
+                                  .third = atLine("Computing Sibol")}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // The calibration stores of the earthquakes processed before the kill reach the calibration of the
@@ -447,6 +558,28 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     &kCalibration}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// A resumed run counts as the run that went through: killed where the interrupted run was killed
+// (in the calibration stage, after the end of the processing is recorded), it leaves RESTART.DAT and
+// RESTART_STATE.DAT byte for byte as that run left them, the line counters of the files that the
+// cards switch off (MATLAB_PQ.DAT here) and the counts of the earthquakes included.
+TEST(RestartE2E, AResumedRunCountsAsTheRunThatWentThrough) {
+  const Scenario& scenario = kCalibrationWithSamples;
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path(), scenario);
+  const KillPoint at = atLine("Computing Pasolini").resolve(scenario);
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", at, &missed)) << missed;
+  const std::string restart = test::readFile(folder / "RESTART.DAT");
+  const std::string state = test::readFile(folder / "RESTART_STATE.DAT");
+  for (int again = 1; again <= 2; ++again) {
+    SCOPED_TRACE("resumed and killed again, " + std::to_string(again));
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", at, &missed)) << missed;
+    EXPECT_EQ(test::readFile(folder / "RESTART.DAT"), restart);
+    EXPECT_EQ(test::readFile(folder / "RESTART_STATE.DAT"), state);
+  }
+}
 
 // A run that ends on card errors writes no row: the tables of a complete earlier run in the same
 // folders, those without a line counter included, stay as that run left them.
@@ -614,6 +747,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   &kCalibrationCutShort}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
+// STATREAD: the resumed run writes the statistics of the whole input file again, as the run that
+// went through writes them, without a warning or a pause.
+INSTANTIATE_TEST_SUITE_P(
+    RestartStatisticsE2E, KilledAndResumed,
+    ::testing::Values(
+        RestartCase{
+            .name = "InTheStatistics", .first = {100, "intensity_statistics.xls"}, .scenario = &kStatistics},
+        RestartCase{.name = "InTheProcessing", .first = {0, "RESTART.DAT", 0.5}, .scenario = &kStatistics},
+        RestartCase{.name = "InTheExport", .first = {0, "GMT", 0.5}, .scenario = &kStatistics}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     RestartMapExtentE2E, KilledAndResumed,
     ::testing::Values(
@@ -638,6 +782,155 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     &kSamplesWithoutBlocks}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// The seeded sweep: runs killed two or three times in a row, each kill drawn from a fixed seed among
+// the records of RESTART.DAT, RESTART_STATE.DAT, the temporary result files and the calibration
+// stores, the first record of RESTART.DAT after one of RESTART_STATE.DAT (the start of an
+// earthquake recorded, RESTART.DAT not yet naming it), the first record of OUT_TEMP.DAT after one of
+// RESTART_STATE.DAT (the GENERAL record after the end of the processing), and the console lines of
+// the calibration stage; then resumed to the end.
+//
+// The kills are drawn against what the run that went through does, in its order (its trace), so
+// that each lands: a resumed run does again everything the run that went through does after the
+// point it resumes at, which lies before the kill. So a kill drawn among what comes after the
+// previous kill (at most where it landed) is reached.
+constexpr std::uint64_t kSweepSeed = 20240639;
+
+// A kind of kill point and where it lands in the trace: per occurrence the place that counts it
+// (the record of `afterText` for recordAfter) and the place it kills at.
+struct SweepFamily {
+  std::string text;
+  KillPoint::Kind kind = KillPoint::Kind::record;
+  std::string afterText = {};
+  std::vector<std::pair<std::size_t, std::size_t>> places = {};  // (counted at, killed at)
+};
+
+std::vector<SweepFamily> sweepFamilies(const std::vector<std::string>& trace, bool calibration) {
+  using Kind = KillPoint::Kind;
+  std::vector<SweepFamily> families = {{"RESTART.DAT"},
+                                       {"RESTART_STATE.DAT"},
+                                       {"OUT_TEMP.DAT"},
+                                       {"OUT_TEMP_BOOTSTRAP.DAT"},
+                                       {"RESTART.DAT", Kind::recordAfter, "RESTART_STATE.DAT"},
+                                       {"OUT_TEMP.DAT", Kind::recordAfter, "RESTART_STATE.DAT"}};
+  if (calibration) {
+    families.push_back({"OUT_TEMP_CALIBRATION.DAT"});
+    families.push_back({"Computing Sibol", Kind::consoleLine});
+    families.push_back({"Computing Pasolini", Kind::consoleLine});
+  }
+  const auto isRecordOf = [&trace](std::size_t i, const std::string& text) {
+    return trace[i].starts_with("r ") && trace[i].find(text) != std::string::npos;
+  };
+  for (SweepFamily& family : families) {
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+      if (family.kind == Kind::consoleLine) {
+        if (trace[i].starts_with("c ") && trace[i].find(family.text) != std::string::npos) {
+          family.places.emplace_back(i, i);
+        }
+      } else if (family.kind == Kind::recordAfter) {
+        if (!isRecordOf(i, family.afterText)) continue;
+        for (std::size_t j = i + 1; j < trace.size(); ++j) {
+          if (isRecordOf(j, family.text)) {
+            family.places.emplace_back(i, j);
+            break;
+          }
+        }
+      } else if (isRecordOf(i, family.text)) {
+        family.places.emplace_back(i, i);
+      }
+    }
+  }
+  return families;
+}
+
+// The kills of sweep case `index`: `count` of them, each drawn after the place where the one before
+// landed at the latest (a draw that leaves no place for the next kill is drawn again). The first
+// run is new: its first record of RESTART.DAT (the new file) is not a kill point, as a kill before
+// its rename leaves no RESTART.DAT.
+std::vector<KillPoint> sweepKills(const std::vector<std::string>& trace, bool calibration, int index,
+                                  int count) {
+  std::mt19937_64 draw(kSweepSeed + static_cast<std::uint64_t>(index));
+  const std::vector<SweepFamily> families = sweepFamilies(trace, calibration);
+  std::size_t start = 0;
+  while (start < trace.size() && !(trace[start].starts_with("r ") && trace[start].ends_with("RESTART.DAT"))) {
+    ++start;
+  }
+  std::vector<KillPoint> kills;
+  for (int attempt = 0; attempt < 100 && kills.size() < static_cast<std::size_t>(count); ++attempt) {
+    kills.clear();
+    std::size_t after = start;
+    for (int k = 0; k < count; ++k) {
+      // The families with an occurrence counted after the place `after`, with the occurrences before.
+      std::vector<std::pair<const SweepFamily*, std::size_t>> open;
+      for (const SweepFamily& family : families) {
+        std::size_t before = 0;
+        while (before < family.places.size() && family.places[before].first <= after) ++before;
+        if (before < family.places.size()) open.emplace_back(&family, before);
+      }
+      if (open.empty()) break;
+      const auto& [family, before] = open[draw() % open.size()];
+      const std::size_t left = family->places.size() - before;
+      const std::size_t ordinal = family->kind == KillPoint::Kind::consoleLine ? 1 : 1 + draw() % left;
+      kills.push_back({static_cast<long long>(ordinal), family->text, family->kind, family->afterText});
+      after = family->places[before + ordinal - 1].second;
+    }
+  }
+  return kills;
+}
+
+struct SweepCase {
+  std::string name;
+  const Scenario* scenario;
+  int index;  // of the draw
+  int kills;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledAgainAndAgain : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(KilledAgainAndAgain, ResumesToTheFilesOfTheUninterruptedRun) {
+  const SweepCase& c = GetParam();
+  const Scenario& scenario = *c.scenario;
+  const Uninterrupted& through = uninterrupted(scenario);
+  ASSERT_FALSE(through.files.empty());
+  const std::vector<KillPoint> kills =
+      sweepKills(through.trace, !through.calibrationReport.empty(), c.index, c.kills);
+  ASSERT_EQ(kills.size(), static_cast<std::size_t>(c.kills));
+  std::string points;
+  for (const KillPoint& at : kills) points += " " + at.argument();
+  SCOPED_TRACE("killed at" + points);
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path(), scenario);
+  std::string stdinText;  // the first run is new, the others resume it
+  for (const KillPoint& at : kills) {
+    std::string missed;
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), stdinText, at, &missed))
+        << "the run never reached its kill point " << at.argument() << ": " << missed;
+    ASSERT_TRUE(fs::exists(folder / "RESTART.DAT"));
+    stdinText = "y\n";
+  }
+  expectResumedToTheEnd(folder.path(), scenario);
+}
+
+std::vector<SweepCase> sweepCases() {
+  std::vector<SweepCase> cases;
+  int index = 0;
+  for (const auto& [name, scenario] :
+       {std::pair{"Calibration", &kCalibrationWithSamples}, std::pair{"Samples", &kSweepSamples}}) {
+    for (const int kills : {2, 3}) {
+      for (int k = 1; k <= kSweepCasesPerKind; ++k) {
+        cases.push_back({std::string(name) + (kills == 2 ? "Double" : "Triple") + std::to_string(k), scenario,
+                         index++, kills});
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RestartSweepE2E, KilledAgainAndAgain, ::testing::ValuesIn(sweepCases()),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 // The end of a run, step by step: every output is written whole and closed, then RESTART.DAT goes,
 // then the scratch files (the temporary result files and calibration stores without TEMPFILE, and
@@ -671,6 +964,7 @@ TEST_P(KilledAtTheEnd, LeavesAResumableRunOrTheCompleteFiles) {
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
+    EXPECT_EQ(countLine(resumed.out), uninterrupted(scenario).countLine);
     EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
   }
   expectSameFiles(folder.path(), scenario, c.leftOver);

@@ -28,12 +28,13 @@ long long RecordCounts::of(std::string_view text) const {
   return sum;
 }
 
-RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinText) {
+RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinText, std::string* out) {
   TempFolder io;  // the counts beside the run folder, not in it
   const fs::path countFile = io / "counts.txt";
   const RunResult run = runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds,
                                   {"1", "count:" + countFile.string()});
   EXPECT_EQ(run.exitStatus, 0) << run.out;
+  if (out != nullptr) *out = run.out;
   RecordCounts counts;
   std::ifstream in(countFile);
   std::string star;
@@ -51,8 +52,19 @@ RecordCounts countSeededRecords(const fs::path& folder, std::string_view stdinTe
   return counts;
 }
 
+std::vector<std::string> traceSeededRun(const fs::path& folder, std::string_view stdinText) {
+  TempFolder io;  // the trace beside the run folder, not in it
+  const fs::path traceFile = io / "trace.txt";
+  const RunResult run = runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds,
+                                  {"1", "trace:" + traceFile.string()});
+  EXPECT_EQ(run.exitStatus, 0) << run.out;
+  return splitLines(readFile(traceFile));
+}
+
 std::string KillPoint::argument() const {
   switch (kind) {
+    case Kind::recordAfter:
+      return "after:" + std::to_string(ordinal) + ":" + afterText + ":" + fileText;
     case Kind::removal:
       return "remove:" + fileText;
     case Kind::consoleLine:

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/restart_state.h"
 #include "support/test_support.h"
@@ -25,19 +26,28 @@ struct RecordCounts {
   long long of(std::string_view text) const;
 };
 
-// Runs the seeded program to its end in `folder` and counts its records.
-RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string_view stdinText);
+// Runs the seeded program to its end in `folder` and counts its records (with its console output in
+// `out` when it is given).
+RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string_view stdinText,
+                                std::string* out = nullptr);
+
+// What a whole run does, in its order: each record, by the name of its file ("r NAME"), and each
+// console line ("c LINE").
+std::vector<std::string> traceSeededRun(const std::filesystem::path& folder, std::string_view stdinText);
 
 // A kill point: the `ordinal`-th record written to a file whose name holds `fileText` (any file,
 // private scratch files included, when it is empty). The replacement of "RESTART.DAT" is one
 // record of that file, and a kill there falls before its rename. Other kinds of kill points: the
 // first removal of a file whose name holds `fileText` (before it), the console line that holds
-// `fileText` (once it is out), and the return of the main program.
+// `fileText` (once it is out), the first record of a file whose name holds `fileText` after the
+// `ordinal`-th record of a file whose name holds `afterText` (recordAfter), and the return of the
+// main program.
 struct KillPoint {
-  enum class Kind { record, removal, consoleLine, exit };
+  enum class Kind { record, removal, consoleLine, recordAfter, exit };
   long long ordinal = 1;
   std::string fileText;
   Kind kind = Kind::record;
+  std::string afterText = {};
   std::string argument() const;  // the argument of quelt_seeded
 };
 
