@@ -10,7 +10,6 @@
 #include "calibration/compco.h"
 #include "control/cumulative_files.h"
 #include "control/init.h"
-#include "control/init_defaults.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
@@ -32,25 +31,11 @@ namespace quelt {
 
 namespace {
 
-constexpr char kOutfullName[] = "outfull.dat";
-
 // Storage of the main program that only the export stage uses.
 struct ExportStorage {
   ExportWorkArea work{};
   PlotUnits plotUnits{};
 };
-
-// "outfull.dat" under the base path and output folder as they stand (both empty in a new run,
-// those of the interrupted run at a restart).
-void openOutfull(RunContext& ctx) {
-  RunParameters& run = ctx.params;
-  run.outputFilesWanted = true;
-  run.unitWords.outfull = kOutfullUnit;
-  const std::string path = outputFolderPath(ctx, kOutfullName);
-  if (ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access) != 0) {
-    stopOnFile(ctx, path);
-  }
-}
 
 // The console shows the message twice, before and after its line in "outfull.dat": that is the
 // documented console record of this end (three lines), and the repeat is deliberate.
@@ -90,15 +75,11 @@ void releaseBanner(RunContext& ctx) {
 int runStages(RunContext& ctx, ExportStorage& storage) {
   RunParameters& run = ctx.params;
 
-  setMainProgramDefaults(run, ctx.folders);
-  ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
+  prepareRun(ctx);
   const RestartOutcome restart = restartStep(ctx);
   if (restart == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
   if (restart == RestartOutcome::cardFileMissing) throw ProgramStop(kExitErrors, "inpparm.dat missing");
   ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
-
-  openOutfull(ctx);
-  if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 
   if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
   // A run that ends on card errors opens no table.

@@ -13,7 +13,6 @@
 #include "calibration/calibration_store_file.h"
 #include "control/cumulative_files.h"
 #include "control/init.h"
-#include "control/init_defaults.h"
 #include "control/output_tree.h"
 #include "control/start_up.h"
 #include "methods/sbew.h"
@@ -257,8 +256,7 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
   auto cards = std::make_unique<RunContext>(quiet, ctx.units.workingFolder());
   RunContext& c = *cards;
   c.adminSettingFile = ctx.adminSettingFile;
-  setMainProgramDefaults(c.params, c.folders);
-  c.units.openDiscard(c.params.unitWords.outfull);
+  prepareRun(c);
   try {
     if (!startUp(c, StartUpMode::check)) {
       const int error = c.units.open(kCardFileOrSettingBatUnit, kCardFileName, OpenStatus::Old);

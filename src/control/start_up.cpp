@@ -1,13 +1,46 @@
 #include "control/start_up.h"
 
+#include <string>
+
 #include "control/init.h"
+#include "control/init_defaults.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
+#include "platform/unit_numbers.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
+namespace {
+
+constexpr char kOutfullName[] = "outfull.dat";
+
+void openNarrative(RunContext& ctx, StartUpMode mode) {
+  RunParameters& run = ctx.params;
+  run.outputFilesWanted = true;
+  run.unitWords.outfull = kOutfullUnit;
+  if (mode == StartUpMode::check) {
+    ctx.units.openDiscard(run.unitWords.outfull);
+    return;
+  }
+  const std::string path = outputFolderPath(ctx, kOutfullName);
+  if (ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access) != 0) {
+    stopOnFile(ctx, path);
+  }
+  if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
+}
+
+}  // namespace
+
+void prepareRun(RunContext& ctx) {
+  setMainProgramDefaults(ctx.params, ctx.folders);
+  ctx.openMode = {OpenStatus::Unknown, OpenAccess::Sequential};
+}
+
 bool startUp(RunContext& ctx, StartUpMode mode) {
+  openNarrative(ctx, mode);
   INIT(ctx);
   if (ctx.params.Ierrmod != 0) return false;
   if (mode == StartUpMode::run) {

@@ -8,14 +8,22 @@ namespace quelt {
 
 struct RunContext;
 
+// What the main program gives a run before its restart step: its own defaults
+// (setMainProgramDefaults) and the way the run's files are opened.
+void prepareRun(RunContext& ctx);
+
 enum class StartUpMode {
-  run,    // INPUTS, and the output folders made: "outfull.dat" moves into the output folder
-  check,  // readCardsOnly, no folder made: nothing is made, moved or rewritten (the console and the
-          // narrative unit of the context must be sinks)
+  run,    // "outfull.dat" opened, INPUTS, and the output folders made: "outfull.dat" moves into the
+          // output folder
+  check,  // the narrative unit a sink, readCardsOnly, no folder made: nothing is made, moved or
+          // rewritten (the console of the context must be a sink)
 };
 
-// False when "inpparm.dat" cannot be opened (Ierrmod 1 after INIT): no card is read. Card errors
-// leave Ierrmod 1 after a complete start-up.
+// After prepareRun and the restart step: the narrative unit opened ("outfull.dat" under the base
+// path and output folder as they stand: both empty in a new run, those of the interrupted run at a
+// restart, whose notice it then holds first; a sink for a check), then INIT, the cards and the
+// output tree. False when "inpparm.dat" cannot be opened (Ierrmod 1 after INIT): no card is read.
+// Card errors leave Ierrmod 1 after a complete start-up.
 bool startUp(RunContext& ctx, StartUpMode mode);
 
 }  // namespace quelt
