@@ -256,7 +256,7 @@ struct ReadHandler {
     const std::size_t avail = std::min(w, rec.size() - start);
     pos += w;
     if (avail == w) return rec.substr(start, w);
-    std::memcpy(pad, rec.data() + start, avail);
+    if (avail > 0) std::memcpy(pad, rec.data() + start, avail);  // an empty record may have no data
     std::memset(pad + avail, ' ', w - avail);
     return std::string_view(pad, w);
   }
