@@ -3,8 +3,8 @@
 // ("merge2.prn") and the merged catalogue of CPTI ("MERGE_CPTIe_csd.txt"). Their readers
 // (INITREG_MOD, STRHYP, STRHYP2) tell the caller whether the file could be opened, and report the
 // lines they leave out with the file's name and line number, on the console and in "outfull.dat";
-// loadReferenceData runs them in their order before the batch and ends the run on a file that
-// cannot be opened.
+// loadReferenceData (calibration/reference_data_loading.h) runs them in their order before the
+// batch and ends the run on a file that cannot be opened.
 
 #include <string>
 #include <string_view>
@@ -13,8 +13,6 @@ namespace quelt {
 
 class Console;
 class FileUnits;
-struct ReferenceCatalogue;
-struct RunContext;
 
 // The catalogue files in the input folder: the list of the HYPO card and the merged catalogue of
 // the CPTI card.
@@ -49,13 +47,5 @@ std::string lineLeftOut(std::string_view what, std::string_view path, int lineNu
 // ` <what> "<file>", line <n>: <message>`: a remark on a line of a file.
 std::string fileLineNote(std::string_view what, std::string_view path, int lineNumber,
                          std::string_view message);
-
-// Before the batch: the zone polygons with the POLY card, then with RESUMEM the hypocentre list
-// (HYPO) and the merged catalogue (CPTI). A file that cannot be opened ends the run: its name and
-// the system's reason on the console and in "outfull.dat", and the exit status of a file error.
-// With both HYPO and CPTI the merged catalogue is loaded over the hypocentre list from record 1:
-// a notice on the console and in "outfull.dat" says which records it replaces. A HYPO or CPTI card
-// without RESUMEM loads nothing, and a notice says so.
-void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue);
 
 }  // namespace quelt

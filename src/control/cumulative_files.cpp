@@ -10,11 +10,12 @@
 #include "control/filout.h"
 #include "control/init_defaults.h"
 #include "control/output_tree.h"
-#include "control/restart_step.h"
 #include "control/restart_tables.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "run/restart_share.h"
+#include "run/restart_state.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 

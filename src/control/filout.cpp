@@ -8,12 +8,12 @@
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
-#include "control/restart_step.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "run/restart_share.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 

@@ -7,11 +7,11 @@
 #include <system_error>
 #include <vector>
 
-#include "control/restart_step.h"
 #include "methods/sbew.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "run/restart_share.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 

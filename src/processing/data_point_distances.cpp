@@ -9,6 +9,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "processing/sample_fits.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 
@@ -100,7 +101,7 @@ void dataPointDistances(RunContext& ctx, ProcessWork& work) {
     const double lon = set.location.longitude;
     const DataPoints& p = set.points;
     // A bootstrap sample's geometry may have been computed with its fit on another thread.
-    if (!work.sampleFits.takeGeometry(lat, lon, p, g)) {
+    if (work.sampleFits == nullptr || !work.sampleFits->takeGeometry(lat, lon, p, g)) {
       const auto n = static_cast<std::size_t>(p.count);
       pointGeometry(lat, lon, std::span(p.latitude).first(n), std::span(p.longitude).first(n),
                     std::span(g.distance).first(n), std::span(g.azimuth).first(n), g.range);

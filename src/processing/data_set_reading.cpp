@@ -1,6 +1,5 @@
 #include "processing/data_set_reading.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/console_io.h"
@@ -9,8 +8,10 @@
 #include "platform/namenotbm.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "processing/data_point_selection.h"
 #include "processing/event_exits.h"
 #include "processing/matlab_rows.h"
+#include "processing/sample_fits.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
 
@@ -37,7 +38,8 @@ const Format kNoLaterPoints(
 // A record of a scratch file into the line buffer; false at the end of the file.
 bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
   std::string line;
-  if (!work.sampleFits.nextRecord(unit, line) && !ctx.units.readLine(unit, line)) return false;
+  const bool readAhead = work.sampleFits != nullptr && work.sampleFits->nextRecord(unit, line);
+  if (!readAhead && !ctx.units.readLine(unit, line)) return false;
   line.resize(kInputRecordLength, ' ');
   work.inputRecord = std::move(line);
   work.inputRecordLine = 0;
@@ -131,17 +133,6 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
 
 }  // namespace
 
-bool selectedDataPoint(const RunParameters& run, double latitude, double longitude, double intensity) {
-  return selectedDataPoint(run.intensityRange[kIntensityMin], run.intensityRange[kIntensityMax], latitude,
-                           longitude, intensity);
-}
-
-bool selectedDataPoint(double intensityMin, double intensityMax, double latitude, double longitude,
-                       double intensity) {
-  return intensity >= intensityMin && intensity <= intensityMax && isPresent(std::fabs(latitude)) &&
-         isPresent(std::fabs(longitude)) && latitude != 0.0 && longitude != 0.0;
-}
-
 void setUpPass(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
   PassState& pass = work.pass;
@@ -221,7 +212,8 @@ DataSetRead readDataSet(RunContext& ctx, ProcessWork& work) {
     return DataSetRead::empty;
   }
   // The points of a bootstrap sample may have been converted ahead on another thread.
-  const bool taken = !matlabRows && work.sampleFits.takePoints(ctx, work, announced);
+  const bool taken =
+      !matlabRows && work.sampleFits != nullptr && work.sampleFits->takePoints(ctx, work, announced);
   int kept = taken ? points.count : 0;
   for (int i = 0; !taken && i < announced; ++i) {
     if (!readScratchRecord(ctx, work, unit)) return DataSetRead::endOfPass;

@@ -26,11 +26,4 @@ enum class DataSetRead {
 // coordinates non-zero and below 998 in size).
 DataSetRead readDataSet(RunContext& ctx, ProcessWork& work);
 
-// The selection of a data point: intensity within INTRANGE, both coordinates non-zero and below
-// 998 in size.
-bool selectedDataPoint(const RunParameters& run, double latitude, double longitude, double intensity);
-// The same with the INTRANGE bounds given.
-bool selectedDataPoint(double intensityMin, double intensityMax, double latitude, double longitude,
-                       double intensity);
-
 }  // namespace quelt

@@ -31,12 +31,13 @@
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
 #include "processing/result_cells.h"
-#include "processing/sample_fits.h"
 #include "run/location_data.h"
 #include "run/run_parameters.h"
 #include "summary/result_records.h"
 
 namespace quelt {
+
+class SampleFits;
 
 // --- Limits ---
 inline constexpr int kMaxBootstrapSamples = 5000;  // samples of one method pass
@@ -361,8 +362,10 @@ struct ProcessWork {
   BeWSolution bew;
   ReferenceCatalogue catalogue;  // the reference catalogues (RESUMEM) and, with HEAD, the headers
   EpcseaWork epcseaWork;         // work arrays of the attenuation-function location
-  SampleFits sampleFits;         // the locations of the bootstrap samples fitted ahead
-  ResultChainState chain;        // the cells of the result chain (result_cells.h)
+  // The locations of the bootstrap samples fitted ahead (sample_fits.h), owned by PROCESS; none:
+  // the driver reads and locates every sample itself.
+  SampleFits* sampleFits = nullptr;
+  ResultChainState chain;  // the cells of the result chain (result_cells.h)
   std::string inputRecord = std::string(kInputRecordLength, ' ');  // the last record read
   int inputRecordLine = 0;  // its line in the input file; 0 for a record of a scratch file
   // Why the last record of the input file was refused (empty for a record of a scratch file).

@@ -12,6 +12,7 @@
 #include "methods/trimn.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
+#include "processing/sample_fits.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -119,9 +120,10 @@ void isoseismalRadii(RunContext& ctx, ProcessWork& work) {
   const std::span<const double> intensities = std::span(p.intensity).first(count);
   // A bootstrap sample's radii may have been computed with its geometry on another thread.
   std::array<double, kClassSlots> ahead{};
-  const bool taken = work.sampleFits.takeClassRadii(
-      std::span(run.magClassIntensity).first(static_cast<std::size_t>(classCount) + 1), intensities,
-      std::span(ahead).first(static_cast<std::size_t>(classCount)));
+  const bool taken = work.sampleFits != nullptr &&
+                     work.sampleFits->takeClassRadii(
+                         std::span(run.magClassIntensity).first(static_cast<std::size_t>(classCount) + 1),
+                         intensities, std::span(ahead).first(static_cast<std::size_t>(classCount)));
   for (std::size_t k = 0; k < static_cast<std::size_t>(classCount); ++k) {
     const double lower = run.magClassIntensity[k];
     const double upper = run.magClassIntensity[k + 1];

@@ -28,12 +28,6 @@ struct LocationStageResult {
 
 LocationStageResult locateDataSet(RunContext& ctx, ProcessWork& work);
 
-// The input of the attenuation-function location (EPCSEA) of method m over `points`, with the
-// run's settings.
-EpcseaInput attenuationFitInput(const RunContext& ctx, int method, const DataPoints& points);
-// The start of that location: the method-0 solution of the earthquake and the preset `depth`.
-EpcseaResult attenuationFitStart(const EventWork& event, double depth);
-
 // Whether the fitted epicentral intensity of method m lies above XII (m3 to m6 fit it up to 14).
 bool intensityAboveScale(int method, double intensity);
 

@@ -23,6 +23,7 @@
 #include "processing/restart_counters.h"
 #include "processing/result_chain.h"
 #include "processing/rows_without_solution.h"
+#include "processing/sample_fits.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 
@@ -147,7 +148,7 @@ void eventHead(RunContext& ctx, ProcessWork& work) {
 // The end of the bootstrap samples: their summary, then the flags of the final pass, the event copy
 // rewound and the pass set up again.
 void endOfSamples(RunContext& ctx, ProcessWork& work) {
-  work.sampleFits.stop();
+  work.sampleFits->stop();
   summariseBootstrapSamples(ctx, work);
   PassState& pass = work.pass;
   pass.sampleNumber = work.event.eventId;
@@ -260,7 +261,7 @@ Flow runMethodPass(RunContext& ctx, ProcessWork& work) {
   const Flow prepared = prepareMethodPass(ctx, work);
   if (prepared != Flow::next) return prepared;
   startPass(ctx, work);
-  work.sampleFits.startPass(ctx, work);
+  work.sampleFits->startPass(ctx, work);
   return runDataSets(ctx, work);
 }
 
@@ -320,6 +321,9 @@ void countEvent(RunContext& ctx, const ProcessWork& work, Flow flow) {
 
 void PROCESS(RunContext& ctx) {
   auto work = std::make_unique<ProcessWork>();
+  // Ends before the work (its threads joined), whose scratch formats the threads read.
+  SampleFits sampleFits;
+  work->sampleFits = &sampleFits;
   work->chain.azimuth.boxDip = ctx.resumedBox.dip;  // 0 and zero corners in a new run
   work->chain.azimuth.corners = ctx.resumedBox.corners;
   Flow flow = setUpProcessing(ctx, *work);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calibration/reference_files.h"
+#include "calibration/reference_data_loading.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"

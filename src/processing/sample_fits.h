@@ -20,6 +20,8 @@
 // The threads are one fewer than the CPUs in the process's affinity mask when the first pass with
 // samples begins, the driver keeping a CPU of its own; with one CPU nothing runs ahead and the
 // driver does every sample itself.
+//
+// PROCESS owns the one of the run; the stages reach it through ProcessWork::sampleFits.
 
 #include <memory>
 #include <span>

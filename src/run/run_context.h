@@ -27,7 +27,7 @@
 #include "run/location_data.h"
 #include "run/output_folders.h"
 #include "run/restart_file.h"
-#include "run/restart_state.h"
+#include "run/restart_state_data.h"
 #include "run/run_parameters.h"
 #include "run/zone_table.h"
 

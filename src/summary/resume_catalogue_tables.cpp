@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "summary/label_resume.h"
+#include "summary/resume.h"
 #include "summary/resume_tables.h"
 
 namespace quelt {

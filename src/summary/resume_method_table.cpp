@@ -7,6 +7,7 @@
 #include "platform/missing_value.h"
 #include "summary/dfrnc.h"
 #include "summary/label_resume.h"
+#include "summary/resume.h"
 #include "summary/resume_tables.h"
 
 namespace quelt {

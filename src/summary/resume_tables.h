@@ -3,11 +3,16 @@
 // opens its table on the first call (labels, head) and appends one row.
 
 #include <array>
-#include <string>
 
-#include "summary/resume.h"
+#include "summary/result_records.h"
+#include "summary/summary_table.h"
 
 namespace quelt {
+
+class FileUnits;
+struct ReferenceCatalogue;
+struct ResumeSettings;
+struct SummaryState;
 
 // Everything one call of RESUME hands to its table writers.
 struct ResumeCall {

@@ -108,7 +108,9 @@ SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& after
   s.makeSample(0);
   work.pass.sampleUnit = kLaterSampleUnit;
   setUpPass(ctx, work);
-  work.sampleFits.startPass(ctx, work);
+  SampleFits fits;  // ends before the stage's work, whose scratch formats its threads read
+  work.sampleFits = &fits;
+  fits.startPass(ctx, work);
   if (afterStart) afterStart(work);
   SamplesRun result;
   while (true) {
@@ -125,8 +127,8 @@ SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& after
           << loc.ellipseMajor << ' ' << loc.attenuationA << ' ' << loc.stdDev << ' ' << loc.gap;
     result.cells.push_back(cells.str());
   }
-  work.sampleFits.stop();
-  result.fitsTaken = work.sampleFits.fitsTaken();
+  fits.stop();
+  result.fitsTaken = fits.fitsTaken();
   result.report = s.unitLines(run.unitWords.outfull);
   return result;
 }
@@ -207,7 +209,7 @@ TEST(SampleFits, TheGeometryOfATakenFitServesOnlyItsOwnEpicentreAndPoints) {
         break;
     }
     const bool same = work.pass.sampleNumber % 4 == 3;
-    if (!work.sampleFits.takeGeometry(latitude, longitude, points, got)) {
+    if (!work.sampleFits->takeGeometry(latitude, longitude, points, got)) {
       ++refused;
       return;
     }
@@ -221,7 +223,7 @@ TEST(SampleFits, TheGeometryOfATakenFitServesOnlyItsOwnEpicentreAndPoints) {
     const bool moveIntensity = work.pass.sampleNumber % 8 == 7;
     if (moveIntensity) intensities[n / 2] = std::nextafter(intensities[n / 2], 20.0);
     std::vector<double> radius(classes, -1.0);
-    const bool radiiTaken = work.sampleFits.takeClassRadii(bounds, intensities, radius);
+    const bool radiiTaken = work.sampleFits->takeClassRadii(bounds, intensities, radius);
     EXPECT_EQ(radiiTaken, !moveIntensity) << "sample " << work.pass.sampleNumber;
     std::vector<double> scratch(n);
     std::vector<double> sorted(n);
@@ -236,7 +238,7 @@ TEST(SampleFits, TheGeometryOfATakenFitServesOnlyItsOwnEpicentreAndPoints) {
     EXPECT_EQ(got.range.azimuthMinimum, expected.range.azimuthMinimum);
     EXPECT_EQ(got.range.azimuthMaximum, expected.range.azimuthMaximum);
     // Offered once.
-    EXPECT_FALSE(work.sampleFits.takeGeometry(loc.latitude, loc.longitude, work.dataSet.points, got));
+    EXPECT_FALSE(work.sampleFits->takeGeometry(loc.latitude, loc.longitude, work.dataSet.points, got));
   };
   runSamples(4, {}, check);
   EXPECT_GT(taken, 0);

@@ -67,4 +67,31 @@ expect_failure 'no "## Layers" section'
 printf '%s' "$readme" | sed 's|^- `src/top/` — the top$|&\n- `src/gone/` — nothing|' >"$tree/README.md"
 expect_failure "src/gone/ is not a folder of src/"
 
+# Modules of one folder (x.h with its x.cpp), in both spellings of the include: none includes
+# itself back, then s.cpp closes the loop p -> q -> s -> p, which r (outside it) only includes.
+rm -rf "$tree"
+mkdir -p "$tree/src/low" "$tree/src/mid" "$tree/src/top"
+printf '%s' "$readme" >"$tree/README.md"
+printf '#pragma once\n#include "mid/q.h"\n' >"$tree/src/mid/p.h"
+printf '#include "mid/p.h"\n' >"$tree/src/mid/p.cpp"
+printf '#pragma once\n' >"$tree/src/mid/q.h"
+printf '#include "q.h"\n#include "mid/s.h"\n' >"$tree/src/mid/q.cpp"
+printf '#pragma once\n' >"$tree/src/mid/s.h"
+printf '#include "mid/s.h"\n#include "low/a.h"\n' >"$tree/src/mid/s.cpp"
+printf '#include "mid/p.h"\n' >"$tree/src/mid/r.cpp"
+if ! output=$("$check" "$tree" 2>&1) || [[ $output != *"no module includes itself back"* ]]; then
+  echo "FAIL: modules without a loop refused:"
+  echo "$output"
+  failures=$((failures + 1))
+fi
+printf '#include "mid/s.h"\n#include "p.h"\n' >"$tree/src/mid/s.cpp"
+loop="in the include loop mid/p -> mid/q -> mid/s -> mid/p"
+expect_failure "src/mid/p.h:2: includes \"mid/q.h\", $loop"
+expect_failure "src/mid/q.cpp:2: includes \"mid/s.h\", $loop"
+expect_failure "src/mid/s.cpp:2: includes \"p.h\", $loop"
+if [[ $("$check" "$tree" 2>&1) == *mid/r* ]]; then
+  echo "FAIL: a module outside the loop named in it"
+  failures=$((failures + 1))
+fi
+
 exit $((failures > 0))
