@@ -8,6 +8,7 @@
 
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -104,9 +105,7 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
       r.leftOut,
       "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 earthquakes");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
-  EXPECT_GE(
-      test::findLine(outfull, " M-I0COEF left out: " + r.leftOut + "; the card keeps the values in force"),
-      0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-I0COEF", r.leftOut)), 0);
 }
 
 // A relation of magnitudes without spread, or with a slope that is not above zero by two standard

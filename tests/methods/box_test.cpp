@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "methods/distgeo.h"
+#include "support/angles.h"
 
 namespace quelt {
 namespace {
 
+using test::kRadiansPerDegree;
+
 constexpr double kKm = 111.195;
-constexpr double kRad = 0.017453292519943295;
 
 TEST(BoxTest, AzimuthZeroRunsSouthWestNorthWestNorthEastSouthEast) {
   BoxCorners c;
@@ -44,9 +46,9 @@ TEST(BoxTest, DipFactorTable) {
     double dip;
     double factor;
   };
-  const Case cases[] = {{45.0, 0.7071067811865475},    {999.0, 0.7071067811865475},
-                        {60.0, std::cos(60.0 * kRad)}, {80.0, 0.17364817766693041},
-                        {85.0, 0.17364817766693041},   {0.0, 1.0}};
+  const Case cases[] = {
+      {45.0, 0.7071067811865475},  {999.0, 0.7071067811865475}, {60.0, std::cos(60.0 * kRadiansPerDegree)},
+      {80.0, 0.17364817766693041}, {85.0, 0.17364817766693041}, {0.0, 1.0}};
   for (const Case& k : cases) {
     BoxCorners c;
     // Zero length: a segment of length f*W across the azimuth (azimuth 90: north-south).
@@ -79,7 +81,7 @@ TEST(BoxTest, LongitudeOffsetsDoubleAtLatitudeSixty) {
 TEST(Migen2Test, SquareCornersClockwiseFromNorthWest) {
   BoxCorners c;
   MIGEN2(60.0, 10.0, 2 * kKm, 123.0, c);
-  const double hLon = 1.0 / std::cos(60.0 * kRad);
+  const double hLon = 1.0 / std::cos(60.0 * kRadiansPerDegree);
   EXPECT_NEAR(c.latitude[0], 61.0, 1e-12);
   EXPECT_NEAR(c.longitude[0], 10.0 - hLon, 1e-12);
   EXPECT_NEAR(c.latitude[1], 61.0, 1e-12);
@@ -119,7 +121,7 @@ TEST(BoxTest, CornersNearAPoleLieOnTheSphereAtTheirDistance) {
         }
       }
       if (k.flat) {  // the flat conversion, as at any other latitude
-        const double theta = (90.0 - azimuth) * kRad;
+        const double theta = (90.0 - azimuth) * kRadiansPerDegree;
         EXPECT_EQ(c.latitude[1], k.latitude + 15.0 * std::sin(theta) / kKm +
                                      0.7071067811865475 * 5.0 * std::cos(theta) / kKm);
       }

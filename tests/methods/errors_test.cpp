@@ -13,6 +13,7 @@
 #include "methods/wgtdis.h"
 #include "platform/fd_hessian.h"
 #include "platform/linalg.h"
+#include "support/angles.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
 
@@ -203,7 +204,7 @@ TEST(Errors, WhichErrorsEachMethodWrites) {
       e.b = -66.0;
       ERRORS(f.data, cs.method, k, 1, report.units(), report.unit(), f.fit.x, C, e);
       EXPECT_NEAR(e.latitude, std::sqrt(C[0][0]) * 111.195, 1e-9);
-      EXPECT_NEAR(e.longitude, std::sqrt(C[1][1]) * 111.195 * std::cos(f.fit.x[0] * 0.017453292519943295),
+      EXPECT_NEAR(e.longitude, std::sqrt(C[1][1]) * 111.195 * std::cos(f.fit.x[0] * test::kRadiansPerDegree),
                   1e-9);
       EXPECT_LT(e.latitude, 20.0) << cs.method;
       EXPECT_EQ(e.intensity < 998.0, cs.intensity) << cs.method << " flag " << flag;

@@ -11,6 +11,7 @@
 #include "platform/unit_numbers.h"
 #include "support/bootstrap_page_fixture.h"
 #include "support/golden.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -32,8 +33,6 @@ std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
   lines.resize(lines.size() - 4);
   return lines;
 }
-
-std::string paddedPath(const std::string& name) { return name + std::string(300 - name.size(), ' '); }
 
 bool allSpreadsMissing(const ExportEvent& e) {
   for (double v : {e.latitudeBst, e.longitudeBst, e.depthBst, e.magnitudeBst, e.lengthBst, e.widthBst,
@@ -67,8 +66,8 @@ TEST(WriteGmtOutTest, EachPageHasOneCallLineInItsMasterBatchWithTheNameAtFullWid
       "H_bootst_mag_bst_m0_1908_12_28_Messina.bat", "H_bootst_dep_bst_m0_1908_12_28_Messina.bat",
       "Cards_Earthquake_bst_m0_1908_12_28_Messina.bat"};
   for (int kind = 0; kind < 5; ++kind) {
-    EXPECT_EQ(callLines(f, kind),
-              std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" + paddedPath(names[kind])});
+    EXPECT_EQ(callLines(f, kind), std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" +
+                                                           test::padded(names[kind], 300)});
   }
   // The page kept by each batch.
   const std::vector<std::string> density = f.lines(kDensityBatch);

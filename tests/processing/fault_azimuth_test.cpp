@@ -13,16 +13,14 @@
 #include "support/chain_stage.h"
 #include "support/elongated_field.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using test::ChainStage;
+using test::hasLine;
 using test::StagePoint;
-
-bool hasLine(const std::vector<std::string>& lines, std::string_view line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 std::vector<StagePoint> pointsOf(const testing::SyntheticQuake& q) {
   std::vector<StagePoint> points;

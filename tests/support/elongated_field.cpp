@@ -6,6 +6,7 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "support/angles.h"
 
 namespace quelt::testing {
 
@@ -16,7 +17,7 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
   q.source.intensity = o.intensity;
   q.source.depth = o.depth;
   SeededRandom rng(o.seed);
-  const double rad = 0.017453292519943295;
+  const double rad = test::kRadiansPerDegree;
   const double kmPerDegree = 111.195;
   const double cosLat = std::cos(o.latitude * rad);
   const double s = std::sin(o.strike * rad), c = std::cos(o.strike * rad);

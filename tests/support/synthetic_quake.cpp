@@ -6,6 +6,7 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "support/angles.h"
 
 namespace quelt::testing {
 
@@ -23,16 +24,15 @@ namespace {
 // The point `distance` km from (lat0, lon0) along the great circle of `azimuth` (radians clockwise
 // from north), on the sphere of DISTGEO; its longitude within 180 degrees of lon0.
 void greatCirclePoint(double lat0, double lon0, double distance, double azimuth, double& lat, double& lon) {
-  constexpr double kRad = 0.017453292519943295;
-  const double delta = distance / 6371.0;
-  const double phi0 = lat0 * kRad;
+  const double delta = distance / test::kEarthRadiusKm;
+  const double phi0 = lat0 * test::kRadiansPerDegree;
   const double sinPhi =
       std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth);
   const double phi = std::asin(std::clamp(sinPhi, -1.0, 1.0));
   const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
                                  std::cos(delta) - std::sin(phi0) * sinPhi);
-  lat = phi / kRad;
-  lon = lon0 + dLon / kRad;
+  lat = phi / test::kRadiansPerDegree;
+  lon = lon0 + dLon / test::kRadiansPerDegree;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
   q.source = source;
   SeededRandom rng(options.seed);
   const double kmPerDegree = 111.195;
-  const double cosLat = std::cos(source.latitude * 0.017453292519943295);
+  const double cosLat = std::cos(source.latitude * test::kRadiansPerDegree);
   int drawn = 0;
   while (static_cast<int>(q.intensity.size()) < options.count && drawn < 1000 * options.count) {
     ++drawn;
