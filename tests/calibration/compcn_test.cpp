@@ -19,21 +19,18 @@
 namespace quelt {
 namespace {
 
-constexpr int kCompcnOutfull = 4;
-constexpr int kCompcnCards = 5;
-
 class CompcnTest : public ::testing::Test {
  protected:
   CompcnTest() : console(in, out) {}
 
   AttenuationCalibrationResult run(char law, char marker) {
     FileUnits units(folder.path());
-    units.open(kCompcnOutfull, "outfull.dat");
-    units.open(kCompcnCards, "outparm.dat");
+    units.open(kOutfullUnit, "outfull.dat");
+    units.open(kCardCopyUnit, "outparm.dat");
     likelihood.tableUnit = kIeValuesUnit;
     units.open(likelihood.tableUnit, "Ie_values_eqk_Header_data.dat");
     AttenuationCalibrationResult r =
-        COMPCN(law, marker, kCompcnOutfull, kCompcnCards, 1, store, likelihood, units, console, inForce);
+        COMPCN(law, marker, kOutfullUnit, kCardCopyUnit, 1, store, likelihood, units, console, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");

@@ -14,14 +14,12 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
+#include "platform/unit_numbers.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-constexpr int kCompcoOutfull = 4;
-constexpr int kCompcoCards = 5;
 
 // One row of the MAGCOEF card as the card reader takes it back (first 80 columns).
 struct CardRow {
@@ -37,13 +35,13 @@ class CompcoTest : public ::testing::Test {
 
   MagnitudeCalibrationResult run(int classes, bool noI0 = false, bool printTables = false) {
     FileUnits units(folder.path());
-    units.open(kCompcoOutfull, "outfull.dat");
-    units.open(kCompcoCards, "outparm.dat");
+    units.open(kOutfullUnit, "outfull.dat");
+    units.open(kCardCopyUnit, "outparm.dat");
     NumericalLibrary library;
-    if (printTables) library.outputUnit = kCompcoOutfull;
+    if (printTables) library.outputUnit = kOutfullUnit;
     MagnitudeCalibrationResult r =
-        COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity, pairCount, noI0,
-               kCompcoOutfull, kCompcoCards, data, units, library, inForce);
+        COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity, pairCount, noI0, kOutfullUnit,
+               kCardCopyUnit, data, units, library, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");

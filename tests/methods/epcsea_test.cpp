@@ -80,8 +80,9 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
 // The squared distance of the truth from the solution in units of the horizontal error ellipse:
 // chi-square with 2 degrees of freedom (mean 2) when the ellipse is the true 1-sigma ellipse.
 double ellipseDistance2(const EpcseaResult& r, double lat, double lon) {
-  const double north = (lat - r.latitude) * 111.195;
-  const double east = (lon - r.longitude) * 111.195 * std::cos(r.latitude * test::kRadiansPerDegree);
+  const double north = (lat - r.latitude) * test::kKmPerDegree;
+  const double east =
+      (lon - r.longitude) * test::kKmPerDegree * std::cos(r.latitude * test::kRadiansPerDegree);
   const double az = r.horizontalMajorAzimuth * test::kRadiansPerDegree;
   // Components along the major axis (azimuth clockwise from north) and across it.
   const double along = north * std::cos(az) + east * std::sin(az);
@@ -682,11 +683,11 @@ TEST(Epcsea, ResultsAfterTheFit) {
 TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
   testing::SeededRandom random(5);
   SyntheticQuake q;
-  const double kmPerDegreeLon = 111.195 * std::cos(43.0 * test::kRadiansPerDegree);
+  const double kmPerDegreeLon = test::kKmPerDegree * std::cos(43.0 * test::kRadiansPerDegree);
   for (int i = 0; i < 20; ++i) {
     const double angle = 6.283185307 * random.uniform();
     const double r = 2.0 * std::sqrt(random.uniform());
-    q.latitude.push_back(43.0 + (120.0 + r * std::cos(angle)) / 111.195);
+    q.latitude.push_back(43.0 + (120.0 + r * std::cos(angle)) / test::kKmPerDegree);
     q.longitude.push_back(13.0 + r * std::sin(angle) / kmPerDegreeLon);
     q.intensity.push_back(i % 2 ? 6.0 : 5.5);
     q.names.push_back("Place               ");

@@ -14,12 +14,12 @@
 namespace quelt {
 namespace {
 
+using test::kKmPerDegree;
+
 using test::kRadiansPerDegree;
 
 using test::UnitsFolder;
 using testing::SeededRandom;
-
-constexpr double kMvarcovKm = 111.195;
 
 struct Cloud {
   std::vector<double> lat, lon, dep;
@@ -38,8 +38,8 @@ struct Cloud {
   }
   // Adds a replicate displaced by (north, east, down) km from (lat0, lon0, dep0).
   void add(double lat0, double lon0, double dep0, double north, double east, double down) {
-    lat.push_back(lat0 + north / kMvarcovKm);
-    lon.push_back(lon0 + east / (kMvarcovKm * std::cos(lat0 * kRadiansPerDegree)));
+    lat.push_back(lat0 + north / kKmPerDegree);
+    lon.push_back(lon0 + east / (kKmPerDegree * std::cos(lat0 * kRadiansPerDegree)));
     dep.push_back(dep0 + down);
   }
 };
@@ -99,7 +99,7 @@ TEST(MvarcovTest, EastWestSpreadAtLatitudeSixtyIsHalfInKm) {
   c.lon = {9.9, 10.0, 10.1};
   c.dep = {0, 0, 0};
   const ErrorEllipsoid e = runMvarcov(c.input(2, 60.0, 10.0));
-  EXPECT_NEAR(e.axis[0], kMvarcovKm * 0.1 * 0.5, 1e-9);
+  EXPECT_NEAR(e.axis[0], kKmPerDegree * 0.1 * 0.5, 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
   // South-west to north-east and north-east to south-west give the same azimuth.
   Cloud d;
@@ -116,7 +116,7 @@ TEST(MvarcovTest, ReplicatesAcrossTheDateLineAreTheirShortWayRound) {
   c.lon = {179.99, -179.99};
   c.dep = {0, 0};
   const ErrorEllipsoid e = runMvarcov(c.input(2, -17.0, 180.0));
-  EXPECT_NEAR(e.axis[0], kMvarcovKm * std::cos(17.0 * kRadiansPerDegree) * 0.01 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(e.axis[0], kKmPerDegree * std::cos(17.0 * kRadiansPerDegree) * 0.01 * std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
 }
 

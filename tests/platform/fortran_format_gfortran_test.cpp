@@ -79,13 +79,8 @@ struct GfortranCase {
   std::string text = {};
 };
 
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
 std::string inputLine(const GfortranCase& c) {
-  std::string line = std::string(1, c.kind) + " " + pad(c.format, 40) + " ";
+  std::string line = std::string(1, c.kind) + " " + test::padded(c.format, 40) + " ";
   char buf[32];
   switch (c.kind) {
     case 'R':

@@ -47,7 +47,7 @@ TEST(GeoExtent, PointsOnBothSidesOfTheDateLineStayTogether) {
 
 TEST(GeoExtent, CirclesTakeTheirRadius) {
   GeoExtent e;
-  e.addCircle(13.0, 60.0, 111.195);  // one degree of latitude; two degrees of longitude at 60 N
+  e.addCircle(13.0, 60.0, test::kKmPerDegree);  // one degree of latitude; two degrees of longitude at 60 N
   EXPECT_NEAR(e.south, 59.0, 1e-9);
   EXPECT_NEAR(e.north, 61.0, 1e-9);
   // The longitude reach is taken at the circle's poleward edge, 61 N.

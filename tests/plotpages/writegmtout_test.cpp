@@ -17,15 +17,15 @@ namespace quelt {
 namespace {
 
 using test::BootstrapPageFixture;
+using test::kAzimuthBatch;
+using test::kDensityBatch;
+using test::kDepthBatch;
+using test::kEpicentreBatch;
+using test::kEpicentreList;
+using test::kMagnitudeBatch;
+using test::kRoseList;
 
 const std::string kEvent = "CARDS/1908_12_28_Messina/";
-const std::string kEventEpicentreBatch = kEvent + "H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
-const std::string kAzimuthBatch = kEvent + "H_bootst_azi_bst_m0_1908_12_28_Messina.bat";
-const std::string kMagnitudeBatch = kEvent + "H_bootst_mag_bst_m0_1908_12_28_Messina.bat";
-const std::string kDepthBatch = kEvent + "H_bootst_dep_bst_m0_1908_12_28_Messina.bat";
-const std::string kDensityBatch = kEvent + "Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
-const std::string kDensityList = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
-const std::string kRoseFile = "HISTOGRAM/1908_12_28_Messina/H_azim_bst_m0_1908_12_28_Messina.xls";
 
 // Lines of a master batch without the four lines that end it.
 std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
@@ -74,7 +74,7 @@ TEST(WriteGmtOutTest, EachPageHasOneCallLineInItsMasterBatchWithTheNameAtFullWid
   EXPECT_NE(std::find(density.begin(), density.end(),
                       "del  PS\\Cards_Earthquake_m0_1908_12_28_Messina_azimuth_epicenter_density.ps"),
             density.end());
-  const std::vector<std::string> epicentre = f.lines(kEventEpicentreBatch);
+  const std::vector<std::string> epicentre = f.lines(kEpicentreBatch);
   EXPECT_NE(std::find(epicentre.begin(), epicentre.end(),
                       "del  PS\\H_epi_m0_1908_12_28_Messina_epicenter_histogram.ps"),
             epicentre.end());
@@ -123,8 +123,8 @@ TEST(WriteGmtOutTest, MissingEpicentreSpreadsLeaveOutTheEpicentreAndDensityPages
   f.event().latitudeBst = 999.0;
   f.write();
   f.finish();
-  EXPECT_FALSE(f.exists(kEventEpicentreBatch));
-  EXPECT_FALSE(f.exists(kDensityList));
+  EXPECT_FALSE(f.exists(kEpicentreBatch));
+  EXPECT_FALSE(f.exists(kEpicentreList));
   EXPECT_FALSE(f.exists(kDensityBatch));
   EXPECT_TRUE(f.exists(kAzimuthBatch));
   EXPECT_TRUE(f.exists(kMagnitudeBatch));
@@ -149,7 +149,7 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
   present.write();
   present.finish();
   for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(callLines(present, kind).size(), 1u) << kind;
-  EXPECT_TRUE(present.exists(kRoseFile));
+  EXPECT_TRUE(present.exists(kRoseList));
 
   BootstrapPageFixture missing;
   missing.event().azimuthBst = 999.0;
@@ -157,7 +157,7 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
   missing.event().depthBst = 999.0;
   missing.write();
   missing.finish();
-  EXPECT_FALSE(missing.exists(kRoseFile));
+  EXPECT_FALSE(missing.exists(kRoseList));
   EXPECT_FALSE(missing.exists(kAzimuthBatch));
   EXPECT_FALSE(missing.exists(kMagnitudeBatch));
   EXPECT_FALSE(missing.exists(kDepthBatch));

@@ -60,7 +60,8 @@ TEST(BootstrapEpicentres, SamplesAcrossTheDateLineHaveTheirMeanAndSpreadThere) {
   EXPECT_NEAR(std::fabs(b.longitude.mean), 180.0, 1e-9);
   EXPECT_LE(b.longitude.mean, 180.0);
   EXPECT_NEAR(b.longitude.spread,
-              std::sqrt(4 * 0.05 * 0.05 / 3.0) * 111.195 * std::cos(17.0 * kRadiansPerDegree), 1e-9);
+              std::sqrt(4 * 0.05 * 0.05 / 3.0) * test::kKmPerDegree * std::cos(17.0 * kRadiansPerDegree),
+              1e-9);
   // On one side only the mean stays on that side.
   for (std::size_t k = 1; k <= 4; ++k) rep.longitude[k] = -179.9 - 0.01 * static_cast<double>(k);
   summariseBootstrapSamples(s.ctx(), s.work());
@@ -125,7 +126,7 @@ void afterSamples(ChainStage& s, int method, const std::vector<Sample>& samples 
 // (43, 13.004, 6), at the latitude 43 of the final pass: horizontal (2) or with the depth (3),
 // computed here with a symmetric eigen-solver of its own.
 std::vector<double> expectedAxes(const std::vector<Sample>& samples, int dimensions = 2) {
-  const double c = 111.195;
+  const double c = test::kKmPerDegree;
   const double g = std::cos(43.0 * std::numbers::pi / 180.0);
   Eigen::Matrix3d v = Eigen::Matrix3d::Zero();
   int n = 0;

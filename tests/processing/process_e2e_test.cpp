@@ -58,8 +58,8 @@ Lines expectedBarycentreLines() {
     for (int i = 0; i < 4; ++i) sum += (v[i] - mean) * (v[i] - mean);
     return std::sqrt(sum / 3.0) / 2.0;
   };
-  const double latKm = 111.195 * errorDeg(lats);
-  const double lonKm = 111.195 * errorDeg(lons) * std::cos(43.11 * test::kRadiansPerDegree);
+  const double latKm = test::kKmPerDegree * errorDeg(lats);
+  const double lonKm = test::kKmPerDegree * errorDeg(lons) * std::cos(43.11 * test::kRadiansPerDegree);
   return {" Barycentre location method",
           "",
           " Computed Epicenter    :   43.1100  13.1100",
@@ -246,8 +246,9 @@ TEST(ProcessE2E, AttenuationMethodsLocateASyntheticEarthquake) {
     double lat = 0.0;
     double lon = 0.0;
     ASSERT_NE(readRecord(Format("(25X,2F9.4)"), line, lat, lon), ReadStatus::error) << line;
-    const double dLat = (lat - source.latitude) * 111.195;
-    const double dLon = (lon - source.longitude) * 111.195 * std::cos(43.0 * test::kRadiansPerDegree);
+    const double dLat = (lat - source.latitude) * test::kKmPerDegree;
+    const double dLon =
+        (lon - source.longitude) * test::kKmPerDegree * std::cos(43.0 * test::kRadiansPerDegree);
     EXPECT_LT(std::hypot(dLat, dLon), 5.0) << line;
   }
   EXPECT_EQ(linesStartingWith(out, " Error ellipsoid (3D)  : ").size(), 4U);

@@ -9,8 +9,10 @@ namespace quelt::test {
 inline constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // The radius of the sphere of the program's great-circle distances, km.
 inline constexpr double kEarthRadiusKm = 6371.0;
-// The km of one degree of a great circle on that sphere, 111.19492664...; not the rounded 111.195 of
-// the program's offsets in degrees.
+// The km of one degree of a great circle on that sphere, 111.19492664...
 inline constexpr double kKmPerDegreeOfArc = kEarthRadiusKm * kRadiansPerDegree;
+// The km of one degree of the program's offsets in degrees (latitude, and longitude times the cosine
+// of the latitude), rounded.
+inline constexpr double kKmPerDegree = 111.195;
 
 }  // namespace quelt::test

@@ -18,7 +18,6 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
   q.source.depth = o.depth;
   SeededRandom rng(o.seed);
   const double rad = test::kRadiansPerDegree;
-  const double kmPerDegree = 111.195;
   const double cosLat = std::cos(o.latitude * rad);
   const double s = std::sin(o.strike * rad), c = std::cos(o.strike * rad);
   int drawn = 0;
@@ -33,8 +32,8 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
     const double expected = o.intensity - DIEX6(re, o.depth, 0.0085, 1.049);
     const double observed = std::round(2.0 * (expected + o.noise * rng.normal())) / 2.0;
     if (observed < 2.0) continue;
-    const double lat = o.latitude + north / kmPerDegree;
-    const double lon = o.longitude + east / (kmPerDegree * cosLat);
+    const double lat = o.latitude + north / test::kKmPerDegree;
+    const double lon = o.longitude + east / (test::kKmPerDegree * cosLat);
     q.latitude.push_back(lat);
     q.longitude.push_back(lon);
     q.intensity.push_back(std::min(observed, 12.0));

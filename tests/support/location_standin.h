@@ -43,8 +43,8 @@ class StandInLocationLikelihood {
     for (int i = 0; i < kPoints; ++i) {
       const double r = 1.0 + (source.maxDistance - 1.0) * std::sqrt(uniform());
       const double theta = 2.0 * std::numbers::pi * uniform();
-      latitude_[i] = source.latitude + r * std::cos(theta) / 111.195;
-      longitude_[i] = source.longitude + r * std::sin(theta) / (111.195 * cosLat);
+      latitude_[i] = source.latitude + r * std::cos(theta) / test::kKmPerDegree;
+      longitude_[i] = source.longitude + r * std::sin(theta) / (test::kKmPerDegree * cosLat);
       const double distance = greatCircle(source.latitude, source.longitude, latitude_[i], longitude_[i]);
       const double normal =
           std::sqrt(-2.0 * std::log(uniform())) * std::cos(2.0 * std::numbers::pi * uniform());

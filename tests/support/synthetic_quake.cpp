@@ -41,15 +41,14 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
   SyntheticQuake q;
   q.source = source;
   SeededRandom rng(options.seed);
-  const double kmPerDegree = 111.195;
   const double cosLat = std::cos(source.latitude * test::kRadiansPerDegree);
   int drawn = 0;
   while (static_cast<int>(q.intensity.size()) < options.count && drawn < 1000 * options.count) {
     ++drawn;
     const double radius = options.minDistance + (options.maxDistance - options.minDistance) * rng.uniform();
     const double azimuth = 6.283185307179586 * rng.uniform();
-    double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
-    double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);
+    double lat = source.latitude + radius * std::cos(azimuth) / test::kKmPerDegree;
+    double lon = source.longitude + radius * std::sin(azimuth) / (test::kKmPerDegree * cosLat);
     if (options.greatCircles) greatCirclePoint(source.latitude, source.longitude, radius, azimuth, lat, lon);
     const double d = DISTGEO(source.latitude, source.longitude, lat, lon);
     const double expected = source.intensity - DIEX6(d, source.depth, source.a, source.b);
