@@ -163,8 +163,8 @@ void compare(const std::vector<GfortranCase>& cases) {
   }
 }
 
-const double kGfortranNaN = std::numeric_limits<double>::quiet_NaN();
-const double kGfortranInf = std::numeric_limits<double>::infinity();
+using test::kInfinity;
+using test::kNotANumber;
 
 TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
   if (!haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
@@ -183,9 +183,9 @@ TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
                           0.05,
                           0.95,
                           9.9999,
-                          kGfortranNaN,
-                          kGfortranInf,
-                          -kGfortranInf,
+                          kNotANumber,
+                          kInfinity,
+                          -kInfinity,
                           -0.0,
                           0.1,
                           0.01,

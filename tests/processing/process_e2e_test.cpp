@@ -265,19 +265,16 @@ TEST(ProcessE2E, AnEarthquakeAcrossTheDateLineIsLocatedByEveryMethod) {
   const testing::SyntheticSource source{.latitude = -17.0, .longitude = 179.999, .intensity = 9.0};
   const testing::SyntheticQuake quake =
       testing::makeSyntheticQuake(source, {.count = 150, .maxDistance = 80.0, .noise = 0.3, .seed = 3});
-  std::string input = test::headerLine(test::syntheticEvent(quake, "Fiji", 1953)) + "\n";
+  test::InputEvent fiji = test::syntheticEvent(quake, "Fiji", 1953);
   int east = 0;
   int west = 0;
   for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
     double lon = quake.longitude[i];
     if (lon > 180.0) lon -= 360.0;
     (lon > 0.0 ? east : west) += 1;
-    std::string intensity = writeText(Format("(F0.1)"), quake.intensity[i]);
-    intensity.resize(5, ' ');
-    input += writeText(Format("(2f9.3,1x,a5,1x,a20)"), quake.latitude[i], lon, intensity,
-                       "P" + std::to_string(i + 1) + std::string(19, ' ')) +
-             "\n";
+    fiji.points[i] = {quake.latitude[i], lon, quake.intensity[i], "P" + std::to_string(i + 1)};
   }
+  const std::string input = test::inputFileText({fiji}, test::kWidePointFormat);
   ASSERT_GT(east, 20);
   ASSERT_GT(west, 20);
   ProgramRun run(

@@ -7,6 +7,7 @@
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "support/angles.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -40,9 +41,7 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
     q.distance.push_back(DISTGEO(o.latitude, o.longitude, lat, lon));
     char name[32];
     std::snprintf(name, sizeof name, "ELO%05d", static_cast<int>(q.names.size()) + 1);
-    std::string padded(name);
-    padded.resize(20, ' ');
-    q.names.push_back(padded);
+    q.names.push_back(test::padded(name, 20));
   }
   return q;
 }

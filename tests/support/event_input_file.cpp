@@ -22,19 +22,19 @@ std::string headerLine(const InputEvent& e) {
                    e.second, locality, e.magnitude, count);
 }
 
-std::string pointLine(const InputPoint& p) {
+std::string pointLine(const InputPoint& p, std::string_view format) {
   std::string intensity = writeText(Format("(F0.1)"), p.intensity);
   intensity.resize(5, ' ');
   std::string name = p.name;
   name.resize(20, ' ');
-  return writeText(Format("(2f7.3,1x,a5,1x,a20)"), p.latitude, p.longitude, intensity, name);
+  return writeText(Format(format), p.latitude, p.longitude, intensity, name);
 }
 
-std::string inputFileText(const std::vector<InputEvent>& events) {
+std::string inputFileText(const std::vector<InputEvent>& events, std::string_view pointFormat) {
   std::string text;
   for (const InputEvent& e : events) {
     text += headerLine(e) + "\n";
-    for (const InputPoint& p : e.points) text += pointLine(p) + "\n";
+    for (const InputPoint& p : e.points) text += pointLine(p, pointFormat) + "\n";
   }
   return text;
 }

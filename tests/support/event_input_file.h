@@ -33,10 +33,15 @@ struct InputEvent {
   int announcedCount = -1;  // the header's count; -1: the number of points
 };
 
+// The layouts of the data points: the default one, and one with room for a longitude of three
+// digits and a sign (which a FORMATI card with kWidePointFormat reads).
+inline constexpr char kPointFormat[] = "(2f7.3,1x,a5,1x,a20)";
+inline constexpr char kWidePointFormat[] = "(2f9.3,1x,a5,1x,a20)";
+
 std::string headerLine(const InputEvent& event);
-std::string pointLine(const InputPoint& point);
+std::string pointLine(const InputPoint& point, std::string_view format = kPointFormat);
 // Header and point lines of each earthquake, one after another.
-std::string inputFileText(const std::vector<InputEvent>& events);
+std::string inputFileText(const std::vector<InputEvent>& events, std::string_view pointFormat = kPointFormat);
 
 // `count` earthquakes of `points` data points each, one header and `points` lines apiece: the
 // input file that the restart counters N_EVENT k, N_DATA `points` and LN_REST k * (points + 1)

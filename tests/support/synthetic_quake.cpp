@@ -7,6 +7,7 @@
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "support/angles.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -60,9 +61,7 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
     q.distance.push_back(d);
     char name[32];
     std::snprintf(name, sizeof name, "SYN%05d", static_cast<int>(q.names.size()) + 1);
-    std::string padded(name);
-    padded.resize(20, ' ');
-    q.names.push_back(padded);
+    q.names.push_back(test::padded(name, 20));
   }
   return q;
 }

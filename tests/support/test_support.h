@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quelt::test {
+
+// A quiet NaN and the positive infinity, for the values that are not finite numbers.
+inline constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A fresh folder under the system's temporary folder, removed when the object goes away unless
 // the running test has failed: then it is kept and its path printed, so a failing case can be
