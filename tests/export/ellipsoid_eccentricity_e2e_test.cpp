@@ -19,17 +19,10 @@ namespace {
 
 // Field `index` (from 0) of a TAB-separated line, its blanks trimmed.
 std::string tabField(const std::string& line, std::size_t index) {
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < index; ++i) {
-    begin = line.find('\t', begin);
-    if (begin == std::string::npos) return {};
-    ++begin;
-  }
-  const std::size_t end = line.find('\t', begin);
-  const std::string field = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-  const std::size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos ? std::string()
-                                    : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  const std::vector<std::string> fields = test::tabFields(line);
+  if (index >= fields.size()) return {};
+  const std::size_t first = fields[index].find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : test::rtrim(fields[index].substr(first));
 }
 
 TEST(EllipsoidEccentricityE2E, OnlyAnEllipsoidWithEveryAxisHasOneInEveryFile) {

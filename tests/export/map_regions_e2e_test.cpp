@@ -50,14 +50,7 @@ std::string inputText() {
     const testing::SyntheticSource source{.latitude = q.latitude, .longitude = q.longitude, .intensity = 9.0};
     const testing::SyntheticQuake quake =
         testing::makeSyntheticQuake(source, {.count = 60, .maxDistance = 90.0, .noise = 0.3, .seed = ++seed});
-    test::InputEvent e;
-    e.year = q.year;
-    e.month = 5;
-    e.day = 12;
-    e.hour = 10;
-    e.minute = 30;
-    e.locality = q.locality;
-    e.magnitude = 8.5;
+    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, 8.5);
     for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
       double lon = quake.longitude[i];
       if (lon > 180.0) lon -= 360.0;

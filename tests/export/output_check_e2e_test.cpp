@@ -74,14 +74,7 @@ std::string checkedInput() {
   std::vector<test::InputEvent> events;
   std::uint64_t seed = 41;
   for (const CheckedQuake& q : kCheckedQuakes) {
-    test::InputEvent e;
-    e.year = q.year;
-    e.month = 5;
-    e.day = 12;
-    e.hour = 10;
-    e.minute = 30;
-    e.locality = q.locality;
-    e.magnitude = 8.0;
+    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, 8.0);
     std::vector<test::InputPoint>& points = e.points;
     int count = 0;
     if (q.points == PointLayout::field) {

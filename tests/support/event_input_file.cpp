@@ -70,7 +70,7 @@ InputEvent fivePointEvent() {
   return e;
 }
 
-InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year) {
+InputEvent eventWithoutPoints(std::string_view locality, int year, double magnitude) {
   InputEvent e;
   e.year = year;
   e.month = 5;
@@ -78,7 +78,12 @@ InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view
   e.hour = 10;
   e.minute = 30;
   e.locality = std::string(locality);
-  e.magnitude = 5.5;
+  e.magnitude = magnitude;
+  return e;
+}
+
+InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year) {
+  InputEvent e = eventWithoutPoints(locality, year, 5.5);
   for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
     e.points.push_back({std::round(quake.latitude[i] * 1000.0) / 1000.0,
                         std::round(quake.longitude[i] * 1000.0) / 1000.0, quake.intensity[i],

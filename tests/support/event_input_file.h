@@ -52,7 +52,10 @@ std::string earthquakesOfEqualSize(int count, int points);
 // class holds one point, widened to the four points of 7 and more; Ie = 7.5.
 InputEvent fivePointEvent();
 
-// An earthquake from a synthetic source (data points rounded to 3 decimals of a degree).
+// An earthquake of 12 May of `year`, 10:30, without data points.
+InputEvent eventWithoutPoints(std::string_view locality, int year, double magnitude);
+// An earthquake from a synthetic source (data points rounded to 3 decimals of a degree), of 12 May of
+// `year`, 10:30, magnitude 5.5.
 InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
 
 // Forty earthquakes of one attenuation law for the calibrations: 80 points each, epicentral
