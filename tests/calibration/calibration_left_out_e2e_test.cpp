@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/calibration_synthetic.h"
 #include "support/process_run.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
@@ -21,10 +22,6 @@ constexpr char kLeftOutCards[] = "OUTFOLDER RUN\nOUTPUT    1\nCOMPCOEF\nCOMPCATT
 const Lines kCardsInForce = {"M-I0COEF     2.76800   0.35840",
                              "ATTLCOE   S       0.00850   1.04900     4.270",
                              "M-IECATT     2.46600   1.84200"};
-
-std::string leftOut(const std::string& card, const std::string& reason) {
-  return " " + card + " left out: " + reason + "; the card keeps the values in force";
-}
 
 // The cards of the run, the copied ones (before the calibrations) left aside.
 Lines calibratedCards(const test::ProcessRun& run) {
@@ -49,8 +46,9 @@ void expectRelationLeftOut(const test::ProcessRun& run,
                            const std::vector<std::pair<std::string, std::string>>& cards) {
   const Lines out = run.lines("RUN/outfull.dat");
   for (const auto& [card, reason] : cards) {
-    EXPECT_GE(test::findLine(out, leftOut(card, reason)), 0) << card << ": " << reason;
-    EXPECT_EQ(test::countLines(run.result().out, leftOut(card, reason)), 1) << card << ": " << reason;
+    EXPECT_GE(test::findLine(out, test::leftOutLine(card, reason)), 0) << card << ": " << reason;
+    EXPECT_EQ(test::countLines(run.result().out, test::leftOutLine(card, reason)), 1)
+        << card << ": " << reason;
   }
   // No field of asterisks in the report of the attenuation fit (large errors included).
   const Lines report = attenuationReport(out);

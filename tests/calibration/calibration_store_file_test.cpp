@@ -18,7 +18,7 @@
 namespace quelt {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kNotANumber;
 
 // A calibration run in the fixture's folder, its stores filled earthquake by earthquake as
 // processing fills them, and written at each earthquake's end.
@@ -45,7 +45,7 @@ class CalibrationStoreFileTest : public ::testing::Test {
         beginCalibrationEvent(ctx.calibration, run.calibrationCounters[kCalibrationEventCount], ctx.console));
     ctx.calibration.eventIntensity[i] = 7.0 + x;
     ctx.calibration.eventMagnitude[i] = 5.0 + x;
-    ctx.calibration.eventMagnitudeSigma[i] = number == 1 ? kNaN : 999.0;
+    ctx.calibration.eventMagnitudeSigma[i] = number == 1 ? kNotANumber : 999.0;
     ctx.calibration.classDataCount[i][3] = 4 + number;
     ctx.calibration.classRadius[i][3] = 12.0 + x;
     ctx.calibration.classWeight[i][3] = 1e-300 * x;

@@ -8,21 +8,20 @@
 
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
+#include "platform/unit_numbers.h"
+#include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-constexpr int kOutfull = 4;
-constexpr int kCards = 5;
 
 class RelationTest : public ::testing::Test {
  protected:
   template <class Run>
   MagnitudeIntensityRelation run(Run body) {
     FileUnits units(folder.path());
-    units.open(kOutfull, "outfull.dat");
-    units.open(kCards, "outparm.dat");
+    units.open(kOutfullUnit, "outfull.dat");
+    units.open(kCardCopyUnit, "outparm.dat");
     MagnitudeIntensityRelation r = body(units);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
@@ -39,7 +38,8 @@ TEST_F(RelationTest, ClassesRegressionPointsAndCard) {
   const std::vector<double> m = {5.0, 4.0, 3.0, 8.0, 6.0, 6.4};
   const std::vector<double> i = {5.75, 5.2499, 0.2, 15.3, 7.0, 7.1};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 6, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+    return magnitudeIntensityRelation(m, i, 6, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
+                                      kCardCopyUnit);
   });
   // Two regression points (centres 6.0 and 7.0): the line passes through both.
   EXPECT_EQ(r.regressionPoints, 2);
@@ -89,7 +89,8 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
   const std::vector<double> i = {5.5, 6.0, 7.0};
   const std::vector<double> rising = {4.9, 5.3, 5.9};
   auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(rising, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+    return magnitudeIntensityRelation(rising, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
+                                      kCardCopyUnit);
   });
   EXPECT_TRUE(r.leftOut.empty());
   ASSERT_EQ(cards.size(), 1u);
@@ -97,16 +98,15 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
 
   const std::vector<double> falling = {6.6, 6.58, 6.55};
   r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(falling, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+    return magnitudeIntensityRelation(falling, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
+                                      kCardCopyUnit);
   });
   EXPECT_LT(r.slope, 0.0);
   EXPECT_EQ(
       r.leftOut,
       "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 earthquakes");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
-  EXPECT_GE(
-      test::findLine(outfull, " M-I0COEF left out: " + r.leftOut + "; the card keeps the values in force"),
-      0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-I0COEF", r.leftOut)), 0);
 }
 
 // A relation of magnitudes without spread, or with a slope that is not above zero by two standard
@@ -131,7 +131,7 @@ TEST_F(RelationTest, FlatRelationsAreLeftOut) {
   for (const Case& c : cases) {
     const auto r = run([&](FileUnits& units) {
       return magnitudeIntensityRelation(c.magnitudes, c.intensities, static_cast<int>(c.magnitudes.size()),
-                                        30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+                                        30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit, kCardCopyUnit);
     });
     EXPECT_EQ(r.leftOut, c.leftOut) << r.slope;
     if (c.leftOut.empty()) continue;
@@ -147,7 +147,8 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
   const std::vector<double> m = {4.9, 5.3, 5.3, 5.3, 5.9};
   const std::vector<double> i = {5.5, 6.0, 6.1, 5.9, 7.0};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 5, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfull, kCards);
+    return magnitudeIntensityRelation(m, i, 5, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
+                                      kCardCopyUnit);
   });
   EXPECT_EQ(r.regressionPoints, 3);
   EXPECT_EQ(outfull[1], "   6.0 5.30 0.00    3");
@@ -160,7 +161,9 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
 }
 
 TEST_F(RelationTest, CompcaWithoutPairs) {
-  run([&](FileUnits& units) { return COMPCA({}, {}, 0, {2.466, 1.842}, units, kOutfull, kCards); });
+  run([&](FileUnits& units) {
+    return COMPCA({}, {}, 0, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit);
+  });
   const std::vector<std::string> expected = {
       " ------------------------------------------",
       " Computation of magnitude coefficients     ",
@@ -194,7 +197,7 @@ TEST_F(RelationTest, CompcaWithoutPairs) {
 TEST_F(RelationTest, CompcaStopsItsClassesAtTwelve) {
   const std::vector<double> m = {6.0, 7.0, 6.5};
   const std::vector<double> i = {12.2, 12.25, 11.0};
-  run([&](FileUnits& units) { return COMPCA(m, i, 3, {2.466, 1.842}, units, kOutfull, kCards); });
+  run([&](FileUnits& units) { return COMPCA(m, i, 3, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit); });
   // 12.2 is in the class of centre 12.0; 12.25 is beyond the last class.
   EXPECT_EQ(outfull[7], "  11.0 6.50 0.00    1");
   EXPECT_EQ(outfull[8], "  12.0 6.00 0.00    1");

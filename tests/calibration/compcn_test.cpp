@@ -19,21 +19,18 @@
 namespace quelt {
 namespace {
 
-constexpr int kCompcnOutfull = 4;
-constexpr int kCompcnCards = 5;
-
 class CompcnTest : public ::testing::Test {
  protected:
   CompcnTest() : console(in, out) {}
 
   AttenuationCalibrationResult run(char law, char marker) {
     FileUnits units(folder.path());
-    units.open(kCompcnOutfull, "outfull.dat");
-    units.open(kCompcnCards, "outparm.dat");
+    units.open(kOutfullUnit, "outfull.dat");
+    units.open(kCardCopyUnit, "outparm.dat");
     likelihood.tableUnit = kIeValuesUnit;
     units.open(likelihood.tableUnit, "Ie_values_eqk_Header_data.dat");
     AttenuationCalibrationResult r =
-        COMPCN(law, marker, kCompcnOutfull, kCompcnCards, 1, store, likelihood, units, console, inForce);
+        COMPCN(law, marker, kOutfullUnit, kCardCopyUnit, 1, store, likelihood, units, console, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");
@@ -80,11 +77,6 @@ const std::vector<std::string> kCardsInForceE = {"ATTLCOE   E       0.00850   1.
 const std::vector<std::string> kCardsInForceS = {"ATTLCOE   S       0.00850   1.04900     4.270",
                                                  "M-IECATT     2.46600   1.84200"};
 constexpr char kRelationOfALeftOutFit[] = "its fitted Ie come from ATTLCOE, which is left out";
-
-// The report line of a card left out.
-std::string leftOutReport(const std::string& card, const std::string& reason) {
-  return " " + card + " left out: " + reason + "; the card keeps the values in force";
-}
 
 TEST(AttenuationSelection, CandidatesAndTheDistanceTest) {
   // Ie 8 at D = 0: R0 = 10, decrement 0.53 + 0.055 * 10 = 1.08, P = 6.92; the observed intensity
@@ -319,7 +311,7 @@ TEST_F(CompcnTest, OutOfRangeResultIsRefittedWithinTheBounds) {
   // Only b stands on a limit of the box: a = 0 is the law without anelastic decay.
   EXPECT_EQ(r.attenuationLeftOut, "the bounded refit ended on a bound of its box (b)");
   EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
-  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("ATTLCOE", r.attenuationLeftOut)), 0);
   EXPECT_EQ(cards, kCardsInForceE);
 }
 
@@ -334,8 +326,8 @@ TEST_F(CompcnTest, OnePointEarthquakesAreNoAttenuationFit) {
   EXPECT_EQ(likelihood.selCount, 5);
   EXPECT_EQ(r.attenuationLeftOut, "5 intensity data for 4 parameters and 5 earthquake levels");
   EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
-  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
-  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", kRelationOfALeftOutFit)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-IECATT", kRelationOfALeftOutFit)), 0);
   EXPECT_EQ(cards, kCardsInForceE);
 
   // One point more than the parameters and the levels together: a fit.
@@ -344,8 +336,8 @@ TEST_F(CompcnTest, OnePointEarthquakesAreNoAttenuationFit) {
   run('E', 'E');
   EXPECT_EQ(likelihood.selCount, 11);
   EXPECT_EQ(
-      test::findLine(outfull,
-                     leftOutReport("ATTLCOE", "11 intensity data for 4 parameters and 6 earthquake levels")),
+      test::findLine(outfull, test::leftOutLine(
+                                  "ATTLCOE", "11 intensity data for 4 parameters and 6 earthquake levels")),
       -1);
 }
 
@@ -364,7 +356,7 @@ TEST_F(CompcnTest, EqualMagnitudesGiveNoMagnitudeRelation) {
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0].size(), 109u);
   EXPECT_EQ(cards[1], "M-IECATT     2.46600   1.84200");
-  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", r.relationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-IECATT", r.relationLeftOut)), 0);
 }
 
 TEST(AttenuationSelection, ParametersOnABoundOfTheRefit) {
@@ -406,8 +398,8 @@ TEST_F(CompcnTest, NoUsablePointLeavesBothCardsWithTheValuesInForce) {
   // Nothing was fitted: the cards carry the law in force, as the card reader takes it back.
   EXPECT_EQ(r.attenuationLeftOut, "0 intensity data for 4 parameters");
   EXPECT_EQ(r.relationLeftOut, kRelationOfALeftOutFit);
-  EXPECT_GE(test::findLine(outfull, leftOutReport("ATTLCOE", r.attenuationLeftOut)), 0);
-  EXPECT_GE(test::findLine(outfull, leftOutReport("M-IECATT", kRelationOfALeftOutFit)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("ATTLCOE", r.attenuationLeftOut)), 0);
+  EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-IECATT", kRelationOfALeftOutFit)), 0);
   EXPECT_EQ(cards, kCardsInForceS);
   EXPECT_EQ(table.size(), 1u);  // the head only
   // The console lines of the fit: 4, then the diagonal labelled b, n, h, sig, then four cov.

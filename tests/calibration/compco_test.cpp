@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,15 +14,12 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
+#include "platform/unit_numbers.h"
 #include "support/calibration_synthetic.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-constexpr int kCompcoOutfull = 4;
-constexpr int kCompcoCards = 5;
-constexpr double kCompcoPi = 3.141592653589793;
 
 // One row of the MAGCOEF card as the card reader takes it back (first 80 columns).
 struct CardRow {
@@ -37,13 +35,13 @@ class CompcoTest : public ::testing::Test {
 
   MagnitudeCalibrationResult run(int classes, bool noI0 = false, bool printTables = false) {
     FileUnits units(folder.path());
-    units.open(kCompcoOutfull, "outfull.dat");
-    units.open(kCompcoCards, "outparm.dat");
+    units.open(kOutfullUnit, "outfull.dat");
+    units.open(kCardCopyUnit, "outparm.dat");
     NumericalLibrary library;
-    if (printTables) library.outputUnit = kCompcoOutfull;
+    if (printTables) library.outputUnit = kOutfullUnit;
     MagnitudeCalibrationResult r =
-        COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity, pairCount, noI0,
-               kCompcoOutfull, kCompcoCards, data, units, library, inForce);
+        COMPCO(eventCount, classes, coefficients, minCount, magClassIntensity, pairCount, noI0, kOutfullUnit,
+               kCardCopyUnit, data, units, library, inForce);
     units.closeAll();
     outfull = test::readLines(folder / "outfull.dat");
     cards = test::readLines(folder / "outparm.dat");
@@ -189,10 +187,11 @@ TEST_F(CompcoTest, ReportLayoutOfAClass) {
   EXPECT_EQ(outfull[18], "");
   EXPECT_EQ(outfull[19], "     m    i0      r log area    n     wgt  mcom     res");
   // First residual line: M 5.00, I0 7.0, R 10.0, log10(pi 100) = 2.497, n 6, weight 2 / 4 = 0.5.
-  const double x1 = std::pow(std::log10(kCompcoPi * 100.0), 2);
+  const double x1 = std::pow(std::log10(std::numbers::pi * 100.0), 2);
   const double mcom = fit.a + fit.b * x1;
-  EXPECT_EQ(outfull[20], writeText(Format("(1X,F5.2,1X,F5.1,1X,F6.1,1X,F8.3,1X,I4,1X,F7.4,1X,F5.2,1X,F7.2)"),
-                                   5.0, 7.0, 10.0, std::log10(kCompcoPi * 100.0), 6, 0.5, mcom, 5.0 - mcom));
+  EXPECT_EQ(outfull[20],
+            writeText(Format("(1X,F5.2,1X,F5.1,1X,F6.1,1X,F8.3,1X,I4,1X,F7.4,1X,F5.2,1X,F7.2)"), 5.0, 7.0,
+                      10.0, std::log10(std::numbers::pi * 100.0), 6, 0.5, mcom, 5.0 - mcom));
   EXPECT_EQ(outfull[20].substr(0, 38), "  5.00   7.0   10.0    2.497    6  0.5");
   EXPECT_EQ(outfull[23], " New parameter cards in OutParams.dat");
   EXPECT_EQ(outfull[24], "");
@@ -210,7 +209,9 @@ TEST_F(CompcoTest, InsignificantI0TermIsDroppedAndTheClassRefitted) {
   // A 2 x 2 design in x1 and x2 whose residual pattern is orthogonal to both: c comes out 0, with a
   // probability of a larger |t| near 1.
   const double r1 = 10.0, r2 = 40.0, i1 = 6.0, i2 = 9.0, delta = 0.05;
-  auto m = [](double radius) { return 1.0 + 0.1 * std::pow(std::log10(kCompcoPi * radius * radius), 2); };
+  auto m = [](double radius) {
+    return 1.0 + 0.1 * std::pow(std::log10(std::numbers::pi * radius * radius), 2);
+  };
   addEvent(m(r1) + delta, 0.2, i1, r1, 6, 1.0);
   addEvent(m(r1) - delta, 0.2, i2, r1, 6, 1.0);
   addEvent(m(r2) - delta, 0.2, i1, r2, 6, 1.0);
@@ -308,7 +309,7 @@ TEST_F(CompcoTest, SlopeOfTheWrongSignIsLeftOut) {
   coefficients[1] = {4.340, 0.022, 0.015};
   for (int i = 0; i < 12; ++i) {
     const double radius = 10.0 + 5.0 * i;
-    const double logArea = std::log10(kCompcoPi * radius * radius);
+    const double logArea = std::log10(std::numbers::pi * radius * radius);
     addEvent(7.0 - 0.05 * logArea * logArea + 0.01 * (i % 3), 0.2, 7.0, radius, 6, 1.0, 0);
     addEvent(3.0 + 0.08 * logArea * logArea + 0.01 * (i % 2), 0.2, 7.0, radius, 6, 1.0, 1);
   }

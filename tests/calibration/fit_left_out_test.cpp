@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+using test::kNotANumber;
 
 TEST(FitLeftOut, ReasonsInTheirOrder) {
   const std::string wrong = "magnitude falls with intensity (slope below zero)";

@@ -9,12 +9,11 @@
 
 #include "platform/distributions.h"
 #include "platform/file_units.h"
+#include "platform/unit_numbers.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-constexpr int kNcalcOutfull = 4;
 
 struct NcalcPoints {
   std::vector<double> level, intensity, distance, meanR, meanLnR;
@@ -31,10 +30,10 @@ class NcalcTest : public ::testing::Test {
  protected:
   std::array<ValidationRow, 12> run(const NcalcPoints& p, const std::array<double, 4>& params) {
     FileUnits units(folder.path());
-    units.open(kNcalcOutfull, "outfull.dat");
+    units.open(kOutfullUnit, "outfull.dat");
     auto rows = NCALC_MEZZI_ALB(p.level, p.intensity, p.distance, p.meanR, p.meanLnR, params, 4,
-                                static_cast<int>(p.intensity.size()), units, kNcalcOutfull);
-    units.close(kNcalcOutfull);
+                                static_cast<int>(p.intensity.size()), units, kOutfullUnit);
+    units.close(kOutfullUnit);
     lines = test::readLines(folder / "outfull.dat");
     return rows;
   }

@@ -11,16 +11,14 @@
 #include "platform/program_stop.h"
 #include "support/catalogue_load.h"
 #include "support/process_run.h"
+#include "support/test_support.h"
 #include "support/zone_files.h"
 
 namespace quelt {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-bool textContains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+using test::contains;
 
 int countOf(std::string_view text, std::string_view part) {
   int n = 0;
@@ -171,9 +169,9 @@ TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, kExitFileError) << c.cards;
     EXPECT_EQ(countOf(result.out, c.message), 1) << result.out;
-    EXPECT_TRUE(textContains(result.out, "Program termination due to errors")) << c.cards;
-    EXPECT_FALSE(textContains(result.out, "Program completed successfully")) << c.cards;
-    EXPECT_FALSE(textContains(result.out, "PROCESSING EVENT")) << c.cards;
+    EXPECT_TRUE(contains(result.out, "Program termination due to errors")) << c.cards;
+    EXPECT_FALSE(contains(result.out, "Program completed successfully")) << c.cards;
+    EXPECT_FALSE(contains(result.out, "PROCESSING EVENT")) << c.cards;
     EXPECT_GE(test::findLine(run.lines("outfull.dat"), " " + c.message), 0) << c.cards;
     EXPECT_FALSE(std::filesystem::exists(run.path("merge2_test.prn")));
     EXPECT_TRUE(std::filesystem::exists(run.path("RESTART.DAT")));  // as after a missing input file

@@ -59,8 +59,6 @@ MergedLine fullLine() {
   return l;
 }
 
-std::string rtrimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
-
 class Strhyp2Test : public ::testing::Test, protected test::CatalogueLoad {
  protected:
   void load(const std::string& merged) { CatalogueLoad::load(STRHYP2, "MERGE_CPTIe_csd.txt", merged); }
@@ -202,10 +200,11 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   EXPECT_EQ(copy[0].substr(0, 11), "Y head\tline");
   ASSERT_GE(consoleLines.size(), 4u);
   const std::string file = "(\"IN/MERGE_CPTIe_csd.txt\", line ";
-  EXPECT_EQ(consoleLines[0], " Catalogue line not read " + file + "3, column 2): " + rtrimmed(bad.text(91)));
+  EXPECT_EQ(consoleLines[0],
+            " Catalogue line not read " + file + "3, column 2): " + test::rtrim(bad.text(91)));
   EXPECT_EQ(consoleLines[1], " Catalogue line without TAB left out " + file + "4): no tab here");
   EXPECT_EQ(consoleLines[2],
-            " Catalogue line not read " + file + "5, impossible hour 27): " + rtrimmed(badHour.text(91)));
+            " Catalogue line not read " + file + "5, impossible hour 27): " + test::rtrim(badHour.text(91)));
   EXPECT_EQ(consoleLines[3],
             " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905\t2\t30");
   // Each remark goes to outfull.dat too.

@@ -69,13 +69,6 @@ std::vector<test::InputEvent> hostileEvents() {
   return events;
 }
 
-bool anyLineHas(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& line : lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // The program's own redirections: a plain file name of its scratch files, or NUL.
 bool ownTarget(const std::string& target) {
   static const std::regex kPlain("[A-Za-z_]+\\.(ps|dat|gmt|txt|cpt)|NUL");
@@ -162,7 +155,7 @@ TEST(BatchAndMapinfoE2E, HostileTextsStayInsideTheirFields) {
   }
   int reliefBatches = 0;
   for (const fs::path& file : test::batchFilesUnder(out)) {
-    if (anyLineHas(test::readBatchFile(file).lines, kDemPath)) ++reliefBatches;
+    if (test::anyLineHas(test::readBatchFile(file).lines, kDemPath)) ++reliefBatches;
   }
   EXPECT_GT(reliefBatches, 10);
 
@@ -184,7 +177,8 @@ TEST(BatchAndMapinfoE2E, HostileTextsStayInsideTheirFields) {
   for (const char* page :
        {"\\1908_12_28_Reggio___Messina\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina.bat\"",
         "\\1908_12_28_Reggio___Messina_ev3\\Cards_Earthquake_bst_m0_1908_12_28_Reggio___Messina_ev3.bat\""}) {
-    EXPECT_TRUE(anyLineHas(master.lines, std::string("call \".\\My Out (v=1;a,b)\\CARDS") + page)) << page;
+    EXPECT_TRUE(test::anyLineHas(master.lines, std::string("call \".\\My Out (v=1;a,b)\\CARDS") + page))
+        << page;
   }
 }
 

@@ -10,14 +10,14 @@
 #include "platform/unit_numbers.h"
 #include "support/event_input_file.h"
 #include "support/run_fixture.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::contains;
 using test::RunFixture;
-
-bool textHas(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Cards read, folders settled, files opened.
 void openFiles(RunFixture& f, std::string_view cards) {
@@ -35,7 +35,7 @@ TEST(CumulativeFiles, DefaultSwitchesOpenTheSummarySetAndSinksForTheOutlookSet) 
   EXPECT_TRUE(f.ctx().units.isOpen(kOutlookNewUnit));
   EXPECT_TRUE(f.ctx().units.isOpen(kOutlookUnit));
   EXPECT_EQ(f.ctx().units.name(kOutlookNewUnit), "");  // a sink, not a file
-  EXPECT_FALSE(textHas(f.consoleText(), "outlook"));
+  EXPECT_FALSE(contains(f.consoleText(), "outlook"));
   EXPECT_TRUE(std::filesystem::exists(f.path("outsummary_new.xls")));
   EXPECT_EQ(f.ctx().resultUnits.tempResultUnit, kTempResultUnit);
   EXPECT_TRUE(std::filesystem::exists(f.path("OUT_TEMP.DAT")));

@@ -15,28 +15,17 @@
 #include "control/restart_step.h"
 #include "processing/temp_record_formats.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 #include "support/run_fixture.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using Lines = std::vector<std::string>;
 using Files = std::map<std::string, Lines>;
-
-Lines rows(int event, int count, std::string_view what) {
-  Lines lines;
-  char key[16];
-  std::snprintf(key, sizeof key, "%06d", event);
-  for (int i = 1; i <= count; ++i)
-    lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
-  return lines;
-}
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using test::concatLines;
+using test::tableRows;
 
 // Earthquakes of the input file of these restarts: each of kPoints data points (N_DATA).
 constexpr int kPoints = 3;
@@ -174,15 +163,16 @@ TEST(FILOUT, NumberedTablesDropTheRowsOfTheInterruptedEarthquake) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Lines summaryBefore = concat({{"head"}, rows(1, 3, "m")});
-    const Lines sampleBefore = concat({{"head"}, rows(1, 3 * samples, "s")});
-    const Lines summary = concat({summaryBefore, rows(2, c.summaryRows, "m")});
-    const Lines samplesTable = concat({sampleBefore, rows(2, c.sampleRows, "s")});
+    const Lines summaryBefore = concatLines({{"head"}, tableRows(1, 3, "m")});
+    const Lines sampleBefore = concatLines({{"head"}, tableRows(1, 3 * samples, "s")});
+    const Lines summary = concatLines({summaryBefore, tableRows(2, c.summaryRows, "m")});
+    const Lines samplesTable = concatLines({sampleBefore, tableRows(2, c.sampleRows, "s")});
     Lines outlook;
-    for (const std::string& row : concat({rows(1, 3, "m"), rows(2, c.summaryRows, "m")}))
+    for (const std::string& row : concatLines({tableRows(1, 3, "m"), tableRows(2, c.summaryRows, "m")}))
       outlook.insert(outlook.end(), 2, row);
     Lines outlookSamples;
-    for (const std::string& row : concat({rows(1, 3 * samples, "s"), rows(2, c.sampleRows, "s")}))
+    for (const std::string& row :
+         concatLines({tableRows(1, 3 * samples, "s"), tableRows(2, c.sampleRows, "s")}))
       outlookSamples.insert(outlookSamples.end(), 2, row);
     const Files after =
         restartOver(c.counters, "OUTLOOK       3\nOUTSUMM       2\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
@@ -217,9 +207,9 @@ TEST(FILOUT, CountersTakeTheLinesTheTablesKept) {
   c[RestartFile::NL_MTL] = 10;
   c[RestartFile::NL_SUMB] = 1 + 3 * 5 + 5 + 3;
   RestartCounters held{};
-  const Lines summary = concat({{"head"}, rows(1, 3, "m"), rows(2, 1, "m")});
+  const Lines summary = concatLines({{"head"}, tableRows(1, 3, "m"), tableRows(2, 1, "m")});
   Lines outlook;
-  for (const std::string& row : concat({rows(1, 3, "m"), rows(2, 1, "m")}))
+  for (const std::string& row : concatLines({tableRows(1, 3, "m"), tableRows(2, 1, "m")}))
     outlook.insert(outlook.end(), 2, row);
   restartOver(c, "OUTLOOK       3\nMATLAB\nBTSTRP       2    5  0.0\nSECBTSTRP\n",
               {{"outsummary_new.dat", summary},
@@ -228,7 +218,8 @@ TEST(FILOUT, CountersTakeTheLinesTheTablesKept) {
                {"outlook_new.dat", outlook},
                {"outlook.dat", {"l1", "l1", "l2", "l2"}},
                {"MATLAB/MATLAB_PQ.DAT", Lines(10, "p")},
-               {"outsummary_new_bootstrap.dat", concat({{"head"}, rows(1, 15, "s"), rows(2, 8, "s")})}},
+               {"outsummary_new_bootstrap.dat",
+                concatLines({{"head"}, tableRows(1, 15, "s"), tableRows(2, 8, "s")})}},
               &held);
   EXPECT_EQ(held[RestartFile::NL_SUMN], 4);  // head and the 3 rows of earthquake 1
   EXPECT_EQ(held[RestartFile::NL_SUM], 1);
@@ -263,16 +254,17 @@ Lines resultBlock(int event, bool final, int points, double latitude, double lon
 // record that the end of the processing appends goes.
 TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
   const Lines finalsBefore =
-      concat({resultBlock(1, true, 3, 42.0, 12.0), resultBlock(2, true, 4, 43.5, 11.0)});
+      concatLines({resultBlock(1, true, 3, 42.0, 12.0), resultBlock(2, true, 4, 43.5, 11.0)});
   const Lines samplesBefore =
-      concat({resultBlock(1, false, 3, 41.0, 12.5), resultBlock(2, false, 4, 42.5, 13.5)});
-  const Lines deprel = concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d"), rows(3, 2, "d")});
+      concatLines({resultBlock(1, false, 3, 41.0, 12.5), resultBlock(2, false, 4, 42.5, 13.5)});
+  const Lines deprel =
+      concatLines({{" ID"}, tableRows(1, 1, "d"), tableRows(2, 1, "d"), tableRows(3, 2, "d")});
   const std::string cards = "OUTSUMM       2\nSECBTSTRP\nRELDEP\nBTSTRP       2    5  0.0\n";
   {
     SCOPED_TRACE("earthquake 3 under way");
-    Lines finals = concat({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
+    Lines finals = concatLines({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
     finals.resize(finals.size() - 2);  // broken off
-    const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
+    const Lines samples = concatLines({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
     RestartCounters held{};
     GeoExtent extent;
     const Files after = restartOver(
@@ -281,7 +273,8 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
         &extent);
     EXPECT_EQ(after.at("OUT_TEMP.DAT"), finalsBefore);
     EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samplesBefore);
-    EXPECT_EQ(after.at("DISINT/DEPREL.xls"), concat({{" ID"}, rows(1, 1, "d"), rows(2, 1, "d")}));
+    EXPECT_EQ(after.at("DISINT/DEPREL.xls"),
+              concatLines({{" ID"}, tableRows(1, 1, "d"), tableRows(2, 1, "d")}));
     EXPECT_EQ(held[RestartFile::NL_OUT], static_cast<int>(finalsBefore.size()));
     EXPECT_EQ(held[RestartFile::NL_OUTB], static_cast<int>(samplesBefore.size()));
     EXPECT_EQ(extent, (GeoExtent{11.0, 13.5, 41.0, 43.5}));  // west, east, south, north
@@ -290,14 +283,15 @@ TEST(FILOUT, TemporaryResultFilesKeepTheBlocksBeforeTheInterruptedEarthquake) {
     SCOPED_TRACE("after the processing");
     RestartCounters over = underWay(3, 2, 2);
     over[RestartFile::N_DATA] = -1;
-    const Lines finals = concat({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
-    const Lines samples = concat({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
+    const Lines finals = concatLines({finalsBefore, resultBlock(3, true, 5, 45.0, 15.0)});
+    const Lines samples = concatLines({samplesBefore, resultBlock(3, false, 5, 40.0, 10.0)});
     GeoExtent extent;
-    const Files after = restartOver(over, cards,
-                                    {{"OUT_TEMP.DAT", concat({finals, {"***** GENERAL *****", " extent"}})},
-                                     {"OUT_TEMP_BOOTSTRAP.DAT", samples},
-                                     {"DISINT/DEPREL.xls", deprel}},
-                                    nullptr, &extent);
+    const Files after =
+        restartOver(over, cards,
+                    {{"OUT_TEMP.DAT", concatLines({finals, {"***** GENERAL *****", " extent"}})},
+                     {"OUT_TEMP_BOOTSTRAP.DAT", samples},
+                     {"DISINT/DEPREL.xls", deprel}},
+                    nullptr, &extent);
     EXPECT_EQ(after.at("OUT_TEMP.DAT"), finals);
     EXPECT_EQ(after.at("OUT_TEMP_BOOTSTRAP.DAT"), samples);
     EXPECT_EQ(after.at("DISINT/DEPREL.xls"), deprel);

@@ -7,15 +7,12 @@
 #include <string_view>
 
 #include "platform/unit_numbers.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
-std::string paddedField(std::string_view text, std::size_t width) {
-  std::string out(text);
-  out.resize(width, ' ');
-  return out;
-}
+using test::padded;
 
 // The run context as it stands at program start: every record zero-filled.
 struct Context {
@@ -43,10 +40,10 @@ TEST_F(InitDefaults, RunWithoutCardsUsesMethodZeroAndTheDefaultInput) {
     EXPECT_EQ(c.run.methodEnabled[method], method == 0) << "method " << method;
   }
   EXPECT_EQ(c.run.lastMethod, 0);
-  EXPECT_EQ(c.run.inputFileName.view(), paddedField("input.dat", 300));
+  EXPECT_EQ(c.run.inputFileName.view(), padded("input.dat", 300));
   EXPECT_EQ(c.run.inputFileNameLength, 9);
-  EXPECT_EQ(c.run.eventFormat.view(), paddedField("(i5,5i2,15x,a20,1x,f5.1,1x,i5)", 200));
-  EXPECT_EQ(c.run.intensityFormat.view(), paddedField("(2f7.3,1x,a5,1x,a20)", 200));
+  EXPECT_EQ(c.run.eventFormat.view(), padded("(i5,5i2,15x,a20,1x,f5.1,1x,i5)", 200));
+  EXPECT_EQ(c.run.intensityFormat.view(), padded("(2f7.3,1x,a5,1x,a20)", 200));
   EXPECT_EQ(c.run.unitWords.inpparm, 99);
 }
 
@@ -133,13 +130,13 @@ TEST_F(InitDefaults, ThresholdsAndSwitchesOfARunWithoutCards) {
 
 TEST_F(InitDefaults, NewRunPathsAreTheWorkingFolder) {
   startNewRun();
-  EXPECT_EQ(c.run.basePath.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.run.basePath.view(), padded(".\\", 200));
   EXPECT_EQ(c.run.basePathLength, 2);
-  EXPECT_EQ(c.run.outputPath.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.run.outputPath.view(), padded(".\\", 200));
   EXPECT_EQ(c.run.outputPathLength, 2);
-  EXPECT_EQ(c.folders.outputFolder.text.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.folders.outputFolder.text.view(), padded(".\\", 200));
   EXPECT_EQ(c.folders.outputFolder.length, 2);
-  EXPECT_EQ(c.folders.inputFolder.text.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.folders.inputFolder.text.view(), padded(".\\", 200));
   EXPECT_EQ(c.folders.inputFolder.length, 2);
 }
 
@@ -176,13 +173,13 @@ TEST_F(InitDefaults, RestartKeepsRestoredFoldersAndResetsInputFolderAndOutputPat
 
     const std::string_view expectedBase = k.basePath.empty() ? ".\\" : k.basePath;
     const std::string_view expectedOut = k.outputFolder.empty() ? ".\\" : k.outputFolder;
-    EXPECT_EQ(r.run.basePath.view(), paddedField(expectedBase, 200));
+    EXPECT_EQ(r.run.basePath.view(), padded(expectedBase, 200));
     EXPECT_EQ(r.run.basePathLength, static_cast<int>(expectedBase.size()));
-    EXPECT_EQ(r.folders.outputFolder.text.view(), paddedField(expectedOut, 200));
+    EXPECT_EQ(r.folders.outputFolder.text.view(), padded(expectedOut, 200));
     EXPECT_EQ(r.folders.outputFolder.length, static_cast<int>(expectedOut.size()));
-    EXPECT_EQ(r.folders.inputFolder.text.view(), paddedField(".\\", 200));
+    EXPECT_EQ(r.folders.inputFolder.text.view(), padded(".\\", 200));
     EXPECT_EQ(r.folders.inputFolder.length, 2);
-    EXPECT_EQ(r.run.outputPath.view(), paddedField(".\\", 200));
+    EXPECT_EQ(r.run.outputPath.view(), padded(".\\", 200));
     EXPECT_EQ(r.run.outputPathLength, 2);
     EXPECT_TRUE(r.run.restartMode);
   }
@@ -196,9 +193,9 @@ TEST_F(InitDefaults, NegativeRestoredLengthsCountAsNoFolder) {
   c.folders.outputFolder.text = "RUN\\";
   c.folders.outputFolder.length = -1;
   setDefaults(c.run, c.folders, c.sets, c.bilinear);
-  EXPECT_EQ(c.run.basePath.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.run.basePath.view(), padded(".\\", 200));
   EXPECT_EQ(c.run.basePathLength, 2);
-  EXPECT_EQ(c.folders.outputFolder.text.view(), paddedField(".\\", 200));
+  EXPECT_EQ(c.folders.outputFolder.text.view(), padded(".\\", 200));
   EXPECT_EQ(c.folders.outputFolder.length, 2);
 }
 
@@ -328,7 +325,7 @@ TEST_F(InitDefaults, LeavesMainProgramAndCardReaderFieldsAlone) {
   EXPECT_EQ(c.run.methodCount, 4);
   EXPECT_EQ(c.run.singleEventCount, 2);
   EXPECT_TRUE(c.run.appendMode);
-  EXPECT_EQ(c.run.ghostscriptCommand.view(), paddedField("gs", 200));
+  EXPECT_EQ(c.run.ghostscriptCommand.view(), padded("gs", 200));
   EXPECT_EQ(c.run.cardLawLetters[kAttlcoeLetter].view(), "E");
   EXPECT_EQ(c.run.Ierrmod, 1);
   EXPECT_EQ(c.run.unitWords.outfull, kOutfullBootstrapUnit);
@@ -347,7 +344,7 @@ TEST(MainProgramDefaults, SetsTheFieldsTheMainProgramOwns) {
   c.folders.outputFolder.length = 5;
   setMainProgramDefaults(c.run, c.folders);
 
-  EXPECT_EQ(c.run.restartHeader.view(), paddedField(kRestartHeaderText, 500));
+  EXPECT_EQ(c.run.restartHeader.view(), padded(kRestartHeaderText, 500));
   EXPECT_EQ(c.run.restartUnit, kRestartUnit);
   EXPECT_FALSE(c.run.restartMode);
   EXPECT_TRUE(c.run.noPause);

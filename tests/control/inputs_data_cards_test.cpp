@@ -15,8 +15,6 @@ using test::CardRun;
 using test::dateLine;
 using test::padded;
 
-constexpr CardMode kAdminCards = CardMode::administrator;
-
 TEST(DataCards, FormatsKeepTheirWholeTextAndLaterCardsLeaveThem) {
   std::string format = "(i5,5i2,15x,a20,1x,f5.1,1x,i5";
   for (int k = 0; k < 53; ++k) format += ",1x";
@@ -108,7 +106,7 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
   CardRun admin(
       "TEMPFILE\nEXCLVOLC\nRESUMEF\nRESUMEC\nRESUMEG\nRESUMEM\nCPTI\nHYPO\nHEAD\nNOMARE\n"
       "AZVAR          25.5\nTEMPREAD  t\nPOLY      zones.txt   \n",
-      kAdminCards);
+      CardMode::administrator);
   const RunParameters& run = admin.run();
   ASSERT_EQ(run.Ierrmod, 0) << admin.console();
   EXPECT_TRUE(run.tempFileOption);
@@ -125,7 +123,7 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
 }
 
 TEST(DataCards, AzvarIsComparedWithItsBlank) {
-  CardRun r("AZVARX         25.5\n", kAdminCards);
+  CardRun r("AZVARX         25.5\n", CardMode::administrator);
   EXPECT_EQ(r.run().Ierrmod, 1);
   EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX    \n"));
   EXPECT_FALSE(r.run().azimuthVariant);
@@ -142,7 +140,7 @@ TEST(DataCards, IntensityRange) {
                         Case{"INTRANGE         0.0      12.0", 0.0, 12.0, false},
                         Case{"INTRANGE           5         5", 0.0, 12.0, false},
                         Case{"INTRANGE           3        13", 0.0, 12.0, false}}) {
-    CardRun r(std::string(c.card) + "\n", kAdminCards);
+    CardRun r(std::string(c.card) + "\n", CardMode::administrator);
     EXPECT_EQ(r.run().Ierrmod, 0) << c.card;
     EXPECT_DOUBLE_EQ(r.run().intensityRange[kIntensityMin], c.low) << c.card;
     EXPECT_DOUBLE_EQ(r.run().intensityRange[kIntensityMax], c.high) << c.card;
@@ -159,7 +157,7 @@ TEST(DataCards, SingleEventSelection) {
   CardRun r("FSELECTIONF    3    5\n%    skipped\n" + dateLine("EVENTSF", "1997 09 26 09 40") +
                 dateLine(" ", "2016 08 24 01 36") + dateLine("eventsf", "2009 04 06 01 32") +
                 "OUTPUT        2\n",
-            kAdminCards);
+            CardMode::administrator);
   const RunParameters& run = r.run();
   ASSERT_EQ(run.Ierrmod, 0) << r.console();
   EXPECT_EQ(run.singleEventCount, 3);
@@ -173,7 +171,7 @@ TEST(DataCards, SingleEventSelection) {
   // lower-case line is not counted against the maximum.
   CardRun limited("FSELECTIONF    3    1\n" + dateLine("EVENTSF", "1997 09 26 09 40") +
                       dateLine("EVENTSF", "2016 08 24 01 36") + dateLine("EVENTSF", "2009 04 06 01 32"),
-                  kAdminCards);
+                  CardMode::administrator);
   EXPECT_TRUE(limited.consoleHas("\n\n WARNING!: Max Single Events must be <=            1\n\n"));
   EXPECT_EQ(limited.run().singleEventCount, 3);
   EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
@@ -185,20 +183,22 @@ TEST(DataCards, SingleEventSelection) {
 TEST(DataCards, SingleEventSelectionErrors) {
   // A count above the table's 2,500 rows, an unreadable count, and an unreadable date (the report
   // shows the date line).
-  CardRun tooMany("FSELECTIONF 2501    1\n", kAdminCards);
+  CardRun tooMany("FSELECTIONF 2501    1\n", CardMode::administrator);
   EXPECT_EQ(tooMany.run().Ierrmod, 1);
   EXPECT_EQ(tooMany.run().singleEventCount, 0);
   EXPECT_TRUE(tooMany.consoleHas(" ICODE N."));
 
-  CardRun letters("FSELECTIONF   ab    1\n", kAdminCards);
+  CardRun letters("FSELECTIONF   ab    1\n", CardMode::administrator);
   EXPECT_EQ(letters.run().Ierrmod, 1);
 
-  CardRun badDate("FSELECTIONF    1    1\n" + dateLine("EVENTSF", "19x7 09 26 09 40"), kAdminCards);
+  CardRun badDate("FSELECTIONF    1    1\n" + dateLine("EVENTSF", "19x7 09 26 09 40"),
+                  CardMode::administrator);
   EXPECT_EQ(badDate.run().Ierrmod, 1);
   EXPECT_TRUE(badDate.consoleHas("EVENTSF    CODE -"));
 
   // An end of the file inside the block ends the card reading as usual.
-  CardRun shortBlock("FSELECTIONF    3    3\n" + dateLine("EVENTSF", "1997 09 26 09 40"), kAdminCards);
+  CardRun shortBlock("FSELECTIONF    3    3\n" + dateLine("EVENTSF", "1997 09 26 09 40"),
+                     CardMode::administrator);
   EXPECT_EQ(shortBlock.run().Ierrmod, 0);
   EXPECT_EQ(shortBlock.run().singleEventDates[0].year, 1997);
 }
@@ -217,7 +217,7 @@ TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
     for (std::string& line : lines) line = test::rtrim(line);
     return lines;
   };
-  CardRun att("COMPCATT      5\n" + cards, kAdminCards);
+  CardRun att("COMPCATT      5\n" + cards, CardMode::administrator);
   ASSERT_EQ(att.run().Ierrmod, 0) << att.console();
   EXPECT_EQ(trimmed(att.fileLines("outparm.dat")),
             (std::vector<std::string>{
@@ -226,7 +226,7 @@ TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
                 "FSELECTIONF    1    1", "%  note", padded("EVENTSF", 46) + "1997 09 26 09 40",
                 "M-I0COEF      2.5       0.4"}));
 
-  CardRun mag("COMPCOEF      5\n" + cards, kAdminCards);
+  CardRun mag("COMPCOEF      5\n" + cards, CardMode::administrator);
   ASSERT_EQ(mag.run().Ierrmod, 0) << mag.console();
   EXPECT_EQ(
       trimmed(mag.fileLines("outparm.dat")),

@@ -18,6 +18,8 @@ namespace quelt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::contains;
+using test::hasBlock;
 using test::padded;
 using test::readLines;
 using test::ScopedAdminSetting;
@@ -26,14 +28,6 @@ using test::TempFolder;
 using Lines = std::vector<std::string>;
 
 const std::string kPassword(ScopedAdminSetting::kPassword);
-
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-bool hasBlock(const Lines& lines, const Lines& block) {
-  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
-}
 
 // Which binary runs: the program, or the test build that takes the administrator setting of the
 // tests (ScopedAdminSetting).

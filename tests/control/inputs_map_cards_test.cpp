@@ -12,15 +12,7 @@ namespace {
 
 using test::CardMode;
 using test::CardRun;
-
-// The switch numbers (1 to 24) that are on.
-std::vector<int> on(const std::array<bool, kMapSwitchCount>& row) {
-  std::vector<int> numbers;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (row[i]) numbers.push_back(static_cast<int>(i) + 1);
-  }
-  return numbers;
-}
+using test::switchesOn;
 
 TEST(MapCards, DigitsSelectTheirFamilies) {
   struct Case {
@@ -50,25 +42,25 @@ TEST(MapCards, DigitsSelectTheirFamilies) {
   for (const Case& c : cases) {
     CardRun r(std::string(c.card) + "\n", c.mode);
     EXPECT_EQ(r.run().Ierrmod, 0) << c.card;
-    EXPECT_EQ(on(r.run().mapinfoSwitches), c.mapinfo) << c.card;
-    EXPECT_EQ(on(r.run().gmtSwitches), std::vector<int>{}) << c.card;
+    EXPECT_EQ(switchesOn(r.run().mapinfoSwitches), c.mapinfo) << c.card;
+    EXPECT_EQ(switchesOn(r.run().gmtSwitches), std::vector<int>{}) << c.card;
   }
 }
 
 TEST(MapCards, GmtIsComparedOnThreeCharactersAndTheLastCardCounts) {
   CardRun r("GMTX      0000011\nMAPINFO   1000000\nMAPINFO   0100000\n", CardMode::administrator);
-  EXPECT_EQ(on(r.run().gmtSwitches), (std::vector<int>{1, 4, 7}));
-  EXPECT_EQ(on(r.run().mapinfoSwitches), (std::vector<int>{1, 3}));
+  EXPECT_EQ(switchesOn(r.run().gmtSwitches), (std::vector<int>{1, 4, 7}));
+  EXPECT_EQ(switchesOn(r.run().mapinfoSwitches), (std::vector<int>{1, 3}));
 
   CardRun plain("GMT       0000011\n");  // selects nothing without the administrator mode
-  EXPECT_EQ(on(plain.run().gmtSwitches), std::vector<int>{});
+  EXPECT_EQ(switchesOn(plain.run().gmtSwitches), std::vector<int>{});
 }
 
 TEST(MapCards, UnreadableNumberIsABadValueEvenWithoutTheAdministratorMode) {
   CardRun r("MAPINFO   1100100 1x000000\n");
   EXPECT_EQ(r.run().Ierrmod, 1);
   EXPECT_TRUE(r.consoleHas(" ICODE N.           2 MAPINFO    CODE -1100100 1x000000"));
-  EXPECT_EQ(on(r.run().mapinfoSwitches), std::vector<int>{1});  // given, nothing selected
+  EXPECT_EQ(switchesOn(r.run().mapinfoSwitches), std::vector<int>{1});  // given, nothing selected
 }
 
 }  // namespace

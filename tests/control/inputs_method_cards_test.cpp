@@ -13,8 +13,6 @@ namespace {
 using test::CardMode;
 using test::CardRun;
 
-constexpr CardMode kAdminMethodCards = CardMode::administrator;
-
 std::vector<int> enabled(const RunParameters& run) {
   std::vector<int> methods;
   for (int m = 0; m < kMethodCount; ++m) {
@@ -74,18 +72,18 @@ TEST(MethodCards, AttlocSwitchesAndBounds) {
 }
 
 TEST(MethodCards, MethodsCard) {
-  CardRun r("METHODS       3    1    0    1\n", kAdminMethodCards);
+  CardRun r("METHODS       3    1    0    1\n", CardMode::administrator);
   ASSERT_EQ(r.run().Ierrmod, 0);
   EXPECT_EQ(enabled(r.run()), (std::vector<int>{0, 1, 3}));
   EXPECT_EQ(r.run().methodCount, 3);
   EXPECT_EQ(r.run().lastMethod, 3);
 
-  CardRun none("METHODS      -1\n", kAdminMethodCards);
+  CardRun none("METHODS      -1\n", CardMode::administrator);
   EXPECT_EQ(none.run().methodCount, -1);
   EXPECT_EQ(enabled(none.run()), (std::vector<int>{0}));
 
   // Only six methods exist: a larger count is a bad value, never a write past the table.
-  CardRun tooMany("METHODS       7    1    1    1    1    1    1    1\n", kAdminMethodCards);
+  CardRun tooMany("METHODS       7    1    1    1    1    1    1    1\n", CardMode::administrator);
   EXPECT_EQ(tooMany.run().Ierrmod, 1);
   EXPECT_TRUE(tooMany.consoleHas("METHODS    CODE -"));
   EXPECT_EQ(enabled(tooMany.run()), (std::vector<int>{0}));
@@ -97,12 +95,12 @@ TEST(MethodCards, WgtdisAndMetregrCorrections) {
     int intervals;
   };
   for (const Case& c : {Case{"    0", 10}, Case{"   75", 50}, Case{"   30", 30}, Case{"   -4", 10}}) {
-    CardRun r(std::string("WGTDIS    ") + c.value + "\n", kAdminMethodCards);
+    CardRun r(std::string("WGTDIS    ") + c.value + "\n", CardMode::administrator);
     EXPECT_EQ(r.run().distanceWeightIntervals, c.intervals) << c.value;
   }
-  CardRun keep("METREGR       2\n", kAdminMethodCards);
+  CardRun keep("METREGR       2\n", CardMode::administrator);
   EXPECT_EQ(keep.run().regressionMethod, 1);
-  CardRun change("METREGR       0\nATTMAG       15\nAPPEND\nMULTIPLE\nDEPTH\n", kAdminMethodCards);
+  CardRun change("METREGR       0\nATTMAG       15\nAPPEND\nMULTIPLE\nDEPTH\n", CardMode::administrator);
   EXPECT_EQ(change.run().Ierrmod, 0);
   EXPECT_EQ(change.run().regressionMethod, 0);
   EXPECT_TRUE(change.run().attenuationMagnitude);
@@ -120,7 +118,7 @@ TEST(MethodCards, LawLettersOfAttlcoeAndParregr) {
   EXPECT_DOUBLE_EQ(attlcoe.ctx().location.attenuationDepth, 5.0);
 
   // PARREGR reads column 15 only; the letter keeps its case.
-  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR   X   e\n", kAdminMethodCards);
+  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR   X   e\n", CardMode::administrator);
   ASSERT_EQ(both.run().Ierrmod, 0);
   EXPECT_EQ(both.run().cardLawLetters[kAttlcoeLetter].view(), "e");
   EXPECT_EQ(both.run().cardLawLetters[kParregrLetter].view(), "e");
@@ -132,7 +130,7 @@ TEST(MethodCards, GatesOfVersionAndAdministratorMode) {
                                              "DEPTH",  "METHODS", "METREGR", "PARREGR"};
   std::string cards = "VERS3\n";
   for (const std::string& card : version4) cards += card + "\n";
-  CardRun v3(cards, kAdminMethodCards);
+  CardRun v3(cards, CardMode::administrator);
   EXPECT_FALSE(v3.run().version4);
   for (const std::string& card : version4) {
     EXPECT_TRUE(v3.consoleHas(" unrecognized parameter card: " + test::padded(card, 10) + "\n")) << card;
@@ -141,7 +139,7 @@ TEST(MethodCards, GatesOfVersionAndAdministratorMode) {
 
   CardRun plain("DEPTH\n");
   EXPECT_EQ(plain.run().Ierrmod, 1);
-  CardRun admin("DEPTH\n", kAdminMethodCards);
+  CardRun admin("DEPTH\n", CardMode::administrator);
   EXPECT_EQ(admin.run().Ierrmod, 0);
 }
 

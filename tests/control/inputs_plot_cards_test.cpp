@@ -14,16 +14,7 @@ using test::CardMode;
 using test::CardRun;
 using test::dateLine;
 using test::padded;
-
-constexpr CardMode kAdminPlotCards = CardMode::administrator;
-
-std::vector<int> plotSwitchOn(const std::array<bool, kBootstrapMapSwitchCount>& row) {
-  std::vector<int> numbers;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (row[i]) numbers.push_back(static_cast<int>(i) + 1);
-  }
-  return numbers;
-}
+using test::switchesOn;
 
 TEST(PlotCards, SetupTextsAndSwitches) {
   CardRun r(
@@ -31,7 +22,7 @@ TEST(PlotCards, SetupTextsAndSwitches) {
       "SETGMT    C:\\GMT\\gmtenv.bat\n"
       "PATHDEM   D:\\relief\\italy.grd\n"
       "GSEPS\nGSBMPX\nGSJPG\nGSPDF\nBEWXYZ\nMEEP\nTECSTYLE\nSTATREAD\nSECBTSTRP\n",
-      kAdminPlotCards);
+      CardMode::administrator);
   const RunParameters& run = r.run();
   ASSERT_EQ(run.Ierrmod, 0) << r.console();
   EXPECT_TRUE(run.ghostscriptGiven);
@@ -58,7 +49,7 @@ TEST(PlotCards, SetupTextsAndSwitches) {
 TEST(PlotCards, PathCardsRefuseBatchCharacters) {
   for (const char* card : {"PATHDEM   D:\\relief & del *.*\n", "PATHDEM   a|b\n", "PATHDEM   x%PATH%\n",
                            "PATHDEM   a^b\n", "PATHDEM   a<b\n", "PATHDEM   a>b\n", "PATHDEM   a\tb\n"}) {
-    CardRun r(card, kAdminPlotCards);
+    CardRun r(card, CardMode::administrator);
     EXPECT_EQ(r.run().Ierrmod, 1) << card;
     EXPECT_TRUE(r.consoleHas("PATHDEM    CODE -")) << card;
     EXPECT_EQ(r.run().demPathLength, 0) << card;
@@ -143,7 +134,7 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
       {"SETGS     GS=\"C:\\gs\\gs.exe\" \"x\n", " SETGS: \"\"\" refused"},
   };
   for (const Case& c : cases) {
-    CardRun r(c.card, kAdminPlotCards);
+    CardRun r(c.card, CardMode::administrator);
     EXPECT_EQ(r.run().Ierrmod, 1) << c.card;
     EXPECT_TRUE(r.consoleHas(" CODE -")) << c.card << r.console();
     EXPECT_TRUE(r.consoleHas(c.reason)) << c.card << r.console();
@@ -152,7 +143,7 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
   }
   // Blanks and quotes are the user's to write: the call line quotes a name with a blank itself.
   CardRun taken("SETGS     GS=C:\\Program Files\\gs\\gswin64c.exe\nSETGMT    \"C:\\GMT 4\\gmtenv.bat\"\n",
-                kAdminPlotCards);
+                CardMode::administrator);
   EXPECT_EQ(taken.run().Ierrmod, 0) << taken.console();
   EXPECT_TRUE(taken.run().ghostscriptGiven);
   EXPECT_TRUE(taken.run().gmtEnvGiven);
@@ -170,7 +161,7 @@ TEST(PlotCards, ArrotStepAndDirection) {
                         Case{"    1+", 1.0, '+', " WARNING: rounding to the high  degree "},
                         Case{" 0.75 ", 0.5, ' ', " WARNING: ARROT > 0.5   0.750000000000000       -> 0.5 "},
                         Case{" 0.25x", 0.25, 'x', nullptr}}) {
-    CardRun r("ARROT       " + std::string(c.card) + "\n", kAdminPlotCards);
+    CardRun r("ARROT       " + std::string(c.card) + "\n", CardMode::administrator);
     ASSERT_EQ(r.run().Ierrmod, 0) << c.card;
     EXPECT_TRUE(r.run().intensityRounding);
     EXPECT_DOUBLE_EQ(r.run().intensityRoundingStep, c.step) << c.card;
@@ -180,7 +171,7 @@ TEST(PlotCards, ArrotStepAndDirection) {
     }
     EXPECT_FALSE(c.message == nullptr && r.consoleHas("WARNING: rounding")) << c.card;
   }
-  CardRun bad("ARROT         0.x\n", kAdminPlotCards);
+  CardRun bad("ARROT         0.x\n", CardMode::administrator);
   EXPECT_EQ(bad.run().Ierrmod, 1);
 }
 
@@ -260,25 +251,25 @@ TEST(PlotCards, BtstrpLongFormAndSelectionBlock) {
 }
 
 TEST(PlotCards, PaletteRanges) {
-  CardRun r("PALETTEA     1  90   2\nPALETTEP    10 100   5\n", kAdminPlotCards);
+  CardRun r("PALETTEA     1  90   2\nPALETTEP    10 100   5\n", CardMode::administrator);
   ASSERT_EQ(r.run().Ierrmod, 0);
   EXPECT_EQ(r.run().anglePaletteRange.view(), "001/090/002");
   EXPECT_EQ(r.run().percentPaletteRange.view(), "010/100/005");
   // A negative number cannot be written in three digits: refused, not stored as asterisks.
-  CardRun negative("PALETTEA    -5  90   2\n", kAdminPlotCards);
+  CardRun negative("PALETTEA    -5  90   2\n", CardMode::administrator);
   EXPECT_EQ(negative.run().Ierrmod, 1);
   EXPECT_EQ(negative.run().anglePaletteRange.view(), "           ");
   // A step of 0 gives a palette without rows, a range of more than 360 samples one that is cut;
   // a range of one sample has no row either. 0/720/2 takes 361 samples, 0/718/2 takes 360.
   for (const char* card : {"PALETTEA     0 100   0\n", "PALETTEP     0 999   1\n", "PALETTEA     0 720   2\n",
                            "PALETTEP     0   0   1\n"}) {
-    CardRun refused(card, kAdminPlotCards);
+    CardRun refused(card, CardMode::administrator);
     EXPECT_EQ(refused.run().Ierrmod, 1) << card;
     EXPECT_TRUE(refused.consoleHas(" CODE -")) << card;
     EXPECT_EQ(refused.run().anglePaletteRange.view(), "           ") << card;
     EXPECT_EQ(refused.run().percentPaletteRange.view(), "           ") << card;
   }
-  CardRun widest("PALETTEA     0 718   2\n", kAdminPlotCards);
+  CardRun widest("PALETTEA     0 718   2\n", CardMode::administrator);
   EXPECT_EQ(widest.run().Ierrmod, 0);
   EXPECT_EQ(widest.run().anglePaletteRange.view(), "000/718/002");
 }
@@ -292,11 +283,11 @@ TEST(PlotCards, BootstrapMapSwitches) {
                         Case{"BMAPINFO  11", {1, 4, 7}},
                         Case{"BMAPINFO  0000000 11111111", {1, 9, 10, 11, 12, 13, 14, 15, 16}},
                         Case{"BMAPINFO  0000000 01000000", {1, 13}}}) {
-    CardRun r(std::string(c.card) + "\n", kAdminPlotCards);
-    EXPECT_EQ(plotSwitchOn(r.run().bootstrapMapinfoSwitches), c.switches) << c.card;
+    CardRun r(std::string(c.card) + "\n", CardMode::administrator);
+    EXPECT_EQ(switchesOn(r.run().bootstrapMapinfoSwitches), c.switches) << c.card;
   }
-  CardRun gmt("BGMT      0010000\n", kAdminPlotCards);
-  EXPECT_EQ(plotSwitchOn(gmt.run().bootstrapGmtSwitches), (std::vector<int>{1, 5}));
+  CardRun gmt("BGMT      0010000\n", CardMode::administrator);
+  EXPECT_EQ(switchesOn(gmt.run().bootstrapGmtSwitches), (std::vector<int>{1, 5}));
   CardRun plain("BGMT      0010000\n");
   EXPECT_EQ(plain.run().Ierrmod, 1);  // needs the administrator mode
 }

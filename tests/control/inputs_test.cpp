@@ -20,12 +20,6 @@ namespace {
 using test::CardMode;
 using test::RunFixture;
 
-std::string paddedCard(std::string_view text, std::size_t width = 200) {
-  std::string line(text);
-  line.resize(width, ' ');
-  return line;
-}
-
 TEST(INPUTS, EmptyCardFileKeepsTheDefaultsAndWritesTheOpeningLines) {
   RunFixture f;
   f.readCards("# only comments\n% here\n\n   OUTPUT    3\n");
@@ -51,7 +45,7 @@ TEST(INPUTS, EveryCardLineIsEchoedOnceByEachPass) {
   EXPECT_EQ(f.run().outputLevel, 2);  // keyword columns are upper-cased
   f.ctx().units.flushAll();
   const std::vector<std::string> lines = test::readLines(f.path("outfull.dat"));
-  EXPECT_EQ(test::countLines(test::joinLines(lines), " " + paddedCard("output    2")), 2);
+  EXPECT_EQ(test::countLines(test::joinLines(lines), " " + test::padded("output    2")), 2);
 }
 
 TEST(INPUTS, PassOneCardsSetTheirFieldsAndThresholdTags) {
@@ -115,7 +109,7 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   const std::string console = f.consoleText();
   EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
-  EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + paddedCard("abc", 190) + "-\n"),
+  EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + test::padded("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);

@@ -22,11 +22,16 @@ namespace quelt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::concatLines;
+using test::contains;
 using test::countLines;
+using test::hasBlock;
+using test::namesIn;
 using test::readFile;
 using test::readLines;
 using test::runBinary;
 using test::splitLines;
+using test::tableRows;
 using test::TempFolder;
 using test::writeFile;
 
@@ -35,23 +40,6 @@ using Lines = std::vector<std::string>;
 std::string zeroCounters() { return formatRestartCounters(RestartCounters{}); }
 
 Lines freshRestartFile() { return {"    2.\\", "    2.\\", "H", zeroCounters()}; }
-
-bool consoleHas(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
-// The names in a folder (files and folders), sorted.
-std::vector<std::string> folderEntries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// True when `lines` holds `block` as consecutive lines.
-bool hasLines(const Lines& lines, const Lines& block) {
-  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
-}
 
 const Lines kClosingLines = {"",
                              " Program completed successfully",
@@ -65,13 +53,13 @@ TEST(MainProgram, EmptyFolderEndsWithoutParameterFile) {
   TempFolder tmp;
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, "      PROGRAM TO COMPUTE EPICENTER, MAGNITUDE AND FAULT AZIMUTH\n"));
+  EXPECT_TRUE(contains(result.out, "      PROGRAM TO COMPUTE EPICENTER, MAGNITUDE AND FAULT AZIMUTH\n"));
   EXPECT_EQ(countLines(result.out, " Unable to open file \"inpparm.dat\""), 2);
-  EXPECT_TRUE(hasLines(splitLines(result.out), {"", " Program termination due to errors"}));
-  EXPECT_FALSE(consoleHas(result.out, "RESTART (y/n)"));
+  EXPECT_TRUE(hasBlock(splitLines(result.out), {"", " Program termination due to errors"}));
+  EXPECT_FALSE(contains(result.out, "RESTART (y/n)"));
   EXPECT_EQ(readFile(tmp / "outfull.dat"), " Unable to open file \"inpparm.dat\"\n");
   EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile());
-  EXPECT_EQ(folderEntries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "outfull.dat"}));
+  EXPECT_EQ(namesIn(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "outfull.dat"}));
 }
 
 TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {
@@ -80,7 +68,7 @@ TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {
     writeFile(tmp / "RESTART.DAT", "    4RUN\\\n    4RUN\\\nH\n        3       0\n");
     const test::RunResult result = runBinary(tmp.path(), answer);
     EXPECT_TRUE(
-        hasLines(splitLines(result.out),
+        hasBlock(splitLines(result.out),
                  {" " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
         << answer;
     EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile()) << answer;
@@ -96,7 +84,7 @@ TEST(MainProgram, RestartAnsweredYesAppendsTheNoticeInTheRestoredFolder) {
   writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "yes\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(hasLines(splitLines(result.out),
+  EXPECT_TRUE(hasBlock(splitLines(result.out),
                        {" " + std::string(50, '-'), "  RESTART ->T", " " + std::string(50, '-')}));
   const Lines outfull = readLines(tmp / "RUN" / "outfull.dat");
   ASSERT_GE(outfull.size(), 7U);
@@ -119,9 +107,8 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
   const test::RunResult result = runBinary(tmp.path(), "y\n");
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(fs::is_directory(tmp / "RUN_MWmn00045"));
-  EXPECT_EQ(folderEntries(tmp.path()),
-            (std::vector<std::string>{"RESTART.DAT", "RUN_MWmn00045", "inpparm.dat"}));
-  EXPECT_TRUE(consoleHas(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045/\n"));
+  EXPECT_EQ(namesIn(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "RUN_MWmn00045", "inpparm.dat"}));
+  EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045/\n"));
 }
 
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
@@ -146,12 +133,12 @@ TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
     const test::RunResult result = runBinary(tmp.path(), "y\n");
     EXPECT_EQ(result.exitStatus, 3) << content;
     EXPECT_TRUE(
-        hasLines(splitLines(result.out),
+        hasBlock(splitLines(result.out),
                  {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE", why,
                   "      RESTART NOT POSSIBLE ", "          END PROGRAM ", " " + std::string(50, '-')}))
         << content << result.out;
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);
-    EXPECT_EQ(folderEntries(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
+    EXPECT_EQ(namesIn(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "inpparm.dat"})) << content;
   }
 }
 
@@ -202,17 +189,17 @@ TEST(MainProgram, RestartFileOfAnotherLayoutOrOtherFoldersIsRefusedUntouched) {
     writeFile(outside / "RUN" / "outfull.dat", "not the run's\n");
     const test::RunResult result = runBinary(work, "y\n");
     EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_TRUE(consoleHas(result.out, "  FILE - RESTART.DAT - UNUSABLE\n")) << result.out;
+    EXPECT_TRUE(contains(result.out, "  FILE - RESTART.DAT - UNUSABLE\n")) << result.out;
     if (!c.folderShown.empty()) {
-      EXPECT_TRUE(consoleHas(result.out, " Folder of RESTART.DAT not given by the cards: " + c.folderShown +
-                                             "\n The cards give the folder: .\n"))
+      EXPECT_TRUE(contains(result.out, " Folder of RESTART.DAT not given by the cards: " + c.folderShown +
+                                           "\n The cards give the folder: .\n"))
           << result.out;
     }
     EXPECT_EQ(readFile(work / "RESTART.DAT"), restart);
-    EXPECT_EQ(folderEntries(work), (std::vector<std::string>{"RESTART.DAT", "RUN", "inpparm.dat"}));
-    EXPECT_EQ(folderEntries(work / "RUN"), (std::vector<std::string>{"outfull.dat"}));
+    EXPECT_EQ(namesIn(work), (std::vector<std::string>{"RESTART.DAT", "RUN", "inpparm.dat"}));
+    EXPECT_EQ(namesIn(work / "RUN"), (std::vector<std::string>{"outfull.dat"}));
     EXPECT_EQ(readFile(work / "RUN" / "outfull.dat"), "restored\n");
-    EXPECT_EQ(folderEntries(outside), (std::vector<std::string>{"RUN", "outfull.dat"}));
+    EXPECT_EQ(namesIn(outside), (std::vector<std::string>{"RUN", "outfull.dat"}));
     EXPECT_EQ(readFile(outside / "outfull.dat"), "not the run's\n");
     EXPECT_EQ(readFile(outside / "RUN" / "outfull.dat"), "not the run's\n");
   }
@@ -227,7 +214,7 @@ TEST(MainProgram, RestartFileOfAnotherLayoutOrOtherFoldersIsRefusedUntouched) {
   writeFile(outside / "RUN" / "outfull.dat", "restored\n");
   const test::RunResult result = runBinary(work, "y\n");
   EXPECT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_TRUE(consoleHas(result.out, "  RESTART ->T\n"));
+  EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
   EXPECT_EQ(readLines(outside / "RUN" / "outfull.dat").front(), "restored");
 }
 
@@ -238,21 +225,21 @@ TEST(MainProgram, CompleteRunWithDefaultTables) {
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
   const Lines console = splitLines(result.out);
-  EXPECT_TRUE(hasLines(
+  EXPECT_TRUE(hasBlock(
       console,
       {" ***********************************************", "    INPUT FILE OR PATHCD OR INPUT DIRECTORY",
        " ***********************************************", " PATH  DIRECTORY : .", " INPUT DIRECTORY : .",
        " INPUT FILE      : input.dat", " OUTPUT DIRECTORY: .",
        " ***********************************************"}));
-  EXPECT_TRUE(hasLines(console, {"", " Release 4.0: Apr 2010 upgraded Nov 2018", "", ""}));
+  EXPECT_TRUE(hasBlock(console, {"", " Release 4.0: Apr 2010 upgraded Nov 2018", "", ""}));
   ASSERT_GE(console.size(), kClosingLines.size());
   EXPECT_EQ(Lines(console.end() - static_cast<long>(kClosingLines.size()), console.end()), kClosingLines);
-  EXPECT_TRUE(consoleHas(result.out, " Opening output file: outsummary_new.dat\n"));
-  EXPECT_FALSE(consoleHas(result.out, "outlook"));
-  EXPECT_EQ(folderEntries(tmp.path()),
+  EXPECT_TRUE(contains(result.out, " Opening output file: outsummary_new.dat\n"));
+  EXPECT_FALSE(contains(result.out, "outlook"));
+  EXPECT_EQ(namesIn(tmp.path()),
             (std::vector<std::string>{"inpparm.dat", "input.dat", "outfull.dat", "outsummary.dat",
                                       "outsummary_new.dat", "outsummary_new.xls"}));
-  EXPECT_TRUE(hasLines(readLines(tmp / "outfull.dat"),
+  EXPECT_TRUE(hasBlock(readLines(tmp / "outfull.dat"),
                        {"", " QUELT Program Release 4.0: Apr 2010 upgraded Nov 2018", ""}));
 }
 
@@ -262,10 +249,10 @@ TEST(MainProgram, Vers3ChangesTheReleaseLinesAndTheClosingLines) {
   writeFile(tmp / "input.dat", "");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, "\n Release 3.3: Nov 2004\n"));
-  EXPECT_TRUE(consoleHas(readFile(tmp / "outfull.dat"), "\n QUELT Program Release 3.3: Nov 2004\n"));
-  EXPECT_TRUE(consoleHas(result.out, " Summary of results in outsummary.dat\n\n"));
-  EXPECT_FALSE(consoleHas(result.out, "Summary of results in outsummary_new"));
+  EXPECT_TRUE(contains(result.out, "\n Release 3.3: Nov 2004\n"));
+  EXPECT_TRUE(contains(readFile(tmp / "outfull.dat"), "\n QUELT Program Release 3.3: Nov 2004\n"));
+  EXPECT_TRUE(contains(result.out, " Summary of results in outsummary.dat\n\n"));
+  EXPECT_FALSE(contains(result.out, "Summary of results in outsummary_new"));
 }
 
 TEST(MainProgram, ThresholdTagsPlaceTheOutputFolderAndOutfullMovesThere) {
@@ -282,7 +269,7 @@ TEST(MainProgram, ThresholdTagsPlaceTheOutputFolderAndOutfullMovesThere) {
     EXPECT_TRUE(fs::exists(tmp / "RUN_MWmn00045_DPmx00030" / "outsummary_new.dat"));
     EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
     EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
-    EXPECT_TRUE(consoleHas(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045_DPmx00030/\n"));
+    EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045_DPmx00030/\n"));
     // The lines written before the move came along: the echo of pass 1 and the opening line.
     const Lines outfull = readLines(tmp / "RUN_MWmn00045_DPmx00030" / "outfull.dat");
     ASSERT_FALSE(outfull.empty());
@@ -320,14 +307,14 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n Unrecognized parameter card: OUT<TAB>PUT   \n"));
-  EXPECT_TRUE(consoleHas(result.out,
-                         " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
-                         "administrator-password line, so it is not shown): "));
-  EXPECT_FALSE(consoleHas(result.out, "OUT$PUT"));
-  EXPECT_TRUE(consoleHas(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
+  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT<TAB>PUT   \n"));
+  EXPECT_TRUE(contains(result.out,
+                       " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
+                       "administrator-password line, so it is not shown): "));
+  EXPECT_FALSE(contains(result.out, "OUT$PUT"));
+  EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
   EXPECT_TRUE(
-      hasLines(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
+      hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
   const Lines outfull = readLines(tmp / "outfull.dat");
   ASSERT_GE(outfull.size(), 2U);
   EXPECT_EQ(Lines(outfull.end() - 2, outfull.end()),
@@ -345,8 +332,8 @@ TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
   EXPECT_NE(result.exitStatus, 0);
   std::string name = "x";
   name.resize(300, ' ');
-  EXPECT_TRUE(consoleHas(result.out, "  WARNING : input file -" + name + "-\n"));
-  EXPECT_FALSE(consoleHas(result.out, "Program completed successfully"));
+  EXPECT_TRUE(contains(result.out, "  WARNING : input file -" + name + "-\n"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 
@@ -356,8 +343,8 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, " Unable to open file \"OUT_TEMP.DAT\"\n"));
-  EXPECT_FALSE(consoleHas(result.out, "Program completed successfully"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\"\n"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 
@@ -387,15 +374,15 @@ TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
                          "        4.00000        3.03400        0.07400        0.01900  0.1500  1.0000   3",
                          "M-I0COEF     2.76800   0.35840"}));
   EXPECT_TRUE(
-      hasLines(splitLines(result.out),
+      hasBlock(splitLines(result.out),
                {"", " Computing Sibol et. al. (1987) magnitude coefficients ...",
                 " MAGCOEF class   4.0 left out: 0 earthquakes for 3 parameters; the card keeps the values in "
                 "force",
                 " MAGCOEF:  1 of  1 classes left out, their rows keep the values in force (see outfull.dat)",
                 " M-I0COEF left out: 0 regression points for 2 parameters; the card keeps the values in "
                 "force"}));
-  EXPECT_TRUE(consoleHas(result.out, " New parameters cards in OUTPUT/outparm.dat\n"));
-  EXPECT_TRUE(hasLines(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
+  EXPECT_TRUE(contains(result.out, " New parameters cards in OUTPUT/outparm.dat\n"));
+  EXPECT_TRUE(hasBlock(readLines(tmp / "OUTPUT" / "outfull.dat"), {"", "  COMPCOEF Bootstrap disabled", ""}));
 }
 
 // Folders as a Linux user gives them: an absolute OUTFOLDER, and a PATHCD of two levels that do not
@@ -433,22 +420,6 @@ TEST(MainProgram, AbsoluteOutputFolderAndNewTwoLevelBasePathComplete) {
     const std::string cardsLine = " New parameters cards in " + (fs::path(c.folder) / "outparm.dat").string();
     EXPECT_TRUE(std::find(console.begin(), console.end(), cardsLine) != console.end()) << cardsLine;
   }
-}
-
-// Rows of earthquake `event` (six digits first), `count` of them.
-Lines tableRows(int event, int count, std::string_view what) {
-  Lines lines;
-  char key[16];
-  std::snprintf(key, sizeof key, "%06d", event);
-  for (int i = 1; i <= count; ++i)
-    lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
-  return lines;
-}
-
-Lines joined(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // An interrupted run: earthquake 3 was being processed with method 2 (methods 0 to 2 enabled) when
@@ -489,12 +460,12 @@ void writeInterruptedRun(const TempFolder& tmp) {
   test::writeRestartState(tmp.path(), cards, start);
   writeFile(tmp / "OUT" / "outfull.dat", "interrupted\n");
   const Lines summaryNew =
-      joined({{"head"}, tableRows(1, 3, "m"), tableRows(2, 3, "m"), tableRows(3, 2, "m")});
+      concatLines({{"head"}, tableRows(1, 3, "m"), tableRows(2, 3, "m"), tableRows(3, 2, "m")});
   writeFile(tmp / "OUT" / "outsummary_new.dat", test::joinLines(summaryNew));
   writeFile(tmp / "OUT" / "outsummary_new.xls", test::joinLines(summaryNew));
   writeFile(tmp / "OUT" / "outsummary.dat", test::joinLines({"head", "row 1", "row 2", "row 3"}));
   writeFile(tmp / "OUT" / "outlook_new.dat",
-            test::joinLines(joined({tableRows(1, 6, "l"), tableRows(2, 6, "l"), tableRows(3, 4, "l")})));
+            test::joinLines(concatLines({tableRows(1, 6, "l"), tableRows(2, 6, "l"), tableRows(3, 4, "l")})));
   writeFile(tmp / "OUT" / "outlook.dat", test::joinLines({"000003 a", "000003 b"}));
   Lines matlab;
   for (int i = 1; i <= 21; ++i) matlab.push_back("pq " + std::to_string(i));
@@ -515,11 +486,11 @@ TEST(MainProgram, RestartCutsEachTableBackByTheShareOfTheInterruptedEarthquake) 
     for (std::size_t i = kept.size(); i < lines.size(); ++i) EXPECT_FALSE(lines[i].starts_with(oldRow)) << i;
   };
   // With the event check: L = N_METH rows, but only those of earthquake 3 (the last one unseen).
-  const Lines keptSummary = joined({{"head"}, tableRows(1, 3, "m"), tableRows(2, 3, "m")});
+  const Lines keptSummary = concatLines({{"head"}, tableRows(1, 3, "m"), tableRows(2, 3, "m")});
   expectKeptThenNew(readLines(out / "outsummary_new.dat"), keptSummary, "000003 m");
   expectKeptThenNew(readLines(out / "outsummary_new.xls"), keptSummary, "000003 m");
-  expectKeptThenNew(readLines(out / "outlook_new.dat"), joined({tableRows(1, 6, "l"), tableRows(2, 6, "l")}),
-                    "000003 l");
+  expectKeptThenNew(readLines(out / "outlook_new.dat"),
+                    concatLines({tableRows(1, 6, "l"), tableRows(2, 6, "l")}), "000003 l");
   // Without the check: the counter less the share of method 0 (1 for outsummary.dat, which keeps its
   // head besides, N_DATA + 2 for MATLAB_PQ.DAT).
   expectKeptThenNew(readLines(out / "outsummary.dat"), {"head", "row 1", "row 2"}, "row ");
@@ -572,7 +543,7 @@ TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
   writeFile(tmp / "inpparm.dat", "NOSUCHCARD\n");  // a card error keeps the file to be seen
   const test::RunResult result = runBinary(tmp.path(), "Y\n");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(consoleHas(result.out, "  RESTART ->T\n"));
+  EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
   EXPECT_EQ(readLines(tmp / "RESTART.DAT"),
             (Lines{"    2.\\", "    2.\\", "H", formatRestartCounters(counters)}));
 }
@@ -610,7 +581,7 @@ TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
     EXPECT_EQ(readFile(tmp / "victim.txt"), "the victim's text\n");
     if (c.refused) {
       EXPECT_EQ(result.exitStatus, 4) << result.out;
-      EXPECT_TRUE(consoleHas(result.out, c.name)) << result.out;
+      EXPECT_TRUE(contains(result.out, c.name)) << result.out;
       EXPECT_TRUE(fs::is_symlink(work / c.name));
     } else {
       EXPECT_EQ(result.exitStatus, 0) << result.out;

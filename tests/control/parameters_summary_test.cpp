@@ -18,9 +18,9 @@ namespace {
 
 using test::CardMode;
 using test::CardRun;
+using test::hasBlock;
+using test::hasLine;
 using Lines = std::vector<std::string>;
-
-constexpr CardMode kAdminSummary = CardMode::administrator;
 
 // The summary lines of "outfull.dat", from "Parameters summary" on.
 Lines summary(CardRun& r) {
@@ -30,25 +30,19 @@ Lines summary(CardRun& r) {
   return start < 0 ? Lines{} : Lines(lines.begin() + start, lines.end());
 }
 
-bool holdsBlock(const Lines& lines, const Lines& block) {
-  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
-}
-
-bool hasLine(const Lines& lines, std::string_view line) { return test::findLine(lines, line) >= 0; }
-
 TEST(ParametersSummary, DifferentLawLettersStopTheRun) {
-  CardRun r("ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       e\n", kAdminSummary);
+  CardRun r("ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       e\n", CardMode::administrator);
   EXPECT_EQ(r.stopStatus, kExitStopped);
   const Lines outfull = r.fileLines("outfull.dat");
-  EXPECT_TRUE(holdsBlock(outfull, {"", " Warning: different Regression laws for ATTLCOE and CPARREGR", "", "",
-                                   " Program stop", ""}));
+  EXPECT_TRUE(hasBlock(outfull, {"", " Warning: different Regression laws for ATTLCOE and CPARREGR", "", "",
+                                 " Program stop", ""}));
   EXPECT_FALSE(hasLine(outfull, " Parameters summary"));
   EXPECT_TRUE(
       r.consoleHas("\n Warning: different Regression laws for ATTLCOE and CPARREGR\n\n\n Program stop\n\n"));
 
   for (const char* cards : {"ATTLCOE   S    0.00200     1.100     5.000\n", "PARREGR       E\n",
                             "ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       E\n"}) {
-    CardRun agree(cards, kAdminSummary);
+    CardRun agree(cards, CardMode::administrator);
     EXPECT_EQ(agree.stopStatus, 0) << cards;
     EXPECT_EQ(agree.run().Ierrmod, 0) << cards;
   }
@@ -77,7 +71,7 @@ TEST(ParametersSummary, ZeroCoefficientsTakeTheSetOfTheLawLetter) {
   EXPECT_DOUBLE_EQ(given.ctx().location.attenuationLinear, 0.0);
   EXPECT_DOUBLE_EQ(given.run().mIeCoefA, 2.466);
   // Without ATTLCOE the defaults stay, whatever PARREGR says.
-  CardRun parregr("PARREGR       E\n", kAdminSummary);
+  CardRun parregr("PARREGR       E\n", CardMode::administrator);
   EXPECT_DOUBLE_EQ(parregr.ctx().location.attenuationLinear, 0.0085);
   EXPECT_DOUBLE_EQ(parregr.run().mIeCoefB, 1.842);
 }
@@ -91,30 +85,30 @@ TEST(ParametersSummary, AttenuationRowsAndMagnitudeTableFromCards) {
       "USEMAG\n");
   ASSERT_EQ(r.run().Ierrmod, 0);
   const Lines lines = summary(r);
-  EXPECT_TRUE(holdsBlock(
+  EXPECT_TRUE(hasBlock(
       lines,
       {" Magnitude coef: ", "", " Intensity       a              b              c    std Reg MWgt   df",
        "   4.0        3.03400        0.07400        0.01900  0.1500  1.0    3",
        "   5.0        3.27700        0.10300                 0.2500  0.5    4", "", " New weighting method ",
        "", " Atten. lg-ln  coef    : 0.850E-02     1.049     S", "", " Atten. Depth          :     4.270", "",
        " M Regr.  coef (a, b)  :     2.466     1.842"}));
-  EXPECT_TRUE(holdsBlock(lines, {"", " Use magnitude on event card (if not 0)"}));
-  EXPECT_TRUE(holdsBlock(
+  EXPECT_TRUE(hasBlock(lines, {"", " Use magnitude on event card (if not 0)"}));
+  EXPECT_TRUE(hasBlock(
       lines, {"", " Compute magnitude using attenuation function ", "", " Min No. of data       :   10"}));
   EXPECT_FALSE(hasLine(lines, " Compute epicenter using attenuation function "));
 }
 
 TEST(ParametersSummary, MethodsRecountedOnlyWithAttloc) {
   CardRun attloc("ATTLOC        0    0    1    0    0    1\nATTLOC        0    0    1\nWGTDIS       20\n",
-                 kAdminSummary);
+                 CardMode::administrator);
   ASSERT_EQ(attloc.run().Ierrmod, 0);
   const Lines lines = summary(attloc);
-  EXPECT_TRUE(holdsBlock(
+  EXPECT_TRUE(hasBlock(
       lines, {"", " Compute epicenter using attenuation function ", "", " Min No. of data       :   10", "",
               " Methods used          :    2    5", " Distance wgt intvls   :   20"}));
   EXPECT_EQ(attloc.run().methodCount, 2);  // recounted: the two cards counted three switches
 
-  CardRun methods("METHODS       2    1    1\n", kAdminSummary);
+  CardRun methods("METHODS       2    1    1\n", CardMode::administrator);
   EXPECT_FALSE(hasLine(summary(methods), " Compute epicenter using attenuation function "));
   EXPECT_EQ(methods.run().methodCount, 2);
 }
@@ -122,7 +116,7 @@ TEST(ParametersSummary, MethodsRecountedOnlyWithAttloc) {
 TEST(ParametersSummary, SettledFieldsAndOutputLevel) {
   CardRun r("AZPAR         0    9\nOUTPUT        3\nOUTLOOK\n");
   const Lines lines = summary(r);
-  EXPECT_TRUE(holdsBlock(
+  EXPECT_TRUE(hasBlock(
       lines, {"", " Output file OUTLOOK.DAT", "", " Azimuth algorithm parameters:", "",
               " Min No. of points     :    3", " Max No. of decrements :    8 (input value reduced)"}));
   EXPECT_EQ(r.run().azimuthMaxDecrements, 8);
@@ -141,8 +135,8 @@ TEST(ParametersSummary, SettledFieldsAndOutputLevel) {
 
 TEST(ParametersSummary, BootstrapRows) {
   CardRun r("BTSTRP       20  100  0.0\n");
-  EXPECT_TRUE(holdsBlock(summary(r), {"", " Bootstrap enabled ", "", " No. of bstrp samples  : 100",
-                                      " Minimum number of data:  20"}));
+  EXPECT_TRUE(hasBlock(summary(r), {"", " Bootstrap enabled ", "", " No. of bstrp samples  : 100",
+                                    " Minimum number of data:  20"}));
   EXPECT_TRUE(r.run().bootstrapFilesWanted);
   CardRun factor("BTSTRP       20  100 0.25\n");
   EXPECT_TRUE(hasLine(summary(factor), " No. of bstrp samples  : 100 + ndata* 0.25"));
@@ -151,8 +145,8 @@ TEST(ParametersSummary, BootstrapRows) {
 TEST(ParametersSummary, CalibrationLines) {
   CardRun r("COMPCOEF\nCOMPCATT\n");
   EXPECT_TRUE(
-      holdsBlock(summary(r), {"", " Compute coefficients for  magnitude using Sibol et al (1987)formula", "",
-                              " Compute coefficients for  magnitude using attenuation function"}));
+      hasBlock(summary(r), {"", " Compute coefficients for  magnitude using Sibol et al (1987)formula", "",
+                            " Compute coefficients for  magnitude using attenuation function"}));
 }
 
 TEST(ParametersSummary, CardErrorsWriteOnlyTheClosingLine) {

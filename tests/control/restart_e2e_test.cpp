@@ -357,11 +357,17 @@ struct Point {
 };
 
 // The console line that ends the run once it is out.
-Point atLine(std::string text) { return {1, std::move(text), 0.0, false, KillPoint::Kind::consoleLine}; }
+Point atLine(std::string text) {
+  return {.ordinal = 1, .fileText = std::move(text), .kind = KillPoint::Kind::consoleLine};
+}
 // The first record of `file` after the `ordinal`-th record of `after`; counted from the last record of
 // `after` when `fromEnd`.
 Point recordAfter(long long ordinal, std::string after, std::string file, bool fromEnd = false) {
-  return {ordinal, std::move(file), 0.0, fromEnd, KillPoint::Kind::recordAfter, std::move(after)};
+  return {.ordinal = ordinal,
+          .fileText = std::move(file),
+          .fromEnd = fromEnd,
+          .kind = KillPoint::Kind::recordAfter,
+          .afterText = std::move(after)};
 }
 
 struct RestartCase {
@@ -429,11 +435,15 @@ TEST_P(KilledAndResumed, LeavesTheFilesOfTheUninterruptedRun) {
 INSTANTIATE_TEST_SUITE_P(
     RestartE2E, KilledAndResumed,
     ::testing::Values(
-        RestartCase{"InsideTheFirstDataSet", {12, "outfull_bootstrap.dat"}, std::nullopt, true},
+        RestartCase{.name = "InsideTheFirstDataSet",
+                    .first = {12, "outfull_bootstrap.dat"},
+                    .earlierRunTables = true},
         RestartCase{"BeforeTheCardsPlaceTheOutputFolder", {2, "RESTART.DAT"}},
         RestartCase{"BeforeTheFirstCountersLineIsInPlace", {3, "RESTART.DAT"}},
         RestartCase{"AtTheRowOfTheEarthquakeWithoutSolution", {3, "outsummary.dat"}},
-        RestartCase{"InTheSamplesOfALaterMethod", {0, "RESTART.DAT", 0.12}, std::nullopt, true},
+        RestartCase{.name = "InTheSamplesOfALaterMethod",
+                    .first = {0, "RESTART.DAT", 0.12},
+                    .earlierRunTables = true},
         RestartCase{"AtAFifthOfTheDataSets", {0, "RESTART.DAT", 0.2}},
         RestartCase{"AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}},
         RestartCase{"AtThreeFifthsOfTheDataSets", {0, "RESTART.DAT", 0.6}},
@@ -445,11 +455,13 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{"InTheMatlabRows", {60, "MATLAB_PQ.DAT"}},
         RestartCase{"InTheIntensityPointFiles", {2, "PQ"}},
         RestartCase{"InTheBootstrapResultBlocks", {0, "OUT_TEMP_BOOTSTRAP.DAT", 0.5}},
-        RestartCase{"AtTheGeneralRecordAfterTheCalibrationStage", {0, "OUT_TEMP.DAT", 0.0, true}},
-        RestartCase{"AtTheEndOfTheCalibrationStage", {0, "RESTART.DAT", 0.0, true}},
+        RestartCase{"AtTheGeneralRecordAfterTheCalibrationStage",
+                    {.ordinal = 0, .fileText = "OUT_TEMP.DAT", .fromEnd = true}},
+        RestartCase{"AtTheEndOfTheCalibrationStage",
+                    {.ordinal = 0, .fileText = "RESTART.DAT", .fromEnd = true}},
         RestartCase{"AtTheStartOfTheMapInfoExport", {5, "MAPINFO"}},
         RestartCase{"InTheGmtExport", {0, "GMT", 0.5}},
-        RestartCase{"AtTheLastRecordOfTheRun", {0, "", 0.0, true}},
+        RestartCase{"AtTheLastRecordOfTheRun", {.ordinal = 0, .fileText = "", .fromEnd = true}},
         RestartCase{
             "ResumedRunKilledAgainInItsSamples", {0, "RESTART.DAT", 0.3}, Point{0, "RESTART.DAT", 0.3}},
         RestartCase{"ResumedRunKilledAgainInItsExport", {0, "RESTART.DAT", 0.5}, Point{40, "GMT"}}),
@@ -462,38 +474,31 @@ INSTANTIATE_TEST_SUITE_P(
 // some of them.
 INSTANTIATE_TEST_SUITE_P(
     RestartTwiceE2E, KilledAndResumed,
-    ::testing::Values(RestartCase{"AtTheFirstSampleOfTheResumedRun",
-                                  {7, "outsummary_new.dat"},
-                                  Point{3, "RESTART.DAT"},
-                                  false,
-                                  &kEveryMethod},
-                      RestartCase{"InTheMethodZeroSamplesOfTheResumedRun",
-                                  {7, "outsummary_new.dat"},
-                                  Point{12, "RESTART.DAT"},
-                                  false,
-                                  &kEveryMethod},
-                      RestartCase{"AtTheMethodZeroRowOfTheResumedRun",
-                                  {0, "RESTART.DAT", 0.4},
-                                  Point{1, "outsummary_new.dat"},
-                                  false,
-                                  &kEveryMethod},
-                      RestartCase{"InTheSamplesOfAResumedLaterMethod",
-                                  {0, "RESTART.DAT", 0.45},
-                                  Point{4, "outsummary_new_bootstrap.dat"},
-                                  false,
-                                  &kEveryMethod},
-                      RestartCase{"AtTheFirstSampleOfARunAfterACompleteOne",
-                                  {5, "RESTART.DAT"},
-                                  std::nullopt,
-                                  false,
-                                  &kEveryMethod,
-                                  true},
-                      RestartCase{"BeforeTheFirstCountersOfARunAfterACompleteOneAndAgain",
-                                  {3, "RESTART.DAT"},
-                                  Point{4, "RESTART.DAT"},
-                                  false,
-                                  &kEveryMethod,
-                                  true},
+    ::testing::Values(RestartCase{.name = "AtTheFirstSampleOfTheResumedRun",
+                                  .first = {7, "outsummary_new.dat"},
+                                  .second = Point{3, "RESTART.DAT"},
+                                  .scenario = &kEveryMethod},
+                      RestartCase{.name = "InTheMethodZeroSamplesOfTheResumedRun",
+                                  .first = {7, "outsummary_new.dat"},
+                                  .second = Point{12, "RESTART.DAT"},
+                                  .scenario = &kEveryMethod},
+                      RestartCase{.name = "AtTheMethodZeroRowOfTheResumedRun",
+                                  .first = {0, "RESTART.DAT", 0.4},
+                                  .second = Point{1, "outsummary_new.dat"},
+                                  .scenario = &kEveryMethod},
+                      RestartCase{.name = "InTheSamplesOfAResumedLaterMethod",
+                                  .first = {0, "RESTART.DAT", 0.45},
+                                  .second = Point{4, "outsummary_new_bootstrap.dat"},
+                                  .scenario = &kEveryMethod},
+                      RestartCase{.name = "AtTheFirstSampleOfARunAfterACompleteOne",
+                                  .first = {5, "RESTART.DAT"},
+                                  .scenario = &kEveryMethod,
+                                  .afterACompleteRun = true},
+                      RestartCase{.name = "BeforeTheFirstCountersOfARunAfterACompleteOneAndAgain",
+                                  .first = {3, "RESTART.DAT"},
+                                  .second = Point{4, "RESTART.DAT"},
+                                  .scenario = &kEveryMethod,
+                                  .afterACompleteRun = true},
                       // The start of an earthquake recorded beside RESTART.DAT, the run killed before
                       // RESTART.DAT names it; the resumed run killed at the same step of the next
                       // earthquake it reaches, and again.
@@ -508,10 +513,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   .third = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT")},
                       // At the GENERAL record of OUT_TEMP.DAT (after the end of the processing is
                       // recorded, before N_DATA is -1), twice.
-                      RestartCase{.name = "AtTheGeneralRecordTwice",
-                                  .first = recordAfter(0, "RESTART_STATE.DAT", "OUT_TEMP.DAT", true),
-                                  .second = recordAfter(1, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
-                                  .scenario = &kSweepSamples},
+                      RestartCase{
+                          .name = "AtTheGeneralRecordTwice",
+                          .first = recordAfter(0, "RESTART_STATE.DAT", "OUT_TEMP.DAT", /*fromEnd=*/true),
+                          .second = recordAfter(1, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                          .scenario = &kSweepSamples},
                       // The calibration stage of a calibration run with samples, MapInfo and GMT.
                       RestartCase{.name = "InTheAttenuationCalibrationTwice",
                                   .first = atLine("Computing Pasolini"),
@@ -534,29 +540,29 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RestartCalibrationE2E, KilledAndResumed,
     ::testing::Values(
-        RestartCase{"InTheStoresOfTheThirdEarthquake",
-                    {0, "OUT_TEMP_CALIBRATION", 0.3},
-                    std::nullopt,
-                    false,
-                    &kCalibration},
+        RestartCase{.name = "InTheStoresOfTheThirdEarthquake",
+                    .first = {0, "OUT_TEMP_CALIBRATION", 0.3},
+                    .scenario = &kCalibration},
+        RestartCase{.name = "AtTheEarthquakeWithoutSolution",
+                    .first = {5, "outsummary.dat"},
+                    .scenario = &kCalibration},
         RestartCase{
-            "AtTheEarthquakeWithoutSolution", {5, "outsummary.dat"}, std::nullopt, false, &kCalibration},
-        RestartCase{"InTheLastEarthquake", {0, "RESTART.DAT", 0.95}, std::nullopt, false, &kCalibration},
-        RestartCase{"InALaterEarthquake", {0, "RESTART.DAT", 0.75}, std::nullopt, false, &kCalibration},
-        RestartCase{"InTheMagnitudeCoefficientCards",
-                    {3, "outparm.dat", 0.0, true},
-                    std::nullopt,
-                    false,
-                    &kCalibration},
-        RestartCase{"InTheAttenuationCalibration", {2, "Ie_values"}, std::nullopt, false, &kCalibration},
+            .name = "InTheLastEarthquake", .first = {0, "RESTART.DAT", 0.95}, .scenario = &kCalibration},
         RestartCase{
-            "AfterTheCalibrationStage", {0, "OUT_TEMP.DAT", 0.0, true}, std::nullopt, false, &kCalibration},
-        RestartCase{"InTheMapInfoExport", {0, "MAPINFO", 0.5}, std::nullopt, false, &kCalibration},
-        RestartCase{"ResumedRunKilledAgainInItsCalibration",
-                    {0, "RESTART.DAT", 0.5},
-                    Point{2, "Ie_values"},
-                    false,
-                    &kCalibration}),
+            .name = "InALaterEarthquake", .first = {0, "RESTART.DAT", 0.75}, .scenario = &kCalibration},
+        RestartCase{.name = "InTheMagnitudeCoefficientCards",
+                    .first = {.ordinal = 3, .fileText = "outparm.dat", .fromEnd = true},
+                    .scenario = &kCalibration},
+        RestartCase{
+            .name = "InTheAttenuationCalibration", .first = {2, "Ie_values"}, .scenario = &kCalibration},
+        RestartCase{.name = "AfterTheCalibrationStage",
+                    .first = {.ordinal = 0, .fileText = "OUT_TEMP.DAT", .fromEnd = true},
+                    .scenario = &kCalibration},
+        RestartCase{.name = "InTheMapInfoExport", .first = {0, "MAPINFO", 0.5}, .scenario = &kCalibration},
+        RestartCase{.name = "ResumedRunKilledAgainInItsCalibration",
+                    .first = {0, "RESTART.DAT", 0.5},
+                    .second = Point{2, "Ie_values"},
+                    .scenario = &kCalibration}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // A resumed run counts as the run that went through: killed where the interrupted run was killed
@@ -725,26 +731,18 @@ TEST(RestartE2E, RunStoppedBeforeItsFirstDataSet) {
 // neither numbered again nor stored twice for the calibration.
 INSTANTIATE_TEST_SUITE_P(
     RestartAfterTheProcessingE2E, KilledAndResumed,
-    ::testing::Values(RestartCase{"InTheMapInfoExportWithAnEarthquakeCutShort",
-                                  {50, "F_box_m0_input.mif"},
-                                  std::nullopt,
-                                  false,
-                                  &kProcessingCutShort},
-                      RestartCase{"InTheGmtExportWithAnEarthquakeCutShort",
-                                  {0, "GMT", 0.5},
-                                  std::nullopt,
-                                  false,
-                                  &kProcessingCutShort},
-                      RestartCase{"InTheLastEarthquakeBeforeOneCutShort",
-                                  {0, "RESTART.DAT", 0.97},
-                                  std::nullopt,
-                                  false,
-                                  &kProcessingCutShort},
-                      RestartCase{"InTheMapInfoExportOfACalibrationRunWithAnEarthquakeCutShort",
-                                  {0, "MAPINFO", 0.5},
-                                  std::nullopt,
-                                  false,
-                                  &kCalibrationCutShort}),
+    ::testing::Values(RestartCase{.name = "InTheMapInfoExportWithAnEarthquakeCutShort",
+                                  .first = {50, "F_box_m0_input.mif"},
+                                  .scenario = &kProcessingCutShort},
+                      RestartCase{.name = "InTheGmtExportWithAnEarthquakeCutShort",
+                                  .first = {0, "GMT", 0.5},
+                                  .scenario = &kProcessingCutShort},
+                      RestartCase{.name = "InTheLastEarthquakeBeforeOneCutShort",
+                                  .first = {0, "RESTART.DAT", 0.97},
+                                  .scenario = &kProcessingCutShort},
+                      RestartCase{.name = "InTheMapInfoExportOfACalibrationRunWithAnEarthquakeCutShort",
+                                  .first = {0, "MAPINFO", 0.5},
+                                  .scenario = &kCalibrationCutShort}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 // STATREAD: the resumed run writes the statistics of the whole input file again, as the run that
@@ -758,30 +756,29 @@ INSTANTIATE_TEST_SUITE_P(
         RestartCase{.name = "InTheExport", .first = {0, "GMT", 0.5}, .scenario = &kStatistics}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    RestartMapExtentE2E, KilledAndResumed,
-    ::testing::Values(
-        RestartCase{"InTheSamplesOfTheSecondEarthquake",
-                    {0, "RESTART.DAT", 0.15},
-                    std::nullopt,
-                    false,
-                    &kSamplesWithoutBlocks},
-        RestartCase{
-            "AtTwoFifthsOfTheDataSets", {0, "RESTART.DAT", 0.4}, std::nullopt, false, &kSamplesWithoutBlocks},
-        RestartCase{"AtThreeFifthsOfTheDataSets",
-                    {0, "RESTART.DAT", 0.6},
-                    std::nullopt,
-                    false,
-                    &kSamplesWithoutBlocks},
-        RestartCase{
-            "InTheLastEarthquake", {0, "RESTART.DAT", 0.9}, std::nullopt, false, &kSamplesWithoutBlocks},
-        RestartCase{"InTheExport", {0, "GMT", 0.5}, std::nullopt, false, &kSamplesWithoutBlocks},
-        RestartCase{"InTheExportOfAResumedRun",
-                    {0, "RESTART.DAT", 0.5},
-                    Point{0, "GMT", 0.3},
-                    false,
-                    &kSamplesWithoutBlocks}),
-    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RestartMapExtentE2E, KilledAndResumed,
+                         ::testing::Values(RestartCase{.name = "InTheSamplesOfTheSecondEarthquake",
+                                                       .first = {0, "RESTART.DAT", 0.15},
+                                                       .scenario = &kSamplesWithoutBlocks},
+                                           RestartCase{.name = "AtTwoFifthsOfTheDataSets",
+                                                       .first = {0, "RESTART.DAT", 0.4},
+                                                       .scenario = &kSamplesWithoutBlocks},
+                                           RestartCase{.name = "AtThreeFifthsOfTheDataSets",
+                                                       .first = {0, "RESTART.DAT", 0.6},
+                                                       .scenario = &kSamplesWithoutBlocks},
+                                           RestartCase{.name = "InTheLastEarthquake",
+                                                       .first = {0, "RESTART.DAT", 0.9},
+                                                       .scenario = &kSamplesWithoutBlocks},
+                                           RestartCase{.name = "InTheExport",
+                                                       .first = {0, "GMT", 0.5},
+                                                       .scenario = &kSamplesWithoutBlocks},
+                                           RestartCase{.name = "InTheExportOfAResumedRun",
+                                                       .first = {0, "RESTART.DAT", 0.5},
+                                                       .second = Point{0, "GMT", 0.3},
+                                                       .scenario = &kSamplesWithoutBlocks}),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The seeded sweep: runs killed two or three times in a row, each kill drawn from a fixed seed among
 // the records of RESTART.DAT, RESTART_STATE.DAT, the temporary result files and the calibration
@@ -933,16 +930,22 @@ INSTANTIATE_TEST_SUITE_P(RestartSweepE2E, KilledAgainAndAgain, ::testing::Values
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 // The end of a run, step by step: every output is written whole and closed, then RESTART.DAT goes,
-// then the scratch files (the temporary result files and calibration stores without TEMPFILE, and
-// "outfull_bootstrap.dat"), then the success line is shown. A run killed at any of these steps
-// leaves either RESTART.DAT, from which the resume writes the files of the run that went through,
-// or those files complete (with the scratch files it had not yet removed).
+// then RESTART_STATE.DAT, then the scratch files (the temporary result files and calibration stores
+// without TEMPFILE, and "outfull_bootstrap.dat"), then the success line is shown. A run killed at
+// any of these steps leaves either RESTART.DAT, from which the resume writes the files of the run
+// that went through, or those files complete (with RESTART_STATE.DAT and the scratch files it had
+// not yet removed).
+enum class LeftByTheKill {
+  restartFile,    // RESTART.DAT: the run is resumed
+  completeFiles,  // the files of the run that went through
+};
+
 struct EndCase {
   const char* name;
   KillPoint at;
   const Scenario* scenario;
-  bool resumable;                          // RESTART.DAT is left: the run is resumed
-  std::vector<std::string> leftOver = {};  // scratch files left beside the complete files
+  LeftByTheKill left;
+  std::vector<std::string> leftOver = {};  // the files left beside the complete files
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
@@ -959,8 +962,9 @@ TEST_P(KilledAtTheEnd, LeavesAResumableRunOrTheCompleteFiles) {
   std::string missed;
   ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", c.at, &missed))
       << "the run never reached its kill point " << c.at.argument() << ": " << missed;
-  ASSERT_EQ(fs::exists(folder / "RESTART.DAT"), c.resumable);
-  if (c.resumable) {
+  const bool resumable = c.left == LeftByTheKill::restartFile;
+  ASSERT_EQ(fs::exists(folder / "RESTART.DAT"), resumable);
+  if (resumable) {
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     EXPECT_TRUE(resumed.out.find(" RESTART ->T") != std::string::npos);
@@ -976,62 +980,65 @@ INSTANTIATE_TEST_SUITE_P(
     RunEndE2E, KilledAtTheEnd,
     ::testing::Values(
         // Without TEMPFILE: the temporary result files go at the end.
-        EndCase{"AtTheRemovalOfTheRestartFile", {1, "RESTART.DAT", Kind::removal}, &kProcessingScratch, true},
+        EndCase{"AtTheRemovalOfTheRestartFile",
+                {1, "RESTART.DAT", Kind::removal},
+                &kProcessingScratch,
+                LeftByTheKill::restartFile},
         EndCase{"AtTheRemovalOfTheRestartStateFile",
                 {1, "RESTART_STATE.DAT", Kind::removal},
                 &kProcessingScratch,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RESTART_STATE.DAT", "RUN/OUT_TEMP.DAT", "RUN/OUT_TEMP_BOOTSTRAP.DAT",
                  "RUN/outfull_bootstrap.dat"}},
         EndCase{"AtTheRemovalOfTheTemporaryResultFile",
                 {1, "OUT_TEMP.DAT", Kind::removal},
                 &kProcessingScratch,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RUN/OUT_TEMP.DAT", "RUN/OUT_TEMP_BOOTSTRAP.DAT", "RUN/outfull_bootstrap.dat"}},
         EndCase{"AtTheRemovalOfTheBootstrapResultFile",
                 {1, "OUT_TEMP_BOOTSTRAP.DAT", Kind::removal},
                 &kProcessingScratch,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RUN/OUT_TEMP_BOOTSTRAP.DAT", "RUN/outfull_bootstrap.dat"}},
         EndCase{"AtTheRemovalOfTheSampleNarrative",
                 {1, "outfull_bootstrap.dat", Kind::removal},
                 &kProcessingScratch,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RUN/outfull_bootstrap.dat"}},
         EndCase{"AtTheSuccessLine",
                 {1, "Program completed successfully", Kind::consoleLine},
                 &kProcessingScratch,
-                false},
-        EndCase{"AtTheExit", {1, "", Kind::exit}, &kProcessingScratch, false},
+                LeftByTheKill::completeFiles},
+        EndCase{"AtTheExit", {1, "", Kind::exit}, &kProcessingScratch, LeftByTheKill::completeFiles},
         // With TEMPFILE: the temporary result files stay.
         EndCase{"TempFileKeptAtTheRemovalOfTheRestartFile",
                 {1, "RESTART.DAT", Kind::removal},
                 &kProcessing,
-                true},
+                LeftByTheKill::restartFile},
         EndCase{"TempFileKeptAtTheRemovalOfTheSampleNarrative",
                 {1, "outfull_bootstrap.dat", Kind::removal},
                 &kProcessing,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RUN/outfull_bootstrap.dat"}},
         EndCase{"TempFileKeptAtTheRemovalOfTheRestartStateFile",
                 {1, "RESTART_STATE.DAT", Kind::removal},
                 &kProcessing,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RESTART_STATE.DAT", "RUN/outfull_bootstrap.dat"}},
-        EndCase{"TempFileKeptAtTheExit", {1, "", Kind::exit}, &kProcessing, false},
+        EndCase{"TempFileKeptAtTheExit", {1, "", Kind::exit}, &kProcessing, LeftByTheKill::completeFiles},
         EndCase{"TempFileKeptAtTheSuccessLine",
                 {1, "Program completed successfully", Kind::consoleLine},
                 &kProcessing,
-                false},
+                LeftByTheKill::completeFiles},
         // A calibration run without TEMPFILE: its calibration stores go at the end too.
         EndCase{"CalibrationAtTheRemovalOfTheRestartFile",
                 {1, "RESTART.DAT", Kind::removal},
                 &kCalibrationScratch,
-                true},
+                LeftByTheKill::restartFile},
         EndCase{"CalibrationAtTheRemovalOfTheCalibrationStores",
                 {1, "OUT_TEMP_CALIBRATION.DAT", Kind::removal},
                 &kCalibrationScratch,
-                false,
+                LeftByTheKill::completeFiles,
                 {"RUN/OUT_TEMP_CALIBRATION.DAT", "RUN/outfull_bootstrap.dat"}}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 

@@ -93,14 +93,6 @@ TEST(RestartStep, NdataStepRewritesLineFourFromTheFile) {
 
 namespace fs = std::filesystem;
 
-// The names in a folder, sorted.
-std::vector<std::string> entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 const std::string kRestartText = "    2.\\\n    2.\\\nH\n" + formatRestartCounters(RestartCounters{}) + "\n";
 
 // A symbolic link, a folder or anything else than a regular file at the name RESTART.DAT is never
@@ -118,7 +110,7 @@ TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
       if (std::string(kind) == "link") fs::create_symlink("../target.dat", work / "RESTART.DAT");
       if (std::string(kind) == "dangling link") fs::create_symlink("../nothing.dat", work / "RESTART.DAT");
       if (std::string(kind) == "folder") fs::create_directory(work / "RESTART.DAT");
-      const std::vector<std::string> before = entries(work);
+      const std::vector<std::string> before = test::namesIn(work);
       const test::RunResult result = test::runBinary(work, answer);
       EXPECT_EQ(result.exitStatus, 3) << result.out;
       const std::string why =
@@ -129,7 +121,7 @@ TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
                 std::string::npos)
           << result.out;
       EXPECT_EQ(result.out.find("RESTART (y/n)"), std::string::npos) << "no answer can make it usable";
-      EXPECT_EQ(entries(work), before);
+      EXPECT_EQ(test::namesIn(work), before);
       EXPECT_EQ(test::readFile(tmp / "target.dat"), kRestartText);
       EXPECT_FALSE(fs::exists(tmp / "nothing.dat"));
       if (std::string(kind) != "folder") {

@@ -11,31 +11,18 @@
 
 #include "platform/fortran_format.h"
 #include "support/process_run.h"
+#include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
-// Latitude, longitude and intensity of the 14 points as the input file holds them.
-constexpr double kWestJava1834[14][3] = {{-7.114, 107.657, 6}, {-6.152, 106.822, 8}, {-6.598, 106.797, 8},
-                                         {-6.697, 106.967, 8}, {-6.797, 107.003, 6}, {-6.779, 106.913, 4},
-                                         {-6.817, 107.137, 8}, {-6.326, 107.334, 4}, {-6.867, 109.136, 3},
-                                         {-6.029, 106.168, 4}, {-5.450, 105.500, 4}, {-6.524, 106.900, 7},
-                                         {-6.363, 106.833, 7}, {-6.364, 106.859, 7}};
-
 // Field `index` (from 0) of a TAB-separated line, its blanks trimmed.
 std::string tabField(const std::string& line, std::size_t index) {
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < index; ++i) {
-    begin = line.find('\t', begin);
-    if (begin == std::string::npos) return {};
-    ++begin;
-  }
-  const std::size_t end = line.find('\t', begin);
-  const std::string field = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-  const std::size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos ? std::string()
-                                    : field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  const std::vector<std::string> fields = test::tabFields(line);
+  if (index >= fields.size()) return {};
+  const std::size_t first = fields[index].find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : test::rtrim(fields[index].substr(first));
 }
 
 TEST(EllipsoidEccentricityE2E, OnlyAnEllipsoidWithEveryAxisHasOneInEveryFile) {
@@ -45,7 +32,7 @@ TEST(EllipsoidEccentricityE2E, OnlyAnEllipsoidWithEveryAxisHasOneInEveryFile) {
   quake.day = 10;
   quake.locality = "West Java";
   quake.magnitude = 0.0;
-  for (const auto& p : kWestJava1834) quake.points.push_back({p[0], p[1], p[2], "Place"});
+  for (const auto& p : testing::kWestJava1834) quake.points.push_back({p[0], p[1], p[2], "Place"});
   test::ProcessRun run(
       "OUTPUT    2\nTEMPFILE\nATTLOC        5    1    1    1    1    1    1\nMAPINFO   1111100\n"
       "GMT       1111100\n",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "support/event_input_file.h"
 #include "support/page_regions.h"
 #include "support/process_run.h"
 #include "support/synthetic_quake.h"
@@ -43,28 +44,21 @@ constexpr Quake kQuakes[] = {
 // The input file in a layout wide enough for longitudes beyond 100 degrees west, the longitudes
 // of the data points in -180 to 180.
 std::string inputText() {
-  std::string text;
+  std::vector<test::InputEvent> events;
   std::uint64_t seed = 40;
   for (const Quake& q : kQuakes) {
     const testing::SyntheticSource source{.latitude = q.latitude, .longitude = q.longitude, .intensity = 9.0};
     const testing::SyntheticQuake quake =
         testing::makeSyntheticQuake(source, {.count = 60, .maxDistance = 90.0, .noise = 0.3, .seed = ++seed});
-    std::string locality = q.locality;
-    locality.resize(20, ' ');
-    text += writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), q.year, 5, 12, 10, 30, 0, locality, 8.5,
-                      static_cast<int>(quake.latitude.size())) +
-            "\n";
+    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, 8.5);
     for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
       double lon = quake.longitude[i];
       if (lon > 180.0) lon -= 360.0;
-      std::string intensity = writeText(Format("(F0.1)"), quake.intensity[i]);
-      intensity.resize(5, ' ');
-      text += writeText(Format("(2f9.3,1x,a5,1x,a20)"), quake.latitude[i], lon, intensity,
-                        "P" + std::to_string(i + 1) + std::string(19, ' ')) +
-              "\n";
+      e.points.push_back({quake.latitude[i], lon, quake.intensity[i], "P" + std::to_string(i + 1)});
     }
+    events.push_back(e);
   }
-  return text;
+  return test::inputFileText(events, test::kWidePointFormat);
 }
 
 // The GMT environment card makes every map page name its orientation, so that a landscape page is

@@ -22,19 +22,9 @@ namespace quelt {
 namespace {
 
 using test::ExportFixture;
+using test::filesUnder;
 using test::QuakeSpec;
 using test::TempBlock;
-
-// Every file under the folder, as relative paths with "/", sorted.
-std::vector<std::string> filesUnder(const fs::path& root) {
-  std::vector<std::string> files;
-  if (!fs::exists(root)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root).generic_string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 // Compares the listing of every file under `root`, the console output and the `compared` files
 // with those of tests/cases/<name>/expected (as FILES, CONSOLE and the files themselves).

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/fortran_format.h"
+#include "support/event_input_file.h"
 #include "support/output_check.h"
 #include "support/page_regions.h"
 #include "support/process_run.h"
@@ -59,26 +60,22 @@ constexpr CheckedQuake kCheckedQuakes[] = {
 };
 
 // A data point; one that the generator put beyond a pole lies over it, on the other meridian.
-std::string pointRecord(double latitude, double longitude, double intensity, int number) {
+test::InputPoint point(double latitude, double longitude, double intensity, int number) {
   double lat = latitude;
   double lon = longitude;
   if (std::fabs(lat) > 90.0) {
     lat = std::copysign(180.0, lat) - lat;
     lon += 180.0;
   }
-  lon = std::remainder(lon, 360.0);
-  std::string text = writeText(Format("(F0.1)"), intensity);
-  text.resize(5, ' ');
-  return writeText(Format("(2f9.3,1x,a5,1x,a20)"), lat, lon, text,
-                   "P" + std::to_string(number) + std::string(19, ' ')) +
-         "\n";
+  return {lat, std::remainder(lon, 360.0), intensity, "P" + std::to_string(number)};
 }
 
 std::string checkedInput() {
-  std::string text;
+  std::vector<test::InputEvent> events;
   std::uint64_t seed = 41;
   for (const CheckedQuake& q : kCheckedQuakes) {
-    std::string points;
+    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, 8.0);
+    std::vector<test::InputPoint>& points = e.points;
     int count = 0;
     if (q.points == PointLayout::field) {
       const testing::SyntheticSource source{
@@ -86,23 +83,19 @@ std::string checkedInput() {
       const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
           source, {.count = 30, .maxDistance = 80.0, .noise = 0.3, .seed = ++seed});
       for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
-        points += pointRecord(quake.latitude[i], quake.longitude[i], quake.intensity[i], ++count);
+        points.push_back(point(quake.latitude[i], quake.longitude[i], quake.intensity[i], ++count));
       }
     } else {
       for (int k = 0; k < 12; ++k) {
         const bool meridian = q.points == PointLayout::meridian;
         const double latitude = meridian ? q.latitude + 0.1 * (k - 6) : q.latitude;
         const double intensity = meridian ? 8.0 - 0.5 * std::abs(k - 6) : 6.0 + k % 3;
-        points += pointRecord(latitude, q.longitude, intensity, ++count);
+        points.push_back(point(latitude, q.longitude, intensity, ++count));
       }
     }
-    std::string locality = q.locality;
-    locality.resize(20, ' ');
-    text +=
-        writeText(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), q.year, 5, 12, 10, 30, 0, locality, 8.0, count) +
-        "\n" + points;
+    events.push_back(e);
   }
-  return text;
+  return test::inputFileText(events, test::kWidePointFormat);
 }
 
 // Every method with 10 bootstrap samples, their tables and pages; every table, MapInfo and GMT

@@ -18,8 +18,8 @@ using test::ExportFixture;
 using test::mifObjects;
 
 constexpr MapinfoFamilySwitches kAll = {true, true, true, true, true, true, true, true, true, true, true};
-constexpr char kEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
-constexpr char kSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
+using test::kMapInfoSummaryFolder;
+using test::kOldMillMapInfoFolder;
 
 struct Objects {
   ExportFixture f;
@@ -67,7 +67,7 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
   e.pointName[1] = "Bo\"rgo";
   o.write();
   const std::vector<std::string> mif =
-      o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif");
+      o.f.lines(std::string(kOldMillMapInfoFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif");
   ASSERT_EQ(mif.size(), 9u + 7u + 2u * 7u);
   const std::vector<std::string> expected = {
       "Point    12.0000   43.0000",  // 4.6: class 9, then class 23
@@ -87,7 +87,7 @@ TEST(Migen3Test, IntensityPointSymbolsByClass) {
   };
   EXPECT_EQ(std::vector<std::string>(mif.begin() + 9, mif.end()), expected);
   const std::vector<std::string> mid =
-      o.f.lines(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mid");
+      o.f.lines(std::string(kOldMillMapInfoFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mid");
   ASSERT_EQ(mid.size(), 7u);
   EXPECT_EQ(mid[0], "   43.0000\t  12.0000\t   4.6\tPlace 0             ");
   // A name with a double quote is one quoted field.
@@ -107,11 +107,13 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   const std::vector<std::string> epicentre = {"Point   12.2500  43.5000", "Symbol (49,16750640,10)",
                                               "Symbol (36,16750640,10)", "Symbol (49,0,10)",
                                               "Symbol (42,0,10)"};
-  EXPECT_EQ(mifObjects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")), epicentre);
-  EXPECT_EQ(mifObjects(o.f.lines(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")),
-            epicentre);
+  EXPECT_EQ(mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_epi_m0_sample.mif")), epicentre);
+  EXPECT_EQ(
+      mifObjects(o.f.lines(std::string(kOldMillMapInfoFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif")),
+      epicentre);
 
-  const std::vector<std::string> box = mifObjects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif"));
+  const std::vector<std::string> box =
+      mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_box_m0_sample.mif"));
   ASSERT_EQ(box.size(), 10u);
   EXPECT_EQ(box[0], "");
   EXPECT_EQ(box[1], "Region 1");
@@ -119,15 +121,18 @@ TEST(Migen3Test, EpicentreBoxAndAzimuthLine) {
   EXPECT_EQ(box[3], box[7]);  // corner 1 closes the ring
   EXPECT_EQ(box[8], "Pen(02,02,0       )");
   EXPECT_EQ(box[9], "Brush(01,00,0       )");
-  EXPECT_EQ(mifObjects(o.f.lines(std::string(kEventFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif")), box);
+  EXPECT_EQ(
+      mifObjects(o.f.lines(std::string(kOldMillMapInfoFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif")),
+      box);
 
-  const std::vector<std::string> line = mifObjects(o.f.lines(std::string(kSummary) + "F_azi_m0_sample.mif"));
+  const std::vector<std::string> line =
+      mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_azi_m0_sample.mif"));
   ASSERT_EQ(line.size(), 2u);
   EXPECT_EQ(line[0].substr(0, 7), "Line   ");
   EXPECT_EQ(line[0].size(), 46u);
   // No circles for an earthquake with an azimuth.
-  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_cir_m0_sample.mif")).empty());
-  EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_cir_m0_sample.mif")).empty());
+  EXPECT_FALSE(o.f.exists(std::string(kOldMillMapInfoFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
   // Every per-earthquake pair is closed at the end of the call.
   for (int unit = kEventMapinfoUnitBase; unit <= kEventMapinfoUnitBase + 110; unit += 10)
     EXPECT_FALSE(o.f.ctx().units.isOpen(unit)) << unit;
@@ -142,7 +147,7 @@ TEST(Migen3Test, CircleWithoutAzimuth) {
   o.f.run().mapinfoSwitches[3] = false;
   o.write();
   const std::vector<std::string> circle =
-      mifObjects(o.f.lines(std::string(kEventFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
+      mifObjects(o.f.lines(std::string(kOldMillMapInfoFolder) + "F_ci_m0_1905_03_12_Old_Mill__Upper.mif"));
   ASSERT_EQ(circle.size(), 5u);
   EXPECT_EQ(circle[0], "");
   EXPECT_EQ(circle[2], "100");
@@ -154,8 +159,8 @@ TEST(Migen3Test, CircleWithoutAzimuth) {
   BoxCorners c;
   BOXPLANE(43.5, 12.25, 30.0, 45.0, 24.0, 12.0, c);
   EXPECT_EQ(e.boxCornerLatitude, c.latitude);
-  EXPECT_TRUE(o.f.exists(std::string(kEventFolder) + "F_ac_m0_1905_03_12_Old_Mill__Upper.mif"));
-  EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif"));
+  EXPECT_TRUE(o.f.exists(std::string(kOldMillMapInfoFolder) + "F_ac_m0_1905_03_12_Old_Mill__Upper.mif"));
+  EXPECT_FALSE(o.f.exists(std::string(kOldMillMapInfoFolder) + "F_bx_m0_1905_03_12_Old_Mill__Upper.mif"));
 }
 
 TEST(Migen3Test, NoEpicentreKeepsTheIntensityPointsOnly) {
@@ -166,10 +171,10 @@ TEST(Migen3Test, NoEpicentreKeepsTheIntensityPointsOnly) {
   e.pointIntensity[0] = 6.0;
   o.write();
   o.closeSummaries();
-  EXPECT_TRUE(o.f.exists(std::string(kEventFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif"));
-  EXPECT_FALSE(o.f.exists(std::string(kEventFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif"));
-  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_epi_m0_sample.mif")).empty());
-  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kSummary) + "F_box_m0_sample.mif")).empty());
+  EXPECT_TRUE(o.f.exists(std::string(kOldMillMapInfoFolder) + "F_qt_1905_03_12_Old_Mill__Upper.mif"));
+  EXPECT_FALSE(o.f.exists(std::string(kOldMillMapInfoFolder) + "F_ep_m0_1905_03_12_Old_Mill__Upper.mif"));
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_epi_m0_sample.mif")).empty());
+  EXPECT_TRUE(mifObjects(o.f.lines(std::string(kMapInfoSummaryFolder) + "F_box_m0_sample.mif")).empty());
 }
 
 TEST(Migen3Test, BootstrapSamplesCollectIntoOnePairPerEarthquake) {

@@ -22,8 +22,8 @@ using test::mifObjects;
 
 constexpr MapinfoFamilySwitches kAllFamilies = {true, true, true, true, true, true,
                                                 true, true, true, true, true};
-constexpr char kErrorEventFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
-constexpr char kErrorSummary[] = "OUT\\MAPINFO\\SUMMARY\\";
+using test::kMapInfoSummaryFolder;
+using test::kOldMillMapInfoFolder;
 
 std::string cornerLine(double longitude, double latitude) {
   char text[32];
@@ -76,9 +76,9 @@ struct Figures {
               f.run().methodEnabled, 0, 10.0, 4.27);
   }
   std::vector<std::string> summary(const std::string& name) {
-    return mifObjects(f.lines(kErrorSummary + name));
+    return mifObjects(f.lines(kMapInfoSummaryFolder + name));
   }
-  bool eventFile(const std::string& name) { return f.exists(kErrorEventFolder + name); }
+  bool eventFile(const std::string& name) { return f.exists(kOldMillMapInfoFolder + name); }
 };
 
 TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
@@ -123,9 +123,9 @@ TEST(Migen3erTest, ErrorBoxesFanAndMagnitudeBoxes) {
   EXPECT_FALSE(g.eventFile("F_ci_M_err_m0_1905_03_12_Old_Mill__Upper.mif"));
   for (int unit = kEventMapinfoUnitBase + 120; unit <= kEventMapinfoUnitBase + 210; unit += 10)
     EXPECT_FALSE(g.f.ctx().units.isOpen(unit)) << unit;
-  EXPECT_EQ(
-      mifObjects(g.f.lines(std::string(kErrorEventFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
-      boxes);
+  EXPECT_EQ(mifObjects(
+                g.f.lines(std::string(kOldMillMapInfoFolder) + "F_bx_err_m0_1905_03_12_Old_Mill__Upper.mif")),
+            boxes);
 
   // The error ellipse: semi-axes twice the latitude and longitude errors, north-south.
   int last = -1;
@@ -190,7 +190,7 @@ TEST(Migen3erTest, WithoutAzimuthOrEpicentre) {
         "F_box_M_err_m0_sample.mif", "F_cir_M_err_m0_sample.mif", "F_epi_bst_m0_sample.mif"}) {
     EXPECT_TRUE(h.summary(name).empty()) << name;
   }
-  EXPECT_FALSE(h.f.exists(std::string(kErrorEventFolder)));
+  EXPECT_FALSE(h.f.exists(std::string(kOldMillMapInfoFolder)));
 }
 
 TEST(Migen3erTest, SummaryAndPerEarthquakeSwitchesApart) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "support/angles.h"
+
 namespace quelt {
 namespace {
 
@@ -25,7 +27,7 @@ Polygon make(double a, double b, double theta, double lat = 45.0, double lon = 1
 TEST(PolyEllipse, CircleRunsFromSouthThroughWestToNorthAndBack) {
   const Polygon p = make(kTenthDegreeKm, kTenthDegreeKm, 0.0);
   ASSERT_EQ(p.last, 719);
-  const double r = std::asin(kTenthDegreeKm / 6371.0) * 180.0 / 3.141592653589793;
+  const double r = std::asin(kTenthDegreeKm / test::kEarthRadiusKm) / test::kRadiansPerDegree;
   for (int k = 0; k <= p.last; ++k) {
     EXPECT_NEAR(std::hypot(p.lon[k] - 12.0, p.lat[k] - 45.0), r, 1e-12) << k;
   }

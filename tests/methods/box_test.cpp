@@ -5,18 +5,20 @@
 #include <cmath>
 
 #include "methods/distgeo.h"
+#include "support/angles.h"
 
 namespace quelt {
 namespace {
 
-constexpr double kKm = 111.195;
-constexpr double kRad = 0.017453292519943295;
+using test::kKmPerDegree;
+
+using test::kRadiansPerDegree;
 
 TEST(BoxTest, AzimuthZeroRunsSouthWestNorthWestNorthEastSouthEast) {
   BoxCorners c;
   // 22.239 km long, 10 km wide at the equator, dip 45: half-width offset 0.7071*5/111.195 deg.
-  BOX(0.0, 10.0, 0.0, 45.0, 2 * kKm * 0.1, 10.0, c);
-  const double w = 0.7071067811865475 * 5.0 / kKm;
+  BOX(0.0, 10.0, 0.0, 45.0, 2 * kKmPerDegree * 0.1, 10.0, c);
+  const double w = 0.7071067811865475 * 5.0 / kKmPerDegree;
   const double expLat[4] = {-0.1, 0.1, 0.1, -0.1};
   const double expLon[4] = {10.0 - w, 10.0 - w, 10.0 + w, 10.0 + w};
   for (int k = 0; k < 4; ++k) {
@@ -27,7 +29,7 @@ TEST(BoxTest, AzimuthZeroRunsSouthWestNorthWestNorthEastSouthEast) {
 
 TEST(BoxTest, AzimuthNinetyPutsCornerOneNorthWest) {
   BoxCorners c;
-  BOX(0.0, 0.0, 90.0, 999.0, 2 * kKm * 0.2, 4 * kKm * 0.05 / 0.7071067811865475, c);
+  BOX(0.0, 0.0, 90.0, 999.0, 2 * kKmPerDegree * 0.2, 4 * kKmPerDegree * 0.05 / 0.7071067811865475, c);
   // Long sides east-west; half width 0.1 deg of latitude after the dip factor.
   EXPECT_NEAR(c.latitude[0], 0.1, 1e-12);
   EXPECT_NEAR(c.longitude[0], -0.2, 1e-12);
@@ -44,13 +46,13 @@ TEST(BoxTest, DipFactorTable) {
     double dip;
     double factor;
   };
-  const Case cases[] = {{45.0, 0.7071067811865475},    {999.0, 0.7071067811865475},
-                        {60.0, std::cos(60.0 * kRad)}, {80.0, 0.17364817766693041},
-                        {85.0, 0.17364817766693041},   {0.0, 1.0}};
+  const Case cases[] = {
+      {45.0, 0.7071067811865475},  {999.0, 0.7071067811865475}, {60.0, std::cos(60.0 * kRadiansPerDegree)},
+      {80.0, 0.17364817766693041}, {85.0, 0.17364817766693041}, {0.0, 1.0}};
   for (const Case& k : cases) {
     BoxCorners c;
     // Zero length: a segment of length f*W across the azimuth (azimuth 90: north-south).
-    BOX(0.0, 0.0, 90.0, k.dip, 0.0, 2 * kKm, c);
+    BOX(0.0, 0.0, 90.0, k.dip, 0.0, 2 * kKmPerDegree, c);
     EXPECT_NEAR(c.latitude[0] - c.latitude[3], 2 * k.factor, 1e-12) << "dip " << k.dip;
     EXPECT_NEAR(c.longitude[0], 0.0, 1e-12);
   }
@@ -78,8 +80,8 @@ TEST(BoxTest, LongitudeOffsetsDoubleAtLatitudeSixty) {
 
 TEST(Migen2Test, SquareCornersClockwiseFromNorthWest) {
   BoxCorners c;
-  MIGEN2(60.0, 10.0, 2 * kKm, 123.0, c);
-  const double hLon = 1.0 / std::cos(60.0 * kRad);
+  MIGEN2(60.0, 10.0, 2 * kKmPerDegree, 123.0, c);
+  const double hLon = 1.0 / std::cos(60.0 * kRadiansPerDegree);
   EXPECT_NEAR(c.latitude[0], 61.0, 1e-12);
   EXPECT_NEAR(c.longitude[0], 10.0 - hLon, 1e-12);
   EXPECT_NEAR(c.latitude[1], 61.0, 1e-12);
@@ -119,9 +121,9 @@ TEST(BoxTest, CornersNearAPoleLieOnTheSphereAtTheirDistance) {
         }
       }
       if (k.flat) {  // the flat conversion, as at any other latitude
-        const double theta = (90.0 - azimuth) * kRad;
-        EXPECT_EQ(c.latitude[1], k.latitude + 15.0 * std::sin(theta) / kKm +
-                                     0.7071067811865475 * 5.0 * std::cos(theta) / kKm);
+        const double theta = (90.0 - azimuth) * kRadiansPerDegree;
+        EXPECT_EQ(c.latitude[1], k.latitude + 15.0 * std::sin(theta) / kKmPerDegree +
+                                     0.7071067811865475 * 5.0 * std::cos(theta) / kKmPerDegree);
       }
     }
     BoxCorners square;

@@ -9,6 +9,7 @@
 
 #include "methods/distgeo.h"
 #include "platform/unit_numbers.h"
+#include "support/angles.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -16,14 +17,12 @@ namespace {
 
 using test::UnitsFolder;
 
-constexpr double kKmPerDegree = 6371.0 * 0.017453292519943295;
-
 struct Offered {
   std::vector<double> lat, lon, intensity;
   std::vector<std::string> names;
   // A point `km` north of (40, 10).
   void north(double km, double i) {
-    lat.push_back(40.0 + km / kKmPerDegree);
+    lat.push_back(40.0 + km / test::kKmPerDegreeOfArc);
     lon.push_back(10.0);
     intensity.push_back(i);
     std::string n = "LOC" + std::to_string(names.size() + 1);

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+
+#include "support/angles.h"
 
 namespace quelt {
 namespace {
@@ -26,7 +29,7 @@ TEST(Distgeo, Examples) {
 
 TEST(Distgeo, NotANumberBecomesAntipodal) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_NEAR(DISTGEO(nan, 0.0, 0.0, 0.0), 6371.0 * 3.141592653589793, 1e-8);
+  EXPECT_NEAR(DISTGEO(nan, 0.0, 0.0, 0.0), test::kEarthRadiusKm * std::numbers::pi, 1e-8);
 }
 
 TEST(Distgeod3d, Examples) {

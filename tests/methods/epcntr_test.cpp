@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/angles.h"
 #include "support/report_capture.h"
 
 namespace quelt {
@@ -86,7 +87,7 @@ TEST(Epcntr, FourPointsArePlainFivePointsAreTrimmedPerCoordinate) {
   for (double v : p.lat) ss += (v - mean) * (v - mean);
   EXPECT_NEAR(r.latitude, mean, 1e-12);
   EXPECT_NEAR(r.latErrorDeg, std::sqrt(ss / 3) / 2, 1e-12);
-  EXPECT_NEAR(r.latErrorKm, 111.195 * std::sqrt(ss / 3) / 2, 1e-10);
+  EXPECT_NEAR(r.latErrorKm, test::kKmPerDegree * std::sqrt(ss / 3) / 2, 1e-10);
 
   // Five points: the lowest and highest latitude, and independently the lowest and highest
   // longitude, are left out.

@@ -17,6 +17,7 @@
 #include "methods/diex.h"
 #include "methods/distgeo.h"
 #include "methods/epcntr.h"
+#include "support/angles.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
@@ -79,9 +80,10 @@ std::unique_ptr<Located> locate(const SyntheticQuake& q, int method, int likelih
 // The squared distance of the truth from the solution in units of the horizontal error ellipse:
 // chi-square with 2 degrees of freedom (mean 2) when the ellipse is the true 1-sigma ellipse.
 double ellipseDistance2(const EpcseaResult& r, double lat, double lon) {
-  const double north = (lat - r.latitude) * 111.195;
-  const double east = (lon - r.longitude) * 111.195 * std::cos(r.latitude * 0.017453292519943295);
-  const double az = r.horizontalMajorAzimuth * 0.017453292519943295;
+  const double north = (lat - r.latitude) * test::kKmPerDegree;
+  const double east =
+      (lon - r.longitude) * test::kKmPerDegree * std::cos(r.latitude * test::kRadiansPerDegree);
+  const double az = r.horizontalMajorAzimuth * test::kRadiansPerDegree;
   // Components along the major axis (azimuth clockwise from north) and across it.
   const double along = north * std::cos(az) + east * std::sin(az);
   const double across = -north * std::sin(az) + east * std::cos(az);
@@ -681,11 +683,11 @@ TEST(Epcsea, ResultsAfterTheFit) {
 TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
   testing::SeededRandom random(5);
   SyntheticQuake q;
-  const double kmPerDegreeLon = 111.195 * std::cos(43.0 * 0.017453292519943295);
+  const double kmPerDegreeLon = test::kKmPerDegree * std::cos(43.0 * test::kRadiansPerDegree);
   for (int i = 0; i < 20; ++i) {
     const double angle = 6.283185307 * random.uniform();
     const double r = 2.0 * std::sqrt(random.uniform());
-    q.latitude.push_back(43.0 + (120.0 + r * std::cos(angle)) / 111.195);
+    q.latitude.push_back(43.0 + (120.0 + r * std::cos(angle)) / test::kKmPerDegree);
     q.longitude.push_back(13.0 + r * std::sin(angle) / kmPerDegreeLon);
     q.intensity.push_back(i % 2 ? 6.0 : 5.5);
     q.names.push_back("Place               ");
@@ -706,21 +708,15 @@ TEST(Epcsea, EccentricityOfAnEllipseWithASemiAxisBeyond998Km) {
   EXPECT_DOUBLE_EQ(r.horizontalEccentricity, eccentricity(r.horizontalMajor, r.horizontalMinor));
 }
 
-// The 14 points of a real set (West Java, 1834: latitude, longitude, intensity, as an input file
-// with 2F8.3 holds them), located by
-// methods 4 and 5 from their barycentre with at least 5 points. Method 5's covariance has a
-// negative longitude variance ("Hessian matrix error") and a negative eigenvalue in the middle of
-// its ellipsoid: the medium axis is not computed, so the ellipsoid has no eccentricity, although
-// its major and minor axes are there. Method 4 on the same points computes all three axes and its
-// eccentricity. The horizontal ellipses of both follow their own two axes.
+// The 14 points of a real set (West Java, 1834), located by methods 4 and 5 from their barycentre
+// with at least 5 points. Method 5's covariance has a negative longitude variance ("Hessian matrix
+// error") and a negative eigenvalue in the middle of its ellipsoid: the medium axis is not
+// computed, so the ellipsoid has no eccentricity, although its major and minor axes are there.
+// Method 4 on the same points computes all three axes and its eccentricity. The horizontal ellipses
+// of both follow their own two axes.
 TEST(Epcsea, AnEllipsoidWithoutItsMediumAxisHasNoEccentricity) {
-  const double points[14][3] = {{-7.114, 107.657, 6}, {-6.152, 106.822, 8}, {-6.598, 106.797, 8},
-                                {-6.697, 106.967, 8}, {-6.797, 107.003, 6}, {-6.779, 106.913, 4},
-                                {-6.817, 107.137, 8}, {-6.326, 107.334, 4}, {-6.867, 109.136, 3},
-                                {-6.029, 106.168, 4}, {-5.450, 105.500, 4}, {-6.524, 106.900, 7},
-                                {-6.363, 106.833, 7}, {-6.364, 106.859, 7}};
   SyntheticQuake q;
-  for (const auto& p : points) {
+  for (const auto& p : quelt::testing::kWestJava1834) {
     q.latitude.push_back(p[0]);
     q.longitude.push_back(p[1]);
     q.intensity.push_back(p[2]);

@@ -13,25 +13,26 @@
 #include "methods/wgtdis.h"
 #include "platform/fd_hessian.h"
 #include "platform/linalg.h"
+#include "support/angles.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
 
 namespace quelt {
 namespace {
 
-using quelt::testing::ReportCapture;
+using test::kKmPerDegree;
 
-constexpr double c = 111.195;
+using quelt::testing::ReportCapture;
 
 // Covariance (degrees, km) whose km-covariance at latitude 0 is v (north, east[, depth]); the
 // depth at variable d.
 Matrix7 covarianceFor(const double v[3][3], int d) {
   Matrix7 C{};
-  C[0][0] = v[0][0] / (c * c);
-  C[0][1] = C[1][0] = v[0][1] / (c * c);
-  C[1][1] = v[1][1] / (c * c);
-  C[0][d] = C[d][0] = v[0][2] / c;
-  C[1][d] = C[d][1] = v[1][2] / c;
+  C[0][0] = v[0][0] / (kKmPerDegree * kKmPerDegree);
+  C[0][1] = C[1][0] = v[0][1] / (kKmPerDegree * kKmPerDegree);
+  C[1][1] = v[1][1] / (kKmPerDegree * kKmPerDegree);
+  C[0][d] = C[d][0] = v[0][2] / kKmPerDegree;
+  C[1][d] = C[d][1] = v[1][2] / kKmPerDegree;
   C[d][d] = v[2][2];
   return C;
 }
@@ -202,8 +203,9 @@ TEST(Errors, WhichErrorsEachMethodWrites) {
       e.a = -55.0;  // caller's values
       e.b = -66.0;
       ERRORS(f.data, cs.method, k, 1, report.units(), report.unit(), f.fit.x, C, e);
-      EXPECT_NEAR(e.latitude, std::sqrt(C[0][0]) * 111.195, 1e-9);
-      EXPECT_NEAR(e.longitude, std::sqrt(C[1][1]) * 111.195 * std::cos(f.fit.x[0] * 0.017453292519943295),
+      EXPECT_NEAR(e.latitude, std::sqrt(C[0][0]) * test::kKmPerDegree, 1e-9);
+      EXPECT_NEAR(e.longitude,
+                  std::sqrt(C[1][1]) * test::kKmPerDegree * std::cos(f.fit.x[0] * test::kRadiansPerDegree),
                   1e-9);
       EXPECT_LT(e.latitude, 20.0) << cs.method;
       EXPECT_EQ(e.intensity < 998.0, cs.intensity) << cs.method << " flag " << flag;

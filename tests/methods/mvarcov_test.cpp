@@ -7,17 +7,19 @@
 #include <vector>
 
 #include "platform/unit_numbers.h"
+#include "support/angles.h"
 #include "support/elongated_field.h"
 #include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
+using test::kKmPerDegree;
+
+using test::kRadiansPerDegree;
+
 using test::UnitsFolder;
 using testing::SeededRandom;
-
-constexpr double kMvarcovRad = 0.017453292519943295;
-constexpr double kMvarcovKm = 111.195;
 
 struct Cloud {
   std::vector<double> lat, lon, dep;
@@ -36,8 +38,8 @@ struct Cloud {
   }
   // Adds a replicate displaced by (north, east, down) km from (lat0, lon0, dep0).
   void add(double lat0, double lon0, double dep0, double north, double east, double down) {
-    lat.push_back(lat0 + north / kMvarcovKm);
-    lon.push_back(lon0 + east / (kMvarcovKm * std::cos(lat0 * kMvarcovRad)));
+    lat.push_back(lat0 + north / kKmPerDegree);
+    lon.push_back(lon0 + east / (kKmPerDegree * std::cos(lat0 * kRadiansPerDegree)));
     dep.push_back(dep0 + down);
   }
 };
@@ -55,7 +57,7 @@ TEST(MvarcovTest, ReplicatesWithAKnownCovariance) {
   // 20000 replicates: 10 km along azimuth 30, 4 km across it, at latitude 45.
   SeededRandom rng(3);
   Cloud c;
-  const double az = 30.0 * kMvarcovRad;
+  const double az = 30.0 * kRadiansPerDegree;
   for (int k = 0; k < 20000; ++k) {
     const double a = 10.0 * rng.normal(), b = 4.0 * rng.normal();
     c.add(45.0, 7.0, 10.0, a * std::cos(az) - b * std::sin(az), a * std::sin(az) + b * std::cos(az), 0.0);
@@ -97,7 +99,7 @@ TEST(MvarcovTest, EastWestSpreadAtLatitudeSixtyIsHalfInKm) {
   c.lon = {9.9, 10.0, 10.1};
   c.dep = {0, 0, 0};
   const ErrorEllipsoid e = runMvarcov(c.input(2, 60.0, 10.0));
-  EXPECT_NEAR(e.axis[0], kMvarcovKm * 0.1 * 0.5, 1e-9);
+  EXPECT_NEAR(e.axis[0], kKmPerDegree * 0.1 * 0.5, 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
   // South-west to north-east and north-east to south-west give the same azimuth.
   Cloud d;
@@ -114,7 +116,7 @@ TEST(MvarcovTest, ReplicatesAcrossTheDateLineAreTheirShortWayRound) {
   c.lon = {179.99, -179.99};
   c.dep = {0, 0};
   const ErrorEllipsoid e = runMvarcov(c.input(2, -17.0, 180.0));
-  EXPECT_NEAR(e.axis[0], kMvarcovKm * std::cos(17.0 * kMvarcovRad) * 0.01 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(e.axis[0], kKmPerDegree * std::cos(17.0 * kRadiansPerDegree) * 0.01 * std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(e.azimuth[0], 90.0, 1e-9);
 }
 
@@ -138,7 +140,7 @@ TEST(MvarcovTest, AnUndefinedCovarianceGivesAxesOfMinusOne) {
 
 TEST(MvarcovTest, EllipsoidAxesPointUpwardsWithTheirPlunge) {
   Cloud c;
-  const double p = 30.0 * kMvarcovRad;
+  const double p = 30.0 * kRadiansPerDegree;
   for (double t : {-6.0, -2.0, 2.0, 6.0}) c.add(42.0, 12.0, 10.0, t * std::cos(p), 0.0, t * std::sin(p));
   c.add(42.0, 12.0, 10.0, 0.0, 1.0, 0.0);
   c.add(42.0, 12.0, 10.0, 0.0, -1.0, 0.0);

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
+#include "support/angles.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -58,7 +59,8 @@ struct BewRun {
 // Four points 20 km north, south, east and west of (lat0, lon0).
 Grid cross(double lat0, double lon0, double intensity) {
   Grid g;
-  const double dLat = 20.0 / 111.195, dLon = 20.0 / (111.195 * std::cos(lat0 * 0.017453292519943295));
+  const double dLat = 20.0 / test::kKmPerDegree,
+               dLon = 20.0 / (test::kKmPerDegree * std::cos(lat0 * test::kRadiansPerDegree));
   g.add(lat0 + dLat, lon0, intensity);
   g.add(lat0 - dLat, lon0, intensity);
   g.add(lat0, lon0 + dLon, intensity);

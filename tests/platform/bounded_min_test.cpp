@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/eigen_vector.h"
 #include "support/location_standin.h"
 
 // Counting allocator for this test binary: the fits must not allocate. (GCC cannot see that the
@@ -50,12 +51,7 @@ double rosenbrockWithGradient(Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Ei
   return rosenbrock(x);
 }
 
-Vec vec(std::initializer_list<double> values) {
-  Vec v(static_cast<Eigen::Index>(values.size()));
-  Eigen::Index i = 0;
-  for (double value : values) v[i++] = value;
-  return v;
-}
+using test::vectorOf;
 
 struct BoundedCase {
   std::string name;
@@ -116,18 +112,21 @@ TEST_P(BoundedRosenbrock, WithItsGradientFindsTheConstrainedMinimumTo1e8) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BoundedRosenbrock,
     ::testing::Values(
-        BoundedCase{"inside", vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}), vec({1.0, 1.0})},
+        BoundedCase{"inside", vectorOf({-1.2, 1.0}), vectorOf({-2.0, -2.0}), vectorOf({2.0, 2.0}),
+                    vectorOf({1.0, 1.0})},
         // x1 <= 0.5 is active: the minimum is at (0.5, 0.25) with the gradient pushing out of the box.
-        BoundedCase{"activeUpper", vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({0.5, 2.0}), vec({0.5, 0.25})},
+        BoundedCase{"activeUpper", vectorOf({-1.2, 1.0}), vectorOf({-2.0, -2.0}), vectorOf({0.5, 2.0}),
+                    vectorOf({0.5, 0.25})},
         // x2 >= 1.5 is active: minimise (x1 - 1)^2 + 100 (1.5 - x1^2)^2 over x1.
-        BoundedCase{"activeLower", vec({0.0, 2.0}), vec({-2.0, 1.5}), vec({2.0, 3.0}),
-                    vec({1.2243707487363525, 1.5})},
+        BoundedCase{"activeLower", vectorOf({0.0, 2.0}), vectorOf({-2.0, 1.5}), vectorOf({2.0, 3.0}),
+                    vectorOf({1.2243707487363525, 1.5})},
         // Seven variables, x7 <= 0.25 active (solution polished to 17 digits by a root finder).
-        BoundedCase{"sevenVariables", vec({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}),
-                    vec({-2, -2, -2, -2, -2, -2, -2}), vec({2, 2, 2, 2, 2, 2, 0.25}),
-                    vec({0.97952274197177061, 0.95936027532933169, 0.92010585420614716, 0.84601592284539658,
-                         0.71449077799958223, 0.5076228178638641, 0.25})},
-        BoundedCase{"startOnBound", vec({2.0, -2.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}), vec({1.0, 1.0})}),
+        BoundedCase{"sevenVariables", vectorOf({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}),
+                    vectorOf({-2, -2, -2, -2, -2, -2, -2}), vectorOf({2, 2, 2, 2, 2, 2, 0.25}),
+                    vectorOf({0.97952274197177061, 0.95936027532933169, 0.92010585420614716,
+                              0.84601592284539658, 0.71449077799958223, 0.5076228178638641, 0.25})},
+        BoundedCase{"startOnBound", vectorOf({2.0, -2.0}), vectorOf({-2.0, -2.0}), vectorOf({2.0, 2.0}),
+                    vectorOf({1.0, 1.0})}),
     [](const ::testing::TestParamInfo<BoundedCase>& info) { return info.param.name; });
 
 struct LimitCase {
@@ -138,7 +137,7 @@ struct LimitCase {
 // With finite differences and with the objective's own gradient (which needs fewer function
 // evaluations, hence the lower limit there).
 TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
-  const Vec lower = vec({-2.0, -2.0}), upper = vec({2.0, 2.0});
+  const Vec lower = vectorOf({-2.0, -2.0}), upper = vectorOf({2.0, 2.0});
   for (const bool withGradient : {false, true}) {
     for (const LimitCase& c :
          {LimitCase{{100, withGradient ? 5 : 10, 800}, MinimizerStatus::FunctionEvaluationLimit},
@@ -158,8 +157,9 @@ TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
       };
       QuasiNewtonOptions options;
       options.limits = c.limits;
-      const MinimizerResult r = withGradient ? minimizeBounded(fg, vec({-1.2, 1.0}), lower, upper, options)
-                                             : minimizeBounded(f, vec({-1.2, 1.0}), lower, upper, options);
+      const MinimizerResult r = withGradient
+                                    ? minimizeBounded(fg, vectorOf({-1.2, 1.0}), lower, upper, options)
+                                    : minimizeBounded(f, vectorOf({-1.2, 1.0}), lower, upper, options);
       EXPECT_EQ(r.status, c.expected) << minimizerStatusName(r.status) << " gradient " << withGradient;
       EXPECT_LE(r.functionEvaluations, c.limits.maxFunctionEvaluations);
       EXPECT_LE(r.gradientEvaluations, c.limits.maxGradientEvaluations);
@@ -167,7 +167,7 @@ TEST(BoundedMin, HonoursEachLimitAndReturnsTheBestPointSeen) {
       EXPECT_EQ(r.objectiveCalls, calls);
       EXPECT_EQ(r.value, lowest);
       EXPECT_EQ(r.value, rosenbrock(r.x));
-      EXPECT_LT(r.value, rosenbrock(vec({-1.2, 1.0})));
+      EXPECT_LT(r.value, rosenbrock(vectorOf({-1.2, 1.0})));
       EXPECT_TRUE((r.x.array() >= lower.array()).all() && (r.x.array() <= upper.array()).all());
     }
   }
@@ -180,7 +180,7 @@ TEST(BoundedMin, WithTheGradientSolvesAQuadratic) {
   const double scale[7] = {30.0, 30.0, 1.0, 0.1, 300.0, 3.0, 10.0};
   for (int i = 0; i < 7; ++i)
     for (int j = 0; j < 7; ++j) a(i, j) = (i == j ? 2.0 : 0.3 / (1 + i + j)) * scale[i] * scale[j];
-  const Vec centre = vec({43.0, 13.0, 8.0, 10.0, 0.008, 1.1, 0.6});
+  const Vec centre = vectorOf({43.0, 13.0, 8.0, 10.0, 0.008, 1.1, 0.6});
   auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
     const Vec d = x - centre;
     g = a * d;
@@ -188,13 +188,14 @@ TEST(BoundedMin, WithTheGradientSolvesAQuadratic) {
   };
   // Free: the centre. With b held at 1.0 from above (its bound lies below the centre) the others
   // move to the minimum of the quadratic on that face.
-  const Vec lower = vec({41.0, 11.0, -1.0, 1.0, 1e-5, 0.25, 0.1});
-  Vec upper = vec({45.0, 15.0, 14.0, 250.0, 0.15, 4.0, 4.0});
-  MinimizerResult r = minimizeBounded(fg, vec({43.5, 12.5, 9.0, 4.27, 0.0085, 1.049, 1.0}), lower, upper);
+  const Vec lower = vectorOf({41.0, 11.0, -1.0, 1.0, 1e-5, 0.25, 0.1});
+  Vec upper = vectorOf({45.0, 15.0, 14.0, 250.0, 0.15, 4.0, 4.0});
+  MinimizerResult r =
+      minimizeBounded(fg, vectorOf({43.5, 12.5, 9.0, 4.27, 0.0085, 1.049, 1.0}), lower, upper);
   for (int i = 0; i < 7; ++i) EXPECT_NEAR(r.x[i], centre[i], 1e-9 * std::max(1.0, std::abs(centre[i]))) << i;
   EXPECT_LE(r.iterations, 3);
   upper[5] = 1.0;
-  r = minimizeBounded(fg, vec({43.5, 12.5, 9.0, 4.27, 0.0085, 1.0, 1.0}), lower, upper);
+  r = minimizeBounded(fg, vectorOf({43.5, 12.5, 9.0, 4.27, 0.0085, 1.0, 1.0}), lower, upper);
   EXPECT_EQ(r.x[5], 1.0);
   Vec g(7);
   fg(r.x, g);
@@ -212,10 +213,10 @@ TEST(BoundedMin, ClampsAStartOutsideTheBounds) {
     points.emplace_back(x);
     return rosenbrock(x);
   };
-  const MinimizerResult r = minimizeBounded(f, vec({5.0, std::numeric_limits<double>::quiet_NaN()}),
-                                            vec({-2.0, -2.0}), vec({2.0, 2.0}));
+  const MinimizerResult r = minimizeBounded(f, vectorOf({5.0, std::numeric_limits<double>::quiet_NaN()}),
+                                            vectorOf({-2.0, -2.0}), vectorOf({2.0, 2.0}));
   ASSERT_FALSE(points.empty());
-  EXPECT_EQ(points.front(), vec({2.0, -2.0}));  // the start moved onto the nearest bounds (NaN: lower)
+  EXPECT_EQ(points.front(), vectorOf({2.0, -2.0}));  // the start moved onto the nearest bounds (NaN: lower)
   for (const Vec& p : points) EXPECT_TRUE((p.array().abs() <= 2.0).all());
   EXPECT_NEAR(r.x[0], 1.0, 1e-6);
   EXPECT_NEAR(r.x[1], 1.0, 1e-6);
@@ -225,7 +226,8 @@ TEST(BoundedMin, KeepsTheBestFinitePointWhenTheObjectiveTurnsNaN) {
   auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
     return x[0] > 0.8 ? std::numeric_limits<double>::quiet_NaN() : rosenbrock(x);
   };
-  const MinimizerResult r = minimizeBounded(f, vec({-1.2, 1.0}), vec({-2.0, -2.0}), vec({2.0, 2.0}));
+  const MinimizerResult r =
+      minimizeBounded(f, vectorOf({-1.2, 1.0}), vectorOf({-2.0, -2.0}), vectorOf({2.0, 2.0}));
   EXPECT_TRUE(std::isfinite(r.value));
   EXPECT_LE(r.x[0], 0.8);
   EXPECT_EQ(r.value, rosenbrock(r.x));
@@ -238,20 +240,21 @@ TEST(BoundedMin, InvalidInputMakesNoCall) {
     ++calls;
     return rosenbrock(x);
   };
-  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({1.0, 0.0}), vec({0.0, 1.0})).status,
+  EXPECT_EQ(minimizeBounded(f, vectorOf({0.0, 0.0}), vectorOf({1.0, 0.0}), vectorOf({0.0, 1.0})).status,
             MinimizerStatus::InvalidInput);  // lower above upper
   EXPECT_EQ(minimizeBounded(f, Vec::Zero(8), Vec::Constant(8, -1.0), Vec::Constant(8, 1.0)).status,
             MinimizerStatus::InvalidInput);  // more than 7 variables
-  EXPECT_EQ(minimizeBounded(f, vec({0.0, 0.0}), vec({-1.0}), vec({1.0})).status,
+  EXPECT_EQ(minimizeBounded(f, vectorOf({0.0, 0.0}), vectorOf({-1.0}), vectorOf({1.0})).status,
             MinimizerStatus::InvalidInput);
   EXPECT_EQ(calls, 0);
 }
 
 TEST(BoundedMin, NonFiniteStartValueEndsAtTheStart) {
   auto f = [](Eigen::Ref<const Eigen::VectorXd>) { return std::numeric_limits<double>::infinity(); };
-  const MinimizerResult r = minimizeBounded(f, vec({0.5, 0.5}), vec({0.0, 0.0}), vec({1.0, 1.0}));
+  const MinimizerResult r =
+      minimizeBounded(f, vectorOf({0.5, 0.5}), vectorOf({0.0, 0.0}), vectorOf({1.0, 1.0}));
   EXPECT_EQ(r.status, MinimizerStatus::NonFiniteValue);
-  EXPECT_EQ(r.x, vec({0.5, 0.5}));
+  EXPECT_EQ(r.x, vectorOf({0.5, 0.5}));
 }
 
 // One variable, as the depth fits use it: a squared equation residual whose root lies inside the
@@ -266,7 +269,8 @@ TEST(BoundedMin, OneVariableRootOrBound) {
     auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return std::pow(term(x[0]), 2); };
     QuasiNewtonOptions options;
     options.limits = {200, 800, 800};
-    const MinimizerResult r = minimizeBounded(f, vec({10.0}), vec({0.1}), vec({250.0}), options);
+    const MinimizerResult r =
+        minimizeBounded(f, vectorOf({10.0}), vectorOf({0.1}), vectorOf({250.0}), options);
     // The bracketed term falls as h grows: bisection gives the root, or the bound it lies beyond.
     double lo = 0.1, hi = 250.0;
     if (term(hi) > 0.0) {
@@ -282,7 +286,8 @@ TEST(BoundedMin, OneVariableRootOrBound) {
 
 TEST(BoundedMin, AVariableWithEqualBoundsStaysFixed) {
   auto f = [](Eigen::Ref<const Eigen::VectorXd> x) { return rosenbrock(x); };
-  const MinimizerResult r = minimizeBounded(f, vec({-1.0, 1.0}), vec({0.3, -2.0}), vec({0.3, 2.0}));
+  const MinimizerResult r =
+      minimizeBounded(f, vectorOf({-1.0, 1.0}), vectorOf({0.3, -2.0}), vectorOf({0.3, 2.0}));
   EXPECT_EQ(r.x[0], 0.3);
   EXPECT_NEAR(r.x[1], 0.09, 1e-6);
 }

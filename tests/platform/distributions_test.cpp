@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace quelt {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 TEST(NormalCdf, ReferenceValuesIncludingTheFarLowerTail) {
   EXPECT_EQ(normalCdf(0.0), 0.5);
@@ -30,8 +29,8 @@ TEST(NormalCdf, ClassProbabilityAsTheLikelihoodWritesIt) {
 }
 
 TEST(GammaAndFactorial, ReferenceValuesAndPoles) {
-  EXPECT_NEAR(gammaFunction(0.5), std::sqrt(kPi), 1e-15);
-  EXPECT_NEAR(gammaFunction(1.5), 0.5 * std::sqrt(kPi), 1e-15);
+  EXPECT_NEAR(gammaFunction(0.5), std::sqrt(std::numbers::pi), 1e-15);
+  EXPECT_NEAR(gammaFunction(1.5), 0.5 * std::sqrt(std::numbers::pi), 1e-15);
   EXPECT_DOUBLE_EQ(gammaFunction(5.0), 24.0);
   EXPECT_TRUE(std::isnan(gammaFunction(0.0)));
   EXPECT_TRUE(std::isnan(gammaFunction(-2.0)));

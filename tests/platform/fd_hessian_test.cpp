@@ -5,15 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/eigen_vector.h"
+
 namespace quelt {
 namespace {
 
-Eigen::VectorXd vec(std::initializer_list<double> values) {
-  Eigen::VectorXd v(static_cast<Eigen::Index>(values.size()));
-  Eigen::Index i = 0;
-  for (double value : values) v[i++] = value;
-  return v;
-}
+using test::vectorOf;
 
 // f = x' A x / 2 + b' x + 1, with |f| near 1 at the test point, and its gradient.
 struct Quadratic {
@@ -44,7 +41,7 @@ TEST_P(HessianRules, QuadraticWithinTolerance) {
   const Quadratic q;
   const Eigen::Matrix3d& a = q.a;
   auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) { return q.value(x); };
-  const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
+  const Eigen::VectorXd x = vectorOf({0.3, -0.2, 0.4});
   HessianOptions options;
   options.rule = GetParam().rule;
   int calls = 0;
@@ -70,7 +67,7 @@ TEST_P(HessianRules, ExpAndLogWithinRelativeTolerance) {
   exact(0, 1) = exact(1, 0) = e * (1.0 + x * y);
   exact(0, 2) = exact(2, 0) = -2.0 / (s * s) + 2.0 * x;
   exact(1, 2) = exact(2, 1) = 0.0;
-  const Eigen::VectorXd point = vec({x, y, z});
+  const Eigen::VectorXd point = vectorOf({x, y, z});
   HessianOptions options;
   options.rule = GetParam().rule;
   const ParameterMatrix h = finiteDifferenceHessian(f, point, f(point), options);
@@ -99,7 +96,7 @@ TEST(FiniteDifferenceHessian, DefaultIsTheCentralRule) {
 
 TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
   // At an upper bound the forward steps go downwards.
-  const Eigen::VectorXd upper = vec({1.0, 2.0});
+  const Eigen::VectorXd upper = vectorOf({1.0, 2.0});
   bool outside = false;
   auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
     outside = outside || x[0] > upper[0] || x[1] > upper[1];
@@ -107,7 +104,7 @@ TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
   };
   HessianOptions options;
   options.rule = HessianRule::Forward;
-  options.lower = vec({-5.0, -5.0});
+  options.lower = vectorOf({-5.0, -5.0});
   options.upper = upper;
   const ParameterMatrix h = finiteDifferenceHessian(f, upper, f(upper), options);
   EXPECT_FALSE(outside);
@@ -117,7 +114,7 @@ TEST(FiniteDifferenceHessian, ForwardProbesStayInsideTheBox) {
 }
 
 TEST(FiniteDifferenceHessian, ForwardProbesInANarrowBoxOrOnAFixedVariable) {
-  const Eigen::VectorXd lower = vec({0.999999, 2.0}), upper = vec({1.000001, 2.0});
+  const Eigen::VectorXd lower = vectorOf({0.999999, 2.0}), upper = vectorOf({1.000001, 2.0});
   bool outside = false;
   auto f = [&](Eigen::Ref<const Eigen::VectorXd> x) {
     outside = outside || (x.array() < lower.array()).any() || (x.array() > upper.array()).any();
@@ -127,7 +124,7 @@ TEST(FiniteDifferenceHessian, ForwardProbesInANarrowBoxOrOnAFixedVariable) {
   options.rule = HessianRule::Forward;
   options.lower = lower;
   options.upper = upper;
-  const Eigen::VectorXd x = vec({1.0, 2.0});
+  const Eigen::VectorXd x = vectorOf({1.0, 2.0});
   const ParameterMatrix h = finiteDifferenceHessian(f, x, f(x), options);
   EXPECT_FALSE(outside);
   EXPECT_NEAR(h(0, 0), 6.0, 1e-2);  // steps of 5e-7: coarse but inside
@@ -145,7 +142,7 @@ TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
   auto fg = [&](Eigen::Ref<const Eigen::VectorXd> x, Eigen::Ref<Eigen::VectorXd> g) {
     return q.withGradient(x, g);
   };
-  const Eigen::VectorXd x = vec({0.3, -0.2, 0.4});
+  const Eigen::VectorXd x = vectorOf({0.3, -0.2, 0.4});
   Eigen::VectorXd gx(3);
   fg(x, gx);
   const ParameterMatrix fromValues = finiteDifferenceHessian(f, x, f(x));
@@ -179,7 +176,7 @@ TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
   exact << py * py * e - 1.0 / (s * s) + 2.0 * pz, e * (1.0 + px * py), -2.0 / (s * s) + 2.0 * px,  //
       e * (1.0 + px * py), px * px * e, 0.0,                                                        //
       -2.0 / (s * s) + 2.0 * px, 0.0, -4.0 / (s * s);
-  const Eigen::VectorXd point = vec({px, py, pz});
+  const Eigen::VectorXd point = vectorOf({px, py, pz});
   Eigen::VectorXd gp(3);
   g(point, gp);
   const double gradientError =
@@ -190,7 +187,7 @@ TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
   EXPECT_LT(gradientError, 0.01 * valuesError);
 
   // Forward rule at an upper bound and with a fixed variable: probes inside, zero row and column.
-  const Eigen::VectorXd lower = vec({-5.0, 2.0, -5.0}), upper = vec({1.0, 2.0, 5.0});
+  const Eigen::VectorXd lower = vectorOf({-5.0, 2.0, -5.0}), upper = vectorOf({1.0, 2.0, 5.0});
   bool outside = false;
   auto boxed = [&](Eigen::Ref<const Eigen::VectorXd> v, Eigen::Ref<Eigen::VectorXd> grad) {
     outside = outside || (v.array() < lower.array()).any() || (v.array() > upper.array()).any();
@@ -201,7 +198,7 @@ TEST(GradientDifferenceHessian, QuadraticAndExpLogMoreAccurateThanFromValues) {
   forward.rule = HessianRule::Forward;
   forward.lower = lower;
   forward.upper = upper;
-  const Eigen::VectorXd corner = vec({1.0, 2.0, 0.5});
+  const Eigen::VectorXd corner = vectorOf({1.0, 2.0, 0.5});
   Eigen::VectorXd gc(3);
   boxed(corner, gc);
   const ParameterMatrix h = finiteDifferenceHessian(boxed, corner, gc, forward);
@@ -217,10 +214,10 @@ TEST(FiniteDifferenceHessian, NonFiniteValuesGiveNonFiniteEntriesWithoutThrowing
   auto f = [](Eigen::Ref<const Eigen::VectorXd> x) {
     return x[0] > 1.0 ? std::numeric_limits<double>::quiet_NaN() : x[0] * x[0];
   };
-  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vec({1.0}), 1.0)(0, 0)));
+  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vectorOf({1.0}), 1.0)(0, 0)));
   HessianOptions forward;
   forward.rule = HessianRule::Forward;
-  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vec({1.0}), 1.0, forward)(0, 0)));
+  EXPECT_TRUE(std::isnan(finiteDifferenceHessian(f, vectorOf({1.0}), 1.0, forward)(0, 0)));
 }
 
 }  // namespace

@@ -35,10 +35,7 @@ class FileUnitsTest : public ::testing::Test {
   FileUnits& units() { return *units_; }
   void destroyUnits() { units_.reset(); }
 
-  std::string slurp(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string slurp(const std::string& name) const { return test::readFile(dir_ / name); }
   void put(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
   }

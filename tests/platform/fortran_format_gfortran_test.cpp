@@ -79,13 +79,8 @@ struct GfortranCase {
   std::string text = {};
 };
 
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
 std::string inputLine(const GfortranCase& c) {
-  std::string line = std::string(1, c.kind) + " " + pad(c.format, 40) + " ";
+  std::string line = std::string(1, c.kind) + " " + test::padded(c.format, 40) + " ";
   char buf[32];
   switch (c.kind) {
     case 'R':
@@ -168,8 +163,8 @@ void compare(const std::vector<GfortranCase>& cases) {
   }
 }
 
-const double kGfortranNaN = std::numeric_limits<double>::quiet_NaN();
-const double kGfortranInf = std::numeric_limits<double>::infinity();
+using test::kInfinity;
+using test::kNotANumber;
 
 TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
   if (!haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
@@ -188,9 +183,9 @@ TEST(FortranFormatGfortran, TableOfValuesThroughFormats) {
                           0.05,
                           0.95,
                           9.9999,
-                          kGfortranNaN,
-                          kGfortranInf,
-                          -kGfortranInf,
+                          kNotANumber,
+                          kInfinity,
+                          -kInfinity,
                           -0.0,
                           0.1,
                           0.01,

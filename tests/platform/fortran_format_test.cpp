@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-const double kFormatNaN = std::numeric_limits<double>::quiet_NaN();
-const double kFormatInf = std::numeric_limits<double>::infinity();
+using test::kInfinity;
+using test::kNotANumber;
 
 // ---------------------------------------------------------------------------------------------
 // Parsing
@@ -166,16 +168,16 @@ TEST(FortranFormatWrite, RealFieldsAsGfortranWritesThem) {
       {"(SP,F7.3)", 1.5, " +1.500"},
       {"(SP,E11.3)", 1.5, " +0.150E+01"},
       {"(SP,G11.3)", 1.5, "  +1.50    "},
-      {"(F8.3)", kFormatInf, "Infinity"},
-      {"(F7.3)", kFormatInf, "    Inf"},
-      {"(F3.3)", kFormatInf, "Inf"},
-      {"(F8.3)", -kFormatInf, "    -Inf"},
-      {"(F9.3)", -kFormatInf, "-Infinity"},
-      {"(F4.3)", -kFormatInf, "-Inf"},
-      {"(F3.3)", -kFormatInf, "***"},
-      {"(SP,F8.3)", kFormatInf, "    +Inf"},
-      {"(F7.3)", kFormatNaN, "    NaN"},
-      {"(F2.3)", kFormatNaN, "**"},
+      {"(F8.3)", kInfinity, "Infinity"},
+      {"(F7.3)", kInfinity, "    Inf"},
+      {"(F3.3)", kInfinity, "Inf"},
+      {"(F8.3)", -kInfinity, "    -Inf"},
+      {"(F9.3)", -kInfinity, "-Infinity"},
+      {"(F4.3)", -kInfinity, "-Inf"},
+      {"(F3.3)", -kInfinity, "***"},
+      {"(SP,F8.3)", kInfinity, "    +Inf"},
+      {"(F7.3)", kNotANumber, "    NaN"},
+      {"(F2.3)", kNotANumber, "**"},
   };
   for (const RealCase& c : cases) {
     EXPECT_EQ(writeText(Format(c.format), c.value), c.expected) << c.format << " of " << c.value;
@@ -236,7 +238,7 @@ TEST(FortranFormatWrite, IntegerLogicalAndTextFields) {
 TEST(FortranFormatWrite, MixedItemKinds) {
   // Integers under F/E/G, reals under I (truncated), numbers under A, G on integers/logicals/texts.
   EXPECT_EQ(writeText(Format("(F6.2,E10.3)"), 3, 3), "  3.00 0.300E+01");
-  EXPECT_EQ(writeText(Format("(I5,I5,I5)"), 7.9, -7.9, kFormatNaN), "    7   -7*****");
+  EXPECT_EQ(writeText(Format("(I5,I5,I5)"), 7.9, -7.9, kNotANumber), "    7   -7*****");
   EXPECT_EQ(writeText(Format("(A5,A5,A2)"), 6.5, 7, 123.25), "  6.5    7**");
   EXPECT_EQ(writeText(Format("(G5.1,G3.1,G6.1)"), 42, true, "ab"), "   42  T    ab");
   EXPECT_EQ(writeText(Format("(E10.3)"), 1.5f), " 0.150E+01");
@@ -323,9 +325,9 @@ TEST(FortranFormatList, ItemsInTurnAfterOneBlank) {
   EXPECT_EQ(listDirected(999999999999999.0), "    999999999999999.     ");
   EXPECT_EQ(listDirected(1e15), "   0.100000000000000E+016");
   EXPECT_EQ(listDirected(-1e-300), "  -0.100000000000000E-299");
-  EXPECT_EQ(listDirected(kFormatNaN), "                      NaN");
-  EXPECT_EQ(listDirected(kFormatInf), "                 Infinity");
-  EXPECT_EQ(listDirected(-kFormatInf), "                -Infinity");
+  EXPECT_EQ(listDirected(kNotANumber), "                      NaN");
+  EXPECT_EQ(listDirected(kInfinity), "                 Infinity");
+  EXPECT_EQ(listDirected(-kInfinity), "                -Infinity");
   EXPECT_EQ(listDirected("ooooo", 12, 7.5, true), " ooooo          12   7.50000000000000     T");
   // A text after a number is set off by one blank; after a text or a logical it is not.
   EXPECT_EQ(listDirected(3, "x", 95.5, " ! warning !", true, "y", "z"),
@@ -845,7 +847,7 @@ TEST(FortranFormatItemLists, SingleValuesAppendAsTheirFieldWritesThem) {
     int w, d;
   };
   for (const RealCase& c : {RealCase{2.768, 8, 3}, RealCase{-0.001, 6, 2}, RealCase{0.5, 4, 2},
-                            RealCase{1e6, 5, 1}, RealCase{kFormatNaN, 5, 1}, RealCase{-kFormatInf, 9, 2}}) {
+                            RealCase{1e6, 5, 1}, RealCase{kNotANumber, 5, 1}, RealCase{-kInfinity, 9, 2}}) {
     std::string text = "x";
     editFixed(text, c.value, c.w, c.d);
     const std::string field = "(F" + std::to_string(c.w) + "." + std::to_string(c.d) + ")";

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "support/angles.h"
+
 namespace quelt {
 namespace {
 
@@ -45,11 +47,11 @@ TEST(GeoExtent, PointsOnBothSidesOfTheDateLineStayTogether) {
 
 TEST(GeoExtent, CirclesTakeTheirRadius) {
   GeoExtent e;
-  e.addCircle(13.0, 60.0, 111.195);  // one degree of latitude; two degrees of longitude at 60 N
+  e.addCircle(13.0, 60.0, test::kKmPerDegree);  // one degree of latitude; two degrees of longitude at 60 N
   EXPECT_NEAR(e.south, 59.0, 1e-9);
   EXPECT_NEAR(e.north, 61.0, 1e-9);
   // The longitude reach is taken at the circle's poleward edge, 61 N.
-  EXPECT_NEAR(e.east - 13.0, 1.0 / std::cos(61.0 * 0.017453292519943295), 1e-9);
+  EXPECT_NEAR(e.east - 13.0, 1.0 / std::cos(61.0 * test::kRadiansPerDegree), 1e-9);
   EXPECT_NEAR(13.0 - e.west, e.east - 13.0, 1e-9);
 
   GeoExtent polar;

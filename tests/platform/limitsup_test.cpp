@@ -6,20 +6,22 @@
 #include <cmath>
 #include <limits>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-constexpr double kLimitInf = std::numeric_limits<double>::infinity();
-constexpr double kLimitNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kInfinity;
+using test::kNotANumber;
 
 // Inputs and the clamped results, one per argument place.
 constexpr std::array<double, 25> kIn = {
-    1000.0, 999.0,  998.5,  -5000.0,   kLimitInf, -kLimitInf, 999.0000001, 1e300,  0.0,
-    -0.0,   12.5,   1e-300, 5000.0,    998.0,     999.5,      -999.0,      2000.0, 1.0,
-    3.0,    1000.5, 4.0,    kLimitNaN, 7.0,       9999.0,     998.999};
+    1000.0, 999.0,  998.5,  -5000.0,     kInfinity, -kInfinity, 999.0000001, 1e300,  0.0,
+    -0.0,   12.5,   1e-300, 5000.0,      998.0,     999.5,      -999.0,      2000.0, 1.0,
+    3.0,    1000.5, 4.0,    kNotANumber, 7.0,       9999.0,     998.999};
 constexpr std::array<double, 25> kOut = {
-    999.0, 999.0, 998.5,  -5000.0, 999.0, -kLimitInf, 999.0, 999.0, 0.0,       -0.0, 12.5,  1e-300, 999.0,
-    998.0, 999.0, -999.0, 999.0,   1.0,   3.0,        999.0, 4.0,   kLimitNaN, 7.0,  999.0, 998.999};
+    999.0, 999.0, 998.5,  -5000.0, 999.0, -kInfinity, 999.0, 999.0, 0.0,         -0.0, 12.5,  1e-300, 999.0,
+    998.0, 999.0, -999.0, 999.0,   1.0,   3.0,        999.0, 4.0,   kNotANumber, 7.0,  999.0, 998.999};
 
 void expectClamped(const double* x, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {

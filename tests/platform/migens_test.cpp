@@ -7,17 +7,14 @@
 
 #include "platform/paths.h"
 #include "platform/unit_numbers.h"
+#include "support/test_support.h"
 #include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
+using test::rtrim;
 using test::UnitsFolder;
-
-std::string trim(const std::string& s) {
-  const auto last = s.find_last_not_of(' ');
-  return last == std::string::npos ? "" : s.substr(0, last + 1);
-}
 
 PerEventFileName parts(std::string_view p1, std::string_view p2, std::string_view p3) {
   PerEventFileName n;
@@ -54,7 +51,7 @@ TEST(MigensTest, NamesWithoutOpening) {
     std::string name;
     EXPECT_EQ(MIGENS(parts(c.p1, c.p2, c.p3), name, 0, folder.units()), 0);
     EXPECT_EQ(name.size(), 300u);
-    EXPECT_EQ(trim(name), c.name) << c.p1 << "|" << c.p2 << "|" << c.p3;
+    EXPECT_EQ(rtrim(name), c.name) << c.p1 << "|" << c.p2 << "|" << c.p3;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT"));
 }
@@ -67,7 +64,7 @@ TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
   PerEventFileName p = parts("H_", "epi_lat_", "bst_");
   p.createFolder = true;
   ASSERT_EQ(MIGENS(p, name, kLatitudeListingUnit, folder.units()), 0);
-  EXPECT_EQ(trim(name), "H_epi_lat_bst_m2_1781_06_03_Ville");
+  EXPECT_EQ(rtrim(name), "H_epi_lat_bst_m2_1781_06_03_Ville");
   folder.units().writeLine(kLatitudeListingUnit, "x");
   folder.units().close(kLatitudeListingUnit);
   EXPECT_TRUE(std::filesystem::exists(
@@ -85,12 +82,8 @@ TEST(MigensTest, OpensTheFileInTheEventSubFolder) {
 namespace quelt {
 namespace {
 
+using test::rtrim;
 using test::UnitsFolder;
-
-std::string trimmedName(const std::string& s) {
-  const auto last = s.find_last_not_of(' ');
-  return last == std::string::npos ? "" : s.substr(0, last + 1);
-}
 
 SummaryFileName summary(std::string_view p1, std::string_view p2, std::string_view p3, std::string_view input,
                         int stem) {
@@ -172,10 +165,10 @@ TEST(MigensTest, WorkedExampleAndIntensityPointNames) {
   p.extension = "mif";
   std::string name;
   MIGENS(p, name, 0, folder.units());
-  EXPECT_EQ(trimmedName(name), "F_ep_m1_1905_03_12_Old_Mill__Upper.mif");
+  EXPECT_EQ(rtrim(name), "F_ep_m1_1905_03_12_Old_Mill__Upper.mif");
   p.prefix2 = "qt_";
   MIGENSPQ(p, name, 0, folder.units());
-  EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper.mif");
+  EXPECT_EQ(rtrim(name), "F_qt_1905_03_12_Old_Mill__Upper.mif");
 
   // Opened: the sub-folder is made and the name comes back without its extension.
   ASSERT_TRUE(createFolder("OUT\\", folder.path()));
@@ -183,7 +176,7 @@ TEST(MigensTest, WorkedExampleAndIntensityPointNames) {
   ASSERT_TRUE(createFolder("OUT\\MAPINFO\\INDIVIDUAL\\", folder.path()));
   p.createFolder = true;
   ASSERT_EQ(MIGENSPQ(p, name, kEventMapinfoUnitBase, folder.units()), 0);
-  EXPECT_EQ(trimmedName(name), "F_qt_1905_03_12_Old_Mill__Upper");
+  EXPECT_EQ(rtrim(name), "F_qt_1905_03_12_Old_Mill__Upper");
   folder.units().close(kEventMapinfoUnitBase);
   EXPECT_TRUE(std::filesystem::exists(
       folder.path() /

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
@@ -12,15 +14,14 @@ namespace {
 // the limit itself, the missing value, anything larger and NaN are not. The negative marker is
 // missing only by its size.
 TEST(MissingValue, PresentBelowTheLimitOnly) {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
+  using test::kInfinity;
   struct Case {
     double x;
     bool present;
   };
   const Case cases[] = {
-      {0.0, true},    {997.999, true},       {-kInf, true},     {kMissingNegative, true},
-      {998.0, false}, {998.5, false},        {kMissing, false}, {1000.0, false},
-      {kInf, false},  {std::nan(""), false},
+      {0.0, true},    {997.999, true},   {-kInfinity, true}, {kMissingNegative, true}, {998.0, false},
+      {998.5, false}, {kMissing, false}, {1000.0, false},    {kInfinity, false},       {std::nan(""), false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isPresent(c.x), c.present) << c.x;

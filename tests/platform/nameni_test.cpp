@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-std::string paddedName(std::string s, std::size_t capacity) {
-  s.resize(capacity, ' ');
-  return s;
-}
+using test::padded;
 
 enum class Routine { NAMENI, NAMENII, NAMENINV, NAMENDM, NAMENIP };
 
@@ -42,9 +41,9 @@ int run(const CharCase& k) {
 TEST(TextPositions, SingleCharacterScans) {
   const CharCase cases[] = {
       // Trimmed length and its edges.
-      {Routine::NAMENI, paddedName("", 200), 200, ' ', 0},
-      {Routine::NAMENI, paddedName("AB", 200), 200, ' ', 2},
-      {Routine::NAMENI, paddedName("", 199) + "X", 200, ' ', 200},
+      {Routine::NAMENI, padded("", 200), 200, ' ', 0},
+      {Routine::NAMENI, padded("AB", 200), 200, ' ', 2},
+      {Routine::NAMENI, padded("", 199) + "X", 200, ' ', 200},
       {Routine::NAMENI, "A B ", 4, ' ', 3},
       {Routine::NAMENI, "ABC", 0, ' ', 0},
       {Routine::NAMENI, "ABC", -3, ' ', 0},
@@ -120,7 +119,7 @@ TEST(TextPositions, ShortTextReadsAsBlankPadded) {
   const char chars[] = {' ', '\\', '.', 'A', '_'};
   for (const std::string& s : stored) {
     for (int n : {0, 1, 2, 3, 5, 9, 40}) {
-      const std::string full = paddedName(s, std::max<std::size_t>(s.size(), n));
+      const std::string full = padded(s, std::max<std::size_t>(s.size(), n));
       for (char c : chars) {
         SCOPED_TRACE("text \"" + s + "\" n=" + std::to_string(n) + " c='" + c + "'");
         EXPECT_EQ(NAMENI(s, n, c), NAMENI(full, n, c));

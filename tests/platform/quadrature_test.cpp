@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "platform/distributions.h"
 
 namespace quelt {
 namespace {
-
-constexpr double kQuadraturePi = 3.14159265358979323846;
 
 double chiSquareDensity(double x, double nu) {
   return std::exp(-x / 2.0) * std::pow(x, nu / 2.0 - 1.0) /
@@ -26,7 +25,7 @@ TEST(IntegrateAdaptive, ChiSquareThreeDegreesMatchesTheClosedForm) {
     };
     const QuadratureResult r = integrateAdaptive(density, 0.0, x, 0.0, 1e-6);
     const double closed =
-        std::erf(std::sqrt(x / 2.0)) - std::sqrt(2.0 * x / kQuadraturePi) * std::exp(-x / 2.0);
+        std::erf(std::sqrt(x / 2.0)) - std::sqrt(2.0 * x / std::numbers::pi) * std::exp(-x / 2.0);
     EXPECT_NEAR(r.value, closed, 1e-6) << x;
     EXPECT_EQ(r.status, QuadratureStatus::Converged);
     EXPECT_FALSE(touchedEnd);
@@ -56,7 +55,7 @@ TEST(IntegrateAdaptive, ExtrapolatesALogarithmicSingularity) {
 
 TEST(IntegrateAdaptive, AbsoluteToleranceReversedIntervalAndBadInput) {
   auto cosine = [](double x) { return std::cos(x); };
-  const QuadratureResult r = integrateAdaptive(cosine, kQuadraturePi / 2.0, 0.0, 1e-10, 0.0);
+  const QuadratureResult r = integrateAdaptive(cosine, std::numbers::pi / 2.0, 0.0, 1e-10, 0.0);
   EXPECT_NEAR(r.value, -1.0, 1e-10);
   EXPECT_EQ(r.evaluations, 21);  // a smooth integrand converges on the first rule
   EXPECT_EQ(integrateAdaptive(cosine, 0.0, 1.0, 0.0, 1e-20).status, QuadratureStatus::InvalidInput);

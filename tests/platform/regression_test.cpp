@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-constexpr double kRegressionNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kNotANumber;
 
 // Reference values in these tests come from a 40-digit computation (normal equations in exact
 // arithmetic, t and F probabilities from the regularised incomplete beta function).
@@ -44,7 +46,7 @@ TEST(FitLine, FewPointsNaNAndZeroSpread) {
   EXPECT_TRUE(std::isnan(line.stat(6)));
   EXPECT_TRUE(std::isnan(line.stat(7)));
 
-  const std::vector<double> xNaN = {1.0, kRegressionNaN, 3.0, 4.0}, yNaN = {1.0, 5.0, 3.0, 4.0};
+  const std::vector<double> xNaN = {1.0, kNotANumber, 3.0, 4.0}, yNaN = {1.0, 5.0, 3.0, 4.0};
   const LineFit skipped = fitLine(xNaN, yNaN);
   EXPECT_DOUBLE_EQ(skipped.slope, 1.0);
   EXPECT_EQ(skipped.stat(12), 1.0);
@@ -140,7 +142,7 @@ TEST(FitWeightedRegression, AResponseWithoutSpreadHasNoRSquared) {
 
 TEST(FitWeightedRegression, MissingRowsTooFewRowsAndNoRows) {
   WeightedData d;
-  d.y[3] = kRegressionNaN;
+  d.y[3] = kNotANumber;
   d.w[5] = 0.0;   // takes no part
   d.w[6] = -1.0;  // counted as missing
   const WeightedRegression fit = fitWeightedRegression(d.x, d.y, d.w);
@@ -192,21 +194,21 @@ TEST(RenderRegressionReport, ListsTheTablesWithTheValues) {
 // fractional degrees of freedom, three-digit exponents, values that round up to a new power of
 // ten, signed zeros, NaN and infinities, long and missing names.
 WeightedRegression handMadeFit() {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
+  using test::kInfinity;
   WeightedRegression fit;
-  fit.anova = {2.0,        5.5,     kRegressionNaN, 242.851584, 1.7e-102,  -3.5e150,  121.425792,    0.0,
-               35369.0716, 4.2e-11, 99.99293,       -0.0,       1234567.0, 0.0001234, kRegressionNaN};
+  fit.anova = {2.0,        5.5,     kNotANumber, 242.851584, 1.7e-102,  -3.5e150,  121.425792, 0.0,
+               35369.0716, 4.2e-11, 99.99293,    -0.0,       1234567.0, 0.0001234, kNotANumber};
   fit.coefficients = Eigen::Vector3d(0.514172, -1.37574, 0.0);
   fit.sequential.resize(2, 4);
-  fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kRegressionNaN, kInf;
+  fit.sequential << 1.0, 242.8, 999999.5, 0.5, 0.0, 0.0, kNotANumber, kInfinity;
   fit.coefficientTable.resize(3, 5);
-  fit.coefficientTable << 0.514172, 0.0409113, 12.568, 5.66e-5, kRegressionNaN,  //
-      -1.37574, 2.2e-308, 1e-5, 1.0, 100000.0,                                   //
-      0.0, kRegressionNaN, -kInf, kRegressionNaN, 1e200;
+  fit.coefficientTable << 0.514172, 0.0409113, 12.568, 5.66e-5, kNotANumber,  //
+      -1.37574, 2.2e-308, 1e-5, 1.0, 100000.0,                                //
+      0.0, kNotANumber, -kInfinity, kNotANumber, 1e200;
   fit.covariance.resize(3, 3);
   fit.covariance << -0.0, 9.9999995e99, 1e-100,  //
       5e-324, -2.5, 0.000123456789,              //
-      123456789.0, -9.99999949e-5, kInf;
+      123456789.0, -9.99999949e-5, kInfinity;
   return fit;
 }
 

@@ -29,10 +29,7 @@ class UnitIoTest : public ::testing::Test {
  protected:
   test::TempFolder folder_;
   fs::path dir_ = folder_.path();
-  std::string slurp(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string slurp(const std::string& name) const { return test::readFile(dir_ / name); }
 };
 
 TEST_F(UnitIoTest, FormattedAndListDirectedRecordsReachTheFile) {

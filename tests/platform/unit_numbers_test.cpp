@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "methods/sbew.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -21,17 +22,10 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceDir = fs::path(QUELT_SOURCE_DIR) / "src";
 
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The names of the table and their values, as the header defines them (a value may be another
 // name of the table).
 std::map<std::string, int> tableEntries() {
-  const std::string text = readText(kSourceDir / "platform" / "unit_numbers.h");
+  const std::string text = test::readFile(kSourceDir / "platform" / "unit_numbers.h");
   const std::regex entry(R"(inline constexpr int (k\w+) = (\w+);)");
   std::map<std::string, int> entries;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it) {
@@ -110,7 +104,7 @@ TEST(UnitNumbers, NoUnitConstantOutsideTheTable) {
     const fs::path& path = e.path();
     if (!e.is_regular_file() || path.filename() == "unit_numbers.h") continue;
     if (path.extension() != ".h" && path.extension() != ".cpp") continue;
-    const std::string text = readText(path);
+    const std::string text = test::readFile(path);
     EXPECT_FALSE(std::regex_search(text, definition)) << path;
   }
 }

@@ -6,17 +6,19 @@
 #include <limits>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-constexpr double kVectorInf = std::numeric_limits<double>::infinity();
-constexpr double kVectorNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kInfinity;
+using test::kNotANumber;
 
 // Distance of a from b in units of the last place of b (0 for equal values and for two NaN).
 double ulps(double a, double b) {
   if (a == b || (std::isnan(a) && std::isnan(b))) return 0.0;
   if (!std::isfinite(a) || !std::isfinite(b)) return std::numeric_limits<double>::max();
-  const double unit = std::nextafter(std::fabs(b), kVectorInf) - std::fabs(b);
+  const double unit = std::nextafter(std::fabs(b), kInfinity) - std::fabs(b);
   return std::fabs(a - b) / unit;
 }
 
@@ -63,8 +65,8 @@ TEST(VectorMath, AgreesWithTheCLibraryOverTheWholeRange) {
 }
 
 TEST(VectorMath, SpecialValuesAsTheCLibrary) {
-  const double x[] = {kVectorNaN, kVectorInf, -kVectorInf, 0.0, -0.0, 1.0,  -1.0,
-                      28.0,       -28.0,      1e-310,      2.0, -2.0, 1.25, -1.25};
+  const double x[] = {kNotANumber, kInfinity, -kInfinity, 0.0, -0.0, 1.0,  -1.0,
+                      28.0,        -28.0,     1e-310,     2.0, -2.0, 1.25, -1.25};
   const int n = sizeof x / sizeof x[0];
   double y[n];
   struct Case {

@@ -10,13 +10,12 @@ namespace quelt {
 namespace {
 
 using test::BootstrapPageFixture;
-
-const std::string kPage = "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
+using test::kDensityBatch;
 
 std::vector<std::string> densityPage(BootstrapPageFixture& f) {
   f.write();
   f.finish();
-  return f.lines(kPage);
+  return f.lines(kDensityBatch);
 }
 
 const std::string* startingWith(const std::vector<std::string>& lines, const std::string& start) {

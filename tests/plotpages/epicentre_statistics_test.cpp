@@ -14,10 +14,10 @@ namespace quelt {
 namespace {
 
 using test::BootstrapPageFixture;
-
-const std::string kList = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
-const std::string kEpicentreBatch = "CARDS/1908_12_28_Messina/H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
-const std::string kDensityBatch = "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
+using test::kAzimuthBatch;
+using test::kDensityBatch;
+using test::kEpicentreBatch;
+using test::kEpicentreList;
 
 // The x range (-R lower/upper/) of the longitude and latitude panels of the epicentre page.
 std::vector<std::string> panelRanges(const BootstrapPageFixture& f) {
@@ -39,8 +39,9 @@ TEST(EpicentreStatisticsTest, SamplesAtOnePointFillOneCellOfAOneDegreeGrid) {
   f.write();
   f.finish();
   // Grid 38 to 39 and 15 to 16 in cells of 0.02 degrees: the cell from 15.60 and 38.20.
-  EXPECT_EQ(f.lines(kList), std::vector<std::string>{
-                                "  15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
+  EXPECT_EQ(
+      f.lines(kEpicentreList),
+      std::vector<std::string>{"  15.61000000\t 38.21000000\t 100.000\t 100.000\t   40\t   40\t   40\t"});
   // The histograms span a tenth of a degree around the single value.
   const std::vector<std::string> ranges = panelRanges(f);
   ASSERT_EQ(ranges.size(), 8u);
@@ -103,7 +104,7 @@ TEST(EpicentreStatisticsTest, SpansThatDifferByMoreThanFourDegreesWidenTheSmalle
   EXPECT_EQ(ranges[0], "010.00000/020.00000/");  // longitude
   EXPECT_EQ(ranges[1], "032.00000/044.00000/");  // latitude widened by INT(10) / 2 on each side
   // Two occupied cells, each half the samples.
-  const std::vector<std::string> list = f.lines(kList);
+  const std::vector<std::string> list = f.lines(kEpicentreList);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].substr(27, 18), " 100.000\t  50.000\t");
 }
@@ -119,7 +120,7 @@ TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordina
   f.finish();
   // Grid 19 to 47 (1 degree more each side) and 9 to 37: cells of 0.56 degrees; the sample at
   // (10, 20) lies in column INT((10 - 9) / 0.56) = 1, row 1.
-  const std::vector<std::string> list = f.lines(kList);
+  const std::vector<std::string> list = f.lines(kEpicentreList);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].substr(0, 27), "   9.84000000\t 19.84000000\t");
   EXPECT_EQ(list[0].substr(45), "   20\t   40\t   20\t");
@@ -131,8 +132,6 @@ TEST(EpicentreStatisticsTest, AWideSpanAddsTheMarginToTheGridAndAMissingCoordina
   EXPECT_EQ(console[1].substr(0, 4), " Lla");
   EXPECT_EQ(console[2].substr(0, 4), " Llo");
 }
-
-const std::string kDensityPage = "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
 
 // The earthquake and its samples moved by (dLat, dLon) degrees, box corners included.
 void shift(BootstrapPageFixture& f, double dLat, double dLon) {
@@ -159,15 +158,15 @@ TEST(EpicentreStatisticsTest, AnEarthquakeWestAndSouthGetsItsPagesWithSignedLimi
   BootstrapPageFixture east;
   east.write();
   east.finish();
-  const std::vector<std::string> list = f.lines(kList);
+  const std::vector<std::string> list = f.lines(kEpicentreList);
   ASSERT_FALSE(list.empty());
-  EXPECT_EQ(list.size(), east.lines(kList).size());
+  EXPECT_EQ(list.size(), east.lines(kEpicentreList).size());
   EXPECT_EQ(list[0].substr(0, 5), " -70.");
   EXPECT_NE(list[0].find("\t-32."), std::string::npos) << list[0];
-  EXPECT_EQ(list[0].substr(27), east.lines(kList)[0].substr(27));  // the same shares and counts
+  EXPECT_EQ(list[0].substr(27), east.lines(kEpicentreList)[0].substr(27));  // the same shares and counts
   ASSERT_TRUE(f.exists(kEpicentreBatch));
   EXPECT_EQ(panelRanges(f).front(), "-70.45000/-70.29400/");
-  const std::vector<std::string> density = f.lines(kDensityPage);
+  const std::vector<std::string> density = f.lines(kDensityBatch);
   ASSERT_FALSE(density.empty());
   const auto grid = std::find_if(density.begin(), density.end(),
                                  [](const std::string& l) { return l.rfind("triangulate ", 0) == 0; });
@@ -189,7 +188,7 @@ TEST(EpicentreStatisticsTest, SamplesAcrossTheDateLineShareOneNarrowGrid) {
   const std::vector<std::string> ranges = panelRanges(f);
   ASSERT_FALSE(ranges.empty());
   EXPECT_EQ(ranges.front(), "179.95000/180.05000/");
-  const std::vector<std::string> list = f.lines(kList);
+  const std::vector<std::string> list = f.lines(kEpicentreList);
   ASSERT_FALSE(list.empty());
   for (const std::string& line : list) {
     const double lon = std::stod(line.substr(0, 13));
@@ -210,7 +209,7 @@ TEST(EpicentreStatisticsTest, LongitudesWestOf100WestStayNumbersInTheList) {
     }
     f.write();
     f.finish();
-    const std::vector<std::string> list = f.lines(kList);
+    const std::vector<std::string> list = f.lines(kEpicentreList);
     ASSERT_FALSE(list.empty()) << west;
     for (const std::string& line : list) {
       EXPECT_EQ(line.find('*'), std::string::npos) << line;
@@ -226,10 +225,10 @@ TEST(EpicentreStatisticsTest, WithoutAnyValidSampleNoListAndNoEpicentreOrDensity
   for (int i = 0; i < 40; ++i) f.event().sampleLatitude[i] = 999.0;
   f.write();
   f.finish();
-  EXPECT_FALSE(f.exists(kList));
+  EXPECT_FALSE(f.exists(kEpicentreList));
   EXPECT_FALSE(f.exists(kEpicentreBatch));
-  EXPECT_FALSE(f.exists("CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat"));
-  EXPECT_TRUE(f.exists("CARDS/1908_12_28_Messina/H_bootst_azi_bst_m0_1908_12_28_Messina.bat"));
+  EXPECT_FALSE(f.exists(kDensityBatch));
+  EXPECT_TRUE(f.exists(kAzimuthBatch));
 }
 
 }  // namespace

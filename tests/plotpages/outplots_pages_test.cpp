@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "support/export_fixture.h"
 #include "support/temp_result_blocks.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -77,13 +78,9 @@ TEST(OutplotsPagesTest, AnEarthquakeWithSamplesGetsItsPagesCallLinesAndServiceBo
   // The pages draw the earthquake's solution (the final block), not the last sample read.
   const std::vector<std::string> box = f.lines("OUT\\CARDS\\Service_colored_box_m0_sample.bat");
   EXPECT_FALSE(box.empty());
-  const auto holds = [&box](const char* text) {
-    return std::any_of(box.begin(), box.end(),
-                       [text](const std::string& l) { return l.find(text) != std::string::npos; });
-  };
   // Box of the final block round 38.2 N 15.6 E; the last sample's box stands 0.03 degrees off.
-  EXPECT_TRUE(holds("  15.4893\t  38.1256"));
-  EXPECT_FALSE(holds("  15.5193\t  38.1556"));
+  EXPECT_TRUE(test::anyLineHas(box, "  15.4893\t  38.1256"));
+  EXPECT_FALSE(test::anyLineHas(box, "  15.5193\t  38.1556"));
   EXPECT_EQ(f.lines("OUT\\CARDS\\Service_azi_bst_m0_sample.bat").size(), 3u * 8u);
 }
 

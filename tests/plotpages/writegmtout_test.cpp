@@ -11,20 +11,21 @@
 #include "platform/unit_numbers.h"
 #include "support/bootstrap_page_fixture.h"
 #include "support/golden.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using test::BootstrapPageFixture;
+using test::kAzimuthBatch;
+using test::kDensityBatch;
+using test::kDepthBatch;
+using test::kEpicentreBatch;
+using test::kEpicentreList;
+using test::kMagnitudeBatch;
+using test::kRoseList;
 
 const std::string kEvent = "CARDS/1908_12_28_Messina/";
-const std::string kEventEpicentreBatch = kEvent + "H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
-const std::string kAzimuthBatch = kEvent + "H_bootst_azi_bst_m0_1908_12_28_Messina.bat";
-const std::string kMagnitudeBatch = kEvent + "H_bootst_mag_bst_m0_1908_12_28_Messina.bat";
-const std::string kDepthBatch = kEvent + "H_bootst_dep_bst_m0_1908_12_28_Messina.bat";
-const std::string kDensityBatch = kEvent + "Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
-const std::string kDensityList = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
-const std::string kRoseFile = "HISTOGRAM/1908_12_28_Messina/H_azim_bst_m0_1908_12_28_Messina.xls";
 
 // Lines of a master batch without the four lines that end it.
 std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
@@ -32,8 +33,6 @@ std::vector<std::string> callLines(const BootstrapPageFixture& f, int kind) {
   lines.resize(lines.size() - 4);
   return lines;
 }
-
-std::string paddedPath(const std::string& name) { return name + std::string(300 - name.size(), ' '); }
 
 bool allSpreadsMissing(const ExportEvent& e) {
   for (double v : {e.latitudeBst, e.longitudeBst, e.depthBst, e.magnitudeBst, e.lengthBst, e.widthBst,
@@ -67,15 +66,15 @@ TEST(WriteGmtOutTest, EachPageHasOneCallLineInItsMasterBatchWithTheNameAtFullWid
       "H_bootst_mag_bst_m0_1908_12_28_Messina.bat", "H_bootst_dep_bst_m0_1908_12_28_Messina.bat",
       "Cards_Earthquake_bst_m0_1908_12_28_Messina.bat"};
   for (int kind = 0; kind < 5; ++kind) {
-    EXPECT_EQ(callLines(f, kind),
-              std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" + paddedPath(names[kind])});
+    EXPECT_EQ(callLines(f, kind), std::vector<std::string>{"call .\\OUT\\CARDS\\1908_12_28_Messina\\" +
+                                                           test::padded(names[kind], 300)});
   }
   // The page kept by each batch.
   const std::vector<std::string> density = f.lines(kDensityBatch);
   EXPECT_NE(std::find(density.begin(), density.end(),
                       "del  PS\\Cards_Earthquake_m0_1908_12_28_Messina_azimuth_epicenter_density.ps"),
             density.end());
-  const std::vector<std::string> epicentre = f.lines(kEventEpicentreBatch);
+  const std::vector<std::string> epicentre = f.lines(kEpicentreBatch);
   EXPECT_NE(std::find(epicentre.begin(), epicentre.end(),
                       "del  PS\\H_epi_m0_1908_12_28_Messina_epicenter_histogram.ps"),
             epicentre.end());
@@ -124,8 +123,8 @@ TEST(WriteGmtOutTest, MissingEpicentreSpreadsLeaveOutTheEpicentreAndDensityPages
   f.event().latitudeBst = 999.0;
   f.write();
   f.finish();
-  EXPECT_FALSE(f.exists(kEventEpicentreBatch));
-  EXPECT_FALSE(f.exists(kDensityList));
+  EXPECT_FALSE(f.exists(kEpicentreBatch));
+  EXPECT_FALSE(f.exists(kEpicentreList));
   EXPECT_FALSE(f.exists(kDensityBatch));
   EXPECT_TRUE(f.exists(kAzimuthBatch));
   EXPECT_TRUE(f.exists(kMagnitudeBatch));
@@ -150,7 +149,7 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
   present.write();
   present.finish();
   for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(callLines(present, kind).size(), 1u) << kind;
-  EXPECT_TRUE(present.exists(kRoseFile));
+  EXPECT_TRUE(present.exists(kRoseList));
 
   BootstrapPageFixture missing;
   missing.event().azimuthBst = 999.0;
@@ -158,7 +157,7 @@ TEST(WriteGmtOutTest, SpreadsOfExactly998CountAsPresentAndAbove998AsMissing) {
   missing.event().depthBst = 999.0;
   missing.write();
   missing.finish();
-  EXPECT_FALSE(missing.exists(kRoseFile));
+  EXPECT_FALSE(missing.exists(kRoseList));
   EXPECT_FALSE(missing.exists(kAzimuthBatch));
   EXPECT_FALSE(missing.exists(kMagnitudeBatch));
   EXPECT_FALSE(missing.exists(kDepthBatch));

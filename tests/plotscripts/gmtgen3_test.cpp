@@ -10,6 +10,7 @@
 #include "methods/box.h"
 #include "platform/namenotbm.h"
 #include "platform/unit_numbers.h"
+#include "support/angles.h"
 #include "support/export_fixture.h"
 
 namespace quelt {
@@ -186,8 +187,8 @@ TEST(Gmtgen3Test, PagesEncloseTheBoxTheyDraw) {
   EXPECT_EQ(page("F_bx_m0_1905_03_12_Old_Mill__Upper.bat"), "0011/0013/0041/0046");
   EXPECT_EQ(page("F_az_m0_1905_03_12_Old_Mill__Upper.bat"), "0011/0013/0041/0046");
   const GeoExtent& box = g.f.work().drawn.summary[0][2];  // the summary "box_" file
-  EXPECT_NEAR(box.north, 43.5 + 200.0 / 111.195, 1e-3);
-  EXPECT_NEAR(box.south, 43.5 - 200.0 / 111.195, 1e-3);
+  EXPECT_NEAR(box.north, 43.5 + 200.0 / test::kKmPerDegree, 1e-3);
+  EXPECT_NEAR(box.south, 43.5 - 200.0 / test::kKmPerDegree, 1e-3);
   EXPECT_NEAR(g.f.work().drawn.event.north, box.north, 1e-12);
 
   // Without azimuth the circle of the box (a quarter of the box length around the epicentre).

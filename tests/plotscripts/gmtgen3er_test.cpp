@@ -8,6 +8,7 @@
 #include "methods/box.h"
 #include "platform/namenotbm.h"
 #include "plotscripts/opengmtg.h"
+#include "support/angles.h"
 #include "support/plot_export_fixture.h"
 #include "support/test_support.h"
 
@@ -191,7 +192,7 @@ TEST_F(ErrorFiguresTest, PagesEncloseTheErrorFiguresTheyDraw) {
   EXPECT_EQ(region("F_ep_erh_m1_1905_03_12_Foo_bar.bat"), "0008/0016/0041/0047");
   EXPECT_EQ(region("F_bx_erh_m1_1905_03_12_Foo_bar.bat"), "0010/0014/0042/0046");
   const GeoExtent& ellipses = fx.work().drawn.summary[0][8];  // "epi_erh_"
-  EXPECT_NEAR(ellipses.north, 44.0 + 300.0 / 111.195, 1e-9);
+  EXPECT_NEAR(ellipses.north, 44.0 + 300.0 / test::kKmPerDegree, 1e-9);
   EXPECT_NEAR(fx.work().drawn.event.south, ellipses.south, 1e-12);
 }
 

@@ -6,20 +6,17 @@
 #include <vector>
 
 #include "plotscripts/gmteebm.h"
+#include "support/test_support.h"
 #include "support/units_folder.h"
 
 namespace quelt {
 namespace {
 
+using test::padded;
+using test::rtrim;
 using test::UnitsFolder;
 
-std::string rtrim(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
-
-std::string padded(std::string_view name) {
-  std::string s(name);
-  s.resize(300, ' ');
-  return s;
-}
+constexpr std::size_t kPathWidth = 300;  // the width of the page names and paths of the batch lines
 
 std::vector<std::string> pageEnd(std::string_view pageName, bool gs, std::array<bool, 4> formats,
                                  int* baseLength = nullptr) {
@@ -28,7 +25,7 @@ std::vector<std::string> pageEnd(std::string_view pageName, bool gs, std::array<
   PageEnd p;
   p.ghostscriptEnabled = gs;
   p.unit = 60;
-  const std::string name = padded(pageName);
+  const std::string name = padded(pageName, kPathWidth);
   p.pageName = name;
   p.formats = formats;
   const int length = WRITEGS(f.units(), p);
@@ -46,14 +43,14 @@ TEST(WritegsTest, WorkedExampleWithPdfOnly) {
       rule,
       "mkdir  PS",
       "del  PS\\epicenter_histogram.ps",
-      "copy temp.ps  PS\\" + padded("epicenter_histogram.ps"),
+      "copy temp.ps  PS\\" + padded("epicenter_histogram.ps", kPathWidth),
       "",
       rule,
       "    mkdir  PDF",
       "del  PDF\\epicenter_histogram.pdf",
       "    gs -sDEVICE=pdfwrite -q -dBATCH -dNOPAUSE -r300 -sOutputFile=PDF\\epicenter_histogram.pdf    "
       "PS\\" +
-          padded("epicenter_histogram.ps"),
+          padded("epicenter_histogram.ps", kPathWidth),
       "",
       rule,
       "del temp.ps",
@@ -89,7 +86,7 @@ TEST(WritegsTest, BaseNames) {
   // Several dots: the base stops at the first; the copy line keeps the whole name.
   std::vector<std::string> lines = pageEnd("a.b.ps", true, {false, false, false, true});
   EXPECT_EQ(lines[3], "del  PS\\a.ps");
-  EXPECT_EQ(lines[4], "copy temp.ps  PS\\" + padded("a.b.ps"));
+  EXPECT_EQ(lines[4], "copy temp.ps  PS\\" + padded("a.b.ps", kPathWidth));
   EXPECT_EQ(lines[8], "del  PDF\\a.pdf");
   // A leading dot is not taken.
   lines = pageEnd(".x.ps", false, {});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,14 @@
 #include "processing/location_stage.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "support/angles.h"
 #include "support/chain_stage.h"
 
 namespace quelt {
 namespace {
 
 using test::ChainStage;
-
-constexpr double kRad = 0.017453292519943295;
+using test::kRadiansPerDegree;
 
 TEST(BootstrapEpicentres, SpreadsInKmAtTheMeanLatitude) {
   ChainStage s;
@@ -58,7 +59,9 @@ TEST(BootstrapEpicentres, SamplesAcrossTheDateLineHaveTheirMeanAndSpreadThere) {
   const BootstrapSummary& b = s.work().bootstrap;
   EXPECT_NEAR(std::fabs(b.longitude.mean), 180.0, 1e-9);
   EXPECT_LE(b.longitude.mean, 180.0);
-  EXPECT_NEAR(b.longitude.spread, std::sqrt(4 * 0.05 * 0.05 / 3.0) * 111.195 * std::cos(17.0 * kRad), 1e-9);
+  EXPECT_NEAR(b.longitude.spread,
+              std::sqrt(4 * 0.05 * 0.05 / 3.0) * test::kKmPerDegree * std::cos(17.0 * kRadiansPerDegree),
+              1e-9);
   // On one side only the mean stays on that side.
   for (std::size_t k = 1; k <= 4; ++k) rep.longitude[k] = -179.9 - 0.01 * static_cast<double>(k);
   summariseBootstrapSamples(s.ctx(), s.work());
@@ -123,8 +126,8 @@ void afterSamples(ChainStage& s, int method, const std::vector<Sample>& samples 
 // (43, 13.004, 6), at the latitude 43 of the final pass: horizontal (2) or with the depth (3),
 // computed here with a symmetric eigen-solver of its own.
 std::vector<double> expectedAxes(const std::vector<Sample>& samples, int dimensions = 2) {
-  const double c = 111.195;
-  const double g = std::cos(43.0 * 3.141592653589793 / 180.0);
+  const double c = test::kKmPerDegree;
+  const double g = std::cos(43.0 * std::numbers::pi / 180.0);
   Eigen::Matrix3d v = Eigen::Matrix3d::Zero();
   int n = 0;
   for (const Sample& x : samples) {

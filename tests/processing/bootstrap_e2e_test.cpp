@@ -13,30 +13,19 @@
 #include "processing/temp_record_formats.h"
 #include "support/process_run.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::countLines;
+using test::linesStartingWith;
 using test::ProcessRun;
 
 constexpr std::string_view kBootstrapCards = "OUTPUT    1\nTEMPFILE\nOUTLOOK       3\nOUTSUMM       3\n";
 constexpr std::string_view kMethodsZeroAndFour = "ATTLOC       10    0    0    0    1    0    0\n";
 constexpr std::string_view kAllMethods = "ATTLOC       10    1    1    1    1    1    1\n";
-
-std::vector<std::string> startingWith(const Lines& lines, std::string_view prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : lines) {
-    if (line.starts_with(prefix)) found.push_back(line);
-  }
-  return found;
-}
-
-int linesEqual(const Lines& lines, std::string_view line) {
-  int n = 0;
-  for (const std::string& l : lines) n += l == line ? 1 : 0;
-  return n;
-}
 
 test::InputEvent synthetic(int points, std::uint64_t seed, std::string_view locality = "Synthetic",
                            int year = 1900) {
@@ -55,7 +44,7 @@ TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
   ASSERT_EQ(run.runSeeded(17).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
-  EXPECT_EQ(linesEqual(out, " Bootstrap sample size :    62"), 2);  // methods 0 and 4
+  EXPECT_EQ(countLines(out, " Bootstrap sample size :    62"), 2);  // methods 0 and 4
 
   const Lines console = test::splitLines(run.result().out);
   Lines expectedProgress;
@@ -63,7 +52,7 @@ TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
     expectedProgress.push_back(writeText(Format("(2(A,I5),A,I4,A)"), " Bootstrap in progress: n. ", n, "/",
                                          62, " ", n * 100 / 62, " %"));
   }
-  Lines progress = startingWith(console, " Bootstrap in progress");
+  Lines progress = linesStartingWith(console, " Bootstrap in progress");
   ASSERT_EQ(progress.size(), 20U);
   EXPECT_EQ(Lines(progress.begin(), progress.begin() + 10), expectedProgress);
   EXPECT_EQ(Lines(progress.begin() + 10, progress.end()), expectedProgress);
@@ -83,11 +72,11 @@ TEST(BootstrapE2E, SampleSizeProgressBlocksAndFinalLines) {
     EXPECT_TRUE(flags.samplesRunning);
   }
 
-  const Lines epicentre = startingWith(out, " Epic. Btstrp std (km) : ");
-  const Lines hypocentre = startingWith(out, " Hypo. Btstrp std (km) : ");
+  const Lines epicentre = linesStartingWith(out, " Epic. Btstrp std (km) : ");
+  const Lines hypocentre = linesStartingWith(out, " Hypo. Btstrp std (km) : ");
   ASSERT_EQ(epicentre.size(), 1U);
   ASSERT_EQ(hypocentre.size(), 1U);
-  EXPECT_EQ(startingWith(out, " Epic. I0 Btstrp std   : ").size(), 2U);
+  EXPECT_EQ(linesStartingWith(out, " Epic. I0 Btstrp std   : ").size(), 2U);
   double lat = 999.0;
   double lon = 999.0;
   ASSERT_NE(readRecord(Format("(25X,2F9.4)"), epicentre[0], lat, lon), ReadStatus::error);
@@ -160,11 +149,11 @@ TEST(BootstrapE2E, UnselectedEarthquakeAfterABootstrappedOne) {
   ASSERT_EQ(run.runSeeded(21).exitStatus, 0) << run.result().out;
 
   const Lines out = run.lines("outfull.dat");
-  EXPECT_EQ(linesEqual(out, " Event #               :    1"), 1);  // its samples write to the scratch twin
-  EXPECT_EQ(linesEqual(out, " Event #               :    2"), 1);
-  EXPECT_EQ(linesEqual(out, " Epicentral area       : Other               "), 1);
-  EXPECT_EQ(linesEqual(out, " Used data: all data   :    30"), 2);
-  EXPECT_EQ(startingWith(out, " Location method       : ").size(), 2U);  // the passes of the second
+  EXPECT_EQ(countLines(out, " Event #               :    1"), 1);  // its samples write to the scratch twin
+  EXPECT_EQ(countLines(out, " Event #               :    2"), 1);
+  EXPECT_EQ(countLines(out, " Epicentral area       : Other               "), 1);
+  EXPECT_EQ(countLines(out, " Used data: all data   :    30"), 2);
+  EXPECT_EQ(linesStartingWith(out, " Location method       : ").size(), 2U);  // the passes of the second
 
   const Lines summary = run.lines("outsummary_new.dat");
   ASSERT_EQ(summary.size(), 5U);
@@ -211,7 +200,7 @@ TEST(BootstrapE2E, OnAndOffWithOneTwoAndSevenMethods) {
       if (bootstrap) {
         EXPECT_EQ(run.lines("TEMP/OUT_TEMP_BOOTSTRAP.DAT").size(), samples);
       }
-      EXPECT_EQ(startingWith(run.lines("outfull.dat"), " Epic. Btstrp std (km) : ").size(),
+      EXPECT_EQ(linesStartingWith(run.lines("outfull.dat"), " Epic. Btstrp std (km) : ").size(),
                 bootstrap ? 2U : 0U);
     }
   }

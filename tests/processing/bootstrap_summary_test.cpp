@@ -11,6 +11,7 @@
 #include "control/init_defaults.h"
 #include "methods/angularstd.h"
 #include "processing/event_state.h"
+#include "support/angles.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -74,7 +75,7 @@ TEST(BootstrapSummary, SpreadsOfEveryQuantity) {
 
   const BootstrapSummary& b = w.bootstrap;
   const MethodResults& r = w.results;
-  EXPECT_NEAR(r.latBst[2], sampleStd({43.00, 43.02, 43.04, 43.06}) * 111.195, 1e-9);
+  EXPECT_NEAR(r.latBst[2], sampleStd({43.00, 43.02, 43.04, 43.06}) * test::kKmPerDegree, 1e-9);
   EXPECT_NEAR(b.depth.spread, 2.0, 1e-12);
   EXPECT_EQ(b.depth.count, 3);
   EXPECT_EQ(r.depBst[2], b.depth.spread);

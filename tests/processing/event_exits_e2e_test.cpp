@@ -26,10 +26,6 @@ using test::InputEvent;
 using test::TempFolder;
 using Lines = std::vector<std::string>;
 
-bool consoleContains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
 InputEvent exitsSynthetic(int k, int points, double latitude, double longitude) {
   const testing::SyntheticSource source{.latitude = latitude, .longitude = longitude};
   const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
@@ -102,7 +98,7 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   }
   // The rows of earthquake 2's methods 1 and 2 are those without a solution.
   const Lines summary = test::readLines(f / "outsummary_new.dat");
-  EXPECT_TRUE(consoleContains(summary[5], "             -         -")) << summary[5];
+  EXPECT_TRUE(test::contains(summary[5], "             -         -")) << summary[5];
   // Earthquake 1 has a method-0 result without samples, its later methods have samples.
   EXPECT_EQ(summary[1].substr(0, 9), "000001  0");
   const Lines outfull = r.outfull();
@@ -112,9 +108,9 @@ TEST(EventExitsE2E, EmptyPopulationAndEmptyLaterCopyKeepTheirRows) {
   EXPECT_EQ(std::count(outfull.begin(), outfull.end(),
                        " No data point for methods 1 to 6: none of the   14 data points of the earthquake"),
             2);
-  EXPECT_FALSE(consoleContains(test::readFile(f / "outfull.dat"), "No. of intensity data=0"));
+  EXPECT_FALSE(test::contains(test::readFile(f / "outfull.dat"), "No. of intensity data=0"));
   EXPECT_TRUE(
-      consoleContains(r.result.out, " Earthquakes read:      3, processed:      3, skipped:      0\n"));
+      test::contains(r.result.out, " Earthquakes read:      3, processed:      3, skipped:      0\n"));
 }
 
 // With the HEAD card the headers fill the reference records by event id, 10,000 of them: an
@@ -146,7 +142,7 @@ TEST(EventExitsE2E, HeadCardProcessesAnEventIdBeyondTheReferenceRecords) {
                        " EVENT id > maximum :  10001 > 10000: no reference record (HEAD)"),
             1);
   EXPECT_TRUE(
-      consoleContains(r.result.out, " Earthquakes read:      1, processed:      1, skipped:      0\n"));
+      test::contains(r.result.out, " Earthquakes read:      1, processed:      1, skipped:      0\n"));
 }
 
 // Skipped earthquakes are named in outfull.dat and counted on the console before the last word:
@@ -164,16 +160,16 @@ TEST(EventExitsE2E, SkippedExcludedAndCutShortEarthquakesAreReported) {
   ASSERT_EQ(r.result.exitStatus, 0) << r.result.out;
   EXPECT_EQ(rowKeys(r.folder / "outsummary_new.dat"), (Lines{"000001  0"}));
   const std::string outfull = test::readFile(r.folder / "outfull.dat");
-  EXPECT_TRUE(consoleContains(outfull, " EVENT EXCLUDED :           2\n"));
+  EXPECT_TRUE(test::contains(outfull, " EVENT EXCLUDED :           2\n"));
   const std::string cutShort =
       " EVENT cut short    :      3 1923/05/12 Quake4              \n"
       " by the end of the input file after   25 of its   40 data points: not processed\n";
-  EXPECT_TRUE(consoleContains(outfull, cutShort));
-  EXPECT_TRUE(consoleContains(r.result.out, cutShort));
+  EXPECT_TRUE(test::contains(outfull, cutShort));
+  EXPECT_TRUE(test::contains(r.result.out, cutShort));
   const std::string last =
       " Earthquakes read:      3, processed:      1, skipped:      2 (named in outfull.dat)\n\n"
       " Program completed successfully\n";
-  EXPECT_TRUE(consoleContains(r.result.out, last)) << r.result.out;
+  EXPECT_TRUE(test::contains(r.result.out, last)) << r.result.out;
 }
 
 }  // namespace

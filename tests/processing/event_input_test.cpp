@@ -1,15 +1,20 @@
 // Records of the input file: numeric fields that are not finite numbers, values that the program's
 // records cannot hold and impossible header dates end the run as input record errors; texts in the
 // TAB-separated tables, where a TAB or CR inside a locality becomes a blank, so that every row keeps its
-// columns.
+// columns; the control characters of the localities (C0, DEL, C1 and the Unicode line and paragraph
+// separators) reach no file that the run writes.
 #include "processing/event_input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fortran_format.h"
@@ -24,11 +29,6 @@ namespace {
 std::string right(std::string_view text, std::size_t width) {
   return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
 }
-std::string left(std::string_view text, std::size_t width) {
-  std::string field(text);
-  field.resize(width, ' ');
-  return field;
-}
 
 // NaN, infinities and numbers beyond a double in a numeric field of a data record are input record
 // errors: the run ends with exit status 2 and the console names the file and the line, shows the
@@ -39,11 +39,11 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
   const std::string cards =
       "FORMATE   (i5,5i2,15x,a20,1x,f10.1,1x,i5)\nFORMATI   (2f10.3,1x,a10,1x,a20)\nOUTPUT    1\n";
   auto header = [](std::string_view magnitude) {
-    return " 1997 926 940 0" + std::string(15, ' ') + left("Colfiorito", 20) + " " + right(magnitude, 10) +
-           " " + right("3", 5);
+    return " 1997 926 940 0" + std::string(15, ' ') + test::padded("Colfiorito", 20) + " " +
+           right(magnitude, 10) + " " + right("3", 5);
   };
   auto point = [](std::string_view lat, std::string_view lon, std::string_view intensity) {
-    return right(lat, 10) + right(lon, 10) + " " + left(intensity, 10) + " " + "Place";
+    return right(lat, 10) + right(lon, 10) + " " + test::padded(intensity, 10) + " " + "Place";
   };
   struct Field {
     const char* name;
@@ -245,26 +245,82 @@ TEST(EventInputE2E, SeparatorsInLocalitiesBecomeBlanks) {
   EXPECT_EQ(outfull.find('\t'), std::string::npos);
 }
 
-// Control characters in the localities of the earthquakes and of their points (NUL, BEL, ESC, ^Z,
-// FF, the other C0 bytes and DEL) reach no file of the output tree: each is a blank from the start
-// of the run. Only the TAB separators of the tables and the line ends stay; outfull.dat may echo a
-// record as read.
-TEST(EventInputE2E, ControlCharactersReachNoFileTheRunWrites) {
+// The first control character of a C0 row in `text`: a byte below 0x20 but the TAB and the line
+// ends ("\n", "\r\n"), or DEL; npos when there is none.
+std::size_t firstC0Control(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+    if ((c < 0x20 && c != '\t' && !lineEnd) || c == 0x7F) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The first control character of a C1 row in `text`: a C1 control (U+0080 to U+009F) or the line
+// or paragraph separator (U+2028, U+2029) in UTF-8; npos when there is none.
+std::size_t firstUnicodeControl(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return i;
+    if (byte == 0xE2 && next == 0x80 && i + 2 < text.size() &&
+        (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The names of the first points of each earthquake of the C0 row: every C0 control and DEL in some
+// name, four a name, then a NUL.
+std::vector<std::string> c0PointNames() {
   const std::string controls =
       std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x0F", 12) +
       std::string("\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F", 17);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; 4 * i < controls.size(); ++i)
+    names.push_back("P" + controls.substr(4 * i, 4) + std::to_string(i));
+  names.push_back(std::string("Nul\0z", 5));
+  return names;
+}
+
+// A text that a file of the run holds.
+struct HeldText {
+  const char* file;
+  std::string text;
+};
+
+// Control characters in the localities of two earthquakes and of their points.
+struct ControlsCase {
+  const char* name;
+  std::array<std::string, 2> localities;
+  std::vector<std::string> pointNames;  // of the first points of each earthquake
+  std::uint64_t quakeSeed;              // of the first earthquake, the second's is one more
+  std::uint32_t runSeed;
+  std::size_t (*firstControl)(std::string_view text);
+  std::vector<HeldText> held;        // the names keep their other letters, each control byte a blank
+  std::vector<std::string> folders;  // folders of the run named after an earthquake
+};
+
+void PrintTo(const ControlsCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlCharacters : public ::testing::TestWithParam<ControlsCase> {};
+
+// Control characters in the localities of the earthquakes and of their points reach no file of the
+// output tree, nor any file or folder name: each of their bytes is a blank from the start of the
+// run, so the fields keep their columns. Only the TAB separators of the tables and the line ends
+// stay; outfull.dat may echo a record as read. The rows: the C0 controls (NUL, BEL, ESC, ^Z, FF, the
+// other C0 bytes) and DEL; the C1 controls (U+0080 to U+009F) and the line and paragraph separators
+// (U+2028, U+2029) in UTF-8, beside a lone byte 0x80-0x9F, a Windows Latin-1 character that stays.
+TEST_P(ControlCharacters, ReachNoFileTheRunWrites) {
+  const ControlsCase& c = GetParam();
   std::vector<test::InputEvent> events;
-  for (int k = 0; k < 2; ++k) {
+  for (std::size_t k = 0; k < 2; ++k) {
     const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
-        {.latitude = 42.5 + 0.5 * k, .longitude = 13.0},
-        {.count = 30, .maxDistance = 80.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(70 + k)});
-    test::InputEvent e = test::syntheticEvent(
-        quake, k == 0 ? std::string("Nul\0Bel\aEsc\x1BSub\x1A", 16) : "Form\fFeed\x7F", 1915);
-    // Every control character in some point name, four a name.
-    for (std::size_t i = 0; i < e.points.size() && 4 * i < controls.size(); ++i) {
-      e.points[i].name = "P" + controls.substr(4 * i, 4) + std::to_string(i);
-    }
-    e.points[8].name = std::string("Nul\0z", 5);
+        {.latitude = 42.5 + 0.5 * static_cast<double>(k), .longitude = 13.0},
+        {.count = 30, .maxDistance = 80.0, .noise = 0.4, .seed = c.quakeSeed + k});
+    test::InputEvent e = test::syntheticEvent(quake, c.localities[k], 1915);
+    for (std::size_t i = 0; i < c.pointNames.size(); ++i) e.points[i].name = c.pointNames[i];
     events.push_back(e);
   }
   test::ProcessRun run(
@@ -289,26 +345,58 @@ TEST(EventInputE2E, ControlCharactersReachNoFileTheRunWrites) {
       "BMAPINFO  1111111 11111111\n"
       "BGMT      1111111 11111111\n",
       events);
-  ASSERT_EQ(run.runSeeded(20250101u).exitStatus, 0) << run.result().out;
+  ASSERT_EQ(run.runSeeded(c.runSeed).exitStatus, 0) << run.result().out;
 
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(run.path("RUN"))) {
+    const std::string name = entry.path().generic_string();
+    EXPECT_EQ(c.firstControl(name), std::string_view::npos) << name;
     if (!entry.is_regular_file() || entry.path().filename() == "outfull.dat") continue;
     ++files;
     const std::string text = test::readFile(entry.path());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
-      const bool control = (c < 0x20 && c != '\t' && !lineEnd) || c == 0x7F;
-      ASSERT_FALSE(control) << entry.path() << ": byte " << static_cast<int>(c) << " at " << i << ": "
-                            << text.substr(i < 40 ? 0 : i - 40, 80);
-    }
+    const std::size_t at = c.firstControl(text);
+    ASSERT_EQ(at, std::string_view::npos)
+        << entry.path() << ": byte " << static_cast<int>(static_cast<unsigned char>(text[at])) << " at " << at
+        << ": " << text.substr(at < 40 ? 0 : at - 40, 80);
   }
   EXPECT_GT(files, 100);
-  // The names keep their other letters, each control character a blank.
-  EXPECT_NE(test::readFile(run.path("RUN/outsummary_new.xls")).find("Nul Bel Esc Sub "), std::string::npos);
-  EXPECT_NE(test::readFile(run.path("RUN/TEMP/OUT_TEMP.DAT")).find("Nul z"), std::string::npos);
+  for (const HeldText& held : c.held) {
+    EXPECT_TRUE(test::contains(test::readFile(run.path(held.file)), held.text))
+        << held.file << ": " << held.text;
+  }
+  for (const std::string& folder : c.folders)
+    EXPECT_TRUE(std::filesystem::is_directory(run.path(folder))) << folder;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EventInputE2E, ControlCharacters,
+    ::testing::Values(ControlsCase{"C0",
+                                   {std::string("Nul\0Bel\aEsc\x1BSub\x1A", 16), "Form\fFeed\x7F"},
+                                   c0PointNames(),
+                                   70,
+                                   20250101u,
+                                   firstC0Control,
+                                   {{"RUN/outsummary_new.xls", "Nul Bel Esc Sub "},
+                                    {"RUN/TEMP/OUT_TEMP.DAT", "Nul z"}},
+                                   {}},
+                      ControlsCase{"C1",
+                                   {"Nel\xC2\x85Line\xE2\x80\xA8Par\xE2\x80\xA9",
+                                    "C1\xC2\x80\xC2\x9F"
+                                    "end"},
+                                   {"Pt\xE2\x80\xA8x",
+                                    "Pt\xC2\x9B"
+                                    "y",
+                                    "Mil\x85"},  // a Windows Latin-1 ellipsis
+                                   80,
+                                   20250103u,
+                                   firstUnicodeControl,
+                                   {{"RUN/outsummary_new.xls", "Nel  Line   Par   "},
+                                    {"RUN/outsummary_new.xls", "C1    end"},
+                                    {"RUN/TEMP/OUT_TEMP.DAT", "Pt   x"},
+                                    {"RUN/TEMP/OUT_TEMP.DAT", "Pt  y"},
+                                    {"RUN/TEMP/OUT_TEMP.DAT", "Mil\x85"}},
+                                   {"RUN/MAPINFO/INDIVIDUAL/1915_05_12_Nel__Line___Par"}}),
+    [](const ::testing::TestParamInfo<ControlsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quelt

@@ -50,20 +50,12 @@ void writeCase(const fs::path& folder) {
   test::writeFile(folder / "input.dat", test::inputFileText(events));
 }
 
-std::set<std::string> filesUnder(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), folder).generic_string());
-  }
-  return names;
-}
-
 TEST(EventNamesE2E, AResumedRunNamesTheEarthquakesAsAnUninterruptedOne) {
   test::TempFolder whole;
   writeCase(whole.path());
   const test::RunResult run = test::runSeededBinary(whole.path(), "");
   ASSERT_EQ(run.exitStatus, 0) << run.out;
-  const std::set<std::string> expected = filesUnder(whole / "RUN");
+  const std::set<std::string> expected = test::filesUnder(whole / "RUN");
   for (const char* name :
        {"MAPINFO/INDIVIDUAL/1908_12_28_Messina/F_ep_m0_1908_12_28_Messina.mif",
         "MAPINFO/INDIVIDUAL/1908_12_28_Messina_ev3/F_ep_m0_1908_12_28_Messina_ev3.mif",
@@ -83,7 +75,7 @@ TEST(EventNamesE2E, AResumedRunNamesTheEarthquakesAsAnUninterruptedOne) {
   ASSERT_TRUE(test::runSeededKilledAt(resumed.path(), "", {1, "_ev4_m0_MDPs"}, &missed)) << missed;
   const test::RunResult again = test::runSeededBinary(resumed.path(), "y\n");
   ASSERT_EQ(again.exitStatus, 0) << again.out;
-  EXPECT_EQ(filesUnder(resumed / "RUN"), expected);
+  EXPECT_EQ(test::filesUnder(resumed / "RUN"), expected);
 }
 
 // A path as a case-insensitive file system compares it: ASCII letters and the accented capitals of
@@ -140,7 +132,7 @@ TEST(EventNamesE2E, LocalitiesThatDifferOnlyInCaseGetDistinctFiles) {
     }
   }
   std::map<std::string, std::string> seen;
-  for (const std::string& path : filesUnder(out)) {
+  for (const std::string& path : test::filesUnder(out)) {
     const auto [at, added] = seen.emplace(caseless(path), path);
     EXPECT_TRUE(added) << path << " and " << at->second << " differ only in case";
   }
@@ -423,7 +415,7 @@ TEST(EventNamesE2E, LocalitiesCutInsideACharacterAndLatin1NamesGiveUtf8PathsInEv
   ASSERT_TRUE(test::runSeededKilledAt(resumed.path(), "", {1, "_04_12_m0_MDPs"}, &missed)) << missed;
   const test::RunResult again = test::runSeededBinary(resumed.path(), "y\n");
   ASSERT_EQ(again.exitStatus, 0) << again.out;
-  EXPECT_EQ(filesUnder(resumed / "RUN"), filesUnder(out));
+  EXPECT_EQ(test::filesUnder(resumed / "RUN"), test::filesUnder(out));
 }
 
 // The 40-byte field of a header cuts the localities inside a character at every byte of it: every

@@ -10,19 +10,18 @@
 
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "support/angles.h"
 #include "support/chain_stage.h"
 #include "support/elongated_field.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using test::ChainStage;
+using test::hasLine;
 using test::StagePoint;
-
-bool hasLine(const std::vector<std::string>& lines, std::string_view line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 std::vector<StagePoint> pointsOf(const testing::SyntheticQuake& q) {
   std::vector<StagePoint> points;
@@ -107,8 +106,8 @@ TEST(FaultAzimuth, TooFewPointsGiveTheMessageAndTheSquare) {
       EXPECT_EQ(az.azimuthStatus, 1);
       EXPECT_TRUE(s.work().dataSet.circleFlag);
       // The square of side L around the epicentre (north-west corner first).
-      EXPECT_NEAR(az.corners.latitude[0], 43.0 + 5.0 / 111.195, 1e-9) << cards << sample;
-      EXPECT_NEAR(az.corners.latitude[2], 43.0 - 5.0 / 111.195, 1e-9) << cards << sample;
+      EXPECT_NEAR(az.corners.latitude[0], 43.0 + 5.0 / test::kKmPerDegree, 1e-9) << cards << sample;
+      EXPECT_NEAR(az.corners.latitude[2], 43.0 - 5.0 / test::kKmPerDegree, 1e-9) << cards << sample;
       EXPECT_TRUE(hasLine(s.outfull(), " Insufficient data to compute azimuth           1"));
     }
   }
@@ -130,7 +129,8 @@ TEST(FaultAzimuth, WithoutEpicentreOrPermissionNothingIsEstimatedAndNothingSaid)
     EXPECT_EQ(w.chain.azimuth.faultAzimuth, 999.0);
     // Without an epicentre there is no square; with one (the method not permitted) its square.
     if (attenuationLocation) {
-      EXPECT_NEAR(w.chain.azimuth.corners.latitude[0], 43.0 + w.chain.faultLength / 2.0 / 111.195, 1e-9);
+      EXPECT_NEAR(w.chain.azimuth.corners.latitude[0], 43.0 + w.chain.faultLength / 2.0 / test::kKmPerDegree,
+                  1e-9);
     } else {
       EXPECT_EQ(w.chain.azimuth.corners.latitude[0], 1.0);
     }
@@ -176,8 +176,8 @@ double methodZeroThenMethodFour(ChainStage& s, double north) {
   other.count = 80;
   other.strike = 120.0;
   std::vector<StagePoint> points = pointsOf(testing::makeElongatedField(other));
-  for (StagePoint& p : points) p.latitude += north / 111.195;
-  s.finalPass(4, points, 43.0 + north / 111.195, 13.0, 9.0);
+  for (StagePoint& p : points) p.latitude += north / test::kKmPerDegree;
+  s.finalPass(4, points, 43.0 + north / test::kKmPerDegree, 13.0, 9.0);
   s.work().dataSet.location.maxIntensity = 9.0;
   s.work().chain.faultLength = 13.0;
   return m0Azimuth;

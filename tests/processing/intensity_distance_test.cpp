@@ -10,6 +10,7 @@
 #include "platform/unit_numbers.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "support/angles.h"
 #include "support/chain_stage.h"
 #include "support/test_support.h"
 
@@ -19,14 +20,12 @@ namespace {
 using test::ChainStage;
 using test::StagePoint;
 
-constexpr double kKmPerDegree = 6371.0 * 3.141592653589793 / 180.0;
-
 // 12 points north of (43, 13) from 2 to 46 km, intensity falling 0.05 per km from 9.
 std::vector<StagePoint> line() {
   std::vector<StagePoint> points;
   for (int i = 0; i < 12; ++i) {
     const double d = 2.0 + 4.0 * i;
-    points.push_back({43.0 + d / kKmPerDegree, 13.0, std::round(2.0 * (9.0 - 0.05 * d)) / 2.0});
+    points.push_back({43.0 + d / test::kKmPerDegreeOfArc, 13.0, std::round(2.0 * (9.0 - 0.05 * d)) / 2.0});
   }
   return points;
 }

@@ -6,6 +6,7 @@
 
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "support/angles.h"
 #include "support/chain_stage.h"
 
 namespace quelt {
@@ -18,9 +19,7 @@ constexpr double kLat = 43.0;
 constexpr double kLon = 13.0;
 
 // A point `d` km north of the epicentre.
-StagePoint at(double d, double intensity) {
-  return {kLat + d / (6371.0 * 3.141592653589793 / 180.0), kLon, intensity};
-}
+StagePoint at(double d, double intensity) { return {kLat + d / test::kKmPerDegreeOfArc, kLon, intensity}; }
 
 void radii(ChainStage& s, const std::vector<StagePoint>& points, double ie, int method = 0) {
   s.finalPass(method, points, kLat, kLon, ie);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "processing/exclusion_report.h"
+#include "support/angles.h"
 #include "support/chain_stage.h"
 #include "support/report_capture.h"
 #include "support/synthetic_quake.h"
@@ -65,7 +66,7 @@ TEST(VolcanicExclusion, TwentyFiveKilometresAroundTheCentre) {
   RunParameters run;
   run.excludeVolcanic = true;
   const ProcessSetup setup;
-  const double kmPerDegree = 6371.0 * 0.017453292519943295;
+  const double kmPerDegree = test::kKmPerDegreeOfArc;
   auto north = [&](double km) { return setup.volcanicLatitude + km / kmPerDegree; };
   EXPECT_TRUE(volcanicExclusion(run, setup, 37.73, 15.0));
   EXPECT_TRUE(volcanicExclusion(run, setup, north(24.999), 15.0));

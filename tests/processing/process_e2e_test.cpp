@@ -10,6 +10,7 @@
 #include "methods/distgeo.h"
 #include "platform/fortran_format.h"
 #include "run/restart_writes.h"
+#include "support/angles.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/synthetic_quake.h"
@@ -19,29 +20,19 @@ namespace quelt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::contains;
 using test::InputEvent;
+using test::linesStartingWith;
 using test::readLines;
 using test::TempFolder;
 using test::writeFile;
 using Lines = std::vector<std::string>;
-
-bool outputHas(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
 
 int find(const Lines& lines, std::string_view prefix, int from = 0) {
   for (int i = from; i < static_cast<int>(lines.size()); ++i) {
     if (lines[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
   }
   return -1;
-}
-
-std::vector<std::string> linesStartingWith(const Lines& lines, std::string_view prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : lines) {
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  }
-  return found;
 }
 
 struct ProgramRun {
@@ -67,8 +58,8 @@ Lines expectedBarycentreLines() {
     for (int i = 0; i < 4; ++i) sum += (v[i] - mean) * (v[i] - mean);
     return std::sqrt(sum / 3.0) / 2.0;
   };
-  const double latKm = 111.195 * errorDeg(lats);
-  const double lonKm = 111.195 * errorDeg(lons) * std::cos(43.11 * 0.017453292519943295);
+  const double latKm = test::kKmPerDegree * errorDeg(lats);
+  const double lonKm = test::kKmPerDegree * errorDeg(lons) * std::cos(43.11 * test::kRadiansPerDegree);
   return {" Barycentre location method",
           "",
           " Computed Epicenter    :   43.1100  13.1100",
@@ -106,7 +97,7 @@ TEST(ProcessE2E, FivePointEarthquakeWithNumericIntensityFormat) {
   EXPECT_EQ(out[static_cast<std::size_t>(stop)], listDirected("STOP PROCESSING: ", 7, 7));
   EXPECT_GE(test::findLine(out, " END OF COMPUTATIONS ", stop), 0);
   EXPECT_FALSE(fs::exists(run.folder / "RESTART.DAT"));
-  EXPECT_TRUE(outputHas(run.result.out, "PROCESSING EVENT: 1781  6  3 21 10 Cagliese                 5 m0_"));
+  EXPECT_TRUE(contains(run.result.out, "PROCESSING EVENT: 1781  6  3 21 10 Cagliese                 5 m0_"));
 }
 
 TEST(ProcessE2E, DefaultIntensityFormatReadsTheSameEarthquake) {
@@ -181,16 +172,16 @@ TEST(ProcessE2E, UnreadableHeaderEndsTheRunWithoutCalibrationOrExport) {
   EXPECT_EQ(out[static_cast<std::size_t>(error + 1)], record);
   EXPECT_EQ(out[static_cast<std::size_t>(error + 2)], "  Anomalous End Program");
   EXPECT_EQ(out[static_cast<std::size_t>(error + 3)], "");
-  EXPECT_TRUE(outputHas(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
+  EXPECT_TRUE(contains(out[static_cast<std::size_t>(error + 4)], "Input file format error \"input.dat\""));
   // The console names the file (as the file system sees it) and the line, shows the record and
   // says which field cannot be read and why.
-  EXPECT_TRUE(outputHas(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
-                                            "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
-                                            "\n Input file format error \"input.dat\"\n"));
+  EXPECT_TRUE(contains(run.result.out, " Input record error: line 7 of \"input.dat\":\n " + bad +
+                                           "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
+                                           "\n Input file format error \"input.dat\"\n"));
   EXPECT_EQ(test::findLine(out, " END OF COMPUTATIONS "), -1);
   EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));
-  EXPECT_FALSE(outputHas(run.result.out, "Computing Sibol"));  // no calibration
-  EXPECT_FALSE(outputHas(test::readFile(run.folder / "OUT_TEMP.DAT"), "GENERAL"));
+  EXPECT_FALSE(contains(run.result.out, "Computing Sibol"));  // no calibration
+  EXPECT_FALSE(contains(test::readFile(run.folder / "OUT_TEMP.DAT"), "GENERAL"));
 }
 
 TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
@@ -198,10 +189,10 @@ TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
   writeFile(folder / "inpparm.dat", "OUTPUT    1\n");
   const test::RunResult result = test::runBinary(folder.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(outputHas(result.out, " Error opening INPUT FILE :input.dat"));
+  EXPECT_TRUE(contains(result.out, " Error opening INPUT FILE :input.dat"));
   EXPECT_FALSE(fs::exists(folder / "input.dat"));
   EXPECT_TRUE(fs::exists(folder / "RESTART.DAT"));
-  EXPECT_FALSE(outputHas(result.out, "Program completed successfully"));
+  EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_GE(test::findLine(readLines(folder / "outfull.dat"), " Error opening INPUT FILE :input.dat"), 0);
 }
 
@@ -255,8 +246,9 @@ TEST(ProcessE2E, AttenuationMethodsLocateASyntheticEarthquake) {
     double lat = 0.0;
     double lon = 0.0;
     ASSERT_NE(readRecord(Format("(25X,2F9.4)"), line, lat, lon), ReadStatus::error) << line;
-    const double dLat = (lat - source.latitude) * 111.195;
-    const double dLon = (lon - source.longitude) * 111.195 * std::cos(43.0 * 0.017453292519943295);
+    const double dLat = (lat - source.latitude) * test::kKmPerDegree;
+    const double dLon =
+        (lon - source.longitude) * test::kKmPerDegree * std::cos(43.0 * test::kRadiansPerDegree);
     EXPECT_LT(std::hypot(dLat, dLon), 5.0) << line;
   }
   EXPECT_EQ(linesStartingWith(out, " Error ellipsoid (3D)  : ").size(), 4U);
@@ -273,19 +265,16 @@ TEST(ProcessE2E, AnEarthquakeAcrossTheDateLineIsLocatedByEveryMethod) {
   const testing::SyntheticSource source{.latitude = -17.0, .longitude = 179.999, .intensity = 9.0};
   const testing::SyntheticQuake quake =
       testing::makeSyntheticQuake(source, {.count = 150, .maxDistance = 80.0, .noise = 0.3, .seed = 3});
-  std::string input = test::headerLine(test::syntheticEvent(quake, "Fiji", 1953)) + "\n";
+  test::InputEvent fiji = test::syntheticEvent(quake, "Fiji", 1953);
   int east = 0;
   int west = 0;
   for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
     double lon = quake.longitude[i];
     if (lon > 180.0) lon -= 360.0;
     (lon > 0.0 ? east : west) += 1;
-    std::string intensity = writeText(Format("(F0.1)"), quake.intensity[i]);
-    intensity.resize(5, ' ');
-    input += writeText(Format("(2f9.3,1x,a5,1x,a20)"), quake.latitude[i], lon, intensity,
-                       "P" + std::to_string(i + 1) + std::string(19, ' ')) +
-             "\n";
+    fiji.points[i] = {quake.latitude[i], lon, quake.intensity[i], "P" + std::to_string(i + 1)};
   }
+  const std::string input = test::inputFileText({fiji}, test::kWidePointFormat);
   ASSERT_GT(east, 20);
   ASSERT_GT(west, 20);
   ProgramRun run(

@@ -11,15 +11,12 @@
 #include "run/run_context.h"
 #include "support/chain_stage.h"
 #include "support/synthetic_quake.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
 
 using test::ChainStage;
-
-bool listHasLine(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 struct UsedCase {
   const char* name;
@@ -76,7 +73,7 @@ TEST(UsedMagnitude, HeaderMagnitudeOverridesWithUsemag) {
     EXPECT_EQ(w.chain.magnitudes.magnitudeUsed, overridden ? 6.1 : 6.03) << header;
     EXPECT_EQ(w.chain.magnitudes.magnitudeCode, overridden ? 's' : ' ') << header;
     EXPECT_EQ(w.chain.spreads.magnitude, overridden ? 999.0 : 0.15) << header;
-    EXPECT_EQ(listHasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
+    EXPECT_EQ(test::hasLine(s.outfull(), " Used magnitude        :    6.10"), overridden) << header;
   }
 }
 
@@ -166,8 +163,7 @@ TEST(FaultDimensions, BootstrapSampleKeepsItsValuesAndWritesNoSpreadLines) {
   EXPECT_NEAR(s.work().replicates.faultLength[17], 12.589254, 1e-5);
   EXPECT_EQ(s.work().results.length[0], 999.0);  // the cells are the final pass's
   const std::vector<std::string> out = s.outfull();
-  EXPECT_FALSE(
-      std::any_of(out.begin(), out.end(), [](const std::string& l) { return l.find("Btstrp") != l.npos; }));
+  EXPECT_FALSE(test::anyLineHas(out, "Btstrp"));
 }
 
 TEST(FaultDimensions, SelmagSendsSmallMagnitudesToTheCircle) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "methods/distgeo.h"
+#include "support/angles.h"
 
 namespace quelt {
 namespace {
@@ -21,7 +22,7 @@ double catalogueTime(int hour, int minute) { return kDay + ((minute + 0.5) / 60.
 constexpr double kLat0 = 40.0;
 constexpr double kLon0 = 15.0;
 // A latitude north of the method-0 epicentre at the given distance (km).
-double latitudeAt(double km) { return kLat0 + km / (6371.0 * std::numbers::pi / 180.0); }
+double latitudeAt(double km) { return kLat0 + km / test::kKmPerDegreeOfArc; }
 
 struct Record {
   const char* code = "ISC";

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
@@ -20,8 +22,8 @@ struct GuardCase {
   double ratio;       // expected r after RATIO
 };
 
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using test::kInfinity;
+using test::kNotANumber;
 
 TEST(DfrncTest, GuardsModesAndMissingValues) {
   const GuardCase cases[] = {
@@ -35,8 +37,8 @@ TEST(DfrncTest, GuardsModesAndMissingValues) {
       {"unknown relation", 1.0, 2.0, "ne", 998.0, "   ", 999.0, 999.0, 999.0},
       {"abs after a failing guard", 999.0, 1.0, "lt", 998.0, "abs", -3.0, 3.0, 3.0},
       {"abs after a passing guard", 1.0, 4.0, "lt", 998.0, "abs", 999.0, 3.0, 0.25},
-      {"NaN a", kNan, 1.0, "lt", 998.0, "   ", 999.0, 999.0, 999.0},
-      {"NaN b", 1.0, kNan, "gt", 0.0, "   ", 999.0, 999.0, 999.0},
+      {"NaN a", kNotANumber, 1.0, "lt", 998.0, "   ", 999.0, 999.0, 999.0},
+      {"NaN b", 1.0, kNotANumber, "gt", 0.0, "   ", 999.0, 999.0, 999.0},
   };
   for (const GuardCase& c : cases) {
     double r = c.r0;
@@ -53,7 +55,7 @@ TEST(DfrncTest, RatioDoesNotTestTheDenominator) {
   RATIO(5.0, 0.0, "gt", 0.0, "   ", r);  // 0 is not greater than 0
   EXPECT_EQ(r, 999.0);
   RATIO(5.0, 0.0, "lt", 999.0, "   ", r);
-  EXPECT_EQ(r, kInf);
+  EXPECT_EQ(r, kInfinity);
   RATIO(0.0, 0.0, "lt", 999.0, "   ", r);
   EXPECT_TRUE(std::isnan(r));
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 namespace quelt {
 namespace {
 
-std::string trimmed(const std::string& label) { return label.substr(0, label.find_last_not_of(' ') + 1); }
+using test::rtrim;
 
 CatalogueNameList names(std::initializer_list<const char*> list) {
   CatalogueNameList out{};
@@ -39,18 +41,18 @@ TEST(LabelResumeTest, FixedTablesHaveTheirLabelCounts) {
 
 TEST(LabelResumeTest, PerMethodTableLabelsInColumnOrder) {
   const SummaryLabels l = LABEL_RESUME();
-  EXPECT_EQ(trimmed(l[0]), "ID");
-  EXPECT_EQ(trimmed(l[1]), "MT");
-  EXPECT_EQ(trimmed(l[9]), "JULIAN TIME");
-  EXPECT_EQ(trimmed(l[23]), "LOCALITY");
-  EXPECT_EQ(trimmed(l[41]), "EL_SIGMA");
-  EXPECT_EQ(trimmed(l[76]), "MM");
-  EXPECT_EQ(trimmed(l[79]), "MT");
-  EXPECT_EQ(trimmed(l[100]), "MStr");
-  EXPECT_EQ(trimmed(l[106]), "D_ER_LAT");
-  EXPECT_EQ(trimmed(l[116]), "D_ER_M_AG");
-  EXPECT_EQ(trimmed(l[162]), "D_EPI_w0");
-  EXPECT_EQ(trimmed(l[178]), "DR_AM2_w0");
+  EXPECT_EQ(rtrim(l[0]), "ID");
+  EXPECT_EQ(rtrim(l[1]), "MT");
+  EXPECT_EQ(rtrim(l[9]), "JULIAN TIME");
+  EXPECT_EQ(rtrim(l[23]), "LOCALITY");
+  EXPECT_EQ(rtrim(l[41]), "EL_SIGMA");
+  EXPECT_EQ(rtrim(l[76]), "MM");
+  EXPECT_EQ(rtrim(l[79]), "MT");
+  EXPECT_EQ(rtrim(l[100]), "MStr");
+  EXPECT_EQ(rtrim(l[106]), "D_ER_LAT");
+  EXPECT_EQ(rtrim(l[116]), "D_ER_M_AG");
+  EXPECT_EQ(rtrim(l[162]), "D_EPI_w0");
+  EXPECT_EQ(rtrim(l[178]), "DR_AM2_w0");
 }
 
 TEST(LabelResumeTest, LongLabelsAreCutToFourteenCharacters) {
@@ -67,47 +69,47 @@ TEST(LabelResumeTest, LongLabelsAreCutToFourteenCharacters) {
   EXPECT_EQ(hd[13], "D_m0_m1_EPCSEA");
   EXPECT_EQ(hd[157], "D_m5_m6_DIZ   ");
   const SummaryLabels hcd = LABEL_RESUMEHCD();
-  EXPECT_EQ(trimmed(hcd[36]), "m0_m1_KM");
-  EXPECT_EQ(trimmed(hcd[42]), "m0_Inst_%_DEP");
-  EXPECT_EQ(trimmed(hcd[43]), "m2_Inst_%_DEP");
-  EXPECT_EQ(trimmed(hcd[73]), "BeW_Lat");
+  EXPECT_EQ(rtrim(hcd[36]), "m0_m1_KM");
+  EXPECT_EQ(rtrim(hcd[42]), "m0_Inst_%_DEP");
+  EXPECT_EQ(rtrim(hcd[43]), "m2_Inst_%_DEP");
+  EXPECT_EQ(rtrim(hcd[73]), "BeW_Lat");
   const SummaryLabels mc = LABEL_RESUMEMC(2);
-  EXPECT_EQ(trimmed(mc[11]), "MaWr");
-  EXPECT_EQ(trimmed(mc[77]), "D_m0_Mwa-MM");
-  EXPECT_EQ(trimmed(mc[78]), "D_m0_ERH");
-  EXPECT_EQ(trimmed(mc[141]), "BeW-Ins_dif_Ma");
+  EXPECT_EQ(rtrim(mc[11]), "MaWr");
+  EXPECT_EQ(rtrim(mc[77]), "D_m0_Mwa-MM");
+  EXPECT_EQ(rtrim(mc[78]), "D_m0_ERH");
+  EXPECT_EQ(rtrim(mc[141]), "BeW-Ins_dif_Ma");
 }
 
 TEST(LabelResumeTest, CatalogueLabelsUseTrimmedNames) {
   const CatalogueNameList list = names({"ABC", "DE", "FGHIJK"});
   const SummaryLabels hs = LABEL_RESUMEHS(3, list);
   EXPECT_EQ(hs.size(), 11 + 84 + 6 + 63);
-  EXPECT_EQ(trimmed(hs[97]), "DE_STRIKEA");
+  EXPECT_EQ(rtrim(hs[97]), "DE_STRIKEA");
   EXPECT_EQ(hs[99], "FGHIJK_STRIKEA");
   // Second slot, method 2: after the first slot's 21 and method 0 and 1 of the second.
-  EXPECT_EQ(trimmed(hs[101 + 21 + 6]), "D_m2_DE-pA");
-  EXPECT_EQ(trimmed(hs[101 + 21 + 8]), "D_m2_DE-mn");
+  EXPECT_EQ(rtrim(hs[101 + 21 + 6]), "D_m2_DE-pA");
+  EXPECT_EQ(rtrim(hs[101 + 21 + 8]), "D_m2_DE-mn");
 
   const SummaryLabels m = LABEL_RESUMEM(3, list);
   EXPECT_EQ(m.size(), 11 + 3 + 63 + 30);
-  EXPECT_EQ(trimmed(m[14]), "m0_MM");
-  EXPECT_EQ(trimmed(m[22]), "m0_MTR2_BST");
-  EXPECT_EQ(trimmed(m[77]), "ABC_Ms");
-  EXPECT_EQ(trimmed(m[86]), "ABC_ERR_Mw");
+  EXPECT_EQ(rtrim(m[14]), "m0_MM");
+  EXPECT_EQ(rtrim(m[22]), "m0_MTR2_BST");
+  EXPECT_EQ(rtrim(m[77]), "ABC_Ms");
+  EXPECT_EQ(rtrim(m[86]), "ABC_ERR_Mw");
   // Twenty blank names (no catalogue loaded): the suffixes alone.
   const SummaryLabels empty = LABEL_RESUMEM(20, CatalogueNameList{});
   EXPECT_EQ(empty.size(), 277);
-  EXPECT_EQ(trimmed(empty[77]), "_Ms");
+  EXPECT_EQ(rtrim(empty[77]), "_Ms");
 
   const SummaryLabels h = LABEL_RESUMEH(3, list);
   EXPECT_EQ(h.size(), 11 + 77 + 14 * 3);
-  EXPECT_EQ(trimmed(h[88]), "ABC_EPCSEA");
-  EXPECT_EQ(trimmed(h[11 + 77 + 14 * 2 + 13]), "FGHIJK_ERR_Mw");
+  EXPECT_EQ(rtrim(h[88]), "ABC_EPCSEA");
+  EXPECT_EQ(rtrim(h[11 + 77 + 14 * 2 + 13]), "FGHIJK_ERR_Mw");
 
   const SummaryLabels di = LABEL_RESUMEDI(3, list);
   EXPECT_EQ(di.size(), 11 + 3 * 29);
-  EXPECT_EQ(trimmed(di[11]), "D_ABC_TIME");
-  EXPECT_EQ(trimmed(di[12]), "D_m0_ABC_LAT");
+  EXPECT_EQ(rtrim(di[11]), "D_ABC_TIME");
+  EXPECT_EQ(rtrim(di[12]), "D_m0_ABC_LAT");
   EXPECT_EQ(di[11 + 2 * 29 + 1], "D_m0_FGHIJK_LA");  // a six-letter name loses the suffix's last letter
 }
 

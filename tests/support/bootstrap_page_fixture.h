@@ -71,4 +71,16 @@ class BootstrapPageFixture {
   int cleanedLength_ = 7;
 };
 
+// The pages and lists of method 0 for the fixture's earthquake, under the output folder.
+inline constexpr char kEpicentreBatch[] =
+    "CARDS/1908_12_28_Messina/H_bootst_epi_bst_m0_1908_12_28_Messina.bat";
+inline constexpr char kAzimuthBatch[] = "CARDS/1908_12_28_Messina/H_bootst_azi_bst_m0_1908_12_28_Messina.bat";
+inline constexpr char kMagnitudeBatch[] =
+    "CARDS/1908_12_28_Messina/H_bootst_mag_bst_m0_1908_12_28_Messina.bat";
+inline constexpr char kDepthBatch[] = "CARDS/1908_12_28_Messina/H_bootst_dep_bst_m0_1908_12_28_Messina.bat";
+inline constexpr char kDensityBatch[] =
+    "CARDS/1908_12_28_Messina/Cards_Earthquake_bst_m0_1908_12_28_Messina.bat";
+inline constexpr char kEpicentreList[] = "HISTOGRAM/1908_12_28_Messina/H_epi_bst_m0_1908_12_28_Messina.xls";
+inline constexpr char kRoseList[] = "HISTOGRAM/1908_12_28_Messina/H_azim_bst_m0_1908_12_28_Messina.xls";
+
 }  // namespace quelt::test

@@ -1,6 +1,7 @@
 #include "support/calibration_synthetic.h"
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "calibration/storcoa.h"
@@ -17,7 +18,7 @@ double SyntheticRandom::uniform(double lo, double hi) { return lo + (hi - lo) * 
 double SyntheticRandom::normal() {
   const double u1 = uniform();
   const double u2 = uniform();
-  return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * 3.141592653589793 * u2);
+  return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
 std::vector<double> fillAttenuationStore(AttenuationCalibrationData& store, const AttenuationLaw& law,
@@ -78,7 +79,7 @@ void fillMagnitudeCalibration(CalibrationData& data, int& eventCount, const Magn
     const auto ii = static_cast<std::size_t>(i);
     const double i0 = random.uniform(5.0, 10.0);
     const double radius = random.uniform(5.0, 120.0);
-    const double logArea = std::log10(3.141592653589793 * radius * radius);
+    const double logArea = std::log10(std::numbers::pi * radius * radius);
     data.eventIntensity[ii] = i0;
     data.eventMagnitudeSigma[ii] = sigma;
     data.eventMagnitude[ii] =
@@ -101,6 +102,11 @@ void fillMagnitudeIntensityPairs(CalibrationData& data, int& pairCount, const Ma
     storeMagnitudeIntensityPair(data, CalibrationPairKind::magnitudeCoefficients, pairCount, magnitude, i0,
                                 console);
   }
+}
+
+std::string leftOutLine(std::string_view card, std::string_view reason) {
+  return " " + std::string(card) + " left out: " + std::string(reason) +
+         "; the card keeps the values in force";
 }
 
 }  // namespace quelt::test

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/attenuation_calibration_data.h"
@@ -83,5 +84,9 @@ struct MagnitudeIntensityLine {
 // `pairCount`).
 void fillMagnitudeIntensityPairs(CalibrationData& data, int& pairCount, const MagnitudeIntensityLine& line,
                                  int pairs, std::uint32_t seed);
+
+// The line of the console and of "outfull.dat" that reports the calibration card `card` left out
+// for `reason`.
+std::string leftOutLine(std::string_view card, std::string_view reason);
 
 }  // namespace quelt::test

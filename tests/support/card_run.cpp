@@ -23,12 +23,6 @@ std::vector<std::string> CardRun::fileLines(std::string_view name) {
   return readLines(fixture_.path(name));
 }
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string line(text);
-  line.resize(width, ' ');
-  return line;
-}
-
 std::string dateLine(std::string_view start, std::string_view date) {
   return padded(start, 46) + std::string(date) + "\n";
 }

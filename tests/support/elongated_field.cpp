@@ -6,6 +6,8 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "support/angles.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -16,8 +18,7 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
   q.source.intensity = o.intensity;
   q.source.depth = o.depth;
   SeededRandom rng(o.seed);
-  const double rad = 0.017453292519943295;
-  const double kmPerDegree = 111.195;
+  const double rad = test::kRadiansPerDegree;
   const double cosLat = std::cos(o.latitude * rad);
   const double s = std::sin(o.strike * rad), c = std::cos(o.strike * rad);
   int drawn = 0;
@@ -32,17 +33,15 @@ SyntheticQuake makeElongatedField(const ElongatedFieldOptions& o) {
     const double expected = o.intensity - DIEX6(re, o.depth, 0.0085, 1.049);
     const double observed = std::round(2.0 * (expected + o.noise * rng.normal())) / 2.0;
     if (observed < 2.0) continue;
-    const double lat = o.latitude + north / kmPerDegree;
-    const double lon = o.longitude + east / (kmPerDegree * cosLat);
+    const double lat = o.latitude + north / test::kKmPerDegree;
+    const double lon = o.longitude + east / (test::kKmPerDegree * cosLat);
     q.latitude.push_back(lat);
     q.longitude.push_back(lon);
     q.intensity.push_back(std::min(observed, 12.0));
     q.distance.push_back(DISTGEO(o.latitude, o.longitude, lat, lon));
     char name[32];
     std::snprintf(name, sizeof name, "ELO%05d", static_cast<int>(q.names.size()) + 1);
-    std::string padded(name);
-    padded.resize(20, ' ');
-    q.names.push_back(padded);
+    q.names.push_back(test::padded(name, 20));
   }
   return q;
 }

@@ -22,19 +22,19 @@ std::string headerLine(const InputEvent& e) {
                    e.second, locality, e.magnitude, count);
 }
 
-std::string pointLine(const InputPoint& p) {
+std::string pointLine(const InputPoint& p, std::string_view format) {
   std::string intensity = writeText(Format("(F0.1)"), p.intensity);
   intensity.resize(5, ' ');
   std::string name = p.name;
   name.resize(20, ' ');
-  return writeText(Format("(2f7.3,1x,a5,1x,a20)"), p.latitude, p.longitude, intensity, name);
+  return writeText(Format(format), p.latitude, p.longitude, intensity, name);
 }
 
-std::string inputFileText(const std::vector<InputEvent>& events) {
+std::string inputFileText(const std::vector<InputEvent>& events, std::string_view pointFormat) {
   std::string text;
   for (const InputEvent& e : events) {
     text += headerLine(e) + "\n";
-    for (const InputPoint& p : e.points) text += pointLine(p) + "\n";
+    for (const InputPoint& p : e.points) text += pointLine(p, pointFormat) + "\n";
   }
   return text;
 }
@@ -70,7 +70,7 @@ InputEvent fivePointEvent() {
   return e;
 }
 
-InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year) {
+InputEvent eventWithoutPoints(std::string_view locality, int year, double magnitude) {
   InputEvent e;
   e.year = year;
   e.month = 5;
@@ -78,7 +78,12 @@ InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view
   e.hour = 10;
   e.minute = 30;
   e.locality = std::string(locality);
-  e.magnitude = 5.5;
+  e.magnitude = magnitude;
+  return e;
+}
+
+InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year) {
+  InputEvent e = eventWithoutPoints(locality, year, 5.5);
   for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
     e.points.push_back({std::round(quake.latitude[i] * 1000.0) / 1000.0,
                         std::round(quake.longitude[i] * 1000.0) / 1000.0, quake.intensity[i],

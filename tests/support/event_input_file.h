@@ -33,10 +33,15 @@ struct InputEvent {
   int announcedCount = -1;  // the header's count; -1: the number of points
 };
 
+// The layouts of the data points: the default one, and one with room for a longitude of three
+// digits and a sign (which a FORMATI card with kWidePointFormat reads).
+inline constexpr char kPointFormat[] = "(2f7.3,1x,a5,1x,a20)";
+inline constexpr char kWidePointFormat[] = "(2f9.3,1x,a5,1x,a20)";
+
 std::string headerLine(const InputEvent& event);
-std::string pointLine(const InputPoint& point);
+std::string pointLine(const InputPoint& point, std::string_view format = kPointFormat);
 // Header and point lines of each earthquake, one after another.
-std::string inputFileText(const std::vector<InputEvent>& events);
+std::string inputFileText(const std::vector<InputEvent>& events, std::string_view pointFormat = kPointFormat);
 
 // `count` earthquakes of `points` data points each, one header and `points` lines apiece: the
 // input file that the restart counters N_EVENT k, N_DATA `points` and LN_REST k * (points + 1)
@@ -47,7 +52,10 @@ std::string earthquakesOfEqualSize(int count, int points);
 // class holds one point, widened to the four points of 7 and more; Ie = 7.5.
 InputEvent fivePointEvent();
 
-// An earthquake from a synthetic source (data points rounded to 3 decimals of a degree).
+// An earthquake of 12 May of `year`, 10:30, without data points.
+InputEvent eventWithoutPoints(std::string_view locality, int year, double magnitude);
+// An earthquake from a synthetic source (data points rounded to 3 decimals of a degree), of 12 May of
+// `year`, 10:30, magnitude 5.5.
 InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
 
 // Forty earthquakes of one attenuation law for the calibrations: 80 points each, epicentral

@@ -54,4 +54,8 @@ std::vector<std::string> mifObjects(const std::vector<std::string>& mif);
 // The texts of the eight MAPINFO\ and GMT\ plot folders, in their places.
 void setPlotFolderTexts(PlotFolders& folders);
 
+// The MapInfo folders of the Old Mill earthquake (oldMillEvent) and of the summaries of the run.
+inline constexpr char kOldMillMapInfoFolder[] = "OUT\\MAPINFO\\INDIVIDUAL\\1905_03_12_Old_Mill__Upper\\";
+inline constexpr char kMapInfoSummaryFolder[] = "OUT\\MAPINFO\\SUMMARY\\";
+
 }  // namespace quelt::test

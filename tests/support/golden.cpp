@@ -48,15 +48,6 @@ std::string textDifference(const std::string& name, std::string_view written, st
   return report.str();
 }
 
-std::set<std::string> filesUnder(const fs::path& root) {
-  std::set<std::string> names;
-  if (!fs::exists(root)) return names;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), root).generic_string());
-  }
-  return names;
-}
-
 }  // namespace
 
 ::testing::AssertionResult matchesGolden(const fs::path& generated, std::string_view caseName,

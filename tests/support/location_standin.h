@@ -9,8 +9,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 
+#include "angles.h"  // by its own folder: the benchmarks include this header by its path
 #include "platform/distributions.h"
 
 namespace quelt::testing {
@@ -37,14 +39,15 @@ class StandInLocationLikelihood {
     auto uniform = [&generator] {
       return (static_cast<double>(generator()) - 0.5) / static_cast<double>(std::minstd_rand0::modulus - 1);
     };
-    const double cosLat = std::cos(source.latitude * kDegree);
+    const double cosLat = std::cos(source.latitude * test::kRadiansPerDegree);
     for (int i = 0; i < kPoints; ++i) {
       const double r = 1.0 + (source.maxDistance - 1.0) * std::sqrt(uniform());
-      const double theta = 2.0 * M_PI * uniform();
-      latitude_[i] = source.latitude + r * std::cos(theta) / 111.195;
-      longitude_[i] = source.longitude + r * std::sin(theta) / (111.195 * cosLat);
+      const double theta = 2.0 * std::numbers::pi * uniform();
+      latitude_[i] = source.latitude + r * std::cos(theta) / test::kKmPerDegree;
+      longitude_[i] = source.longitude + r * std::sin(theta) / (test::kKmPerDegree * cosLat);
       const double distance = greatCircle(source.latitude, source.longitude, latitude_[i], longitude_[i]);
-      const double normal = std::sqrt(-2.0 * std::log(uniform())) * std::cos(2.0 * M_PI * uniform());
+      const double normal =
+          std::sqrt(-2.0 * std::log(uniform())) * std::cos(2.0 * std::numbers::pi * uniform());
       double observed = source.intensity -
                         decrement(distance, source.depth, source.linear, source.logarithmic) +
                         source.sigma * normal;
@@ -97,14 +100,12 @@ class StandInLocationLikelihood {
   }
 
  private:
-  static constexpr double kDegree = 0.017453292519943295;
-
   static double greatCircle(double lat1, double lon1, double lat2, double lon2) {
-    const double p1 = lat1 * kDegree, p2 = lat2 * kDegree;
-    const double dp = p2 - p1, dl = (lon2 - lon1) * kDegree;
+    const double p1 = lat1 * test::kRadiansPerDegree, p2 = lat2 * test::kRadiansPerDegree;
+    const double dp = p2 - p1, dl = (lon2 - lon1) * test::kRadiansPerDegree;
     const double s = std::sin(0.5 * dp) * std::sin(0.5 * dp) +
                      std::cos(p1) * std::cos(p2) * std::sin(0.5 * dl) * std::sin(0.5 * dl);
-    return 2.0 * 6371.0 * std::asin(std::sqrt(std::min(1.0, s)));
+    return 2.0 * test::kEarthRadiusKm * std::asin(std::sqrt(std::min(1.0, s)));
   }
   static double decrement(double distance, double depth, double a, double b) {
     const double r = std::sqrt(distance * distance + depth * depth);

@@ -70,14 +70,6 @@ struct EccentricityPlaces {
 constexpr EccentricityPlaces kGmtEccentricities[] = {{14, 5, 11}, {24, 15, 21}, {29, 25, 27}, {34, 30, 32}};
 constexpr int kGmtTailValues = 35;  // E19 to E53
 
-bool readNumber(std::string_view text, double& value) {
-  const std::string t(text);
-  if (t.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(t.c_str(), &end);
-  return end == t.c_str() + t.size() && std::isfinite(value);
-}
-
 bool missingCode(double value) { return std::fabs(value) >= 998.0 && std::fabs(value) < 1000.0; }
 
 std::vector<std::string> split(std::string_view line, char separator) {

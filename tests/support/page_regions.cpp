@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "plotscripts/map_region.h"
+#include "support/angles.h"
 #include "support/batch_lines.h"
 #include "support/test_support.h"
 
@@ -25,7 +27,6 @@ namespace {
 constexpr double kSlack = 1e-9;
 constexpr double kMercatorLimit = kMercatorLatitudeLimit;
 static_assert(kMercatorLimit < 90.0, "a Mercator map cannot reach a pole");
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kSheetWidth = 21.0;  // A4 portrait, cm
 constexpr double kSheetHeight = 29.7;
 constexpr double kSizeSlack = 1e-6;  // cm
@@ -37,7 +38,7 @@ const std::set<std::string> kReading = {"psxy",   "psxyz",       "pstext",  "psh
                                         "psrose", "triangulate", "xyz2grd", "surface"};
 
 double mercatorY(double latitude) {
-  return std::log(std::tan(0.7853981633974483 + latitude * kRadiansPerDegree / 2.0));
+  return std::log(std::tan(std::numbers::pi / 4.0 + latitude * kRadiansPerDegree / 2.0));
 }
 
 struct Region {
@@ -56,13 +57,6 @@ std::string lower(std::string_view text) {
 bool commentLine(std::string_view line) {
   const std::string head = lower(line.substr(0, 4));
   return head == "rem" || head == "rem ";
-}
-
-bool readNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 // The first two numbers of a data line (longitude, latitude), when it holds them.

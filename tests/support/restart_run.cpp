@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -103,6 +104,15 @@ void writeRestartState(const fs::path& folder, std::string_view cardFileText, co
     state.cards.push_back(line);
   }
   writeFile(folder / kRestartStateName, restartStateText(state));
+}
+
+std::vector<std::string> tableRows(int event, int count, std::string_view what) {
+  std::vector<std::string> lines;
+  char key[16];
+  std::snprintf(key, sizeof key, "%06d", event);
+  for (int i = 1; i <= count; ++i)
+    lines.push_back(std::string(key) + " " + std::string(what) + std::to_string(i));
+  return lines;
 }
 
 }  // namespace quelt::test

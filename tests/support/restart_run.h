@@ -63,4 +63,8 @@ bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view std
 void writeRestartState(const std::filesystem::path& folder, std::string_view cardFileText,
                        const ProcessingPoint& point);
 
+// Rows of a cumulative table set up by hand: `count` rows of earthquake `event` (its number in six
+// digits first), "<event> <what>1" to "<event> <what><count>".
+std::vector<std::string> tableRows(int event, int count, std::string_view what);
+
 }  // namespace quelt::test

@@ -6,6 +6,8 @@
 
 #include "methods/diex.h"
 #include "methods/distgeo.h"
+#include "support/angles.h"
+#include "support/test_support.h"
 
 namespace quelt::testing {
 
@@ -23,16 +25,15 @@ namespace {
 // The point `distance` km from (lat0, lon0) along the great circle of `azimuth` (radians clockwise
 // from north), on the sphere of DISTGEO; its longitude within 180 degrees of lon0.
 void greatCirclePoint(double lat0, double lon0, double distance, double azimuth, double& lat, double& lon) {
-  constexpr double kRad = 0.017453292519943295;
-  const double delta = distance / 6371.0;
-  const double phi0 = lat0 * kRad;
+  const double delta = distance / test::kEarthRadiusKm;
+  const double phi0 = lat0 * test::kRadiansPerDegree;
   const double sinPhi =
       std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth);
   const double phi = std::asin(std::clamp(sinPhi, -1.0, 1.0));
   const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
                                  std::cos(delta) - std::sin(phi0) * sinPhi);
-  lat = phi / kRad;
-  lon = lon0 + dLon / kRad;
+  lat = phi / test::kRadiansPerDegree;
+  lon = lon0 + dLon / test::kRadiansPerDegree;
 }
 
 }  // namespace
@@ -41,15 +42,14 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
   SyntheticQuake q;
   q.source = source;
   SeededRandom rng(options.seed);
-  const double kmPerDegree = 111.195;
-  const double cosLat = std::cos(source.latitude * 0.017453292519943295);
+  const double cosLat = std::cos(source.latitude * test::kRadiansPerDegree);
   int drawn = 0;
   while (static_cast<int>(q.intensity.size()) < options.count && drawn < 1000 * options.count) {
     ++drawn;
     const double radius = options.minDistance + (options.maxDistance - options.minDistance) * rng.uniform();
     const double azimuth = 6.283185307179586 * rng.uniform();
-    double lat = source.latitude + radius * std::cos(azimuth) / kmPerDegree;
-    double lon = source.longitude + radius * std::sin(azimuth) / (kmPerDegree * cosLat);
+    double lat = source.latitude + radius * std::cos(azimuth) / test::kKmPerDegree;
+    double lon = source.longitude + radius * std::sin(azimuth) / (test::kKmPerDegree * cosLat);
     if (options.greatCircles) greatCirclePoint(source.latitude, source.longitude, radius, azimuth, lat, lon);
     const double d = DISTGEO(source.latitude, source.longitude, lat, lon);
     const double expected = source.intensity - DIEX6(d, source.depth, source.a, source.b);
@@ -61,9 +61,7 @@ SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const Synthetic
     q.distance.push_back(d);
     char name[32];
     std::snprintf(name, sizeof name, "SYN%05d", static_cast<int>(q.names.size()) + 1);
-    std::string padded(name);
-    padded.resize(20, ' ');
-    q.names.push_back(padded);
+    q.names.push_back(test::padded(name, 20));
   }
   return q;
 }

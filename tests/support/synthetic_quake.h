@@ -44,6 +44,16 @@ struct SyntheticQuake {
 
 SyntheticQuake makeSyntheticQuake(const SyntheticSource& source, const SyntheticOptions& options);
 
+// A real set beside the synthetic ones: the 14 data points of the West Java earthquake of 1834
+// (latitude, longitude, intensity), as an input file with 2F8.3 holds them. Located from their
+// barycentre with at least 5 points, method 5's covariance has a negative eigenvalue in the middle
+// of its ellipsoid (the medium axis not computed), while method 4 computes all three axes.
+inline constexpr double kWestJava1834[14][3] = {
+    {-7.114, 107.657, 6}, {-6.152, 106.822, 8}, {-6.598, 106.797, 8}, {-6.697, 106.967, 8},
+    {-6.797, 107.003, 6}, {-6.779, 106.913, 4}, {-6.817, 107.137, 8}, {-6.326, 107.334, 4},
+    {-6.867, 109.136, 3}, {-6.029, 106.168, 4}, {-5.450, 105.500, 4}, {-6.524, 106.900, 7},
+    {-6.363, 106.833, 7}, {-6.364, 106.859, 7}};
+
 // Small seeded generator: uniform in [0, 1) from the top 53 bits of std::mt19937_64 (whose
 // sequence the standard fixes), normal by Box-Muller (the standard distributions are not
 // portable).

@@ -4,22 +4,13 @@
 
 #include "methods/box.h"
 #include "platform/fortran_format.h"
+#include "support/test_support.h"
 
 namespace quelt::test {
 
-namespace {
-
-std::string field(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, std::min(text.size(), width));
-  out.resize(width, ' ');
-  return out;
-}
-
-}  // namespace
-
 TempBlock makeFinalBlock(const QuakeSpec& q) {
   TempBlock b;
-  const std::string locality = field(q.locality, 40);
+  const std::string locality = padded(q.locality, 40);
   const int points = static_cast<int>(q.points.size());
 
   TempHeaderRecord& h = b.header;
@@ -116,7 +107,7 @@ TempBlock makeSampleBlock(const TempBlock& final, int sample, double shift) {
   TempBlock b = final;
   std::string label(final.header.locality.substr(0, 32));
   std::string number = writeText(Format("(I5)"), sample);
-  const std::string locality = field("B." + number + "_" + label, 40);
+  const std::string locality = padded("B." + number + "_" + label, 40);
   b.header.locality = locality;
   b.header.usedPointCount = final.header.usedPointCount;
   b.id.sampleNumber = sample;

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -201,6 +203,33 @@ int countLines(std::string_view text, std::string_view line) {
   return count;
 }
 
+int countLines(const std::vector<std::string>& lines, std::string_view line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+bool hasLine(const std::vector<std::string>& lines, std::string_view line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool hasBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+  return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
+}
+
+bool anyLineHas(const std::vector<std::string>& lines, std::string_view part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [part](const std::string& line) { return contains(line, part); });
+}
+
+std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 int findLine(const std::vector<std::string>& lines, std::string_view line, int from) {
   for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
     if (lines[static_cast<std::size_t>(i)] == line) return i;
@@ -238,9 +267,40 @@ std::set<std::string> entriesUnder(const std::filesystem::path& root) {
   return entries;
 }
 
+std::set<std::string> filesUnder(const std::filesystem::path& root) {
+  std::set<std::string> files;
+  if (!std::filesystem::exists(root)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), root).generic_string());
+  }
+  return files;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string rtrim(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string line(text);
+  line.resize(width, ' ');
+  return line;
+}
+
+bool readNumber(std::string_view text, double& value) {
+  const std::string t(text);
+  if (t.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size() && std::isfinite(value);
 }
 
 }  // namespace quelt::test

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quelt::test {
+
+// A quiet NaN and the positive infinity, for the values that are not finite numbers.
+inline constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A fresh folder under the system's temporary folder, removed when the object goes away unless
 // the running test has failed: then it is kept and its path printed, so a failing case can be
@@ -72,20 +78,42 @@ std::string joinLines(const std::vector<std::string>& lines);
 // ending in '/'): what a run left there.
 std::set<std::string> entriesUnder(const std::filesystem::path& root);
 
+// The files under `root` (not its folders) by their paths relative to it ('/' between folders);
+// none when `root` does not exist.
+std::set<std::string> filesUnder(const std::filesystem::path& root);
+// The names of the files and folders right inside `folder`, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
+
 // Copies the files of a case folder (tests/cases/<name>) into `folder`.
 void copyCase(std::string_view name, const std::filesystem::path& folder);
 
+// True when `text` holds `part` anywhere.
+bool contains(std::string_view text, std::string_view part);
 // Lines of `text` (split at '\n', the last one kept only when not empty).
 std::vector<std::string> splitLines(std::string_view text);
 // Number of lines of `text` equal to `line`.
 int countLines(std::string_view text, std::string_view line);
+// Number of the `lines` equal to `line`.
+int countLines(const std::vector<std::string>& lines, std::string_view line);
 // Position of the first line equal to `line` at or after `from`; -1 when there is none.
 int findLine(const std::vector<std::string>& lines, std::string_view line, int from = 0);
+// True when one of the `lines` equals `line`.
+bool hasLine(const std::vector<std::string>& lines, std::string_view line);
+// True when `lines` hold the lines of `block` one after the other.
+bool hasBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block);
+// True when one of the `lines` holds `part`.
+bool anyLineHas(const std::vector<std::string>& lines, std::string_view part);
+// The lines of `parts`, one list after the other.
+std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts);
 // The lines that begin with `prefix`, in their order.
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, std::string_view prefix);
 // The TAB-separated fields of a line (one field when it has no TAB).
 std::vector<std::string> tabFields(std::string_view line);
 // Right-trims blanks.
 std::string rtrim(std::string_view text);
+// `text` blank-padded (or cut) to `width` columns; 200 is the width of a card line.
+std::string padded(std::string_view text, std::size_t width = 200);
+// True when the whole of `text` is one finite number, which is then in `value`.
+bool readNumber(std::string_view text, double& value);
 
 }  // namespace quelt::test
