@@ -70,23 +70,22 @@ struct HeaderRecord {
 // and CRs (a blank line, of any line end).
 bool isBlankRecord(std::string_view record);
 
-// The one reader of earthquake headers, for the method-0 pass and for the scans of the input file
-// before it (the intensity statistics, the earthquakes before a restart point): the next record that
-// is not blank (isBlankRecord; blank lines before, between and after the earthquakes are passed
-// over, however many); the header's values preset as the method-0
-// pass presets them (magnitudes, errors and epicentral intensity 0, the texts blank, the
-// instrumental hypocentre 999) and converted with the FORMATE format: 11 items, or 14 with the
-// instrumental hypocentre in a calibration run with a law letter; outside calibration runs, with the
-// HEAD card, a second time with 14 items. A format that ends before the list does is no error.
-// A refused header has its reason in `fault`; when it reads as a data point with FORMATI
-// (`intensityFormat`, may be null), the reason adds that the earthquake `previous` may have more
-// points than it announces.
 // The text item `item` as read from `record` (`trace` the read's), with a blank for every byte of a
 // character that its field cuts, at either end (platform/name_characters.h, wholeCharactersField):
 // a text whose field is not in the first record, or that no text field read, is left as it is.
 void keepCharactersWhole(std::string& text, std::string_view record, const ReadTrace& trace,
                          std::size_t item);
 
+// The one reader of earthquake headers, for the method-0 pass and for the scans of the input file
+// before it (the intensity statistics, the earthquakes before a restart point): the next record that
+// is not blank (isBlankRecord; blank lines before, between and after the earthquakes are passed
+// over, however many); the header's values preset as the method-0 pass presets them (magnitudes,
+// errors and epicentral intensity 0, the texts blank, the instrumental hypocentre 999) and
+// converted with the FORMATE format: 11 items, or 14 with the instrumental hypocentre in a
+// calibration run with a law letter; outside calibration runs, with the HEAD card, a second time
+// with 14 items. A format that ends before the list does is no error. A refused header has its
+// reason in `fault`; when it reads as a data point with FORMATI (`intensityFormat`, may be null),
+// the reason adds that the earthquake `previous` may have more points than it announces.
 HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
