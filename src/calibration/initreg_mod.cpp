@@ -210,7 +210,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
       open = OpenPolygon{lineNumber, 0, false};
       continue;
     }
-    if (line.find_first_not_of(' ') == std::string::npos) continue;  // a blank line is no vertex
+    if (isBlankLine(line)) continue;  // a blank line is no vertex
     if (c == 0) {
       if (!outsideReported) {
         remark(fileLineNote(kZoneFile, fileName, lineNumber,

@@ -93,6 +93,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::str
   ParsedLine parsed;
   while (units.readLine(kReferenceInputUnit, line)) {
     ++lineNumber;
+    if (isBlankLine(line)) continue;  // a blank line is no record
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
       units.writeLine(kCatalogueCopyUnit, line);

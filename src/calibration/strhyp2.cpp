@@ -261,14 +261,14 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
   std::string fault;
   while (units.readLine(kReferenceInputUnit, line)) {
     ++lineNumber;
+    if (isBlankLine(line)) continue;  // a blank line is no record
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {
       units.writeLine(kCatalogueCopyUnit, line);
       continue;
     }
     if (line.find('\t') == std::string::npos) {
-      if (line.find_last_not_of(' ') != std::string::npos)
-        remark(lineLeftOut("Catalogue line without TAB left out", read.path, lineNumber, "", line));
+      remark(lineLeftOut("Catalogue line without TAB left out", read.path, lineNumber, "", line));
       continue;
     }
     if (n > kCatalogueRecordCapacity) {

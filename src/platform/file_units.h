@@ -192,4 +192,10 @@ class FileUnits {
   RecordHook removalHook_;
 };
 
+// A line that holds nothing but blanks, TABs and CRs: a blank line, of any line end, which the
+// readers of the user's files (the input file, the lists and catalogues) pass over.
+inline bool isBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 }  // namespace quelt

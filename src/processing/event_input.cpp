@@ -544,8 +544,6 @@ bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
   return fault.empty();
 }
 
-bool isBlankRecord(std::string_view record) {
-  return record.substr(0, 50).find_first_not_of(" \t\r") == std::string_view::npos;
-}
+bool isBlankRecord(std::string_view record) { return isBlankLine(record.substr(0, 50)); }
 
 }  // namespace quelt

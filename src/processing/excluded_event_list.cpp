@@ -16,6 +16,7 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   std::string line;
   bool cut = false;
   while (ctx.units.readLine(kExcludedListOrStatisticsUnit, line)) {
+    if (isBlankLine(line)) continue;  // no id, not the id 0 of a blank field
     int id = 0;
     if (readRecord(idFormat, line, id) == ReadStatus::error) {
       ctx.console.list(" WARNING! NOMARE list: record not read: ", line);

@@ -342,6 +342,7 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   int read = 0;
   bool readable = true;
   while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorOrLibrarySinkUnit, line)) {
+    if (isBlankLine(line)) continue;  // a blank line is no code
     std::string code(5, ' ');
     std::string answer(5, ' ');
     if (readRecord(record, line, code, answer) == ReadStatus::error) {

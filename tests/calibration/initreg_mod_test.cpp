@@ -104,6 +104,7 @@ TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
   text += "   70.0000     95.0000\n\n";                                   // lines 23-24: latitude 95, blank
   text += square;                                                         // lines 25-29
   text += "> ***\n" + square;                                             // lines 30-35: zone 5
+  text += "\t \n";                                                        // line 36: blank, no remark
   readInto(folder, text, read);
   const std::vector<std::string> reports = {
       " Zone file \"zones.txt\", line 1: vertex lines before the first \">\" line are not used",

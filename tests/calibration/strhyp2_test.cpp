@@ -189,7 +189,7 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   badDay[2] = "2";
   badDay[3] = "30";
   load("Y head\tline\n\n" + bad.text(91) + "\nno tab here\n" + badHour.text(91) + "\n" + badDay.text(3) +
-       "\n" + fullLine().text(91) + "\n");
+       "\n" + fullLine().text(91) + "\n\t\t\n  \t \n");  // blank lines of TABs: no remark
   EXPECT_EQ(catalogue.loadedRecordCount, 1);
   EXPECT_EQ(read.records, 1);
   EXPECT_EQ(catalogue.catalogueMonth[1], 9);

@@ -127,6 +127,20 @@ TEST_F(StrhypTest, BlankDateAndTimeFields) {
   EXPECT_DOUBLE_EQ(catalogue.catalogueJulianTime[2], NDAYS(23, 3, 1950) + (0.5 / 60) / 24);
 }
 
+// Blank lines (empty, blanks, TABs) before, between and after the records are no records: no
+// record of missing values, no remark.
+TEST_F(StrhypTest, BlankLinesAreNoRecords) {
+  Merge2Record second;
+  second.year = 1990;
+  load("\n" + merge2Line(Merge2Record{}) + "\n   \n\t \n" + merge2Line(second) + "\n\n  \n");
+  EXPECT_EQ(read.records, 2);
+  EXPECT_EQ(catalogue.catalogueYear[1], 1980);
+  EXPECT_EQ(catalogue.catalogueYear[2], 1990);
+  EXPECT_EQ(folder.lines("IN/merge2_test.prn").size(), 2u);
+  EXPECT_EQ(consoleLines.at(0), "");
+  EXPECT_TRUE(narrativeLines.empty());
+}
+
 TEST_F(StrhypTest, SourceCodeListSkipsCptiAndRepeats) {
   std::string text;
   for (const char* code : {"ISC", "CPTI", "CPTI15", "ISC   ", "", "EMSC", "ISC"}) {

@@ -3,6 +3,8 @@
 // exit while bootstrap samples run, and an earthquake passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "control/init_defaults.h"
@@ -43,9 +45,12 @@ TEST_F(StageFixture, ExcludedEventListIsCutAtItsLimitAndMarksEachMatch) {
   std::string list;
   for (int id = 1; id <= 1005; ++id) list += test::joinLines({std::to_string(id)});
   list += "x\n";
-  test::writeFile(f.path("fort.44"), "    3\n    3\n  abc\n" + list);
+  // Blank lines hold no id (a blank I5 field would read as 0, the id of a header without one).
+  test::writeFile(f.path("fort.44"), "    3\n\n  \t\n    3\n  abc\n" + list);
   loadExcludedEventList(f.ctx(), work.setup);
   EXPECT_EQ(work.setup.excludedCount, 1000);
+  const auto ids = std::span(work.setup.excludedIds).first(1000);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 0), 0);
   EXPECT_NE(f.consoleText().find("longer than 1000 ids"), std::string::npos);
   EXPECT_NE(f.consoleText().find("record not read:   abc"), std::string::npos);
   // Id 3 stands three times among the first 1000: three reports, letter K.

@@ -128,3 +128,28 @@ TEST(IntensityCodePrescan, CodeTableIsCutAtItsLimit) {
 
 }  // namespace
 }  // namespace quelt
+
+namespace quelt {
+namespace {
+
+// With option t the codes come from "intcor.txt", whose blank lines (empty, blanks, TABs) hold no
+// code: no blank code with a blank value among them.
+TEST(IntensityCodePrescan, TheCodeFilePassesOverBlankLines) {
+  test::RunFixture f;
+  setMainProgramDefaults(f.run(), f.folders());
+  setDefaults(f.run(), f.folders(), f.ctx().catalogueCoefficientSets, f.ctx().bilinear);
+  f.run().tempReadOption = "t";
+  test::writeFile(f.path("intcor.txt"), "\n7.3   6.5\n   \n\t\nF     7\n\n");
+  auto owner = std::make_unique<ProcessWork>();
+  IntensityCodeTable table;
+  intensityCodePrescan(f.ctx(), *owner, table);
+  ASSERT_EQ(table.count, 2);
+  EXPECT_TRUE(table.present);
+  EXPECT_EQ(table.code[0], "7.3  ");
+  EXPECT_EQ(table.answer[0], "6.5  ");
+  EXPECT_EQ(table.code[1], "F    ");
+  EXPECT_EQ(table.answer[1], "7    ");
+}
+
+}  // namespace
+}  // namespace quelt
