@@ -10,6 +10,7 @@
 #include "platform/file_units.h"
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
+#include "platform/name_characters.h"
 #include "platform/unit_numbers.h"
 #include "run/zone_table.h"
 
@@ -176,9 +177,13 @@ bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_vi
     case 'E':
       return readRecord(formats.exponent, field, exponentReal) != ReadStatus::error;
     case 'c':
-    case 'C':
-      std::copy_n(field.begin(), std::min(field.size(), text.size()), text.begin());
+    case 'C': {
+      // The column cut to its width and to the text's length between characters: a UTF-8 character
+      // that either cut would split is left out.
+      const std::size_t kept = std::min(static_cast<std::size_t>(width), text.size());
+      text.replace(0, kept, wholeCharactersField(line, start, kept));
       return true;
+    }
     default:
       return true;
   }

@@ -68,7 +68,8 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
 
 // Converts column k of the line: the `width` characters after TAB position tabPositions[k-1]
 // (position 0 stands before the first character). kind 'i'/'I' integer, 'r'/'R' real, 'e'/'E'
-// real in exponent form, 'c'/'C' text of `textLength` characters; any other kind converts nothing.
+// real in exponent form, 'c'/'C' text of `textLength` bytes (cut between UTF-8 characters: one
+// that the cut would split becomes blanks); any other kind converts nothing.
 // The results are first set to 0, 0.0, 0.0 and blanks; a width of 0 leaves them so. Blanks in a
 // numeric column are ignored, a real without a decimal point is a whole number and exponent
 // notation is accepted. Returns false when a numeric column does not hold a number.

@@ -143,6 +143,17 @@ TEST_F(Strhyp2Test, LastColumnIsCutToEightCharacters) {
   EXPECT_EQ(catalogue.catalogueRemark[1].view(), "ABCDEFGH" + std::string(22, ' '));
 }
 
+// A text column longer than its field is cut between characters: a UTF-8 character that would be
+// split at the cut becomes blanks; one that ends at the cut is kept.
+TEST_F(Strhyp2Test, TextsAreCutBetweenCharacters) {
+  MergedLine l = fullLine();
+  l[7] = std::string(29, 'a') + "\xC3\xA0 Messina";  // the locality (30 bytes): "à" in bytes 30-31
+  l[90] = "ABCDEFG\xC3\xA0";                         // the remark (8 bytes): "à" in bytes 8-9
+  load(l.text(90) + "\n");
+  EXPECT_EQ(catalogue.catalogueLocality[1].view(), std::string(29, 'a') + " ");
+  EXPECT_EQ(catalogue.catalogueRemark[1].view(), "ABCDEFG" + std::string(23, ' '));
+}
+
 TEST_F(Strhyp2Test, PlaneListNeedsBothStrikesBetweenZeroAnd998) {
   std::string text;
   for (const char* strike : {"0.0", "999", "120"}) {
