@@ -149,9 +149,11 @@ TEST_F(Strhyp2Test, TextsAreCutBetweenCharacters) {
   MergedLine l = fullLine();
   l[7] = std::string(29, 'a') + "\xC3\xA0 Messina";  // the locality (30 bytes): "à" in bytes 30-31
   l[90] = "ABCDEFG\xC3\xA0";                         // the remark (8 bytes): "à" in bytes 8-9
+  l[20] = "ABCD\xC3\xA0";                            // the code (6 bytes): "à" ends at the cut
   load(l.text(90) + "\n");
   EXPECT_EQ(catalogue.catalogueLocality[1].view(), std::string(29, 'a') + " ");
   EXPECT_EQ(catalogue.catalogueRemark[1].view(), "ABCDEFG" + std::string(23, ' '));
+  EXPECT_EQ(catalogue.catalogueCode[1].view(), "ABCD\xC3\xA0");
 }
 
 TEST_F(Strhyp2Test, PlaneListNeedsBothStrikesBetweenZeroAnd998) {
