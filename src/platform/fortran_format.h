@@ -63,6 +63,8 @@
 // items: a read then returns ReadStatus::error and a write throws FormatError (never an endless loop).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -151,6 +153,10 @@ ReadStatus readRecord(const Format& f, std::string_view record, T&&... items) {
   return fortran_format_detail::readTargets(f, record, std::forward<T>(items)...);
 }
 
+// What a field of a traced read holds, as the item it is read into makes it: a whole number (I, or G
+// into an integer), a number with decimals (F, E, D, or G or A into a real) or a text (A, L).
+enum class FieldKind : std::uint8_t { whole, real, text };
+
 // The fields of a traced read, for messages that name the field of a record and for checks of
 // what was written in it.
 struct ReadField {
@@ -161,18 +167,60 @@ struct ReadField {
   char descriptor = ' ';  // I, F, E, D, G, A or L, as the format gives it
   int decimals = 0;       // d of Fw.d, Ew.d, Dw.d, Gw.d; 0 for the others
   bool number = false;    // read into a number (an int or a real item)
+  FieldKind kind = FieldKind::text;
+  bool blankZero = false;  // read under BZ (blanks are zeros)
+};
+
+// How a traced read takes the columns that no field of the format reads.
+struct FieldRules {
+  // The columns between and before the fields: `free` (a record) may hold notes and separators,
+  // which no number goes on into; `blank` (a card) holds nothing.
+  enum class Skipped : std::uint8_t { free, blank } skipped = Skipped::free;
+  // After the last field: `free` (a record) holds whatever is set off from the fields by a blank;
+  // `card` holds a note but no number (unless `numbersAfterFields`), nothing beside fields that are
+  // all blank, and no letter that belongs in the card's letter column.
+  enum class After : std::uint8_t { free, card } after = After::free;
+  int firstColumn = 1;  // the first column looked at (a card: the column after its keyword)
+  bool numbersAfterFields = false;
+};
+
+// A value that is not read as written, as the rule of a value in its field finds it.
+struct ValueFault {
+  enum class Kind : std::uint8_t {
+    blankInside,        // a blank between two characters of a number (not under BZ)
+    tabInside,          // a TAB between two characters of a number
+    signWithoutDigits,  // a sign or a point alone
+    range,              // digits, a sign, digits: a range, which a number field reads as an exponent
+    beginsBefore,       // the value begins in a column before its field that no field reads
+    goesOn,             // the value goes on into a column after its field that no field reads
+    acrossBorder,       // a value written across the border of two fields side by side
+    outsideFields,      // a card: a character in a column before or between its fields
+    beyondFields,       // a card: a number after the last field, or a value beside blank fields
+    letterOutside,      // a card: its letter beside its letter column
+  };
+  Kind kind = Kind::blankInside;
+  std::size_t field = 0;  // the field at fault (index into ReadTrace::fields)
+  int other = -1;         // acrossBorder: the field whose value goes on into this one's columns
+  int first = 0;          // the columns of the value as written (from 1)
+  int last = 0;
+  std::string text;  // that value
+  int column = 0;    // beginsBefore, goesOn, outsideFields: the column outside the field
 };
 
 struct ReadTrace {
   std::vector<ReadField> fields;  // the fields read, in order; after a field that failed, it is last
-  int failedItem = -1;            // the item whose conversion failed; -1 when none did
-  std::string fault;              // why: "letters in a number", "NaN is not a number", ...; empty
-                                  // when the read did not fail
+  // The fields that the format gives after the last item (which a longer item list reads): their
+  // columns are read, so no value is said to go on into them.
+  std::vector<ReadField> laterFields;
+  int failedItem = -1;  // the item whose conversion failed; -1 when none did
+  std::string fault;    // why: "letters in a number", "NaN is not a number", ...; empty
+                        // when the read did not fail
   // A value written wider than its field: the item whose value goes on past the last column of its
   // field (the failed item itself, or the number field before it, whose value goes on into it) and
   // that value as written ("-122.602"); -1 and empty when the failure is of another kind.
   int widerItem = -1;
   std::string widerText;
+  std::optional<ValueFault> value;  // the refusal of the rule of a value in its field, when it refused
 
   // The field read into `item`, or nullptr when the read did not reach it.
   const ReadField* field(std::size_t item) const;
@@ -181,29 +229,49 @@ struct ReadTrace {
 };
 
 // readRecord, which also notes the columns of each field and, when a field cannot be converted, why
-// (the reasons are for the user who wrote the record). A traced read is the read of a record that a
-// user wrote, so it also refuses (ReadStatus::error, with the item and why) a number field whose
-// value is not the one written:
-//   - a blank between two non-blank characters (" 1 1" would read 11; under BZ the blanks are
-//     zeros, as asked, and pass);
-//   - a value that ends in a digit or a point in the last column of its field and goes on, with no
-//     blank between, with a digit or a point in a column that the format skips (X, TR, T or a quoted
-//     text moved past it, and no field reads it): " 37.682-122.602" in (2F7.3,1X,...) would read
-//     -122.60 and leave the 2 out.
-// What formatted input allows stays valid: implied decimal points, number fields packed without
-// blanks between them, leading and trailing blanks, a value that fills its field, and whatever
-// stands after the last column that the format reaches.
+// (the reasons are for the user who wrote the record). A traced read is the read of a record or a
+// card that a user wrote, so it also refuses (ReadStatus::error, with the item, why, and the rule's
+// finding in `value`) a number that is not read as the value written. This is the one home of that
+// rule, for every reader of the user's records and cards. A blank is a space or a TAB.
+//   - Each kind reads its own characters: a whole number digits and a sign; a number with decimals
+//     digits, a point, a sign and an exponent written with its letter (E or D): "6-7", which a
+//     number field reads as 6E-7, is refused as a range, and so is a sign or a point alone;
+//   - a blank between two characters of a number (under BZ a blank is a zero, but a TAB is not);
+//   - a value that goes on past either border of its field into a column that no field of the
+//     format reads: a number with decimals by a digit, a point, a sign or an exponent; a whole
+//     number by a digit, or by a sign that begins it. A point or a sign beside a whole number in a
+//     skipped column is a separator ("2016.10.30", "2016-10-30"), and the fraction after a whole
+//     second ("17.4") is not part of it;
+//   - a value written across the border of two fields side by side, unless one of the two number
+//     fields is full (fields packed without blanks, " 42.628113.290");
+//   - under the card rules (FieldRules): a character in a column before or between the fields, a
+//     value that runs on past the last field, a number after it, anything beside fields that are
+//     all blank, and a lone letter beside a blank letter column.
+// What formatted input allows stays valid: implied decimal points, packed number fields, leading and
+// trailing blanks, a value that fills its field, BZ and BN, E and D exponents, ".5", "5." and a
+// leading "+", and whatever stands after a blank in skipped columns or after the last field.
 template <class... T>
-ReadStatus readRecordTraced(const Format& f, std::string_view record, ReadTrace& trace, T&&... items) {
+ReadStatus readRecordTraced(const Format& f, std::string_view record, const FieldRules& rules,
+                            ReadTrace& trace, T&&... items) {
   trace = ReadTrace{};
   if constexpr (sizeof...(T) == 0) {
-    return fortran_format_detail::readItems(f, record, {}, &trace);
+    return fortran_format_detail::readItems(f, record, {}, &trace, &rules);
   } else {
     const std::array<fortran_format_detail::InItem, sizeof...(T)> a{
         fortran_format_detail::toInItem(items)...};
-    return fortran_format_detail::readItems(f, record, a, &trace);
+    return fortran_format_detail::readItems(f, record, a, &trace, &rules);
   }
 }
+
+// The traced read of a record of the user's input files (FieldRules of a record).
+template <class... T>
+ReadStatus readRecordTraced(const Format& f, std::string_view record, ReadTrace& trace, T&&... items) {
+  return readRecordTraced(f, record, FieldRules{}, trace, std::forward<T>(items)...);
+}
+
+// Why the rule refused a value, in words for a card or a further line of one, which name the
+// columns: 'the value "6.5" (columns 10-12) begins in column 10, before its field (columns 11-15)'.
+std::string cardValueReason(std::string_view line, const ReadTrace& trace);
 
 // Read through a source of records: the first record is taken from `src`, each '/' and each
 // format reversion takes the next one.

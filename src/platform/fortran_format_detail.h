@@ -17,6 +17,7 @@ namespace quelt {
 class Format;
 class RecordSource;
 struct ReadTrace;
+struct FieldRules;
 enum class ReadStatus;
 
 namespace fortran_format_detail {
@@ -231,9 +232,16 @@ template <class E, std::size_t X>
 inline constexpr bool kIsSpan<std::span<E, X>> = true;
 
 ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items,
-                     ReadTrace* trace = nullptr);
+                     ReadTrace* trace = nullptr, const FieldRules* rules = nullptr);
 ReadStatus readItems(const Format& f, RecordSource& src, std::span<const InItem> items);
 std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> items);
+
+// The rule of a value in its field over the first `checkedFields` fields of a traced read of `line`
+// (fortran_format_values.cpp): on a refusal, the failed item, why in a record's words, and the
+// finding in `trace.value`; true then. `reach` is the position the format moved to (columns up to it
+// are skipped by the format, the others lie beyond it).
+bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::size_t reach,
+                          std::size_t checkedFields, ReadTrace& trace);
 std::string listItems(std::span<const OutItem> items);
 
 // The read targets as items, read from a record (std::string_view) or a RecordSource.

@@ -214,6 +214,7 @@ struct ReadHandler {
   RecordSource* src = nullptr;
   std::string* line = nullptr;
   ReadTrace* trace = nullptr;
+  const FieldRules* rules = nullptr;
   int record = 0;
   std::size_t reach = 0;  // the furthest position the read moved to in the record
 
@@ -688,7 +689,7 @@ std::string conversionFault(const Node& n, const Target& t, std::string_view fie
 }
 
 void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, const Node& n,
-               const Target& t) {
+               const Target& t, bool blankZero) {
   ReadField f;
   f.item = item;
   f.record = record;
@@ -698,97 +699,58 @@ void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, 
   f.descriptor = descriptorLetter(n.op);
   f.decimals = (n.op == Op::F || n.op == Op::E || n.op == Op::D || n.op == Op::G) ? n.d : 0;
   f.number = t.kind != InKind::Text && t.kind != InKind::Logical;
+  const bool real = t.kind == InKind::Real || t.kind == InKind::Float;
+  if (!f.number) {
+    f.kind = FieldKind::text;
+  } else if (n.op == Op::I || (n.op == Op::G && !real)) {
+    f.kind = FieldKind::whole;
+  } else {
+    f.kind = FieldKind::real;
+  }
+  f.blankZero = blankZero;
   h.trace->fields.push_back(f);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Values that a traced read refuses although a number field converts them: they are not the value
-// written (fortran_format.h).
-
-std::string_view trimmedBlanks(std::string_view text) {
-  std::size_t first = 0;
-  while (first < text.size() && isBlank(text[first])) ++first;
-  std::size_t last = text.size();
-  while (last > first && isBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
-bool goesOnAsNumber(char c) { return isDigit(c) || c == '.'; }
-
-void refuseField(ReadTrace& trace, std::size_t item, std::string fault, int widerItem = -1,
-                 std::string widerText = {}) {
-  trace.failedItem = static_cast<int>(item);
-  trace.fault = std::move(fault);
-  trace.widerItem = widerItem;
-  trace.widerText = std::move(widerText);
-}
-
-// A blank between two non-blank characters of the number field just read (the last of the trace).
-// When the field before it is a number field that ends in a digit or a point in its last column
-// and this one begins with a character, that value may go on into this field: it is named.
-bool blankInsideNumber(std::string_view record, ReadTrace& trace) {
-  const ReadField& field = trace.fields.back();
-  if (!field.number) return false;
-  const std::string text = ReadTrace::text(record, field);
-  const std::string_view value = trimmedBlanks(text);
-  if (std::none_of(value.begin(), value.end(), isBlank)) return false;
-  std::string read;
-  for (char c : value) {
-    if (!isBlank(c)) read += c;
+// The fields that the format gives after the last item, up to its end or the next record: the
+// columns they would read.
+void noteLaterFields(Cursor& cur, ReadHandler& h) {
+  for (int guard = 0; guard < kMaxWidth; ++guard) {
+    const Node* n = nullptr;
+    if (cur.next(h, true, n) != Stop::Data || h.record != 0) return;
+    const std::size_t start = h.pos;
+    const std::size_t w = n->w > 0 ? static_cast<std::size_t>(n->w) : 0;
+    h.pos += w;
+    h.reach = std::max(h.reach, h.pos);
+    if (w == 0) continue;
+    ReadField f;
+    f.item = static_cast<std::size_t>(-1);
+    f.firstColumn = static_cast<int>(start) + 1;
+    f.width = static_cast<int>(w);
+    f.descriptor = descriptorLetter(n->op);
+    h.trace->laterFields.push_back(f);
   }
-  std::string fault =
-      "a blank between two of its characters, which a number field would leave out (reading \"" + read +
-      "\")";
-  if (trace.fields.size() >= 2) {
-    const ReadField& before = trace.fields[trace.fields.size() - 2];
-    const std::string beforeText = ReadTrace::text(record, before);
-    if (before.number && before.record == field.record &&
-        before.firstColumn + before.width == field.firstColumn && !beforeText.empty() &&
-        goesOnAsNumber(beforeText.back()) && !text.empty() && !isBlank(text.front())) {
-      const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
-      refuseField(trace, field.item, std::move(fault), static_cast<int>(before.item),
-                  std::string(trimmedBlanks(beforeText)) + text.substr(0, end));
-      return true;
-    }
-  }
-  refuseField(trace, field.item, std::move(fault));
-  return true;
 }
 
-// A number field whose value goes on into a column that the format skips: a column after the field
-// that the read moved past (before `reach`) and that no field of the read covers.
-bool valueGoesOnIntoSkippedColumn(std::string_view record, std::size_t reach, ReadTrace& trace) {
-  const auto covered = [&trace](std::size_t column) {
-    return std::any_of(trace.fields.begin(), trace.fields.end(), [column](const ReadField& f) {
-      return f.record == 0 && column + 1 >= static_cast<std::size_t>(f.firstColumn) &&
-             column + 1 < static_cast<std::size_t>(f.firstColumn + f.width);
-    });
-  };
-  for (const ReadField& field : trace.fields) {
-    if (!field.number || field.record != 0 || field.width <= 0) continue;
-    const std::string text = ReadTrace::text(record, field);
-    if (!goesOnAsNumber(text.back())) continue;
-    std::size_t next = static_cast<std::size_t>(field.firstColumn - 1 + field.width);
-    if (next >= reach || next >= record.size() || !goesOnAsNumber(record[next]) || covered(next)) continue;
-    const std::size_t skipped = next;
-    std::string wider(trimmedBlanks(text));
-    for (; next < reach && next < record.size() && !covered(next); ++next) {
-      const char c = record[next];
-      if (!goesOnAsNumber(c) && c != 'E' && c != 'e' && c != 'D' && c != 'd' && c != '+' && c != '-') break;
-      wider += c;
-    }
-    refuseField(trace, field.item,
-                "the value goes on into column " + std::to_string(skipped + 1) + ", which the format skips",
-                static_cast<int>(field.item), std::move(wider));
-    return true;
+// The end of a traced read of one record: the rule of a value in its field over the fields read
+// (over those before the field that failed, when one did).
+ReadStatus endOfTracedRead(Cursor& cur, ReadHandler& h, ReadStatus status) {
+  if (h.trace == nullptr || h.src != nullptr) return status;
+  ReadTrace& trace = *h.trace;
+  const bool failed = trace.failedItem >= 0;
+  const std::size_t checked = failed ? trace.fields.size() - 1 : trace.fields.size();
+  if (status != ReadStatus::error || failed) noteLaterFields(cur, h);
+  const FieldRules rules = h.rules != nullptr ? *h.rules : FieldRules{};
+  if (failed) {
+    // What an earlier field holds comes first; else the conversion's own reason stands.
+    const int item = trace.failedItem;
+    std::string why = std::move(trace.fault);
+    if (refuseUnwrittenValue(h.rec, rules, h.reach, checked, trace)) return ReadStatus::error;
+    trace.failedItem = item;
+    trace.fault = std::move(why);
+    return status;
   }
-  return false;
-}
-
-// The end of a traced read of one record: a value that goes on into skipped columns fails it.
-ReadStatus endOfTracedRead(const ReadHandler& h, ReadStatus status) {
-  if (h.trace == nullptr || h.src != nullptr || status == ReadStatus::error) return status;
-  return valueGoesOnIntoSkippedColumn(h.rec, h.reach, *h.trace) ? ReadStatus::error : status;
+  if (status == ReadStatus::error) return status;
+  return refuseUnwrittenValue(h.rec, rules, h.reach, checked, trace) ? ReadStatus::error : status;
 }
 
 ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> items) {
@@ -798,7 +760,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
   while (targets.more()) {
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
-    if (s == Stop::Halt) return endOfTracedRead(h, ReadStatus::end);
+    if (s == Stop::Halt) return endOfTracedRead(cur, h, ReadStatus::end);
     if (s == Stop::End) {
       if (!FormatView::reversionHasData(f)) {
         if (h.trace != nullptr) {
@@ -807,7 +769,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
         }
         return ReadStatus::error;
       }
-      if (!h.nextRecord()) return endOfTracedRead(h, ReadStatus::end);
+      if (!h.nextRecord()) return endOfTracedRead(cur, h, ReadStatus::end);
       cur.revert();
       continue;
     }
@@ -817,20 +779,19 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
     const bool read = readField(h, *n, cur.modes, target, f.acceptsNonFinite());
     h.reach = std::max(h.reach, h.pos);
     if (h.trace != nullptr) {
-      noteField(h, item, start, record, *n, target);
+      noteField(h, item, start, record, *n, target, cur.modes.blank_zero);
       if (!read) {
         h.trace->failedItem = static_cast<int>(item);
         h.trace->fault = conversionFault(*n, target, ReadTrace::text(h.rec, h.trace->fields.back()));
-      } else if (!cur.modes.blank_zero && blankInsideNumber(h.rec, *h.trace)) {
-        return ReadStatus::error;
+        return endOfTracedRead(cur, h, ReadStatus::error);
       }
     }
     if (!read) return ReadStatus::error;
     ++item;
   }
   const Node* n = nullptr;
-  if (cur.next(h, false, n) == Stop::Halt) return endOfTracedRead(h, ReadStatus::end);
-  return endOfTracedRead(h, ReadStatus::ok);
+  if (cur.next(h, false, n) == Stop::Halt) return endOfTracedRead(cur, h, ReadStatus::end);
+  return endOfTracedRead(cur, h, ReadStatus::ok);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -993,10 +954,11 @@ void writeField(std::string& field, const Format& f, const Node& n, const Modes&
 }  // namespace
 
 ReadStatus readItems(const Format& f, std::string_view record, std::span<const InItem> items,
-                     ReadTrace* trace) {
+                     ReadTrace* trace, const FieldRules* rules) {
   ReadHandler h;
   h.rec = record;
   h.trace = trace;
+  h.rules = rules;
   return readWith(f, h, items);
 }
 

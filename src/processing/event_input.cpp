@@ -50,9 +50,6 @@ constexpr std::array<ItemKind, 14> kHeaderKinds = {
 constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
                                                  ItemKind::text};
 constexpr std::size_t kPointLocality = 3;
-// The real items, which a number field may read from a range written for a value.
-constexpr std::array<std::size_t, 6> kHeaderRealItems = {7, 9, 10, 11, 12, 13};
-constexpr std::array<std::size_t, 3> kPointRealItems = {kPointLatitude, kPointLongitude, kPointIntensity};
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -121,49 +118,6 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
          " may go on into its columns, as " + wider + reads;
 }
 
-// A number field reads "6-7" as 6E-7: a sign after the digits begins an exponent without its letter.
-// True for a field written so: digits (a point among them), a sign, digits.
-bool writtenAsRange(std::string_view field) {
-  std::string t;
-  for (char c : field) {
-    if (c != ' ' && c != '\t') t += c;
-  }
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digit = false;
-  for (; i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.'); ++i) {
-    if (t[i] != '.') digit = true;
-  }
-  if (!digit || i >= t.size() || (t[i] != '+' && t[i] != '-')) return false;
-  ++i;
-  if (i >= t.size()) return false;
-  for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9') return false;
-  }
-  return true;
-}
-
-template <std::size_t N, std::size_t M>
-std::string rangeFault(const std::array<std::string_view, N>& names, const std::array<std::size_t, M>& reals,
-                       const ReadTrace& trace, std::string_view record) {
-  for (std::size_t item : reals) {
-    const ReadField* field = trace.field(item);
-    if (field == nullptr) continue;
-    const std::string text = trimmed(ReadTrace::text(record, *field));
-    if (!writtenAsRange(text)) continue;
-    const std::string name(names[item]);
-    if (name.find("intensity") != std::string::npos) {
-      return name + " \"" + text + "\" (" + fieldPlace(*field) +
-             ") is written as a range, which a number field reads as an exponent: intermediate degrees "
-             "are written 6.5";
-    }
-    return name + " \"" + text + "\" (" + fieldPlace(*field) +
-           ") has a sign between its digits, which a number field reads as an exponent: a value is written "
-           "as one number, an exponent with its letter (5E-1)";
-  }
-  return {};
-}
-
 // The missing values of a coordinate: exactly 0, and the codes 998 to 999.999 in magnitude (999,
 // -999). A coordinate of 1000 or more is no code but a value that no place has.
 bool missingCoordinate(double value) {
@@ -215,14 +169,7 @@ std::string readPoint(const Format& format, std::string_view record, PointValues
     return conversionFault(kPointItems, trace, record, "FORMATI");
   }
   keepCharactersWhole(p.locality, record, trace, kPointLocality);
-  std::string fault = rangeFault(kPointItems, kPointRealItems, trace, record);
-  if (fault.empty()) fault = pointValueFault(p.latitude, p.longitude, p.intensity);
-  return fault;
-}
-
-bool holdsPoint(const ReadTrace& trace, std::string_view record, std::size_t item) {
-  const ReadField* field = trace.field(item);
-  return field != nullptr && ReadTrace::text(record, *field).find('.') != std::string::npos;
+  return pointValueFault(p.latitude, p.longitude, p.intensity);
 }
 
 void presetHeader(EventHeader& h) {
@@ -246,9 +193,9 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
 }
 
 // The header's values that are refused once the record converted (its trace that of the longest
-// list read).
+// list read). `countLimit`: a count above the points of one earthquake is refused too.
 std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTrace& trace,
-                        std::string_view record) {
+                        std::string_view record, bool countLimit = true) {
   const ReadField* count = trace.field(kHeaderDataCount);
   if (count == nullptr || isBlank(ReadTrace::text(record, *count))) {
     return "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
@@ -258,12 +205,11 @@ std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTra
     return "data count " + std::to_string(h.dataCount) +
            " is below 0: a header gives the number of data points that follow it";
   }
-  if (h.dataCount > kMaxDataPoints) {
+  if (countLimit && h.dataCount > kMaxDataPoints) {
     return "data count " + std::to_string(h.dataCount) + " is above " + std::to_string(kMaxDataPoints) +
            ", the most data points that one earthquake may have";
   }
-  std::string fault = rangeFault(kHeaderItems, kHeaderRealItems, trace, record);
-  if (fault.empty()) fault = headerValueFault(h, withHypocentre);
+  std::string fault = headerValueFault(h, withHypocentre);
   if (fault.empty()) fault = intensityFault("epicentral intensity", h.epicentralIntensity);
   if (fault.empty() && withHypocentre)
     fault = coordinateFault("instrumental ", h.instLatitude, h.instLongitude);
@@ -276,32 +222,28 @@ std::string dateText(const EventHeader& h) {
                    h.minute);
 }
 
-// A record read as a data point that has the layout of an earthquake header: no decimal point in
-// the columns of its coordinates, and read as a header, a date that exists and a count of points
-// (0 too, written in its field).
-bool hasHeaderLayout(const ProcessSetup& setup, std::string_view record, const ReadTrace& pointTrace,
-                     EventHeader& asHeader) {
+// A record refused as a data point that has the layout of an earthquake header: read as a header,
+// a date that exists and a count of points (0 too, written in its field; any number, as a format
+// may read it).
+bool hasHeaderLayout(const ProcessSetup& setup, std::string_view record, EventHeader& asHeader) {
   if (!setup.eventFormat) return false;
-  if (holdsPoint(pointTrace, record, kPointLatitude) || holdsPoint(pointTrace, record, kPointLongitude))
-    return false;
   presetHeader(asHeader);
   ReadTrace trace;
   if (convertHeader(*setup.eventFormat, record, asHeader, false, trace) == ReadStatus::error) return false;
-  return headerFault(asHeader, false, trace, record).empty();
+  return headerFault(asHeader, false, trace, record, false).empty();
 }
 
 // The refusal of a record read as data point `number` of `earthquake` that has the layout of a
 // header (the earthquake has fewer points than it announces); empty when it has not that layout.
-std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record, const ReadTrace& pointTrace,
+std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record,
                               const EarthquakeInInput& earthquake, int number) {
   EventHeader asHeader;
-  if (earthquake.headerLine <= 0 || !hasHeaderLayout(setup, record, pointTrace, asHeader)) return {};
+  if (earthquake.headerLine <= 0 || !hasHeaderLayout(setup, record, asHeader)) return {};
   return "the earthquake of line " + std::to_string(earthquake.headerLine) + " announces " +
          std::to_string(earthquake.announced) +
          " data points but has fewer: this record, read as its data point " + std::to_string(number) +
-         ", has the layout of an earthquake header (no decimal point in the columns of the coordinates, the "
-         "date " +
-         dateText(asHeader) + " and a count of " + std::to_string(asHeader.dataCount) + " data points)";
+         ", is not one: it has the layout of an earthquake header (the date " + dateText(asHeader) +
+         " and a count of " + std::to_string(asHeader.dataCount) + " data points)";
 }
 
 }  // namespace
@@ -369,7 +311,7 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   ReadTrace pointTrace;
   if (intensityFormat != nullptr && previous.headerLine > 0 &&
       readPoint(*intensityFormat, record, point, pointTrace).empty() && !missingCoordinate(point.latitude) &&
-      !missingCoordinate(point.longitude) && holdsPoint(pointTrace, record, kPointLatitude)) {
+      !missingCoordinate(point.longitude)) {
     read.fault += "; the record has the layout of a data point: the earthquake of line " +
                   std::to_string(previous.headerLine) + ", which announces " +
                   std::to_string(previous.announced) + " data points, may have more";
@@ -528,9 +470,11 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   points.longitude[i] = p.longitude;
   points.intensity[i] = p.intensity;
   points.locality[i] = p.locality;
-  const std::string header = headerLayoutFault(setup, record, trace, earthquake, number);
+  // A record that reads as a data point is one; a record refused as one may be the next header.
+  if (fault.empty()) return true;
+  const std::string header = headerLayoutFault(setup, record, earthquake, number);
   if (!header.empty()) fault = header;
-  return fault.empty();
+  return false;
 }
 
 bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
@@ -539,8 +483,8 @@ bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
   if (!setup.intensityFormat) return true;
   PointValues p;
   ReadTrace trace;
-  readPoint(*setup.intensityFormat, record, p, trace);
-  fault = headerLayoutFault(setup, record, trace, earthquake, number);
+  if (readPoint(*setup.intensityFormat, record, p, trace).empty()) return true;
+  fault = headerLayoutFault(setup, record, earthquake, number);
   return fault.empty();
 }
 

@@ -693,62 +693,108 @@ TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
   EXPECT_EQ(trace.fault, "the format has no data edit descriptor left for it");
 }
 
-// A traced read refuses a number field whose value is not the one written: a blank inside it, or a
-// value that goes on into a column that the format skips; what formatted input allows reads as
-// before.
-TEST(FortranFormatRead, TracedReadRefusesAValueThatRunsPastItsField) {
+// A traced read with items of the kinds of `spec` ('i' a whole number, 'r' a real, 't' a text of
+// 20 characters), under `rules`.
+ReadStatus tracedRead(std::string_view format, std::string_view record, std::string_view spec,
+                      ReadTrace& trace, const FieldRules& rules = {}) {
+  std::vector<int> ints(spec.size());
+  std::vector<double> reals(spec.size());
+  std::vector<std::string> texts(spec.size(), std::string(20, ' '));
+  std::vector<fortran_format_detail::InItem> items;
+  for (std::size_t i = 0; i < spec.size(); ++i) {
+    items.push_back(spec[i] == 'i'   ? fortran_format_detail::toInItem(ints[i])
+                    : spec[i] == 'r' ? fortran_format_detail::toInItem(reals[i])
+                                     : fortran_format_detail::toInItem(texts[i]));
+  }
+  trace = ReadTrace{};
+  return fortran_format_detail::readItems(Format(format), record, items, &trace, &rules);
+}
+
+// A record made of texts placed at their first columns.
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> parts) {
+  std::string record;
+  for (const auto& [column, text] : parts) {
+    const auto at = static_cast<std::size_t>(column - 1);
+    if (record.size() < at + text.size()) record.resize(at + text.size(), ' ');
+    record.replace(at, text.size(), text);
+  }
+  return record;
+}
+
+constexpr std::string_view kDefaultHeader = "(i5,5i2,15x,a20,1x,f5.1,1x,i5)";
+constexpr std::string_view kDefaultPoint = "(2f7.3,1x,a5,1x,a20)";
+
+// A value in its field: each case is read as written, or refused at its field with why.
+TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
   struct Case {
-    const char* format;
-    const char* record;
-    int failedItem;  // -1: read as written
-    const char* fault;
-    int widerItem;
-    const char* widerText;
+    std::string_view format;
+    std::string record;
+    std::string_view spec;
+    int failedItem;          // -1: read as written
+    std::string_view fault;  // a part of the reason
+    std::string_view wider;  // the value as written, when the reason gives it
   };
-  const char* const kBlank = "a blank between two of its characters, which a number field would leave out";
+  const std::string header =
+      placed({{1, " 20161030 64017"}, {31, "Valnerina"}, {52, "  6.6"}, {58, "   20"}});
   const Case cases[] = {
-      // The latitude written with five decimals runs into the longitude field.
-      {"(2f7.3,1x,a5,1x,a20)", " 42.70312 13.265 10.0", 1, "(reading \"1213.2\")", 0, "42.70312"},
-      // A western longitude wider than its field goes on into the column of the 1X.
-      {"(2f7.3,1x,a5,1x,a20)", " 37.682-122.602  9.5", 1,
-       "the value goes on into column 15, which the format skips", 1, "-122.602"},
-      // The intensity written one column to the right: "9." read, the 5 left out.
-      {"(2f7.3,1x,a5,1x,a20)", " 37.682 13.602    9.5 Name", 2,
-       "the value goes on into column 21, which the format skips", 2, "9.5"},
-      {"(I5)", "  1 1", 0, "(reading \"11\")", -1, ""},
-      {"(I2,T10,I2)", "1234567 9 11", 0, "the value goes on into column 3, which the format skips", 0,
-       "1234567"},
-      {"(F5.1,'ab',F5.1)", "  6.55  7.0", 0, "the value goes on into column 6, which the format skips", 0,
-       "6.55"},
-      // Valid: implied decimals, packed fields, a value that fills its field, blanks around it, a
-      // skipped column that holds a letter or follows a blank, BZ, the columns after the format.
-      {"(2f7.3,1x,a5,1x,a20)", "  42703  13265 8.0   Name", -1, "", -1, ""},
-      {"(2f7.3,1x,a5,1x,a20)", " 42.628-122.60 8.0   Name", -1, "", -1, ""},
-      {"(2f7.3,1x,a5,1x,a20)", "-42.628-122.60 11.0  Name", -1, "", -1, ""},
-      {"(i5,5i2)", " 20161030 64017", -1, "", -1, ""},
-      {"(F5.1,1X,F5.1)", "  6.5x  7.0", -1, "", -1, ""},
-      {"(F5.1,1X,F5.1)", "  6. 5  7.0", -1, "", -1, ""},
-      {"(BZ,I5)", "  1 1", -1, "", -1, ""},
-      {"(I5)", "  12345", -1, "", -1, ""},
+      // Read as written: decimal seconds, date and time separators, T positioning, implied decimals,
+      // packed fields, BZ, exponents with their letter, a note after a blank, text after the format.
+      {kDefaultHeader, placed({{1, " 20161030 64017.4"}, {31, "Valnerina"}, {52, "  6.6"}, {58, "   20"}}),
+       "iiiiiitri", -1, "", ""},
+      {kDefaultHeader, header, "iiiiiitri", -1, "", ""},
+      {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
+       "2016.10.30 06:40:17 Valnerina             6.6   20", "iiiiiitri", -1, "", ""},
+      {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2)", "2016-10-30 06.40.17", "iiiiii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2)", "2016/10/30 06:40:17.25", "iiiiii", -1, "", ""},
+      {"(t7,i4,t4,i2,t1,i2,t12,i2,1x,i2,1x,i2)", "30.10.2016 06:40:17", "iiiiii", -1, "", ""},
+      {std::string_view(kDefaultPoint), "  42703  13265 10.0  Illica", "rrrt", -1, "", ""},
+      {kDefaultPoint, " 42.628113.290 8.0   Name", "rrrt", -1, "", ""},
+      {kDefaultPoint, "-42.628-122.60 11.0  Name", "rrrt", -1, "", ""},
+      {"(f7.3,f8.3,1x,a5,1x,a20)", " 43.120-113.080 7.5   Beta", "rrrt", -1, "", ""},
+      {"(F5.1,1X,F5.1)", "  6.5x  7.0", "rr", -1, "", ""},
+      {"(F5.1,1X,F5.1)", "  6. 5  7.0", "rr", -1, "", ""},
+      {"(F8.0,F8.0,F8.0)", "1.5E+01 +.5       5.", "rrr", -1, "", ""},
+      {"(BZ,I5)", "  1 1", "i", -1, "", ""},
+      {"(2f7.3,1x,a3)", " 42.628 13.290 10 a note", "rrr", -1, "", ""},
+      // Refused: a value that begins before its field, in a column the format skips.
+      {"(f7.3,1x,f8.3,1x,a5,1x,a20)", " 42.751-131.612  11.0  Pescara", "rrrt", 1,
+       "the value begins before its field, in column 8, which the format skips", "-131.612"},
+      {"(1x,f6.3,1x,f7.3)", "-42.751 13.612", "rr", 0, "begins before its field, in column 1", "-42.751"},
+      {kDefaultHeader, placed({{1, " 20161030 64017"}, {31, "Valnerina"}, {51, "6.3"}, {58, "   20"}}),
+       "iiiiiitri", 7, "begins before its field, in column 51", "6.3"},
+      {kDefaultHeader, placed({{1, " 20161030 64017"}, {31, "Valnerina"}, {52, " 6.6"}, {57, "15"}}),
+       "iiiiiitri", 8, "begins before its field, in column 57", "15"},
+      // A value that goes on past its field, the last one of the format included.
+      {kDefaultPoint, " 37.682-122.602  9.5", "rrrt", 1,
+       "the value goes on into column 15, which the format skips", "-122.602"},
+      {kDefaultPoint, " 37.682 13.602    9.5 Name", "rrrt", 2, "goes on into column 21", "9.5"},
+      {"(2f7.3,1x,a3)", " 42.628 13.290 10.5", "rrr", 2,
+       "goes on into column 19, which no field of the format reads", "10.5"},
+      {"(2f7.3,1x,f3.1)", " 42.628 13.290 10.5", "rrr", 2, "goes on into column 19", "10.5"},
+      {"(t22,f7.3,t30,f7.3,t38,a3,t1,a20)",
+       placed({{1, "Illica"}, {22, " 42.628"}, {30, " 13.290"}, {38, "10.5"}}), "rrrt", 2,
+       "goes on into column 41", "10.5"},
+      {"(i5,5i2,15x,a20,t58,f3.1,t52,i5)",
+       placed({{1, " 20161030 64017"}, {31, "Valnerina"}, {52, "   20"}, {58, "6.65"}}), "iiiiiitri", 7,
+       "goes on into column 61", "6.65"},
+      {"(I5)", "  12345", "i", 0, "goes on into column 6", "12345"},
+      {"(I2,T10,I2)", "1234567 9 11", "ii", 0, "goes on into column 3, which the format skips", "1234567"},
+      {"(F5.1,'ab',F5.1)", "  6.55  7.0", "rr", 0, "goes on into column 6, which the format skips", "6.55"},
+      {"(F5.1,3X,F5.1)", "  6.5E-1   7.0", "rr", 0, "goes on into column 6", "6.5E-1"},
+      // What a number field holds: a blank or a TAB inside, a lone sign, a range.
+      {kDefaultPoint, " 42.70312 13.265 10.0", "rrrt", 1, "a blank between two of its characters",
+       "42.70312"},
+      {"(I5)", "  1 1", "i", 0, "(reading \"11\")", ""},
+      {"(BZ,f8.3)", " 42.7\t1", "r", 0, "a TAB between two of its characters", ""},
+      {"(f8.3)", " 42.7\t1", "r", 0, "a TAB between two of its characters", ""},
+      {kDefaultPoint, "      - 13.265 7.0", "rrrt", 0, "a sign or a point without digits", ""},
+      {kDefaultPoint, " 42.628 13.265 6-7", "rrrt", 2, "a sign between its digits", ""},
+      {"(F10.0)", "     5.5-1", "r", 0, "a sign between its digits", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.record);
+    SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
     ReadTrace trace;
-    double x[3] = {};
-    int k[6] = {};
-    std::string name(20, ' ');
-    const Format f(c.format);
-    ReadStatus status = ReadStatus::ok;
-    const std::string_view text = c.format;
-    if (text.starts_with("(2f7.3")) {
-      status = readRecordTraced(f, c.record, trace, x[0], x[1], x[2], name);
-    } else if (text.starts_with("(i5,5i2")) {
-      status = readRecordTraced(f, c.record, trace, std::span<int>(k));
-    } else if (text.find('I') != std::string_view::npos) {
-      status = readRecordTraced(f, c.record, trace, k[0], k[1]);
-    } else {
-      status = readRecordTraced(f, c.record, trace, x[0], x[1]);
-    }
+    const ReadStatus status = tracedRead(c.format, c.record, c.spec, trace);
     if (c.failedItem < 0) {
       EXPECT_NE(status, ReadStatus::error) << trace.fault;
       EXPECT_EQ(trace.failedItem, -1);
@@ -757,11 +803,9 @@ TEST(FortranFormatRead, TracedReadRefusesAValueThatRunsPastItsField) {
     EXPECT_EQ(status, ReadStatus::error);
     EXPECT_EQ(trace.failedItem, c.failedItem);
     EXPECT_NE(trace.fault.find(c.fault), std::string::npos) << trace.fault;
-    if (std::string_view(c.fault).starts_with("(reading")) {
-      EXPECT_TRUE(trace.fault.starts_with(kBlank)) << trace.fault;
+    if (!c.wider.empty()) {
+      EXPECT_EQ(trace.widerText, c.wider);
     }
-    EXPECT_EQ(trace.widerItem, c.widerItem);
-    EXPECT_EQ(trace.widerText, c.widerText);
   }
   // A read without trace converts them as formatted input does.
   double lat = 0, lon = 0;
@@ -770,6 +814,65 @@ TEST(FortranFormatRead, TracedReadRefusesAValueThatRunsPastItsField) {
   int n = 0;
   EXPECT_EQ(readRecord(Format("(I5)"), "  1 1", n), ReadStatus::ok);
   EXPECT_EQ(n, 11);
+}
+
+// The card rules: the value of a card stands in its fields, from the column after its keyword, and
+// after them stands a note or nothing.
+TEST(FortranFormatRead, CardRulesKeepEachValueInItsFields) {
+  struct Case {
+    std::string_view layout;  // from column 11
+    std::string_view line;
+    std::string_view spec;
+    std::string_view reason;  // empty: taken
+    int keywordLength = 6;
+  };
+  const Case cases[] = {
+      {"(F5.0)", "THRMAG    6.5", "r", ""},
+      {"(F5.0)", "THRMAG   6.5", "r",
+       "the value \"6.5\" (columns 10-12) begins in column 10, before its field (columns 11-15)"},
+      {"(I5)", "OUTPUT   2", "i",
+       "the text \"2\" (column 10) stands where the card reads nothing: its fields are columns 11-15"},
+      {"(F5.0)", "THRMAG    5\t5", "r",
+       "the value \"5\t5\" (columns 11-13) has a TAB between two of its characters"},
+      {"(F5.0)", "THRMAG    6-7", "r", "the value \"6-7\" (columns 11-13) has a sign between its digits"},
+      {"(F5.0)", "THRMAG    5.5-1", "r", "the value \"5.5-1\" (columns 11-15) has a sign between its digits"},
+      {"(2F10.3)", "M-I0COEF  -0.46000-0.930000", "rr",
+       "the value \"-0.46000-0\" (columns 11-20) has a sign between its digits", 8},
+      {"(2F10.3)", "M-I0COEF  -0.4600000.93000000", "rr", "", 8},
+      {"(I5,4X,A1)", "COMPCATT      5    S", "it", "", 8},
+      {"(I5,4X,A1)", "COMPCATT      5   S", "it",
+       "the text \"S\" (column 19) stands where the card reads nothing: its fields are columns 11-15 and 20",
+       8},
+      {"(I5,4X,A1)", "COMPCATT      5     S", "it",
+       "the letter \"S\" (column 21) stands beside its column: the card reads it in column 20", 8},
+      {"(I5)", "OUTPUT    1     the level of the listings", "i", ""},
+      {"(F5.0)", "THRMAG     5.8     9", "r",
+       "the number \"9\" (column 20) stands beyond the columns 11-15 that are read"},
+      {"(F5.0)", "THRMAG       4.55", "r",
+       "the value \"4.55\" (columns 14-17) runs on beyond the columns 11-15"},
+      {"(I5)", "OUTPUT    1 1", "i",
+       "the value \"1 1\" (columns 11-13) has a blank between two of its characters"},
+      {"(2X,2I5)", "FSELECTIONF  1    1", "ii", "", 11},
+      {"(7I5,3F10.0)", "ATTLOC        1    1    1    1    1    1    1      note", "iiiiiiirrr",
+       "the value \"note\" (columns 52-55): letters in a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line));
+    FieldRules rules;
+    rules.skipped = FieldRules::Skipped::blank;
+    rules.after = FieldRules::After::card;
+    rules.firstColumn = std::min(c.keywordLength + 1, 10);
+    if (c.keywordLength >= 10) rules.firstColumn = c.keywordLength + 1;
+    ReadTrace trace;
+    const ReadStatus status = tracedRead("(10X," + std::string(c.layout) + ")", c.line, c.spec, trace, rules);
+    if (c.reason.empty()) {
+      EXPECT_NE(status, ReadStatus::error) << trace.fault;
+      continue;
+    }
+    EXPECT_EQ(status, ReadStatus::error);
+    EXPECT_NE(cardValueReason(c.line, trace).find(c.reason), std::string::npos)
+        << cardValueReason(c.line, trace);
+  }
 }
 
 class Lines : public RecordSource {

@@ -114,8 +114,8 @@ const std::string kCut = ": a longer value is refused, never cut";
 // read as its sixth, in an earthquake processed or passed over alike.
 const std::string kFewerPoints =
     "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its data point 6, "
-    "has the layout of an earthquake header (no decimal point in the columns of the coordinates, the date "
-    "1783-06-03 21:10 and a count of 5 data points)";
+    "is not one: it has the layout of an earthquake header (the date 1783-06-03 21:10 and a count of 5 data "
+    "points)";
 
 // The first earthquake of magnitude 5.0, below a THRMAG of 6.0, and announcing `count` points.
 Edit lowMagnitude(std::string_view count) {
@@ -164,8 +164,10 @@ std::vector<InputCase> cases() {
       {"intensity 6-7", point(16, "6-7  "), 2,
        recordError(
            " 43.120 13.080 6-7   Beta",
-           "intensity \"6-7\" (columns 16-20, A5) is written as a range, which a number field reads as "
-           "an exponent: intermediate degrees are written 6.5"),
+           "intensity (columns 16-20, A5): \"6-7\": a sign between its digits, which a number field reads as "
+           "an exponent (\"6-7\" as 6E-7): an intermediate degree is written 6.5, an exponent with its "
+           "letter "
+           "(5E-1)"),
        1},
       {"intensity 12", point(16, "12.0 "), 0, {}, 2, "   43.1200   13.0800  12.0 Beta"},
       {"intensity 6.5", point(16, "6.5  "), 0, {}, 2, "   43.1200   13.0800   6.5 Beta"},

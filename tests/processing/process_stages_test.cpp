@@ -167,10 +167,11 @@ TEST_F(StageFixture, EarthquakePassedOverSwallowsNoOtherEarthquake) {
     }
     EXPECT_EQ(applyEventThresholds(f.ctx(), work), Flow::recordError);
     EXPECT_EQ(work.inputRecordLine, 7);
-    EXPECT_EQ(work.inputRecordFault,
-              "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its data "
-              "point 6, has the layout of an earthquake header (no decimal point in the columns of the "
-              "coordinates, the date 1783-06-03 21:10 and a count of 5 data points)");
+    EXPECT_EQ(
+        work.inputRecordFault,
+        "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its data "
+        "point 6, is not one: it has the layout of an earthquake header (the date 1783-06-03 21:10 and a "
+        "count of 5 data points)");
   }
 }
 
