@@ -72,8 +72,10 @@ void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
   ctx.console.list(work.inputRecordLine > 0 ? "Input record error: line " +
                                                   std::to_string(work.inputRecordLine) + " of " + name + ":"
                                             : "Input record error: a record copied from " + name + ":");
-  ctx.console.list(std::string_view(work.inputRecord).substr(0, end == std::string::npos ? 0 : end + 1));
-  if (!work.inputRecordFault.empty()) ctx.console.list(work.inputRecordFault);
+  // A TAB is shown by name, as in the card reports.
+  ctx.console.list(
+      tabsNamed(std::string_view(work.inputRecord).substr(0, end == std::string::npos ? 0 : end + 1)));
+  if (!work.inputRecordFault.empty()) ctx.console.list(tabsNamed(work.inputRecordFault));
 }
 
 }  // namespace quelt

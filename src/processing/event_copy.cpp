@@ -51,7 +51,7 @@ Flow copyEventForMethodZero(RunContext& ctx, ProcessWork& work) {
   for (int i = 0; i < event.eventDataCount; ++i) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
     if (!parseInputDataPoint(work.setup, work.inputRecord, points, i, work.lastEarthquake, i + 1,
-                             work.inputRecordFault)) {
+                             work.inputRecordLine, work.inputRecordFault)) {
       return Flow::recordError;
     }
     const auto k = static_cast<std::size_t>(i);

@@ -246,6 +246,10 @@ std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record
          " and a count of " + std::to_string(asHeader.dataCount) + " data points)";
 }
 
+void noteBlankPoint(EarthquakeInInput& earthquake, std::string_view record, int line) {
+  if (earthquake.blankPointLine == 0 && isBlankLine(record)) earthquake.blankPointLine = line;
+}
+
 }  // namespace
 
 void keepCharactersWhole(std::string& text, std::string_view record, const ReadTrace& trace,
@@ -278,9 +282,12 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const EarthquakeInInput& previous) {
   HeaderRecord read;
   if (!in.next()) return read;
-  // Blank lines before, between and after the earthquakes are passed over, however many.
+  // Blank lines before, between and after the earthquakes are passed over, however many. The last
+  // one with text after its 50 blank columns may be a header whose date was left out.
+  int textAfterBlankColumns = 0;
   while (isBlankRecord(in.record())) {
     read.blankRecords.emplace_back(std::string_view(in.record()).substr(0, 50));
+    textAfterBlankColumns = isBlankLine(in.record()) ? 0 : in.line();
     if (!in.next()) return read;
   }
   const std::string_view record = in.record();
@@ -315,6 +322,15 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
     read.fault += "; the record has the layout of a data point: the earthquake of line " +
                   std::to_string(previous.headerLine) + ", which announces " +
                   std::to_string(previous.announced) + " data points, may have more";
+    if (previous.blankPointLine > 0) {
+      read.fault += ", or a blank line among them: line " + std::to_string(previous.blankPointLine) +
+                    " is blank and counts as one of its data points, without coordinates";
+    }
+  }
+  if (textAfterBlankColumns > 0) {
+    read.fault += "; line " + std::to_string(textAfterBlankColumns) +
+                  " before it was passed over as an empty record (its first 50 columns are blank) but holds "
+                  "text after column 50: if it is the header of an earthquake, its date is missing";
   }
   return read;
 }
@@ -458,8 +474,9 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
 }
 
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
-                         const EarthquakeInInput& earthquake, int number, std::string& fault) {
+                         EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   fault.clear();
+  noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return false;
   PointValues p;
   ReadTrace trace;
@@ -477,9 +494,28 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   return false;
 }
 
-bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
-                            const EarthquakeInInput& earthquake, int number, std::string& fault) {
+bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,
+                         std::string& intensityText, EarthquakeInInput& earthquake, int number, int line,
+                         std::string& fault) {
+  noteBlankPoint(earthquake, record, line);
+  PointValues p;
+  ReadTrace trace;
+  if (readRecordTraced(codedFormat, record, trace, p.latitude, p.longitude, intensityText, p.locality) ==
+      ReadStatus::error) {
+    fault = conversionFault(kPointItems, trace, record, "FORMATI");
+  } else {
+    fault = coordinateFault("", p.latitude, p.longitude);
+  }
+  if (fault.empty()) return true;
+  const std::string header = headerLayoutFault(setup, record, earthquake, number);
+  if (!header.empty()) fault = header;
+  return false;
+}
+
+bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, EarthquakeInInput& earthquake,
+                            int number, int line, std::string& fault) {
   fault.clear();
+  noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return true;
   PointValues p;
   ReadTrace trace;

@@ -112,14 +112,24 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 // Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
 // format into entry `index` of `points` (latitude, longitude, intensity, 20-character locality);
 // false with the reason in `fault` when the record is refused (see the head of this file).
+// A blank line read as a data point (which it is, without coordinates) is noted in `earthquake` by
+// its line `line`: a refusal after it names it as a cause.
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
-                         const EarthquakeInInput& earthquake, int number, std::string& fault);
+                         EarthquakeInInput& earthquake, int number, int line, std::string& fault);
+
+// Data point `number` of `earthquake` as the TEMPREAD scan reads it: with `codedFormat`, FORMATI
+// whose intensity descriptor reads a text (an intensity code) into `intensityText` (its length the
+// field's width). The coordinates are taken or refused as by parseInputDataPoint, and so is a record
+// with the layout of a header; false with the reason in `fault` then.
+bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,
+                         std::string& intensityText, EarthquakeInInput& earthquake, int number, int line,
+                         std::string& fault);
 
 // A record read past as data point `number` of an earthquake that is passed over (thresholds):
 // its values are not taken, but a record with the layout of a header is refused as by
 // parseInputDataPoint, so that the earthquake does not swallow the next one; false with the reason
 // in `fault` then.
-bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record,
-                            const EarthquakeInInput& earthquake, int number, std::string& fault);
+bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, EarthquakeInInput& earthquake,
+                            int number, int line, std::string& fault);
 
 }  // namespace quelt

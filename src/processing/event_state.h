@@ -340,8 +340,9 @@ struct BootstrapSummary {
 // Everything PROCESS keeps for one run.
 // An earthquake of the input file as the messages about its records name it.
 struct EarthquakeInInput {
-  int headerLine = 0;  // the line of its header; 0 when there is none
-  int announced = 0;   // the data points that its header announces
+  int headerLine = 0;      // the line of its header; 0 when there is none
+  int announced = 0;       // the data points that its header announces
+  int blankPointLine = 0;  // the first blank line read as one of its data points; 0 when none was
 };
 
 struct ProcessWork {

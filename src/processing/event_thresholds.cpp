@@ -27,7 +27,7 @@ Flow readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
   for (int i = 0; i < count; ++i) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
     if (!passOverInputDataPoint(work.setup, work.inputRecord, work.lastEarthquake, i + 1,
-                                work.inputRecordFault)) {
+                                work.inputRecordLine, work.inputRecordFault)) {
       return Flow::recordError;
     }
   }

@@ -112,7 +112,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
         break;
       }
       work.inputRecordLine = in.line();
-      if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1,
+      if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1, in.line(),
                                work.inputRecordFault))
         return Flow::recordError;
       countPoint(run, stats, header->year, scratch.intensity[0]);

@@ -75,7 +75,8 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   if (ctx.folders.nomareOption) loadExcludedEventList(ctx, setup);
   if (run.tempRead) {
     IntensityCodeTable codes;
-    intensityCodePrescan(ctx, work, codes);
+    const Flow scan = intensityCodePrescan(ctx, work, codes);
+    if (scan != Flow::next) return scan;
   }
   if (run.statRead) {
     const Flow statistics = writeIntensityStatistics(ctx, work);

@@ -8,7 +8,6 @@
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/paths.h"
-#include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/event_input.h"
@@ -189,12 +188,6 @@ bool numberText(std::string_view text, int width, double& value) {
 
 bool halfDegree(double value) { return std::fmod(value, 0.5) == 0.0; }
 
-[[noreturn]] void stopOnRecord(RunContext& ctx, std::string_view message, std::string_view record) {
-  ctx.console.list(message);
-  ctx.console.list(record);
-  throw ProgramStop(kExitStopped, std::string(message));
-}
-
 struct ListedEvent {
   std::string date;
   std::string time;
@@ -204,7 +197,10 @@ struct ListedEvent {
   double intensity = 0.0;
 };
 
-void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
+// The scan of the input file: the earthquakes as the method-0 pass reads them, each header and the
+// coordinates of each data point taken or refused as there (the intensity is read as a text, a code
+// or a value). Returns recordError with the record, its line and why in `work` at a refused record.
+Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
   const RunParameters& run = ctx.params;
   int width = 5;
   const std::optional<std::string> rewritten = textIntensityFormat(run.intensityFormat.view(), width);
@@ -215,6 +211,7 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   }
   if (!rewritten) width = 5;
   if (width <= 0) width = 5;
+  if (!work.setup.eventFormat || !pointFormat) return Flow::recordError;
   const Format dateFormat("(I4,A,I2,A,I2)");
   const Format timeFormat("(I2,A,I2)");
   int headers = 0;
@@ -222,22 +219,22 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   bool listCut = false;
   bool codesCut = false;
   auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
-  // The records as the method-0 pass reads them: a byte-order mark and blank lines passed over.
-  std::string line;
   int lines = 0;
-  InputRecords in(ctx.units, run.unitWords.inputFile, line, lines);
-  bool ended = false;
-  while (!ended && in.next()) {
-    if (isBlankRecord(line)) continue;
-    EventHeader h;
-    ReadTrace trace;
-    if (!work.setup.eventFormat ||
-        readRecordTraced(*work.setup.eventFormat, line, trace, h.year, h.month, h.day, h.hour, h.minute,
-                         h.second, h.locality, h.magnitude, h.dataCount, h.magnitudeError,
-                         h.epicentralIntensity) == ReadStatus::error) {
-      stopOnRecord(ctx, "Error in FORMATE format", line);
+  InputRecords in(ctx.units, run.unitWords.inputFile, work.inputRecord, lines);
+  const Format* intensityFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
+  auto header = std::make_unique<EventHeader>();
+  EarthquakeInInput earthquake;
+  for (bool ended = false; !ended;) {
+    const HeaderRecord read =
+        readEarthquakeHeader(in, run, *work.setup.eventFormat, intensityFormat, *header, earthquake);
+    if (read.outcome == HeaderRead::endOfInput) break;
+    work.inputRecordLine = in.line();
+    if (read.outcome == HeaderRead::refused) {
+      work.inputRecordFault = read.fault;
+      return Flow::recordError;
     }
-    keepCharactersWhole(h.locality, line, trace, kHeaderLocalityItem);
+    earthquake = {in.line(), header->dataCount};
+    const EventHeader& h = *header;
     ++headers;
     if (h.dataCount > 0) {
       if (withData < kMaxListedEvents) {
@@ -258,14 +255,11 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
         ended = true;
         break;
       }
-      double latitude = 0.0;
-      double longitude = 0.0;
+      work.inputRecordLine = in.line();
       std::string text(static_cast<std::size_t>(width), ' ');
-      std::string locality(20, ' ');
-      if (!pointFormat ||
-          readRecord(*pointFormat, line, latitude, longitude, text, locality) == ReadStatus::error) {
-        stopOnRecord(ctx, "Error in FORMATI format", line);
-      }
+      if (!parseCodedDataPoint(work.setup, *pointFormat, work.inputRecord, text, earthquake, i + 1, in.line(),
+                               work.inputRecordFault))
+        return Flow::recordError;
       double value = 0.0;
       const bool isValue =
           text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
@@ -296,6 +290,7 @@ void scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   if (listCut) ctx.console.list(" WARNING! more than 5000 events with PQ: the list is cut");
   if (codesCut) ctx.console.list(" WARNING! more than 100 intensity codes: the others are not listed");
   ctx.console.list("------------------------------");
+  return Flow::next;
 }
 
 void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
@@ -381,11 +376,12 @@ std::optional<std::string> textIntensityFormat(std::string_view format, int& wid
   return text;
 }
 
-void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
+Flow intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
   const RunParameters& run = ctx.params;
   const char option = run.tempReadOption[0];
   if (option == ' ') {
-    scanInputFile(ctx, work, table);
+    const Flow scan = scanInputFile(ctx, work, table);
+    if (scan != Flow::next) return scan;
     if (table.present) askCodeValues(ctx, table);
   } else if (option == 't' || option == 'T') {
     readCodeFile(ctx, table);
@@ -402,6 +398,7 @@ void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable
     ctx.console.list("***********************************");
     ctx.console.list();
   }
+  return Flow::next;
 }
 
 }  // namespace quelt

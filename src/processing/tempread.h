@@ -32,9 +32,10 @@ struct IntensityCodeTable {
 // pass through the format, or a text this scanner does not read); `width` receives the width.
 std::optional<std::string> textIntensityFormat(std::string_view format, int& width);
 
-// The scan and dialogue of the TEMPREAD card (the input file open on the input unit). A header or
-// data-point record that cannot be read stops the run with "Error in FORMATE format" or "Error in
-// FORMATI format" and the record on the console. The input file is closed at the end.
-void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table);
+// The scan and dialogue of the TEMPREAD card (the input file open on the input unit). The scan reads
+// the earthquakes as the method-0 pass does: a header or data-point record refused there is refused
+// here, with recordError and the record, its line and why in `work` (the run then ends as an input
+// record error). The input file is closed at the end of the scan.
+Flow intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table);
 
 }  // namespace quelt

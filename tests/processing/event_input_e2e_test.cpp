@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,32 @@ Edit pointsWritten(std::string format) {
       readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), in[k], latitude, longitude, intensity, locality);
       in[k] = writeText(Format(format), latitude, longitude, intensity, locality);
     }
+  };
+}
+
+// Both headers written with `written`, which the FORMATE card `format` reads.
+Edit headersWritten(std::string format, std::string written) {
+  return [format = std::move(format), written = std::move(written)](Lines& in, std::string& cards,
+                                                                    const fs::path&) {
+    cards += "FORMATE   " + format + "\n";
+    for (const std::size_t k : {std::size_t{0}, kSecondHeader}) {
+      int date[6] = {};
+      std::string locality(20, ' ');
+      double magnitude = 0.0;
+      int count = 0;
+      readRecord(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), in[k], std::span<int>(date), locality, magnitude,
+                 count);
+      in[k] = writeText(Format(written), std::span<const int>(date), locality, magnitude, count);
+    }
+  };
+}
+
+// Edits one after the other.
+Edit both(Edit first, Edit second) {
+  return [first = std::move(first), second = std::move(second)](Lines& in, std::string& cards,
+                                                                const fs::path& folder) {
+    first(in, cards, folder);
+    second(in, cards, folder);
   };
 }
 
@@ -316,6 +343,188 @@ std::vector<InputCase> cases() {
                    "data count 10000 is above 2500, the most data points that one earthquake may have",
                    " Input record error: line 1 of \"input.dat\":"),
        0},
+      // 5b. A value in its field: read as written, or refused at the border it crosses.
+      {"decimal seconds in the columns the header skips",
+       [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 14, "17.4"); },
+       0,
+       {},
+       2,
+       ""},
+      {"dotted dates and times",
+       headersWritten("(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
+                      "(i4,'.',i2.2,'.',i2.2,1x,i2.2,'.',i2.2,'.',i2.2,1x,a20,1x,f4.1,1x,i4)"),
+       0,
+       {},
+       2,
+       ""},
+      {"dates with - and times with :",
+       headersWritten("(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,3x,a20,1x,f4.1,1x,i4)",
+                      "(i4,'-',i2.2,'-',i2.2,1x,i2.2,':',i2.2,':',i2.2,'.5 ',a20,1x,f4.1,1x,i4)"),
+       0,
+       {},
+       2,
+       ""},
+      {"day first, read with T",
+       headersWritten(
+           "(t7,i4,t4,i2,t1,i2,t12,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
+           "(t7,i4,t4,i2.2,t1,i2.2,t3,'.',t6,'.',t12,i2.2,':',i2.2,':',i2.2,1x,a20,1x,f4.1,1x,i4)"),
+       0,
+       {},
+       2,
+       ""},
+      {"implied decimals and a number after the last field",
+       line(kPoint, "  43125  13085 7.5   Beta" + std::string(35, ' ') + "12"),
+       0,
+       {},
+       2,
+       "   43.1250   13.0850   7.5 Beta"},
+      {"intensity 10.5 past an A3 field", both(card("FORMATI   (2f7.3,1x,a3)"), point(16, "10.5")), 2,
+       recordError(
+           " 43.120 13.080 10.5  Beta",
+           "intensity (columns 16-18, A3): \"10.\": the value goes on into column 19, which no field of "
+           "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+       1},
+      {"intensity 10.5 in an A4 field",
+       both(card("FORMATI   (2f7.3,1x,a4)"), point(16, "10.5")),
+       0,
+       {},
+       2,
+       ""},
+      {"intensity 10.5 past an F3.1 field", both(card("FORMATI   (2f7.3,1x,f3.1)"), point(16, "10.5")), 2,
+       recordError(
+           " 43.120 13.080 10.5  Beta",
+           "intensity (columns 16-18, F3.1): \"10.\": the value goes on into column 19, which no field "
+           "of the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+       1},
+      {"intensity 10.5 past its field, the locality first",
+       both(pointsWritten("(t22,f7.3,t30,f7.3,t38,a3,t1,a20)"), point(38, "10.5")), 2,
+       recordError(
+           "Beta                  43.120  13.080 10.5",
+           "intensity (columns 38-40, A3): \"10.\": the value goes on into column 41, which no field of "
+           "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+       1},
+      {"magnitude 6.65 past its field, the count after it",
+       both(headersWritten("(i5,5i2,15x,a20,t58,f3.1,t52,i5)", "(i5,5i2,15x,a20,t58,f3.1,t52,i5)"),
+            [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "6.65"); }),
+       2,
+       recordError(
+           " 1783 6 32110 0               Cagliese                 5 6.65",
+           "magnitude (columns 58-60, F3.1): \"6.6\": the value goes on into column 61, which no field "
+           "of the format reads (\"6.65\"): a FORMATE with wider fields reads it",
+           " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"magnitude 6.65 in an F4.2 field",
+       both(headersWritten("(i5,5i2,15x,a20,t58,f4.2,t52,i5)", "(i5,5i2,15x,a20,t58,f4.2,t52,i5)"),
+            [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "6.65"); }),
+       0,
+       {},
+       2,
+       ""},
+      {"western longitude begun before its field",
+       both(pointsWritten("(f7.3,1x,f8.3,1x,a5,1x,a20)"), point(8, "-113.080 ")), 2,
+       recordError(
+           " 43.120-113.080    7.5 Beta",
+           "longitude (columns 9-16, F8.3): \"113.080\": the value begins before its field, in column 8, "
+           "which the format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
+       1},
+      {"western longitude in its field",
+       both(pointsWritten("(f7.3,1x,f8.3,1x,a5,1x,a20)"), point(9, "-113.080")),
+       0,
+       {},
+       2,
+       ""},
+      {"southern latitude begun before its field",
+       both(card("FORMATI   (1x,f6.3,f7.3,1x,a5,1x,a20)"), point(1, "-43.120")), 2,
+       recordError(
+           "-43.120 13.080 7.5   Beta",
+           "latitude (columns 2-7, F6.3): \"43.120\": the value begins before its field, in column 1, "
+           "which the format skips (\"-43.120\"): a FORMATI with wider fields reads it"),
+       1},
+      {"magnitude begun before its field",
+       [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 51, "6.3   "); }, 2,
+       recordError(
+           test::headerLine(kSecond).substr(0, 50) + "6.3        5",
+           "magnitude (columns 52-56, F5.1): \".3\": the value begins before its field, in column 51, "
+           "which the format skips (\"6.3\"): a FORMATE with wider fields reads it",
+           " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"count begun before its field",
+       [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 52, "6.2  15    "); }, 2,
+       recordError(test::headerLine(kSecond).substr(0, 51) + "6.2  15",
+                   "data count (columns 58-62, I5): \"5\": the value begins before its field, in column 57, "
+                   "which the format skips (\"15\"): a FORMATE with wider fields reads it",
+                   " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"a latitude of a sign alone", point(1, "     - "), 2,
+       recordError(
+           "     -  13.080 7.5   Beta",
+           "latitude (columns 1-7, F7.3): \"-\": a sign or a point without digits, which a number field "
+           "would read as 0"),
+       1},
+      {"a TAB inside a number", point(1, " 43.1\t2"), 2,
+       recordError(
+           " 43.1<TAB>2 13.080 7.5   Beta",
+           "latitude (columns 1-7, F7.3): \"43.1<TAB>2\": a TAB between two of its characters, which no "
+           "number field reads"),
+       1},
+      {"a TAB inside a number under BZ",
+       both(card("FORMATI   (bz,2f7.3,1x,a5,1x,a20)"), point(1, " 43.1\t2")), 2,
+       recordError(
+           " 43.1<TAB>2 13.080 7.5   Beta",
+           "latitude (columns 1-7, F7.3): \"43.1<TAB>2\": a TAB between two of its characters, which no "
+           "number field reads"),
+       1},
+      {"BZ, passed over with a count above its points before a count at the left of its field",
+       both(both(card("FORMATE   (bz,i5,5i2,15x,a20,1x,f5.1,1x,i5)"), lowMagnitude("    7")),
+            [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "5    "); }),
+       2,
+       recordError(" 1783 6 32110 0               Cagliese               6.2 5",
+                   "the earthquake of line 1 announces 7 data points but has fewer: this record, read as its "
+                   "data point 6, is not one: it has the layout of an earthquake header (the date 1783-06-03 "
+                   "21:10 and a count of 50000 data points)",
+                   " Input record error: line 7 of \"input.dat\":"),
+       0},
+      // TEMPREAD reads the file as the processing does.
+      {"TEMPREAD, letters in a latitude", both(card("TEMPREAD"), point(1, " 4x.120")), 2,
+       recordError(" 4x.120 13.080 7.5   Beta",
+                   "latitude (columns 1-7, F7.3): \"4x.120\": letters in a number"),
+       0},
+      {"TEMPREAD, a magnitude past its field",
+       both(card("TEMPREAD"), [](Lines& in, std::string&, const fs::path&) { put(in[6], 52, "  6.25"); }), 2,
+       recordError(test::headerLine(kSecond).substr(0, 51) + "  6.25    5",
+                   "magnitude (columns 52-56, F5.1): \"6.2\": the value goes on into column 57, which the "
+                   "format skips (\"6.25\"): a FORMATE with wider fields reads it",
+                   " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"TEMPREAD, a count above the points",
+       both(card("TEMPREAD"), [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    7"); }), 2,
+       recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
+       0},
+      {"TEMPREAD of valid records", card("TEMPREAD"), 0, {}, 2, ""},
+      // The line that is the cause is named.
+      {"a blank line among the points",
+       [](Lines& in, std::string&, const fs::path&) { in.insert(in.begin() + 2, ""); }, 2,
+       recordError(
+           " 43.300 13.400 6.0   Epsilon",
+           "year (columns 1-5, I5): \"43.3\": a decimal point in a whole number; the record has the layout "
+           "of a data point: the earthquake of line 1, which announces 5 data points, may have more, or a "
+           "blank line among them: line 3 is blank and counts as one of its data points, without "
+           "coordinates",
+           " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"a header with its first 50 columns blank",
+       [](Lines& in, std::string&, const fs::path&) {
+         in[kSecondHeader] = std::string(50, ' ') + in[kSecondHeader].substr(50);
+       },
+       2,
+       recordError(
+           " 43.100 13.100 8.0   Alpha",
+           "year (columns 1-5, I5): \"43.1\": a decimal point in a whole number; the record has the layout "
+           "of a data point: the earthquake of line 1, which announces 5 data points, may have more; line "
+           "7 before it was passed over as an empty record (its first 50 columns are blank) but holds "
+           "text after column 50: if it is the header of an earthquake, its date is missing",
+           " Input record error: line 8 of \"input.dat\":"),
+       1},
       // 6. Card values beyond their columns.
       {"OUTFOLDER of 195", card("OUTFOLDER " + std::string(190, 'f') + "12345"), 1,
        cardError("OUTFOLDER", beyond + "205" + kCut), 0},
