@@ -473,6 +473,22 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   return Flow::next;
 }
 
+Flow readScannedHeader(InputRecords& in, const RunParameters& run, ProcessWork& work, EventHeader& h,
+                       EarthquakeInInput& earthquake) {
+  if (!work.setup.eventFormat) return Flow::recordError;
+  const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
+  const HeaderRecord read =
+      readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, h, earthquake);
+  if (read.outcome == HeaderRead::endOfInput) return Flow::endOfInput;
+  work.inputRecordLine = in.line();
+  if (read.outcome == HeaderRead::refused) {
+    work.inputRecordFault = read.fault;
+    return Flow::recordError;
+  }
+  earthquake = {in.line(), h.dataCount};
+  return Flow::next;
+}
+
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   fault.clear();

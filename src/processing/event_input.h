@@ -90,6 +90,12 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
+// The next header of a scan of the whole input file before the processing (TEMPREAD, STATREAD),
+// read as the method-0 pass reads it: `earthquake` becomes the earthquake it begins. Returns next,
+// endOfInput, or recordError with the record's line and why in `work`.
+Flow readScannedHeader(InputRecords& in, const RunParameters& run, ProcessWork& work, EventHeader& h,
+                       EarthquakeInInput& earthquake);
+
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
 // the value), it reads an item of its list with a descriptor of another kind (I for a number with

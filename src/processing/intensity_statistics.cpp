@@ -89,23 +89,15 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   }
   // The earthquakes as the method-0 pass reads them, each header and data point taken or
   // refused as there.
-  if (!work.setup.eventFormat) return Flow::recordError;
   int lines = 0;
   InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
-  const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
   auto header = std::make_unique<EventHeader>();
   EarthquakeInInput earthquake;
   DataPoints& scratch = work.dataSet.points;
   for (bool ended = false; !ended;) {
-    const HeaderRecord read =
-        readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, *header, earthquake);
-    if (read.outcome == HeaderRead::endOfInput) break;
-    work.inputRecordLine = in.line();
-    if (read.outcome == HeaderRead::refused) {
-      work.inputRecordFault = read.fault;
-      return Flow::recordError;
-    }
-    earthquake = {in.line(), header->dataCount};
+    const Flow read = readScannedHeader(in, run, work, *header, earthquake);
+    if (read == Flow::endOfInput) break;
+    if (read != Flow::next) return read;
     for (int i = 0; i < header->dataCount; ++i) {
       if (!in.next()) {
         ended = true;

@@ -211,7 +211,7 @@ Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   }
   if (!rewritten) width = 5;
   if (width <= 0) width = 5;
-  if (!work.setup.eventFormat || !pointFormat) return Flow::recordError;
+  if (!pointFormat) return Flow::recordError;
   const Format dateFormat("(I4,A,I2,A,I2)");
   const Format timeFormat("(I2,A,I2)");
   int headers = 0;
@@ -221,19 +221,12 @@ Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
   int lines = 0;
   InputRecords in(ctx.units, run.unitWords.inputFile, work.inputRecord, lines);
-  const Format* intensityFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
   auto header = std::make_unique<EventHeader>();
   EarthquakeInInput earthquake;
   for (bool ended = false; !ended;) {
-    const HeaderRecord read =
-        readEarthquakeHeader(in, run, *work.setup.eventFormat, intensityFormat, *header, earthquake);
-    if (read.outcome == HeaderRead::endOfInput) break;
-    work.inputRecordLine = in.line();
-    if (read.outcome == HeaderRead::refused) {
-      work.inputRecordFault = read.fault;
-      return Flow::recordError;
-    }
-    earthquake = {in.line(), header->dataCount};
+    const Flow read = readScannedHeader(in, run, work, *header, earthquake);
+    if (read == Flow::endOfInput) break;
+    if (read != Flow::next) return read;
     const EventHeader& h = *header;
     ++headers;
     if (h.dataCount > 0) {
