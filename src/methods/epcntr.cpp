@@ -6,6 +6,7 @@
 
 #include "methods/distgeo.h"
 #include "methods/trimn.h"
+#include "platform/angles.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
@@ -15,8 +16,6 @@
 namespace quelt {
 
 namespace {
-constexpr double kKmPerDegree = 111.195;
-constexpr double kDegToRad = 0.017453292519943295;
 
 const Format kHeadFormat("(/,1X,A,/)");
 const Format kTextFormat("(1X,A)");
@@ -90,7 +89,7 @@ EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const dou
   const double reference = top != intensity.begin() + n ? longitude[top - intensity.begin()] : longitude[0];
   for (int j = 0; j < c; ++j) unwrappedLon[j] = unwrapLongitude(selLon[j], reference);
   barycentre(c, unwrappedLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
-             std::cos(r.latitude * kDegToRad));
+             std::cos(r.latitude * kRadiansPerDegree));
   r.longitude = intoLongitudeRange(r.longitude, longitudeRangeOf(longitude.first(n)));
   r.selectedCount = c;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "methods/likel_sim6.h"
+#include "platform/angles.h"
 #include "platform/fd_hessian.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -15,8 +16,6 @@
 namespace quelt {
 
 namespace {
-constexpr double kKmPerDegree = 111.195;
-constexpr double kDegToRad = 0.017453292519943295;
 
 const char* const kColumnLabels[7] = {"        Lat", "        Lon", "         Ie", "        Dep",
                                       "          a", "          b", "        sig"};
@@ -77,7 +76,7 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
     for (int j = 0; j < nv; ++j) C[i][j] = inverse(i, j);
 
   errors.latitude = errorOf(C[0][0], kKmPerDegree);
-  errors.longitude = errorOf(C[1][1], kKmPerDegree * std::cos(x[0] * kDegToRad));
+  errors.longitude = errorOf(C[1][1], kKmPerDegree * std::cos(x[0] * kRadiansPerDegree));
   if (m >= 3) {
     errors.intensity = errorOf(C[2][2], 1.0);
     errors.depth = kMissing;
@@ -122,7 +121,7 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
             EllipseAxes& axes) {
   const int d = m >= 3 ? 3 : 2;  // position of the depth (0-based)
   const double c = kKmPerDegree;
-  const double g = std::cos(latitude * kDegToRad);
+  const double g = std::cos(latitude * kRadiansPerDegree);
   double v[3][3];
   v[0][0] = c * c * C[0][0];
   v[0][1] = v[1][0] = c * c * g * C[0][1];
@@ -178,9 +177,9 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
     if (ne == 3) {
       if (e[2] > 0.0)
         for (int i = 0; i < 3; ++i) e[i] = -e[i];
-      plunge = std::fmod(std::asin(-e[2]) / kDegToRad + 360.0, 360.0);
+      plunge = std::fmod(std::asin(-e[2]) / kRadiansPerDegree + 360.0, 360.0);
     }
-    const double theta = std::atan2(e[0], e[1]) / kDegToRad;
+    const double theta = std::atan2(e[0], e[1]) / kRadiansPerDegree;
     axes.axis[slot] = std::sqrt(l);
     axes.azimuth[slot] = std::fmod(std::fmod(450.0 - theta, 360.0) + 360.0, 180.0);
     axes.plunge[slot] = plunge;
