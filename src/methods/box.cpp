@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "methods/delaz.h"
 #include "platform/angles.h"
 #include "platform/missing_value.h"
 
@@ -27,18 +28,16 @@ bool flatHolds(double latitude, double longitude, double halfDiagonal, const Box
 }
 
 // Each corner as the point its offset (north and east, km) reaches from the centre along a great
-// circle.
+// circle of the sphere of DISTGEO (BACK from the centre, with its longitude counted from the centre's).
 void greatCircleCorners(double latitude, double longitude, const std::array<double, 4>& north,
                         const std::array<double, 4>& east, BoxCorners& corners) {
-  const double phi0 = latitude * kRadiansPerDegree;
+  GeoReference centre;
+  REFPT(centre, latitude * kRadiansPerDegree, 0.0);
   for (std::size_t i = 0; i < 4; ++i) {
-    const double delta = std::hypot(north[i], east[i]) / kEarthRadiusKm;
-    const double azimuth = std::atan2(east[i], north[i]);
-    const double sinPhi = std::clamp(
-        std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth), -1.0, 1.0);
-    const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
-                                   std::cos(delta) - std::sin(phi0) * sinPhi);
-    corners.latitude[i] = std::asin(sinPhi) / kRadiansPerDegree;
+    double lat = 0.0;
+    double dLon = 0.0;
+    BACK(centre, std::hypot(north[i], east[i]) / kEarthRadiusKm, std::atan2(east[i], north[i]), lat, dLon);
+    corners.latitude[i] = lat / kRadiansPerDegree;
     corners.longitude[i] = longitude + dLon / kRadiansPerDegree;
   }
 }
