@@ -24,7 +24,8 @@ void placeOf(const Vector& v, double& latitude, double& longitude) {
 }  // namespace
 
 bool reachesNearPole(double latitude, double halfRange) {
-  return std::abs(latitude) + std::abs(halfRange) > 90.0 - kPoleMargin;
+  // A latitude beyond the poles (the missing 999) is no place to turn about.
+  return std::abs(latitude) <= 90.0 && std::abs(latitude) + std::abs(halfRange) > 90.0 - kPoleMargin;
 }
 
 TurnedFrame::TurnedFrame(double latitude, double longitude) {

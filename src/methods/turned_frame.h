@@ -12,7 +12,8 @@
 namespace quelt {
 
 // Whether a search of latitudes within halfRange degrees of `latitude` (degrees) reaches within a
-// degree of a pole, where the location works in the turned frame.
+// degree of a pole, where the location works in the turned frame. Never for a latitude beyond the
+// poles (a missing 999, not a number).
 bool reachesNearPole(double latitude, double halfRange);
 
 class TurnedFrame {

@@ -17,7 +17,8 @@ TEST(TurnedFrame, ReachesNearPoleWithinADegree) {
   };
   for (const Case& c :
        {Case{87.0, 2.0, false}, Case{87.01, 2.0, true}, Case{-88.5, 0.6, true}, Case{89.0, 0.0, false},
-        Case{89.5, 0.0, true}, Case{-90.0, 0.0, true}, Case{45.0, 2.0, false}, Case{0.0, 89.5, true}})
+        Case{89.5, 0.0, true}, Case{-90.0, 0.0, true}, Case{45.0, 2.0, false}, Case{0.0, 89.5, true},
+        Case{999.0, 2.0, false}, Case{NAN, 2.0, false}})
     EXPECT_EQ(reachesNearPole(c.latitude, c.halfRange), c.near) << c.latitude << " " << c.halfRange;
 }
 
