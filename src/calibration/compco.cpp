@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calibration/fit_left_out.h"
+#include "platform/angles.h"
 #include "platform/fortran_format.h"
 #include "platform/numerical_library.h"
 #include "platform/regression.h"
@@ -18,7 +19,6 @@ namespace quelt {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSigmaFloor = 0.1;                         // smallest magnitude error entering a fit
 constexpr double kKeepProbability = 0.05;                   // c stays while P(|t| larger) is at most this
 constexpr double kDegreesRounding = 0.0010000000474974513;  // 0.001 as a 32-bit float

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/angles.h"
+
 namespace quelt {
 
 namespace {
 
-constexpr double kEarthRadius = 6371.0;  // km
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kStepsPerHalf = 359;
 constexpr int kPointsPerHalf = kStepsPerHalf + 1;
 
@@ -20,8 +19,8 @@ constexpr int kPointsPerHalf = kStepsPerHalf + 1;
 void POLYELLIPSE(double a, double b, double theta, double latitude, double longitude, int& lastIndex,
                  std::array<double, kEllipsePolygonSize>& x, std::array<double, kEllipsePolygonSize>& y) {
   lastIndex = -1;
-  const double A = std::asin(a / kEarthRadius) * 180.0 / kPi;
-  const double B = std::asin(b / kEarthRadius) * 180.0 / kPi;
+  const double A = std::asin(a / kEarthRadiusKm) * 180.0 / kPi;
+  const double B = std::asin(b / kEarthRadiusKm) * 180.0 / kPi;
   const double x1 = std::cos(180.0 * kRadiansPerDegree) * A;
   const double x0 = std::cos(0.0) * A;
   const double step = (x0 - x1) / kStepsPerHalf;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 
 namespace quelt {
 
 namespace {
-constexpr double kRad = 0.017453292519943295;
 constexpr double kMaxResultant = 0.999999;
 }  // namespace
 
@@ -22,8 +22,8 @@ void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fa
   int m = 0;
   for (int i = 0; i < used; ++i) {
     if (azimuths[i] < limit) {
-      sumSin += std::sin(2.0 * azimuths[i] * kRad);
-      sumCos += std::cos(2.0 * azimuths[i] * kRad);
+      sumSin += std::sin(2.0 * azimuths[i] * kRadiansPerDegree);
+      sumCos += std::cos(2.0 * azimuths[i] * kRadiansPerDegree);
       ++m;
     }
   }
@@ -34,22 +34,22 @@ void ANGULARSTD(std::span<const double> azimuths, int n, double limit, double fa
   if (m > 0 && share >= 25 && !(sumSin == 0.0 && sumCos == 0.0)) {
     const double s = sumSin / m;
     const double c = sumCos / m;
-    mean = std::atan2(s, c) / kRad / 2.0;
+    mean = std::atan2(s, c) / kRadiansPerDegree / 2.0;
     double r = std::sqrt(s * s + c * c);
     const double unitSin = s / r;
     const double unitCos = c / r;
     double sumCos2d = 0.0;
     for (int i = 0; i < used; ++i) {
       if (azimuths[i] < limit) {
-        const double si = std::sin(2.0 * azimuths[i] * kRad);
-        const double ci = std::cos(2.0 * azimuths[i] * kRad);
+        const double si = std::sin(2.0 * azimuths[i] * kRadiansPerDegree);
+        const double ci = std::cos(2.0 * azimuths[i] * kRadiansPerDegree);
         // Doubled deviation from the doubled mean, from the unit vector components.
         const double d = std::atan2(si * unitCos - ci * unitSin, ci * unitCos + si * unitSin);
         sumCos2d += std::cos(2.0 * d);
       }
     }
     if (r > kMaxResultant) r = kMaxResultant;
-    spread = 0.5 * std::sqrt((1.0 - sumCos2d / m) / (2.0 * r * r)) / kRad;
+    spread = 0.5 * std::sqrt((1.0 - sumCos2d / m) / (2.0 * r * r)) / kRadiansPerDegree;
   }
   if (spread > 180.0) spread = fallback;
 }

@@ -5,16 +5,15 @@
 #include <cmath>
 #include <cstddef>
 
+#include "methods/delaz.h"
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 
 namespace quelt {
 
 namespace {
-constexpr double kRad = 0.017453292519943295;
-constexpr double kKmPerDegree = 111.195;
 // cos(45 deg) as the dip factor of the default and of a missing dip.
 constexpr double kDip45Factor = 0.7071067811865475;
-constexpr double kEarthRadius = 6371.0;  // km, the sphere of DISTGEO
 
 // Whether the flat conversion holds: the centre lies further from a pole than twice the half
 // diagonal of the figure (km), and no flat corner passes a pole or lies more than a quarter turn of
@@ -29,29 +28,27 @@ bool flatHolds(double latitude, double longitude, double halfDiagonal, const Box
 }
 
 // Each corner as the point its offset (north and east, km) reaches from the centre along a great
-// circle.
+// circle of the sphere of DISTGEO (BACK from the centre, with its longitude counted from the centre's).
 void greatCircleCorners(double latitude, double longitude, const std::array<double, 4>& north,
                         const std::array<double, 4>& east, BoxCorners& corners) {
-  const double phi0 = latitude * kRad;
+  GeoReference centre;
+  REFPT(centre, latitude * kRadiansPerDegree, 0.0);
   for (std::size_t i = 0; i < 4; ++i) {
-    const double delta = std::hypot(north[i], east[i]) / kEarthRadius;
-    const double azimuth = std::atan2(east[i], north[i]);
-    const double sinPhi = std::clamp(
-        std::sin(phi0) * std::cos(delta) + std::cos(phi0) * std::sin(delta) * std::cos(azimuth), -1.0, 1.0);
-    const double dLon = std::atan2(std::sin(azimuth) * std::sin(delta) * std::cos(phi0),
-                                   std::cos(delta) - std::sin(phi0) * sinPhi);
-    corners.latitude[i] = std::asin(sinPhi) / kRad;
-    corners.longitude[i] = longitude + dLon / kRad;
+    double lat = 0.0;
+    double dLon = 0.0;
+    BACK(centre, std::hypot(north[i], east[i]) / kEarthRadiusKm, std::atan2(east[i], north[i]), lat, dLon);
+    corners.latitude[i] = lat / kRadiansPerDegree;
+    corners.longitude[i] = longitude + dLon / kRadiansPerDegree;
   }
 }
 }  // namespace
 
 void BOX(double latitude, double longitude, double azimuth, double dip, double length, double width,
          BoxCorners& corners) {
-  const double theta = (90.0 - azimuth) * kRad;
+  const double theta = (90.0 - azimuth) * kRadiansPerDegree;
   const double dipFactor =
-      (dip > kPresentLimit || dip == 45.0) ? kDip45Factor : std::cos(std::min(dip, 80.0) * kRad);
-  const double kmPerLonDegree = kKmPerDegree * std::cos(latitude * kRad);
+      (dip > kPresentLimit || dip == 45.0) ? kDip45Factor : std::cos(std::min(dip, 80.0) * kRadiansPerDegree);
+  const double kmPerLonDegree = kKmPerDegree * std::cos(latitude * kRadiansPerDegree);
 
   const double halfLength = length / 2.0;
   const double halfWidth = dipFactor * width / 2.0;
@@ -82,7 +79,7 @@ void BOXPLANE(double latitude, double longitude, double azimuth, double dip, dou
 
 void MIGEN2(double latitude, double longitude, double side, double /*width*/, BoxCorners& corners) {
   const double h = (side / 2.0) / kKmPerDegree;
-  const double hLon = h / std::cos(latitude * kRad);
+  const double hLon = h / std::cos(latitude * kRadiansPerDegree);
   corners.latitude = {latitude + h, latitude + h, latitude - h, latitude - h};
   corners.longitude = {longitude - hLon, longitude + hLon, longitude + hLon, longitude - hLon};
   const double km = side / 2.0;

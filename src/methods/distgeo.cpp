@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 
 namespace quelt {
 
 namespace {
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kEarthRadius = 6371.0;
 
 // Holds a cosine or sine to [-1, 1]; a NaN fails "above 1" and then counts as below -1.
 double clampUnit(double c) {
@@ -19,7 +18,7 @@ double clampUnit(double c) {
 
 // Sine of the azimuth at point 1 towards point 2, held to [-1, 1].
 double azimuthSine(double dLon, double latTo, double sinDelta) {
-  return clampUnit(std::sin(kDegToRad * dLon) * std::cos(kDegToRad * latTo) / sinDelta);
+  return clampUnit(std::sin(kRadiansPerDegree * dLon) * std::cos(kRadiansPerDegree * latTo) / sinDelta);
 }
 }  // namespace
 
@@ -27,46 +26,46 @@ double DISTGEO(double lat1, double lon1, double lat2, double lon2) {
   // A point and itself are 0 km apart; the cosine sum can miss 1 by an ulp, which would give
   // about 1e-4 km and defeat the callers' exact tests for a point at the epicentre.
   if (lat1 == lat2 && lon1 == lon2) return 0.0;
-  const double c =
-      std::cos(kDegToRad * lat1) * std::cos(kDegToRad * lat2) * std::cos(kDegToRad * (lon1 - lon2)) +
-      std::sin(kDegToRad * lat1) * std::sin(kDegToRad * lat2);
-  return std::acos(clampUnit(c)) * kEarthRadius;
+  const double c = std::cos(kRadiansPerDegree * lat1) * std::cos(kRadiansPerDegree * lat2) *
+                       std::cos(kRadiansPerDegree * (lon1 - lon2)) +
+                   std::sin(kRadiansPerDegree * lat1) * std::sin(kRadiansPerDegree * lat2);
+  return std::acos(clampUnit(c)) * kEarthRadiusKm;
 }
 
 double DISTGEOD3D(double lat1, double lon1, double lat2, double lon2, double h) {
   const double d = DISTGEO(lat1, lon1, lat2, lon2);
-  const double r = kEarthRadius - std::fabs(h);
-  const double theta = d / kEarthRadius;
+  const double r = kEarthRadiusKm - std::fabs(h);
+  const double theta = d / kEarthRadiusKm;
   const double chord = std::sqrt(r * r + 40589641.0 - std::cos(theta) * (12742.0 * r));
   if (chord < d) return d * std::sin(std::acos(h / d));
   return chord;
 }
 
 double AZIMUT(double lat1, double lon1, double lat2, double lon2, double D) {
-  const double delta = D / kEarthRadius;
+  const double delta = D / kEarthRadiusKm;
   const double s = azimuthSine(lon2 - lon1, lat2, std::sin(delta));
-  if (std::sin(kDegToRad * lat2) < std::sin(kDegToRad * lat1) * std::cos(delta))
-    return -std::asin(s) / kDegToRad;
-  return std::asin(s) / kDegToRad;
+  if (std::sin(kRadiansPerDegree * lat2) < std::sin(kRadiansPerDegree * lat1) * std::cos(delta))
+    return -std::asin(s) / kRadiansPerDegree;
+  return std::asin(s) / kRadiansPerDegree;
 }
 
 double AZIMU1(double lat1, double lon1, double lat2, double lon2, double D) {
-  const double delta = D / kEarthRadius;
+  const double delta = D / kEarthRadiusKm;
   const double s = azimuthSine(lon2 - lon1, lat2, std::sin(delta));
   double a;
-  if (std::sin(kDegToRad * lat2) < std::sin(kDegToRad * lat1) * std::cos(delta))
-    a = 180.0 - std::asin(s) / kDegToRad;
+  if (std::sin(kRadiansPerDegree * lat2) < std::sin(kRadiansPerDegree * lat1) * std::cos(delta))
+    a = 180.0 - std::asin(s) / kRadiansPerDegree;
   else
-    a = std::asin(s) / kDegToRad;
+    a = std::asin(s) / kRadiansPerDegree;
   return std::fmod(a + 360.0, 360.0);
 }
 
 double AZIMUT_USED(double lat1, double lon1, double lat2, double lon2, double D) {
-  const double delta = D / kEarthRadius;
+  const double delta = D / kEarthRadiusKm;
   const double s = azimuthSine(lon1 - lon2, lat1, std::sin(delta));
-  if (std::sin(kDegToRad * lat1) < std::sin(kDegToRad * lat2) * std::cos(delta))
-    return -std::asin(s) / kDegToRad;
-  return std::asin(s) / kDegToRad;
+  if (std::sin(kRadiansPerDegree * lat1) < std::sin(kRadiansPerDegree * lat2) * std::cos(delta))
+    return -std::asin(s) / kRadiansPerDegree;
+  return std::asin(s) / kRadiansPerDegree;
 }
 
 bool positionGiven(double latitude, double longitude) {

@@ -6,6 +6,8 @@
 
 #include "methods/distgeo.h"
 #include "methods/trimn.h"
+#include "methods/turned_frame.h"
+#include "platform/angles.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
@@ -15,8 +17,6 @@
 namespace quelt {
 
 namespace {
-constexpr double kKmPerDegree = 111.195;
-constexpr double kDegToRad = 0.017453292519943295;
 
 const Format kHeadFormat("(/,1X,A,/)");
 const Format kTextFormat("(1X,A)");
@@ -36,6 +36,47 @@ void barycentre(int c, std::span<const double> values, std::span<double> work, d
     errorDeg = kMissing;
     errorKm = kMissing;
   }
+}
+
+// The barycentre of points of which one lies within a degree of a pole, taken in the frame turned
+// off the pole about their mean place (the direction of the sum of their unit vectors), where their
+// latitudes and longitudes are degrees about north and east as anywhere else. Its errors in km, north
+// and east at the frame's centre, are turned to the north and east of the barycentre (each spread
+// taken as independent of the other, as the two trimmed spreads are); the error in degrees of
+// longitude, which grows without bound towards the pole, is 999 where it is not below 998. False,
+// with r untouched, when the points have no mean place.
+bool turnedBarycentre(int c, std::span<const double> latitude, std::span<const double> longitude,
+                      std::span<double> work, EpcntrResult& r) {
+  double sx = 0.0, sy = 0.0, sz = 0.0;
+  for (int j = 0; j < c; ++j) {
+    const double phi = latitude[j] * kRadiansPerDegree;
+    const double lambda = longitude[j] * kRadiansPerDegree;
+    sx += std::cos(phi) * std::cos(lambda);
+    sy += std::cos(phi) * std::sin(lambda);
+    sz += std::sin(phi);
+  }
+  const double across = std::hypot(sx, sy);
+  if (!(std::hypot(across, sz) > 1e-9 * c)) return false;
+  const TurnedFrame frame(std::atan2(sz, across) / kRadiansPerDegree, std::atan2(sy, sx) / kRadiansPerDegree);
+  std::array<double, kMaxDataPoints> turnedLat;
+  std::array<double, kMaxDataPoints> turnedLon;
+  for (int j = 0; j < c; ++j) frame.turn(latitude[j], longitude[j], turnedLat[j], turnedLon[j]);
+  double meanLat = 0.0, meanLon = 0.0, errorDeg = 0.0, northKm = 0.0, eastKm = 0.0;
+  barycentre(c, turnedLat, work, meanLat, errorDeg, northKm, 1.0);
+  barycentre(c, turnedLon, work, meanLon, errorDeg, eastKm, std::cos(meanLat * kRadiansPerDegree));
+  frame.turnBack(meanLat, meanLon, r.latitude, r.longitude);
+  if (!isPresent(northKm) || !isPresent(eastKm)) {
+    r.latErrorDeg = r.lonErrorDeg = r.latErrorKm = r.lonErrorKm = kMissing;
+    return true;
+  }
+  const double gamma = frame.northAzimuth(meanLat, meanLon) * kRadiansPerDegree;
+  const double cg = std::cos(gamma), sg = std::sin(gamma);
+  r.latErrorKm = std::hypot(cg * northKm, sg * eastKm);
+  r.lonErrorKm = std::hypot(sg * northKm, cg * eastKm);
+  r.latErrorDeg = r.latErrorKm / kKmPerDegree;
+  const double lonErrorDeg = r.lonErrorKm / (kKmPerDegree * std::cos(r.latitude * kRadiansPerDegree));
+  r.lonErrorDeg = lonErrorDeg < kPresentLimit ? lonErrorDeg : kMissing;
+  return true;
 }
 }  // namespace
 
@@ -81,16 +122,21 @@ EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const dou
     units.writeLine(unit, " ");
   }
 
-  barycentre(c, selLat, work, r.latitude, r.latErrorDeg, r.latErrorKm, 1.0);
-  // Longitudes are averaged relative to the first point of the maximum intensity, so that points on
-  // both sides of the 180th meridian stay together; the barycentre returns to the input's range.
-  // The longitude error in km uses the cosine of the barycentre latitude.
-  std::array<double, kMaxDataPoints> unwrappedLon;
-  const auto top = std::find(intensity.begin(), intensity.begin() + n, imax);
-  const double reference = top != intensity.begin() + n ? longitude[top - intensity.begin()] : longitude[0];
-  for (int j = 0; j < c; ++j) unwrappedLon[j] = unwrapLongitude(selLon[j], reference);
-  barycentre(c, unwrappedLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
-             std::cos(r.latitude * kDegToRad));
+  bool nearPole = false;
+  for (int j = 0; j < c; ++j) nearPole = nearPole || reachesNearPole(selLat[j], 0.0);
+  r.nearPole = nearPole && turnedBarycentre(c, selLat, selLon, work, r);
+  if (!r.nearPole) {
+    barycentre(c, selLat, work, r.latitude, r.latErrorDeg, r.latErrorKm, 1.0);
+    // Longitudes are averaged relative to the first point of the maximum intensity, so that points on
+    // both sides of the 180th meridian stay together; the barycentre returns to the input's range.
+    // The longitude error in km uses the cosine of the barycentre latitude.
+    std::array<double, kMaxDataPoints> unwrappedLon;
+    const auto top = std::find(intensity.begin(), intensity.begin() + n, imax);
+    const double reference = top != intensity.begin() + n ? longitude[top - intensity.begin()] : longitude[0];
+    for (int j = 0; j < c; ++j) unwrappedLon[j] = unwrapLongitude(selLon[j], reference);
+    barycentre(c, unwrappedLon, work, r.longitude, r.lonErrorDeg, r.lonErrorKm,
+               std::cos(r.latitude * kRadiansPerDegree));
+  }
   r.longitude = intoLongitudeRange(r.longitude, longitudeRangeOf(longitude.first(n)));
   r.selectedCount = c;
 

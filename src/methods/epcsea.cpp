@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "methods/diex.h"
@@ -10,6 +11,7 @@
 #include "methods/maxlik.h"
 #include "methods/sort.h"
 #include "methods/trimn.h"
+#include "methods/turned_frame.h"
 #include "methods/wgtdis.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -123,11 +125,24 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
 
   WGTDIS(in.settings.weightIntervals, n, work.distance, data.mdpWeight);
 
+  // A search that reaches near a pole runs in a frame turned off it, centred on the start: the fit
+  // sees the points there, and its solution, errors and covariance are turned back to the globe.
+  std::optional<TurnedFrame> turned;
+  double fitStartLat = startLat;
+  double fitStartLon = startLon;
+  if (reachesNearPole(startLat, in.settings.latHalfRange)) {
+    turned.emplace(startLat, startLon);
+    turned->turn(startLat, startLon, fitStartLat, fitStartLon);
+    for (int i = 0; i < n; ++i)
+      turned->turn(in.latitude[work.index[i]], in.longitude[work.index[i]], data.mdpLatitude[i],
+                   data.mdpLongitude[i]);
+  }
+
   MaxlikStart start;
   start.method = m;
   start.k = k;
-  start.latitude = startLat;
-  start.longitude = startLon;
+  start.latitude = fitStartLat;
+  start.longitude = fitStartLon;
   start.depth = data.currentDepth;
   start.intensity = ie0;
   start.a = data.attenuationLinear;
@@ -137,6 +152,7 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
   start.maxDepth = in.settings.maxDepth;
   const MaxlikResult fit = MAXLIK(data, start);
   out.bounds = boundsReached(m, k, maxlikBox(start, data.likelihoodFlag), fit.x);
+  out.bounds.offsetsFromStart = turned.has_value();
   const double F = fit.f;
   out.objective = F;
   out.fitStatus = fit.status;
@@ -156,7 +172,19 @@ void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaR
     if (k >= 5) errors.a = kMissing;
     if (k >= 6) errors.b = kMissing;
   } else {
-    ERRORS(data, m, k, in.settings.outputLevel, units, unit, x, out.covariance, errors);
+    ERRORS(data, m, k, in.settings.outputLevel, units, unit, x, out.covariance, errors,
+           turned ? &*turned : nullptr);
+  }
+  if (turned) {
+    double latitude = 0.0;
+    double longitude = 0.0;
+    turned->turnBack(x[0], x[1], latitude, longitude);
+    x[0] = latitude;
+    x[1] = longitude;
+    for (int i = 0; i < n; ++i) {
+      data.mdpLatitude[i] = in.latitude[work.index[i]];
+      data.mdpLongitude[i] = in.longitude[work.index[i]];
+    }
   }
   out.latErrorKm = errors.latitude;
   out.lonErrorKm = errors.longitude;

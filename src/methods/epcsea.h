@@ -151,6 +151,11 @@ void azimuthalGap(int n, std::span<const double> azimuth, std::span<double> sort
 
 // Locates one data set. The decrement-law coefficients are those of `data`; the selected
 // points, referenceIntensity and currentDepth of `data` are rewritten. Reports go to `unit`.
+// A fit whose latitudes reach within a degree of a pole (the start plus or minus the latitude
+// half-range) runs in the frame turned off the pole about the start (TurnedFrame), where its box
+// is the half-ranges about the start in that frame's degrees (EpcseaResult::bounds says so); its
+// epicentre, covariance, errors and ellipses are turned back to the globe's latitude, longitude,
+// north and east at the epicentre. The fit sees the same distances as on the globe.
 void EPCSEA(LocationData& data, EpcseaWork& work, const EpcseaInput& in, EpcseaResult& out, FileUnits& units,
             int unit);
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "methods/likel_sim6.h"
+#include "methods/turned_frame.h"
+#include "platform/angles.h"
 #include "platform/fd_hessian.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
@@ -15,8 +17,6 @@
 namespace quelt {
 
 namespace {
-constexpr double kKmPerDegree = 111.195;
-constexpr double kDegToRad = 0.017453292519943295;
 
 const char* const kColumnLabels[7] = {"        Lat", "        Lon", "         Ie", "        Dep",
                                       "          a", "          b", "        sig"};
@@ -62,7 +62,7 @@ void locationHessian(LocationData& data, int m, int nv, std::span<const double> 
 }
 
 void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units, int unit,
-            std::span<const double> x, Matrix7& C, ParameterErrors& errors) {
+            std::span<const double> x, Matrix7& C, ParameterErrors& errors, const TurnedFrame* turned) {
   const int nv = data.likelihoodFlag == 1 ? k + 1 : k;
   Matrix7 h{};
   const double fx = locationObjective(data, m, nv, x.first(nv));
@@ -72,12 +72,33 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
   for (int i = 0; i < nv; ++i)
     for (int j = 0; j < nv; ++j) hm(i, j) = h[i][j];
   // A singular Hessian gives NaN variances, which become missing errors below.
-  const ParameterMatrix inverse = invertGeneral(hm);
+  ParameterMatrix inverse = invertGeneral(hm);
+  double latitude = x[0];
+  if (turned != nullptr) {
+    // The variables of the globe are T times the frame's near x (T the derivatives of the latitude
+    // and longitude, 1 on the other variables): C = T C' T^t and H = T^-t H' T^-1.
+    double longitude = 0.0;
+    turned->turnBack(x[0], x[1], latitude, longitude);
+    const auto d = turned->globeDerivatives(x[0], x[1]);
+    ParameterMatrix t = ParameterMatrix::Identity(nv, nv);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) t(i, j) = d[i][j];
+    ParameterMatrix tInverse = ParameterMatrix::Identity(nv, nv);
+    const double det = d[0][0] * d[1][1] - d[0][1] * d[1][0];
+    tInverse(0, 0) = d[1][1] / det;
+    tInverse(0, 1) = -d[0][1] / det;
+    tInverse(1, 0) = -d[1][0] / det;
+    tInverse(1, 1) = d[0][0] / det;
+    inverse = t * inverse * t.transpose();
+    hm = tInverse.transpose() * hm * tInverse;
+    for (int i = 0; i < nv; ++i)
+      for (int j = 0; j < nv; ++j) h[i][j] = hm(i, j);
+  }
   for (int i = 0; i < nv; ++i)
     for (int j = 0; j < nv; ++j) C[i][j] = inverse(i, j);
 
   errors.latitude = errorOf(C[0][0], kKmPerDegree);
-  errors.longitude = errorOf(C[1][1], kKmPerDegree * std::cos(x[0] * kDegToRad));
+  errors.longitude = errorOf(C[1][1], kKmPerDegree * std::cos(latitude * kRadiansPerDegree));
   if (m >= 3) {
     errors.intensity = errorOf(C[2][2], 1.0);
     errors.depth = kMissing;
@@ -122,7 +143,7 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
             EllipseAxes& axes) {
   const int d = m >= 3 ? 3 : 2;  // position of the depth (0-based)
   const double c = kKmPerDegree;
-  const double g = std::cos(latitude * kDegToRad);
+  const double g = std::cos(latitude * kRadiansPerDegree);
   double v[3][3];
   v[0][0] = c * c * C[0][0];
   v[0][1] = v[1][0] = c * c * g * C[0][1];
@@ -178,9 +199,9 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
     if (ne == 3) {
       if (e[2] > 0.0)
         for (int i = 0; i < 3; ++i) e[i] = -e[i];
-      plunge = std::fmod(std::asin(-e[2]) / kDegToRad + 360.0, 360.0);
+      plunge = std::fmod(std::asin(-e[2]) / kRadiansPerDegree + 360.0, 360.0);
     }
-    const double theta = std::atan2(e[0], e[1]) / kDegToRad;
+    const double theta = std::atan2(e[0], e[1]) / kRadiansPerDegree;
     axes.axis[slot] = std::sqrt(l);
     axes.azimuth[slot] = std::fmod(std::fmod(450.0 - theta, 360.0) + 360.0, 180.0);
     axes.plunge[slot] = plunge;

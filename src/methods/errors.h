@@ -10,6 +10,7 @@
 namespace quelt {
 
 class FileUnits;
+class TurnedFrame;
 
 // 7 x 7 matrix of the fit variables (lat, lon, [Ie], [depth], [a], [b], [sigma]); only the
 // leading nv x nv block is used. Element [i][j] is row i, column j.
@@ -47,8 +48,12 @@ double ellipseEccentricity(const std::array<double, 3>& axis, bool ellipsoid);
 // data.currentDepth (the caller sets it afterwards). Reports on `unit`: " Hessian matrix
 // error  : " at outputLevel >= 2 when a main variance is negative; the matrices at >= 4.
 // Entries of C outside the leading block keep their values. Never throws.
+// With a turned frame (`turned` not null) the data points of `data` and the latitude and longitude
+// of x are the frame's: the Hessian and C are carried over to the globe's latitude and longitude at
+// the place of x (TurnedFrame::globeDerivatives), and the errors and the report are the globe's.
 void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units, int unit,
-            std::span<const double> x, Matrix7& C, ParameterErrors& errors);
+            std::span<const double> x, Matrix7& C, ParameterErrors& errors,
+            const TurnedFrame* turned = nullptr);
 
 // Error ellipse (m1, m3) or ellipsoid (m2, m4..m6) of the epicentre (and depth) from C, in km,
 // at the fitted latitude (degrees). m = 3, k = 3 always gives the horizontal ellipse.

@@ -4,13 +4,12 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/angles.h"
 #include "platform/vector_math.h"
 
 namespace quelt {
 
 namespace {
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kEarthRadius = 6371.0;
 // Points per block: the scratch arrays of a block live on the stack.
 constexpr int kBlock = 128;
 
@@ -23,8 +22,8 @@ struct UnitVector {
   UnitVector(double cosLat, double sinLat, double cosLon, double sinLon)
       : x(cosLat * cosLon), y(cosLat * sinLon), z(sinLat) {}
   UnitVector(double lat, double lon)
-      : UnitVector(std::cos(kDegToRad * lat), std::sin(kDegToRad * lat), std::cos(kDegToRad * lon),
-                   std::sin(kDegToRad * lon)) {}
+      : UnitVector(std::cos(kRadiansPerDegree * lat), std::sin(kRadiansPerDegree * lat),
+                   std::cos(kRadiansPerDegree * lon), std::sin(kRadiansPerDegree * lon)) {}
 };
 
 // The trial epicentre, with the derivatives of its unit vector with respect to its latitude and
@@ -35,16 +34,16 @@ struct Epicentre {
   double latX, latY, latZ;  // d p / d latitude
   double lonX, lonY;        // d p / d longitude (no z component)
   Epicentre(double lat, double lon)
-      : cosLat(std::cos(kDegToRad * lat)),
-        sinLat(std::sin(kDegToRad * lat)),
-        cosLon(std::cos(kDegToRad * lon)),
-        sinLon(std::sin(kDegToRad * lon)),
+      : cosLat(std::cos(kRadiansPerDegree * lat)),
+        sinLat(std::sin(kRadiansPerDegree * lat)),
+        cosLon(std::cos(kRadiansPerDegree * lon)),
+        sinLon(std::sin(kRadiansPerDegree * lon)),
         p(cosLat, sinLat, cosLon, sinLon),
-        latX(-kDegToRad * sinLat * cosLon),
-        latY(-kDegToRad * sinLat * sinLon),
-        latZ(kDegToRad * cosLat),
-        lonX(-kDegToRad * cosLat * sinLon),
-        lonY(kDegToRad * cosLat * cosLon) {}
+        latX(-kRadiansPerDegree * sinLat * cosLon),
+        latY(-kRadiansPerDegree * sinLat * sinLon),
+        latZ(kRadiansPerDegree * cosLat),
+        lonX(-kRadiansPerDegree * cosLat * sinLon),
+        lonY(kRadiansPerDegree * cosLat * cosLon) {}
 };
 
 // The model parameters of one evaluation.
@@ -130,7 +129,7 @@ void addBlock(const LocationData& data, int begin, int n, const PointConstants& 
   const double h = m.depth;
   for (int i = 0; i < n; ++i) {
     theta[i] *= 2.0;
-    const double d = theta[i] * kEarthRadius;
+    const double d = theta[i] * kEarthRadiusKm;
     r[i] = d * d + h * h;
   }
   sqrtArray(r, r, n);
@@ -215,7 +214,7 @@ void addBlock(const LocationData& data, int begin, int n, const PointConstants& 
     const double thetaOverSin = sinTheta > 0.0 ? theta[i] / sinTheta : 1.0;
     const double inverseR = 1.0 / r[i];
     const double dPredicteddR = -(m.a + m.b * inverseR);
-    const double epicentral = s * dPredicteddR * inverseR * (-kEarthRadius * kEarthRadius) * thetaOverSin;
+    const double epicentral = s * dPredicteddR * inverseR * (-kEarthRadiusKm * kEarthRadiusKm) * thetaOverSin;
     d[kLatitude] += epicentral * dcLat[i];
     d[kLongitude] += epicentral * dcLon[i];
     d[kIntensity] += s;

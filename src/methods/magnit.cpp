@@ -6,6 +6,7 @@
 #include <span>
 
 #include "methods/sort.h"
+#include "platform/angles.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
@@ -16,8 +17,8 @@ namespace quelt {
 namespace {
 
 constexpr int kMaxRows = 22;
-// pi as the single-precision constant of the class-magnitude formula.
-constexpr double kPi = static_cast<double>(3.1415927f);
+// pi as the single-precision constant of the class-magnitude formula, 3.1415927.
+constexpr double kSinglePrecisionPi = static_cast<double>(static_cast<float>(kPi));
 constexpr double kW0 = 2.0;
 constexpr int kTrimValuesPerLineMagni1 = 15;
 
@@ -64,7 +65,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table, con
       spread[i] = s * std::sqrt(q / points);
     }
     evaluated[i] = true;
-    const double logArea = std::log10(kPi * data.radius[i] * data.radius[i]);
+    const double logArea = std::log10(kSinglePrecisionPi * data.radius[i] * data.radius[i]);
     const std::array<double, 3>& c = table.coefficients[i];
     classMagnitude[i] = c[0] + c[1] * logArea * logArea + c[2] * ie * ie;
   }
@@ -153,7 +154,7 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table, con
     const double r = data.radius[i];
     const double intensity =
         i < static_cast<int>(table.classIntensity.size()) ? table.classIntensity[i] : 0.0;
-    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, intensity, r, kPi * r * r,
+    units.write(unit, one ? kRowFormatMagni1 : kRowFormatMagnit, intensity, r, kSinglePrecisionPi * r * r,
                 data.pointCount[i], classMagnitude[i], usedWeight[k]);
   }
   if (ncl >= 2) {

@@ -58,6 +58,9 @@ struct BoundReached {
 struct BoundsReached {
   int count = 0;
   std::array<BoundReached, 7> variable{};
+  // A fit that ran in a frame turned off a pole (TurnedFrame): the bounds of its latitude and
+  // longitude are offsets from the start in degrees of that frame, about north and east of the start.
+  bool offsetsFromStart = false;
 };
 
 // The variables of x that lie on a bound of the box, in the order of x. A variable counts as on

@@ -7,6 +7,7 @@
 
 #include "methods/distgeo.h"
 #include "methods/errors.h"
+#include "platform/angles.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/linalg.h"
@@ -16,9 +17,6 @@
 namespace quelt {
 
 namespace {
-
-constexpr double kRad = 0.017453292519943295;
-constexpr double kKmPerDegree = 111.195;
 
 const Format kHeaderFormat("(7X,3(8X,A))");
 const Format kRowFormat("(2X,A,2X,3(1X,G10.4))");
@@ -83,7 +81,7 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
   g(0, 1) = g(1, 0) = v12;
   g(1, 1) = v22;
   const double c = kKmPerDegree;
-  const double cosLat = std::cos(in.referenceLatitude * kRad);
+  const double cosLat = std::cos(in.referenceLatitude * kRadiansPerDegree);
   k(0, 0) = c * c * v11;
   k(0, 1) = k(1, 0) = c * c * cosLat * v12;
   k(1, 1) = c * c * cosLat * cosLat * v22;
@@ -114,9 +112,9 @@ void MVARCOV(const ReplicateCloud& in, ErrorEllipsoid& out, int outputLevel, boo
       down = -down;
     }
     out.axis[slot] = std::sqrt(lambda);
-    const double a = std::fmod(450.0 - std::atan2(north, east) / kRad, 360.0);
+    const double a = std::fmod(450.0 - std::atan2(north, east) / kRadiansPerDegree, 360.0);
     out.azimuth[slot] = std::fmod(a + 360.0, 180.0);
-    out.plunge[slot] = ellipsoid ? std::fmod(std::asin(-down) / kRad + 360.0, 360.0) : 0.0;
+    out.plunge[slot] = ellipsoid ? std::fmod(std::asin(-down) / kRadiansPerDegree + 360.0, 360.0) : 0.0;
   };
   if (d == 2) {
     fill(0, 0, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "methods/sort.h"
+#include "platform/angles.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/missing_value.h"
@@ -15,7 +16,6 @@ namespace quelt {
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
 constexpr int kMaxSteps = 8;
 constexpr double kNoAzimuth = 200.0;
 constexpr double kStartBestDistance = 10000.0;
@@ -116,7 +116,7 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
 
     const double nk = st.count;
     const double s = sumSin / nk, c = sumCos / nk, w = sumWeight / nk;
-    st.azimuth = std::atan2(s, c) / kRad / 2.0;
+    st.azimuth = std::atan2(s, c) / kRadiansPerDegree / 2.0;
     const double rho = std::sqrt(s * s + c * c);
     double r = rho / w;
     double kappa;
@@ -145,9 +145,9 @@ void orient(Variant variant, const AzimuthInput& in, AzimuthResult& out, FileUni
         sumW += weight[i];
       }
       const double delta = (1.0 - sumWeightedCos / sumW) / (2.0 * r * r);
-      st.error = std::sqrt(delta / nk) / kRad / 2.0;
+      st.error = std::sqrt(delta / nk) / kRadiansPerDegree / 2.0;
     } else {
-      st.error = 1.0 / std::sqrt(nk * r * kappa) / kRad;
+      st.error = 1.0 / std::sqrt(nk * r * kappa) / kRadiansPerDegree;
     }
   }
 

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 
 namespace quelt {
@@ -52,10 +53,9 @@ struct AzimuthInput {
 // and cosine of the doubled azimuth.
 inline void azimuthTerms(double distance, double azimuth, double& cubeRootDistance, double& sinDoubled,
                          double& cosDoubled) {
-  constexpr double kRadian = 0.017453292519943295;
   cubeRootDistance = std::pow(distance, 1.0 / 3.0);
-  sinDoubled = std::sin(2.0 * azimuth * kRadian);
-  cosDoubled = std::cos(2.0 * azimuth * kRadian);
+  sinDoubled = std::sin(2.0 * azimuth * kRadiansPerDegree);
+  cosDoubled = std::cos(2.0 * azimuth * kRadiansPerDegree);
 }
 
 struct AzimuthResult {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "methods/delaz.h"
+#include "platform/angles.h"
 #include "platform/console.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
@@ -18,11 +19,10 @@ namespace quelt {
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
 constexpr double kWeightPi = 3.14159;
 constexpr double kDistanceLimit = 150.0;  // km
 constexpr double kDepthTerm = 100.0;      // km^2, a 10 km depth
-constexpr double kKmPerDegree = 111.0;
+constexpr double kGridKmPerDegree = 111.0;
 constexpr double kIntensityLimit = 8.0;
 
 const Format kIdConsoleFormat("(2A)");
@@ -83,7 +83,7 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
     console.list(in.halfWidth, in.step, ratio, usable ? side : 0, kBewMaxNodesPerSide);
     throw ProgramStop(kExitStopped, "stop. must increase dim of output lists");
   }
-  const double d = in.step / kKmPerDegree;
+  const double d = in.step / kGridKmPerDegree;
   out.stepDegrees = d;
 
   const int n = std::clamp(
@@ -105,8 +105,8 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
   // The geocentric latitude of a point does not depend on the node: converted once.
   int intensityPoints = 0;
   for (int p = 0; p < n; ++p) {
-    state.pointLatitude[p] = GGTOGC(in.latitudes[p] * kRad);
-    state.pointLongitude[p] = in.longitudes[p] * kRad;
+    state.pointLatitude[p] = GGTOGC(in.latitudes[p] * kRadiansPerDegree);
+    state.pointLongitude[p] = in.longitudes[p] * kRadiansPerDegree;
     if (in.intensities[p] < kIntensityLimit) ++intensityPoints;
   }
 
@@ -116,7 +116,7 @@ void SBEW(const BewInput& in, BewResult& out, BewState& state, FileUnits& units,
     for (int j = -k; j <= k; ++j, ++node) {
       const double lat = in.centreLatitude + i * d;
       const double lon = in.centreLongitude + j * d;
-      REFPT(ref, GGTOGC(lat * kRad), lon * kRad);
+      REFPT(ref, GGTOGC(lat * kRadiansPerDegree), lon * kRadiansPerDegree);
       double sumAll = 0.0, sumLow = 0.0;
       for (int p = 0; p < n; ++p) {
         const DelazResult r = DELAZ(ref, state.pointLatitude[p], state.pointLongitude[p]);

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/angles.h"
 #include "platform/longitudes.h"
 #include "platform/missing_value.h"
 
 namespace quelt {
 
 namespace {
-
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kKmPerDegree = 111.195;
 
 bool given(double x) { return isPresent(std::fabs(x)); }
 
@@ -33,7 +31,7 @@ void GeoExtent::addCircle(double longitude, double latitude, double radius) {
     return;
   }
   const double dLat = radius / kKmPerDegree;
-  const double cosine = std::cos(std::min(std::fabs(latitude) + dLat, 90.0) * kDegToRad);
+  const double cosine = std::cos(std::min(std::fabs(latitude) + dLat, 90.0) * kRadiansPerDegree);
   const double dLon = cosine * 180.0 > dLat ? std::min(dLat / cosine, 180.0) : 180.0;
   add(longitude, latitude);
   const double lon = unwrapLongitude(longitude, middleLongitude());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/angles.h"
 #include "platform/fortran_format.h"
 #include "plotscripts/cardposition.h"
 
@@ -11,9 +12,7 @@ namespace quelt {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kLargestBound = 1.0e9;
-constexpr double kQuarterTurn = 0.7853981633974483;  // pi / 4
 
 // A whole number of degrees; values beyond any region (the preset extremes of an empty
 // extent) are held to +-1e9, and a value that is not a number counts as 0.
@@ -26,7 +25,7 @@ double wholeDegrees(double value) {
 double nearestDegree(double value) { return wholeDegrees(std::floor(value + 0.5)); }
 
 double mercatorY(double latitude) {
-  return std::log(std::tan(kQuarterTurn + latitude * kRadiansPerDegree / 2.0));
+  return std::log(std::tan(kPi / 4.0 + latitude * kRadiansPerDegree / 2.0));
 }
 
 // value / step as a number of steps; a quotient within a rounding error of a whole number is that

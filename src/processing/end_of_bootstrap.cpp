@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "methods/distgeo.h"
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
 #include "processing/bootstrap_summary.h"
@@ -15,8 +15,6 @@
 namespace quelt {
 
 namespace {
-
-constexpr double kKmPerDegree = 111.195;
 
 // The sample longitudes relative to the first sample that has one, so that samples on both sides of
 // the 180th meridian stay together in their mean and spread (missing ones stay 999).
@@ -46,7 +44,7 @@ void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work) {
                                     "epi_lon_", kLongitudeListingUnit);
   b.longitude.mean = intoLongitudeRange(b.longitude.mean, longitudeRangeOf(work.replicates.longitude));
   if (isPresent(std::fabs(b.longitude.spread))) {
-    b.longitude.spread *= kKmPerDegree * std::cos(b.latitude.mean * std::numbers::pi / 180.0);
+    b.longitude.spread *= kKmPerDegree * std::cos(b.latitude.mean * kPi / 180.0);
     r.lonBst[m] = b.longitude.spread;
   }
   b.solutionCount = std::max({b.solutionCount, b.latitude.count, b.longitude.count});

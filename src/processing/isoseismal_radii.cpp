@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <span>
 
 #include "calibration/storcoa.h"
 #include "methods/trimn.h"
+#include "platform/angles.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
 #include "processing/sample_fits.h"
@@ -44,7 +44,7 @@ void storeMagnitudeCalibration(RunContext& ctx, ProcessWork& work) {
     const double weight = 1.0 / (cl.sigma[k] * cl.sigma[k]);
     if (run.outputLevel >= 3) {
       ctx.units.write(unit, kRadiiRow, run.magClassIntensity[k], cl.radius[k],
-                      std::numbers::pi * cl.radius[k] * cl.radius[k], cl.countBelowIe[k], weight);
+                      kPi * cl.radius[k] * cl.radius[k], cl.countBelowIe[k], weight);
     }
     data.classRadius[ei][k] = cl.radius[k];
     data.classWeight[ei][k] = weight;

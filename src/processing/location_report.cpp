@@ -3,10 +3,10 @@
 // magnitudes and the store of the location results of the final pass in MethodResults.
 
 #include <cmath>
-#include <numbers>
 
 #include "methods/distgeo.h"
 #include "methods/magni2.h"
+#include "platform/angles.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/result_stages.h"
@@ -31,8 +31,6 @@ const Format kLinear("(/,' Attenuation coeff.lin.: ',E10.3)");
 const Format kLinearError("(' Att. coeff.lin. unc.  : ',E10.3)");
 const Format kLog("(' Attenuation coeff.log.: ',E10.3)");
 const Format kLogError("(' Att. coeff.log. unc.  : ',E10.3)");
-
-constexpr double kKmPerDegree = 111.195;
 
 bool fitsDepth(int m) { return m == 2 || m == 4 || m == 5 || m == 6; }
 
@@ -60,7 +58,7 @@ void compareWithMethodZero(RunContext& ctx, ProcessWork& work, int unit) {
   if (run.outputLevel < 4) return;
   const double dLat = (loc.latitude - lat0) * kKmPerDegree;
   const double dLon = longitudeDifference(loc.longitude, lon0) * kKmPerDegree *
-                      std::cos((loc.latitude + lat0) / 2.0 * std::numbers::pi / 180.0);
+                      std::cos((loc.latitude + lat0) / 2.0 * kPi / 180.0);
   ctx.units.write(unit, kText, " HYPO with respect to 0  ");
   ctx.units.write(unit, kHypoDifference, dLat, dLon, c.depthDifference1, c.depthDifference2);
   ctx.units.write(unit, kEpicentralDistance, c.distance, c.azimuth);

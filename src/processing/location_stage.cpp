@@ -39,6 +39,9 @@ const Format kBeyondScale("(' Beyond the scale      : ',A,F11.5,A)");
 
 constexpr double kTopOfScale = 12.0;  // intensity XII
 
+constexpr const char* kBarycentreNearPole =
+    " Barycentre near a pole: trimmed means about the north at the centre of its points";
+
 constexpr double kMagnitudeCeiling = 9.99;
 
 bool present(double latitude, double longitude) {
@@ -119,6 +122,12 @@ LocationStageResult locateMethodZero(RunContext& ctx, ProcessWork& work) {
   ctx.units.writeLine(unit, "");
   ctx.units.write(unit, kTwoValues, " Computed Epicenter    : ", loc.latitude, loc.longitude);
   ctx.units.write(unit, kTwoValues, " Epicenter uncert. (km): ", loc.latErrorKm, loc.lonErrorKm);
+  if (r.nearPole) {
+    // The trimmed means depend on the north they are taken about, which near a pole is not the
+    // same for all the points: said with every such barycentre, and once on the console.
+    ctx.units.write(unit, kTextFormat, kBarycentreNearPole);
+    if (work.pass.finalPass) ctx.console.line(kBarycentreNearPole);
+  }
   writeBootstrapSpreadsM0(ctx, work);
   ctx.units.write(unit, kCountLine, " No. of used data      : ", loc.usedCount);
   ctx.units.write(unit, kIntensityLine, " Maximum intensity     : ", loc.maxIntensity);
@@ -339,7 +348,13 @@ void writeEdgeOfModelLines(FileUnits& units, int unit, int method, const BoundsR
   for (int i = 0; i < bounds.count; ++i) {
     const BoundReached& b = bounds.variable[static_cast<std::size_t>(i)];
     std::string text = b.upper ? ", upper bound" : ", lower bound";
-    if (b.variable == FitVariable::latitude || b.variable == FitVariable::longitude) {
+    if (bounds.offsetsFromStart &&
+        (b.variable == FitVariable::latitude || b.variable == FitVariable::longitude)) {
+      // A fit near a pole: its box was taken in a frame turned off the pole, and the bound is the
+      // offset from the start in degrees of that frame (about north or east of the start).
+      text += b.upper ? " (start + ATTLOC half-range, degrees from the start, frame turned off the pole)"
+                      : " (start - ATTLOC half-range, degrees from the start, frame turned off the pole)";
+    } else if (b.variable == FitVariable::latitude || b.variable == FitVariable::longitude) {
       text += b.upper ? " (start + ATTLOC half-range)" : " (start - ATTLOC half-range)";
     } else if (b.variable == FitVariable::depth && b.upper) {
       text += " (ATTLOC maximum depth)";

@@ -821,6 +821,96 @@ TEST(Epcsea, LocationsNearThePolesStayOnTheSphere) {
   }
 }
 
+// Where a place lies from an earthquake's source: km north and east along the great circle to it,
+// in the directions of the source's north and east (as the synthetic points are laid out).
+struct FromSource {
+  double north, east;
+};
+FromSource fromSource(const SyntheticSource& s, double lat, double lon) {
+  const double d = DISTGEO(s.latitude, s.longitude, lat, lon);
+  const double az = AZIMU1(s.latitude, s.longitude, lat, lon, d) * test::kRadiansPerDegree;
+  return {d * std::cos(az), d * std::sin(az)};
+}
+
+// The azimuth from the source's north of the line of azimuth `azimuth` through (lat, lon): the
+// azimuth, seen from the source, of the step of 1 km along it.
+double azimuthFromSource(const SyntheticSource& s, double lat, double lon, double azimuth) {
+  const double a = azimuth * test::kRadiansPerDegree;
+  const double delta = 1.0 / test::kEarthRadiusKm;
+  const double phi = lat * test::kRadiansPerDegree;
+  const double sinPhi = std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(a);
+  const double dLon =
+      std::atan2(std::sin(a) * std::sin(delta) * std::cos(phi), std::cos(delta) - std::sin(phi) * sinPhi);
+  const FromSource from = fromSource(s, lat, lon);
+  const FromSource to =
+      fromSource(s, std::asin(sinPhi) / test::kRadiansPerDegree, lon + dLon / test::kRadiansPerDegree);
+  return std::atan2(to.east - from.east, to.north - from.north) / test::kRadiansPerDegree;
+}
+
+// The same local pattern of 150 points (the same distances and azimuths from the source, along great
+// circles, out to 300 km) at 45 N and at 89.5 and 89.9 N and S, located as the event driver does
+// (the barycentre, then each method from it): within a degree of a pole every method finds the
+// epicentre within 1 km of where it lies from the source at 45 N, the depth within 2 km, Ie within
+// 0.05, and the same error ellipse, its major axis along the same line seen from the source. At
+// 89.9 the data surround the pole, whose latitudes and longitudes are no frame to fit in: the
+// barycentre stood 2.6 km and the fits up to 10 km from their 45 N places, with depths of hundreds
+// of km in other patterns. Every fit of this pattern at other latitudes, 0 to 80, finds the same
+// minimum of its objective (a pattern whose objective has two minima may give either, wherever it
+// lies).
+TEST(Epcsea, APatternNearAPoleLocatesAsAt45Degrees) {
+  struct Located {
+    FromSource place;
+    double depth, intensity, major, minor, majorAzimuth;
+  };
+  auto locateAt = [](double latitude, int method) {
+    const SyntheticSource source{.latitude = latitude, .longitude = 20.0, .intensity = 8.0, .depth = 10.0};
+    const SyntheticQuake q = makeSyntheticQuake(
+        source, SyntheticOptions{.count = 150, .maxDistance = 300.0, .seed = 4, .greatCircles = true});
+    ReportCapture report;
+    const EpcntrResult m0 = EPCNTR(static_cast<int>(q.intensity.size()), q.latitude, q.longitude, q.intensity,
+                                   3, 1, q.names, report.units(), report.unit());
+    EXPECT_EQ(m0.nearPole, std::abs(latitude) > 89.0);
+    // The barycentre's errors north and east of it, whose north is not the source's near a pole:
+    // the length of the two together.
+    const double m0Error = std::hypot(m0.latErrorKm, m0.lonErrorKm);
+    if (method == 0)
+      return Located{fromSource(source, m0.latitude, m0.longitude), 0.0, m0.intensity, m0Error, m0Error, 0.0};
+    EpcseaResult r;
+    r.latitude = m0.latitude;
+    r.longitude = m0.longitude;
+    r.intensity = m0.intensity;
+    auto work = std::make_unique<EpcseaWork>();
+    auto data = std::make_unique<LocationData>();
+    EPCSEA(*data, *work, inputFor(q, method, 1, 1), r, report.units(), report.unit());
+    EXPECT_EQ(locationStatusCode(r.status), 2);
+    EXPECT_EQ(r.bounds.count, 0);
+    EXPECT_EQ(r.bounds.offsetsFromStart, std::abs(latitude) > 87.0);
+    EXPECT_LE(std::abs(r.latitude), 90.0);
+    return Located{fromSource(source, r.latitude, r.longitude),
+                   r.depth,
+                   r.intensity,
+                   r.horizontalMajor,
+                   r.horizontalMinor,
+                   azimuthFromSource(source, r.latitude, r.longitude, r.horizontalMajorAzimuth)};
+  };
+  for (int method = 0; method <= 6; ++method) {
+    const Located at45 = locateAt(45.0, method);
+    for (const double latitude : {89.5, 89.9, -89.5, -89.9}) {
+      SCOPED_TRACE("m" + std::to_string(method) + " at " + std::to_string(latitude));
+      const Located near = locateAt(latitude, method);
+      EXPECT_LT(std::hypot(near.place.north - at45.place.north, near.place.east - at45.place.east), 1.0);
+      EXPECT_NEAR(near.depth, at45.depth, 2.0);
+      EXPECT_NEAR(near.intensity, at45.intensity, 0.05);
+      // The barycentre's errors, the fits' horizontal ellipse.
+      EXPECT_NEAR(near.major, at45.major, 0.05 * at45.major);
+      EXPECT_NEAR(near.minor, at45.minor, 0.05 * at45.minor);
+      if (method > 0) {
+        EXPECT_NEAR(std::remainder(near.majorAzimuth - at45.majorAzimuth, 180.0), 0.0, 2.0);
+      }
+    }
+  }
+}
+
 // How the fit ended travels with the solution. A data point whose latitude is not a number makes
 // the least-squares objective undefined at the start: the minimiser stops there at once, and the
 // location still counts as made (status code 2, the start as the epicentre) but says why its fit

@@ -10,6 +10,7 @@
 #include "methods/distgeo.h"
 #include "methods/likel_sim6.h"
 #include "methods/maxlik.h"
+#include "methods/turned_frame.h"
 #include "methods/wgtdis.h"
 #include "platform/fd_hessian.h"
 #include "platform/linalg.h"
@@ -245,6 +246,44 @@ TEST(Errors, CovarianceIsTheInverseHessian) {
   C[6][6] = 42.0;
   ERRORS(f.data, 4, 4, 1, report.units(), report.unit(), f.fit.x, C, e);
   EXPECT_EQ(C[6][6], 42.0);
+}
+
+// A fit seen in a turned frame (the points and the solution turned about a centre 40 km away) has
+// the same curvature in its own degrees: ERRORS carries its covariance back to the globe's degrees,
+// where the errors and the error ellipse are those of ERRORS in the globe's frame itself.
+TEST(Errors, ACovarianceTakenInATurnedFrameIsTheGlobes) {
+  for (int method : {1, 4}) {
+    SCOPED_TRACE(method);
+    Fitted f = fitted(method, 1);
+    const int k = method == 1 ? 2 : 4;
+    ReportCapture report;
+    Matrix7 plain{};
+    ParameterErrors plainErrors;
+    ERRORS(f.data, method, k, 1, report.units(), report.unit(), f.fit.x, plain, plainErrors);
+    const TurnedFrame frame(43.3, 13.2);
+    std::array<double, 7> x = f.fit.x;
+    frame.turn(f.fit.x[0], f.fit.x[1], x[0], x[1]);
+    for (int i = 0; i < f.data.mdpCount; ++i)
+      frame.turn(f.data.mdpLatitude[i], f.data.mdpLongitude[i], f.data.mdpLatitude[i],
+                 f.data.mdpLongitude[i]);
+    Matrix7 turned{};
+    ParameterErrors turnedErrors;
+    ERRORS(f.data, method, k, 1, report.units(), report.unit(), x, turned, turnedErrors, &frame);
+    EXPECT_NEAR(turnedErrors.latitude, plainErrors.latitude, 1e-4 * plainErrors.latitude);
+    EXPECT_NEAR(turnedErrors.longitude, plainErrors.longitude, 1e-4 * plainErrors.longitude);
+    EXPECT_NEAR(turnedErrors.intensity, plainErrors.intensity, 1e-4 * std::abs(plainErrors.intensity));
+    EXPECT_NEAR(turnedErrors.depth, plainErrors.depth, 1e-4 * std::abs(plainErrors.depth));
+    for (int i = 0; i < k + 1; ++i)
+      for (int j = 0; j < k + 1; ++j)
+        EXPECT_NEAR(turned[i][j], plain[i][j], 1e-4 * std::sqrt(plain[i][i] * plain[j][j])) << i << "," << j;
+    EllipseAxes a, b;
+    ELLIPS(method, k, 1, report.units(), report.unit(), plain, f.fit.x[0], a);
+    ELLIPS(method, k, 1, report.units(), report.unit(), turned, f.fit.x[0], b);
+    for (int i : {0, 2}) {
+      EXPECT_NEAR(b.axis[i], a.axis[i], 1e-4 * a.axis[i]);
+      EXPECT_NEAR(std::remainder(b.azimuth[i] - a.azimuth[i], 180.0), 0.0, 0.01);
+    }
+  }
 }
 
 // The Hessian of ERRORS comes from central differences of the analytic gradient: at the fits of

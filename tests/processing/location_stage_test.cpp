@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/distgeo.h"
 #include "processing/exclusion_report.h"
 #include "support/angles.h"
 #include "support/chain_stage.h"
@@ -98,6 +99,36 @@ void locateSynthetic(test::ChainStage& s, int method, double scale2D, double sca
   s.work().setup.ellipseScale2D = scale2D;
   s.work().setup.ellipseScale3D = scale3D;
   locateDataSet(s.ctx(), s.work());
+}
+
+// A barycentre whose points reach within a degree of a pole is taken about the north at their
+// centre, and says so in outfull.dat every time and on the console for the observed data; one of
+// points away from the poles says nothing.
+TEST(BarycentreLocation, NearAPoleItSaysSo) {
+  const std::string line =
+      " Barycentre near a pole: trimmed means about the north at the centre of its points";
+  for (const double latitude : {89.9, -89.5, 43.0}) {
+    testing::SyntheticSource source;
+    source.latitude = latitude;
+    testing::SyntheticOptions options;
+    options.count = 60;
+    options.greatCircles = true;
+    const testing::SyntheticQuake q = testing::makeSyntheticQuake(source, options);
+    std::vector<test::StagePoint> p;
+    for (std::size_t i = 0; i < q.intensity.size(); ++i)
+      p.push_back({q.latitude[i], q.longitude[i], q.intensity[i]});
+    test::ChainStage s;
+    s.finalPass(0, p, 999.0, 999.0, 0.0);
+    locateDataSet(s.ctx(), s.work());
+    const std::vector<std::string> out = s.outfull();
+    const bool near = latitude != 43.0;
+    EXPECT_EQ(std::count(out.begin(), out.end(), line), near ? 1 : 0) << latitude;
+    EXPECT_EQ(s.fixture().consoleText().find(line.substr(1)) != std::string::npos, near) << latitude;
+    EXPECT_LT(DISTGEO(latitude, source.longitude, s.work().dataSet.location.latitude,
+                      s.work().dataSet.location.longitude),
+              10.0)
+        << latitude;
+  }
 }
 
 TEST(AttenuationLocation, EllipsoidScaleByDimensionEllipseScaleAlwaysTwoDimensional) {
@@ -198,6 +229,15 @@ TEST(EdgeOfModelLines, ParametersOnABoundAndIntensityAboveTwelve) {
   writeEdgeOfModelLines(report.units(), report.unit(), 6, bounds, 14.0);
   writeEdgeOfModelLines(report.units(), report.unit(), 2, BoundsReached{}, 13.0);  // m2 does not fit Ie
   writeEdgeOfModelLines(report.units(), report.unit(), 3, BoundsReached{}, 12.0);  // XII itself stands
+  // A fit near a pole: its latitude and longitude bounds are offsets from the start in the frame
+  // turned off the pole; its other bounds read as anywhere.
+  BoundsReached nearPole;
+  nearPole.offsetsFromStart = true;
+  nearPole.count = 3;
+  nearPole.variable[0] = {FitVariable::latitude, true, 2.0};
+  nearPole.variable[1] = {FitVariable::longitude, false, -2.0};
+  nearPole.variable[2] = {FitVariable::depth, true, 250.0};
+  writeEdgeOfModelLines(report.units(), report.unit(), 4, nearPole, 9.0);
   EXPECT_EQ(
       report.lines(),
       (std::vector<std::string>{
@@ -209,6 +249,11 @@ TEST(EdgeOfModelLines, ParametersOnABoundAndIntensityAboveTwelve) {
           " Parameter on bound    : Att. coeff. lin.    0.00001, lower bound",
           " Parameter on bound    : Ie                 14.00000, upper bound",
           " Beyond the scale      : Ie                 14.00000, above the intensity scale (XII)",
+          " Parameter on bound    : Latitude            2.00000, upper bound (start + ATTLOC half-range, "
+          "degrees from the start, frame turned off the pole)",
+          " Parameter on bound    : Longitude          -2.00000, lower bound (start - ATTLOC half-range, "
+          "degrees from the start, frame turned off the pole)",
+          " Parameter on bound    : Depth (km)        250.00000, upper bound (ATTLOC maximum depth)",
       }));
 }
 
