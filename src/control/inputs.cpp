@@ -72,11 +72,12 @@ std::string lineKeyword(const CardReader& reader) {
 
 // The report of a line that is not a card ("Unrecognized parameter card: " in pass 1, for its
 // keyword columns; "unrecognized parameter card: " in pass 2): the record with columns 1-10, then the
-// line of "inpparm.dat" and why, and the pause.
-void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text, std::string_view why) {
+// card (`name`), its line of "inpparm.dat" and why, and the pause.
+void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text, std::string_view name,
+                 std::string_view why) {
   ctx.console.list("WARNING !");
   ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
-  cardErrorLine(ctx, reader, lineKeyword(reader), why);
+  cardErrorLine(ctx, reader, name, why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -118,12 +119,14 @@ bool isPassOneKeyword(const CardReader& reader) {
 }
 
 // Why no card took a line of pass 2: its keyword columns are not valid, it is a card whose gate is
-// closed, or no card has its keyword.
-std::string refusedCardReason(const RunContext& ctx, const CardReader& reader) {
+// closed, or no card has its keyword; `name` the card, or the first word of the line.
+std::string refusedCardReason(const RunContext& ctx, const CardReader& reader, std::string& name) {
+  name = lineKeyword(reader);
   if (reader.keywordColumnError) return keywordColumnsFault(reader);
   for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {
       if (!matchesKeyword(reader, card.keyword)) continue;
+      name = cardName(card);
       const bool advanced = card.gate == CardGate::advanced || card.gate == CardGate::advancedVersion4;
       const bool version4 = card.gate == CardGate::version4 || card.gate == CardGate::advancedVersion4;
       std::string why;
@@ -135,7 +138,7 @@ std::string refusedCardReason(const RunContext& ctx, const CardReader& reader) {
       return why;
     }
   }
-  return "no card has the keyword \"" + lineKeyword(reader) + "\"";
+  return "no card has the keyword \"" + name + "\"";
 }
 
 }  // namespace
@@ -184,7 +187,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   echoCardLine(ctx, reader);
   checkKeywordColumns(reader);
   if (reader.keywordColumnError) {
-    cardWarning(ctx, reader, "Unrecognized parameter card: ", keywordColumnsFault(reader));
+    cardWarning(ctx, reader, "Unrecognized parameter card: ", lineKeyword(reader), keywordColumnsFault(reader));
     return;
   }
   ++reader.cardCount;
@@ -248,7 +251,9 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
         dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
       continue;
     }
-    cardWarning(ctx, reader, "unrecognized parameter card: ", refusedCardReason(ctx, reader));
+    std::string name;
+    const std::string why = refusedCardReason(ctx, reader, name);
+    cardWarning(ctx, reader, "unrecognized parameter card: ", name, why);
   }
 }
 
