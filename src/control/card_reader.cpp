@@ -232,8 +232,8 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   ctx.units.endfile(unit);
 }
 
-bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view line,
-                       EventDate& date) {
+bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view line, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
   const std::string fault = furtherLineFault(line, kSelectionDateLayout);
   if (fault.empty() && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day,

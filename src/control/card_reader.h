@@ -192,8 +192,8 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 // and minute in 52-53, 55-56, 58-59, 61-62 (columns 1-46 hold the line's text). The entry is preset
 // to year 9999 and zeros first. A line whose fields are not written as the layout reads them
 // (furtherLineFault) is refused, naming `what` (the line) and why: false then.
-bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view line,
-                       EventDate& date);
+bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view line, EventDate& date);
 // Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be
 // taken: more than the selection table holds; empty when it can.
 std::string selectionCountFault(int count);

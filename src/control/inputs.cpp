@@ -187,7 +187,8 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   echoCardLine(ctx, reader);
   checkKeywordColumns(reader);
   if (reader.keywordColumnError) {
-    cardWarning(ctx, reader, "Unrecognized parameter card: ", lineKeyword(reader), keywordColumnsFault(reader));
+    cardWarning(ctx, reader, "Unrecognized parameter card: ", lineKeyword(reader),
+                keywordColumnsFault(reader));
     return;
   }
   ++reader.cardCount;

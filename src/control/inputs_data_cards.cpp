@@ -65,8 +65,9 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
   bool complete = true;
   for (int row = 0; row < rows && complete; ++row) {
     if (!readFurtherLine(ctx, reader, line)) {  // the card file ends inside the rows
-      refuseCard(ctx, reader,
-                 "the card file ends after " + std::to_string(row) + " of its " + std::to_string(rows) + " rows");
+      refuseCard(
+          ctx, reader,
+          "the card file ends after " + std::to_string(row) + " of its " + std::to_string(rows) + " rows");
       complete = false;
       break;
     }

@@ -39,9 +39,10 @@ bool thresholdTag(RunContext& ctx, const CardReader& reader, std::string_view le
     const std::size_t first = std::min(field.find_first_not_of(' '), field.size());
     const std::string written(field.substr(first, field.find_last_not_of(' ') + 1 - first));
     refuseCard(ctx, reader,
-               "the threshold \"" + written + "\" (columns 11-15) cannot be written in the tag of the output folder's name, " +
-                   std::string(letters) + " and five digits (" + std::string(example) + "): " +
-                   std::string(limits));
+               "the threshold \"" + written +
+                   "\" (columns 11-15) cannot be written in the tag of the output folder's name, " +
+                   std::string(letters) + " and five digits (" + std::string(example) +
+                   "): " + std::string(limits));
     return false;
   }
   tag = text;
@@ -117,7 +118,8 @@ void thrnintCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int value = 0;
   if (!readCardFields(ctx, reader, value)) return;
-  if (!thresholdTag(ctx, reader, "NImn", value, "NImn00005 for 5", "the tag holds a number of data points from 0 to 99999",
+  if (!thresholdTag(ctx, reader, "NImn", value, "NImn00005 for 5",
+                    "the tag holds a number of data points from 0 to 99999",
                     run.thresholdTags[kTagMinIntensityPoints]))
     return;
   run.minIntensityPoints = value;
@@ -127,7 +129,8 @@ void thrmagCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardFields(ctx, reader, value)) return;
-  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), "MWmn00045 for 4.5, ten times the magnitude",
+  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value),
+                    "MWmn00045 for 4.5, ten times the magnitude",
                     "the tag holds a magnitude from 0 to 9999.9", run.thresholdTags[kTagMagnitude]))
     return;
   run.magnitudeThreshold = value;

@@ -96,7 +96,8 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
     int entries = 0;
     int maximum = 0;
     std::string fault = furtherLineFault(line, kSelectionBlockLayout);
-    if (fault.empty() && readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
+    if (fault.empty() &&
+        readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
       fault = selectionCountFault(entries);
     if (!fault.empty()) {
       refuseCardValue(ctx, reader, "BSELECTIONB% line", fault, line);
@@ -129,10 +130,12 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
 // above 0 (the columns of the samples given), cannot run: a number of samples below 0, or no sample
 // at all; empty when it can.
 std::string bootstrapSamplesFault(int samples, double factor, std::string_view columns) {
-  const std::string given = "the number of samples " + std::to_string(samples) + " (columns " +
-                            std::string(columns) + ")";
-  if (samples < 0) return given + " is below 0: a bootstrap draws 0 or more samples, and more per data point "
-                                  "with a factor above 0";
+  const std::string given =
+      "the number of samples " + std::to_string(samples) + " (columns " + std::string(columns) + ")";
+  if (samples < 0)
+    return given +
+           " is below 0: a bootstrap draws 0 or more samples, and more per data point "
+           "with a factor above 0";
   if (samples == 0 && !(factor > 0.0))
     return given + " and a factor of 0 or less draw no sample: the bootstrap would not run";
   return {};

@@ -442,7 +442,8 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
       }
       return "the text \"" + v.text + "\" (" + columnsText(v.first, v.last) +
              ") stands where the card reads nothing: " +
-             (fieldsText.find_first_of("-, ") == std::string::npos ? "its field is column " : "its fields are columns ") +
+             (fieldsText.find_first_of("-, ") == std::string::npos ? "its field is column "
+                                                                   : "its fields are columns ") +
              fieldsText;
     }
     case ValueFault::Kind::beyondFields: {

@@ -232,7 +232,8 @@ TEST(BatchAndMapinfoE2E, RefusedCardsEndTheRun) {
   const Case cases[] = {
       {"SETGMT    gmtenv.bat & calc.exe\n", " SETGMT (line 4 of inpparm.dat): \"&\" (column 22) refused"},
       {"SETGS     gswin64c & calc\n", " SETGS (line 4 of inpparm.dat): \"&\" (column 20) refused"},
-      {"SETGS     gs\"q\n", " SETGS (line 4 of inpparm.dat): \"\"\" (column 13) refused: a double quote without its pair"},
+      {"SETGS     gs\"q\n",
+       " SETGS (line 4 of inpparm.dat): \"\"\" (column 13) refused: a double quote without its pair"},
       {"PALETTEA     0 100   0\n",
        " PALETTEA (line 4 of inpparm.dat): the range 0 to 100 by 0 (columns 12-14, 16-18, 20-22) gives the "
        "palette fewer than two colours: its step is 0 or above the two ends together"},

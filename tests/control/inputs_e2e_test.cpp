@@ -128,9 +128,10 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
                                  " FOO (line 2 of inpparm.dat): no card has the keyword \"FOO\"", pause}));
   EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT<TAB>PUT  2", tab, pause}));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
-  EXPECT_TRUE(contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) +
-                                           "-\n OUTLOOK (line 4 of inpparm.dat): the value \"x\" (column 11): "
-                                           "letters in a number\n ****"));
+  EXPECT_TRUE(
+      contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) +
+                                   "-\n OUTLOOK (line 4 of inpparm.dat): the value \"x\" (column 11): "
+                                   "letters in a number\n ****"));
   EXPECT_TRUE(hasBlock(console, {" errors in input Cards", "", " Program termination due to errors", pause}));
   const Lines outfull = run.outfull();
   EXPECT_FALSE(hasBlock(outfull, {" Parameters summary"}));
