@@ -24,7 +24,7 @@ bool isCapitalLetter(char c) { return c >= 'A' && c <= 'Z'; }
 // GMT card), at most column 10, which no card reads: a value begun there would be read as its tail.
 int firstCheckedColumn(const CardReader& reader, const CardDefinition& card) {
   int column = static_cast<int>(card.keyword.size()) + 1;
-  if (column > kKeywordColumns) return column;
+  if (column > kKeywordColumns || card.keyword.back() == ' ') return column;
   while (column < kKeywordColumns && isCapitalLetter(reader.cardLine[static_cast<std::size_t>(column - 1)]))
     ++column;
   return column;

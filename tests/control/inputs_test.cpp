@@ -361,8 +361,12 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"THRMAG 6\n",
        line2("THRMAG",
              "the text \"6\" (column 8) stands where the card reads nothing: its fields are columns 11-15")},
-      // Letters that go on from the keyword are not read (GMT is compared on three characters).
+      // Letters that go on from the keyword are not read (GMT is compared on three characters); a
+      // keyword that ends in a blank has none.
       {"GMTX      0000011\n", "", [](const RunParameters& r) { return r.gmtSwitches[3]; }},
+      {"THRDEP X  30\n",
+       line2("THRDEP",
+             "the text \"X\" (column 8) stands where the card reads nothing: its fields are columns 11-15")},
       // A TAB, a range or a sign inside a number; an exponent written with its letter is taken.
       {"THRMAG    5\t5\n",
        line2("THRMAG", "the value \"5<TAB>5\" (columns 11-13) has a TAB between two of its characters")},
