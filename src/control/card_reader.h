@@ -10,9 +10,13 @@
 // Card tables, in the order pass 2 tries them after the pass-1 keywords: data, coefficients and
 // selection (dataCards), MapInfo and GMT outputs (mapCards), plot set-up and bootstrap
 // (plotCards), methods, output levels and switches (methodCards). A card of numbers gives the
-// layout of its fields in its table entry: pass 1 checks that each value stands within its field
-// (cardValueFault) before any folder is made, and the handler reads the fields by the same layout
-// (readCardFields). A handler may read further lines of the card file itself (readFurtherLine).
+// layout of its fields in its table entry: pass 1 checks that each value stands within its field and
+// can be read (cardValueFault) before any folder is made, and the handler reads the fields by the
+// same layout (readCardFields). A handler may read further lines of the card file itself
+// (readFurtherLine) and checks them the same way (furtherLineFault).
+//
+// Every card error names the card, its line of "inpparm.dat" and why (refuseCardValue, refuseCard):
+// the reason of a value names its columns and its text.
 
 #include <array>
 #include <cstddef>
@@ -112,76 +116,66 @@ bool gateOpen(const RunContext& ctx, CardGate gate);
 const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader);
 // The layout of the fields of `card` on the current line.
 std::string_view cardLayout(const CardReader& reader, const CardDefinition& card);
+// The keyword of `card` without its trailing blank ("THRDEP").
+std::string cardName(const CardDefinition& card);
 
-// Why the fields of `line`, laid out by `layout` from column `firstColumn`, cannot be taken as
-// written; empty when they can. Each value stands within its field: a number field with a blank
-// between two of its characters, a value written across the border of two fields (a value that
-// fills its field exactly stands within it), a number that runs from its field into columns that
-// are not read, a value that runs on past the last field, anything beyond the fields when they are
-// all blank, and a number after the last field (unless `numbersAfter`) are refused; text after the
-// fields that is not a number is a note. The reason names the columns and the text.
-std::string fieldLayoutFault(std::string_view line, std::string_view layout, int firstColumn,
-                             bool numbersAfter = false);
-
-// Why the value of the card on the current line cannot be taken as written; empty when it can. A
-// value is refused when its fields are not written as fieldLayoutFault takes them, when a text
-// reaches beyond column 200 (it would be cut), when it holds a NUL byte (no file name and no text
-// of the program can hold one), when a file name is blank, and when a FORMATE or FORMATI format
-// cannot read the records.
+// Why the value of the card on the current line cannot be taken as written; empty when it can.
+// Fields: the whole line is read by the card's layout from column 11 with the rule of a value in its
+// field of the formatted-record module (readRecordTraced under the card rules), which refuses a
+// value that is not read as written: a value begun in column 10 or in a column between the fields,
+// a blank or a TAB inside a number, a range or a sign inside a number, a value across the border of
+// two fields, a number after the last field, a letter beside its column. The columns looked at
+// begin after the keyword and the letters that go on from it. A field that cannot be converted
+// (letters in a number, NaN) is not refused here: the handler reports it when it reads the value
+// (readCardFields, with the reason of cardReadFault), after it has set what the card sets before
+// its value. A text value is refused when it reaches beyond column 200 (it would be cut), when it
+// holds a NUL byte (no file name and no text of the program can hold one), when a file name is
+// blank, and when a FORMATE or FORMATI format cannot read the records.
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card);
-// The same for a further line that a handler reads (MAGCOEF rows, selection dates), whose fields
-// are laid out by `layout` from column 1.
+// Why the fields of the card on the current line cannot be read: the faults of cardValueFault and a
+// field that cannot be converted, with its columns, its text and why; empty when they can.
+std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
+// The same for a further line that a handler reads (MAGCOEF rows, selection dates, the head of a
+// selection block), whose fields are laid out by `layout` from column 1: the columns that the layout
+// skips may hold text and separators; after the last field a note may follow a blank, no number.
 std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
-// the card's line), then one console line that names `what` (the card, or its further line), the
-// line of "inpparm.dat" last read and the reason.
+// the card's line), then the line of cardErrorLine.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
+// The same for the value of the card whose handler runs, named by its keyword.
+void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why);
+// The console line of a card error: " <what> (line N of inpparm.dat): <why>", N the line of the card
+// file last read, TABs shown by name.
+void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why);
 
 // Columns 11-200 of the card line (190 characters, trailing blanks included).
 std::string_view valueText(const CardReader& reader);
 // Columns first..last (1-based) of the card line.
 std::string_view cardColumns(const CardReader& reader, int first, int last);
 
-// The bad-value report: one console record of "ICODE N.", the card count, columns 1-10,
-// " CODE -", columns 11-200 and "-"; Ierrmod becomes 1. No pause.
-void badValueReport(RunContext& ctx, const CardReader& reader);
-// The same report for a further line that a handler read (`line` as read, in place of the card).
-void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line);
-
-// A card layout text given as a template argument: readCardValues<"(2I5)">(...).
-template <std::size_t N>
-struct CardLayout {
-  std::array<char, N> text{};
-  constexpr CardLayout(const char (&layout)[N]) {  // NOLINT(google-explicit-constructor)
-    for (std::size_t i = 0; i < N; ++i) text[i] = layout[i];
-  }
-  std::string_view view() const { return std::string_view(text.data(), N - 1); }
-};
-
-// Reads `items` from `record` with `Layout`; on a field that cannot be read gives the bad-value
-// report of the current card and returns false. Each layout is parsed once, on its first use.
-template <CardLayout Layout, class... T>
-bool readCardValues(RunContext& ctx, const CardReader& reader, std::string_view record, T&... items) {
-  static const Format format(Layout.view());
-  if (readRecord(format, record, items...) != ReadStatus::error) return true;
-  badValueReport(ctx, reader);
-  return false;
-}
-
 // Reads the fields of the card whose handler runs, by the layout of its definition, from column 11
-// into `items`; on a field that cannot be read gives the bad-value report and returns false.
+// into `items` (pass 1 has checked how they are written: cardValueFault); on a field that cannot be
+// read refuses the card with the reason (cardReadFault) and returns false.
 template <class... T>
 bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
   const Format format(cardLayout(reader, *reader.card));
   if (readRecord(format, valueText(reader), items...) != ReadStatus::error) return true;
-  badValueReport(ctx, reader);
+  refuseCard(ctx, reader, cardReadFault(reader, *reader.card));
   return false;
 }
 
 // Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
 // file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over.
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
+
+// A line that could hold the administrator password (the password line, a line the check refused or
+// left unchecked, which may be a mistyped password): never a card line, never echoed, copied, handed
+// to a handler or shown in a report.
+bool isAdministratorLine(CardReader& reader, std::string_view line);
+// Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
+// trailing blanks trimmed, with its line number.
+void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
 
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
@@ -195,9 +189,14 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 
 // One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour
-// and minute in 52-53, 55-56, 58-59, 61-62. The entry is preset to year 9999 and zeros first;
-// false when a field cannot be read.
-bool readSelectionDate(std::string_view line, EventDate& date);
+// and minute in 52-53, 55-56, 58-59, 61-62 (columns 1-46 hold the line's text). The entry is preset
+// to year 9999 and zeros first. A line whose fields are not written as the layout reads them
+// (furtherLineFault) is refused, naming `what` (the line) and why: false then.
+bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view line, EventDate& date);
+// Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be
+// taken: more than the selection table holds; empty when it can.
+std::string selectionCountFault(int count);
 inline constexpr std::string_view kSelectionDateLayout = "(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)";
 
 // The decimal digits of a switch number (MAPINFO, GMT, BMAPINFO, BGMT), highest place first:
@@ -225,9 +224,8 @@ bool batchSafePath(std::string_view value);
 // which no folder or file name holds; in another value the double quote when the quotes do not pair
 // up; nothing when there is none.
 std::optional<NameCharacter> batchUnsafeCharacter(std::string_view value, bool path);
-// When the current card's value holds such a character: the bad-value report, then one console
-// line that names the card, the character and why it is refused; returns true. Returns false and
-// reports nothing otherwise.
+// When the current card's value holds such a character: the card is refused (refuseCard) naming
+// the character, its column and why; returns true. Returns false and reports nothing otherwise.
 bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path);
 
 }  // namespace quelt

@@ -1,15 +1,11 @@
 #include "control/inputs.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
-#include "processing/event_input.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -19,13 +15,6 @@ namespace {
 bool isCommentLine(const CardReader& reader) {
   const char first = reader.cardLine[0];
   return first == ' ' || first == '%' || first == '#';
-}
-
-// A line that could hold the administrator password is never a card line: the password line, and
-// a line the check refused or left unchecked, which may be a mistyped password. Such a line is
-// never echoed, copied, handed to a handler or shown in a report.
-bool isAdministratorLine(CardReader& reader, std::string_view line) {
-  return reader.adminCheck.classify(line) != AdminLine::ordinary;
 }
 
 // Next line of the card file into the reader; false at the end of the file.
@@ -38,20 +27,14 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   return true;
 }
 
-// The cards as the run read them, for "RESTART_STATE.DAT": the 200 columns of the line, trailing
-// blanks trimmed, with its line number.
-void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  const FixedText<kCardLineLength> text(line);
-  const std::string_view view = text.view();
-  const std::size_t end = view.find_last_not_of(' ');
-  ctx.cardLines.push_back(
-      {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
-}
-
 // The echo: a blank, then the 200 columns of the line as read.
 void echoCardLine(RunContext& ctx, const CardReader& reader) {
   ctx.units.write(ctx.params.unitWords.outfull, Format("(1X,A)"),
                   FixedText<kCardLineLength>(reader.lineAsRead).view());
+}
+
+bool isKeywordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '&' || c == '%';
 }
 
 // Keyword columns: capital letters, digits, blank, '-', '&' and '%' pass; small letters are
@@ -62,18 +45,39 @@ void checkKeywordColumns(CardReader& reader) {
     char& c = reader.cardLine[i];
     if (c >= 'a' && c <= 'z') {
       c = static_cast<char>(c - 'a' + 'A');
-    } else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '&' ||
-                 c == '%')) {
+    } else if (!isKeywordCharacter(c)) {
       reader.keywordColumnError = true;
     }
   }
 }
 
-void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text,
-                 std::string_view why = {}) {
+// Why the keyword columns of the line are not valid: the first character that no keyword holds.
+std::string keywordColumnsFault(const CardReader& reader) {
+  const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (isKeywordCharacter(columns[i])) continue;
+    const NameCharacter c = nameCharacterAt(columns, i);
+    return "column " + std::to_string(i + 1) + " holds \"" + std::string(columns.substr(i, c.length)) +
+           "\", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, '-', '&' "
+           "and '%'";
+  }
+  return {};
+}
+
+// The card that the line names: the first word of its keyword columns.
+std::string lineKeyword(const CardReader& reader) {
+  const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
+  return std::string(columns.substr(0, columns.find(' ')));
+}
+
+// The report of a line that is not a card ("Unrecognized parameter card: " in pass 1, for its
+// keyword columns; "unrecognized parameter card: " in pass 2): the record with columns 1-10, then the
+// card (`name`), its line of "inpparm.dat" and why, and the pause.
+void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text, std::string_view name,
+                 std::string_view why) {
   ctx.console.list("WARNING !");
   ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
-  if (!why.empty()) ctx.console.list(why);
+  cardErrorLine(ctx, reader, name, why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -114,364 +118,30 @@ bool isPassOneKeyword(const CardReader& reader) {
                      [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); });
 }
 
-// For a line that no card took: when it is a card whose gate is closed, the card and why it is
-// refused (empty otherwise).
-std::string refusedCardReason(const RunContext& ctx, const CardReader& reader) {
+// Why no card took a line of pass 2: its keyword columns are not valid, it is a card whose gate is
+// closed, or no card has its keyword; `name` the card, or the first word of the line.
+std::string refusedCardReason(const RunContext& ctx, const CardReader& reader, std::string& name) {
+  name = lineKeyword(reader);
+  if (reader.keywordColumnError) return keywordColumnsFault(reader);
   for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {
       if (!matchesKeyword(reader, card.keyword)) continue;
-      const std::string name(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
+      name = cardName(card);
       const bool advanced = card.gate == CardGate::advanced || card.gate == CardGate::advancedVersion4;
       const bool version4 = card.gate == CardGate::version4 || card.gate == CardGate::advancedVersion4;
       std::string why;
-      if (version4 && !ctx.params.version4) why = name + " is a version-4 card: the VERS3 card is given";
+      if (version4 && !ctx.params.version4) why = "it is a version-4 card: the VERS3 card is given";
       if (advanced && !ctx.params.advancedMode) {
         if (!why.empty()) why += "; ";
-        why += name + " is an advanced card: " + reader.advancedOffReason;
+        why += "it is an advanced card: " + reader.advancedOffReason;
       }
       return why;
     }
   }
-  return {};
+  return "no card has the keyword \"" + name + "\"";
 }
 
 }  // namespace
-
-bool matchesKeyword(const CardReader& reader, std::string_view keyword) {
-  return reader.cardLine.view().substr(0, keyword.size()) == keyword;
-}
-
-bool gateOpen(const RunContext& ctx, CardGate gate) {
-  switch (gate) {
-    case CardGate::none:
-      return true;
-    case CardGate::advanced:
-      return ctx.params.advancedMode;
-    case CardGate::version4:
-      return ctx.params.version4;
-    case CardGate::advancedVersion4:
-      return ctx.params.advancedMode && ctx.params.version4;
-  }
-  return false;
-}
-
-std::string_view valueText(const CardReader& reader) { return cardColumns(reader, 11, kCardLineLength); }
-
-std::string_view cardColumns(const CardReader& reader, int first, int last) {
-  first = std::max(first, 1);
-  last = std::min(last, kCardLineLength);
-  if (last < first) return {};
-  return reader.cardLine.view().substr(static_cast<std::size_t>(first - 1),
-                                       static_cast<std::size_t>(last - first + 1));
-}
-
-// A TAB of a card is shown by name in every report, as what stands in a column.
-void badValueReport(RunContext& ctx, const CardReader& reader) {
-  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(cardColumns(reader, 1, kKeywordColumns)),
-                   " CODE -", tabsNamed(valueText(reader)), "-");
-  ctx.params.Ierrmod = 1;
-}
-
-void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  const FixedText<kCardLineLength> shown(line);
-  ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(shown.view().substr(0, kKeywordColumns)),
-                   " CODE -", tabsNamed(shown.view().substr(kKeywordColumns)), "-");
-  ctx.params.Ierrmod = 1;
-}
-
-bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
-  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, line)) return false;
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-  return true;
-}
-
-bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  do {
-    if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
-    ++reader.lineNumber;
-  } while (isAdministratorLine(reader, line));
-  if (reader.pass == 2) keepCardLine(ctx, reader, line);
-  if (reader.copiedLines > 0) {
-    ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
-    ++reader.copiedLines;
-  }
-  return true;
-}
-
-void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
-  if (reader.copiedLines <= 0) return;
-  const int unit = ctx.params.unitWords.outparm;
-  for (; reader.copiedLines > 0; --reader.copiedLines) ctx.units.backspace(unit);
-  ctx.units.endfile(unit);
-}
-
-bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }
-
-std::optional<NameCharacter> batchUnsafeCharacter(std::string_view value, bool path) {
-  for (std::size_t at = 0; at < value.size();) {
-    const NameCharacter c = nameCharacterAt(value, at);
-    if (isControlCharacter(c)) return c;
-    if (c.code == '&' || c.code == '|' || c.code == '<' || c.code == '>' || c.code == '^' || c.code == '%')
-      return c;
-    if (path && c.code == '"') return c;
-    at += c.length;
-  }
-  // Quotes that do not pair up leave the rest of the batch line quoted.
-  if (std::count(value.begin(), value.end(), '"') % 2 != 0) return NameCharacter{'"', 1};
-  return std::nullopt;
-}
-
-bool refuseBatchUnsafe(RunContext& ctx, const CardReader& reader, bool path) {
-  const std::optional<NameCharacter> unsafe = batchUnsafeCharacter(valueText(reader), path);
-  if (!unsafe) return false;
-  const char32_t refused = unsafe->code;
-  badValueReport(ctx, reader);
-  std::string_view keyword = cardColumns(reader, 1, kKeywordColumns);
-  keyword = keyword.substr(0, keyword.find_last_not_of(' ') + 1);
-  std::string shown;
-  if (isControlCharacter(*unsafe)) {
-    // A byte of its own (0x1B), or a character of UTF-8 (U+009B, U+2028).
-    shown = refused < 0x80 ? "the control character 0x" + hexDigits(refused, 2)
-                           : "the control character U+" + hexDigits(refused, 4);
-  } else {
-    shown = "\"" + std::string(1, static_cast<char>(refused)) + "\"";
-  }
-  std::string_view why = "the value goes into batch lines, where cmd would act on it";
-  if (refused == '"') {
-    why = path ? "a folder or file name cannot hold it"
-               : "a double quote without its pair turns the rest of a batch line into quoted text";
-  }
-  ctx.console.line(" " + std::string(keyword) + ": " + shown + " refused: " + std::string(why));
-  return true;
-}
-
-const CardDefinition* cardOfLine(const RunContext& ctx, const CardReader& reader) {
-  for (const CardDefinition& card : passOneCards()) {
-    // A pass-1 card whose gate is closed (COMPCATT after VERS3) is passed over in both passes.
-    if (matchesKeyword(reader, card.keyword)) return gateOpen(ctx, card.gate) ? &card : nullptr;
-  }
-  for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
-    for (const CardDefinition& card : cards) {
-      if (matchesKeyword(reader, card.keyword) && gateOpen(ctx, card.gate)) return &card;
-    }
-  }
-  return nullptr;
-}
-
-namespace {
-
-std::string keywordOf(const CardDefinition& card) {
-  return std::string(card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1));
-}
-
-// A field of a layout: its columns in the line (from 1) and whether it holds a number.
-struct LayoutField {
-  int first = 0;
-  int last = 0;
-  bool number = false;
-};
-
-// The fields of one pass through `layout`, placed from column `firstColumn`: a blank record read
-// into enough numbers gives each data descriptor its columns.
-std::vector<LayoutField> layoutFields(std::string_view layout, int firstColumn) {
-  const Format format(layout);
-  std::array<double, 64> items{};
-  ReadTrace trace;
-  readRecordTraced(format, std::string_view(), trace, items);
-  std::vector<LayoutField> fields;
-  for (const ReadField& field : trace.fields) {
-    if (field.record != 0 || field.width <= 0) continue;
-    const int first = firstColumn + field.firstColumn - 1;
-    fields.push_back({first, first + field.width - 1, field.descriptor != 'A' && field.descriptor != 'L'});
-  }
-  return fields;
-}
-
-// Column `column` (from 1) of the line; a blank beyond its end.
-char columnOf(std::string_view line, int column) {
-  const auto index = static_cast<std::size_t>(column - 1);
-  return column >= 1 && index < line.size() ? line[index] : ' ';
-}
-
-bool digitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-
-// A word that a number field would take for a number: a digit first, or a sign or a point before one.
-bool beginsLikeNumber(std::string_view word) {
-  std::size_t i = 0;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
-  if (i < word.size() && word[i] == '.') ++i;
-  return i < word.size() && word[i] >= '0' && word[i] <= '9';
-}
-
-std::string columnRange(int first, int last) {
-  return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
-}
-
-std::string columnsText(int first, int last) {
-  return (first == last ? "column " : "columns ") + columnRange(first, last);
-}
-
-// The text of columns first..last, as a message shows it: "4.55" (columns 14-17).
-std::string quoted(std::string_view line, int first, int last) {
-  std::string text;
-  for (int column = first; column <= last; ++column) text += columnOf(line, column);
-  return "\"" + text + "\" (" + columnsText(first, last) + ")";
-}
-
-// The run of characters without a blank that holds columns `left` and `left` + 1: its first and
-// last column, never before `floor`.
-std::pair<int, int> runAcross(std::string_view line, int left, int floor) {
-  int first = left;
-  while (first > floor && columnOf(line, first - 1) != ' ') --first;
-  int last = left + 1;
-  while (columnOf(line, last + 1) != ' ') ++last;
-  return {first, last};
-}
-
-std::string readSpan(int first, int last) {
-  return first == last ? "the column " + columnRange(first, last) + " that is read"
-                       : "the columns " + columnRange(first, last) + " that are read";
-}
-
-bool fullField(std::string_view line, const LayoutField& field) {
-  for (int column = field.first; column <= field.last; ++column) {
-    if (columnOf(line, column) == ' ') return false;
-  }
-  return true;
-}
-
-// A number field with a blank between two of its characters.
-std::string blankInsideFault(std::string_view line, const LayoutField& field) {
-  int first = field.first;
-  while (first <= field.last && columnOf(line, first) == ' ') ++first;
-  int last = field.last;
-  while (last >= first && columnOf(line, last) == ' ') --last;
-  for (int column = first; column < last; ++column) {
-    if (columnOf(line, column) == ' ') {
-      return "the value " + quoted(line, first, last) + " has a blank between two of its characters";
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-std::string_view cardLayout(const CardReader& reader, const CardDefinition& card) {
-  return card.layoutOf != nullptr ? card.layoutOf(reader) : card.layout;
-}
-
-std::string fieldLayoutFault(std::string_view line, std::string_view layout, int firstColumn,
-                             bool numbersAfter) {
-  const std::vector<LayoutField> fields = layoutFields(layout, firstColumn);
-  if (fields.empty()) return {};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const LayoutField& field = fields[i];
-    if (field.number) {
-      if (std::string fault = blankInsideFault(line, field); !fault.empty()) return fault;
-    }
-    // A number begun in the columns not read before its field.
-    const bool skippedBefore = i == 0 ? field.first > firstColumn : fields[i - 1].last + 1 < field.first;
-    if (field.number && skippedBefore && digitOrPoint(columnOf(line, field.first - 1)) &&
-        digitOrPoint(columnOf(line, field.first))) {
-      const auto [first, last] = runAcross(line, field.first - 1, firstColumn);
-      return "the value " + quoted(line, first, last) + " runs across the border of the field of " +
-             columnsText(field.first, field.last) + " into " + columnsText(first, field.first - 1) +
-             ", which is not read";
-    }
-    if (i + 1 == fields.size()) break;
-    const LayoutField& next = fields[i + 1];
-    const char end = columnOf(line, field.last);
-    const char after = columnOf(line, field.last + 1);
-    if (next.first == field.last + 1) {
-      // Two fields side by side: a value that fills one of them exactly stands within it.
-      const bool across =
-          field.number && next.number
-              ? end != ' ' && after != ' ' && !fullField(line, field) && !fullField(line, next)
-              : (field.number || next.number) && digitOrPoint(end) && digitOrPoint(after);
-      if (across) {
-        const auto [first, last] = runAcross(line, field.last, firstColumn);
-        return "the value " + quoted(line, first, last) +
-               " runs across the border between the fields of columns " +
-               columnRange(field.first, field.last) + " and " + columnRange(next.first, next.last);
-      }
-    } else if (field.number && digitOrPoint(end) && digitOrPoint(after)) {
-      // A number that runs on into the columns before the next field.
-      const auto [first, last] = runAcross(line, field.last, firstColumn);
-      return "the value " + quoted(line, first, last) + " runs across the border of the field of " +
-             columnsText(field.first, field.last) + " into " +
-             columnsText(field.last + 1, std::min(last, next.first - 1)) + ", which is not read";
-    }
-  }
-
-  // After the last field.
-  const int lastColumn = fields.back().last;
-  const std::string span = readSpan(firstColumn, lastColumn);
-  if (columnOf(line, lastColumn) != ' ' && columnOf(line, lastColumn + 1) != ' ') {
-    const auto [first, last] = runAcross(line, lastColumn, firstColumn);
-    return "the value " + quoted(line, first, last) + " runs on beyond " + span;
-  }
-  const auto from = static_cast<std::size_t>(lastColumn);
-  const std::size_t word = from < line.size() ? line.find_first_not_of(' ', from) : std::string_view::npos;
-  if (word == std::string_view::npos) return {};
-  std::size_t wordEnd = line.find(' ', word);
-  if (wordEnd == std::string_view::npos) wordEnd = line.size();
-  const int wordFirst = static_cast<int>(word) + 1;
-  const int wordLast = static_cast<int>(wordEnd);
-  bool fieldsBlank = true;
-  for (const LayoutField& field : fields) {
-    for (int column = field.first; column <= field.last && fieldsBlank; ++column) {
-      fieldsBlank = columnOf(line, column) == ' ';
-    }
-  }
-  if (fieldsBlank) return "the value " + quoted(line, wordFirst, wordLast) + " stands beyond " + span;
-  if (!numbersAfter && beginsLikeNumber(line.substr(word, wordEnd - word))) {
-    return "the number " + quoted(line, wordFirst, wordLast) + " stands beyond " + span;
-  }
-  return {};
-}
-
-std::string cardValueFault(const CardReader& reader, const CardDefinition& card) {
-  if (card.value == CardValue::none) return {};
-  const std::string_view line = reader.lineAsRead;
-  const std::size_t nul = line.find('\0', kKeywordColumns);
-  if (nul != std::string_view::npos) {
-    return "a NUL byte in column " + std::to_string(nul + 1) +
-           ", which no file name and no value of a card can hold";
-  }
-  if (card.value == CardValue::fields) {
-    return fieldLayoutFault(line, cardLayout(reader, card), kKeywordColumns + 1, card.numbersAfterFields);
-  }
-  const std::size_t end = line.find_last_not_of(' ');
-  if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
-    return "the value goes on beyond column " + std::to_string(kCardLineLength) +
-           ", the last that the card reads, to column " + std::to_string(end + 1) +
-           ": a longer value is refused, never cut";
-  }
-  const std::string_view value = valueText(reader);
-  const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
-  if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
-  if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
-    const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);
-    if (!fault.empty()) return fault;
-  }
-  return {};
-}
-
-std::string furtherLineFault(std::string_view line, std::string_view layout) {
-  return fieldLayoutFault(line, layout, 1);
-}
-
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
-                     std::string_view line) {
-  if (line.empty()) {
-    badValueReport(ctx, reader);
-  } else {
-    badValueReport(ctx, reader, line);
-  }
-  ctx.console.line(" " + std::string(what) + " (line " + std::to_string(reader.lineNumber) +
-                   " of inpparm.dat): " + tabsNamed(fault));
-}
 
 void startCardReading(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
@@ -517,7 +187,8 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   echoCardLine(ctx, reader);
   checkKeywordColumns(reader);
   if (reader.keywordColumnError) {
-    cardWarning(ctx, reader, "Unrecognized parameter card: ");
+    cardWarning(ctx, reader, "Unrecognized parameter card: ", lineKeyword(reader),
+                keywordColumnsFault(reader));
     return;
   }
   ++reader.cardCount;
@@ -527,7 +198,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   if (card != nullptr) {
     const std::string fault = cardValueFault(reader, *card);
     if (!fault.empty()) {
-      refuseCardValue(ctx, reader, keywordOf(*card), fault);
+      refuseCardValue(ctx, reader, cardName(*card), fault);
       return;
     }
   }
@@ -581,7 +252,9 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
         dispatch(ctx, reader, plotCards()) || dispatch(ctx, reader, methodCards())) {
       continue;
     }
-    cardWarning(ctx, reader, "unrecognized parameter card: ", refusedCardReason(ctx, reader));
+    std::string name;
+    const std::string why = refusedCardReason(ctx, reader, name);
+    cardWarning(ctx, reader, "unrecognized parameter card: ", name, why);
   }
 }
 

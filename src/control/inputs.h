@@ -11,10 +11,10 @@
 //    the reason it was not taken (no setting installed, setting unreadable, password not
 //    recognised), and it is a card error;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
-//    the value of every card checked (cardValueFault: within its columns, no NUL byte, a file name
-//    not blank, a format that reads the records), and the pass-1 cards (folders, input file,
-//    version, calibration, thresholds) applied; a card refused here is a card error, which pass 2
-//    passes over, and the placement then makes nothing;
+//    the value of every card checked (cardValueFault: each value in its field as written, no NUL
+//    byte, a file name not blank, a format that reads the records), and the pass-1 cards (folders,
+//    input file, version, calibration, thresholds) applied; a card refused here is a card error,
+//    which pass 2 passes over, and the placement then makes nothing;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
 //    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run (the folder,
 //    the move and the copy only when the reader changes files, see readCardsOnly, and pass 1 found
@@ -24,7 +24,8 @@
 // 6. end of card reading: the closing line and, without card errors, the final settings, then
 //    the card file is closed.
 //
-// Card errors never stop the reading: each is reported on the console and sets Ierrmod to 1, and
+// Card errors never stop the reading: each is reported on the console, naming the card, its line
+// of "inpparm.dat" and why, and sets Ierrmod to 1, and
 // the main program ends the run after INPUTS. A FILE value of one character ends the program at
 // once (ProgramStop).
 

@@ -13,11 +13,6 @@ namespace quelt {
 namespace {
 
 constexpr int kMaxMagCoefRows = kMagClassRows - 1;  // one row more is set after the last
-// A row of MAGCOEF: class intensity, a, b, c (4F15.0), standard deviation and weight (F8.0 each)
-// and an integer (I4), 80 columns.
-constexpr std::string_view kMagCoefRowLayout = "(4F15.0,2F8.0,I4)";
-constexpr std::string_view kMagCoefRowCoefficients = "(4F15.0)";
-constexpr int kMagCoefRowColumns = 80;
 // A coefficient pair in 2F10.3 (the digits 2768 without a point read 2.768).
 constexpr std::string_view kCoefficientPair = "(2F10.3)";
 
@@ -30,6 +25,16 @@ int truncateToInt(double value) {
   return static_cast<int>(value);
 }
 
+// The layout of a MAGCOEF row: class intensity, a, b, c (4F15.0), standard deviation and weight
+// (F8.0 each) and an integer (I4), 80 columns. A standard deviation or a weight whose columns 62-64
+// or 70-72 hold "NaN" is not read: its columns are skipped.
+std::string magCoefRowLayout(std::string_view line, bool& deviationRead, bool& weightRead) {
+  auto nan = [line](std::size_t at) { return line.size() >= at + 3 && line.substr(at, 3) == "NaN"; };
+  deviationRead = !nan(61);
+  weightRead = !nan(69);
+  return std::string("(4F15.0,") + (deviationRead ? "F8.0," : "8X,") + (weightRead ? "F8.0," : "8X,") + "I4)";
+}
+
 bool isBlockComment(std::string_view line) { return !line.empty() && (line[0] == '%' || line[0] == '#'); }
 
 // FORMATE, FORMATI: the run-time formats of the header and data-point records, columns 11-200.
@@ -38,53 +43,49 @@ void formateCard(RunContext& ctx, CardReader& reader) { ctx.params.eventFormat =
 void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityFormat = valueText(reader); }
 
 // MAGCOEF: the row count in columns 11-15, then that many row lines read straight from the card
-// file (class intensity, a, b, c in 4F15.0; standard deviation and weight in F8.0, each skipped
-// when its columns 62-64 or 70-72 hold "NaN"; an integer in I4). The table holds 22 rows and the
-// row after the last is set too, so a count outside 1 to 21 gets the bad-value report; so does a
-// card file that ends inside the rows. With COMPCOEF the card and its rows leave the card copy.
+// file (magCoefRowLayout). The table holds 22 rows and the row after the last is set too, so a count
+// outside 1 to 21 is refused; so is a card file that ends inside the rows, and a row whose fields are
+// not written as the layout reads them (the report shows the MAGCOEF line, the card being read). With
+// COMPCOEF the card and its rows leave the card copy.
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int rows = 0;
   if (!readCardFields(ctx, reader, rows)) return;
   if (rows < 1 || rows > kMaxMagCoefRows) {
-    badValueReport(ctx, reader);
+    refuseCard(ctx, reader,
+               "the number of rows " + std::to_string(rows) + " (columns 11-15) is outside 1 to " +
+                   std::to_string(kMaxMagCoefRows) + ": the table holds " + std::to_string(kMagClassRows) +
+                   " rows, the last of them set after the rows of the card");
     return;
   }
   run.magClassCount = rows;
   run.magTableFromCards = true;
 
-  const Format coefficients(kMagCoefRowCoefficients);
-  const Format realField("(F8.0)");
-  const Format integerField("(I4)");
   std::string line;
   bool complete = true;
   for (int row = 0; row < rows && complete; ++row) {
     if (!readFurtherLine(ctx, reader, line)) {  // the card file ends inside the rows
-      badValueReport(ctx, reader);
+      refuseCard(
+          ctx, reader,
+          "the card file ends after " + std::to_string(row) + " of its " + std::to_string(rows) + " rows");
       complete = false;
       break;
     }
-    const std::string beyond = furtherLineFault(line, kMagCoefRowLayout);
-    if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), beyond);
-      complete = false;
-      break;
-    }
-    line.resize(kMagCoefRowColumns, ' ');
-    const std::string_view columns(line);
     std::array<double, 4> values{};
     double deviation = run.magClassStd[row];
     double weight = run.magClassWeight[row];
     int reg = 0;
-    const bool ok = readRecord(coefficients, columns.substr(0, 60), values[0], values[1], values[2],
-                               values[3]) != ReadStatus::error &&
-                    (columns.substr(61, 3) == "NaN" ||
-                     readRecord(realField, columns.substr(60, 8), deviation) != ReadStatus::error) &&
-                    (columns.substr(69, 3) == "NaN" ||
-                     readRecord(realField, columns.substr(68, 8), weight) != ReadStatus::error) &&
-                    readRecord(integerField, columns.substr(76, 4), reg) != ReadStatus::error;
-    if (!ok) {  // the report shows the MAGCOEF line, the card being read
-      badValueReport(ctx, reader);
+    bool deviationRead = true;
+    bool weightRead = true;
+    const std::string layout = magCoefRowLayout(line, deviationRead, weightRead);
+    InputItems items;
+    for (double& value : values) items.add(value);
+    if (deviationRead) items.add(deviation);
+    if (weightRead) items.add(weight);
+    items.add(reg);
+    const std::string fault = furtherLineFault(line, layout);
+    if (!fault.empty() || items.read(Format(layout), line) == ReadStatus::error) {
+      refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), fault);
       complete = false;
       break;
     }
@@ -132,14 +133,14 @@ void reldepCard(RunContext& ctx, CardReader& reader) {
 // FSELECTIONF: the number of date lines in columns 13-17 and the largest number of EVENTSF lines
 // in columns 18-22, then the date lines, read straight from the card file. '%' and '#' lines in
 // the block are passed over; an end of the file ends the card reading as usual. A count above the
-// size of the selection table gets the bad-value report and reads no line.
+// size of the selection table is refused and reads no line.
 void fselectionfCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int count = 0;
   int maximum = 0;
   if (!readCardFields(ctx, reader, count, maximum)) return;
-  if (count > kMaxSelectedEvents) {
-    badValueReport(ctx, reader);
+  if (const std::string fault = selectionCountFault(count); !fault.empty()) {
+    refuseCard(ctx, reader, fault);
     return;
   }
   run.singleEventCount = count;
@@ -155,15 +156,9 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLayout);
-    if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, "FSELECTIONF date line", beyond, line);
+    if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line,
+                           run.singleEventDates[static_cast<std::size_t>(i)]))
       return;
-    }
-    if (!readSelectionDate(line, run.singleEventDates[static_cast<std::size_t>(i)])) {
-      badValueReport(ctx, reader, line);
-      return;
-    }
   }
 }
 
@@ -291,11 +286,5 @@ constexpr std::array kDataCards = {
 }  // namespace
 
 std::span<const CardDefinition> dataCards() { return kDataCards; }
-
-bool readSelectionDate(std::string_view line, EventDate& date) {
-  date = EventDate{9999, 0, 0, 0, 0};
-  return readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day, date.hour,
-                    date.minute) != ReadStatus::error;
-}
 
 }  // namespace quelt

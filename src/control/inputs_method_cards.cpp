@@ -117,21 +117,21 @@ void wgtdisCard(RunContext& ctx, CardReader& reader) {
   ctx.params.distanceWeightIntervals = std::min(intervals, kMaxDistanceIntervals);
 }
 
-// METHODS: the count n in columns 11-15 (stored as it is), then n switches of five columns. A
-// count above 6 gets the bad-value report: there are only methods 1 to 6.
+// METHODS: the count n in columns 11-15 (stored as it is), then n switches of five columns (the
+// layout of the card follows its count: methodsLayout). A count above 6 is refused: there are only
+// methods 1 to 6.
 void methodsCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int count = 0;
-  if (!readCardValues<"(I5)">(ctx, reader, cardColumns(reader, 11, 15), count)) return;
+  std::array<int, kMaxMethods> switches{};
+  if (!readCardFields(ctx, reader, count, switches)) return;
   if (count > kMaxMethods) {
-    badValueReport(ctx, reader);
+    refuseCard(ctx, reader,
+               "the number of methods " + std::to_string(count) + " (columns 11-15) is above " +
+                   std::to_string(kMaxMethods) + ": the methods are 1 to " + std::to_string(kMaxMethods));
     return;
   }
   run.methodCount = count;
-  if (count <= 0) return;
-  std::array<int, kMaxMethods> switches{};
-  std::span<int> given(switches.data(), static_cast<std::size_t>(count));
-  if (!readCardValues<"(6I5)">(ctx, reader, cardColumns(reader, 16, 15 + 5 * count), given)) return;
   for (int method = 1; method <= count; ++method) {
     if (switches[static_cast<std::size_t>(method - 1)] == 0) continue;
     run.methodEnabled[static_cast<std::size_t>(method)] = true;

@@ -1,5 +1,6 @@
 // The cards of the first pass of the card reader: folders, input file, version, calibration and
 // thresholds. The second pass recognises their keywords and passes them over.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -28,12 +29,20 @@ int truncateForTag(double value) {
 
 // The tag of a threshold: the letters and the value in five digits with leading zeros. A value
 // that five digits cannot hold (negative, or above 99999) would put asterisks into the folder
-// name: the card then gets the bad-value report and sets nothing.
+// name: the card is then refused, saying what the tag holds (`example`) and which values it can
+// hold (`limits`), and sets nothing.
 bool thresholdTag(RunContext& ctx, const CardReader& reader, std::string_view letters, int value,
-                  FixedText<9>& tag) {
+                  std::string_view example, std::string_view limits, FixedText<9>& tag) {
   const std::string text = writeText(Format("(A,I5.5)"), letters, value);
   if (text.find('*') != std::string::npos) {
-    badValueReport(ctx, reader);
+    const std::string_view field = cardColumns(reader, 11, 15);
+    const std::size_t first = std::min(field.find_first_not_of(' '), field.size());
+    const std::string written(field.substr(first, field.find_last_not_of(' ') + 1 - first));
+    refuseCard(ctx, reader,
+               "the threshold \"" + written +
+                   "\" (columns 11-15) cannot be written in the tag of the output folder's name, " +
+                   std::string(letters) + " and five digits (" + std::string(example) +
+                   "): " + std::string(limits));
     return false;
   }
   tag = text;
@@ -109,7 +118,10 @@ void thrnintCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int value = 0;
   if (!readCardFields(ctx, reader, value)) return;
-  if (!thresholdTag(ctx, reader, "NImn", value, run.thresholdTags[kTagMinIntensityPoints])) return;
+  if (!thresholdTag(ctx, reader, "NImn", value, "NImn00005 for 5",
+                    "the tag holds a number of data points from 0 to 99999",
+                    run.thresholdTags[kTagMinIntensityPoints]))
+    return;
   run.minIntensityPoints = value;
 }
 
@@ -117,7 +129,9 @@ void thrmagCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardFields(ctx, reader, value)) return;
-  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value), run.thresholdTags[kTagMagnitude]))
+  if (!thresholdTag(ctx, reader, "MWmn", truncateForTag(10.0 * value),
+                    "MWmn00045 for 4.5, ten times the magnitude",
+                    "the tag holds a magnitude from 0 to 9999.9", run.thresholdTags[kTagMagnitude]))
     return;
   run.magnitudeThreshold = value;
 }
@@ -126,7 +140,9 @@ void thrdepCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   double value = 0.0;
   if (!readCardFields(ctx, reader, value)) return;
-  if (!thresholdTag(ctx, reader, "DPmx", truncateForTag(value), run.thresholdTags[kTagDepth])) return;
+  if (!thresholdTag(ctx, reader, "DPmx", truncateForTag(value), "DPmx00030 for 30 km",
+                    "the tag holds a depth from 0 to 99999 km", run.thresholdTags[kTagDepth]))
+    return;
   run.depthThreshold = value;
 }
 

@@ -86,8 +86,8 @@ void ellipclCard(RunContext& ctx, CardReader& reader) {
 // The selection block of a long-form BTSTRP card with "sel": a BSELECTIONB% line with the number of
 // entries N (columns 13-17) and the largest number M of EVENTSB% lines (18-22), then the entries.
 // The lines are read straight from the card file; an end of the file ends the card reading as
-// usual. N above the size of the table gets the bad-value report (of that line) and no entry is
-// read.
+// usual. A BSELECTIONB% line whose numbers are not written as its layout reads them, or whose N is
+// above the size of the table, is refused (the report shows that line) and no entry is read.
 void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   std::string line;
@@ -95,14 +95,12 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
-    const std::string beyond = furtherLineFault(line, kSelectionBlockLayout);
-    if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, "BSELECTIONB% line", beyond, line);
-      return;
-    }
-    if (readRecord(Format(kSelectionBlockLayout), line, entries, maximum) == ReadStatus::error ||
-        entries > kMaxSelectedEvents) {
-      badValueReport(ctx, reader, line);
+    std::string fault = furtherLineFault(line, kSelectionBlockLayout);
+    if (fault.empty() &&
+        readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
+      fault = selectionCountFault(entries);
+    if (!fault.empty()) {
+      refuseCardValue(ctx, reader, "BSELECTIONB% line", fault, line);
       return;
     }
     run.bootstrapEventCount = entries;
@@ -122,30 +120,50 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       return;
     }
-    const std::string beyond = furtherLineFault(line, kSelectionDateLayout);
-    if (!beyond.empty()) {
-      refuseCardValue(ctx, reader, "BTSTRP date line", beyond, line);
+    if (!readSelectionDate(ctx, reader, "BTSTRP date line", line,
+                           run.bootstrapEventDates[static_cast<std::size_t>(i)]))
       return;
-    }
-    if (!readSelectionDate(line, run.bootstrapEventDates[static_cast<std::size_t>(i)])) {
-      badValueReport(ctx, reader, line);
-      return;
-    }
   }
 }
 
+// Why a bootstrap of `samples` samples, plus `factor` samples per data point when the factor is
+// above 0 (the columns of the samples given), cannot run: a number of samples below 0, or no sample
+// at all; empty when it can.
+std::string bootstrapSamplesFault(int samples, double factor, std::string_view columns) {
+  const std::string given =
+      "the number of samples " + std::to_string(samples) + " (columns " + std::string(columns) + ")";
+  if (samples < 0)
+    return given +
+           " is below 0: a bootstrap draws 0 or more samples, and more per data point "
+           "with a factor above 0";
+  if (samples == 0 && !(factor > 0.0))
+    return given + " and a factor of 0 or less draw no sample: the bootstrap would not run";
+  return {};
+}
+
 // BTSTRP: bootstrap on (not in a calibration run). Columns 43-45 "all" or "sel" (lower case) mark
-// the long form, whose fields are stored as read; the short form changes only what it gives.
+// the long form, whose fields are stored as read; the short form changes only what it gives. A
+// number of samples below 0, or samples and a factor that draw none, are refused (a short form with
+// both 0 keeps the samples as they are).
 void btstrpCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   if (!run.computeMagCoefficients && !run.computeAttCoefficients) run.bootstrapEnabled = true;
   if (cardLayout(reader, *reader.card) == kBtstrpLongForm) {
+    int samples = 0;
+    double parameter = 0.0;
+    double factor = 0.0;
+    int minData = 0;
     std::string option(3, ' ');
     std::string selection(3, ' ');
-    if (!readCardFields(ctx, reader, run.bootstrapSamples, run.bootstrapParameter, option,
-                        run.bootstrapDataFactor, run.bootstrapMinData, selection)) {
+    if (!readCardFields(ctx, reader, samples, parameter, option, factor, minData, selection)) return;
+    if (const std::string fault = bootstrapSamplesFault(samples, factor, "11-15"); !fault.empty()) {
+      refuseCard(ctx, reader, fault);
       return;
     }
+    run.bootstrapSamples = samples;
+    run.bootstrapParameter = parameter;
+    run.bootstrapDataFactor = factor;
+    run.bootstrapMinData = minData;
     run.bootstrapOptionText = option;
     run.bootstrapSelection = selection;
     if (selection == "sel") bootstrapSelectionBlock(ctx, reader);
@@ -155,6 +173,12 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
   int samples = 0;
   double factor = 0.0;
   if (!readCardFields(ctx, reader, minData, samples, factor)) return;
+  if (samples != 0 || factor != 0.0) {
+    if (const std::string fault = bootstrapSamplesFault(samples, factor, "16-20"); !fault.empty()) {
+      refuseCard(ctx, reader, fault);
+      return;
+    }
+  }
   if (minData > 0) run.bootstrapMinData = minData;
   if (samples != 0 || factor != 0.0) {
     run.bootstrapSamples = samples;
@@ -166,7 +190,7 @@ void btstrpCard(RunContext& ctx, CardReader& reader) {
 // "lll/hhh/sss". A number that three digits cannot hold (a negative one) would leave asterisks
 // that the plot scripts cannot read back, a range that the palette builder samples fewer than
 // twice (a step of 0) gives a palette without rows, and one that needs more than 360 samples would
-// be cut: bad-value report, and the range stays as it was.
+// be cut: the card is refused with the reason, and the range stays as it was.
 void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& range) {
   int low = 0;
   int high = 0;
@@ -174,8 +198,19 @@ void readPaletteRange(RunContext& ctx, const CardReader& reader, FixedText<11>& 
   if (!readCardFields(ctx, reader, low, high, step)) return;
   const std::string text = writeText(Format("(I3.3,'/',I3.3,'/',I3.3)"), low, high, step);
   const int samples = paletteSampleCount(low, high, step);
-  if (text.find('*') != std::string::npos || samples < 2 || samples > kMaxPaletteSamples) {
-    badValueReport(ctx, reader);
+  const std::string given = "the range " + std::to_string(low) + " to " + std::to_string(high) + " by " +
+                            std::to_string(step) + " (columns 12-14, 16-18, 20-22)";
+  std::string why;
+  if (text.find('*') != std::string::npos) {
+    why = given + " has a number below 0: the plot scripts read each number back in three digits, 0 to 999";
+  } else if (samples < 2) {
+    why = given + " gives the palette fewer than two colours: its step is 0 or above the two ends together";
+  } else if (samples > kMaxPaletteSamples) {
+    why = given + " gives the palette " + std::to_string(samples) + " colours, more than the " +
+          std::to_string(kMaxPaletteSamples) + " it holds: a larger step gives fewer";
+  }
+  if (!why.empty()) {
+    refuseCard(ctx, reader, why);
     return;
   }
   range = text;

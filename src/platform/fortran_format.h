@@ -360,6 +360,12 @@ class InputItems {
   ReadStatus read(const Format& f, std::string_view record) const {
     return fortran_format_detail::readItems(f, record, items_);
   }
+  // The traced read of one record into the targets, as readRecordTraced.
+  ReadStatus readTraced(const Format& f, std::string_view record, const FieldRules& rules,
+                        ReadTrace& trace) const {
+    trace = ReadTrace{};
+    return fortran_format_detail::readItems(f, record, items_, &trace, &rules);
+  }
 
  private:
   std::vector<fortran_format_detail::InItem> items_;

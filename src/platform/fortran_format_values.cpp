@@ -262,6 +262,14 @@ std::optional<ValueFault> afterFault(const RecordColumns& columns, const ReadTra
   const int first = static_cast<int>(word) + 1;
   const int last = static_cast<int>(wordEnd);
   const std::size_t lastField = trace.fields.size() - 1;
+  // A text of the last field that goes on past it: a card reads its letters in their columns alone.
+  for (std::size_t i = 0; i < trace.fields.size(); ++i) {
+    const ReadField& f = trace.fields[i];
+    if (f.record != 0 || isNumber(f) || lastColumn(f) != end || first != end + 1 || isBlank(columns.at(end)))
+      continue;
+    return fault(ValueFault::Kind::goesOn, i, columns, columns.runAround(end, f.firstColumn).first, last,
+                 end + 1);
+  }
   bool fieldsBlank = true;
   const ReadField* blankText = nullptr;
   for (const ReadField& f : trace.fields) {
@@ -433,8 +441,10 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
         fieldsText += columnRange(g.firstColumn, lastColumn(g));
       }
       return "the text \"" + v.text + "\" (" + columnsText(v.first, v.last) +
-             ") stands where the card reads nothing: its fields are " +
-             (fields.size() == 1 ? "columns " : "columns ") + fieldsText;
+             ") stands where the card reads nothing: " +
+             (fieldsText.find_first_of("-, ") == std::string::npos ? "its field is column "
+                                                                   : "its fields are columns ") +
+             fieldsText;
     }
     case ValueFault::Kind::beyondFields: {
       std::size_t i = 0;

@@ -230,11 +230,16 @@ TEST(BatchAndMapinfoE2E, RefusedCardsEndTheRun) {
     const char* report;
   };
   const Case cases[] = {
-      {"SETGMT    gmtenv.bat & calc.exe\n", " SETGMT: \"&\" refused"},
-      {"SETGS     gswin64c & calc\n", " SETGS: \"&\" refused"},
-      {"SETGS     gs\"q\n", " SETGS: \"\"\" refused: a double quote without its pair"},
-      {"PALETTEA     0 100   0\n", "ICODE N."},
-      {"PALETTEP     0 999   1\n", "ICODE N."},
+      {"SETGMT    gmtenv.bat & calc.exe\n", " SETGMT (line 4 of inpparm.dat): \"&\" (column 22) refused"},
+      {"SETGS     gswin64c & calc\n", " SETGS (line 4 of inpparm.dat): \"&\" (column 20) refused"},
+      {"SETGS     gs\"q\n",
+       " SETGS (line 4 of inpparm.dat): \"\"\" (column 13) refused: a double quote without its pair"},
+      {"PALETTEA     0 100   0\n",
+       " PALETTEA (line 4 of inpparm.dat): the range 0 to 100 by 0 (columns 12-14, 16-18, 20-22) gives the "
+       "palette fewer than two colours: its step is 0 or above the two ends together"},
+      {"PALETTEP     0 999   1\n",
+       " PALETTEP (line 4 of inpparm.dat): the range 0 to 999 by 1 (columns 12-14, 16-18, 20-22) gives the "
+       "palette 1001 colours, more than the 360 it holds: a larger step gives fewer"},
   };
   for (const Case& c : cases) {
     test::ProcessRun run(std::string("MAPINFO   1111100\nGMT       1111100\n") + c.card,

@@ -119,12 +119,19 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
   EXPECT_NE(run.result.exitStatus, 0);
   const Lines console = splitLines(run.result.out);
   const std::string pause(Console::kPausePrompt);
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT<TAB>PUT  2", pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: FOO       ", pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT<TAB>PUT  2", pause}));
+  // Each report names the line of inpparm.dat and why.
+  const std::string tab =
+      " OUT<TAB>PUT (line 3 of inpparm.dat): column 4 holds \"<TAB>\", which no keyword holds: columns 1-10 "
+      "hold the keyword, in letters, digits, blanks, '-', '&' and '%'";
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT<TAB>PUT  2", tab, pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: FOO       ",
+                                 " FOO (line 2 of inpparm.dat): no card has the keyword \"FOO\"", pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT<TAB>PUT  2", tab, pause}));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
   EXPECT_TRUE(
-      contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) + "-\n ****"));
+      contains(run.result.out, "\n ICODE N.           7 OUTLOOK    CODE -" + padded("x", 190) +
+                                   "-\n OUTLOOK (line 4 of inpparm.dat): the value \"x\" (column 11): "
+                                   "letters in a number\n ****"));
   EXPECT_TRUE(hasBlock(console, {" errors in input Cards", "", " Program termination due to errors", pause}));
   const Lines outfull = run.outfull();
   EXPECT_FALSE(hasBlock(outfull, {" Parameters summary"}));
@@ -141,8 +148,8 @@ TEST(ParameterCardsE2E, AdministratorGateWithAndWithoutTheSetting) {
     ProgramRun run("TEMPFILE\n", Binary::testBuild);
     EXPECT_NE(run.result.exitStatus, 0);
     EXPECT_TRUE(contains(run.result.out,
-                         " WARNING !\n unrecognized parameter card: TEMPFILE  \n TEMPFILE is an "
-                         "advanced card: Administrator setting not installed (" +
+                         " WARNING !\n unrecognized parameter card: TEMPFILE  \n TEMPFILE (line 1 of "
+                         "inpparm.dat): it is an advanced card: Administrator setting not installed (" +
                              none.file().string() + ")\n"));
   }
   ScopedAdminSetting setting;

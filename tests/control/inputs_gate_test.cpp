@@ -151,10 +151,13 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
     EXPECT_FALSE(f.run().advancedMode);
     EXPECT_EQ(f.run().Ierrmod, 1);
     const std::string why =
-        " is an advanced card: Administrator setting not installed (" + none.file().string() + ")";
-    EXPECT_EQ(reasonLines(f.consoleText()), (std::vector<std::string>{" TEMPFILE" + why, " RESUMEF" + why}));
-    EXPECT_NE(f.consoleText().find(" unrecognized parameter card: TEMPFILE  \n TEMPFILE" + why + "\n"),
-              std::string::npos);
+        " of inpparm.dat): it is an advanced card: Administrator setting not installed (" +
+        none.file().string() + ")";
+    EXPECT_EQ(reasonLines(f.consoleText()),
+              (std::vector<std::string>{" TEMPFILE (line 1" + why, " RESUMEF (line 3" + why}));
+    EXPECT_NE(
+        f.consoleText().find(" unrecognized parameter card: TEMPFILE  \n TEMPFILE (line 1" + why + "\n"),
+        std::string::npos);
   }
   {
     ScopedAdminSetting broken(false);
@@ -162,31 +165,38 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
     test::RunFixture f;
     f.readCards(kGatePassword + "\nCPTI\n");
     EXPECT_FALSE(f.run().advancedMode);
-    EXPECT_EQ(reasonLines(f.consoleText()),
-              (std::vector<std::string>{" CPTI is an advanced card: Administrator setting unreadable (" +
-                                        broken.file().string() + ")"}));
+    EXPECT_EQ(
+        reasonLines(f.consoleText()),
+        (std::vector<std::string>{
+            " CPTI (line 2 of inpparm.dat): it is an advanced card: Administrator setting unreadable (" +
+            broken.file().string() + ")"}));
   }
   ScopedAdminSetting setting;
   test::RunFixture noLine;
   noLine.readCards("VERS3\nTEMPFILE\nATTLOC\nMETHODS       1    1\n");
-  EXPECT_EQ(reasonLines(noLine.consoleText()),
-            (std::vector<std::string>{
-                " TEMPFILE is an advanced card: no administrator-password line in inpparm.dat",
-                " ATTLOC is a version-4 card: the VERS3 card is given",
-                " METHODS is a version-4 card: the VERS3 card is given; METHODS is an advanced card: no "
-                "administrator-password line in inpparm.dat"}));
+  EXPECT_EQ(
+      reasonLines(noLine.consoleText()),
+      (std::vector<std::string>{
+          " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line in "
+          "inpparm.dat",
+          " ATTLOC (line 3 of inpparm.dat): it is a version-4 card: the VERS3 card is given",
+          " METHODS (line 4 of inpparm.dat): it is a version-4 card: the VERS3 card is given; it is an "
+          "advanced card: no administrator-password line in inpparm.dat"}));
   // A password line that is not recognised (one character off): the reason says so.
   test::RunFixture mistyped;
   mistyped.readCards("OUTPUT        1\nQuelt.Test-14\nTEMPFILE\n");
-  EXPECT_EQ(
-      reasonLines(mistyped.consoleText()),
-      (std::vector<std::string>{" TEMPFILE is an advanced card: the administrator password of line 2 of "
-                                "inpparm.dat was not recognised"}));
+  EXPECT_EQ(reasonLines(mistyped.consoleText()),
+            (std::vector<std::string>{
+                " TEMPFILE (line 3 of inpparm.dat): it is an advanced card: the administrator "
+                "password of line 2 of inpparm.dat was not recognised"}));
   test::RunFixture unknown;
   unknown.readCards("TEMPFILES\nNOSUCHCARD\n");  // TEMPFILES is TEMPFILE (eight characters compared)
   EXPECT_EQ(reasonLines(unknown.consoleText()),
-            (std::vector<std::string>{
-                " TEMPFILE is an advanced card: no administrator-password line in inpparm.dat"}));
+            (std::vector<std::string>{" TEMPFILE (line 1 of inpparm.dat): it is an advanced card: no "
+                                      "administrator-password line in inpparm.dat"}));
+  EXPECT_TRUE(unknown.consoleText().find(" unrecognized parameter card: NOSUCHCARD\n NOSUCHCARD (line 2 of "
+                                         "inpparm.dat): no card has the keyword \"NOSUCHCARD\"\n") !=
+              std::string::npos);
 }
 
 // A card file with more lines that could be the password line than the gate checks: the password
@@ -206,8 +216,8 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
                              "only the first 4 were checked, the others are passed over"),
             1);
   EXPECT_EQ(test::countLines(console,
-                             " TEMPFILE is an advanced card: the administrator-password line was not "
-                             "found among the lines checked"),
+                             " TEMPFILE (line 7 of inpparm.dat): it is an advanced card: the "
+                             "administrator-password line was not found among the lines checked"),
             1);
   f.ctx().units.flushAll();
   const std::string shown = console + test::readFile(f.path("outfull.dat"));

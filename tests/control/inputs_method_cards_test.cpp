@@ -117,8 +117,9 @@ TEST(MethodCards, LawLettersOfAttlcoeAndParregr) {
   EXPECT_DOUBLE_EQ(attlcoe.ctx().location.attenuationLog, 1.1);
   EXPECT_DOUBLE_EQ(attlcoe.ctx().location.attenuationDepth, 5.0);
 
-  // PARREGR reads column 15 only; the letter keeps its case.
-  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR   X   e\n", CardMode::administrator);
+  // PARREGR reads column 15 (a letter in another column is refused: INPUTS tests); the letter keeps
+  // its case.
+  CardRun both("ATTLCOE   e    0.00200     1.100     5.000\nPARREGR       e\n", CardMode::administrator);
   ASSERT_EQ(both.run().Ierrmod, 0);
   EXPECT_EQ(both.run().cardLawLetters[kAttlcoeLetter].view(), "e");
   EXPECT_EQ(both.run().cardLawLetters[kParregrLetter].view(), "e");

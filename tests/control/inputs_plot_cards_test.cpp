@@ -67,7 +67,9 @@ TEST(PlotCards, PathCardsRefuseBatchCharacters) {
   // quoted text.
   CardRun quote("OUTFOLDER My\"Out\n");
   EXPECT_EQ(quote.run().Ierrmod, 1);
-  EXPECT_TRUE(quote.consoleHas(" OUTFOLDER: \"\"\" refused: a folder or file name cannot hold it"));
+  EXPECT_TRUE(
+      quote.consoleHas(" OUTFOLDER (line 1 of inpparm.dat): \"\"\" (column 13) refused: a folder or file "
+                       "name cannot hold it"));
 }
 
 // A control character of UTF-8 in a folder card (a C1 control such as CSI, which a terminal takes
@@ -81,10 +83,13 @@ TEST(PlotCards, FolderCardsRefuseTheControlCharactersOfUtf8) {
   const Case cases[] = {
       {"OUTFOLDER RUN\xC2\x9B"
        "2J\n",
-       " OUTFOLDER: the control character U+009B refused"},
-      {"OUTFOLDER RUN\xE2\x80\xA8x\n", " OUTFOLDER: the control character U+2028 refused"},
-      {"INPFOLDER in\xC2\x85put\n", " INPFOLDER: the control character U+0085 refused"},
-      {"OUTFOLDER RUN\x1B[2J\n", " OUTFOLDER: the control character 0x1B refused"},
+       " OUTFOLDER (line 1 of inpparm.dat): the control character U+009B refused"},
+      {"OUTFOLDER RUN\xE2\x80\xA8x\n",
+       " OUTFOLDER (line 1 of inpparm.dat): the control character U+2028 refused"},
+      {"INPFOLDER in\xC2\x85put\n",
+       " INPFOLDER (line 1 of inpparm.dat): the control character U+0085 refused"},
+      {"OUTFOLDER RUN\x1B[2J\n",
+       " OUTFOLDER (line 1 of inpparm.dat): the control character 0x1B (column 14) refused"},
       {"OUTFOLDER R\xC3\xA9sultats\n", nullptr},
       {"OUTFOLDER R\xE9sultats\n", nullptr},
       {"OUTFOLDER RUN\x9B"
@@ -117,21 +122,26 @@ TEST(PlotCards, SetgsAndSetgmtRefuseCommandCharacters) {
   };
   const Case cases[] = {
       {"SETGS     gswin64c & calc\n",
-       " SETGS: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
+       " SETGS (line 2 of inpparm.dat): \"&\" (column 20) refused: the value goes into batch lines, where "
+       "cmd would act on it"},
       {"SETGMT    gmtenv.bat & calc.exe\n",
-       " SETGMT: \"&\" refused: the value goes into batch lines, where cmd would act on it"},
-      {"SETGMT    env.bat|more\n", " SETGMT: \"|\" refused"},
-      {"SETGMT    env.bat > x\n", " SETGMT: \">\" refused"},
-      {"SETGS     gs%x%\n", " SETGS: \"%\" refused"},
-      {"SETGS     gs^\n", " SETGS: \"^\" refused"},
-      {"SETGMT    env\x1A.bat\n", " SETGMT: the control character 0x1A refused"},
-      {"PATHDEM   D:\\dem&calc\n", " PATHDEM: \"&\" refused"},
+       " SETGMT (line 2 of inpparm.dat): \"&\" (column 22) refused: the value goes into batch lines, where "
+       "cmd would act on it"},
+      {"SETGMT    env.bat|more\n", " SETGMT (line 2 of inpparm.dat): \"|\" (column 18) refused"},
+      {"SETGMT    env.bat > x\n", " SETGMT (line 2 of inpparm.dat): \">\" (column 19) refused"},
+      {"SETGS     gs%x%\n", " SETGS (line 2 of inpparm.dat): \"%\" (column 13) refused"},
+      {"SETGS     gs^\n", " SETGS (line 2 of inpparm.dat): \"^\" (column 13) refused"},
+      {"SETGMT    env\x1A.bat\n",
+       " SETGMT (line 2 of inpparm.dat): the control character 0x1A (column 14) refused"},
+      {"PATHDEM   D:\\dem&calc\n", " PATHDEM (line 2 of inpparm.dat): \"&\" (column 17) refused"},
       // A lone double quote would turn the rest of the line into quoted text.
       {"SETGS     gs\"q\n",
-       " SETGS: \"\"\" refused: a double quote without its pair turns the rest of a batch line into quoted "
+       " SETGS (line 2 of inpparm.dat): \"\"\" (column 13) refused: a double quote without its pair turns "
+       "the rest of a batch line into quoted "
        "text"},
-      {"SETGMT    \"C:\\GMT 4\\gmtenv.bat\n", " SETGMT: \"\"\" refused: a double quote without its pair"},
-      {"SETGS     GS=\"C:\\gs\\gs.exe\" \"x\n", " SETGS: \"\"\" refused"},
+      {"SETGMT    \"C:\\GMT 4\\gmtenv.bat\n",
+       " SETGMT (line 2 of inpparm.dat): \"\"\" (column 11) refused: a double quote without its pair"},
+      {"SETGS     GS=\"C:\\gs\\gs.exe\" \"x\n", " SETGS (line 2 of inpparm.dat): \"\"\" (column 29) refused"},
   };
   for (const Case& c : cases) {
     CardRun r(c.card, CardMode::administrator);

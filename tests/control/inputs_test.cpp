@@ -348,12 +348,135 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"BTSTRP       10   50  0.0\n", ""},
       {longBtstrp + "\n", ""},
       {"POLY      zones.txt\n", ""},
-      // A value across the border of two fields.
+      // A value begun in column 10, before its field, or written in columns that no field reads: the
+      // value taken beside it.
+      {"THRMAG   6.5\n",
+       line2("THRMAG",
+             "the value \"6.5\" (columns 10-12) begins in column 10, before its field (columns 11-15)")},
+      {"THRMAG    6.5\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 6.5; }},
+      {"OUTPUT   2\n",
+       line2("OUTPUT",
+             "the text \"2\" (column 10) stands where the card reads nothing: its fields are columns 11-15")},
+      {"OUTPUT    2\n", "", [](const RunParameters& r) { return r.outputLevel == 2; }},
+      {"THRMAG 6\n",
+       line2("THRMAG",
+             "the text \"6\" (column 8) stands where the card reads nothing: its fields are columns 11-15")},
+      // Letters that go on from the keyword are not read (GMT is compared on three characters); a
+      // keyword that ends in a blank has none.
+      {"GMTX      0000011\n", "", [](const RunParameters& r) { return r.gmtSwitches[3]; }},
+      {"THRDEP X  30\n",
+       line2("THRDEP",
+             "the text \"X\" (column 8) stands where the card reads nothing: its fields are columns 11-15")},
+      // A TAB, a range or a sign inside a number; an exponent written with its letter is taken.
+      {"THRMAG    5\t5\n",
+       line2("THRMAG", "the value \"5<TAB>5\" (columns 11-13) has a TAB between two of its characters")},
+      {"THRMAG    6-7\n",
+       line2("THRMAG",
+             "the value \"6-7\" (columns 11-13) has a sign between its digits, which a number field reads as "
+             "an "
+             "exponent: a value is one number, an exponent is written with its letter (5E-1)")},
+      {"THRMAG    5.5-1\n",
+       line2(
+           "THRMAG",
+           "the value \"5.5-1\" (columns 11-15) has a sign between its digits, which a number field reads as "
+           "an exponent: a value is one number, an exponent is written with its letter (5E-1)")},
+      {"THRMAG    55E-1\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 5.5; }},
+      {"M-I0COEF  -0.46000-0.930000\n",
+       line2("M-I0COEF",
+             "the value \"-0.46000-0\" (columns 11-20) has a sign between its digits, which a number field "
+             "reads as an exponent: a value is one number, an exponent is written with its letter (5E-1)")},
+      {"CRAMCOEF    -460-930\n",
+       line2(
+           "CRAMCOEF",
+           "the value \"-460-930\" (columns 13-20) has a sign between its digits, which a number field reads "
+           "as an exponent: a value is one number, an exponent is written with its letter (5E-1)")},
+      // Two values with a sign between them, the second with a point: a field that cannot be read,
+      // which the card's reading refuses with the reason.
+      {"LENGCOEF     1.2-0.56\n",
+       line2("LENGCOEF", "the value \"1.2-0.5\" (columns 14-20): a decimal point in the exponent")},
+      {"LENGCOEF       1.2     -0.56\n", "",
+       [](const RunParameters& r) { return r.lengthCoefA == 1.2 && r.lengthCoefB == -0.56; }},
+      // A letter in its column, and beside it.
+      {"COMPCATT      5    S\n", "", [](const RunParameters& r) { return r.attLetterGiven; }},
+      {"COMPCATT      5   S\n",
+       line2(
+           "COMPCATT",
+           "the text \"S\" (column 19) stands where the card reads nothing: its fields are columns 11-15 and "
+           "20")},
+      {"COMPCATT      5     S\n",
+       line2("COMPCATT",
+             "the letter \"S\" (column 21) stands beside its column: the card reads it in column 20")},
+      {"PARREGR   E\n",
+       line2("PARREGR",
+             "the text \"E\" (column 11) stands where the card reads nothing: its field is column 15")},
+      {"PARREGR       E\n", "",
+       [](const RunParameters& r) { return r.cardLawLetters[kParregrLetter].view() == "E"; }},
+      // Letters in a number field: refused with their columns when the card reads them.
+      {"ATTLOC       10    1    1    1    1    1    1      note\n",
+       line2("ATTLOC", "the value \"note\" (columns 52-55): letters in a number")},
+      {attloc + "  note\n", "",
+       [](const RunParameters& r) { return r.attLocParameters[kAttLocMaxDepth] == 30.0; }},
+      // Thresholds that the tag of the output folder cannot hold.
+      {"THRMAG    -1.0\n",
+       line2(
+           "THRMAG",
+           "the threshold \"-1.0\" (columns 11-15) cannot be written in the tag of the output folder's name, "
+           "MWmn and five digits (MWmn00045 for 4.5, ten times the magnitude): the tag holds a magnitude "
+           "from 0 "
+           "to 9999.9")},
+      {"THRDEP    -5\n",
+       line2("THRDEP",
+             "the threshold \"-5\" (columns 11-15) cannot be written in the tag of the output folder's name, "
+             "DPmx and five digits (DPmx00030 for 30 km): the tag holds a depth from 0 to 99999 km")},
+      {"THRNINT      -5\n",
+       line2(
+           "THRNINT",
+           "the threshold \"-5\" (columns 11-15) cannot be written in the tag of the output folder's name, "
+           "NImn and five digits (NImn00005 for 5): the tag holds a number of data points from 0 to 99999")},
+      {"THRNINT       0\n", "",
+       [](const RunParameters& r) { return r.thresholdTags[kTagMinIntensityPoints].view() == "NImn00000"; }},
+      // A line that no card takes, and a folder that batch lines cannot hold.
+      {"OUTFOLDR  RES\n", " OUTFOLDR (line 2 of inpparm.dat): no card has the keyword \"OUTFOLDR\""},
+      {"OUTFOLDER RES&1\n",
+       line2("OUTFOLDER",
+             "\"&\" (column 14) refused: the value goes into batch lines, where cmd would act on it")},
+      // Counts that no run can use.
+      {"BTSTRP       10   -5  0.0\n", line2("BTSTRP",
+                                            "the number of samples -5 (columns 16-20) is below 0: a "
+                                            "bootstrap draws 0 or more samples, and more "
+                                            "per data point with a factor above 0")},
+      {"BTSTRP       10    0 -1.0\n",
+       line2(
+           "BTSTRP",
+           "the number of samples 0 (columns 16-20) and a factor of 0 or less draw no sample: the bootstrap "
+           "would not run")},
+      {"BTSTRP        0    0  0.5\n", "",
+       [](const RunParameters& r) { return r.bootstrapSamples == 0 && r.bootstrapDataFactor == 0.5; }},
+      {"BTSTRP       10    0  0.0\n", "", [](const RunParameters& r) { return r.bootstrapMinData == 10; }},
+      {"BTSTRP       -5  2.0            0.0   10  all\n",
+       line2("BTSTRP",
+             "the number of samples -5 (columns 11-15) is below 0: a bootstrap draws 0 or more samples, and "
+             "more "
+             "per data point with a factor above 0")},
+      {"METHODS       7    1    1    1    1    1    1\n",
+       line2("METHODS", "the number of methods 7 (columns 11-15) is above 6: the methods are 1 to 6")},
+      {"MAGCOEF      22\n", line2("MAGCOEF",
+                                  "the number of rows 22 (columns 11-15) is outside 1 to 21: the table holds "
+                                  "22 rows, the last of them "
+                                  "set after the rows of the card")},
+      {"MAGCOEF       2\n" + row + "\n",
+       " MAGCOEF (line 3 of inpparm.dat): the card file ends after 1 of its 2 rows"},
+      {"FSELECTIONF 2501    1\n",
+       line2("FSELECTIONF",
+             "the number of dates 2501 (columns 13-17) is above 2500, the most that a selection holds")},
+      // A value across the border of two fields (the field that the value goes on into then holds a
+      // blank between two of its characters).
       {"M-I0COEF         -0.460  0.930\n",
        line2("M-I0COEF",
-             "the value \"-0.460\" (columns 18-23) runs across the border between the fields of columns "
-             "11-20 and 21-30")},
+             "the value \"460  0.930\" (columns 21-30) has a blank between two of its characters")},
       {"CRAMCOEF         -460  930\n",
+       line2("CRAMCOEF", "the value \"0  930\" (columns 21-26) has a blank between two of its characters")},
+      {"CRAMCOEF         -460\n",
        line2("CRAMCOEF",
              "the value \"-460\" (columns 18-21) runs across the border between the fields of columns 11-20 "
              "and 21-30")},
@@ -410,14 +533,13 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"BTSTRP       10   50  0.05\n",
        line2("BTSTRP", "the value \"0.05\" (columns 23-26) runs on beyond the columns 11-25 that are read")},
       {"ELLIPCL             2.0\n",
-       line2("ELLIPCL", "the value \"2.0\" (columns 21-23) stands beyond the columns 11-20 that are read")},
+       line2("ELLIPCL", "the number \"2.0\" (columns 21-23) stands beyond the columns 11-20 that are read")},
       {"TEMPREAD  tt\n",
        line2("TEMPREAD", "the value \"tt\" (columns 11-12) runs on beyond the column 11 that is read")},
       // A number begun in the columns that a layout skips before its field.
       {"PALETTEA   10 90   2\n",
        line2("PALETTEA",
-             "the value \"90\" (columns 15-16) runs across the border of the field of columns 16-18 into "
-             "column 15, which is not read")},
+             "the value \"90\" (columns 15-16) begins in column 15, before its field (columns 16-18)")},
       // The rows of MAGCOEF: a weight that fills its field exactly stays; a number after the row, a
       // value past column 80 or across the border of two fields does not.
       {"MAGCOEF       1\n" + row + "\n", "",
@@ -433,21 +555,21 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
        "that "
        "are read"},
       {"MAGCOEF       1\n" + row.substr(0, 15) + "    3.034 0.074" + row.substr(30) + "\n",
-       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"3.034 0.074\" (columns 20-30) has a blank "
-       "between "
-       "two of its characters"},
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"3.034 0.074\" (columns 20-30): two decimal "
+       "points"},
       // The date lines of FSELECTIONF.
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40  Umbria") + "OUTPUT    1\n", "",
        [](const RunParameters& r) { return r.singleEventDates[0].minute == 40; }},
       {"FSELECTIONF  1    1\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 400\n",
        " FSELECTIONF date line (line 3 of inpparm.dat): the value \"400\" (columns 61-63) runs on beyond the "
-       "columns 1-62 that are read"},
+       "columns 47-62 that are read"},
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40 25"),
        " FSELECTIONF date line (line 3 of inpparm.dat): the number \"25\" (columns 64-65) stands beyond the "
-       "columns 1-62 that are read"},
+       "columns 47-62 that are read"},
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 9 26 09 40"),
-       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"26\" (columns 54-55) runs across the "
-       "border of the field of columns 55-56 into column 54, which is not read"},
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"26\" (columns 54-55) begins in column "
+       "54, "
+       "before its field (columns 55-56)"},
       // The formats of the input records.
       {"FORMATE\n",
        " FORMATE (line 2 of inpparm.dat): the format cannot be read: a format must begin with '(' "

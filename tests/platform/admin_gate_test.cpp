@@ -192,8 +192,9 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
       reason = "no administrator-password line in inpparm.dat";
       break;
   }
-  EXPECT_EQ(test::countLines(refused.out, " TEMPFILE is an advanced card: " + reason), 1) << refused.out;
-  EXPECT_EQ(test::countLines(refused.out, " RESUMEF is an advanced card: " + reason), 1) << refused.out;
+  const std::string why = " of inpparm.dat): it is an advanced card: " + reason;
+  EXPECT_EQ(test::countLines(refused.out, " TEMPFILE (line 2" + why), 1) << refused.out;
+  EXPECT_EQ(test::countLines(refused.out, " RESUMEF (line 3" + why), 1) << refused.out;
   EXPECT_FALSE(fs::exists(program / "TEMP"));
 
   TempFolder tests;

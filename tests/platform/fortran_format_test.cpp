@@ -855,6 +855,12 @@ TEST(FortranFormatRead, CardRulesKeepEachValueInItsFields) {
       {"(2X,2I5)", "FSELECTIONF  1    1", "ii", "", 11},
       {"(7I5,3F10.0)", "ATTLOC        1    1    1    1    1    1    1      note", "iiiiiiirrr",
        "the value \"note\" (columns 52-55): letters in a number"},
+      // A letter of the last field read in its column alone: a note after a blank, no letter after it.
+      {"(A1)", "TEMPREAD  t  the option", "t", "", 8},
+      {"(A1)", "TEMPREAD  tt", "t",
+       "the value \"tt\" (columns 11-12) runs on beyond the column 11 that is read", 8},
+      {"(4X,A1)", "PARREGR   E", "t",
+       "the text \"E\" (column 11) stands where the card reads nothing: its field is column 15", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line));

@@ -548,7 +548,7 @@ std::vector<InputCase> cases() {
                  "the value \"4.55\" (columns 14-17) runs on beyond the columns 11-15 that are read"),
        0},
       {"OUTPUT beyond its field", card("OUTPUT          12"), 1,
-       cardError("OUTPUT", "the value \"12\" (columns 17-18) stands beyond the columns 11-15 that are read"),
+       cardError("OUTPUT", "the number \"12\" (columns 17-18) stands beyond the columns 11-15 that are read"),
        0},
       {"a number after OUTPUT", card("OUTPUT    1    2"), 1,
        cardError("OUTPUT", "the number \"2\" (column 16) stands beyond the columns 11-15 that are read"), 0},
@@ -557,14 +557,106 @@ std::vector<InputCase> cases() {
       // The output folder is placed: the narrative goes there, and nothing else is made.
       {"M-I0COEF across its fields", card("M-I0COEF         -0.460  0.930\nOUTFOLDER RUN"), 1,
        cardError("M-I0COEF",
-                 "the value \"-0.460\" (columns 18-23) runs across the border between the fields of columns "
-                 "11-20 and 21-30"),
+                 "the value \"460  0.930\" (columns 21-30) has a blank between two of its characters"),
        0, "", "RUN/outfull.dat"},
       {"a blank inside OUTPUT", card("OUTPUT    1 1"), 1,
        cardError("OUTPUT", "the value \"1 1\" (columns 11-13) has a blank between two of its characters"), 0},
       {"M-I0COEF filling its fields", card("M-I0COEF  4.60000001.00000000"), 0, {}, 2, ""},
       {"a note after THRNINT", card("THRNINT       1  points of 5.5 and above"), 0, {}, 2, ""},
       {"OUTFOLDER of 190", card("OUTFOLDER " + std::string(190, 'f')), 0, {}, 2, ""},
+      // A card value in its field, as written, beside the value refused: one begun in column 10 or
+      // written beside its field, a TAB, a range or a sign inside a number, a letter beside its
+      // column, letters in a number, counts that no run can use, thresholds that the folder's tag
+      // cannot hold.
+      {"THRMAG begun in column 10", card("THRMAG   6.5"), 1,
+       cardError("THRMAG",
+                 "the value \"6.5\" (columns 10-12) begins in column 10, before its field (columns 11-15)"),
+       0},
+      {"THRMAG in its field", card("THRMAG    6.5"), 0, {}, 0, ""},  // both earthquakes are of magnitude 6.2
+      {"OUTPUT in column 10", card("OUTPUT   2"), 1,
+       cardError(
+           "OUTPUT",
+           "the text \"2\" (column 10) stands where the card reads nothing: its fields are columns 11-15"),
+       0},
+      {"OUTPUT in its field", card("OUTPUT    2"), 0, {}, 2, ""},
+      {"a TAB inside THRMAG", card("THRMAG    5\t5"), 1,
+       cardError("THRMAG", "the value \"5<TAB>5\" (columns 11-13) has a TAB between two of its characters"),
+       0},
+      {"a range in THRMAG", card("THRMAG    6-7"), 1,
+       cardError(
+           "THRMAG",
+           "the value \"6-7\" (columns 11-13) has a sign between its digits, which a number field reads as "
+           "an exponent: a value is one number, an exponent is written with its letter (5E-1)"),
+       0},
+      {"a sign inside THRMAG", card("THRMAG    5.5-1"), 1,
+       cardError(
+           "THRMAG",
+           "the value \"5.5-1\" (columns 11-15) has a sign between its digits, which a number field reads "
+           "as an exponent: a value is one number, an exponent is written with its letter (5E-1)"),
+       0},
+      {"THRMAG with its exponent letter", card("THRMAG    55E-1"), 0, {}, 2, ""},
+      {"M-I0COEF with a sign across its fields", card("M-I0COEF  -0.46000-0.930000"), 1,
+       cardError(
+           "M-I0COEF",
+           "the value \"-0.46000-0\" (columns 11-20) has a sign between its digits, which a number field "
+           "reads as an exponent: a value is one number, an exponent is written with its letter (5E-1)"),
+       0},
+      {"M-I0COEF negative filling its fields", card("M-I0COEF  -0.4600000.93000000"), 0, {}, 2, ""},
+      {"CRAMCOEF with a sign across its fields", card("CRAMCOEF    -460-930"), 1,
+       cardError(
+           "CRAMCOEF",
+           "the value \"-460-930\" (columns 13-20) has a sign between its digits, which a number field "
+           "reads as an exponent: a value is one number, an exponent is written with its letter (5E-1)"),
+       0},
+      {"LENGCOEF with a sign across its fields", card("LENGCOEF     1.2-0.56"), 1,
+       cardError("LENGCOEF", "the value \"1.2-0.5\" (columns 14-20): a decimal point in the exponent"), 0},
+      {"LENGCOEF in its fields", card("LENGCOEF       1.2     -0.56"), 0, {}, 2, ""},
+      {"COMPCATT letter before its column", card("COMPCATT      5   S"), 1,
+       cardError(
+           "COMPCATT",
+           "the text \"S\" (column 19) stands where the card reads nothing: its fields are columns 11-15 "
+           "and 20"),
+       0},
+      {"COMPCATT letter after its column", card("COMPCATT      5     S"), 1,
+       cardError("COMPCATT",
+                 "the letter \"S\" (column 21) stands beside its column: the card reads it in column 20"),
+       0},
+      {"COMPCATT letter in its column", card("COMPCATT      5    S"), 0, {}, 0, ""},  // a calibration run
+      // (The note after the fields of ATTLOC is taken: INPUTS tests.)
+      {"a note in the fields of ATTLOC", card("ATTLOC        0    0    0    0    1    0    0      note"), 1,
+       cardError("ATTLOC", "the value \"note\" (columns 52-55): letters in a number"), 0},
+      {"BTSTRP of -5 samples", card("BTSTRP       10   -5  0.0"), 1,
+       cardError(
+           "BTSTRP",
+           "the number of samples -5 (columns 16-20) is below 0: a bootstrap draws 0 or more samples, and "
+           "more per data point with a factor above 0"),
+       0},
+      {"BTSTRP of 10 samples", card("BTSTRP        3   10  0.0"), 0, {}, 2, ""},
+      {"THRMAG below 0", card("THRMAG    -1.0"), 1,
+       cardError("THRMAG",
+                 "the threshold \"-1.0\" (columns 11-15) cannot be written in the tag of the output folder's "
+                 "name, MWmn and five digits (MWmn00045 for 4.5, ten times the magnitude): the tag holds a "
+                 "magnitude from 0 to 9999.9"),
+       0},
+      {"THRDEP below 0", card("THRDEP    -5"), 1,
+       cardError(
+           "THRDEP",
+           "the threshold \"-5\" (columns 11-15) cannot be written in the tag of the output folder's name, "
+           "DPmx and five digits (DPmx00030 for 30 km): the tag holds a depth from 0 to 99999 km"),
+       0},
+      {"THRNINT below 0", card("THRNINT      -5"), 1,
+       cardError(
+           "THRNINT",
+           "the threshold \"-5\" (columns 11-15) cannot be written in the tag of the output folder's name, "
+           "NImn and five digits (NImn00005 for 5): the tag holds a number of data points from 0 to 99999"),
+       0},
+      {"THRNINT of 0", card("THRNINT       0"), 0, {}, 2, ""},
+      {"OUTFOLDR", card("OUTFOLDR  RES"), 1, cardError("OUTFOLDR", "no card has the keyword \"OUTFOLDR\""),
+       0},
+      {"OUTFOLDER with &", card("OUTFOLDER RES&1"), 1,
+       cardError("OUTFOLDER",
+                 "\"&\" (column 14) refused: the value goes into batch lines, where cmd would act on it"),
+       0},
       // 7. Card values that cannot name a file.
       {"NUL in OUTFOLDER", card(std::string("OUTFOLDER OU\0T", 14)), 1,
        cardError("OUTFOLDER", "a NUL byte in column 13, which no file name and no value of a card can hold"),
