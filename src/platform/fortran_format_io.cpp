@@ -664,7 +664,8 @@ std::string numberFault(std::string_view field, bool integer) {
     return isLetter(e) ? "an exponent letter without digits"
                        : "a sign after the digits, with no exponent after it";
   for (; k < body.size(); ++k) {
-    if (body[k] == '.') return "a decimal point in the exponent";
+    // "6.5-7.5": a range, which the sign would make an exponent.
+    if (body[k] == '.') return isLetter(e) ? "a decimal point in the exponent" : std::string(kRangeFault);
     if (!isDigit(body[k])) return isLetter(body[k]) ? "letters in a number" : "a sign inside the exponent";
   }
   return "a number beyond the range of the program's numbers";

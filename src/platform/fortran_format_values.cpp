@@ -362,9 +362,7 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault = "a sign or a point without digits, which a number field would read as 0";
       break;
     case ValueFault::Kind::range:
-      trace.fault =
-          "a sign between its digits, which a number field reads as an exponent (\"6-7\" as 6E-7): an "
-          "intermediate degree is written 6.5, an exponent with its letter (5E-1)";
+      trace.fault = kRangeFault;
       break;
     case ValueFault::Kind::beginsBefore:
       trace.fault = "the value begins before its field, in column " + std::to_string(v.column) + ", " + skips;

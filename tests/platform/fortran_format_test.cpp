@@ -790,6 +790,7 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {kDefaultPoint, "      - 13.265 7.0", "rrrt", 0, "a sign or a point without digits", ""},
       {kDefaultPoint, " 42.628 13.265 6-7", "rrrt", 2, "a sign between its digits", ""},
       {"(F10.0)", "     5.5-1", "r", 0, "a sign between its digits", ""},
+      {"(F7.0)", "6.5-7.5", "r", 0, "a sign between its digits", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
