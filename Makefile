@@ -18,10 +18,17 @@ test: build
 # The same tests in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer. Debug
 # information is kept to line tables (-g1): enough for the sanitizers' reports, and a fraction of
 # the disk that full information takes in the test executables.
+# This build is configured with an install prefix inside its own folder and has an administrator
+# setting installed there (by its quelt-admin-password, from standard input), so that its tests run
+# on an installation with a setting, where those of `make test` usually run without one; no system
+# file is touched.
+ASAN_PREFIX = $(abspath $(BUILD_DIR)-asan/prefix)
 test-sanitize: setup
 	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUELT_SANITIZE=ON \
-	  -DQUELT_BENCH=OFF >/dev/null
+	  -DQUELT_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(ASAN_PREFIX) >/dev/null
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	echo 'Sanitize.CI-1' | $(BUILD_DIR)-asan/quelt-admin-password >/dev/null
+	test -s $(ASAN_PREFIX)/etc/quelt/admin.hash
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 
 # The example needs the programs alone (quelt and quelt-admin-password, what `cmake --install`

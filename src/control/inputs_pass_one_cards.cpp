@@ -92,6 +92,11 @@ void fileCard(RunContext& ctx, CardReader& reader) {
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   if (run.inputFileNameLength == 1) {
     ctx.console.list(" WARNING : input file -", run.inputFileName.view(), "-");
+    // A value of one character is taken for a slip of the card, not for the name of a file.
+    ctx.console.line(" FILE (line " + std::to_string(reader.lineNumber) +
+                     " of inpparm.dat): an input file name of one character is refused, as a slip of the "
+                     "card (a stray character, or a drive letter without its path): give the whole name of "
+                     "the input file (FILE      quakes.dat), and rename a file whose name is one character");
     throw ProgramStop(kExitStopped, "input file name of one character");
   }
 }

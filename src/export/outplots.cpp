@@ -284,7 +284,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   const std::string path = scratchPath();
   const int status =
       ctx_.units.open(scratch, path, OpenStatus::Replace, OpenAccess::Sequential, Links::Refuse);
-  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
+  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status, ctx_.units.workingFolder()));
 
   ExportEvent& e = work_.event;
   READWRITEFILE(ctx_.units, ctx_.console, parsers_, m, kind, source, scratch, bootstrapKind, book_, targets_);

@@ -46,7 +46,7 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
 int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
   const int status = units.open(unit, path, OpenStatus::Unknown);
   if (status != 0 && onFailure == OpenFailure::stop) {
-    throw FileUnitError(unableToOpenMessage(path, status));
+    throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }
   return status;
 }

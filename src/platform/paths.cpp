@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace quelt {
 
@@ -41,10 +42,37 @@ std::string shownPath(std::string_view programPath) {
   return path.lexically_normal().string();
 }
 
-std::string unableToOpenMessage(std::string_view programPath, int error) {
+std::string unableToOpenMessage(std::string_view programPath, int error,
+                                const std::filesystem::path& workingFolder) {
   std::string message = "Unable to open file \"" + shownPath(programPath) + "\"";
-  if (error != 0) message += ": " + std::generic_category().message(error);
+  if (const std::string inTheWay = fileInTheWay(programPath, workingFolder, false); !inTheWay.empty()) {
+    message += ": " + inTheWay;
+  } else if (error != 0) {
+    message += ": " + std::generic_category().message(error);
+  }
   return message;
+}
+
+std::string fileInTheWay(std::string_view programPath, const std::filesystem::path& workingFolder,
+                         bool itself) {
+  std::vector<std::filesystem::path> parts;
+  for (const std::filesystem::path& part : hostPath(programPath).lexically_normal()) {
+    if (!part.empty()) parts.push_back(part);  // an empty last part: the path ends in '/'
+  }
+  if (!itself && !parts.empty()) parts.pop_back();
+  std::filesystem::path folder;
+  for (const std::filesystem::path& part : parts) {
+    folder /= part;
+    if (!folder.has_relative_path() || part == "." || part == "..") continue;
+    std::error_code ec;
+    const auto status = std::filesystem::status(resolvePath(folder.string(), workingFolder), ec);
+    if (ec || !std::filesystem::exists(status)) return std::string();
+    if (!std::filesystem::is_directory(status)) {
+      return "the file \"" + folder.string() +
+             "\" stands where a folder of that name is needed: move or rename it";
+    }
+  }
+  return std::string();
 }
 
 std::filesystem::path resolvePath(std::string_view programPath, const std::filesystem::path& workingFolder) {
@@ -68,6 +96,8 @@ std::string createFolders(std::string_view programPath, const std::filesystem::p
   std::filesystem::create_directories(path, ec);
   std::error_code check;
   if (std::filesystem::is_directory(path, check)) return std::string();
+  if (std::string inTheWay = fileInTheWay(programPath, workingFolder, true); !inTheWay.empty())
+    return inTheWay;
   return ec ? ec.message() : std::string("not a folder");
 }
 

@@ -33,9 +33,19 @@ std::string inputFolderPath(std::string_view basePath, std::string_view inputFol
 // normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as ".").
 std::string shownPath(std::string_view programPath);
 
-// `Unable to open file "<shown path>"`, followed by ": " and the system's reason when `error` (an
-// errno value) is not 0.
-std::string unableToOpenMessage(std::string_view programPath, int error = 0);
+// `Unable to open file "<shown path>"`, followed by ": " and the reason: where a file (or anything
+// but a folder) stands at one of the folders of the path, that a file of that name is in the way
+// (fileInTheWay), else the system's reason when `error` (an errno value) is not 0. A relative path
+// is looked at from `workingFolder` (the current folder when it is empty).
+std::string unableToOpenMessage(std::string_view programPath, int error = 0,
+                                const std::filesystem::path& workingFolder = {});
+
+// Where a file (or anything but a folder: a FIFO, a device) stands at the place of one of the
+// folders of `programPath` (the last part of the path too when `itself`), the reason for the
+// folder that cannot be made: `the file "<its path>" stands where a folder of that name is needed:
+// move or rename it`, the file's path shown as the path is; else an empty text.
+std::string fileInTheWay(std::string_view programPath, const std::filesystem::path& workingFolder,
+                         bool itself);
 
 // The host path of a program path: trailing blanks trimmed, every '\' turned into '/'.
 std::filesystem::path hostPath(std::string_view programPath);
@@ -50,7 +60,8 @@ std::filesystem::path resolvePath(std::string_view programPath,
 bool createFolder(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // Makes a folder with every missing folder above it. Returns an empty text when the folder exists
-// afterwards, else the system's reason.
+// afterwards, else the reason: that a file of that name is in the way (fileInTheWay), or the
+// system's.
 std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // Removes a file (not a folder); true when a file was removed.

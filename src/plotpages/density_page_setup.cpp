@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "mapexport/export_event.h"
 #include "mapexport/export_work_area.h"
@@ -94,6 +96,25 @@ void makeGridNames(PageCall& call) {
 
 std::string densityRegionText(const PageState& st) { return regionLimitsText(st.region, 6, 2); }
 
+std::vector<std::string> densityGridLines(const PageCall& call, std::string_view projection) {
+  const PageState& st = call.state;
+  const std::string list =
+      batchWord(std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
+  const std::string grid(st.densityGridFile.head(st.densityGridLength));
+  const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
+  const std::string region = " -R" + densityRegionText(st);
+  // The step of each grid for the region as its text gives it to GMT, in hundredths of a degree.
+  const auto hundredths = [](double bound) { return std::round(bound * 100.0) / 100.0; };
+  const GeoExtent written{hundredths(st.region.west), hundredths(st.region.east), hundredths(st.region.south),
+                          hundredths(st.region.north)};
+  const auto step = [&written](double finest) { return " -I" + gridStepText(written, finest); };
+  return {
+      "rem xyz2grd " + list + " -G" + grid + region + step(0.01),
+      "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt",
+      "rem surface " + list + " -G" + grid + region + step(0.01) + " -C10 -T0.5",
+      "triangulate " + list + " -G" + grid + region + " " + std::string(projection) + step(0.001) + " > NUL"};
+}
+
 PageBatch writeDensityPageSetUp(PageCall& call) {
   PageState& st = call.state;
   const RunParameters& run = call.run;
@@ -128,15 +149,7 @@ PageBatch writeDensityPageSetUp(PageCall& call) {
   u.writeLine(unit, "del " + st.densityGradientFile.str());
   u.writeLine(unit, ruleLine());
 
-  const std::string list =
-      batchWord(std::string(call.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
-  const std::string grid(st.densityGridFile.head(st.densityGridLength));
-  const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region = " -R" + densityRegionText(st);
-  u.writeLine(unit, "rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
-  u.writeLine(unit, "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
-  u.writeLine(unit, "rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");
-  u.writeLine(unit, "triangulate " + list + " -G" + grid + region + " -JM10 -I0.001 > NUL");
+  for (const std::string& line : densityGridLines(call, "-JM10")) u.writeLine(unit, line);
   u.writeLine(unit, ruleLine());
   st.densityPage = true;
   return batch;

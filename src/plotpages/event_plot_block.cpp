@@ -75,17 +75,10 @@ void BlockWriter::bootstrapLayers() {
        colour + " -O -K >> temp.ps");
   // The density layers need the density list of this earthquake.
   if (!st.epicentreStatistics) return;
-  const std::string list =
-      batchWord(std::string(call_.texts.histogramPath.used()) + std::string(st.densityListFile.used()));
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
-  const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
-  const std::string region = " -R" + densityRegionText(st);
   line("rem gradient epicenter density");
   line("del " + grid);
-  line("rem xyz2grd " + list + " -G" + grid + region + " -I0.01");
-  line("rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt");
-  line("rem surface " + list + " -G" + grid + region + " -I0.01 -C10 -T0.5");
-  line("triangulate " + list + " -G" + grid + region + " -Jx10 -I0.001 > NUL");
+  for (const std::string& text : densityGridLines(call_, "-Jx10")) line(text);
   if (pass_ == 1)
     line("grdview " + grid + " -R -JM -Cpalette_epiperc.cpt -Qc  -O -K >> temp.ps");
   else

@@ -4,6 +4,8 @@
 // for a later one.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "plotpages/page_batch.h"
 
@@ -32,6 +34,11 @@ void writeDensityPageMaps(PageCall& call, const PageBatch& batch);
 void writeDensityPageEnd(PageCall& call, const PageBatch& batch);
 // The region of the density map and of its grid, "w/e/s/n" with each bound F6.2 and blank-free.
 std::string densityRegionText(const PageState& state);
+// The lines that grid the earthquake's density list over that region, with the projection option
+// `projection` for triangulate: xyz2grd, grdgradient and surface as comment lines, then triangulate.
+// Each grid's step is the finest that keeps it within kMaxGridNodes (gridStepText): 0.01 and
+// 0.001 degrees over the region of an ordinary earthquake.
+std::vector<std::string> densityGridLines(const PageCall& call, std::string_view projection);
 
 // The event plot block into `unit`: pass 1 the density page, pass 2 the method's regional map.
 void writeEventPlotBlock(PageCall& call, int pass, int unit);

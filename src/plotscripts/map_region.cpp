@@ -1,6 +1,7 @@
 #include "plotscripts/map_region.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -156,5 +157,26 @@ std::string regionLimitsText(const GeoExtent& region, int w, int d) {
 
 double limitBelow(double low, double step) { return std::floor(steps(low, step)) * step; }
 double limitAbove(double high, double step) { return std::ceil(steps(high, step)) * step; }
+
+double gridNodes(const GeoExtent& region, double step) {
+  const auto along = [step](double span) { return std::ceil(steps(span, step)) + 1.0; };
+  return along(region.east - region.west) * along(region.north - region.south);
+}
+
+std::string gridStepText(const GeoExtent& region, double finest) {
+  // The ladder's steps are mantissa * 10^exponent, the mantissa 1, 2 or 5.
+  int exponent = static_cast<int>(std::floor(std::log10(finest) + 1e-9));
+  const int first = static_cast<int>(std::lround(finest / std::pow(10.0, exponent)));
+  assert(first == 1 || first == 2 || first == 5);
+  int mantissa = first;
+  // A step of 1000 degrees makes a grid of 4 nodes over any region: the ladder ends there.
+  while (exponent < 3 && !(gridNodes(region, mantissa * std::pow(10.0, exponent)) <= kMaxGridNodes)) {
+    mantissa = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;
+    if (mantissa == 1) ++exponent;
+  }
+  const char digit = static_cast<char>('0' + mantissa);
+  if (exponent >= 0) return digit + std::string(static_cast<std::size_t>(exponent), '0');
+  return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digit;
+}
 
 }  // namespace quelt

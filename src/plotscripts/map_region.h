@@ -98,4 +98,22 @@ std::string regionLimitsText(const GeoExtent& region, int w, int d);
 double limitBelow(double low, double step);
 double limitAbove(double high, double step);
 
+// Grids that a page has GMT make over a region (the -R and -I of triangulate, xyz2grd, surface)
+// hold at most kMaxGridNodes nodes, 4 MB of single-precision values: far finer than the 10 cm of
+// a density map can show, and within the memory of any machine. A grid far beyond it (a whole
+// turn of longitude by 176 degrees of latitude at 0.001 degrees is 6e10 nodes) cannot be
+// allocated, and its page is drawn without it.
+inline constexpr double kMaxGridNodes = 1.0e6;
+
+// The nodes of a grid of `step` degrees over `region` as GMT lays them (gridline registration):
+// each span in steps, a part of a step counted whole, plus one, the two multiplied.
+double gridNodes(const GeoExtent& region, double step);
+
+// The -I step of a grid over `region`, as a text that GMT reads: `finest` (a step of the 1-2-5
+// ladder, such as 0.001 or 0.01 degrees) where its grid holds at most kMaxGridNodes nodes, else
+// the smallest step of the ladder above it whose grid does (0.002, 0.005, 0.01, 0.02, 0.05, 0.1,
+// 0.2, 0.5, 1, ... degrees). The ladder keeps the step readable, a divisor of a whole degree, and
+// the grid at most 2.5 times coarser along a side than the bound would allow.
+std::string gridStepText(const GeoExtent& region, double finest);
+
 }  // namespace quelt

@@ -51,7 +51,7 @@ std::string histogramFolderPath(const RunContext& ctx) {
 
 void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   const int status = units.open(unit, path, OpenStatus::Unknown);
-  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status));
+  if (status != 0) throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   units.endfile(unit);
 }
 

@@ -74,7 +74,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   const std::string input(run.inputFileName.head(run.inputFileNameLength));
   if (const int error = ctx.units.open(kInputFileUnit, input, OpenStatus::Old); error != 0) {
     ctx.console.list("STATISTIC Error opening INPUT FILE :", shownPath(input));
-    ctx.console.list(unableToOpenMessage(input, error));
+    ctx.console.list(unableToOpenMessage(input, error, ctx.units.workingFolder()));
     throw ProgramStop(kExitFileError, "input file missing");
   }
   const std::string path = std::string(run.basePath.head(run.basePathLength)) +
@@ -83,8 +83,9 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   // Written from its start in every run: a resumed run counts the whole input file again and
   // leaves the table that the run that went through writes (the interrupted run may have been
   // killed while writing it).
-  if (ctx.units.open(kExcludedListOrStatisticsUnit, path, OpenStatus::Replace) != 0) {
-    ctx.console.list("Unable to open file \"" + shownPath(path) + "\"");
+  if (const int error = ctx.units.open(kExcludedListOrStatisticsUnit, path, OpenStatus::Replace);
+      error != 0) {
+    ctx.console.list(unableToOpenMessage(path, error, ctx.units.workingFolder()));
     throw ProgramStop(kExitFileError, "statistics file");
   }
   // The earthquakes as the method-0 pass reads them, each header and data point taken or

@@ -30,7 +30,7 @@ std::optional<Format> parsedFormat(std::string_view text) {
 // The input file that cannot be opened, named with the reason (missing, a folder, not readable).
 [[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, int error, bool toOutfull) {
   const std::string shown = shownPath(path);
-  const std::string why = unableToOpenMessage(path, error);
+  const std::string why = unableToOpenMessage(path, error, ctx.units.workingFolder());
   ctx.console.list("Error opening INPUT FILE :", shown);
   ctx.console.list(why);
   if (toOutfull) {

@@ -79,7 +79,7 @@ void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const st
   const int status = units.open(table.unit, path, OpenStatus::Unknown,
                                 continued ? OpenAccess::Append : OpenAccess::Sequential);
   if (status != 0) {
-    throw FileUnitError(unableToOpenMessage(path, status));
+    throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }
   table.labelCount = labels.size();
   table.summaryFirstCall = true;

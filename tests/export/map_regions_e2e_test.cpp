@@ -3,7 +3,7 @@
 // intensity-point page, the summary pages, the regional map, the bootstrap pages) encloses every
 // point that the page draws, lies within the latitudes its projection draws, and its map stands on
 // its sheet; no file that a batch hands to GMT holds a number turned into asterisks; every
-// histogram encloses its samples and its tallest bar.
+// histogram encloses its samples and its tallest bar; every grid holds at most a million nodes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +123,9 @@ TEST(MapRegionsE2E, EveryPageEnclosesWhatItDrawsAndStandsOnItsSheet) {
   EXPECT_GT(report.maps, 700);
   EXPECT_GT(report.histograms, 1000);
   EXPECT_GT(report.dataFiles, 600);
+  // The density grids of the bootstrap pages (each over a million nodes at 0.001 degrees, as the
+  // boxes of these earthquakes span degrees).
+  EXPECT_GT(report.grids, 150);
 }
 
 }  // namespace

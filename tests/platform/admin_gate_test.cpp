@@ -189,12 +189,20 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
       reason = "Administrator setting unreadable (" + installedFile.lexically_normal().string() + ")";
       break;
     case AdminSettingStatus::ok:
-      reason = "no administrator-password line in inpparm.dat";
+      // Line 1 could be the password line: the installed setting refuses it.
+      reason = "the administrator password of line 1 of inpparm.dat was not recognised";
       break;
   }
   const std::string why = " of inpparm.dat): it is an advanced card: " + reason;
   EXPECT_EQ(test::countLines(refused.out, " TEMPFILE (line 2" + why), 1) << refused.out;
   EXPECT_EQ(test::countLines(refused.out, " RESUMEF (line 3" + why), 1) << refused.out;
+  if (installed.status == AdminSettingStatus::ok) {
+    EXPECT_TRUE(test::contains(refused.out,
+                               "Line 1 of inpparm.dat not accepted (it could be the "
+                               "administrator-password line, so it is not shown): password "
+                               "not recognised\n"))
+        << refused.out;
+  }
   EXPECT_FALSE(fs::exists(program / "TEMP"));
 
   TempFolder tests;

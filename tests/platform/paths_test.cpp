@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,9 +99,34 @@ TEST_F(PathsTest, CreateFoldersMakesEveryMissingLevel) {
   EXPECT_EQ(createFolders("RUNS\\one\\", dir_), "");  // exists already
   EXPECT_EQ(createFolders((dir_ / "abs" / "two").string() + "\\", "/elsewhere"), "");
   EXPECT_TRUE(fs::is_directory(dir_ / "abs" / "two"));
-  std::ofstream(dir_ / "file") << "x\n";
-  EXPECT_NE(createFolders("file\\sub\\", dir_), "");  // the system's reason
   EXPECT_NE(createFolders("", dir_), "");
+}
+
+// A file where a folder of the path is to be made or passed through: the message names it and says
+// what to do, whichever folder of the path it stands at, the last one too when the folder itself
+// is to be made; any other failure keeps the system's reason.
+TEST_F(PathsTest, AFileInTheWayOfAFolderIsNamed) {
+  std::ofstream(dir_ / "RUN") << "x\n";
+  fs::create_directories(dir_ / "OUT");
+  std::ofstream(dir_ / "OUT" / "MATLAB") << "x\n";
+  const auto inTheWay = [](const std::string& file) {
+    return "the file \"" + file + "\" stands where a folder of that name is needed: move or rename it";
+  };
+  EXPECT_EQ(createFolders("RUN\\", dir_), inTheWay("RUN"));
+  EXPECT_EQ(createFolders(".\\RUN\\sub\\", dir_), inTheWay("RUN"));
+  EXPECT_EQ(createFolders("OUT\\MATLAB\\", dir_), inTheWay("OUT/MATLAB"));
+  EXPECT_EQ(createFolders((dir_ / "RUN").string() + "/", "/elsewhere"), inTheWay((dir_ / "RUN").string()));
+  EXPECT_EQ(unableToOpenMessage("OUT\\MATLAB\\MATLAB_PQ.DAT", ENOTDIR, dir_),
+            "Unable to open file \"OUT/MATLAB/MATLAB_PQ.DAT\": " + inTheWay("OUT/MATLAB"));
+  EXPECT_EQ(unableToOpenMessage("RUN\\outsummary.dat", 0, dir_),
+            "Unable to open file \"RUN/outsummary.dat\": " + inTheWay("RUN"));
+  // The file itself is no folder of its path; a missing folder is no file.
+  EXPECT_EQ(unableToOpenMessage("OUT\\MATLAB", EACCES, dir_),
+            "Unable to open file \"OUT/MATLAB\": Permission denied");
+  EXPECT_EQ(unableToOpenMessage("NONE\\x.dat", ENOENT, dir_),
+            "Unable to open file \"NONE/x.dat\": No such file or directory");
+  EXPECT_EQ(fileInTheWay("OUT\\MATLAB\\", dir_, false), "");
+  EXPECT_EQ(fileInTheWay("OUT\\MATLAB\\", dir_, true), inTheWay("OUT/MATLAB"));
 }
 
 TEST_F(PathsTest, FileExistsAndRemoveFile) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/bootstrap_page_fixture.h"
+#include "support/page_regions.h"
 
 namespace quelt {
 namespace {
@@ -35,7 +37,8 @@ TEST(DensityPageTest, RangesThatDifferByMoreThanFourDegreesWidenTheRegion) {
   const std::vector<std::string> lines = densityPage(f);
   const std::string* grid = startingWith(lines, "triangulate ");
   ASSERT_NE(grid, nullptr);
-  EXPECT_NE(grid->find(" -R009.80/016.70/036.80/044.20 -JM10 -I0.001 > NUL"), std::string::npos) << *grid;
+  // 6901 by 7401 nodes at 0.001 degrees: the grid takes 0.01.
+  EXPECT_NE(grid->find(" -R009.80/016.70/036.80/044.20 -JM10 -I0.01 > NUL"), std::string::npos) << *grid;
 }
 
 TEST(DensityPageTest, ABoxCornerOutsideTheSamplesExtendsTheRegion) {
@@ -112,7 +115,8 @@ TEST(DensityPageTest, TheEarthquakesOwnObjectsExtendTheRegion) {
   const std::vector<std::string> lines = densityPage(f);
   const std::string* grid = startingWith(lines, "triangulate ");
   ASSERT_NE(grid, nullptr);
-  EXPECT_NE(grid->find("/039.60 -JM10 -I0.001 > NUL"), std::string::npos) << *grid;
+  // 801 by 1751 nodes at 0.001 degrees: the grid takes 0.002.
+  EXPECT_NE(grid->find(" -R015.23/016.03/037.85/039.60 -JM10 -I0.002 > NUL"), std::string::npos) << *grid;
   const GeoExtent& regional = f.area().drawn.regional;
   EXPECT_DOUBLE_EQ(regional.north, 39.4);
   EXPECT_DOUBLE_EQ(regional.west, 15.3);  // the box corner of the coloured box
@@ -143,6 +147,100 @@ TEST(DensityPageTest, AnEarthquakeFarWestGetsAnInsetOfItsOwnAndLimitsThatRead) {
   }
   EXPECT_NE(startingWith(lines, "triangulate ")->find(" -R-120.77/"), std::string::npos)
       << *startingWith(lines, "triangulate ");
+}
+
+// The grids of a batch's grid lines (triangulate, and xyz2grd and surface in their comment lines):
+// the -I step of each and its nodes over its -R region.
+struct Grid {
+  std::string step;
+  double nodes = 0.0;
+};
+
+std::vector<Grid> gridsOf(const std::vector<std::string>& lines) {
+  std::vector<Grid> grids;
+  for (const std::string& line : lines) {
+    if (!line.starts_with("triangulate ") && !line.starts_with("rem xyz2grd ") &&
+        !line.starts_with("rem surface "))
+      continue;
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    Grid grid;
+    for (std::string word; in >> word;) {
+      if (word.starts_with("-I")) grid.step = word.substr(2);
+      words.push_back(word);
+    }
+    grid.nodes = test::gridNodesOf(words);
+    EXPECT_GT(grid.nodes, 0.0) << "a grid line without its region or step: " << line;
+    grids.push_back(grid);
+  }
+  return grids;
+}
+
+// The grid steps of the density page and of the regional map's block: 0.001 and, for the commented
+// grids, 0.01 over an ordinary earthquake; over the region of an earthquake near the pole (its
+// samples all round it, its error figure reaching every longitude) and of one whose points stand at
+// one place (error figures 20 degrees wide), the steps that keep each grid within a million nodes.
+TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
+  constexpr double kMillion = 1.0e6;
+  const struct {
+    const char* name;
+    void (*set)(BootstrapPageFixture&);
+    const char* region;
+    const char* triangulateStep;
+    const char* commentedStep;
+  } cases[] = {
+      {"Messina", [](BootstrapPageFixture&) {}, "015.23/016.03/037.85/038.55", "0.001", "0.01"},
+      // At 89.5 N: the samples all round the pole span a whole turn, and the region evened out
+      // from it a whole turn by 176 degrees (6e10 nodes at 0.001).
+      {"near the pole",
+       [](BootstrapPageFixture& f) {
+         ExportEvent& e = f.event();
+         e.latitude = 89.5;
+         e.longitude = 0.0;
+         for (int i = 0; i < 40; ++i) {
+           e.sampleLatitude[i] = 89.0 + 0.1 * (i % 8);
+           e.sampleLongitude[i] = -180.0 + 9.0 * i;
+         }
+         presetSampleRanges(e);
+         f.area().drawn.event.addCircle(0.0, 89.5, 500.0);
+       },
+       "-454.50/-94.50/-88.00/088.00", "0.5", "0.5"},
+      // 4e8 nodes at 0.001.
+      {"points at one place",
+       [](BootstrapPageFixture& f) {
+         ExportEvent& e = f.event();
+         for (int i = 0; i < 40; ++i) {
+           e.sampleLatitude[i] = 38.2;
+           e.sampleLongitude[i] = 15.6;
+         }
+         presetSampleRanges(e);
+         f.area().drawn.event.add(-1.66, 36.78);
+         f.area().drawn.event.add(19.66, 55.22);
+       },
+       "-01.86/019.86/036.58/055.42", "0.05", "0.05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootstrapPageFixture f;
+    c.set(f);
+    const std::vector<std::string> density = densityPage(f);
+    const std::vector<std::string> regional = f.lines("CARDS/" + f.regionalBatch());
+    for (const std::vector<std::string>* lines : {&density, &regional}) {
+      const std::vector<Grid> grids = gridsOf(*lines);
+      // The density page's grid lines and the event block's, on the density page; the block's alone
+      // on the regional map.
+      EXPECT_EQ(grids.size(), lines == &density ? 6u : 3u);
+      for (const Grid& grid : grids) {
+        EXPECT_LE(grid.nodes, kMillion) << grid.step;
+        EXPECT_TRUE(grid.step == c.triangulateStep || grid.step == c.commentedStep) << grid.step;
+      }
+    }
+    const std::string* grid = startingWith(density, "triangulate ");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->ends_with(" -R" + std::string(c.region) + " -JM10 -I" + c.triangulateStep + " > NUL"))
+        << *grid;
+    EXPECT_TRUE(startingWith(density, "rem xyz2grd ")->ends_with(std::string(" -I") + c.commentedStep));
+  }
 }
 
 }  // namespace

@@ -169,5 +169,38 @@ TEST(MapRegion, LimitsOnAGridRoundOutwards) {
   EXPECT_DOUBLE_EQ(limitAbove(15.0, 0.01), 15.0);
 }
 
+// The grid steps of the density pages: 0.001 (0.01 for the commented grid lines) wherever the grid
+// holds at most a million nodes, as over every ordinary earthquake; over a wider region the
+// smallest step of the 1-2-5 ladder whose grid stays within.
+TEST(MapRegion, GridStepsKeepTheGridWithinAMillionNodes) {
+  const struct {
+    const char* name;
+    GeoExtent region;
+    double finest;
+    const char* step;
+    double nodes;
+  } cases[] = {
+      {"an ordinary earthquake", {12.90, 13.59, 42.43, 43.13}, 0.001, "0.001", 691.0 * 701.0},
+      {"the same, commented grid", {12.90, 13.59, 42.43, 43.13}, 0.01, "0.01", 70.0 * 71.0},
+      {"a million nodes", {0.0, 0.999, 10.0, 10.999}, 0.001, "0.001", 1.0e6},
+      {"one step beyond", {0.0, 1.0, 10.0, 10.999}, 0.001, "0.002", 501.0 * 501.0},
+      {"a wide earthquake", {-1.5, 0.5, 40.0, 41.5}, 0.001, "0.002", 1001.0 * 751.0},
+      {"a wide earthquake, commented grid", {-1.5, 0.5, 40.0, 41.5}, 0.01, "0.01", 201.0 * 151.0},
+      // 25 points at one place: the error figures span the region (4e8 nodes at 0.001); at 0.02 the
+      // grid would hold 1087 by 943 nodes.
+      {"points at one place", {-1.86, 19.86, 36.58, 55.42}, 0.001, "0.05", 436.0 * 378.0},
+      {"points at one place, commented grid", {-1.86, 19.86, 36.58, 55.42}, 0.01, "0.05", 436.0 * 378.0},
+      // A whole turn by 176 degrees (6e10 nodes at 0.001; 1801 by 881 at 0.2).
+      {"a whole turn", {-180.0, 180.0, -88.0, 88.0}, 0.001, "0.5", 721.0 * 353.0},
+      {"whole degrees", {-180.0, 180.0, -88.0, 88.0}, 1.0, "1", 361.0 * 177.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(gridStepText(c.region, c.finest), c.step);
+    EXPECT_DOUBLE_EQ(gridNodes(c.region, std::stod(c.step)), c.nodes);
+    EXPECT_LE(c.nodes, kMaxGridNodes);
+  }
+}
+
 }  // namespace
 }  // namespace quelt

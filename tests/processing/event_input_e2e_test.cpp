@@ -105,6 +105,14 @@ Edit inputIn(std::string folder, std::string cards) {
   };
 }
 
+// The input file under the name `name` that a FILE card gives.
+Edit inputNamed(std::string name) {
+  return [name = std::move(name)](Lines& in, std::string& cards, const fs::path& run) {
+    test::writeFile(run / name, test::joinLines(in));
+    cards += "FILE      " + name + "\n";
+  };
+}
+
 std::string repeated(std::string_view text, int count) {
   std::string out;
   for (int i = 0; i < count; ++i) out += text;
@@ -720,6 +728,38 @@ std::vector<InputCase> cases() {
        4,
        {" Error opening INPUT FILE :quakes", " Unable to open file \"quakes\": Is a directory"},
        0},
+      // 8. What stands in the way of a run, said with what to do. A FILE name of one character is
+      // taken for a slip of the card (status 5); one of two characters names its file.
+      {"FILE of one character",
+       inputNamed("x"),
+       5,
+       {"  WARNING : input file -x" + std::string(299, ' ') + "-",
+        " FILE (line 4 of inpparm.dat): an input file name of one character is refused, as a slip of the "
+        "card "
+        "(a stray character, or a drive letter without its path): give the whole name of the input file "
+        "(FILE      quakes.dat), and rename a file whose name is one character"},
+       0},
+      {"FILE of two characters", inputNamed("xy"), 0, {}, 2, ""},
+      // A file where the output folder, or a folder of the output tree, is to be made.
+      {"a file at the name of OUTFOLDER",
+       [](Lines&, std::string& cards, const fs::path& run) {
+         test::writeFile(run / "RUN", "");
+         cards += "OUTFOLDER RUN\n";
+       },
+       4,
+       {" Unable to create folder \"RUN/\": the file \"RUN\" stands where a folder of that name is needed: "
+        "move or rename it"},
+       0},
+      {"a file at the name of the MATLAB folder",
+       [](Lines&, std::string& cards, const fs::path& run) {
+         test::writeFile(run / "RUN" / "MATLAB", "");
+         cards += "OUTFOLDER RUN\n";
+       },
+       4,
+       {" Unable to open file \"RUN/MATLAB/MATLAB_PQ.DAT\": the file \"RUN/MATLAB\" stands where a folder of "
+        "that name is needed: move or rename it"},
+       0},
+      {"the output folder RUN and its MATLAB folder made", card("OUTFOLDER RUN"), 0, {}, 2, ""},
   };
 }
 

@@ -265,6 +265,22 @@ class Reader {
     }
   }
 
+  // A grid that GMT makes over the region of -R with the step of -I: at most a million nodes.
+  void checkGridSize(const std::string& where, const std::vector<std::string>& words, const Region& r) {
+    constexpr double kMostNodes = 1.0e6;
+    const double nodes = gridNodesOf(words);
+    if (!(nodes > 0.0)) {
+      fault(where, "a grid without its step (-I)");
+      return;
+    }
+    ++report_.grids;
+    if (nodes > kMostNodes) {
+      std::ostringstream what;
+      what << "a grid of " << nodes << " nodes over " << regionText(r);
+      fault(where, what.str());
+    }
+  }
+
   void checkHistogram(const std::string& where, const std::vector<std::string>& words,
                       const std::vector<std::string>& lines, bool rose) {
     std::optional<std::vector<double>> range;
@@ -379,6 +395,9 @@ class Reader {
       }
     }
 
+    if (given && (command == "triangulate" || command == "xyz2grd" || command == "surface")) {
+      checkGridSize(where, words, *given);
+    }
     if (!kReading.contains(command)) return;
     std::string data;
     for (std::size_t k = 1; k < words.size(); ++k) {
@@ -431,6 +450,18 @@ class Reader {
 };
 
 }  // namespace
+
+double gridNodesOf(const std::vector<std::string>& words) {
+  std::optional<std::vector<double>> bounds;
+  double step = 0.0;
+  for (const std::string& word : words) {
+    if (word.starts_with("-R")) bounds = optionNumbers(word, 2);
+    if (word.starts_with("-I")) readNumber(word.substr(2), step);
+  }
+  if (!bounds || bounds->size() != 4 || !(step > 0.0)) return 0.0;
+  const auto along = [step](double span) { return std::ceil(span / step - 1e-6) + 1.0; };
+  return along((*bounds)[1] - (*bounds)[0]) * along((*bounds)[3] - (*bounds)[2]);
+}
 
 PageRegionReport checkPageRegions(const fs::path& runFolder) {
   PageRegionReport report;

@@ -23,7 +23,9 @@
 // - every pshistogram panel encloses the values of its file in its bins (-W from the west bound
 //   of -R, as GMT lays them) and its tallest bar below the top of its count axis; every psrose
 //   panel (-A sectors from north, each row counted again at its direction + 180 with -T) keeps its
-//   longest sector within its radius.
+//   longest sector within its radius;
+// - every grid that a GMT line makes over a region (triangulate, xyz2grd, surface with -R and -I)
+//   holds at most a million nodes, which GMT can allocate anywhere.
 //
 // A batch is read from its first line; "call" lines of batches the run wrote are followed (the
 // regional map calls SETTING.BAT and its service batches). Names beginning with ".\" are taken from
@@ -43,6 +45,7 @@ struct PageRegionReport {
   int beyondProjection = 0;  // points beyond the latitudes of their Mercator page
   int maps = 0;              // Mercator maps checked on their sheet
   int histograms = 0;        // pshistogram and psrose panels checked
+  int grids = 0;             // grids made over a region, checked for their size
   int dataFiles = 0;         // files read by GMT lines and checked for asterisks
   // A point outside the region of its page, a -R whose bounds do not read as numbers or lie beyond
   // what the projection draws, a map off its sheet, an asterisk, a histogram that cuts its data:
@@ -53,5 +56,10 @@ struct PageRegionReport {
 };
 
 PageRegionReport checkPageRegions(const std::filesystem::path& runFolder);
+
+// The nodes of the grid that a GMT line (its words) makes over its -R region at its -I step, as GMT
+// lays them on the bounds and every step between (a part of a step counted whole); 0 when the line
+// gives no region of four numbers or no step.
+double gridNodesOf(const std::vector<std::string>& words);
 
 }  // namespace quelt::test
