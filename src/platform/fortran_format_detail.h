@@ -239,8 +239,8 @@ std::vector<std::string> writeItems(const Format& f, std::span<const OutItem> it
 // Why a number written as a range ("6-7", "6.5-7.5": digits, a sign, digits, without an exponent
 // letter) is refused, in a record's words.
 inline constexpr std::string_view kRangeFault =
-    "a sign between its digits, which a number field reads as an exponent (\"6-7\" as 6E-7): an "
-    "intermediate degree is written 6.5, an exponent with its letter (5E-1)";
+    "a sign between its digits, which a number field reads as an exponent (\"6-7\" as 6E-7): a value is "
+    "one number (an intermediate degree 6.5), an exponent is written with its letter (5E-1)";
 
 // The rule of a value in its field over the first `checkedFields` fields of a traced read of `line`
 // (fortran_format_values.cpp): on a refusal, the failed item, why in a record's words, and the

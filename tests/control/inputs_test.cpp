@@ -393,7 +393,11 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       // Two values with a sign between them, the second with a point: a field that cannot be read,
       // which the card's reading refuses with the reason.
       {"LENGCOEF     1.2-0.56\n",
-       line2("LENGCOEF", "the value \"1.2-0.5\" (columns 14-20): a decimal point in the exponent")},
+       line2("LENGCOEF",
+             "the value \"1.2-0.5\" (columns 14-20): a sign between its digits, which a number field reads "
+             "as an exponent (\"6-7\" as 6E-7): a value is one number (an intermediate degree 6.5), an "
+             "exponent is written with its "
+             "letter (5E-1)")},
       {"LENGCOEF       1.2     -0.56\n", "",
        [](const RunParameters& r) { return r.lengthCoefA == 1.2 && r.lengthCoefB == -0.56; }},
       // A letter in its column, and beside it.

@@ -200,7 +200,8 @@ std::vector<InputCase> cases() {
        recordError(
            " 43.120 13.080 6-7   Beta",
            "intensity (columns 16-20, A5): \"6-7\": a sign between its digits, which a number field reads as "
-           "an exponent (\"6-7\" as 6E-7): an intermediate degree is written 6.5, an exponent with its "
+           "an exponent (\"6-7\" as 6E-7): a value is one number (an intermediate degree 6.5), an exponent "
+           "is written with its "
            "letter "
            "(5E-1)"),
        1},
@@ -617,7 +618,13 @@ std::vector<InputCase> cases() {
            "reads as an exponent: a value is one number, an exponent is written with its letter (5E-1)"),
        0},
       {"LENGCOEF with a sign across its fields", card("LENGCOEF     1.2-0.56"), 1,
-       cardError("LENGCOEF", "the value \"1.2-0.5\" (columns 14-20): a decimal point in the exponent"), 0},
+       cardError(
+           "LENGCOEF",
+           "the value \"1.2-0.5\" (columns 14-20): a sign between its digits, which a number field reads "
+           "as an exponent (\"6-7\" as 6E-7): a value is one number (an intermediate degree 6.5), an "
+           "exponent is written with its "
+           "letter (5E-1)"),
+       0},
       {"LENGCOEF in its fields", card("LENGCOEF       1.2     -0.56"), 0, {}, 2, ""},
       {"COMPCATT letter before its column", card("COMPCATT      5   S"), 1,
        cardError(
