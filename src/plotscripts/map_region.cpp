@@ -86,6 +86,11 @@ GeoExtent mercatorRegion(GeoExtent region, double leastSpan) {
     const bool whole = r.west == std::floor(r.west) && r.east == std::floor(r.east);
     r.west = whole ? std::floor(middle - 180.0) : middle - 180.0;
     r.east = r.west + 360.0;
+    // A whole turn holds every longitude: it is written about the central meridians, where GMT takes
+    // the limits of a region, whatever the longitudes of what it was made from.
+    const double turns = std::ceil(r.west / 360.0);  // the middle, r.west + 180, within (-180, 180]
+    r.west -= 360.0 * turns;
+    r.east -= 360.0 * turns;
   }
   return region;
 }

@@ -57,7 +57,8 @@ void fitMapOnSheet(MapRegion& region, double originY);
 
 // A region that a Mercator page can draw: latitudes held to kMercatorLatitudeLimit north and south
 // (a region wholly beyond it becomes the strip of `leastSpan` degrees next to it) and longitudes to
-// at most one turn around their middle (whole degrees stay whole: the west bound is rounded down).
+// at most one turn around their middle (whole degrees stay whole: the west bound is rounded down); a
+// whole turn is moved by whole turns so that its middle lies above -180 and at most 180.
 GeoExtent mercatorRegion(GeoExtent region, double leastSpan);
 
 // The height (cm) of a Mercator map `width` cm wide over `region`; infinite for a region without

@@ -191,7 +191,7 @@ TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
   } cases[] = {
       {"Messina", [](BootstrapPageFixture&) {}, "015.23/016.03/037.85/038.55", "0.001", "0.01"},
       // At 89.5 N: the samples all round the pole span a whole turn, and the region evened out
-      // from it a whole turn by 176 degrees (6e10 nodes at 0.001).
+      // from it a whole turn by 176 degrees (6e10 nodes at 0.001), about the central meridians.
       {"near the pole",
        [](BootstrapPageFixture& f) {
          ExportEvent& e = f.event();
@@ -204,7 +204,7 @@ TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
          presetSampleRanges(e);
          f.area().drawn.event.addCircle(0.0, 89.5, 500.0);
        },
-       "-454.50/-94.50/-88.00/088.00", "0.5", "0.5"},
+       "-94.50/265.50/-88.00/088.00", "0.5", "0.5"},
       // 4e8 nodes at 0.001.
       {"points at one place",
        [](BootstrapPageFixture& f) {

@@ -98,6 +98,8 @@ TEST(MapRegion, MercatorRegionsStopShortOfThePolesAndWithinOneTurn) {
   EXPECT_EQ(density, (GeoExtent{-43.7, -31.29, 78.2, 88.0}));
   const GeoExtent wide = mercatorRegion({-10.25, 370.25, -91.8, -78.9}, 0.1);
   EXPECT_EQ(wide, (GeoExtent{0.0, 360.0, -88.0, -78.9}));
+  // A turn made far west of the central meridians (a pole's samples and error figures) is moved to them.
+  EXPECT_EQ(mercatorRegion({-700.5, 150.5, 80.0, 89.0}, 0.1), (GeoExtent{-95.0, 265.0, 80.0, 88.0}));
   EXPECT_EQ(mercatorRegion({10.0, 10.5, 89.2, 89.6}, 0.1), (GeoExtent{10.0, 10.5, 87.9, 88.0}));
 }
 
