@@ -69,8 +69,17 @@ void checkKeywordColumns(CardReader& reader) {
   }
 }
 
+// The line of a card error begins its report (for a restart that refuses the cards).
+void noteCardError(RunContext& ctx, const CardReader& reader) {
+  const FixedText<kCardLineLength> line(reader.lineAsRead);
+  const std::string_view view = line.view();
+  ctx.cardErrors.note(ctx.console, reader.lineNumber,
+                      std::string(view.substr(0, view.find_last_not_of(' ') + 1)));
+}
+
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text,
                  std::string_view why = {}) {
+  noteCardError(ctx, reader);
   ctx.console.list("WARNING !");
   ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
   if (!why.empty()) ctx.console.list(why);
@@ -100,6 +109,7 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
   } else {
     why = "password not recognised";
   }
+  ctx.cardErrors.note(ctx.console, reader.lineNumber, std::nullopt);  // never shown
   ctx.console.list("WARNING !");
   ctx.console.list("Line " + std::to_string(reader.lineNumber) +
                    " of inpparm.dat not accepted (it could be the administrator-password line, so it is "
@@ -167,12 +177,14 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
 
 // A TAB of a card is shown by name in every report, as what stands in a column.
 void badValueReport(RunContext& ctx, const CardReader& reader) {
+  noteCardError(ctx, reader);
   ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(cardColumns(reader, 1, kKeywordColumns)),
                    " CODE -", tabsNamed(valueText(reader)), "-");
   ctx.params.Ierrmod = 1;
 }
 
 void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
+  noteCardError(ctx, reader);
   const FixedText<kCardLineLength> shown(line);
   ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(shown.view().substr(0, kKeywordColumns)),
                    " CODE -", tabsNamed(shown.view().substr(kKeywordColumns)), "-");

@@ -332,10 +332,7 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
 }
 
 void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
-  const std::string path =
-      inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
-                      ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
-      "intcor.txt";
+  const std::string path = intensityCodeFilePath(ctx);
   if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
   std::string line;
   const Format record("(A,1X,A)");
@@ -359,6 +356,17 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
 }
 
 }  // namespace
+
+std::string intensityCodeFilePath(const RunContext& ctx) {
+  return inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
+                         ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
+         "intcor.txt";
+}
+
+bool readsIntensityCodeFile(const RunParameters& run) {
+  const char option = run.tempReadOption[0];
+  return run.tempRead && (option == 't' || option == 'T');
+}
 
 std::optional<std::string> textIntensityFormat(std::string_view format, int& width) {
   std::vector<FormatToken> tokens;
@@ -387,7 +395,7 @@ void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable
   if (option == ' ') {
     scanInputFile(ctx, work, table);
     if (table.present) askCodeValues(ctx, table);
-  } else if (option == 't' || option == 'T') {
+  } else if (readsIntensityCodeFile(run)) {
     readCodeFile(ctx, table);
   }
   ctx.units.close(run.unitWords.inputFile);

@@ -130,8 +130,10 @@ void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounter
   if (nextEarthquake) {
     // Recorded while ctx.restart still holds the counters in the file, whose point it keeps.
     ctx.units.flushAll();
-    recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart,
-                          ctx.params.restartCounters[RestartFile::N_EVENT], before);
+    // The lines of the input file before the earthquake's header (LN_REST - N_DATA - 1).
+    const RestartCounters& now = ctx.params.restartCounters;
+    recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, now[RestartFile::N_EVENT], before,
+                          now[RestartFile::LN_REST] - now[RestartFile::N_DATA] - 1);
   }
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;
