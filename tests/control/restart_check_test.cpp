@@ -423,11 +423,41 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
     test::ScopedAdminSetting uninstalled(false);
     const test::RunResult errors = test::runSeededBinary(work, "y\n");
     EXPECT_EQ(errors.exitStatus, 3) << errors.out;
-    EXPECT_NE(errors.out.find("  FILE - inpparm.dat - UNUSABLE\n The cards of inpparm.dat hold errors"),
+    // The card is named with its line and the report a new run gives; the password line is named
+    // by its number only.
+    EXPECT_NE(errors.out.find(
+                  "  FILE - inpparm.dat - UNUSABLE\n"
+                  " The cards of inpparm.dat hold errors, which a new run reports so:\n"
+                  "    WARNING !\n"
+                  "    Line 1 of inpparm.dat not accepted (it could be the administrator-password line, "
+                  "so it is not shown): Administrator setting not installed ("),
               std::string::npos)
+        << errors.out;
+    EXPECT_NE(errors.out.find(" Line 2 of inpparm.dat: TEMPFILE\n"
+                              "    WARNING !\n"
+                              "    unrecognized parameter card: TEMPFILE\n"
+                              "    TEMPFILE is an advanced card: Administrator setting not installed ("),
+              std::string::npos)
+        << errors.out;
+    EXPECT_NE(
+        errors.out.find(" The resumed run would end on them after cutting its tables back\n"
+                        " Put back the cards as the interrupted run read them, without errors, or answer n: "
+                        "a new run starts and overwrites the output of the interrupted one\n"
+                        "      RESTART NOT POSSIBLE \n"),
+        std::string::npos)
         << errors.out;
     EXPECT_EQ(errors.out.find(password), std::string::npos);
   }
+
+  // The password line taken out: TEMPFILE is an error again, named.
+  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCheckCards));
+  const test::RunResult withoutPassword = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(withoutPassword.exitStatus, 3) << withoutPassword.out;
+  EXPECT_NE(withoutPassword.out.find(
+                " Line 1 of inpparm.dat: TEMPFILE\n    WARNING !\n"
+                "    unrecognized parameter card: TEMPFILE\n    TEMPFILE is an advanced card: "),
+            std::string::npos)
+      << withoutPassword.out;
 
   // The same cards with the password line moved: the run resumes.
   test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCheckCards) + password + "\n");
@@ -857,6 +887,18 @@ INSTANTIATE_TEST_SUITE_P(
              "  now:  OUTPUT        2", "  then: OUTPUT        1",
              "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
+        // A TAB after the card that places the output folder: the card error named, as a new run
+        // reports it.
+        RefusalCase{"TabAfterTheOutputFolderCard",
+                    [](const fs::path& root) { changeCards(root / "work", 0, "OUTFOLDER RUN\t"); },
+                    {"The cards of inpparm.dat hold errors, which a new run reports so:",
+                     "Line 1 of inpparm.dat: OUTFOLDER RUN<TAB>",
+                     "   ICODE N.           1 OUTFOLDER  CODE -RUN<TAB>" + std::string(186, ' ') + "-",
+                     "   OUTFOLDER: the control character 0x09 refused: the value goes into batch lines, where cmd "
+                     "would act on it",
+                     "The resumed run would end on them after cutting its tables back",
+                     putBack("the cards as the interrupted run read them, without errors")},
+                    "inpparm.dat"},
         // A state left by an earlier build: its layout is not this build's (no layout line, no check
         // value of the input file), which is no change by hand.
         RefusalCase{"RestartStateOfAnEarlierBuild",
