@@ -15,7 +15,7 @@ std::vector<FileCheck> filesReadWhole(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
   std::vector<std::string> paths;
   if (ctx.folders.nomareOption) paths.push_back(FileUnits::defaultName(kExcludedListOrStatisticsUnit));
-  if (readsIntensityCodeFile(run)) paths.push_back(intensityCodeFilePath(ctx));
+  if (run.tempRead && intensityCodesFromFile(run)) paths.push_back(intensityCodeFilePath(ctx));
   if (ctx.folders.polyOption) paths.emplace_back(ctx.zones.zoneFileName.head(ctx.zones.zoneFileNameLength));
   if (run.resumeSwitches[kResumeM]) {
     const std::string folder =

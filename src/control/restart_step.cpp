@@ -37,7 +37,7 @@ void askTheQuestion(Console& console) {
   console.list(std::string(50, '-'));
   console.list(" FILE - " + refused.file + " - UNUSABLE");
   for (const std::string& line : refused.why) console.list(tabsNamed(line));
-  console.list(refused.advice);
+  console.list(tabsNamed(refused.advice));
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
   console.list(std::string(50, '-'));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 
 namespace quelt {
 
@@ -37,8 +38,13 @@ std::optional<std::string> fileCheckValue(const std::filesystem::path& file) {
   return check.wholeFile();
 }
 
-struct LeadingLinesCheck::Digest {
+struct LeadingLinesCheck::Reading {
+  std::ifstream in;
   crypto_generichash_state state;
+  std::string pending;  // bytes read after the last line taken
+  long long lines = 0;  // lines taken into the digest
+  bool atEnd = false;   // the file is read to its end
+
   void add(std::string_view bytes) {
     crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   }
@@ -56,67 +62,68 @@ LeadingLinesCheck::LeadingLinesCheck(std::filesystem::path file) : file_(std::mo
 LeadingLinesCheck::~LeadingLinesCheck() = default;
 
 bool LeadingLinesCheck::open() {
-  if (digest_ || failed_) return !failed_;
+  if (reading_ || failed_) return !failed_;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file_, ec)) {
     failed_ = true;
     return false;
   }
-  in_.open(file_, std::ios::binary);
-  if (!in_.is_open()) {
+  auto reading = std::make_unique<Reading>();
+  reading->in.open(file_, std::ios::binary);
+  if (!reading->in.is_open()) {
     failed_ = true;
     return false;
   }
-  digest_ = std::make_unique<Digest>();
-  crypto_generichash_init(&digest_->state, nullptr, 0, kDigestBytes);
+  crypto_generichash_init(&reading->state, nullptr, 0, kDigestBytes);
+  reading_ = std::move(reading);
   return true;
 }
 
 bool LeadingLinesCheck::readTo(long long lines) {
+  Reading& r = *reading_;
   std::string block;
   for (;;) {
     // The line ends among the bytes read but not taken yet.
     std::size_t taken = 0;
-    while (lines < 0 || lines_ < lines) {
-      const std::size_t end = pending_.find('\n', taken);
+    while (lines < 0 || r.lines < lines) {
+      const std::size_t end = r.pending.find('\n', taken);
       if (end == std::string::npos) break;
       taken = end + 1;
-      ++lines_;
+      ++r.lines;
     }
-    digest_->add(std::string_view(pending_).substr(0, taken));
-    pending_.erase(0, taken);
-    if (lines >= 0 && lines_ >= lines) return true;
-    if (atEnd_) break;
+    r.add(std::string_view(r.pending).substr(0, taken));
+    r.pending.erase(0, taken);
+    if (lines >= 0 && r.lines >= lines) return true;
+    if (r.atEnd) break;
     block.resize(kReadBytes);
-    in_.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const std::streamsize got = in_.gcount();
-    if (in_.bad()) {
+    r.in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::streamsize got = r.in.gcount();
+    if (r.in.bad()) {
       failed_ = true;
       return false;
     }
     if (got <= 0) {
-      atEnd_ = true;
+      r.atEnd = true;
     } else {
-      pending_.append(block.data(), static_cast<std::size_t>(got));
+      r.pending.append(block.data(), static_cast<std::size_t>(got));
     }
   }
   if (lines >= 0) return false;  // the file ends before the lines asked for
   // The whole file: the bytes after the last line end too.
-  digest_->add(pending_);
-  pending_.clear();
+  r.add(r.pending);
+  r.pending.clear();
   return true;
 }
 
 std::optional<std::string> LeadingLinesCheck::leadingLines(long long lines) {
-  if (!open() || lines < lines_) return std::nullopt;
-  if (!readTo(lines)) return std::nullopt;
-  return digest_->value();
+  if (!open() || lines < reading_->lines || !readTo(lines)) return std::nullopt;
+  return reading_->value();
 }
 
 std::optional<std::string> LeadingLinesCheck::wholeFile() {
   if (!open() || !readTo(-1)) return std::nullopt;
   failed_ = true;  // the lines after it cannot be asked for
-  return digest_->value();
+  return reading_->value();
 }
 
 }  // namespace quelt

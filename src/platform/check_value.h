@@ -5,7 +5,6 @@
 // program reads, so that a change of them between two runs is seen.
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,18 +40,14 @@ class LeadingLinesCheck {
   std::optional<std::string> wholeFile();
 
  private:
-  struct Digest;
+  struct Reading;  // the file open, the digest of what was read, the bytes read after the last line
   bool open();
   // Reads on to the end of line `lines`, or to the end of the file when `lines` is negative.
   bool readTo(long long lines);
 
   std::filesystem::path file_;
-  std::ifstream in_;
-  std::unique_ptr<Digest> digest_;
-  std::string pending_;  // bytes read after the last line taken
-  long long lines_ = 0;  // lines taken into the digest
+  std::unique_ptr<Reading> reading_;
   bool failed_ = false;
-  bool atEnd_ = false;  // the whole file is in the digest
 };
 
 }  // namespace quelt

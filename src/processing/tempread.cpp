@@ -363,9 +363,9 @@ std::string intensityCodeFilePath(const RunContext& ctx) {
          "intcor.txt";
 }
 
-bool readsIntensityCodeFile(const RunParameters& run) {
+bool intensityCodesFromFile(const RunParameters& run) {
   const char option = run.tempReadOption[0];
-  return run.tempRead && (option == 't' || option == 'T');
+  return option == 't' || option == 'T';
 }
 
 std::optional<std::string> textIntensityFormat(std::string_view format, int& width) {
@@ -395,7 +395,7 @@ void intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable
   if (option == ' ') {
     scanInputFile(ctx, work, table);
     if (table.present) askCodeValues(ctx, table);
-  } else if (readsIntensityCodeFile(run)) {
+  } else if (intensityCodesFromFile(run)) {
     readCodeFile(ctx, table);
   }
   ctx.units.close(run.unitWords.inputFile);

@@ -27,10 +27,10 @@ struct IntensityCodeTable {
   bool present = false;
 };
 
-// "intcor.txt" in the input folder: the codes and their values of TEMPREAD with option t or T
-// (readsIntensityCodeFile), read whole before the first earthquake.
+// "intcor.txt" in the input folder: the codes and their values of the TEMPREAD card with option t
+// or T (intensityCodesFromFile), read whole before the first earthquake.
 std::string intensityCodeFilePath(const RunContext& ctx);
-bool readsIntensityCodeFile(const RunParameters& run);
+bool intensityCodesFromFile(const RunParameters& run);
 
 // The FORMATI format with exactly the intensity descriptor (the third data item) replaced by an A
 // descriptor of the same width, wherever it stands (repeat counts and repeated groups before it

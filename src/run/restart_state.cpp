@@ -5,7 +5,7 @@
 #include "platform/check_value.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
-#include "run/restart_writes.h"
+#include "run/restart_lines.h"
 #include "run/run_context.h"
 
 namespace quelt {
