@@ -305,8 +305,11 @@ std::optional<RestartRefusal> inputFileRefusal(const RunContext& cards, const Pr
   std::error_code ec;
   const std::filesystem::path host = resolvePath(path, cards.units.workingFolder());
   if (!std::filesystem::is_regular_file(host, ec)) {
-    const int error = std::filesystem::exists(host, ec) ? EISDIR : ENOENT;
-    return refusal(path, {unableToOpenMessage(path, error)}, putBackAdvice("the input file " + file));
+    const std::string why = !std::filesystem::exists(host, ec) ? unableToOpenMessage(path, ENOENT)
+                            : std::filesystem::is_directory(host, ec)
+                                ? unableToOpenMessage(path, EISDIR)
+                                : "The input file " + file + " is not a regular file";
+    return refusal(path, {why}, putBackAdvice("the input file " + file));
   }
   LeadingLinesCheck lines(host);
   const bool whole = point.inputLines == kWholeInput;

@@ -496,6 +496,12 @@ INSTANTIATE_TEST_SUITE_P(
             "PlantedFolderClimbingOut",
             [](const fs::path& root) { changeLine(root / "work", 1, "   11..\\outside\\"); },
             {"Folder of RESTART.DAT not given by the cards: ../outside/", "The cards give the folder: RUN/", kPutBackFolderCards}},
+        // The folder line blanked in a run that had begun processing: the run is not sent to the
+        // working folder.
+        RefusalCase{"OutputFolderLineBlanked",
+                    [](const fs::path& root) { changeLine(root / "work", 1, "    0"); },
+                    {"Folder of RESTART.DAT not given by the cards: .", "The cards give the folder: RUN/",
+                     kPutBackFolderCards}},
         RefusalCase{"OutputFolderGone",
                     [](const fs::path& root) { fs::remove_all(root / "work" / "RUN"); },
                     {"Output folder of RESTART.DAT does not exist: RUN/", putBack("the output folder \"RUN/\" of the interrupted run")}},

@@ -738,8 +738,22 @@ std::string addedEarthquake() {
 // whether the earthquake of the resume changed, a later one, or one was added at the end. The part
 // before it is compared (see the checks of RestartCheck): a change there is refused.
 TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
+  const Scenario& scenario = kSweepSamples;
   test::ScopedAdminSetting admin;
-  const KillPoint at = Point{0, "RESTART.DAT", 0.4}.resolve();
+  TempFolder killed;  // the interrupted run, copied for each edit
+  writeCase(killed.path(), scenario);
+  std::string missed;
+  ASSERT_TRUE(
+      test::runSeededKilledAt(killed.path(), "", Point{0, "RESTART.DAT", 0.4}.resolve(scenario), &missed))
+      << missed;
+  const std::optional<RestartCounters> counters =
+      parseRestartCounters(test::readLines(killed / "RESTART.DAT").back());
+  ASSERT_TRUE(counters.has_value());
+  ASSERT_GT((*counters)[RestartFile::N_EVENT], 1);
+  ASSERT_LT((*counters)[RestartFile::N_EVENT], 8);
+  // The header of the earthquake of the resume: after LN_REST - N_DATA - 1 lines.
+  const auto header =
+      static_cast<std::size_t>((*counters)[RestartFile::LN_REST] - (*counters)[RestartFile::N_DATA] - 1);
   struct Edit {
     const char* name;
     // Edits the lines of the input file; `header`: the line (from 0) of the earthquake of the resume.
@@ -758,17 +772,7 @@ TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
     TempFolder folder;
-    writeCase(folder.path());
-    std::string missed;
-    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", at, &missed)) << missed;
-    const std::optional<RestartCounters> counters =
-        parseRestartCounters(test::readLines(folder / "RESTART.DAT").back());
-    ASSERT_TRUE(counters.has_value());
-    ASSERT_GT((*counters)[RestartFile::N_EVENT], 1);
-    ASSERT_LT((*counters)[RestartFile::N_EVENT], 8);
-    // The header of the earthquake of the resume: after LN_REST - N_DATA - 1 lines.
-    const auto header =
-        static_cast<std::size_t>((*counters)[RestartFile::LN_REST] - (*counters)[RestartFile::N_DATA] - 1);
+    fs::copy(killed.path(), folder.path(), fs::copy_options::recursive);
     std::vector<std::string> lines = test::readLines(folder / "input.dat");
     edit.apply(lines, header);
     const std::string edited = test::joinLines(lines);
@@ -776,7 +780,7 @@ TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
     test::writeFile(folder / "input.dat", edited);
 
     TempFolder through;
-    writeCase(through.path());
+    writeCase(through.path(), scenario);
     test::writeFile(through / "input.dat", edited);
     std::string throughOut;
     test::countSeededRecords(through.path(), "", &throughOut);
@@ -784,9 +788,7 @@ TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
-    const std::map<std::string, std::string> expected = resultFiles(through.path());
-    const std::map<std::string, std::string> got = resultFiles(folder.path());
-    expectFiles(got, expected);
+    expectFiles(resultFiles(folder.path()), resultFiles(through.path()));
     EXPECT_EQ(countLine(resumed.out), countLine(throughOut));
   }
 }
