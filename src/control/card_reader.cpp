@@ -173,8 +173,16 @@ void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view w
                    " of inpparm.dat): " + tabsNamed(why));
 }
 
+void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view line) {
+  const FixedText<kCardLineLength> text(line.empty() ? std::string_view(reader.lineAsRead) : line);
+  const std::string_view view = text.view();
+  ctx.cardErrors.note(ctx.console, reader.lineNumber,
+                      std::string(view.substr(0, view.find_last_not_of(' ') + 1)));
+}
+
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
+  noteCardError(ctx, reader, line);
   badValueReport(ctx, reader, line.empty() ? std::string_view(reader.cardLine.view()) : line);
   cardErrorLine(ctx, reader, what, fault);
 }

@@ -145,6 +145,10 @@ void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view
                      std::string_view line = {});
 // The same for the value of the card whose handler runs, named by its keyword.
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why);
+// Notes a card error of line `line` (the card's own line when it is empty) in ctx.cardErrors before
+// its report, so that a restart that refuses the cards names them; every card error's report begins
+// so.
+void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view line = {});
 // The console line of a card error: " <what> (line N of inpparm.dat): <why>", N the line of the card
 // file last read, TABs shown by name.
 void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why);

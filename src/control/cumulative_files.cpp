@@ -264,14 +264,17 @@ void openTemporaryResultFiles(RunContext& ctx) {
   }
   // A resumed run goes on from what the files held at the point it resumes at. The map extent: the
   // kept blocks widened it above, but the epicentres of the bootstrap samples widen it too and,
-  // without SECBTSTRP, leave no block. The counts of the earthquakes, which the closing messages
-  // give for the whole run. The line counters: those of the files cut back hold these lines already
-  // (the checks of the restart saw to it), but those of the files that the cards switch off would
-  // still count the lines of the earthquake processed again, which the resumed run counts anew.
+  // without SECBTSTRP, leave no block. The counts of the earthquakes and of the solutions, which
+  // the closing messages give for the whole run. The line counters: those of the files cut back hold these
+  // lines already (the checks of the restart saw to it), but those of the files that the cards switch off
+  // would still count the lines of the earthquake processed again, which the resumed run counts anew.
   if (const std::optional<ProcessingPoint> point = resumePoint(ctx.restartState, run.restartCounters);
       point && continuesProcessing(run)) {
     run.geoExtent = point->geoExtent;
     ctx.earthquakes = point->earthquakes;
+    ctx.solutionsOnBound = point->solutions.onBound;
+    ctx.solutionsWithoutFreedom = point->solutions.withoutFreedom;
+    ctx.solutionsAtResume = point->solutions;
     for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) {
       run.restartCounters[static_cast<std::size_t>(k)] =
           point->lineCount(static_cast<RestartFile::Counter>(k));

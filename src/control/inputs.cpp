@@ -75,6 +75,7 @@ std::string lineKeyword(const CardReader& reader) {
 // card (`name`), its line of "inpparm.dat" and why, and the pause.
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text, std::string_view name,
                  std::string_view why) {
+  noteCardError(ctx, reader);
   ctx.console.list("WARNING !");
   ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
   cardErrorLine(ctx, reader, name, why);
@@ -104,6 +105,7 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
   } else {
     why = "password not recognised";
   }
+  ctx.cardErrors.note(ctx.console, reader.lineNumber, std::nullopt);  // never shown
   ctx.console.list("WARNING !");
   ctx.console.list("Line " + std::to_string(reader.lineNumber) +
                    " of inpparm.dat not accepted (it could be the administrator-password line, so it is "

@@ -180,9 +180,9 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   endWithBackslash(run.basePath, run.basePathLength);
   endWithBackslash(folders.outputFolder.text, folders.outputFolder.length);
 
-  // A restart keeps the folder it took over from "RESTART.DAT", tags included; the tags join a
-  // folder named by an OUTFOLDER card of this run (or the default one of a new run).
-  const bool tagged = (run.restartMode && !reader.outputFolderGiven) || appendThresholdTags(ctx);
+  // The tags join the folder of the OUTFOLDER card, or the default one, in a restart as in a new run
+  // (the start-up of a restart places the folder from the cards, not from "RESTART.DAT").
+  const bool tagged = appendThresholdTags(ctx);
   // With a card error elsewhere the run ends after the cards, but its narrative goes where the
   // cards place the output. With an error in the cards that place it (here, or in pass 1) nothing
   // is made or moved: "outfull.dat" stays where it is open.

@@ -10,6 +10,7 @@
 #include "calibration/compco.h"
 #include "control/cumulative_files.h"
 #include "control/init.h"
+#include "control/input_file_checks.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
@@ -76,9 +77,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   RunParameters& run = ctx.params;
 
   prepareRun(ctx);
-  const RestartOutcome restart = restartStep(ctx);
-  if (restart == RestartOutcome::unusable) throw ProgramStop(kExitRestartUnusable, "RESTART.DAT unusable");
-  if (restart == RestartOutcome::cardFileMissing) throw ProgramStop(kExitErrors, "inpparm.dat missing");
+  restartStep(ctx);              // a refused restart ends the run (ProgramStop) with its exit status
   ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
@@ -86,9 +85,11 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   if (run.Ierrmod == 0) openCumulativeFiles(ctx);
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
-  // The cards of a run, for a restart to compare its own with (a resumed run keeps those of the
-  // run it resumes, which are its own).
-  if (!continuesProcessing(run)) startRestartState(ctx);
+  // The cards of a run and the files it reads whole, for a restart to compare its own with (a
+  // resumed run keeps those of the run it resumes, which are its own); the input file, whose lines
+  // before each earthquake the state records.
+  if (!continuesProcessing(run)) startRestartState(ctx, filesReadWhole(ctx));
+  ctx.inputFileCheck = inputFileLines(ctx);
   openTemporaryResultFiles(ctx);
   connectIdleUnits(ctx);
   cutCumulativeFiles(ctx);

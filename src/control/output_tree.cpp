@@ -80,6 +80,7 @@ void makeFolderWithIndividual(RunContext& ctx, bool flag, FolderText& parent, st
 
 void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view path, std::size_t length,
                       std::size_t field) {
+  ctx.cardErrors.note(ctx.console, 0, std::nullopt);  // the cards named in the report
   ctx.console.list("WARNING !");
   ctx.console.line(" " + std::string(cards) + ": " + std::string(path) + " would have " +
                    std::to_string(length) + " characters, more than the " + std::to_string(field) +
@@ -103,6 +104,7 @@ void settleOutputTree(RunContext& ctx, bool makeFolders) {
 
   resolveInputFile(ctx);
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
+  ctx.cardErrors.consoleLinesAfter = ctx.console.linesShown();  // the card errors are all told
   pathSummary(ctx);
   // A run that ends on card errors makes no folder.
   makeFolders = makeFolders && run.Ierrmod == 0;

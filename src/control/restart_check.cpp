@@ -13,16 +13,15 @@
 #include "calibration/calibration_store_file.h"
 #include "control/cumulative_files.h"
 #include "control/init.h"
+#include "control/input_file_checks.h"
 #include "control/output_tree.h"
 #include "control/start_up.h"
 #include "methods/sbew.h"
 #include "platform/admin_gate.h"
 #include "platform/console.h"
-#include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
-#include "processing/earthquake_scan.h"
 #include "processing/process_setup.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
@@ -34,14 +33,21 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+constexpr std::string_view kOrStartOver =
+    "or answer n: a new run starts and overwrites the output of the interrupted one";
+
 // A refusal for a fault of `file` (a program path, shown as the file system sees it).
-std::optional<RestartRefusal> refusal(std::string_view file, Lines why,
-                                      int exitStatus = kExitRestartUnusable) {
-  return RestartRefusal{shownPath(file), std::move(why), exitStatus};
+RestartRefusal refusal(std::string_view file, Lines why, std::string advice,
+                       int exitStatus = kExitRestartUnusable) {
+  return RestartRefusal{shownPath(file), std::move(why), std::move(advice), exitStatus};
 }
 
-std::optional<RestartRefusal> restartFileFault(Lines why) {
-  return refusal(kRestartFileName, std::move(why));
+std::string quotedPath(std::string_view path) { return "\"" + shownPath(path) + "\""; }
+
+std::string restartFileAdvice() { return putBackAdvice("RESTART.DAT as the interrupted run left it"); }
+
+RestartRefusal restartFileFault(Lines why) {
+  return refusal(kRestartFileName, std::move(why), restartFileAdvice());
 }
 
 // A folder text as the file system sees it, for comparison: normalised, without a final separator;
@@ -56,7 +62,8 @@ std::string restoredText(const RestartFolderLine& line) { return std::string(lin
 
 // The folders of the restart file against those of the cards. The working folder of a file that
 // the restart step wrote (a run stopped before its cards placed the output folder, no data set
-// begun) is taken too: the resumed run starts afresh there, and the cards move it to their folder.
+// begun) is taken too: the resumed run places its output from the cards, and the narrative moves
+// there.
 std::optional<RestartRefusal> folderRefusal(const RunContext& cards, const RestartFile& file) {
   const std::string base = restoredText(file.basePath);
   const std::string output = restoredText(file.outputFolder);
@@ -66,63 +73,35 @@ std::optional<RestartRefusal> folderRefusal(const RunContext& cards, const Resta
       folderKey(base) == "." && folderKey(output) == "." && file.counters[RestartFile::N_EVENT] <= 0;
   if (!beforePlacement &&
       (folderKey(base) != folderKey(cardBase) || folderKey(output) != folderKey(cardOutput))) {
-    return restartFileFault({"Folder of RESTART.DAT not given by the cards: " + shownPath(base + output),
-                             "The cards give the folder: " + shownPath(cardBase + cardOutput)});
+    return refusal(
+        kRestartFileName,
+        {"Folder of RESTART.DAT not given by the cards: " + shownPath(base + output),
+         "The cards give the folder: " + shownPath(cardBase + cardOutput)},
+        putBackAdvice("the folder cards (PATHCD, OUTFOLDER, the thresholds) and RESTART.DAT as the "
+                      "interrupted run had them"));
   }
-  if (!folderExists(base + output, cards.units.workingFolder())) {
-    return restartFileFault({"Output folder of RESTART.DAT does not exist: " + shownPath(base + output)});
+  // Folder lines of length 0 stand for the working folder (INIT makes them ".\").
+  if (!folderExists((base + output).empty() ? std::string(".") : base + output,
+                    cards.units.workingFolder())) {
+    return refusal(
+        kRestartFileName, {"Output folder of RESTART.DAT does not exist: " + shownPath(base + output)},
+        putBackAdvice("the output folder " + quotedPath(base + output) + " of the interrupted run"));
   }
   return std::nullopt;
 }
 
-// The counters against the input file: earthquake N_EVENT, read as the method-0 pass reads the
-// earthquakes, has N_DATA data points and ends at line LN_REST (N_DATA -1: whatever it holds).
-std::optional<RestartRefusal> inputFileRefusal(RunContext& cards) {
-  const RunParameters& run = cards.params;
-  const RestartCounters& counters = run.restartCounters;
-  const std::string path = inputPath(run);
-  const std::string shown = "\"" + shownPath(path) + "\"";
-  std::optional<Format> format;
-  try {
-    format.emplace(run.eventFormat.view());
-  } catch (const FormatError&) {
-    return refusal(
-        kCardFileName,
-        {"The FORMATE format cannot be used to check the counters against the input file " + shown});
+// The output folder that "RESTART_STATE.DAT" keeps (the one the cards of the interrupted run gave)
+// against that of "RESTART.DAT".
+std::optional<RestartRefusal> stateFolderRefusal(const RestartState& state, const RestartFile& file) {
+  const std::string kept = restoredText(state.basePath) + restoredText(state.outputFolder);
+  const std::string named = restoredText(file.basePath) + restoredText(file.outputFolder);
+  if (folderKey(restoredText(state.basePath)) == folderKey(restoredText(file.basePath)) &&
+      folderKey(restoredText(state.outputFolder)) == folderKey(restoredText(file.outputFolder))) {
+    return std::nullopt;
   }
-  const int error = cards.units.open(kInputFileUnit, path, OpenStatus::Old);
-  if (error != 0) return refusal(path, {unableToOpenMessage(path, error)});
-
-  EarthquakeScan scan(cards.units, kInputFileUnit, run, *format);
-  auto header = std::make_unique<EventHeader>();
-  const int wanted = counters[RestartFile::N_EVENT];
-  for (int id = 1; id <= wanted; ++id) {
-    const bool read = scan.nextHeader(*header);
-    if (!read && !scan.fault().empty()) {
-      return refusal(
-          path, {"Earthquake " + std::to_string(wanted) + " (N_EVENT) is not reached in the input file " +
-                 shown + ": the header of earthquake " + std::to_string(id) + " at line " +
-                 std::to_string(scan.linesRead()) + " is refused: " + scan.fault()});
-    }
-    if (!read || (id < wanted && !scan.readPastDataPoints(header->dataCount))) {
-      return restartFileFault({"Earthquake " + std::to_string(wanted) +
-                               " (N_EVENT) is not in the input file " + shown + ": it holds " +
-                               std::to_string(id - 1)});
-    }
-  }
-  const int headerLine = scan.linesRead();
-  const int dataCount = header->dataCount;
-  const bool whole = scan.readPastDataPoints(dataCount);
-  const int lastLine = scan.linesRead();
-  const int lastRead = counters[RestartFile::LN_REST];
-  const int data = counters[RestartFile::N_DATA];
-  if (whole && lastRead == lastLine && (data == -1 || data == dataCount)) return std::nullopt;
   return restartFileFault(
-      {"Earthquake " + std::to_string(wanted) + " of the input file " + shown + ": header at line " +
-           std::to_string(headerLine) + ", " + std::to_string(dataCount) + " data points" +
-           (whole ? ", last line " : ", the file ends at line ") + std::to_string(lastLine),
-       "The counters of RESTART.DAT: N_EVENT " + std::to_string(wanted) + ", LN_REST " +
-           std::to_string(lastRead) + ", N_DATA " + std::to_string(data)});
+      {"Folder of RESTART.DAT not that of the interrupted run: " + shownPath(named),
+       "The interrupted run wrote to the folder: " + shownPath(kept) + " (as RESTART_STATE.DAT keeps it)"});
 }
 
 // The work files that the restart cuts back or writes over, none of them through a link: the
@@ -143,8 +122,9 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
     std::error_code ec;
     if (std::filesystem::is_symlink(
             std::filesystem::symlink_status(resolvePath(file, cards.units.workingFolder()), ec))) {
-      return refusal(file, {"Work file \"" + shownPath(file) +
-                            "\" is a symbolic link: the restart would write through it"});
+      return refusal(
+          file, {"Work file " + quotedPath(file) + " is a symbolic link: the restart would write through it"},
+          putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
     }
   }
   return std::nullopt;
@@ -164,16 +144,19 @@ std::optional<RestartRefusal> negativeCounterRefusal(const RestartCounters& coun
   return std::nullopt;
 }
 
+constexpr std::string_view kStateKeeps =
+    "It keeps the cards of the interrupted run and what its files held when its earthquake began";
+
 // "RESTART_STATE.DAT" of the interrupted run, read without following a link, and only a regular
-// file (a FIFO would hold the run up, a device give endless bytes), whole and as the run wrote it.
+// file (a FIFO would hold the run up, a device give endless bytes), whole, as the run wrote it and
+// in this build's layout.
 std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartState& state) {
   const std::filesystem::path path = resolvePath(kRestartStateName, cards.units.workingFolder());
   std::error_code ec;
   const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
-  const std::string keeps =
-      "It keeps the cards of the interrupted run and what its files held when its earthquake began";
-  const auto fault = [&keeps](std::string why) {
-    return refusal(kRestartStateName, {std::move(why), keeps});
+  const std::string putBack = putBackAdvice("RESTART_STATE.DAT as the interrupted run left it");
+  const auto fault = [&putBack](std::string why) {
+    return refusal(kRestartStateName, {std::move(why), std::string(kStateKeeps)}, putBack);
   };
   switch (entry.type()) {
     case std::filesystem::file_type::regular:
@@ -184,7 +167,11 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
       return fault("RESTART_STATE.DAT is a folder");
     case std::filesystem::file_type::not_found:
     case std::filesystem::file_type::none:
-      return fault(unableToOpenMessage(kRestartStateName, ENOENT));
+      return refusal(kRestartStateName,
+                     {"RESTART_STATE.DAT is missing beside RESTART.DAT: the run cannot be resumed without it",
+                      std::string(kStateKeeps),
+                      "(a run interrupted by a build that did not write it can only be started over)"},
+                     putBack);
     default:
       return fault("RESTART_STATE.DAT is not a regular file");
   }
@@ -192,11 +179,19 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
   if (!in.is_open()) return fault(unableToOpenMessage(kRestartStateName, errno));
   std::ostringstream text;
   text << in.rdbuf();
-  std::string why;
+  StateFault why;
   std::optional<RestartState> read = parseRestartState(text.str(), why);
-  if (!read) return fault("RESTART_STATE.DAT cannot be used: " + why);
-  state = std::move(*read);
-  return std::nullopt;
+  if (read) {
+    state = std::move(*read);
+    return std::nullopt;
+  }
+  if (why.kind == StateFault::Kind::otherLayout) {
+    return refusal(kRestartStateName,
+                   {"RESTART_STATE.DAT cannot be used: " + why.why + ", which this build does not read",
+                    "A run interrupted by another build of the program can only be started over"},
+                   startOverAdvice());
+  }
+  return fault("RESTART_STATE.DAT cannot be used: " + why.why);
 }
 
 // The name of a card line in a message: its keyword columns.
@@ -235,24 +230,149 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
     }
     if (i < then.size()) why.push_back("  then: " + shownCardOfThen(then[i]));
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
-    return refusal(kCardFileName, std::move(why));
+    return refusal(kCardFileName, std::move(why),
+                   putBackAdvice("the cards the interrupted run was started with"));
   }
   return std::nullopt;
 }
 
-std::optional<RestartRefusal> cardErrorsRefusal() {
-  return refusal(kCardFileName, {"The cards of inpparm.dat hold errors (a new run, answer n, shows them): "
-                                 "the resumed run would end on them after cutting its tables back"});
+// The card errors as a new run reports them on the console (`console`: the lines the start-up of
+// the checks showed), each after the line of "inpparm.dat" it names (a line that could be the
+// administrator password is named by its number only, in its report).
+std::optional<RestartRefusal> cardErrorsRefusal(const CardErrorReports& errors, const Lines& console,
+                                                bool continues) {
+  Lines why = {"The cards of inpparm.dat hold errors, which a new run reports so:"};
+  for (std::size_t k = 0; k < errors.reports.size(); ++k) {
+    const CardErrorReport& report = errors.reports[k];
+    if (report.text)
+      why.push_back("Line " + std::to_string(report.line) + " of inpparm.dat: " + *report.text);
+    const std::size_t end =
+        k + 1 < errors.reports.size() ? errors.reports[k + 1].firstConsoleLine : errors.consoleLinesAfter;
+    for (std::size_t i = report.firstConsoleLine; i < std::min(end, console.size()); ++i) {
+      if (console[i] == Console::kPausePrompt) continue;
+      std::string line = console[i];
+      line.erase(line.find_last_not_of(' ') + 1);
+      why.push_back("  " + line);
+    }
+  }
+  why.emplace_back(continues ? "The resumed run would end on them after cutting its tables back"
+                             : "Without the cards that place it, the output folder of RESTART.DAT cannot be "
+                               "checked");
+  return refusal(kCardFileName, std::move(why),
+                 putBackAdvice("the cards as the interrupted run read them, without errors"));
+}
+
+Lines consoleLines(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Each file read whole before the first earthquake as the interrupted run found it.
+std::optional<RestartRefusal> filesReadWholeRefusal(const RunContext& cards, const RestartState& state) {
+  const std::vector<FileCheck> now = filesReadWhole(cards);
+  for (const FileCheck& then : state.files) {
+    const auto it =
+        std::find_if(now.begin(), now.end(), [&then](const FileCheck& f) { return f.path == then.path; });
+    const std::string value = it == now.end() ? std::string() : it->value;
+    if (value == then.value) continue;
+    const std::string file = quotedPath(then.path);
+    std::string why;
+    if (then.value.empty()) {
+      why = "File " + file + " is there now: the interrupted run found none before its first earthquake";
+    } else if (value.empty()) {
+      why =
+          "File " + file + ", which the interrupted run read before its first earthquake, cannot be read now";
+    } else {
+      why = "File " + file +
+            " is not the one the interrupted run read before its first earthquake: it was "
+            "changed since";
+    }
+    return refusal(then.path, {why, "The resumed run would mix what the two versions give"},
+                   then.value.empty() ? "Take away " + file + ", which the interrupted run did not find, " +
+                                            std::string(kOrStartOver)
+                                      : putBackAdvice(file + " as the interrupted run read it"));
+  }
+  return std::nullopt;
+}
+
+// The input file as the interrupted run read it before the point the restart resumes at: the
+// lines before the header of earthquake N_EVENT, or (the processing over) the whole file.
+std::optional<RestartRefusal> inputFileRefusal(const RunContext& cards, const ProcessingPoint& point) {
+  const std::string path = inputPath(cards.params);
+  const std::string file = quotedPath(path);
+  std::error_code ec;
+  const std::filesystem::path host = resolvePath(path, cards.units.workingFolder());
+  if (!std::filesystem::is_regular_file(host, ec)) {
+    const std::string why = !std::filesystem::exists(host, ec) ? unableToOpenMessage(path, ENOENT)
+                            : std::filesystem::is_directory(host, ec)
+                                ? unableToOpenMessage(path, EISDIR)
+                                : "The input file " + file + " is not a regular file";
+    return refusal(path, {why}, putBackAdvice("the input file " + file));
+  }
+  LeadingLinesCheck lines(host);
+  const bool whole = point.inputLines == kWholeInput;
+  const std::optional<std::string> value = whole ? lines.wholeFile() : lines.leadingLines(point.inputLines);
+  if (value && *value == point.inputCheck) return std::nullopt;
+  const std::string earthquake = "earthquake " + std::to_string(point.eventNumber);
+  if (whole) {
+    return refusal(
+        path,
+        {"The input file " + file +
+             " is not the one the interrupted run read: it was changed since "
+             "the run read it to its end",
+         "The run resumes after its processing, reading no earthquake again: its results would not "
+         "be those of the file as it is"},
+        putBackAdvice("the input file " + file + " as the interrupted run read it"));
+  }
+  return refusal(
+      path,
+      {"The input file " + file + " is not the one the interrupted run read before " + earthquake +
+           ", where the run resumes: its lines 1 to " + std::to_string(point.inputLines) +
+           " were changed since",
+       "The earthquakes before it would keep the results of the file as it was (the input from " +
+           earthquake + " on may change)"},
+      putBackAdvice("the input file " + file + " as the interrupted run read it before " + earthquake));
+}
+
+// The counters of "RESTART.DAT" put the header of earthquake N_EVENT where the interrupted run read
+// it (LN_REST - N_DATA - 1 lines before it: the lines the resumed run reads past).
+std::optional<RestartRefusal> countersRefusal(const RestartCounters& counters, const ProcessingPoint& point) {
+  if (point.inputLines == kWholeInput) return std::nullopt;
+  const int before = counters[RestartFile::LN_REST] - counters[RestartFile::N_DATA] - 1;
+  if (before == point.inputLines) return std::nullopt;
+  return restartFileFault({"The counters of RESTART.DAT (LN_REST " +
+                               std::to_string(counters[RestartFile::LN_REST]) + ", N_DATA " +
+                               std::to_string(counters[RestartFile::N_DATA]) + ") put earthquake " +
+                               std::to_string(counters[RestartFile::N_EVENT]) + " after line " +
+                               std::to_string(before) + " of the input file",
+                           "The interrupted run read it after line " + std::to_string(point.inputLines) +
+                               " (as RESTART_STATE.DAT keeps it)"});
+}
+
+// The way out of a refusal of the file `file` that the interrupted run left (RESTART.DAT among them).
+std::string tableAdvice(std::string_view file) {
+  if (file == kRestartFileName) return restartFileAdvice();
+  return putBackAdvice(quotedPath(file) + " as the interrupted run left it");
 }
 
 }  // namespace
 
-std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile& file) {
-  // The start-up of the run, into a run context of its own whose console and narrative file are
-  // sinks.
+std::string putBackAdvice(std::string_view what) {
+  return "Put back " + std::string(what) + ", " + std::string(kOrStartOver);
+}
+
+std::string startOverAdvice() {
+  return "Answer n to start over: a new run starts and overwrites the output of the interrupted one";
+}
+
+RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
+  // The start-up of the run, into a run context of its own whose narrative file is a sink and whose
+  // console is kept, for the reports of card errors.
   std::istringstream noInput;
-  std::ostringstream noOutput;
-  Console quiet(noInput, noOutput);
+  std::ostringstream shown;
+  Console quiet(noInput, shown);
   auto cards = std::make_unique<RunContext>(quiet, ctx.units.workingFolder());
   RunContext& c = *cards;
   c.adminSettingFile = ctx.adminSettingFile;
@@ -260,57 +380,71 @@ std::optional<RestartRefusal> restartRefusal(RunContext& ctx, const RestartFile&
   try {
     if (!startUp(c, StartUpMode::check)) {
       const int error = c.units.open(kCardFileOrSettingBatUnit, kCardFileName, OpenStatus::Old);
-      return refusal(kCardFileName, {unableToOpenMessage(kCardFileName, error)}, kExitErrors);
+      return {refusal(kCardFileName, {unableToOpenMessage(kCardFileName, error)},
+                      putBackAdvice("inpparm.dat, the cards of the interrupted run"), kExitErrors),
+              std::nullopt};
     }
   } catch (const ProgramStop&) {
-    return refusal(kCardFileName, {"The cards of inpparm.dat end the run before they are all read"});
+    return {refusal(kCardFileName, {"The cards of inpparm.dat end the run before they are all read"},
+                    putBackAdvice("the cards the interrupted run was started with")),
+            std::nullopt};
   }
+  const Lines console = consoleLines(shown.str());
+  const bool continues = file.counters[RestartFile::N_EVENT] > 0;
 
   // A card error before the placement leaves no output folder to compare RESTART.DAT's with.
-  if (!c.folders.placed) return cardErrorsRefusal();
-  if (auto folders = folderRefusal(c, file)) return folders;
-  if (auto negative = negativeCounterRefusal(file.counters)) return negative;
+  if (!c.folders.placed) return {cardErrorsRefusal(c.cardErrors, console, continues), std::nullopt};
+  if (auto folders = folderRefusal(c, file)) return {folders, std::nullopt};
+  if (auto negative = negativeCounterRefusal(file.counters)) return {negative, std::nullopt};
   c.params.restartMode = true;
   c.params.restartCounters = file.counters;
-  const bool continues = continuesProcessing(c.params);
   RestartState state;
   if (continues) {
-    if (auto unread = readRestartState(c, state)) return unread;
-    if (auto cardsDiffer = cardsRefusal(c.cardLines, state.cards)) return cardsDiffer;
+    if (auto unread = readRestartState(c, state)) return {unread, std::nullopt};
+    if (auto folder = stateFolderRefusal(state, file)) return {folder, std::nullopt};
+    if (auto cardsDiffer = cardsRefusal(c.cardLines, state.cards)) return {cardsDiffer, std::nullopt};
     // The cards of the interrupted run, with an error now (the administrator setting changed).
-    if (c.params.Ierrmod != 0) return cardErrorsRefusal();
+    if (c.params.Ierrmod != 0) return {cardErrorsRefusal(c.cardErrors, console, continues), std::nullopt};
   }
-  if (auto links = workFileLinkRefusal(c)) return links;
-  if (!continues) return std::nullopt;
-  if (auto input = inputFileRefusal(c)) return input;
-  if (const TableShortfall shortfall = restartTableShortfall(c); !shortfall.why.empty()) {
-    return refusal(shortfall.file, {shortfall.why});
-  }
+  if (auto links = workFileLinkRefusal(c)) return {links, std::nullopt};
+  if (!continues) return {};
+
   const RestartCounters& counters = file.counters;
   const std::optional<ProcessingPoint> point = resumePoint(state, counters);
   if (!point) {
     const std::string at = counters[RestartFile::N_DATA] < 0
                                ? "the end of the processing"
                                : "the start of earthquake " + std::to_string(counters[RestartFile::N_EVENT]);
-    return refusal(kRestartStateName,
-                   {"RESTART_STATE.DAT holds no record of what the files held at " + at + " (N_EVENT " +
-                    std::to_string(counters[RestartFile::N_EVENT]) + ", N_DATA " +
-                    std::to_string(counters[RestartFile::N_DATA]) + " of RESTART.DAT)"});
+    return {refusal(kRestartStateName,
+                    {"RESTART_STATE.DAT holds no record of what the files held at " + at + " (N_EVENT " +
+                     std::to_string(counters[RestartFile::N_EVENT]) + ", N_DATA " +
+                     std::to_string(counters[RestartFile::N_DATA]) + " of RESTART.DAT)"},
+                    putBackAdvice("RESTART.DAT and RESTART_STATE.DAT as the interrupted run left them")),
+            std::nullopt};
+  }
+  if (auto files = filesReadWholeRefusal(c, state)) return {files, std::nullopt};
+  if (auto input = inputFileRefusal(c, *point)) return {input, std::nullopt};
+  if (auto misplaced = countersRefusal(counters, *point)) return {misplaced, std::nullopt};
+  if (const TableShortfall shortfall = restartTableShortfall(c); !shortfall.why.empty()) {
+    return {refusal(shortfall.file, {shortfall.why}, tableAdvice(shortfall.file)), std::nullopt};
   }
   if (const TableShortfall mismatch = restartPointMismatch(c, *point); !mismatch.why.empty()) {
-    return refusal(mismatch.file, {mismatch.why});
+    return {refusal(mismatch.file, {mismatch.why}, tableAdvice(mismatch.file)), std::nullopt};
   }
   if (const int kept = keptCalibrationStoreLines(c); kept != point->calibrationStoreLines) {
     const std::string path = calibrationStorePath(c);
-    return refusal(
-        path, {"File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
-               (point->kind == ProcessingPoint::Kind::processingEnd
-                    ? "the processing wrote "
-                    : "the earthquakes before earthquake " + std::to_string(point->eventNumber) + " wrote ") +
-               std::to_string(point->calibrationStoreLines)});
+    return {
+        refusal(
+            path,
+            {"File " + quotedPath(path) + " keeps " + std::to_string(kept) + " lines at the restart, " +
+             (point->kind == ProcessingPoint::Kind::processingEnd
+                  ? "the processing wrote "
+                  : "the earthquakes before earthquake " + std::to_string(point->eventNumber) + " wrote ") +
+             std::to_string(point->calibrationStoreLines)},
+            tableAdvice(path)),
+        std::nullopt};
   }
-  ctx.restartState = std::move(state);
-  return std::nullopt;
+  return {std::nullopt, std::move(state)};
 }
 
 }  // namespace quelt

@@ -23,20 +23,29 @@ namespace {
 namespace fs = std::filesystem;
 
 void askTheQuestion(Console& console) {
+  console.list(
+      "An interrupted run left RESTART.DAT: y resumes it; n starts a new run, which overwrites the "
+      "output of the interrupted one");
   console.list(std::string(50, '*'));
   console.list(" RESTART (y/n): (default: n) ");
   console.list(std::string(50, '*'));
 }
 
 // The report of a restart that cannot be made: the heading names the file at fault, then the lines
-// that say why.
-void reportUnusable(Console& console, std::string_view file, const std::vector<std::string>& why) {
+// that say why and the line that says what to do; the run ends with its exit status.
+[[noreturn]] void refuse(Console& console, const RestartRefusal& refused) {
   console.list(std::string(50, '-'));
-  console.list(" FILE - " + std::string(file) + " - UNUSABLE");
-  for (const std::string& line : why) console.list(tabsNamed(line));
+  console.list(" FILE - " + refused.file + " - UNUSABLE");
+  for (const std::string& line : refused.why) console.list(tabsNamed(line));
+  console.list(tabsNamed(refused.advice));
   console.list("     RESTART NOT POSSIBLE ");
   console.list("         END PROGRAM ");
   console.list(std::string(50, '-'));
+  throw ProgramStop(refused.exitStatus, "restart refused");
+}
+
+[[noreturn]] void refuseRestartFile(Console& console, std::vector<std::string> why, std::string advice) {
+  refuse(console, RestartRefusal{kRestartFileName, std::move(why), std::move(advice)});
 }
 
 // A new file: ".\" folders, "H" and zero counters.
@@ -142,8 +151,9 @@ RestartOutcome restartStep(RunContext& ctx, RestartChecks checks) {
   // A link or a folder in the place of the file is refused whatever the answer would be: a new run
   // would have to replace it, a restart to read through it.
   if (const std::optional<std::string> what = notARegularFile(ctx)) {
-    reportUnusable(ctx.console, kRestartFileName, {*what});
-    return RestartOutcome::unusable;
+    refuseRestartFile(ctx.console, {*what},
+                      "Move it out of the way: the next start then begins a new run, which overwrites the "
+                      "output of the interrupted one");
   }
   const int openError =
       ctx.units.open(unit, kRestartFileName, OpenStatus::Old, OpenAccess::Sequential, Links::Refuse);
@@ -160,23 +170,20 @@ RestartOutcome restartStep(RunContext& ctx, RestartChecks checks) {
     return RestartOutcome::newRun;
   }
   if (openError != 0) {
-    reportUnusable(ctx.console, kRestartFileName,
-                   {"RESTART.DAT cannot be read: " + std::generic_category().message(openError)});
-    return RestartOutcome::unusable;
+    refuseRestartFile(
+        ctx.console, {"RESTART.DAT cannot be read: " + std::generic_category().message(openError)},
+        "Make RESTART.DAT readable, or answer n: a new run starts and overwrites the output of the "
+        "interrupted one");
   }
 
   std::vector<std::string> why;
   std::optional<RestartFile> file = readFile(ctx, why);
   ctx.units.close(unit);
-  if (!file) {
-    reportUnusable(ctx.console, kRestartFileName, why);
-    return RestartOutcome::unusable;
-  }
-  const std::optional<RestartRefusal> refused =
-      checks == RestartChecks::made ? restartRefusal(ctx, *file) : std::nullopt;
-  if (refused) {
-    reportUnusable(ctx.console, refused->file, refused->why);
-    return refused->exitStatus == kExitErrors ? RestartOutcome::cardFileMissing : RestartOutcome::unusable;
+  if (!file) refuseRestartFile(ctx.console, why, putBackAdvice("RESTART.DAT as the interrupted run left it"));
+  if (checks == RestartChecks::made) {
+    RestartVerdict verdict = checkRestart(ctx, *file);
+    if (verdict.refusal) refuse(ctx.console, *verdict.refusal);
+    if (verdict.state) ctx.restartState = std::move(*verdict.state);
   }
   run.restartMode = true;
   ctx.openMode.status = OpenStatus::Unknown;

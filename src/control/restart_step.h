@@ -6,22 +6,26 @@
 // restartStep, at the start of every run:
 // - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
 // - a symbolic link, a folder or anything else but a regular file at the name "RESTART.DAT": the
-//   "UNUSABLE" report with a line that says what stands there, and the result `unusable`, without
-//   the question (no answer could make it usable: a new run would replace it, a restart read
-//   through it); the link and what it names are left as they are;
-// - a file: the console asks " RESTART (y/n): (default: n) ". An answer beginning with y or Y
-//   takes the folders and the counters over (restartMode, openMode.access = Append); any other
-//   answer, an empty line and the end of standard input replace the file by a new one.
+//   "UNUSABLE" report with a line that says what stands there and one that says to move it away,
+//   and the end of the run with status 3, without the question (no answer could make it usable: a
+//   new run would replace it, a restart read through it); the link and what it names are left as
+//   they are;
+// - a file: the console says that an interrupted run left it and that a new run overwrites its
+//   output, then asks " RESTART (y/n): (default: n) ". An answer beginning with y or Y takes the
+//   folders and the counters over (restartMode, openMode.access = Append); any other answer, an
+//   empty line and the end of standard input replace the file by a new one.
 // With the answer yes, a file that cannot be read (not even opened, or a line not in its layout)
-// gives the "UNUSABLE" report and the result `unusable`; so does one that the checks of
-// control/restart_check.h refuse (folders other than those of the cards, a folder length that is
-// not that of its text, counters that do not fit the input file or the tables, ...). The report
-// names the file at fault in its heading (" FILE - RESTART.DAT - UNUSABLE", or the card file, a
-// table, ...) and says why in the lines after it. Without a card file to check the restart
-// against, the result is `cardFileMissing` (the run ends as a run without "inpparm.dat" ends, with
-// status 1). The file is then left byte for byte as it was and nothing else is made or written.
+// gives the "UNUSABLE" report, and so does one that the checks of control/restart_check.h refuse
+// (folders other than those of the cards, a folder length that is not that of its text, counters
+// that do not fit the input file or the tables, ...). The report names the file at fault in its
+// heading (" FILE - RESTART.DAT - UNUSABLE", or the card file, a table, ...), says why in the
+// lines after it and what to do in the last of them; the run ends (ProgramStop) with the exit
+// status of the refusal: 3, or 1 without a card file to check the restart against (as a run
+// without "inpparm.dat" ends). The file is then left byte for byte as it was and nothing else is
+// made or written.
 // A file taken over is written again at once in its four-line form (a three-line file gains its
-// "H" line), so that the N_DATA step at the end of the run finds line 4.
+// "H" line), so that the N_DATA step at the end of the run finds line 4; the "RESTART_STATE.DAT"
+// of an interrupted run that had begun processing becomes the run's state (ctx.restartState).
 
 #include "run/restart_file.h"
 #include "run/restart_writes.h"
@@ -30,7 +34,7 @@ namespace quelt {
 
 struct RunContext;
 
-enum class RestartOutcome { newRun, restart, unusable, cardFileMissing };
+enum class RestartOutcome { newRun, restart };
 
 // `checks` skipped: a file read with the answer yes is taken over without the checks of
 // control/restart_check.h (the seam of the tests of the stages after the restart step, which set up

@@ -155,22 +155,26 @@ void closingMessages(RunContext& ctx) {
     console.list("New parameters cards in ", shownPath(outputFolderPath(ctx, "outparm.dat")));
   }
   // Solutions that the fit left on a bound of its box, or with an epicentral intensity above XII,
-  // stand in the tables like any other.
-  const Format perMethod("(1X,A,I1,A,I6,A,A)");
-  const char* since = run.restartMode ? " since the restart" : "";
+  // stand in the tables like any other. A resumed run gives the figure of the whole run, then what
+  // it counted itself.
+  const Format perMethod("(1X,A,I1,A,I6,A)");
+  const Format perMethodResumed("(1X,A,I1,A,I6,A,I6,A)");
+  const auto tell = [&](std::size_t m, std::string_view what, int count, int atResume) {
+    if (count == 0) return;
+    const int method = static_cast<int>(m);
+    if (run.restartMode) {
+      console.write(perMethodResumed, "Method m", method, what, count, ",", count - atResume,
+                    " of them since the restart (see outfull.dat)");
+    } else {
+      console.write(perMethod, "Method m", method, what, count, " (see outfull.dat)");
+    }
+  };
+  const SolutionCounts& atResume = ctx.solutionsAtResume;
   for (std::size_t m = 1; m < ctx.solutionsOnBound.size(); ++m) {
-    const int count = ctx.solutionsOnBound[m];
-    if (count != 0) {
-      console.write(perMethod, "Method m", static_cast<int>(m),
-                    ": solutions on a bound of the fit or above XII:", count, since, " (see outfull.dat)");
-    }
+    tell(m, ": solutions on a bound of the fit or above XII:", ctx.solutionsOnBound[m], atResume.onBound[m]);
     // Solutions with no more used data than fitted parameters, which have no errors.
-    const int withoutErrors = ctx.solutionsWithoutFreedom[m];
-    if (withoutErrors != 0) {
-      console.write(perMethod, "Method m", static_cast<int>(m),
-                    ": solutions without errors (used data not above the fitted parameters):", withoutErrors,
-                    since, " (see outfull.dat)");
-    }
+    tell(m, ": solutions without errors (used data not above the fitted parameters):",
+         ctx.solutionsWithoutFreedom[m], atResume.withoutFreedom[m]);
   }
 }
 

@@ -41,8 +41,17 @@ void prepareRun(RunContext& ctx) {
 
 bool startUp(RunContext& ctx, StartUpMode mode) {
   openNarrative(ctx, mode);
+  // The folders of "RESTART.DAT" tell where the narrative of the interrupted run is. The output of
+  // the run is placed where its cards place it, as in a new run: the checks of the restart took
+  // the restart only when that is the folder of "RESTART.DAT", or when the interrupted run had not
+  // placed its output yet (then the narrative moves into the folder of the cards).
+  if (ctx.params.restartMode) {
+    ctx.params.basePathLength = 0;
+    ctx.folders.outputFolder.length = 0;
+  }
   INIT(ctx);
   if (ctx.params.Ierrmod != 0) return false;
+  ctx.cardErrors = {};
   if (mode == StartUpMode::run) {
     INPUTS(ctx);
   } else {

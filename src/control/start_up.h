@@ -23,7 +23,9 @@ enum class StartUpMode {
 // path and output folder as they stand: both empty in a new run, those of the interrupted run at a
 // restart, whose notice it then holds first; a sink for a check), then INIT, the cards and the
 // output tree. False when "inpparm.dat" cannot be opened (Ierrmod 1 after INIT): no card is read.
-// Card errors leave Ierrmod 1 after a complete start-up.
+// Card errors leave Ierrmod 1 after a complete start-up, and their reports in ctx.cardErrors. A
+// restart places its output folder from its cards as a new run does (the folders of "RESTART.DAT"
+// only open the narrative).
 bool startUp(RunContext& ctx, StartUpMode mode);
 
 }  // namespace quelt

@@ -3,17 +3,18 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstring>
+#include <fstream>
 
 namespace quelt {
 
 namespace {
-constexpr char kHexDigits[] = "0123456789abcdef";
-}  // namespace
 
-std::string checkValue(std::string_view text) {
-  std::array<unsigned char, kCheckValueDigits / 2> digest{};
-  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()),
-                     text.size(), nullptr, 0);
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::size_t kDigestBytes = kCheckValueDigits / 2;
+constexpr std::size_t kReadBytes = 1 << 16;
+
+std::string hexText(const std::array<unsigned char, kDigestBytes>& digest) {
   std::string hex;
   hex.reserve(kCheckValueDigits);
   for (const unsigned char byte : digest) {
@@ -21,6 +22,108 @@ std::string checkValue(std::string_view text) {
     hex += kHexDigits[byte & 0x0f];
   }
   return hex;
+}
+
+}  // namespace
+
+std::string checkValue(std::string_view text) {
+  std::array<unsigned char, kDigestBytes> digest{};
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                     text.size(), nullptr, 0);
+  return hexText(digest);
+}
+
+std::optional<std::string> fileCheckValue(const std::filesystem::path& file) {
+  LeadingLinesCheck check(file);
+  return check.wholeFile();
+}
+
+struct LeadingLinesCheck::Reading {
+  std::ifstream in;
+  crypto_generichash_state state;
+  std::string pending;  // bytes read after the last line taken
+  long long lines = 0;  // lines taken into the digest
+  bool atEnd = false;   // the file is read to its end
+
+  void add(std::string_view bytes) {
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  }
+  // The value of what was added so far; the digest goes on.
+  std::string value() const {
+    crypto_generichash_state copy = state;
+    std::array<unsigned char, kDigestBytes> digest{};
+    crypto_generichash_final(&copy, digest.data(), digest.size());
+    return hexText(digest);
+  }
+};
+
+LeadingLinesCheck::LeadingLinesCheck(std::filesystem::path file) : file_(std::move(file)) {}
+
+LeadingLinesCheck::~LeadingLinesCheck() = default;
+
+bool LeadingLinesCheck::open() {
+  if (reading_ || failed_) return !failed_;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    failed_ = true;
+    return false;
+  }
+  auto reading = std::make_unique<Reading>();
+  reading->in.open(file_, std::ios::binary);
+  if (!reading->in.is_open()) {
+    failed_ = true;
+    return false;
+  }
+  crypto_generichash_init(&reading->state, nullptr, 0, kDigestBytes);
+  reading_ = std::move(reading);
+  return true;
+}
+
+bool LeadingLinesCheck::readTo(long long lines) {
+  Reading& r = *reading_;
+  std::string block;
+  for (;;) {
+    // The line ends among the bytes read but not taken yet.
+    std::size_t taken = 0;
+    while (lines < 0 || r.lines < lines) {
+      const std::size_t end = r.pending.find('\n', taken);
+      if (end == std::string::npos) break;
+      taken = end + 1;
+      ++r.lines;
+    }
+    r.add(std::string_view(r.pending).substr(0, taken));
+    r.pending.erase(0, taken);
+    if (lines >= 0 && r.lines >= lines) return true;
+    if (r.atEnd) break;
+    block.resize(kReadBytes);
+    r.in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    const std::streamsize got = r.in.gcount();
+    if (r.in.bad()) {
+      failed_ = true;
+      return false;
+    }
+    if (got <= 0) {
+      r.atEnd = true;
+    } else {
+      r.pending.append(block.data(), static_cast<std::size_t>(got));
+    }
+  }
+  if (lines >= 0) return false;  // the file ends before the lines asked for
+  // The whole file: the bytes after the last line end too.
+  r.add(r.pending);
+  r.pending.clear();
+  return true;
+}
+
+std::optional<std::string> LeadingLinesCheck::leadingLines(long long lines) {
+  if (!open() || lines < reading_->lines || !readTo(lines)) return std::nullopt;
+  return reading_->value();
+}
+
+std::optional<std::string> LeadingLinesCheck::wholeFile() {
+  if (!open() || !readTo(-1)) return std::nullopt;
+  failed_ = true;  // the lines after it cannot be asked for
+  return reading_->value();
 }
 
 }  // namespace quelt

@@ -67,6 +67,7 @@ void Console::line(std::string_view text) {
     out_ << consoleShown(text) << '\n';
   }
   out_.flush();
+  ++linesShown_;
 }
 
 std::string Console::ask(std::string_view defaultAnswer) {

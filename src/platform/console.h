@@ -44,9 +44,13 @@ class Console {
 
   static constexpr std::string_view kPausePrompt = " Press Enter to go on . . .";
 
+  // The lines shown so far (the pause prompts among them), which number a line of the output.
+  std::size_t linesShown() const { return linesShown_; }
+
  private:
   std::istream& in_;
   std::ostream& out_;
+  std::size_t linesShown_ = 0;
 };
 
 }  // namespace quelt

@@ -374,7 +374,7 @@ std::string FileUnits::name(int unit) const {
 }
 
 FileUnits::Unit& FileUnits::connectDefault(int unit) {
-  const std::string name = "fort." + std::to_string(unit);
+  const std::string name = defaultName(unit);
   const int error =
       openFile(unit, workingFolder_ / name, name, OpenStatus::Unknown, OpenAccess::Sequential, Links::Refuse);
   if (error != 0) throw FileUnitError("Cannot open \"" + name + "\": " + errnoText(error));
@@ -384,7 +384,7 @@ FileUnits::Unit& FileUnits::connectDefault(int unit) {
 bool FileUnits::readLine(int unit, std::string& line) {
   Unit* u = find(unit);
   if (u == nullptr) {
-    const std::string name = "fort." + std::to_string(unit);
+    const std::string name = defaultName(unit);
     if (openFile(unit, workingFolder_ / name, name, OpenStatus::Old, OpenAccess::Sequential, Links::Follow) !=
         0) {
       line.clear();

@@ -140,6 +140,10 @@ class FileUnits {
   // rename. Throws FileUnitError naming the file when it cannot be written.
   void updateFile(std::string_view path, std::string_view text, bool durable);
   static constexpr std::size_t kUpdatePageBytes = SmallFiles::kPageBytes;
+
+  // The file of a unit that is read or written without being opened: "fort.<unit>" in the working
+  // folder.
+  static std::string defaultName(int unit) { return "fort." + std::to_string(unit); }
   // Puts the file `path` as it stands, and its folder entry, on the disk (writing nothing); a
   // missing file is no error.
   void syncFile(std::string_view path);

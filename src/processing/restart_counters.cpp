@@ -118,7 +118,8 @@ void recordProcessingEnd(RunContext& ctx, const ProcessWork& work) {
   const RestartCounters& lines =
       work.progress.firstCounterBlock ? work.progress.counters : ctx.params.restartCounters;
   for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) counters[k] = lines[k];
-  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, counters[RestartFile::N_EVENT], counters);
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, counters[RestartFile::N_EVENT], counters,
+                        kWholeInput);
 }
 
 void takeBackDataSetLines(ProcessWork& work) {

@@ -320,10 +320,7 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
 }
 
 void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
-  const std::string path =
-      inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
-                      ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
-      "intcor.txt";
+  const std::string path = intensityCodeFilePath(ctx);
   if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
   std::string line;
   const Format record("(A,1X,A)");
@@ -347,6 +344,17 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
 }
 
 }  // namespace
+
+std::string intensityCodeFilePath(const RunContext& ctx) {
+  return inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
+                         ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
+         "intcor.txt";
+}
+
+bool intensityCodesFromFile(const RunParameters& run) {
+  const char option = run.tempReadOption[0];
+  return option == 't' || option == 'T';
+}
 
 std::optional<std::string> textIntensityFormat(std::string_view format, int& width) {
   std::vector<FormatToken> tokens;
@@ -376,7 +384,7 @@ Flow intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable
     const Flow scan = scanInputFile(ctx, work, table);
     if (scan != Flow::next) return scan;
     if (table.present) askCodeValues(ctx, table);
-  } else if (option == 't' || option == 'T') {
+  } else if (intensityCodesFromFile(run)) {
     readCodeFile(ctx, table);
   }
   ctx.units.close(run.unitWords.inputFile);

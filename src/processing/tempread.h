@@ -16,6 +16,7 @@
 namespace quelt {
 
 struct RunContext;
+struct RunParameters;
 
 struct IntensityCodeTable {
   static constexpr int kMaxCodes = 100;
@@ -25,6 +26,11 @@ struct IntensityCodeTable {
   std::array<double, kMaxCodes> value{};
   bool present = false;
 };
+
+// "intcor.txt" in the input folder: the codes and their values of the TEMPREAD card with option t
+// or T (intensityCodesFromFile), read whole before the first earthquake.
+std::string intensityCodeFilePath(const RunContext& ctx);
+bool intensityCodesFromFile(const RunParameters& run);
 
 // The FORMATI format with exactly the intensity descriptor (the third data item) replaced by an A
 // descriptor of the same width, wherever it stands (repeat counts and repeated groups before it

@@ -5,29 +5,45 @@
 #include "platform/check_value.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "run/restart_lines.h"
 #include "run/run_context.h"
 
 namespace quelt {
 
 namespace {
 
-const Format kPointLayout("(A1,15I11,4E25.17E3)");
+const Format kPointLayout("(A1,30I11,4E25.17E3,1X,A32)");
+const Format kFileCountLayout("(I11)");
+const Format kFileLayout("(A32,1X,A)");
+
+// The first layout, without a check value: its lines of points are read as such.
+constexpr std::size_t kFirstLayoutPointLength = 1 + 12 * 11 + 4 * 25;
 
 std::string pointLine(const ProcessingPoint& p) {
   const std::string kind(1, static_cast<char>(p.kind));
   const GeoExtent& e = p.geoExtent;
   const EarthquakeTally& t = p.earthquakes;
+  const SolutionCounts& s = p.solutions;
   return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read, t.processed,
-                   t.skipped, e.west, e.east, e.south, e.north);
+                   t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east, e.south, e.north,
+                   p.inputCheck);
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   ProcessingPoint p;
   std::string kind(1, ' ');
+  std::string check(kCheckValueDigits, ' ');
   GeoExtent& e = p.geoExtent;
   EarthquakeTally& t = p.earthquakes;
+  SolutionCounts& s = p.solutions;
   if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
-                 t.processed, t.skipped, e.west, e.east, e.south, e.north) != ReadStatus::ok) {
+                 t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east, e.south,
+                 e.north, check) != ReadStatus::ok) {
     return std::nullopt;
   }
   p.kind = static_cast<ProcessingPoint::Kind>(kind[0]);
@@ -35,9 +51,43 @@ std::optional<ProcessingPoint> parsePoint(std::string_view line) {
       p.kind != ProcessingPoint::Kind::processingEnd) {
     return std::nullopt;
   }
+  p.inputCheck = trimmed(check);
   // Only the program's own layout: the values written back give the line again.
   if (pointLine(p) != line) return std::nullopt;
   return p;
+}
+
+std::string fileLine(const FileCheck& file) { return writeText(kFileLayout, file.value, file.path); }
+
+std::optional<FileCheck> parseFileLine(std::string_view line) {
+  if (line.size() <= kCheckValueDigits + 1) return std::nullopt;
+  FileCheck file{std::string(line.substr(kCheckValueDigits + 1)),
+                 trimmed(std::string(line.substr(0, kCheckValueDigits)))};
+  if (fileLine(file) != line) return std::nullopt;
+  return file;
+}
+
+std::optional<RestartFolderLine> parseFolder(std::string_view line) {
+  std::optional<RestartFolderLine> folder = parseRestartFolderLine(line);
+  if (folder && formatRestartFolderLine(folder->length, folder->text.view()) != line) return std::nullopt;
+  return folder;
+}
+
+bool isCheckValue(std::string_view text) {
+  return text.size() == kCheckValueDigits &&
+         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The lines of a text that ends in a line end; empty when its last line has none.
+std::optional<std::vector<std::string_view>> linesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
 }
 
 void writeState(RunContext& ctx, bool durable) {
@@ -57,60 +107,102 @@ std::optional<ProcessingPoint> resumePoint(const RestartState& state, const Rest
 }
 
 std::string restartStateText(const RestartState& state) {
-  std::string lines;
+  std::string lines = std::string(kRestartStateLayout) + "\n";
+  lines += formatRestartFolderLine(state.basePath.length, state.basePath.text.view()) + "\n";
+  lines += formatRestartFolderLine(state.outputFolder.length, state.outputFolder.text.view()) + "\n";
   for (const ProcessingPoint& p : state.points) lines += pointLine(p) + "\n";
+  lines += writeText(kFileCountLayout, static_cast<int>(state.files.size())) + "\n";
+  for (const FileCheck& file : state.files) lines += fileLine(file) + "\n";
   for (const std::string& card : state.cards) lines += card + "\n";
   return checkValue(lines) + "\n" + lines;
 }
 
-std::optional<RestartState> parseRestartState(std::string_view text, std::string& why) {
+std::optional<RestartState> parseRestartState(std::string_view text, StateFault& fault) {
+  const auto changed = [&fault](std::string why) {
+    fault = {StateFault::Kind::changed, std::move(why)};
+    return std::nullopt;
+  };
+  const auto otherLayout = [&fault](std::string why) {
+    fault = {StateFault::Kind::otherLayout, std::move(why)};
+    return std::nullopt;
+  };
+  if (text.empty()) return changed("it is empty");
   // The whole file first: whatever changed in it, the lines are taken only as the run wrote them.
   const std::size_t checkEnd = text.find('\n');
-  if (checkEnd == std::string_view::npos || checkEnd != kCheckValueDigits ||
-      text.substr(0, checkEnd) != checkValue(text.substr(checkEnd + 1))) {
-    why = text.empty() ? "it is empty"
-                       : "its lines are not those the run wrote (their check value in line 1 does not fit "
-                         "them): it was changed or cut short since";
-    return std::nullopt;
+  const std::string_view first = text.substr(0, checkEnd);
+  const std::string_view rest =
+      checkEnd == std::string_view::npos ? std::string_view() : text.substr(checkEnd + 1);
+  if (!isCheckValue(first)) {
+    // The first layout began with its points, without a check value.
+    const char kind = first.empty() ? ' ' : first[0];
+    if (first.size() == kFirstLayoutPointLength && (kind == 'S' || kind == 'E' || kind == 'N')) {
+      return otherLayout("it has the layout of an earlier build of the program");
+    }
+    return changed("its first line holds no check value: it is not the file the run wrote");
+  }
+  if (first != checkValue(rest)) {
+    return changed(
+        "its lines are not those the run wrote (their check value in line 1 does not fit them): it was "
+        "changed or cut short since");
+  }
+  const std::optional<std::vector<std::string_view>> lines = linesOf(rest);
+  if (!lines) return changed("its last line has no line end: the file was cut short");
+  const std::vector<std::string_view>& l = *lines;
+  const std::string_view layoutWord = kRestartStateLayout.substr(0, kRestartStateLayout.rfind(' ') + 1);
+  if (l.empty() || !l[0].starts_with(layoutWord)) {
+    return otherLayout("it has the layout of an earlier build of the program");
+  }
+  if (l[0] != kRestartStateLayout) {
+    return otherLayout("it has the layout of another build of the program (\"" + std::string(l[0]) +
+                       "\", not \"" + std::string(kRestartStateLayout) + "\")");
   }
   RestartState state;
-  std::size_t lineNumber = 1;
-  for (std::size_t at = checkEnd + 1; at < text.size();) {
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) {
-      why = "its last line has no line end: the file was cut short";
-      return std::nullopt;
-    }
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    ++lineNumber;
-    if (lineNumber - 2 < state.points.size()) {
-      const std::optional<ProcessingPoint> point = parsePoint(line);
-      if (!point) {
-        why = "line " + std::to_string(lineNumber) + " is not a line of what the files held";
-        return std::nullopt;
-      }
-      state.points[lineNumber - 2] = *point;
-    } else {
-      state.cards.emplace_back(line);
-    }
+  std::size_t at = 1;
+  const auto lineNumber = [&at] { return std::to_string(at + 2); };  // line 1 is the check value
+  const auto missing = [&] { return changed("it ends after line " + std::to_string(at + 1)); };
+  for (RestartFolderLine* folder : {&state.basePath, &state.outputFolder}) {
+    if (at >= l.size()) return missing();
+    const std::optional<RestartFolderLine> read = parseFolder(l[at]);
+    if (!read) return changed("line " + lineNumber() + " is not a folder line");
+    *folder = *read;
+    ++at;
   }
-  if (lineNumber < state.points.size() + 1) {
-    why = "it ends after line " + std::to_string(lineNumber) + ", before the cards";
-    return std::nullopt;
+  for (ProcessingPoint& point : state.points) {
+    if (at >= l.size()) return missing();
+    const std::optional<ProcessingPoint> read = parsePoint(l[at]);
+    if (!read) return changed("line " + lineNumber() + " is not a line of what the files held");
+    point = *read;
+    ++at;
   }
+  if (at >= l.size()) return missing();
+  int files = 0;
+  if (readRecord(kFileCountLayout, l[at], files) != ReadStatus::ok || files < 0 ||
+      writeText(kFileCountLayout, files) != l[at]) {
+    return changed("line " + lineNumber() + " is not the number of files read whole");
+  }
+  ++at;
+  for (int k = 0; k < files; ++k, ++at) {
+    if (at >= l.size()) return missing();
+    const std::optional<FileCheck> read = parseFileLine(l[at]);
+    if (!read) return changed("line " + lineNumber() + " is not a line of a file read whole");
+    state.files.push_back(*read);
+  }
+  for (; at < l.size(); ++at) state.cards.emplace_back(l[at]);
   return state;
 }
 
-void startRestartState(RunContext& ctx) {
+void startRestartState(RunContext& ctx, std::vector<FileCheck> files) {
   RestartState state;
+  state.basePath = {ctx.params.basePathLength, ctx.params.basePath};
+  state.outputFolder = {ctx.folders.outputFolder.length, ctx.folders.outputFolder.text};
+  state.files = std::move(files);
   for (const CardLine& card : ctx.cardLines) state.cards.push_back(card.text);
   ctx.restartState = std::move(state);
   writeState(ctx, true);
 }
 
 void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int eventNumber,
-                           const RestartCounters& counters) {
+                           const RestartCounters& counters, int inputLines) {
   ProcessingPoint p;
   p.kind = kind;
   p.eventNumber = eventNumber;
@@ -119,6 +211,14 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
   }
   p.calibrationStoreLines = ctx.calibrationStoreLines;
   p.earthquakes = ctx.earthquakes;
+  p.solutions = {ctx.solutionsOnBound, ctx.solutionsWithoutFreedom};
+  p.inputLines = inputLines;
+  if (ctx.inputFileCheck) {
+    const std::optional<std::string> check = inputLines == kWholeInput
+                                                 ? ctx.inputFileCheck->wholeFile()
+                                                 : ctx.inputFileCheck->leadingLines(inputLines);
+    p.inputCheck = check.value_or(std::string());
+  }
   p.geoExtent = ctx.params.geoExtent;
   // The point that "RESTART.DAT" names stays beside the new one until its counters move on: a
   // resumed run keeps the interrupted run's points, the later of which may lie past the one it

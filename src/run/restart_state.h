@@ -1,24 +1,37 @@
 #pragma once
 // "RESTART_STATE.DAT", beside "RESTART.DAT" in the working folder: what a restart needs of the
-// interrupted run beyond its counters, so that it neither loses nor mixes lines:
+// interrupted run beyond its counters, so that it neither loses nor mixes lines nor mixes two
+// inputs:
+// - the output folder as the cards of the run give it (base path and output folder);
 // - the cards the run read (every line of "inpparm.dat" that the second pass of the card reader
 //   reads, comments and a line that could be the administrator password aside, each as its first
 //   200 columns), against which a restart compares the cards of "inpparm.dat";
+// - the files the run reads whole before its earthquakes (the zone file, the reference catalogues,
+//   "intcor.txt", the NOMARE list), each with the check value of its bytes as the run began;
 // - what the files held when the current earthquake began (and at the point before it, the one
 //   that "RESTART.DAT" names until its counters move on), counted before its first data set: the
 //   ten line counters, the lines of the calibration stores "OUT_TEMP_CALIBRATION.DAT", the
-//   earthquakes read, processed and skipped so far, and the map extent of the run; and, once the
-//   processing is over, what they held then. A restart cuts each file back to the lines of the
-//   earthquakes before the one it processes again: it is taken only when the cut leaves each file
-//   exactly these lines (and the resumed run starts from these counts and this map extent, which
-//   the epicentres of bootstrap samples widen without leaving a record of their own).
+//   earthquakes read, processed and skipped so far, the solutions the closing lines count, the map
+//   extent of the run, and the check value of the lines of the input file before the earthquake's
+//   header; and, once the processing is over, what they held then, with the check value of the
+//   whole input file. A restart cuts each file back to the lines of the earthquakes before the one
+//   it processes again: it is taken only when the cut leaves each file exactly these lines and the
+//   input file before that earthquake is the one the run read (and the resumed run starts from
+//   these counts and this map extent, which the epicentres of bootstrap samples widen without
+//   leaving a record of their own).
 //
 // Layout: line 1 the check value (platform/check_value.h) of the lines after it, their line ends
-// included; two lines of points, (A1,15I11,4E25.17E3): the kind ("S" the start of an earthquake,
-// "E" the end of the processing, "N" none), the earthquake's number N_EVENT, the counters NL_SUMN
-// to NL_MTLB, the calibration store lines, the earthquakes read, processed and skipped, and the
-// four values of the extent (west, east, south, north); then the card lines. The file is read back
-// only whole and as the program wrote it: a change of any byte is refused.
+// included; line 2 the layout, kRestartStateLayout; lines 3 and 4 the folder lines of the output
+// folder (the layout of those of "RESTART.DAT"); two lines of points,
+// (A1,30I11,4E25.17E3,1X,A32): the kind ("S" the start of an earthquake, "E" the end of the
+// processing, "N" none), the earthquake's number N_EVENT, the counters NL_SUMN to NL_MTLB, the
+// calibration store lines, the earthquakes read, processed and skipped, the solutions on a bound
+// and without errors of methods 0 to 6, the lines of the input file before the point (-1: all),
+// the four values of the extent (west, east, south, north) and the check value of those lines; a
+// line with the number of files read whole (I11), then one line each, (A32,1X,A): its check value
+// (blanks when it was not there) and its path; then the card lines. The file is read back only
+// whole and as the program wrote it: a change of any byte is refused, and so is the file of an
+// earlier build (another layout), which is told apart from a changed one.
 //
 // The run writes the file once its cards are read without error (unless it resumes a run that had
 // begun processing: the file is that run's), rewrites the points when processing moves on to
@@ -32,6 +45,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/restart_file.h"
 #include "run/restart_state_data.h"
@@ -46,20 +60,33 @@ inline constexpr char kRestartStateName[] = "RESTART_STATE.DAT";
 // else the start of earthquake N_EVENT. Empty when the state holds no such point.
 std::optional<ProcessingPoint> resumePoint(const RestartState& state, const RestartCounters& counters);
 
-// The file's text, and its reading back: empty with the reason in `why` for a text that is not the
-// one the program wrote (its check value does not fit its lines) or not in the layout.
-std::string restartStateText(const RestartState& state);
-std::optional<RestartState> parseRestartState(std::string_view text, std::string& why);
+// The layout of the file that this build writes and reads (its line 2). The files of earlier
+// builds have none: their line 2 is a line of points, or (the first layout) they have no check
+// value and begin with one.
+inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 3";
 
-// Writes ctx.restartState (its cards those of ctx.cardLines, no point yet) to the file, whole and on the
-// disk: a run that does not resume the processing of an interrupted one, once its cards are read.
-void startRestartState(RunContext& ctx);
+// Why a text is not read as a state: not the one the program wrote (`changed`: its check value
+// does not fit its lines, or it is not in the layout), or one of the layout of another build.
+struct StateFault {
+  enum class Kind { none, changed, otherLayout } kind = Kind::none;
+  std::string why;
+};
+
+// The file's text, and its reading back: empty with the fault for any other text.
+std::string restartStateText(const RestartState& state);
+std::optional<RestartState> parseRestartState(std::string_view text, StateFault& fault);
+
+// Writes ctx.restartState (the output folder and the cards those of the run, no point yet, the
+// files read whole `files`) to the file, whole and on the disk: a run that does not resume the
+// processing of an interrupted one, once its cards are read.
+void startRestartState(RunContext& ctx, std::vector<FileCheck> files);
 
 // A new point of the processing becomes the later of the two (`counters`: the line counters as they
-// stand at it), the point that "RESTART.DAT" names as it stands (ctx.restart) the earlier one (none
-// when it names none), and the file is rewritten.
+// stand at it; `inputLines`: the lines of the input file before it, or kWholeInput), the point that
+// "RESTART.DAT" names as it stands (ctx.restart) the earlier one (none when it names none), and the
+// file is rewritten. The check value of those lines is taken through ctx.inputFileCheck.
 void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int eventNumber,
-                           const RestartCounters& counters);
+                           const RestartCounters& counters, int inputLines);
 
 // The complete end of a run: the file goes (with a temporary file of its replacements).
 void deleteRestartState(RunContext& ctx);

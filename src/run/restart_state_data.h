@@ -1,7 +1,8 @@
 #pragma once
 // The records of "RESTART_STATE.DAT" as the run context holds them (RunContext::restartState and
-// what it is made from): the points of the processing and the cards. The file itself, its layout,
-// its reading back and its writes are in run/restart_state.h.
+// what it is made from): the output folder, the points of the processing, the files read whole and
+// the cards. The file itself, its layout, its reading back and its writes are in
+// run/restart_state.h.
 
 #include <array>
 #include <string>
@@ -23,7 +24,19 @@ struct EarthquakeTally {
   int skipped = 0;
 };
 
-// What the files held at a point of the processing.
+// Per method 0 to 6, the final solutions of the run counted so far that the closing lines tell:
+// those with a fitted parameter on a bound of the fit's box or a fitted Ie above XII, and those
+// with no more used data than fitted variables, whose errors and ellipses were not computed.
+struct SolutionCounts {
+  std::array<int, 7> onBound{};
+  std::array<int, 7> withoutFreedom{};
+};
+
+// ProcessingPoint::inputLines of the end of the processing: the whole input file.
+inline constexpr int kWholeInput = -1;
+
+// What the files held at a point of the processing, and what the run had read of the input file
+// before it.
 struct ProcessingPoint {
   enum class Kind : char { none = 'N', earthquakeStart = 'S', processingEnd = 'E' };
   Kind kind = Kind::none;
@@ -31,7 +44,13 @@ struct ProcessingPoint {
   std::array<int, kRestartLineCounters> lines{};  // NL_SUMN ... NL_MTLB
   int calibrationStoreLines = 0;                  // lines of "OUT_TEMP_CALIBRATION.DAT"
   EarthquakeTally earthquakes;                    // counted before the point
-  GeoExtent geoExtent;                            // the map extent of the run
+  SolutionCounts solutions;                       // counted before the point
+  // The lines of the input file before the point: before the header of earthquake N_EVENT (and the
+  // blank lines before it); the whole file (kWholeInput) at the end of the processing. With the
+  // check value of their bytes (empty at no point).
+  int inputLines = 0;
+  std::string inputCheck;
+  GeoExtent geoExtent;  // the map extent of the run
   int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
 };
 
@@ -42,8 +61,20 @@ struct CardLine {
   std::string text;
 };
 
+// A file that the run reads whole before its earthquakes, as the run found it when it began: its
+// path as the program opens it and the check value of its bytes (empty: the file was not there, or
+// could not be read).
+struct FileCheck {
+  std::string path;
+  std::string value;
+};
+
 struct RestartState {
+  // The output folder of the run as its cards give it: base path and output folder.
+  RestartFolderLine basePath;
+  RestartFolderLine outputFolder;
   std::array<ProcessingPoint, 2> points;  // the earlier one first
+  std::vector<FileCheck> files;
   std::vector<std::string> cards;
 };
 

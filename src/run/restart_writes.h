@@ -1,6 +1,6 @@
 #pragma once
-// The writes of "RESTART.DAT" (in the working folder) that keep it up to date during a run, and
-// the layouts of its lines.
+// The writes of "RESTART.DAT" (in the working folder) that keep it up to date during a run (the
+// layouts of its lines are in run/restart_lines.h).
 //
 // The file exists from the restart step at the start of every run (control/restart_step.h) to the
 // complete end of that run, so an interrupted run leaves it behind. Its four lines: base path and
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "run/restart_file.h"
+#include "run/restart_lines.h"
 
 namespace quelt {
 
@@ -79,20 +80,5 @@ void deleteRestartFile(RunContext& ctx);
 // "RESTART.DAT" that a killed run left goes (only a regular file: a link or a folder in its place
 // stays).
 void endRestartFileWrites(RunContext& ctx);
-
-// The counters line (1X,20(1X,I11)).
-std::string formatRestartCounters(const RestartCounters& counters);
-// Reads a counters line written in that layout (trailing blanks aside, exactly as
-// formatRestartCounters writes its values). Empty for any other line: a field that is not an
-// integer, a missing counter, or the numbers of another layout, which would read as wrong values.
-std::optional<RestartCounters> parseRestartCounters(std::string_view line);
-// Why a line is not a counters line that parseRestartCounters takes: a field that is not an
-// integer, another number of counters than 20, or numbers out of the columns of the layout.
-std::string restartCountersFault(std::string_view line);
-// A folder line: I5 length, then the first `length` characters of the text.
-std::string formatRestartFolderLine(int length, std::string_view text);
-// Reads a folder line (length from columns 1-5, text from columns 6-205). Empty when the length
-// is not an integer or lies outside 0 to 200.
-std::optional<RestartFolderLine> parseRestartFolderLine(std::string_view line);
 
 }  // namespace quelt

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/admin_gate.h"
+#include "platform/check_value.h"
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/numerical_library.h"
@@ -56,6 +59,24 @@ struct ResultFileUnits {
   std::vector<int> cumulativeUnits;
 };
 
+// The card errors that the card reader reported, as the console showed them: per report the line of
+// "inpparm.dat" (0 when the error is of several cards together) with its text (none for a line
+// that could be the administrator password, never shown), and the first console line of the report;
+// and the console line after the last report. A restart that refuses the cards names them so.
+struct CardErrorReport {
+  int line = 0;
+  std::optional<std::string> text;
+  std::size_t firstConsoleLine = 0;
+};
+struct CardErrorReports {
+  std::vector<CardErrorReport> reports;
+  std::size_t consoleLinesAfter = 0;
+  // A report that begins at the next line of `console`.
+  void note(const Console& console, int line, std::optional<std::string> text) {
+    reports.push_back({line, std::move(text), console.linesShown()});
+  }
+};
+
 struct RunContext {
   RunContext(Console& console, const std::filesystem::path& workingFolder)
       : console(console), units(workingFolder) {}
@@ -68,11 +89,15 @@ struct RunContext {
   // points of the main program name another.
   std::filesystem::path adminSettingFile = installedAdminSettingPath();
 
-  RunParameters params;                                   // the run configuration
-  OutputFolders folders;                                  // folder names of the output tree
-  RestartFile restart;                                    // "RESTART.DAT" as last read or written
-  RestartState restartState;                              // "RESTART_STATE.DAT" as last read or written
-  std::vector<CardLine> cardLines;                        // the lines the card reader's pass 2 read
+  RunParameters params;             // the run configuration
+  OutputFolders folders;            // folder names of the output tree
+  RestartFile restart;              // "RESTART.DAT" as last read or written
+  RestartState restartState;        // "RESTART_STATE.DAT" as last read or written
+  std::vector<CardLine> cardLines;  // the lines the card reader's pass 2 read
+  CardErrorReports cardErrors;      // the card errors reported
+  // The input file read for the check values of its lines before each earthquake that
+  // "RESTART_STATE.DAT" records (none: no check value is recorded).
+  std::unique_ptr<LeadingLinesCheck> inputFileCheck;
   int calibrationStoreLines = 0;                          // lines of "OUT_TEMP_CALIBRATION.DAT"
   std::chrono::steady_clock::time_point lastRestartSync;  // when it last reached the disk
   OpenMode openMode;                                      // how the cumulative files are opened
@@ -96,12 +121,16 @@ struct RunContext {
   } resumedBox;
   ZoneTable zones;        // zone polygons (the file name of the POLY card)
   EventNames eventNames;  // per-earthquake folder and file names used in the run
-  // Per method 0 to 6: final solutions of this run (since the restart, at a restart) with a fitted
-  // parameter on a bound of the fit's box or a fitted Ie above XII; the closing lines tell them.
+  // Per method 0 to 6: final solutions of the run (a resumed run starts from the counts of the
+  // point it resumes at) with a fitted parameter on a bound of the fit's box or a fitted Ie above
+  // XII; the closing lines tell them.
   std::array<int, 7> solutionsOnBound{};
   // Per method 1 to 6, counted alike: final solutions with no more used data than fitted
   // variables, whose errors and ellipses were not computed.
   std::array<int, 7> solutionsWithoutFreedom{};
+  // The two counts above at the point a resumed run resumes at (zero in a new run): what it
+  // counted itself is the difference.
+  SolutionCounts solutionsAtResume;
   EarthquakeTally earthquakes;  // counted by event processing
 };
 

@@ -67,9 +67,12 @@ TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {
     TempFolder tmp;
     writeFile(tmp / "RESTART.DAT", "    4RUN\\\n    4RUN\\\nH\n        3       0\n");
     const test::RunResult result = runBinary(tmp.path(), answer);
+    // The line before the question says what each answer does.
     EXPECT_TRUE(
         hasBlock(splitLines(result.out),
-                 {" " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
+                 {" An interrupted run left RESTART.DAT: y resumes it; n starts a new run, which overwrites "
+                  "the output of the interrupted one",
+                  " " + std::string(50, '*'), "  RESTART (y/n): (default: n) ", " " + std::string(50, '*')}))
         << answer;
     EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile()) << answer;
     EXPECT_TRUE(fs::exists(tmp / "outfull.dat")) << answer;  // a new run, in the working folder
@@ -111,6 +114,38 @@ TEST(MainProgram, RestartKeepsTheRestoredFolderWithoutAddingItsTagsAgain) {
   EXPECT_TRUE(contains(result.out, " OUTPUT DIRECTORY: RUN_MWmn00045/\n"));
 }
 
+// A threshold run without OUTFOLDER writes to the working folder's tagged folder (under PATHCD with
+// that card). Resumed from a RESTART.DAT whose folders are the working folder (written before the
+// cards placed the output, or with its folder line blanked) or the tagged folder, it writes there
+// too: the folder of its cards, never the working folder or a folder tagged twice.
+TEST(MainProgram, RestartOfAThresholdRunWithoutOutfolderWritesToTheTaggedFolder) {
+  struct Case {
+    std::string pathcd;   // the PATHCD card, or none
+    std::string restart;  // the folder lines of RESTART.DAT
+    std::string output;   // where the run writes, below the working folder
+  };
+  const std::string tagged = "._MWmn00045";
+  for (const Case& c :
+       {Case{"", "    2.\\\n    2.\\\n", tagged}, Case{"", "    2.\\\n    0\n", tagged},
+        Case{"", "    0\n    0\n", tagged}, Case{"", "    2.\\\n   12" + tagged + "\\\n", tagged},
+        Case{"PATHCD    base\n", "    2.\\\n    2.\\\n", "base/" + tagged},
+        Case{"PATHCD    base\n", "    5base\\\n   12" + tagged + "\\\n", "base/" + tagged}}) {
+    SCOPED_TRACE(c.pathcd + c.restart);
+    TempFolder tmp;
+    writeFile(tmp / "RESTART.DAT", c.restart + "H\n" + zeroCounters() + "\n");
+    if (c.restart.find(tagged) != std::string::npos) fs::create_directories(tmp / c.output);
+    writeFile(tmp / "inpparm.dat", c.pathcd + "OUTPUT    1\nTHRMAG    4.5\n");
+    writeFile(tmp / "input.dat", "");
+    const test::RunResult result = runBinary(tmp.path(), "y\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_TRUE(contains(result.out, "  RESTART ->T\n"));
+    EXPECT_TRUE(fs::exists(tmp / c.output / "outsummary_new.dat"));
+    EXPECT_TRUE(fs::exists(tmp / c.output / "outfull.dat"));
+    EXPECT_EQ(namesIn(tmp.path()),
+              (std::vector<std::string>{c.output.substr(0, c.output.find('/')), "inpparm.dat", "input.dat"}));
+  }
+}
+
 TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
   struct Case {
     const char* content;
@@ -135,6 +170,8 @@ TEST(MainProgram, UnusableRestartFileEndsAtOnceAndStaysAsItWas) {
     EXPECT_TRUE(
         hasBlock(splitLines(result.out),
                  {" " + std::string(50, '-'), "  FILE - RESTART.DAT - UNUSABLE", why,
+                  " Put back RESTART.DAT as the interrupted run left it, or answer n: a new run starts and "
+                  "overwrites the output of the interrupted one",
                   "      RESTART NOT POSSIBLE ", "          END PROGRAM ", " " + std::string(50, '-')}))
         << content << result.out;
     EXPECT_EQ(readFile(tmp / "RESTART.DAT"), content);

@@ -18,13 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/check_value.h"
 #include "platform/fortran_format.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "support/admin_setting.h"
+#include "support/catalogue_load.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
+#include "support/zone_files.h"
 
 namespace quelt {
 namespace {
@@ -66,11 +69,21 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 // The interrupted runs of the cases, each made once and killed in the middle of its processing:
 // `plain` with the cards above; `bootstrap` with bootstrap samples and their temporary result file
 // (SECBTSTRP); `calibration` with the calibration of the attenuation function, whose stores go to
-// "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake.
-enum class Interrupted { plain, bootstrap, calibration };
+// "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake; `referenceFiles` with the files read whole
+// before the first earthquake: "intcor.txt" (TEMPREAD t), the zone file (POLY), the reference
+// catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there.
+enum class Interrupted { plain, bootstrap, calibration, referenceFiles };
 
 std::string cardsOf(Interrupted run) {
   switch (run) {
+    case Interrupted::referenceFiles:
+      return std::string(test::ScopedAdminSetting::kPassword) + "\n" + kCheckCards +
+             "TEMPREAD  t\n"
+             "NOMARE\n"
+             "POLY      zones.txt\n"
+             "RESUMEM\n"
+             "HYPO\n"
+             "CPTI\n";
     case Interrupted::bootstrap:
       return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
     case Interrupted::calibration:
@@ -81,6 +94,25 @@ std::string cardsOf(Interrupted run) {
   return kCheckCards;
 }
 
+// The cards and files of a run in `folder`.
+void writeRun(const fs::path& folder, Interrupted run) {
+  test::writeFile(folder / "inpparm.dat", cardsOf(run));
+  test::writeFile(folder / "input.dat", test::earthquakesOfEveryKind());
+  if (run != Interrupted::referenceFiles) return;
+  test::writeFile(folder / "intcor.txt", "6-7   6.5\n");
+  test::writeFile(folder / "zones.txt",
+                  "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 5, 40)) + ">\n");
+  test::writeFile(folder / "merge2.prn", test::merge2Line(test::Merge2Record{}) + "\n");
+  test::MergedLine merged;
+  merged[1] = "1997";
+  merged[2] = "9";
+  merged[3] = "26";
+  merged[8] = "43.08";
+  merged[10] = "12.81";
+  merged[21] = "5.9";
+  test::writeFile(folder / "MERGE_CPTIe_csd.txt", merged.text(21) + "\n");
+}
+
 // Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
 // that holds a file of its own).
 const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
@@ -89,15 +121,14 @@ const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
   if (root) return root->path();
   root = std::make_unique<TempFolder>();
   const fs::path work = *root / "work";
-  test::writeFile(work / "inpparm.dat", cardsOf(run));
-  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  writeRun(work, run);
   test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
+  test::ScopedAdminSetting admin;
   test::KillPoint at{10, "RESTART.DAT"};
   if (run != Interrupted::plain) {
     // Halfway through the counters lines of the run that goes through.
     TempFolder through;
-    test::writeFile(through / "inpparm.dat", cardsOf(run));
-    test::writeFile(through / "input.dat", test::earthquakesOfEveryKind());
+    writeRun(through.path(), run);
     at.ordinal = test::countSeededRecords(through.path(), "").of("RESTART.DAT") / 2;
   }
   std::string missed;
@@ -155,15 +186,16 @@ void changeCards(const fs::path& work, std::size_t index, const std::string& lin
 // "RESTART_STATE.DAT" of the case as a run writes it (its check value fitting its lines), with what
 // `change` makes of its contents.
 void changeState(const fs::path& work, const std::function<void(RestartState&)>& change) {
-  std::string why;
+  StateFault why;
   std::optional<RestartState> state = parseRestartState(test::readFile(work / kRestartStateName), why);
-  ASSERT_TRUE(state.has_value()) << why;
+  ASSERT_TRUE(state.has_value()) << why.why;
   change(*state);
   test::writeFile(work / kRestartStateName, restartStateText(*state));
 }
 
 // "RESTART_STATE.DAT" of the case changed by hand: its lines as `change` makes them (line 1 the
-// check value, lines 2 and 3 the points, then the cards).
+// check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, line 7
+// the number of files read whole (none in the plain run), then the cards).
 void editState(const fs::path& work, const std::function<void(std::vector<std::string>&)>& change) {
   std::vector<std::string> lines = test::readLines(work / kRestartStateName);
   ASSERT_GE(lines.size(), 4U);
@@ -179,17 +211,92 @@ void editStateField(const fs::path& work, std::size_t index, std::size_t from, s
   });
 }
 
-// A point line of the state: the kind (1 column), 15 integers of 11 columns, 4 reals of 25.
+// A point line of the state: the kind (1 column), 30 integers of 11 columns, 4 reals of 25.
 constexpr std::size_t kPointInteger = 11;
 constexpr std::size_t kPointReal = 25;
 std::size_t pointInteger(std::size_t k) { return 1 + k * kPointInteger; }
-std::size_t pointReal(std::size_t k) { return 1 + 15 * kPointInteger + k * kPointReal; }
+std::size_t pointReal(std::size_t k) { return 1 + 30 * kPointInteger + k * kPointReal; }
 
 // The reason of every refusal of a state changed by hand.
 const std::vector<std::string> kStateChanged = {
     "RESTART_STATE.DAT cannot be used: its lines are not those the run wrote (their check value in line 1 "
     "does not fit them): it was changed or cut short since",
     "It keeps the cards of the interrupted run and what its files held when its earthquake began"};
+
+// The ways out that the refusals end with: what to put back, or the answer n.
+std::string putBack(const std::string& what) {
+  return "Put back " + what +
+         ", or answer n: a new run starts and overwrites the output of the interrupted one";
+}
+std::string putBackFile(const std::string& file) {
+  return putBack("\"" + file + "\" as the interrupted run left it");
+}
+const std::string kPutBackRestartFile = putBack("RESTART.DAT as the interrupted run left it");
+const std::string kPutBackRestartFiles =
+    putBack("RESTART.DAT and RESTART_STATE.DAT as the interrupted run left them");
+const std::string kPutBackState = putBack("RESTART_STATE.DAT as the interrupted run left it");
+const std::string kPutBackCards = putBack("the cards the interrupted run was started with");
+const std::string kPutBackFolderCards = putBack(
+    "the folder cards (PATHCD, OUTFOLDER, the thresholds) and RESTART.DAT as the interrupted run had them");
+const std::string kPutBackInputBeforeEarthquake =
+    putBack("the input file \"input.dat\" as the interrupted run read it before earthquake <N>");
+const std::string kStartOver =
+    "Answer n to start over: a new run starts and overwrites the output of the interrupted one";
+
+std::vector<std::string> withAdvice(std::vector<std::string> why, const std::string& advice) {
+  why.push_back(advice);
+  return why;
+}
+
+// The refusal of an input file changed before the earthquake the run resumes at.
+const std::vector<std::string> kInputChangedBefore = {
+    "The input file \"input.dat\" is not the one the interrupted run read before earthquake <N>, where the "
+    "run "
+    "resumes: its lines 1 to <K> were changed since",
+    "The earthquakes before it would keep the results of the file as it was (the input from earthquake <N> "
+    "on "
+    "may change)",
+    kPutBackInputBeforeEarthquake};
+
+// Replaces columns [from, from + text's length) of line `number` (from 1) of the input file of the
+// case.
+void changeInputLine(const fs::path& root, std::size_t number, std::size_t from, const std::string& text) {
+  const fs::path input = root / "work" / "input.dat";
+  std::vector<std::string> lines = test::readLines(input);
+  lines.at(number - 1).replace(from, text.size(), text);
+  test::writeFile(input, test::joinLines(lines));
+}
+
+// The refusal of a file read whole before the first earthquake and changed since.
+std::string putBackFileRead(const std::string& file) {
+  return putBack("\"" + file + "\" as the interrupted run read it");
+}
+std::vector<std::string> fileChanged(const std::string& file) {
+  return {"File \"" + file +
+              "\" is not the one the interrupted run read before its first earthquake: it was "
+              "changed since",
+          "The resumed run would mix what the two versions give", putBackFileRead(file)};
+}
+
+// "RESTART_STATE.DAT" as the build before wrote it: a check value, then the two lines of points
+// (A1,15I11,4E25.17E3), then the cards, those of the case.
+void writeEarlierBuildState(const fs::path& work) {
+  StateFault fault;
+  const std::optional<RestartState> state =
+      parseRestartState(test::readFile(work / kRestartStateName), fault);
+  ASSERT_TRUE(state.has_value()) << fault.why;
+  std::string lines;
+  for (const ProcessingPoint& p : state->points) {
+    const EarthquakeTally& t = p.earthquakes;
+    const GeoExtent& e = p.geoExtent;
+    lines += writeText(Format("(A1,15I11,4E25.17E3)"), std::string(1, static_cast<char>(p.kind)),
+                       p.eventNumber, p.lines, p.calibrationStoreLines, t.read, t.processed, t.skipped,
+                       e.west, e.east, e.south, e.north) +
+             "\n";
+  }
+  for (const std::string& card : state->cards) lines += card + "\n";
+  test::writeFile(work / kRestartStateName, checkValue(lines) + "\n" + lines);
+}
 
 // Keeps the first half of the bytes of the file `name` of the case.
 void cutShort(const fs::path& root, const std::string& name) {
@@ -255,7 +362,8 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
   std::map<std::string, std::string> before = snapshot(root.path());
   before.erase("work/RESTART.DAT.tmp");
-  const test::RunResult result = test::runBinary(work, "y\n");
+  test::ScopedAdminSetting admin;
+  const test::RunResult result = test::runSeededBinary(work, "y\n");
   EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
   EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
   EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.file, c.why, root.path())))
@@ -270,14 +378,16 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
 // The same copies, unchanged but for comments added to the cards, are resumed to their end: the
 // changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
-  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::calibration}) {
+  test::ScopedAdminSetting admin;
+  for (Interrupted run :
+       {Interrupted::plain, Interrupted::bootstrap, Interrupted::calibration, Interrupted::referenceFiles}) {
     SCOPED_TRACE(cardsOf(run));
     TempFolder root;
     fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
     RestartLines file(root / "work" / "RESTART.DAT");
     ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
     test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
-    const test::RunResult result = test::runBinary(root / "work", "y\n");
+    const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
     EXPECT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
   }
@@ -313,11 +423,44 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
     test::ScopedAdminSetting uninstalled(false);
     const test::RunResult errors = test::runSeededBinary(work, "y\n");
     EXPECT_EQ(errors.exitStatus, 3) << errors.out;
-    EXPECT_NE(errors.out.find("  FILE - inpparm.dat - UNUSABLE\n The cards of inpparm.dat hold errors"),
+    // The card is named with its line and the report a new run gives; the password line is named
+    // by its number only.
+    EXPECT_NE(errors.out.find(
+                  "  FILE - inpparm.dat - UNUSABLE\n"
+                  " The cards of inpparm.dat hold errors, which a new run reports so:\n"
+                  "    WARNING !\n"
+                  "    Line 1 of inpparm.dat not accepted (it could be the administrator-password line, "
+                  "so it is not shown): Administrator setting not installed ("),
               std::string::npos)
+        << errors.out;
+    EXPECT_NE(
+        errors.out.find(" Line 2 of inpparm.dat: TEMPFILE\n"
+                        "    WARNING !\n"
+                        "    unrecognized parameter card: TEMPFILE\n"
+                        "    TEMPFILE (line 2 of inpparm.dat): it is an advanced card: Administrator setting "
+                        "not installed ("),
+        std::string::npos)
+        << errors.out;
+    EXPECT_NE(
+        errors.out.find(" The resumed run would end on them after cutting its tables back\n"
+                        " Put back the cards as the interrupted run read them, without errors, or answer n: "
+                        "a new run starts and overwrites the output of the interrupted one\n"
+                        "      RESTART NOT POSSIBLE \n"),
+        std::string::npos)
         << errors.out;
     EXPECT_EQ(errors.out.find(password), std::string::npos);
   }
+
+  // The password line taken out: TEMPFILE is an error again, named.
+  test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCheckCards));
+  const test::RunResult withoutPassword = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(withoutPassword.exitStatus, 3) << withoutPassword.out;
+  EXPECT_NE(withoutPassword.out.find(
+                " Line 1 of inpparm.dat: TEMPFILE\n    WARNING !\n"
+                "    unrecognized parameter card: TEMPFILE\n    TEMPFILE (line 1 of inpparm.dat): it is an "
+                "advanced card: "),
+            std::string::npos)
+      << withoutPassword.out;
 
   // The same cards with the password line moved: the run resumes.
   test::writeFile(work / "inpparm.dat", "TEMPFILE\n" + std::string(kCheckCards) + password + "\n");
@@ -332,10 +475,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Folder lines: the length field against its text.
         RefusalCase{"BasePathLengthOfAnotherText",
                     [](const fs::path& root) { changeLine(root / "work", 0, "    2.\\new"); },
-                    {"Line 1 of RESTART.DAT gives the length 2 to the folder text: .\\new"}},
+                    {"Line 1 of RESTART.DAT gives the length 2 to the folder text: .\\new", kPutBackRestartFile}},
         RefusalCase{"OutputFolderLengthOfAnotherText",
                     [](const fs::path& root) { changeLine(root / "work", 1, "    3RUN\\"); },
-                    {"Line 2 of RESTART.DAT gives the length 3 to the folder text: RUN\\"}},
+                    {"Line 2 of RESTART.DAT gives the length 3 to the folder text: RUN\\", kPutBackRestartFile}},
         // Folders that the cards do not give.
         RefusalCase{
             "OutputFolderOfOtherCards",
@@ -343,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
               test::writeFile(root / "work" / "inpparm.dat",
                               std::string("OUTFOLDER RUN2\n") + (kCheckCards + 14));
             },
-            {"Folder of RESTART.DAT not given by the cards: RUN/", "The cards give the folder: RUN2/"}},
+            {"Folder of RESTART.DAT not given by the cards: RUN/", "The cards give the folder: RUN2/", kPutBackFolderCards}},
         RefusalCase{"PlantedBasePathElsewhere",
                     [](const fs::path& root) {
                       const std::string outside = (root / "outside").string() + "\\";
@@ -351,23 +494,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  formatRestartFolderLine(static_cast<int>(outside.size()), outside));
                     },
                     {"Folder of RESTART.DAT not given by the cards: <root>/outside/RUN/",
-                     "The cards give the folder: RUN/"}},
+                     "The cards give the folder: RUN/", kPutBackFolderCards}},
         RefusalCase{
             "PlantedFolderClimbingOut",
             [](const fs::path& root) { changeLine(root / "work", 1, "   11..\\outside\\"); },
-            {"Folder of RESTART.DAT not given by the cards: ../outside/", "The cards give the folder: RUN/"}},
+            {"Folder of RESTART.DAT not given by the cards: ../outside/", "The cards give the folder: RUN/", kPutBackFolderCards}},
+        // The folder line blanked in a run that had begun processing: the run is not sent to the
+        // working folder.
+        RefusalCase{"OutputFolderLineBlanked",
+                    [](const fs::path& root) { changeLine(root / "work", 1, "    0"); },
+                    {"Folder of RESTART.DAT not given by the cards: .", "The cards give the folder: RUN/",
+                     kPutBackFolderCards}},
         RefusalCase{"OutputFolderGone",
                     [](const fs::path& root) { fs::remove_all(root / "work" / "RUN"); },
-                    {"Output folder of RESTART.DAT does not exist: RUN/"}},
+                    {"Output folder of RESTART.DAT does not exist: RUN/", putBack("the output folder \"RUN/\" of the interrupted run")}},
         // Counters that the input file does not give.
         RefusalCase{
             "ReadLinesBeyondTheInputFile",
             [](const fs::path& root) {
               changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::LN_REST] = 99999; });
             },
-            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
-             "data points, last line <end>",
-             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST 99999, N_DATA <N_DATA>"}},
+            {"The counters of RESTART.DAT (LN_REST 99999, N_DATA <N_DATA>) put earthquake <N_EVENT> after line "
+             "<K> of the input file",
+             "The interrupted run read it after line <K> (as RESTART_STATE.DAT keeps it)", kPutBackRestartFile}},
         // The cards of a calibration run: the card reader of the checks writes no card copy.
         RefusalCase{
             "CardCopyOfACalibrationRunUntouched",
@@ -379,33 +528,38 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"Card COMPCOEF at line 8 of inpparm.dat was not read by the interrupted run:",
              "  now:  COMPCOEF      3",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         RefusalCase{"EarthquakeBeyondTheInputFile",
                     [](const fs::path& root) {
                       changeCounters(root / "work",
                                      [](RestartCounters& c) { c[RestartFile::N_EVENT] = 99999; });
                     },
-                    {"Earthquake 99999 (N_EVENT) is not in the input file \"input.dat\": it holds 8"}},
+                    {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake 99999 "
+                     "(N_EVENT 99999, N_DATA <D> of RESTART.DAT)",
+                     kPutBackRestartFiles},
+                    "RESTART_STATE.DAT"},
         RefusalCase{
             "NumberOfAnotherEarthquake",
             [](const fs::path& root) {
               changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::N_EVENT]; });
             },
-            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
-             "data points, last line <end>",
-             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
+            // The earthquake before the one of RESTART.DAT, whose start the state no longer keeps.
+            {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
+             "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)",
+             kPutBackRestartFiles},
+            "RESTART_STATE.DAT"},
         RefusalCase{
             "DataPointsOfAnotherEarthquake",
             [](const fs::path& root) {
               changeCounters(root / "work", [](RestartCounters& c) { ++c[RestartFile::N_DATA]; });
             },
-            {"Earthquake <N_EVENT> of the input file \"input.dat\": header at line <header>, <N_DATA> "
-             "data points, last line <end>",
-             "The counters of RESTART.DAT: N_EVENT <N_EVENT>, LN_REST <LN_REST>, N_DATA <N_DATA>"}},
-        // An earlier earthquake's header that the run would now refuse (the input file was edited):
-        // named with its line and reason.
-        RefusalCase{"HeaderOfAnEarlierEarthquakeRefused",
+            {"The counters of RESTART.DAT (LN_REST <LN_REST>, N_DATA <N_DATA>) put earthquake <N_EVENT> after "
+             "line <K> of the input file",
+             "The interrupted run read it after line <K> (as RESTART_STATE.DAT keeps it)", kPutBackRestartFile}},
+        // The input file changed before the earthquake the run resumes at: a header that the run
+        // would now refuse, an intensity of another value, a line added.
+        RefusalCase{"HeaderOfAnEarlierEarthquakeChanged",
                     [](const fs::path& root) {
                       const fs::path input = root / "work" / "input.dat";
                       std::vector<std::string> lines = test::readLines(input);
@@ -414,34 +568,50 @@ INSTANTIATE_TEST_SUITE_P(
                       for (const std::string& line : lines) text += line + "\n";
                       test::writeFile(input, text);
                     },
-                    {"Earthquake <N_EVENT> (N_EVENT) is not reached in the input file \"input.dat\": the "
-                     "header of earthquake 2 at line 32 is refused: impossible date or time: month <13>"},
+                    kInputChangedBefore,
+                    "input.dat"},
+        RefusalCase{"IntensityOfAnEarlierEarthquakeChanged",
+                    [](const fs::path& root) { changeInputLine(root, 33, 15, "9.0  "); },
+                    kInputChangedBefore,
+                    "input.dat"},
+        RefusalCase{"IntensityOfAnEarlierCalibrationEarthquakeChanged",
+                    [](const fs::path& root) { changeInputLine(root, 33, 15, "9.0  "); },
+                    kInputChangedBefore,
+                    "input.dat",
+                    3,
+                    Interrupted::calibration},
+        RefusalCase{"LineAddedBeforeTheEarthquakeOfTheRestart",
+                    [](const fs::path& root) {
+                      const fs::path input = root / "work" / "input.dat";
+                      test::writeFile(input, "\n" + test::readFile(input));
+                    },
+                    kInputChangedBefore,
                     "input.dat"},
         RefusalCase{"InputFileGone",
                     [](const fs::path& root) { fs::remove(root / "work" / "input.dat"); },
-                    {"Unable to open file \"input.dat\": No such file or directory"},
+                    {"Unable to open file \"input.dat\": No such file or directory", putBack("the input file \"input.dat\"")},
                     "input.dat"},
         // Tables shorter than the lines their cut-back keeps.
         RefusalCase{
             "SummaryTableEmptied",
             [](const fs::path& root) { test::writeFile(root / "work" / "RUN" / "outsummary.dat", ""); },
-            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>"},
+            {"File \"RUN/outsummary.dat\" holds 0 lines, fewer than the restart keeps: <keep>", putBackFile("RUN/outsummary.dat")},
             "RUN/outsummary.dat"},
         RefusalCase{"MatlabTableCut",
                     [](const fs::path& root) {
                       test::writeFile(root / "work" / "RUN" / "MATLAB" / "MATLAB_PQ.DAT", "one line\n");
                     },
-                    {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>"},
+                    {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>", putBackFile("RUN/MATLAB/MATLAB_PQ.DAT")},
                     "RUN/MATLAB/MATLAB_PQ.DAT"},
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
-                    {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it"},
+                    {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it", putBack("the file \"RUN/OUT_TEMP.DAT\" in place of the link")},
                     "RUN/OUT_TEMP.DAT"},
         RefusalCase{"LinkAtTheGridSearchListing",
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
-                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it"},
+                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it", putBack("the file \"fort.26\" in place of the link")},
                     "fort.26"},
         // A file that cannot be read in its layout: a line says which and why.
         RefusalCase{"CountersLineUnreadable",
@@ -450,14 +620,14 @@ INSTANTIATE_TEST_SUITE_P(
                       changeLine(root / "work", file.lines().size() - 1, "not a counters line");
                     },
                     {"Line 4 of RESTART.DAT is not its counters line: its field 1 (N_EVENT) is no integer "
-                     "the counters can hold: \"not\""}},
+                     "the counters can hold: \"not\"", kPutBackRestartFile}},
         RefusalCase{"ExtraNumberOnTheCountersLine",
                     [](const fs::path& root) {
                       RestartLines file(root / "work" / "RESTART.DAT");
                       changeLine(root / "work", 3, file.lines().back() + "           7");
                     },
                     {"Line 4 of RESTART.DAT is not its counters line: it holds 21 numbers, not the 20 "
-                     "counters"}},
+                     "counters", kPutBackRestartFile}},
         RefusalCase{"CountersOfAnotherLayout",
                     [](const fs::path& root) {
                       RestartLines file(root / "work" / "RESTART.DAT");
@@ -466,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                       changeLine(root / "work", 3, sevenColumns);
                     },
                     {"Line 4 of RESTART.DAT is not its counters line: its 20 numbers do not stand in the "
-                     "columns of the counters, 12 each after one blank (1X,20(1X,I11))"}},
+                     "columns of the counters, 12 each after one blank (1X,20(1X,I11))", kPutBackRestartFile}},
         RefusalCase{"CounterBeyondTheIntegers",
                     [](const fs::path& root) {
                       RestartLines file(root / "work" / "RESTART.DAT");
@@ -475,21 +645,21 @@ INSTANTIATE_TEST_SUITE_P(
                       changeLine(root / "work", 3, line);
                     },
                     {"Line 4 of RESTART.DAT is not its counters line: its field 20 (NMETHOD) is no integer "
-                     "the counters can hold: \"99999999999\""}},
+                     "the counters can hold: \"99999999999\"", kPutBackRestartFile}},
         RefusalCase{"EndsBeforeTheCounters",
                     [](const fs::path& root) {
                       const std::vector<std::string> lines = test::readLines(root / "work" / "RESTART.DAT");
                       test::writeFile(root / "work" / "RESTART.DAT", test::joinLines({lines[0], lines[1]}));
                     },
-                    {"RESTART.DAT ends after line 2, before its counters line"}},
+                    {"RESTART.DAT ends after line 2, before its counters line", kPutBackRestartFile}},
         RefusalCase{"FolderLineWithoutLength",
                     [](const fs::path& root) { changeLine(root / "work", 1, "RUN\\"); },
                     {"Line 2 of RESTART.DAT is no folder line: columns 1-5 hold no length from 0 to 200: "
-                     "\"RUN\\\""}},
+                     "\"RUN\\\"", kPutBackRestartFile}},
         // Without its card file the run ends as a run without cards ends, status 1, the file named.
         RefusalCase{"CardFileGone",
                     [](const fs::path& root) { fs::remove(root / "work" / "inpparm.dat"); },
-                    {"Unable to open file \"inpparm.dat\": No such file or directory"},
+                    {"Unable to open file \"inpparm.dat\": No such file or directory", putBack("inpparm.dat, the cards of the interrupted run")},
                     "inpparm.dat",
                     1},
         // Negative counters, which no run writes.
@@ -497,17 +667,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = -1; });
                     },
-                    {"Counter NL_SUM of RESTART.DAT is -1: no run counts below 0"}},
+                    {"Counter NL_SUM of RESTART.DAT is -1: no run counts below 0", kPutBackRestartFile}},
         RefusalCase{"NegativeEarthquakeNumber",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_EVENT] = -5; });
                     },
-                    {"Counter N_EVENT of RESTART.DAT is -5: no run counts below 0"}},
+                    {"Counter N_EVENT of RESTART.DAT is -5: no run counts below 0", kPutBackRestartFile}},
         RefusalCase{"DataCountBelowMinusOne",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::N_DATA] = -2; });
                     },
-                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1"}},
+                    {"Counter N_DATA of RESTART.DAT is -2: no run counts below -1", kPutBackRestartFile}},
         // Line counters of RESTART.DAT lowered: the cut would remove a row of an earlier earthquake.
         RefusalCase{"SummaryRowCounterLowered",
                     [](const fs::path& root) {
@@ -515,33 +685,33 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Counter NL_SUM of RESTART.DAT (<n>) cuts \"RUN/outsummary.dat\" back to <k> lines, the "
                      "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
-                     "earthquake"}},
+                     "earthquake", kPutBackRestartFile}},
         RefusalCase{"SummaryRowCounterZero",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_SUM] = 0; });
                     },
                     {"Counter NL_SUM of RESTART.DAT (0) cuts \"RUN/outsummary.dat\" back to 0 lines, the "
                      "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
-                     "earthquake"}},
+                     "earthquake", kPutBackRestartFile}},
         RefusalCase{"OutlookRowCounterLowered",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { --c[RestartFile::NL_LOK]; });
                     },
                     {"Counter NL_LOK of RESTART.DAT (<n>) cuts \"RUN/outlook.dat\" back to <k> lines, the "
                      "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
-                     "earthquake"}},
+                     "earthquake", kPutBackRestartFile}},
         RefusalCase{"OutlookRowCounterZero",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_LOK] = 0; });
                     },
                     {"Counter NL_LOK of RESTART.DAT (0) cuts \"RUN/outlook.dat\" back to 0 lines, the "
                      "earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an earlier "
-                     "earthquake"}},
+                     "earthquake", kPutBackRestartFile}},
         RefusalCase{"NegativeMatlabRowCounter",
                     [](const fs::path& root) {
                       changeCounters(root / "work", [](RestartCounters& c) { c[RestartFile::NL_MTL] = -5; });
                     },
-                    {"Counter NL_MTL of RESTART.DAT is -5: no run counts below 0"}},
+                    {"Counter NL_MTL of RESTART.DAT is -5: no run counts below 0", kPutBackRestartFile}},
         RefusalCase{
             "MatlabRowCounterLowered",
             [](const fs::path& root) {
@@ -549,31 +719,31 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"Counter NL_MTL of RESTART.DAT (<n>) cuts \"RUN/MATLAB/MATLAB_PQ.DAT\" back to <k> lines, "
              "the earthquakes before earthquake <N> wrote <m>: the cut would remove lines of an "
-             "earlier earthquake"}},
+             "earlier earthquake", kPutBackRestartFile}},
         // Scratch files that do not hold the lines of the earthquakes before the interrupted one.
         RefusalCase{
             "TemporaryResultFileRemoved",
             [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP.DAT"); },
             {"File \"RUN/OUT_TEMP.DAT\" keeps 0 lines at the restart, the earthquakes before earthquake "
-             "<N> wrote <m>"},
+             "<N> wrote <m>", putBackFile("RUN/OUT_TEMP.DAT")},
             "RUN/OUT_TEMP.DAT"},
         RefusalCase{"TemporaryResultFileCutShort",
                     [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP.DAT"); },
                     {"File \"RUN/OUT_TEMP.DAT\" keeps <k> lines at the restart, the earthquakes before "
-                     "earthquake <N> wrote <m>"},
+                     "earthquake <N> wrote <m>", putBackFile("RUN/OUT_TEMP.DAT")},
                     "RUN/OUT_TEMP.DAT"},
         RefusalCase{
             "BootstrapResultFileRemoved",
             [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_BOOTSTRAP.DAT"); },
             {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps 0 lines at the restart, the earthquakes before "
-             "earthquake <N> wrote <m>"},
+             "earthquake <N> wrote <m>", putBackFile("RUN/OUT_TEMP_BOOTSTRAP.DAT")},
             "RUN/OUT_TEMP_BOOTSTRAP.DAT",
             3,
             Interrupted::bootstrap},
         RefusalCase{"BootstrapResultFileCutShort",
                     [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_BOOTSTRAP.DAT"); },
                     {"File \"RUN/OUT_TEMP_BOOTSTRAP.DAT\" keeps <k> lines at the restart, the earthquakes "
-                     "before earthquake <N> wrote <m>"},
+                     "before earthquake <N> wrote <m>", putBackFile("RUN/OUT_TEMP_BOOTSTRAP.DAT")},
                     "RUN/OUT_TEMP_BOOTSTRAP.DAT",
                     3,
                     Interrupted::bootstrap},
@@ -581,23 +751,24 @@ INSTANTIATE_TEST_SUITE_P(
             "CalibrationStoresRemoved",
             [](const fs::path& root) { fs::remove(root / "work" / "RUN" / "OUT_TEMP_CALIBRATION.DAT"); },
             {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps 0 lines at the restart, the earthquakes "
-             "before earthquake <N> wrote <m>"},
+             "before earthquake <N> wrote <m>", putBackFile("RUN/OUT_TEMP_CALIBRATION.DAT")},
             "RUN/OUT_TEMP_CALIBRATION.DAT",
             3,
             Interrupted::calibration},
         RefusalCase{"CalibrationStoresCutShort",
                     [](const fs::path& root) { cutShort(root, "work/RUN/OUT_TEMP_CALIBRATION.DAT"); },
                     {"File \"RUN/OUT_TEMP_CALIBRATION.DAT\" keeps <k> lines at the restart, the earthquakes "
-                     "before earthquake <N> wrote <m>"},
+                     "before earthquake <N> wrote <m>", putBackFile("RUN/OUT_TEMP_CALIBRATION.DAT")},
                     "RUN/OUT_TEMP_CALIBRATION.DAT",
                     3,
                     Interrupted::calibration},
         // The record of the interrupted run beside RESTART.DAT.
         RefusalCase{"RestartStateRemoved",
                     [](const fs::path& root) { fs::remove(root / "work" / "RESTART_STATE.DAT"); },
-                    {"Unable to open file \"RESTART_STATE.DAT\": No such file or directory",
+                    {"RESTART_STATE.DAT is missing beside RESTART.DAT: the run cannot be resumed without it",
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
-                     "began"},
+                     "began",
+                     "(a run interrupted by a build that did not write it can only be started over)", kPutBackState},
                     "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateOfOtherEarthquakes",
                     [](const fs::path& root) {
@@ -606,11 +777,10 @@ INSTANTIATE_TEST_SUITE_P(
                       });
                     },
                     {"RESTART_STATE.DAT holds no record of what the files held at the start of earthquake <N> "
-                     "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)"},
+                     "(N_EVENT <N>, N_DATA <D> of RESTART.DAT)", kPutBackRestartFiles},
                     "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCutShort",
-                    [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    [](const fs::path& root) { cutShort(root, "work/RESTART_STATE.DAT"); }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateIsAFolder",
                     [](const fs::path& root) {
                       fs::remove(root / "work" / "RESTART_STATE.DAT");
@@ -618,7 +788,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"RESTART_STATE.DAT is a folder",
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
-                     "began"},
+                     "began", kPutBackState},
                     "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateIsAFifo",
                     [](const fs::path& root) {
@@ -627,61 +797,50 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"RESTART_STATE.DAT is not a regular file",
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
-                     "began"},
+                     "began", kPutBackState},
                     "RESTART_STATE.DAT"},
         // RESTART_STATE.DAT changed by hand, each kind of its lines: any change is refused.
         RefusalCase{"RestartStateCheckValueChanged",
                     [](const fs::path& root) {
                       editState(root / "work",
                                 [](std::vector<std::string>& lines) { lines[0][5] = lines[0][5] == '0' ? '1' : '0'; });
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEarthquakeNumberChanged",
-                    [](const fs::path& root) { editStateField(root / "work", 1, pointInteger(0), kPointInteger, "99"); },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    [](const fs::path& root) { editStateField(root / "work", 4, pointInteger(0), kPointInteger, "99"); }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateLineCounterChanged",
-                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(1), kPointInteger, "1"); },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    [](const fs::path& root) { editStateField(root / "work", 5, pointInteger(1), kPointInteger, "1"); }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCalibrationStoreLinesChanged",
-                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(11), kPointInteger, "3"); },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    [](const fs::path& root) { editStateField(root / "work", 5, pointInteger(11), kPointInteger, "3"); }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEarthquakeCountChanged",
-                    [](const fs::path& root) { editStateField(root / "work", 2, pointInteger(13), kPointInteger, "9"); },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    [](const fs::path& root) { editStateField(root / "work", 5, pointInteger(13), kPointInteger, "9"); }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateMapExtentToAnotherValue",
                     [](const fs::path& root) {
-                      editStateField(root / "work", 2, pointReal(3), kPointReal, "0.45000000000000000E+002");
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                      editStateField(root / "work", 5, pointReal(3), kPointReal, "0.45000000000000000E+002");
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateMapExtentToTheWholeWorld",
                     [](const fs::path& root) {
-                      editStateField(root / "work", 2, pointReal(1), kPointReal, "0.10000000000000000E+301");
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                      editStateField(root / "work", 5, pointReal(1), kPointReal, "0.10000000000000000E+301");
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCardNumberChanged",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(9) = "ATTLOC       10    0    1    0    1    0    0";
+                        lines.at(13) = "ATTLOC       10    0    1    0    1    0    0";
                       });
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCardLineRemoved",
                     [](const fs::path& root) {
-                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 5); });
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 9); });
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEmptyLineAddedAtItsEnd",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) { lines.emplace_back(); });
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStatePasswordLineInPlaceOfACard",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(3) = std::string(test::ScopedAdminSetting::kPassword);
+                        lines.at(7) = std::string(test::ScopedAdminSetting::kPassword);
                       });
-                    },
-                    kStateChanged, "RESTART_STATE.DAT"},
+                    }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         // A state whose check value fits a line that could be the password (no run writes one): the
         // line is not shown.
         RefusalCase{
@@ -693,7 +852,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"Card OUTFOLDER at line 1 of inpparm.dat is not the card the interrupted run read there:",
              "  now:  OUTFOLDER RUN", "  then: (a line that could be the administrator password, not shown)",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         // Cards other than those of the interrupted run, the first that differs named.
         RefusalCase{
@@ -704,7 +863,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Card ATTLOC at line 7 of inpparm.dat is not the card the interrupted run read there:",
              "  now:  ATTLOC       10    0    1    0    1    0    0",
              "  then: ATTLOC       10    0    1    0    0    0    0",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         RefusalCase{
             "BootstrapCardAdded",
@@ -713,14 +872,14 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"Card BTSTRP at line 8 of inpparm.dat was not read by the interrupted run:",
              "  now:  BTSTRP       10   20  0.0",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         RefusalCase{
             "CardRemoved",
             [](const fs::path& root) { changeCards(root / "work", 6, ""); },
             {"Card ATTLOC of the interrupted run is no longer in inpparm.dat:",
              "  then: ATTLOC       10    0    1    0    0    0    0",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         // A TAB after a card, which a terminal does not show, is shown by name.
         RefusalCase{
@@ -728,15 +887,87 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& root) { changeCards(root / "work", 1, "OUTPUT        1 \t"); },
             {"Card OUTPUT at line 2 of inpparm.dat is not the card the interrupted run read there:",
              "  now:  OUTPUT        1 <TAB>", "  then: OUTPUT        1",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         RefusalCase{
             "OutputLevelOfAnotherRun",
             [](const fs::path& root) { changeCards(root / "work", 1, "OUTPUT        2"); },
             {"Card OUTPUT at line 2 of inpparm.dat is not the card the interrupted run read there:",
              "  now:  OUTPUT        2", "  then: OUTPUT        1",
-             "A run is resumed only with the cards it was started with (the first difference is shown)"},
-            "inpparm.dat"}),
+             "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
+            "inpparm.dat"},
+        // A TAB after the card that places the output folder: the card error named, as a new run
+        // reports it.
+        RefusalCase{"TabAfterTheOutputFolderCard",
+                    [](const fs::path& root) { changeCards(root / "work", 0, "OUTFOLDER RUN\t"); },
+                    {"The cards of inpparm.dat hold errors, which a new run reports so:",
+                     "Line 1 of inpparm.dat: OUTFOLDER RUN<TAB>",
+                     "   ICODE N.           1 OUTFOLDER  CODE -RUN<TAB>" + std::string(186, ' ') + "-",
+                     "   OUTFOLDER (line 1 of inpparm.dat): the control character 0x09 (column 14) refused: the "
+                     "value goes into batch lines, where cmd would act on it",
+                     "The resumed run would end on them after cutting its tables back",
+                     putBack("the cards as the interrupted run read them, without errors")},
+                    "inpparm.dat"},
+        // A state left by an earlier build: its layout is not this build's (no layout line, no check
+        // value of the input file), which is no change by hand.
+        RefusalCase{"RestartStateOfAnEarlierBuild",
+                    [](const fs::path& root) { writeEarlierBuildState(root / "work"); },
+                    {"RESTART_STATE.DAT cannot be used: it has the layout of an earlier build of the program, "
+                     "which this build does not read",
+                     "A run interrupted by another build of the program can only be started over", kStartOver},
+                    "RESTART_STATE.DAT"},
+        // The files read whole before the first earthquake, changed since.
+        RefusalCase{"IntensityCodeFileChanged",
+                    [](const fs::path& root) { test::writeFile(root / "work" / "intcor.txt", "6-7   7.0\n"); },
+                    fileChanged("intcor.txt"),
+                    "intcor.txt",
+                    3,
+                    Interrupted::referenceFiles},
+        RefusalCase{"ZoneFileChanged",
+                    [](const fs::path& root) {
+                      const fs::path zones = root / "work" / "zones.txt";
+                      test::writeFile(zones, test::readFile(zones) + "\n");
+                    },
+                    fileChanged("zones.txt"),
+                    "zones.txt",
+                    3,
+                    Interrupted::referenceFiles},
+        RefusalCase{"ZoneFileRemoved",
+                    [](const fs::path& root) { fs::remove(root / "work" / "zones.txt"); },
+                    {"File \"zones.txt\", which the interrupted run read before its first earthquake, cannot be "
+                     "read now",
+                     "The resumed run would mix what the two versions give", putBackFileRead("zones.txt")},
+                    "zones.txt",
+                    3,
+                    Interrupted::referenceFiles},
+        RefusalCase{"HypocentreListChanged",
+                    [](const fs::path& root) {
+                      test::Merge2Record record;
+                      record.depth = 12.0;
+                      test::writeFile(root / "work" / "merge2.prn", test::merge2Line(record) + "\n");
+                    },
+                    fileChanged("merge2.prn"),
+                    "merge2.prn",
+                    3,
+                    Interrupted::referenceFiles},
+        RefusalCase{"MergedCatalogueChanged",
+                    [](const fs::path& root) {
+                      const fs::path merged = root / "work" / "MERGE_CPTIe_csd.txt";
+                      test::writeFile(merged, test::readFile(merged) + test::readFile(merged));
+                    },
+                    fileChanged("MERGE_CPTIe_csd.txt"),
+                    "MERGE_CPTIe_csd.txt",
+                    3,
+                    Interrupted::referenceFiles},
+        RefusalCase{"NomareListPutInPlace",
+                    [](const fs::path& root) { test::writeFile(root / "work" / "fort.44", "    3\n"); },
+                    {"File \"fort.44\" is there now: the interrupted run found none before its first earthquake",
+                     "The resumed run would mix what the two versions give",
+                     "Take away \"fort.44\", which the interrupted run did not find, or answer n: a new run starts "
+                     "and overwrites the output of the interrupted one"},
+                    "fort.44",
+                    3,
+                    Interrupted::referenceFiles}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

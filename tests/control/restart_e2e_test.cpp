@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -245,6 +246,7 @@ struct Uninterrupted {
   std::vector<std::string> trace;
   test::RecordCounts records;
   std::string countLine;
+  std::vector<std::string> methodLines;  // the closing lines per method
 };
 
 // The distinct lines of "outfull.dat" that name an earthquake cut short by the end of the input file
@@ -257,8 +259,9 @@ std::set<std::string> cutShortReports(const fs::path& folder) {
   return reports;
 }
 
-// The console line that counts the earthquakes of the run.
+// The console line that counts the earthquakes of the run, and the closing lines per method.
 constexpr std::string_view kCountLine = " Earthquakes read:";
+constexpr std::string_view kMethodLine = " Method m";
 std::string countLine(const std::string& out) {
   const std::size_t at = out.find(kCountLine);
   return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
@@ -278,6 +281,8 @@ const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
       ++u.records.perFile[event.substr(2)];
     } else if (event.starts_with("c " + std::string(kCountLine))) {
       u.countLine = event.substr(2);
+    } else if (event.starts_with("c " + std::string(kMethodLine))) {
+      u.methodLines.push_back(event.substr(2));
     }
   }
   u.files = resultFiles(folder.path());
@@ -305,15 +310,9 @@ std::string firstDifference(const std::string& text, const std::string& expected
   return "";
 }
 
-// Every file of the run that went through, byte for byte, and no other file but those named in
-// `leftOver`.
-void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcessing,
-                     const std::vector<std::string>& leftOver = {}) {
-  const std::map<std::string, std::string>& expected = uninterrupted(scenario).files;
-  std::map<std::string, std::string> got = resultFiles(folder);
-  for (const std::string& name : leftOver) {
-    EXPECT_EQ(got.erase(name), 1u) << name << " is not left over";
-  }
+// The files `got`, by their paths, are `expected`, byte for byte: none missing, none left over.
+void expectFiles(const std::map<std::string, std::string>& got,
+                 const std::map<std::string, std::string>& expected) {
   for (const auto& [name, text] : expected) {
     const auto it = got.find(name);
     if (it == got.end()) {
@@ -325,6 +324,17 @@ void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcess
   for (const auto& [name, text] : got) {
     if (!expected.contains(name)) ADD_FAILURE() << name << " is left over";
   }
+}
+
+// Every file of the run that went through, byte for byte, and no other file but those named in
+// `leftOver`.
+void expectSameFiles(const fs::path& folder, const Scenario& scenario = kProcessing,
+                     const std::vector<std::string>& leftOver = {}) {
+  std::map<std::string, std::string> got = resultFiles(folder);
+  for (const std::string& name : leftOver) {
+    EXPECT_EQ(got.erase(name), 1u) << name << " is not left over";
+  }
+  expectFiles(got, uninterrupted(scenario).files);
 }
 
 // A kill point given against the records of the uninterrupted run: the `ordinal`-th record of the
@@ -384,6 +394,27 @@ void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
 
 class KilledAndResumed : public ::testing::TestWithParam<RestartCase> {};
 
+// The closing lines per method of a resumed run give the figures of the run that went through,
+// then what the resumed run counted itself: "...:     3,     1 of them since the restart (see
+// outfull.dat)" where that run says "...:     3 (see outfull.dat)".
+void expectWholeRunMethodLines(const std::string& out, const std::vector<std::string>& through) {
+  std::vector<std::string> resumed;
+  for (const std::string& line : test::splitLines(out)) {
+    if (line.starts_with(kMethodLine)) resumed.push_back(line);
+  }
+  ASSERT_EQ(resumed.size(), through.size()) << out;
+  const std::string end = " (see outfull.dat)";
+  const std::regex since(R"(,( {0,5}[0-9]+) of them since the restart \(see outfull\.dat\)$)");
+  for (std::size_t k = 0; k < resumed.size(); ++k) {
+    ASSERT_TRUE(through[k].ends_with(end)) << through[k];
+    const std::string figure = through[k].substr(0, through[k].size() - end.size());
+    EXPECT_TRUE(resumed[k].starts_with(figure + ",")) << resumed[k] << "\nexpected: " << through[k];
+    std::smatch match;
+    const std::string rest = resumed[k].substr(std::min(figure.size(), resumed[k].size()));
+    EXPECT_TRUE(std::regex_match(rest, match, since)) << resumed[k];
+  }
+}
+
 // The run resumed to its end after its kills: it leaves the files of the run that went through,
 // tells the same earthquakes cut short, ends with the same calibration report and counts the
 // earthquakes of the whole run as that run does.
@@ -401,6 +432,7 @@ void expectResumedToTheEnd(const fs::path& folder, const Scenario& scenario) {
   }
   ASSERT_FALSE(through.countLine.empty());
   EXPECT_EQ(countLine(resumed.out), through.countLine);
+  expectWholeRunMethodLines(resumed.out, through.methodLines);
   EXPECT_EQ(resumed.out.find("STATISTICS NOT AVAILABLE"), std::string::npos);
   EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
 }
@@ -684,17 +716,142 @@ TEST(RestartE2E, OutputFolderOutsideTheWorkingFolder) {
       ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
       EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
       const std::map<std::string, std::string> got = filesOf(work, kind.output(root.path()));
-      for (const auto& [name, text] : expected) {
-        const auto it = got.find(name);
-        if (it == got.end()) {
-          ADD_FAILURE() << name << " is missing";
-        } else {
-          EXPECT_TRUE(it->second == text) << name << " differs at " << firstDifference(it->second, text);
-        }
-      }
-      for (const auto& [name, text] : got) {
-        if (!expected.contains(name)) ADD_FAILURE() << name << " is left over";
-      }
+      expectFiles(got, expected);
+    }
+  }
+}
+
+// A new intensity for the data point at line `line` (from 0) of an input file (its columns 16-20).
+void newIntensity(std::vector<std::string>& lines, std::size_t line) {
+  lines.at(line).replace(15, 5, "9.5  ");
+}
+
+// An earthquake put at the end of an input file.
+std::string addedEarthquake() {
+  test::InputEvent added = test::fivePointEvent();
+  added.locality = "Added Later";
+  return test::inputFileText({added});
+}
+
+// The input file from the earthquake the resume starts from on may change (a run that ended on a
+// bad record is mended and resumed): the resumed run leaves the files of a run on the edited file,
+// whether the earthquake of the resume changed, a later one, or one was added at the end. The part
+// before it is compared (see the checks of RestartCheck): a change there is refused.
+TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
+  const Scenario& scenario = kSweepSamples;
+  test::ScopedAdminSetting admin;
+  TempFolder killed;  // the interrupted run, copied for each edit
+  writeCase(killed.path(), scenario);
+  std::string missed;
+  ASSERT_TRUE(
+      test::runSeededKilledAt(killed.path(), "", Point{0, "RESTART.DAT", 0.4}.resolve(scenario), &missed))
+      << missed;
+  const std::optional<RestartCounters> counters =
+      parseRestartCounters(test::readLines(killed / "RESTART.DAT").back());
+  ASSERT_TRUE(counters.has_value());
+  ASSERT_GT((*counters)[RestartFile::N_EVENT], 1);
+  ASSERT_LT((*counters)[RestartFile::N_EVENT], 8);
+  // The header of the earthquake of the resume: after LN_REST - N_DATA - 1 lines.
+  const auto header =
+      static_cast<std::size_t>((*counters)[RestartFile::LN_REST] - (*counters)[RestartFile::N_DATA] - 1);
+  struct Edit {
+    const char* name;
+    // Edits the lines of the input file; `header`: the line (from 0) of the earthquake of the resume.
+    void (*apply)(std::vector<std::string>& lines, std::size_t header);
+  };
+  const Edit edits[] = {
+      {"the earthquake of the resume",
+       [](std::vector<std::string>& lines, std::size_t header) { newIntensity(lines, header + 1); }},
+      {"the last earthquake",  // its 25 data points end the file
+       [](std::vector<std::string>& lines, std::size_t) { newIntensity(lines, lines.size() - 25); }},
+      {"an earthquake added at the end",
+       [](std::vector<std::string>& lines, std::size_t) {
+         for (const std::string& line : test::splitLines(addedEarthquake())) lines.push_back(line);
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    TempFolder folder;
+    fs::copy(killed.path(), folder.path(), fs::copy_options::recursive);
+    std::vector<std::string> lines = test::readLines(folder / "input.dat");
+    edit.apply(lines, header);
+    const std::string edited = test::joinLines(lines);
+    ASSERT_NE(edited, test::readFile(folder / "input.dat"));
+    test::writeFile(folder / "input.dat", edited);
+
+    TempFolder through;
+    writeCase(through.path(), scenario);
+    test::writeFile(through / "input.dat", edited);
+    std::string throughOut;
+    test::countSeededRecords(through.path(), "", &throughOut);
+
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
+    expectFiles(resultFiles(folder.path()), resultFiles(through.path()));
+    EXPECT_EQ(countLine(resumed.out), countLine(throughOut));
+  }
+}
+
+// After the processing the resumed run reads no earthquake again: the whole input file must be the
+// one the interrupted run read, and any change of it is refused, every file left as it was.
+TEST(RestartE2E, InputEditedAfterTheProcessingIsRefused) {
+  test::ScopedAdminSetting admin;
+  TempFolder folder;
+  writeCase(folder.path());
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", Point{5, "MAPINFO"}.resolve(), &missed)) << missed;
+  test::writeFile(folder / "input.dat", test::readFile(folder / "input.dat") + addedEarthquake());
+  std::map<std::string, std::string> before = resultFiles(folder.path());
+  before["RESTART.DAT"] = test::readFile(folder / "RESTART.DAT");
+  const test::RunResult refused = test::runSeededBinary(folder.path(), "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_NE(
+      refused.out.find("  FILE - input.dat - UNUSABLE\n The input file \"input.dat\" is not the one the "
+                       "interrupted run read: it was changed since the run read it to its end\n"),
+      std::string::npos)
+      << refused.out;
+  std::map<std::string, std::string> after = resultFiles(folder.path());
+  after["RESTART.DAT"] = test::readFile(folder / "RESTART.DAT");
+  EXPECT_TRUE(after == before) << "a file was changed";
+}
+
+// A run with a threshold card and without OUTFOLDER writes to the tagged folder "._MWmn00045" (below
+// PATHCD with that card). Killed at each write of RESTART.DAT (the first before its rename: no
+// RESTART.DAT is left, and the next run is new; the second before it names the tagged folder) and
+// resumed, it leaves the folders and files of the run that went through, nothing in the working
+// folder but its cards and input.
+TEST(RestartE2E, ThresholdRunWithoutOutfolderKilledAtEachWriteOfRestartDat) {
+  test::ScopedAdminSetting admin;
+  for (const std::string pathcd : {"", "PATHCD    base\n"}) {
+    SCOPED_TRACE(pathcd);
+    const auto writeRun = [&pathcd](const fs::path& folder) {
+      test::writeFile(folder / "inpparm.dat", pathcd +
+                                                  "OUTPUT        1\n"
+                                                  "THRMAG    4.5\n"
+                                                  "ATTLOC       10    0    1    0    0    0    0\n");
+      std::vector<test::InputEvent> events(3, test::fivePointEvent());
+      events[1].magnitude = 4.0;  // below the threshold: read over
+      events[2].locality = "Third";
+      test::writeFile(folder / "input.dat", test::inputFileText(events));
+    };
+    TempFolder through;
+    writeRun(through.path());
+    const long long writes = test::countSeededRecords(through.path(), "").of("RESTART.DAT");
+    const std::map<std::string, std::string> expected = resultFiles(through.path());
+    const std::string tagged = pathcd.empty() ? "._MWmn00045/" : "base/._MWmn00045/";
+    ASSERT_TRUE(expected.contains(tagged + "outsummary_new.dat"));
+    ASSERT_GE(writes, 4);
+    for (long long k = 1; k <= writes; ++k) {
+      SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
+      TempFolder folder;
+      writeRun(folder.path());
+      std::string missed;
+      ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", {k, "RESTART.DAT"}, &missed)) << missed;
+      const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+      ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+      expectFiles(resultFiles(folder.path()), expected);
+      EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
     }
   }
 }

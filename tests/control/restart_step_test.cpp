@@ -117,7 +117,12 @@ TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
           std::string(kind) == "folder"
               ? " RESTART.DAT is a folder\n"
               : " RESTART.DAT is a symbolic link: neither the link nor the file it names is used\n";
-      EXPECT_NE(result.out.find("  FILE - RESTART.DAT - UNUSABLE\n" + why + "      RESTART NOT POSSIBLE \n"),
+      // The way out: what stands there goes, and the next start is a new run.
+      const std::string advice =
+          " Move it out of the way: the next start then begins a new run, which overwrites the output of the "
+          "interrupted one\n";
+      EXPECT_NE(result.out.find("  FILE - RESTART.DAT - UNUSABLE\n" + why + advice +
+                                "      RESTART NOT POSSIBLE \n"),
                 std::string::npos)
           << result.out;
       EXPECT_EQ(result.out.find("RESTART (y/n)"), std::string::npos) << "no answer can make it usable";
@@ -190,7 +195,10 @@ TEST(RestartStep, UnreadableRestartFileIsRefusedWithTheAnswerYes) {
     fs::permissions(tmp / "RESTART.DAT", fs::perms::owner_read | fs::perms::owner_write);
     if (answer[0] == 'y') {
       EXPECT_EQ(result.exitStatus, 3) << result.out;
-      EXPECT_NE(result.out.find(" RESTART.DAT cannot be read: Permission denied\n"), std::string::npos);
+      EXPECT_NE(
+          result.out.find(" RESTART.DAT cannot be read: Permission denied\n Make RESTART.DAT readable, or "
+                          "answer n: a new run starts and overwrites the output of the interrupted one\n"),
+          std::string::npos);
       EXPECT_EQ(test::readFile(tmp / "RESTART.DAT"), kRestartText);
       EXPECT_FALSE(fs::exists(tmp / "outfull.dat"));
     } else {

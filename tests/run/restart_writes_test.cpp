@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/check_value.h"
+#include "platform/fortran_format.h"
 #include "platform/unit_io.h"
 #include "run/restart_state.h"
 #include "support/run_fixture.h"
@@ -54,9 +57,9 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
   EXPECT_EQ(test::readFile(f.path("table.dat")), "");
 
   // The start of earthquake 1, recorded once.
-  std::string why;
+  StateFault why;
   std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-  ASSERT_TRUE(state.has_value()) << why;
+  ASSERT_TRUE(state.has_value()) << why.why;
   EXPECT_EQ(state->points[0].kind, ProcessingPoint::Kind::none);
   EXPECT_EQ(state->points[1].kind, ProcessingPoint::Kind::earthquakeStart);
   EXPECT_EQ(state->points[1].eventNumber, 1);
@@ -80,7 +83,7 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
   EXPECT_EQ(test::readLines(restart)[3], formatRestartCounters(ctx.params.restartCounters));
   EXPECT_EQ(inode(restart), first);
   state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-  ASSERT_TRUE(state.has_value()) << why;
+  ASSERT_TRUE(state.has_value()) << why.why;
   EXPECT_EQ(state->points[0].eventNumber, 1);
   EXPECT_EQ(state->points[1].eventNumber, 2);
   EXPECT_EQ(state->points[1].lineCount(RestartFile::NL_SUMN), 2);
@@ -112,16 +115,16 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
   ctx.restart.counters[RestartFile::N_DATA] = 20;
   ctx.earthquakes = {3, 2, 1};
   const auto readBack = [&] {
-    std::string why;
+    StateFault why;
     std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-    EXPECT_TRUE(state.has_value()) << why;
+    EXPECT_TRUE(state.has_value()) << why.why;
     return state.value_or(RestartState());
   };
 
   // The resumed run moves on to earthquake 4 (its own start of it, other lines than the old one's).
   RestartCounters counters = ctx.restart.counters;
   counters[RestartFile::NL_SUMN] = 41;
-  recordProcessingPoint(ctx, Kind::earthquakeStart, 4, counters);
+  recordProcessingPoint(ctx, Kind::earthquakeStart, 4, counters, 0);
   RestartState state = readBack();
   EXPECT_EQ(state.points[0].eventNumber, 3);
   EXPECT_EQ(state.points[0].lineCount(RestartFile::NL_SUMN), 30);
@@ -133,7 +136,7 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
   // Killed there and resumed at earthquake 3 again, the run ends its processing before RESTART.DAT
   // names another earthquake: the end of the processing, beside the start of earthquake 3.
   ctx.earthquakes = {9, 8, 1};
-  recordProcessingPoint(ctx, Kind::processingEnd, 3, counters);
+  recordProcessingPoint(ctx, Kind::processingEnd, 3, counters, kWholeInput);
   state = readBack();
   EXPECT_EQ(state.points[0].kind, Kind::earthquakeStart);
   EXPECT_EQ(state.points[0].eventNumber, 3);
@@ -143,14 +146,14 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
 
   // Once RESTART.DAT names the end of the processing, that is the point kept.
   ctx.restart.counters[RestartFile::N_DATA] = -1;
-  recordProcessingPoint(ctx, Kind::processingEnd, 3, counters);
+  recordProcessingPoint(ctx, Kind::processingEnd, 3, counters, kWholeInput);
   state = readBack();
   EXPECT_EQ(state.points[0].kind, Kind::processingEnd);
   EXPECT_EQ(state.points[1].kind, Kind::processingEnd);
 
   // RESTART.DAT names no earthquake yet (the first data set of a new run): no earlier point.
   ctx.restart.counters = {};
-  recordProcessingPoint(ctx, Kind::earthquakeStart, 1, counters);
+  recordProcessingPoint(ctx, Kind::earthquakeStart, 1, counters, 0);
   EXPECT_EQ(readBack().points[0].kind, Kind::none);
 }
 
@@ -158,25 +161,49 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
 // hand, or cut short) is not taken, nor a line out of its layout.
 TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   RestartState state;
+  state.basePath = {2, FixedText<200>(".\\")};
+  state.outputFolder = {14, FixedText<200>("RUN_MWmn00045\\")};
   state.points[0].kind = ProcessingPoint::Kind::earthquakeStart;
   state.points[0].eventNumber = 7;
   state.points[0].lines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   state.points[0].earthquakes = {7, 5, 1};
+  state.points[0].solutions.onBound = {0, 1, 2, 3, 4, 5, 6};
+  state.points[0].solutions.withoutFreedom = {6, 5, 4, 3, 2, 1, 0};
+  state.points[0].inputLines = 2147483647;
+  state.points[0].inputCheck = checkValue("the lines before earthquake 7\n");
   state.points[0].geoExtent = {1.0 / 3.0, -1e8, 1e8, 42.123456789012345};
   state.points[1].kind = ProcessingPoint::Kind::processingEnd;
   state.points[1].eventNumber = 7;
   state.points[1].calibrationStoreLines = 303;
   state.points[1].earthquakes = {2147483647, 0, 12};
+  state.points[1].inputLines = kWholeInput;
+  state.points[1].inputCheck = checkValue("the whole input file\n");
+  state.files = {
+      {"fort.44", checkValue("12\n")}, {".\\merge2.prn", ""}, {"zones dir/zones.txt", checkValue("")}};
   state.cards = {"OUTFOLDER RUN", "", "ATTLOC       10    0    1"};
   const std::string text = restartStateText(state);
-  std::string why;
+  StateFault why;
   const std::optional<RestartState> back = parseRestartState(text, why);
-  ASSERT_TRUE(back.has_value()) << why;
+  ASSERT_TRUE(back.has_value()) << why.why;
+  EXPECT_EQ(back->outputFolder.length, 14);
+  EXPECT_EQ(back->outputFolder.text.head(14), "RUN_MWmn00045\\");
+  EXPECT_EQ(back->basePath.text.head(2), ".\\");
   EXPECT_EQ(back->points[0].geoExtent, state.points[0].geoExtent);
   EXPECT_EQ(back->points[0].lines, state.points[0].lines);
   EXPECT_EQ(back->points[0].earthquakes.processed, 5);
+  EXPECT_EQ(back->points[0].solutions.onBound, state.points[0].solutions.onBound);
+  EXPECT_EQ(back->points[0].solutions.withoutFreedom, state.points[0].solutions.withoutFreedom);
+  EXPECT_EQ(back->points[0].inputLines, 2147483647);
+  EXPECT_EQ(back->points[0].inputCheck, state.points[0].inputCheck);
   EXPECT_EQ(back->points[1].earthquakes.read, 2147483647);
   EXPECT_EQ(back->points[1].earthquakes.skipped, 12);
+  EXPECT_EQ(back->points[1].inputLines, kWholeInput);
+  EXPECT_EQ(back->points[1].inputCheck, state.points[1].inputCheck);
+  ASSERT_EQ(back->files.size(), 3U);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(back->files[k].path, state.files[k].path);
+    EXPECT_EQ(back->files[k].value, state.files[k].value);
+  }
   EXPECT_EQ(back->cards, state.cards);
   RestartCounters counters{};
   counters[RestartFile::N_EVENT] = 7;
@@ -190,37 +217,123 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   const std::string changed =
       "its lines are not those the run wrote (their check value in line 1 does not fit them): it was "
       "changed or cut short since";
-  const std::size_t point = text.find('\n') + 1;
-  const std::size_t cards = text.find("OUTFOLDER");
-  std::string digit = text;
-  digit[point + 20] = digit[point + 20] == '7' ? '8' : '7';
-  std::string end = text;  // the calibration store lines of the end of the processing
-  end[text.find('\n', point) + 1 + 1 + 11 * 12 - 1] = '4';
-  std::string check = text;
-  check[3] = check[3] == 'a' ? 'b' : 'a';
+  const std::vector<std::string> lines = test::splitLines(text);
+  ASSERT_EQ(lines.size(), 13U);
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 3");
+  const auto withLine = [&lines](std::size_t index, const std::string& line) {
+    std::vector<std::string> edited = lines;
+    if (line.empty()) {
+      edited.erase(edited.begin() + static_cast<long>(index));
+    } else {
+      edited.at(index) = line;
+    }
+    return test::joinLines(edited);
+  };
+  const auto withByte = [&lines, &withLine](std::size_t index, std::size_t column) {
+    std::string line = lines.at(index);
+    line.at(column) = line.at(column) == '7' ? '8' : '7';
+    return withLine(index, line);
+  };
   for (const std::string& other :
-       {text.substr(0, text.size() - 1), text.substr(0, point), text + "\n", text + "MAPINFO   1111100\n",
-        end, text.substr(0, cards) + text.substr(text.find('\n', cards) + 1), digit, check,
-        text.substr(0, cards) + "Quelt.Test-13\n" + text.substr(text.find('\n', cards) + 1)}) {
+       {text.substr(0, text.size() - 1), text.substr(0, text.find('\n') + 1), text + "\n",
+        text + "MAPINFO   1111100\n", withByte(0, 3), withByte(3, 7), withByte(4, 20),
+        withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(7, 2), withLine(12, ""),
+        withLine(12, "Quelt.Test-13")}) {
     SCOPED_TRACE(other);
-    why.clear();
+    why = {};
     EXPECT_FALSE(parseRestartState(other, why).has_value());
-    EXPECT_EQ(why, changed);
+    EXPECT_EQ(why.why, changed);
+    EXPECT_EQ(why.kind, StateFault::Kind::changed);
   }
   EXPECT_FALSE(parseRestartState("", why).has_value());
-  EXPECT_EQ(why, "it is empty");
+  EXPECT_EQ(why.why, "it is empty");
 
   // Lines with a check value that fits them but out of the layout (the program writes none).
   const auto withCheck = [](const std::string& lines) { return checkValue(lines) + "\n" + lines; };
-  const std::string lines = text.substr(point);
-  std::string kind = lines;
+  const std::string after = text.substr(text.find('\n') + 1);
+  const auto linesFrom = [&lines](std::size_t from, std::size_t to) {
+    return test::joinLines(std::vector<std::string>(lines.begin() + static_cast<long>(from),
+                                                    lines.begin() + static_cast<long>(to)));
+  };
+  std::string kind = lines[4];
   kind[0] = 'X';
-  EXPECT_FALSE(parseRestartState(withCheck(kind), why).has_value());
-  EXPECT_EQ(why, "line 2 is not a line of what the files held");
-  EXPECT_FALSE(parseRestartState(withCheck(lines.substr(0, lines.find('\n') + 1)), why).has_value());
-  EXPECT_EQ(why, "it ends after line 2, before the cards");
-  EXPECT_FALSE(parseRestartState(withCheck(lines.substr(0, lines.size() - 1)), why).has_value());
-  EXPECT_EQ(why, "its last line has no line end: the file was cut short");
+  EXPECT_FALSE(
+      parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 13)), why).has_value());
+  EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
+  EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5)), why).has_value());
+  EXPECT_EQ(why.why, "it ends after line 5");
+  EXPECT_FALSE(
+      parseRestartState(withCheck(linesFrom(1, 6) + "          4\n" + linesFrom(7, 13)), why).has_value());
+  EXPECT_EQ(why.why, "line 11 is not a line of a file read whole");
+  EXPECT_FALSE(parseRestartState(withCheck(after.substr(0, after.size() - 1)), why).has_value());
+  EXPECT_EQ(why.why, "its last line has no line end: the file was cut short");
+}
+
+// The files of the earlier builds are told apart from a changed file: the first layout began with
+// its lines of points, without a check value; the second had the check value, then its points
+// (without the layout line, the folder, the solutions, the input file and the files read whole).
+// Another layout line is another build's too.
+TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
+  const std::string firstLayoutPoint =
+      "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
+                      std::array<double, 4>{12.0, 13.0, 42.0, 43.0});
+  ASSERT_EQ(firstLayoutPoint.size(), 233U);
+  const std::string secondLayoutPoint =
+      "S" + writeText(Format("(15I11,4E25.17E3)"),
+                      std::array<int, 15>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0, 2, 2, 0},
+                      std::array<double, 4>{12.0, 13.0, 42.0, 43.0});
+  const std::string cards = "OUTFOLDER RUN\nATTLOC       10    0    1\n";
+  const std::string firstLayout = firstLayoutPoint + "\n" + firstLayoutPoint + "\n" + cards;
+  const std::string secondLines = secondLayoutPoint + "\n" + secondLayoutPoint + "\n" + cards;
+  const std::string laterLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
+  const std::string earlier = "it has the layout of an earlier build of the program";
+  struct Case {
+    std::string text;
+    std::string why;
+  };
+  for (const Case& c :
+       {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
+        Case{checkValue(laterLines) + "\n" + laterLines,
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
+             "not \"RESTART_STATE.DAT layout 3\")"}}) {
+    SCOPED_TRACE(c.text);
+    StateFault why;
+    EXPECT_FALSE(parseRestartState(c.text, why).has_value());
+    EXPECT_EQ(why.kind, StateFault::Kind::otherLayout);
+    EXPECT_EQ(why.why, c.why);
+  }
+  // A first line that is neither a check value nor a line of points of the first layout.
+  StateFault why;
+  EXPECT_FALSE(parseRestartState(cards, why).has_value());
+  EXPECT_EQ(why.kind, StateFault::Kind::changed);
+}
+
+// A point records the check value of the lines of the input file before the earthquake's header,
+// or of the whole file at the end of the processing, read once across the points of the run.
+TEST(RestartWrites, PointsRecordTheInputFileReadBeforeThem) {
+  test::RunFixture f;
+  f.startRun();
+  RunContext& ctx = f.ctx();
+  const std::string input = "header 1\r\np 1\np 2\n\nheader 2\np 3\nheader 3";
+  test::writeFile(f.path("input.dat"), input);
+  ctx.inputFileCheck = std::make_unique<LeadingLinesCheck>(f.path("input.dat"));
+  const auto readBack = [&] {
+    StateFault why;
+    std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
+    EXPECT_TRUE(state.has_value()) << why.why;
+    return state.value_or(RestartState()).points[1];
+  };
+  using Kind = ProcessingPoint::Kind;
+  recordProcessingPoint(ctx, Kind::earthquakeStart, 1, {}, 0);
+  EXPECT_EQ(readBack().inputCheck, checkValue(""));
+  recordProcessingPoint(ctx, Kind::earthquakeStart, 2, {}, 4);
+  EXPECT_EQ(readBack().inputLines, 4);
+  EXPECT_EQ(readBack().inputCheck, checkValue("header 1\r\np 1\np 2\n\n"));
+  recordProcessingPoint(ctx, Kind::earthquakeStart, 3, {}, 6);
+  EXPECT_EQ(readBack().inputCheck, checkValue("header 1\r\np 1\np 2\n\nheader 2\np 3\n"));
+  recordProcessingPoint(ctx, Kind::processingEnd, 3, {}, kWholeInput);
+  EXPECT_EQ(readBack().inputLines, kWholeInput);
+  EXPECT_EQ(readBack().inputCheck, checkValue(input));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/check_value.h"
+#include "run/restart_writes.h"
+
 namespace quelt::test {
 
 namespace fs = std::filesystem;
@@ -87,8 +90,17 @@ bool runSeededKilledAt(const fs::path& folder, std::string_view stdinText, const
   return false;
 }
 
-void writeRestartState(const fs::path& folder, std::string_view cardFileText, const ProcessingPoint& point) {
+void writeRestartState(const fs::path& folder, std::string_view cardFileText, ProcessingPoint point) {
   RestartState state;
+  const std::vector<std::string> restart = readLines(folder / "RESTART.DAT");
+  EXPECT_GE(restart.size(), 3U);
+  if (restart.size() < 3) return;
+  state.basePath = parseRestartFolderLine(restart[0]).value_or(RestartFolderLine{});
+  state.outputFolder = parseRestartFolderLine(restart[1]).value_or(RestartFolderLine{});
+  const RestartCounters counters = parseRestartCounters(restart.back()).value_or(RestartCounters{});
+  point.inputLines = counters[RestartFile::LN_REST] - counters[RestartFile::N_DATA] - 1;
+  LeadingLinesCheck input(folder / "input.dat");
+  point.inputCheck = input.leadingLines(point.inputLines).value_or("");
   state.points[1] = point;
   for (std::string line : splitLines(std::string(cardFileText))) {
     if (line.empty() || line[0] == ' ' || line[0] == '%' || line[0] == '#') continue;

@@ -58,10 +58,12 @@ bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view std
 
 // Writes "RESTART_STATE.DAT" in `folder` as a run of the cards `cardFileText` leaves it (its cards:
 // every line of the text that is not a comment nor could be the administrator password, trailing
-// blanks trimmed) at `point`: for the tests that set up the counters and tables of an interrupted
-// run by hand.
+// blanks trimmed) at `point`, the start of the earthquake that "RESTART.DAT" in `folder` names: the
+// output folder of "RESTART.DAT", no file read whole, and the check value of the lines of
+// "input.dat" before that earthquake (LN_REST - N_DATA - 1 of its counters). For the tests that set
+// up the counters and tables of an interrupted run by hand.
 void writeRestartState(const std::filesystem::path& folder, std::string_view cardFileText,
-                       const ProcessingPoint& point);
+                       ProcessingPoint point);
 
 // Rows of a cumulative table set up by hand: `count` rows of earthquake `event` (its number in six
 // digits first), "<event> <what>1" to "<event> <what><count>".
