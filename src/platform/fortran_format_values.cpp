@@ -125,6 +125,12 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
   }
   if (compact == "+" || compact == "-" || compact == "." || compact == "+." || compact == "-.")
     return fault(ValueFault::Kind::signWithoutDigits, index, columns, first, last);
+  if (f.kind == FieldKind::real && !compact.empty()) {
+    std::size_t i = isSign(compact[0]) ? 1 : 0;
+    while (i < compact.size() && compact[i] == '.') ++i;
+    if (i < compact.size() && isExponentLetter(compact[i]))
+      return fault(ValueFault::Kind::exponentAlone, index, columns, first, last);
+  }
   if (f.kind == FieldKind::real && writtenAsRange(compact))
     return fault(ValueFault::Kind::range, index, columns, first, last);
   return std::nullopt;
@@ -353,6 +359,9 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
     case ValueFault::Kind::signWithoutDigits:
       trace.fault = "a sign or a point without digits, which a number field would read as 0";
       break;
+    case ValueFault::Kind::exponentAlone:
+      trace.fault = "an exponent without digits before it, which a number field would read as 0";
+      break;
     case ValueFault::Kind::range:
       trace.fault =
           "a sign between its digits, which a number field reads as an exponent (\"6-7\" as 6E-7): an "
@@ -404,6 +413,8 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
       return value + " has a TAB between two of its characters";
     case ValueFault::Kind::signWithoutDigits:
       return value + " is a sign or a point without digits";
+    case ValueFault::Kind::exponentAlone:
+      return value + " is an exponent without digits before it";
     case ValueFault::Kind::range:
       return value +
              " has a sign between its digits, which a number field reads as an exponent: a value is one "

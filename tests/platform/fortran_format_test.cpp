@@ -790,6 +790,8 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {kDefaultPoint, "      - 13.265 7.0", "rrrt", 0, "a sign or a point without digits", ""},
       {kDefaultPoint, " 42.628 13.265 6-7", "rrrt", 2, "a sign between its digits", ""},
       {"(F10.0)", "     5.5-1", "r", 0, "a sign between its digits", ""},
+      {"(F5.1)", "   E4", "r", 0, "an exponent without digits before it", ""},
+      {"(F5.1)", "  4E4", "r", -1, "", ""},
       // The fields after the item that cannot be converted, or after the last item, hold what their
       // items or descriptors make them: a number field packed full against an earlier one.
       {"(F5.1,T9,I3,T6,F3.1)", "  6.57.5 6-7", "rir", 1, "a sign inside the number", ""},
