@@ -245,7 +245,8 @@ struct ReadTrace {
 //     skipped column is a separator ("2016.10.30", "2016-10-30"), and the fraction after a whole
 //     second ("17.4") is not part of it;
 //   - a value written across the border of two fields side by side, unless one of the two number
-//     fields is full (fields packed without blanks, " 42.628113.290");
+//     fields is full (fields packed without blanks, " 42.628113.290"); a sign set off by a blank at
+//     the end of a text begins the number after it ("Norcia -6.5");
 //   - under the card rules (FieldRules): a character in a column before or between the fields, a
 //     value that runs on past the last field, a number after it, anything beside fields that are
 //     all blank, and a lone letter beside a blank letter column.

@@ -212,7 +212,12 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
         return fault(ValueFault::Kind::beginsBefore, index, columns, extendLeft(columns, before), last,
                      before);
     } else if (!isNumber(*neighbour) && lastColumn(*neighbour) == before &&
-               isDigitOrPoint(columns.at(before)) && isDigitOrPoint(columns.at(first)) && !columns.full(f)) {
+               isDigitOrPoint(columns.at(first)) &&
+               ((isDigitOrPoint(columns.at(before)) && !columns.full(f)) ||
+                (isSign(columns.at(before)) && before > neighbour->firstColumn &&
+                 isBlank(columns.at(before - 1))))) {
+      // A digit or a point on both sides of the border, or a sign set off by a blank at the end of
+      // the text, which begins the number ("Norcia -6.5").
       const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
       return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast, 0,
                    static_cast<int>(neighbour - trace.fields.data()));

@@ -792,6 +792,10 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(F10.0)", "     5.5-1", "r", 0, "a sign between its digits", ""},
       {"(F5.1)", "   E4", "r", 0, "an exponent without digits before it", ""},
       {"(F5.1)", "  4E4", "r", -1, "", ""},
+      // A sign alone at the end of a text, before the number that it begins.
+      {"(A8,F4.1)", "Norcia -6.5", "tr", 1, "a value written across the border of its field", "-6.5"},
+      {"(A8,F4.1)", "Norcia  6.5", "tr", -1, "", ""},
+      {"(A8,F4.1)", "Norcia- 6.5", "tr", -1, "", ""},
       // The fields after the item that cannot be converted, or after the last item, hold what their
       // items or descriptors make them: a number field packed full against an earlier one.
       {"(F5.1,T9,I3,T6,F3.1)", "  6.57.5 6-7", "rir", 1, "a sign inside the number", ""},
