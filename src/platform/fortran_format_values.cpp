@@ -54,6 +54,10 @@ class RecordColumns {
     return nullptr;
   }
   bool covered(int column) const { return fieldAt(column) != nullptr; }
+  // A field of the items read, not one that the format gives after the last item.
+  bool read(const ReadField& f) const {
+    return &f >= trace_.fields.data() && &f < trace_.fields.data() + trace_.fields.size();
+  }
   // A column that the rule looks at and that no field reads.
   bool skipped(int column) const { return column >= rules_.firstColumn && !covered(column); }
 
@@ -221,6 +225,11 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
       const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
       return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast, 0,
                    static_cast<int>(neighbour - trace.fields.data()));
+    } else if (isNumber(*neighbour) && !columns.read(*neighbour) && lastColumn(*neighbour) == before &&
+               !isBlank(columns.at(before)) && !columns.full(f) && !columns.full(*neighbour)) {
+      // Across the border from a number field after the last item, whose borders are not looked at.
+      const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
+      return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
     }
   }
 

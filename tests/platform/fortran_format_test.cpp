@@ -803,6 +803,9 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(F5.1,T9,I3,A,TL26,F3.1)", "  6.57.5 6-7Valnerina", "ritr", 1, "a sign inside the number", ""},
       {"(F5.1,T9,I3,A,TL26,F3.1)", "  6.57.5 67Valnerina", "ritr", -1, "", ""},
       {"(F5.1,F3.1)", "  6.57.5", "r", -1, "", ""},
+      {"(T13,F4.4,T2,D11.4)", "           .981", "r", 0, "a value written across the border of its field",
+       ""},
+      {"(T13,F4.4,T2,D11.4)", "            .981", "r", -1, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
