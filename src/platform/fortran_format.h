@@ -190,6 +190,7 @@ struct ValueFault {
     blankInside,        // a blank between two characters of a number (not under BZ)
     tabInside,          // a TAB between two characters of a number
     signWithoutDigits,  // a sign or a point alone
+    exponentAlone,      // an exponent letter with no digit before it ("E4", read as 0)
     range,              // digits, a sign, digits: a range, which a number field reads as an exponent
     beginsBefore,       // the value begins in a column before its field that no field reads
     goesOn,             // the value goes on into a column after its field that no field reads
@@ -235,7 +236,8 @@ struct ReadTrace {
 // rule, for every reader of the user's records and cards. A blank is a space or a TAB.
 //   - Each kind reads its own characters: a whole number digits and a sign; a number with decimals
 //     digits, a point, a sign and an exponent written with its letter (E or D): "6-7", which a
-//     number field reads as 6E-7, is refused as a range, and so is a sign or a point alone;
+//     number field reads as 6E-7, is refused as a range, and so is a sign or a point alone, and an
+//     exponent without digits before it ("E4", which a number field reads as 0);
 //   - a blank between two characters of a number (under BZ a blank is a zero, but a TAB is not);
 //   - a value that goes on past either border of its field into a column that no field of the
 //     format reads: a number with decimals by a digit, a point, a sign or an exponent; a whole
@@ -243,7 +245,8 @@ struct ReadTrace {
 //     skipped column is a separator ("2016.10.30", "2016-10-30"), and the fraction after a whole
 //     second ("17.4") is not part of it;
 //   - a value written across the border of two fields side by side, unless one of the two number
-//     fields is full (fields packed without blanks, " 42.628113.290");
+//     fields is full (fields packed without blanks, " 42.628113.290"); a sign set off by a blank at
+//     the end of a text begins the number after it ("Norcia -6.5");
 //   - under the card rules (FieldRules): a character in a column before or between the fields, a
 //     value that runs on past the last field, a number after it, anything beside fields that are
 //     all blank, and a lone letter beside a blank letter column.

@@ -496,6 +496,16 @@ struct Target {
   void* p;
 };
 
+// The columns that A without a width takes for `t` at `pos` of `rec`: the length of a text (of a
+// text of length 0, the rest of the record), 4 for an int or a float, 8 for the other numbers.
+std::size_t widthOfA(const Target& t, std::size_t pos, std::string_view rec) {
+  if (t.kind == InKind::Text) {
+    const std::size_t len = static_cast<const std::string*>(t.p)->size();
+    return len > 0 ? len : rec.size() - std::min(pos, rec.size());
+  }
+  return (t.kind == InKind::Int || t.kind == InKind::Float) ? 4 : 8;
+}
+
 // Reads one field for one target; false when the field cannot be converted (and, unless
 // `acceptNonFinite`, when it reads as NaN or an infinity, or overflows its target).
 bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& t, bool acceptNonFinite) {
@@ -550,8 +560,7 @@ bool readField(ReadHandler& h, const Node& n, const Modes& modes, const Target& 
   long long iv = 0;
   bool integer = false;
   if (op == Op::A) {
-    std::size_t w = static_cast<std::size_t>(n.w);
-    if (n.w < 0) w = (t.kind == InKind::Int || t.kind == InKind::Float) ? 4 : 8;
+    const std::size_t w = n.w < 0 ? widthOfA(t, h.pos, h.rec) : static_cast<std::size_t>(n.w);
     char pad[kFieldBuffer];
     if (!parseReal(h.take(w, pad), 0, 0, modes.blank_zero, x)) return false;
   } else {
@@ -689,6 +698,25 @@ std::string conversionFault(const Node& n, const Target& t, std::string_view fie
   return why;
 }
 
+// What a field holds, as the item read into it makes it; without an item, as its descriptor says
+// (I a whole number, F, E and D a number with decimals, G, A and L a text).
+void setFieldKind(ReadField& f, const Node& n, const Target* t) {
+  if (t == nullptr) {
+    f.number = n.op == Op::I || n.op == Op::F || n.op == Op::E || n.op == Op::D;
+    f.kind = !f.number ? FieldKind::text : n.op == Op::I ? FieldKind::whole : FieldKind::real;
+    return;
+  }
+  f.number = t->kind != InKind::Text && t->kind != InKind::Logical;
+  const bool real = t->kind == InKind::Real || t->kind == InKind::Float;
+  if (!f.number) {
+    f.kind = FieldKind::text;
+  } else if (n.op == Op::I || (n.op == Op::G && !real)) {
+    f.kind = FieldKind::whole;
+  } else {
+    f.kind = FieldKind::real;
+  }
+}
+
 void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, const Node& n,
                const Target& t, bool blankZero) {
   ReadField f;
@@ -699,27 +727,27 @@ void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, 
   f.width = h.pos > start ? static_cast<int>(h.pos - start) : std::max(n.w, 0);
   f.descriptor = descriptorLetter(n.op);
   f.decimals = (n.op == Op::F || n.op == Op::E || n.op == Op::D || n.op == Op::G) ? n.d : 0;
-  f.number = t.kind != InKind::Text && t.kind != InKind::Logical;
-  const bool real = t.kind == InKind::Real || t.kind == InKind::Float;
-  if (!f.number) {
-    f.kind = FieldKind::text;
-  } else if (n.op == Op::I || (n.op == Op::G && !real)) {
-    f.kind = FieldKind::whole;
-  } else {
-    f.kind = FieldKind::real;
-  }
+  setFieldKind(f, n, &t);
   f.blankZero = blankZero;
   h.trace->fields.push_back(f);
 }
 
 // The fields that the format gives after the last item, up to its end or the next record: the
-// columns they would read.
-void noteLaterFields(Cursor& cur, ReadHandler& h) {
+// columns they would read, and what they hold as the items not read (`targets`, after a field that
+// failed) or their descriptors make it.
+void noteLaterFields(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets) {
   for (int guard = 0; guard < kMaxWidth; ++guard) {
     const Node* n = nullptr;
     if (cur.next(h, true, n) != Stop::Data || h.record != 0) return;
     const std::size_t start = h.pos;
-    const std::size_t w = n->w > 0 ? static_cast<std::size_t>(n->w) : 0;
+    Target target{};
+    const Target* t = nullptr;
+    if (targets.more()) {
+      target = targets.next();
+      t = &target;
+    }
+    std::size_t w = n->w > 0 ? static_cast<std::size_t>(n->w) : 0;
+    if (n->op == Op::A && n->w < 0 && t != nullptr) w = widthOfA(*t, h.pos, h.rec);
     h.pos += w;
     h.reach = std::max(h.reach, h.pos);
     if (w == 0) continue;
@@ -728,18 +756,19 @@ void noteLaterFields(Cursor& cur, ReadHandler& h) {
     f.firstColumn = static_cast<int>(start) + 1;
     f.width = static_cast<int>(w);
     f.descriptor = descriptorLetter(n->op);
+    setFieldKind(f, *n, t);
     h.trace->laterFields.push_back(f);
   }
 }
 
 // The end of a traced read of one record: the rule of a value in its field over the fields read
 // (over those before the field that failed, when one did).
-ReadStatus endOfTracedRead(Cursor& cur, ReadHandler& h, ReadStatus status) {
+ReadStatus endOfTracedRead(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets, ReadStatus status) {
   if (h.trace == nullptr || h.src != nullptr) return status;
   ReadTrace& trace = *h.trace;
   const bool failed = trace.failedItem >= 0;
   const std::size_t checked = failed ? trace.fields.size() - 1 : trace.fields.size();
-  if (status != ReadStatus::error || failed) noteLaterFields(cur, h);
+  if (status != ReadStatus::error || failed) noteLaterFields(cur, h, targets);
   const FieldRules rules = h.rules != nullptr ? *h.rules : FieldRules{};
   if (failed) {
     // What an earlier field holds comes first; else the conversion's own reason stands.
@@ -761,7 +790,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
   while (targets.more()) {
     const Node* n = nullptr;
     const Stop s = cur.next(h, true, n);
-    if (s == Stop::Halt) return endOfTracedRead(cur, h, ReadStatus::end);
+    if (s == Stop::Halt) return endOfTracedRead(cur, h, targets, ReadStatus::end);
     if (s == Stop::End) {
       if (!FormatView::reversionHasData(f)) {
         if (h.trace != nullptr) {
@@ -770,7 +799,7 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
         }
         return ReadStatus::error;
       }
-      if (!h.nextRecord()) return endOfTracedRead(cur, h, ReadStatus::end);
+      if (!h.nextRecord()) return endOfTracedRead(cur, h, targets, ReadStatus::end);
       cur.revert();
       continue;
     }
@@ -784,15 +813,15 @@ ReadStatus readWith(const Format& f, ReadHandler& h, std::span<const InItem> ite
       if (!read) {
         h.trace->failedItem = static_cast<int>(item);
         h.trace->fault = conversionFault(*n, target, ReadTrace::text(h.rec, h.trace->fields.back()));
-        return endOfTracedRead(cur, h, ReadStatus::error);
+        return endOfTracedRead(cur, h, targets, ReadStatus::error);
       }
     }
     if (!read) return ReadStatus::error;
     ++item;
   }
   const Node* n = nullptr;
-  if (cur.next(h, false, n) == Stop::Halt) return endOfTracedRead(cur, h, ReadStatus::end);
-  return endOfTracedRead(cur, h, ReadStatus::ok);
+  if (cur.next(h, false, n) == Stop::Halt) return endOfTracedRead(cur, h, targets, ReadStatus::end);
+  return endOfTracedRead(cur, h, targets, ReadStatus::ok);
 }
 
 // ---------------------------------------------------------------------------------------------

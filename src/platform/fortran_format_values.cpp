@@ -54,6 +54,10 @@ class RecordColumns {
     return nullptr;
   }
   bool covered(int column) const { return fieldAt(column) != nullptr; }
+  // A field of the items read, not one that the format gives after the last item.
+  bool read(const ReadField& f) const {
+    return &f >= trace_.fields.data() && &f < trace_.fields.data() + trace_.fields.size();
+  }
   // A column that the rule looks at and that no field reads.
   bool skipped(int column) const { return column >= rules_.firstColumn && !covered(column); }
 
@@ -125,6 +129,12 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
   }
   if (compact == "+" || compact == "-" || compact == "." || compact == "+." || compact == "-.")
     return fault(ValueFault::Kind::signWithoutDigits, index, columns, first, last);
+  if (f.kind == FieldKind::real && !compact.empty()) {
+    std::size_t i = isSign(compact[0]) ? 1 : 0;
+    while (i < compact.size() && compact[i] == '.') ++i;
+    if (i < compact.size() && isExponentLetter(compact[i]))
+      return fault(ValueFault::Kind::exponentAlone, index, columns, first, last);
+  }
   if (f.kind == FieldKind::real && writtenAsRange(compact))
     return fault(ValueFault::Kind::range, index, columns, first, last);
   return std::nullopt;
@@ -206,10 +216,20 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
         return fault(ValueFault::Kind::beginsBefore, index, columns, extendLeft(columns, before), last,
                      before);
     } else if (!isNumber(*neighbour) && lastColumn(*neighbour) == before &&
-               isDigitOrPoint(columns.at(before)) && isDigitOrPoint(columns.at(first)) && !columns.full(f)) {
+               isDigitOrPoint(columns.at(first)) &&
+               ((isDigitOrPoint(columns.at(before)) && !columns.full(f)) ||
+                (isSign(columns.at(before)) && before > neighbour->firstColumn &&
+                 isBlank(columns.at(before - 1))))) {
+      // A digit or a point on both sides of the border, or a sign set off by a blank at the end of
+      // the text, which begins the number ("Norcia -6.5").
       const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
       return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast, 0,
                    static_cast<int>(neighbour - trace.fields.data()));
+    } else if (isNumber(*neighbour) && !columns.read(*neighbour) && lastColumn(*neighbour) == before &&
+               !isBlank(columns.at(before)) && !columns.full(f) && !columns.full(*neighbour)) {
+      // Across the border from a number field after the last item, whose borders are not looked at.
+      const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
+      return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
     }
   }
 
@@ -361,6 +381,9 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
     case ValueFault::Kind::signWithoutDigits:
       trace.fault = "a sign or a point without digits, which a number field would read as 0";
       break;
+    case ValueFault::Kind::exponentAlone:
+      trace.fault = "an exponent without digits before it, which a number field would read as 0";
+      break;
     case ValueFault::Kind::range:
       trace.fault = kRangeFault;
       break;
@@ -410,6 +433,8 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
       return value + " has a TAB between two of its characters";
     case ValueFault::Kind::signWithoutDigits:
       return value + " is a sign or a point without digits";
+    case ValueFault::Kind::exponentAlone:
+      return value + " is an exponent without digits before it";
     case ValueFault::Kind::range:
       return value +
              " has a sign between its digits, which a number field reads as an exponent: a value is one "

@@ -1,8 +1,7 @@
 // Byte-for-byte comparison of formatted output (and internal reads of numbers) with gfortran.
-// The test compiles a small Fortran program in a temporary folder, feeds it a table of cases and
-// compares its output lines with ours. Skipped when gfortran is not on PATH.
+// The test compiles a small Fortran program, feeds it a table of cases and compares its output
+// lines with ours. Skipped when gfortran is not on PATH.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,22 +9,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "support/fortran_program.h"
 #include "support/test_support.h"
 
 namespace quelt {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kProgram = R"(program ref
   implicit none
@@ -123,30 +117,13 @@ std::string ourLine(const GfortranCase& c) {
   }
 }
 
-bool haveGfortran() { return std::system("command -v gfortran > /dev/null 2>&1") == 0; }
+using test::haveGfortran;
 
 // Runs the reference program over the cases; returns its output lines.
 std::vector<std::string> runGfortran(const std::vector<GfortranCase>& cases) {
-  test::TempFolder dir;
-  std::ofstream(dir.path() / "ref.f90") << kProgram;
-  {
-    std::ofstream in(dir.path() / "cases.txt");
-    for (const GfortranCase& c : cases) in << inputLine(c) << '\n';
-  }
-  const std::string cmd =
-      "cd '" + dir.path().string() +
-      "' && gfortran -O0 -o ref ref.f90 > build.log 2>&1 && ./ref < cases.txt > out.txt 2> err.txt";
-  if (std::system(cmd.c_str()) != 0) {
-    std::ifstream log(dir.path() / "build.log"), err(dir.path() / "err.txt");
-    std::stringstream ss;
-    ss << log.rdbuf() << err.rdbuf();
-    ADD_FAILURE() << "reference program failed:\n" << ss.str();
-    return {};
-  }
-  std::vector<std::string> lines;
-  std::ifstream out(dir.path() / "out.txt");
-  for (std::string line; std::getline(out, line);) lines.push_back(line);
-  return lines;
+  std::string input;
+  for (const GfortranCase& c : cases) input += inputLine(c) + '\n';
+  return test::runFortranProgram(kProgram, input).value_or(std::vector<std::string>());
 }
 
 void compare(const std::vector<GfortranCase>& cases) {

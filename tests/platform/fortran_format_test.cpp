@@ -791,6 +791,22 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {kDefaultPoint, " 42.628 13.265 6-7", "rrrt", 2, "a sign between its digits", ""},
       {"(F10.0)", "     5.5-1", "r", 0, "a sign between its digits", ""},
       {"(F7.0)", "6.5-7.5", "r", 0, "a sign between its digits", ""},
+      {"(F5.1)", "   E4", "r", 0, "an exponent without digits before it", ""},
+      {"(F5.1)", "  4E4", "r", -1, "", ""},
+      // A sign alone at the end of a text, before the number that it begins.
+      {"(A8,F4.1)", "Norcia -6.5", "tr", 1, "a value written across the border of its field", "-6.5"},
+      {"(A8,F4.1)", "Norcia  6.5", "tr", -1, "", ""},
+      {"(A8,F4.1)", "Norcia- 6.5", "tr", -1, "", ""},
+      // The fields after the item that cannot be converted, or after the last item, hold what their
+      // items or descriptors make them: a number field packed full against an earlier one.
+      {"(F5.1,T9,I3,T6,F3.1)", "  6.57.5 6-7", "rir", 1, "a sign inside the number", ""},
+      {"(F5.1,T9,I3,T6,F3.1)", "  6.57.5 67", "rir", -1, "", ""},
+      {"(F5.1,T9,I3,A,TL26,F3.1)", "  6.57.5 6-7Valnerina", "ritr", 1, "a sign inside the number", ""},
+      {"(F5.1,T9,I3,A,TL26,F3.1)", "  6.57.5 67Valnerina", "ritr", -1, "", ""},
+      {"(F5.1,F3.1)", "  6.57.5", "r", -1, "", ""},
+      {"(T13,F4.4,T2,D11.4)", "           .981", "r", 0, "a value written across the border of its field",
+       ""},
+      {"(T13,F4.4,T2,D11.4)", "            .981", "r", -1, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");

@@ -1,0 +1,1205 @@
+// A differential test of the rule of a value in its field (fortran_format.h, readRecordTraced),
+// which looks for classes of records rather than cases.
+//
+// A seeded generator writes records in the layouts of the input files (earthquake headers, data
+// points, mixes of every descriptor kind) and card lines. Every record is valid by construction:
+// each value stands at the right of its field or fills it, or stands anywhere inside it where a
+// blank parts it from its neighbours; packed number fields have one of the two touching fields
+// full; skipped columns hold blanks, date separators between whole numbers, the fraction after a
+// whole second, or a note set off by blanks. The traced read must take each record with exactly the
+// values that gfortran reads with the same format, one gfortran program run for the whole corpus.
+// From the same records every number is then moved one column to the left and one to the right, a
+// TAB or a range is written inside it: a move out of its field must be refused at that field (or
+// at the field it goes on into), a move that stays inside it is read to the same value (under BZ,
+// to the value gfortran reads), a TAB or a range inside is refused.
+//
+// Moves that the generator leaves out, because the record they make is itself a valid one:
+//   - into an adjacent number field that the moved character fills: the fields are then packed
+//     with one of them full (" 42.62813.2901" is " 42.628" and "13.2901" as well);
+//   - of a one-character value wholly out of its field, which is left blank: the record then holds
+//     a blank field and a note after a blank ("  6 6-06"), a text that begins or ends with a digit,
+//     or a value at the side of the next field (under BZ, or where that field was blank);
+//   - of a sign into a skipped column or a text after a character: "2016-5" is a date written with
+//     a separator, "Norcia-" a text;
+//   - of a value with an exponent to the left inside its field under BZ, where the blank after it
+//     is a digit of the exponent (1E16 as 1E160);
+//   - over another character of the record; a card's letter followed by a note.
+// A move that leaves a sign separator after a blank ("2016-10" to "201 -10") makes that sign the
+// next number's: it is refused there.
+//
+// Where gfortran (12) departs from Fortran's reading, the corpus keeps to what both read alike:
+// gfortran takes an internal record as ending at its last character that is not a blank, so TL
+// after a field that reaches beyond it goes back from there (the generator goes back with T
+// then), and a text field wider than its item that reaches beyond it as the characters there (the
+// program pads the record with blanks, as Fortran's rule says: those readings are counted and
+// checked against the rule).
+// Skipped when gfortran is not on PATH.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fortran_format.h"
+#include "support/fortran_program.h"
+
+namespace quelt::format_corpus {
+namespace {
+
+constexpr std::uint32_t kSeed = 45045;
+
+// Uniform draws that do not depend on the standard library's distributions, so that a seed gives
+// the same corpus everywhere.
+class Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : engine_(seed) {}
+  int between(int lo, int hi) {
+    return lo + static_cast<int>(engine_() % static_cast<std::uint32_t>(hi - lo + 1));
+  }
+  bool chance(int percent) { return between(0, 99) < percent; }
+  template <class T>
+  T pick(std::initializer_list<T> list) {
+    return *(list.begin() + between(0, static_cast<int>(list.size()) - 1));
+  }
+  char letter(std::string_view letters) {
+    return letters[static_cast<std::size_t>(between(0, int(letters.size()) - 1))];
+  }
+  std::string digits(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>('0' + between(0, 9));
+    return s;
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// A field of a layout and the value written in it.
+struct Field {
+  char kind = 'i';            // 'i' a whole number, 'r' a real, 'a' a real read with A, 't' a text
+  std::string descriptor;     // as the format writes it: "I5", "F7.3", "A", "G20.0"
+  int width = 0;              // the columns it reads
+  int first = 0;              // its first column, from 1
+  bool blankZero = false;     // read under BZ
+  bool rightAligned = false;  // its value stands at the right of its field (a part of a date)
+  bool second = false;        // a whole second, which a fraction may follow
+  bool unread = false;        // a field of the format after the last item
+  std::string value;          // as written; empty for a blank field
+  int at = 0;                 // the column of its first character
+
+  int last() const { return first + width - 1; }
+  bool number() const { return kind != 't'; }
+  int valueLast() const { return at + static_cast<int>(value.size()) - 1; }
+};
+
+// A record and how it is read.
+struct Sample {
+  const char* family = "";
+  std::vector<Field> fields;  // in the order of the items
+  std::string format;
+  std::optional<Format> parsed;  // the format, parsed once
+  std::string record;
+  bool card = false;
+  int firstColumn = 1;  // a card: the column after its keyword
+
+  std::string kinds() const {
+    std::string k;
+    for (const Field& f : fields) {
+      if (!f.unread) k += f.kind;
+    }
+    return k;
+  }
+  FieldRules rules() const {
+    FieldRules r;
+    if (card) {
+      r.skipped = FieldRules::Skipped::blank;
+      r.after = FieldRules::After::card;
+      r.firstColumn = firstColumn;
+    }
+    return r;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Values as written.
+
+std::string withSign(Draw& draw, std::string body) {
+  const int s = draw.between(0, 99);
+  if (s < 22) return "-" + body;
+  if (s < 30) return "+" + body;
+  return body;
+}
+
+std::string wholeText(Draw& draw, int width) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const int n = draw.between(1, std::min(width, 9));
+    std::string body = draw.digits(n);
+    while (body.size() > 1 && body[0] == '0') body.erase(0, 1);
+    std::string text = withSign(draw, body);
+    if (static_cast<int>(text.size()) <= width) return text;
+  }
+  return draw.digits(1);
+}
+
+// A number with decimals as users write it: "42.628", ".5", "5.", "42703" (implied decimals),
+// "1.5E+01", "65d-1", with or without a sign.
+std::string realText(Draw& draw, int width) {
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    std::string body;
+    const int style = draw.between(0, 99);
+    if (style < 55) {
+      const int whole = draw.between(0, 3);
+      const int fraction = draw.between(0, 4);
+      if (whole == 0 && fraction == 0) continue;
+      body = std::to_string(draw.between(whole == 0 ? 0 : 1, 9)) + draw.digits(std::max(whole - 1, 0));
+      if (whole == 0) body.clear();
+      body += "." + draw.digits(fraction);
+    } else if (style < 78) {
+      body = draw.digits(draw.between(1, 6));
+    } else {
+      body = draw.chance(60) ? draw.digits(draw.between(1, 2)) + "." + draw.digits(draw.between(0, 3))
+                             : draw.digits(draw.between(1, 3));
+      if (body == ".") continue;
+      body += draw.letter("EeDd");
+      const int sign = draw.between(0, 2);
+      if (sign == 1) body += '-';
+      if (sign == 2) body += '+';
+      body += std::to_string(draw.between(0, 30));
+    }
+    std::string text = withSign(draw, body);
+    if (static_cast<int>(text.size()) <= width) return text;
+  }
+  return draw.digits(1);
+}
+
+// The text of a number with `decimals` decimals ("42.628"), or its digits alone ("42628", read
+// with implied decimals by a field of as many).
+std::string fixedText(Draw& draw, double value, int decimals, bool implied) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  std::string text = buf;
+  if (implied) {
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    const bool negative = text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    while (i + 1 < text.size() && text[i] == '0') text.erase(i, 1);
+  } else if (draw.chance(10) && text.starts_with("0.")) {
+    text.erase(0, 1);  // ".5"
+  }
+  return text;
+}
+
+// A value that fills a field of `width`: more decimals, or zeros after the sign.
+std::string filled(Draw& draw, std::string text, int width) {
+  if (static_cast<int>(text.size()) >= width) return text;
+  const bool exponent = text.find_first_of("EeDd") != std::string::npos;
+  if (text.find('.') != std::string::npos && !exponent) {
+    text += draw.digits(width - static_cast<int>(text.size()));
+  } else {
+    const std::size_t at = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    text.insert(at, std::string(static_cast<std::size_t>(width) - text.size(), '0'));
+  }
+  return text;
+}
+
+const std::initializer_list<const char*> kLocalities = {
+    "Valnerina", "Illica",        "Amatrice", "Norcia",           "Pescara", "San Pellegrino",
+    "L'Aquila",  "Accumoli",      "Visso",    "Castel di Sangro", "Ussita",  "Arquata del Tronto",
+    "Preci",     "Monte Cavallo", "Camerino", "Sellano",          "Cascia",  "Montegallo"};
+
+// A text of at most `width` characters that begins and ends with a letter.
+std::string textOf(Draw& draw, int width) {
+  std::string text = draw.pick(kLocalities);
+  if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
+  while (!text.empty() && !std::isalpha(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layouts.
+
+Field whole(Draw& draw, int width) {
+  Field f;
+  f.kind = 'i';
+  f.width = width;
+  f.descriptor = draw.chance(82) ? "I" + std::to_string(width) : "G" + std::to_string(width) + ".0";
+  return f;
+}
+
+Field real(Draw& draw, int width, int decimals) {
+  Field f;
+  f.kind = 'r';
+  f.width = width;
+  const std::string wd = std::to_string(width) + "." + std::to_string(decimals);
+  const int d = draw.between(0, 99);
+  if (d < 55) {
+    f.descriptor = "F" + wd;
+  } else if (d < 70) {
+    f.descriptor = "E" + wd + (draw.chance(30) ? "E2" : "");
+  } else if (d < 80) {
+    f.descriptor = "D" + wd;
+  } else {
+    f.descriptor = "G" + wd;
+  }
+  return f;
+}
+
+// A real read with A (the intensity of a data point); A without a width reads 8 columns.
+Field realAsText(Draw& draw, int width) {
+  Field f;
+  f.kind = 'a';
+  if (draw.chance(15)) width = 8;
+  f.width = width;
+  f.descriptor = width == 8 && draw.chance(60) ? "A" : "A" + std::to_string(width);
+  return f;
+}
+
+// A text of 20 characters read with A, Aw or Gw.0.
+Field text(Draw& draw, int width) {
+  Field f;
+  f.kind = 't';
+  const int d = draw.between(0, 99);
+  if (d < 15) {
+    f.width = 20;
+    f.descriptor = "A";
+  } else {
+    f.width = width;
+    f.descriptor = (d < 85 ? "A" + std::to_string(width) : "G" + std::to_string(width) + ".0");
+  }
+  return f;
+}
+
+// Fields placed from left to right, each after `gap` skipped columns.
+void place(std::vector<std::pair<Field*, int>> columnOrder, int start = 1) {
+  int column = start;
+  for (auto& [f, gap] : columnOrder) {
+    f->first = column + gap;
+    column = f->last() + 1;
+  }
+}
+
+// BZ over a stretch of the items, now and then.
+void blankZeroRuns(Draw& draw, std::vector<Field>& fields) {
+  if (!draw.chance(15)) return;
+  const int from = draw.between(0, static_cast<int>(fields.size()) - 1);
+  const int to = draw.between(from, static_cast<int>(fields.size()) - 1);
+  for (int i = from; i <= to; ++i) fields[static_cast<std::size_t>(i)].blankZero = true;
+}
+
+// An earthquake header: year, month, day, hour, minute, second, locality, magnitude, data count
+// and now and then a magnitude error and an epicentral intensity, in the layout of the default
+// "(i5,5i2,15x,a20,1x,f5.1,1x,i5)" and its variants: dates with separators, day first, other
+// widths, the fields after the locality in another order, the locality first.
+std::vector<Field> headerFields(Draw& draw) {
+  std::vector<Field> f;
+  const int yearWidth = draw.pick({4, 5, 5, 6});
+  const int style = draw.between(0, 2);  // packed, separated, day first
+  f.push_back(whole(draw, yearWidth));
+  for (int i = 0; i < 5; ++i) f.push_back(whole(draw, draw.chance(90) ? 2 : 3));
+  for (int i = 0; i < 6; ++i) f[static_cast<std::size_t>(i)].rightAligned = true;
+  f[5].second = true;
+  f.push_back(text(draw, draw.between(12, 30)));
+  f.push_back(real(draw, draw.between(3, 6), draw.pick({1, 1, 2})));
+  f.push_back(whole(draw, draw.between(3, 5)));
+  if (draw.chance(25)) f.push_back(real(draw, draw.between(3, 5), 1));
+  if (draw.chance(20)) f.push_back(real(draw, draw.between(3, 5), 1));
+  blankZeroRuns(draw, f);
+
+  std::vector<std::pair<Field*, int>> date;
+  const int dateGap = style == 0 ? 0 : 1;
+  if (style == 2) {
+    date = {{&f[2], 0}, {&f[1], 1}, {&f[0], 1}};
+  } else {
+    date = {{&f[0], 0}, {&f[1], dateGap}, {&f[2], dateGap}};
+  }
+  date.push_back({&f[3], style == 0 ? draw.between(0, 1) : 1});
+  date.push_back({&f[4], dateGap});
+  date.push_back({&f[5], dateGap});
+  std::vector<std::pair<Field*, int>> tail;
+  for (std::size_t i = 6; i < f.size(); ++i) tail.push_back({&f[i], draw.between(0, 2)});
+  tail[0].second = draw.between(1, 16);
+  if (draw.chance(30)) std::swap(tail[1], tail[2]);  // "(i5,5i2,15x,a20,t58,f3.1,t52,i5)"
+  std::vector<std::pair<Field*, int>> columns;
+  if (draw.chance(12)) {  // the locality first
+    columns.push_back({tail[0].first, draw.between(0, 2)});
+    date[0].second = draw.between(1, 3);
+    columns.insert(columns.end(), date.begin(), date.end());
+    columns.insert(columns.end(), tail.begin() + 1, tail.end());
+  } else {
+    columns = date;
+    columns.insert(columns.end(), tail.begin(), tail.end());
+  }
+  place(columns);
+  return f;
+}
+
+// A data point: latitude, longitude, intensity (a real, or read with A), locality, in the layout of
+// the default "(2f7.3,1x,a5,1x,a20)" and its variants: other widths, packed coordinates, the
+// locality first.
+std::vector<Field> pointFields(Draw& draw) {
+  std::vector<Field> f;
+  f.push_back(real(draw, draw.between(6, 8), draw.pick({2, 3, 3, 4})));
+  f.push_back(real(draw, draw.between(7, 9), draw.pick({2, 3, 3, 4})));
+  f.push_back(draw.chance(50) ? realAsText(draw, draw.between(3, 5)) : real(draw, draw.between(3, 5), 1));
+  f.push_back(text(draw, draw.between(10, 30)));
+  blankZeroRuns(draw, f);
+  std::vector<std::pair<Field*, int>> columns = {
+      {&f[0], draw.between(0, 1)}, {&f[1], draw.between(0, 1)}, {&f[2], draw.between(0, 2)}};
+  if (draw.chance(15)) {
+    columns.insert(columns.begin(), {&f[3], 0});
+    columns[1].second = draw.between(1, 3);
+  } else {
+    columns.push_back({&f[3], draw.between(0, 2)});
+  }
+  place(columns);
+  return f;
+}
+
+// A mix of fields of every kind, in a random order of columns.
+std::vector<Field> mixFields(Draw& draw) {
+  const std::initializer_list<const char*> patterns = {
+      "ir",  "ri",  "it",   "ti",   "rt",   "tr",   "iri",  "rir",    "ra",    "ar",     "irt",   "tri",
+      "iia", "rrt", "riti", "iiir", "rrrr", "trir", "aiit", "iiiiii", "rtrti", "irairt", "rrati", "tiirr"};
+  const std::string pattern = draw.pick(patterns);
+  std::vector<Field> f;
+  for (char k : pattern) {
+    switch (k) {
+      case 'i':
+        f.push_back(whole(draw, draw.between(1, 9)));
+        break;
+      case 'r':
+        f.push_back(real(draw, draw.between(1, 12), draw.between(0, 4)));
+        break;
+      case 'a':
+        f.push_back(realAsText(draw, draw.between(2, 7)));
+        break;
+      default:
+        f.push_back(text(draw, draw.between(1, 25)));
+        break;
+    }
+  }
+  for (Field& x : f) x.blankZero = draw.chance(12);
+  // Now and then the format gives fields after the last item, which the read does not reach; without
+  // an item, a field holds a number when its descriptor is I, F, E or D (a G or an A field could
+  // hold either).
+  if (f.size() >= 3 && draw.chance(20)) {
+    for (std::size_t i = f.size() - static_cast<std::size_t>(draw.between(1, 2)); i < f.size(); ++i) {
+      Field& x = f[i];
+      if (x.kind == 'a') x = real(draw, x.width, draw.between(0, 2));
+      if (x.kind == 'i') x.descriptor = "I" + std::to_string(x.width);
+      if (x.kind == 't') x.descriptor = "A" + std::to_string(x.width);
+      if (x.descriptor[0] == 'G') x.descriptor[0] = 'F';
+      x.unread = true;
+    }
+  }
+  std::vector<std::pair<Field*, int>> columns;
+  for (Field& x : f) columns.push_back({&x, draw.pick({0, 0, 1, 1, 2, 3, 5})});
+  if (draw.chance(40)) {
+    for (std::size_t i = columns.size(); i > 1; --i)
+      std::swap(columns[i - 1], columns[static_cast<std::size_t>(draw.between(0, static_cast<int>(i) - 1))]);
+  }
+  place(columns);
+  return f;
+}
+
+// The format that reads `fields` in their order: positioning by X, TR, T or TL, BZ and BN where
+// they change, repeat counts for runs of the same descriptor, upper or lower case.
+// gfortran (12) takes a record as ending at its last character that is not a blank, and stops a
+// position there: a TL after a field that reaches beyond it goes back from there. The program
+// reads such a record as padded with blanks, as Fortran does; the corpus goes back with T there.
+std::string formatOf(Draw& draw, const std::vector<Field>& fields, std::string_view record) {
+  const int contentEnd = static_cast<int>(record.find_last_not_of(' ') + 1);
+  struct Token {
+    std::string text;
+    bool data;
+  };
+  std::vector<Token> tokens;
+  if (draw.chance(5)) tokens.push_back({"BN", false});
+  int column = 1;
+  bool blankZero = false;
+  for (const Field& f : fields) {
+    const int move = f.first - column;
+    if (move > 0) {
+      const int how = draw.between(0, 2);
+      tokens.push_back({how == 0   ? (move == 1 && draw.chance(30) ? "X" : std::to_string(move) + "X")
+                        : how == 1 ? "TR" + std::to_string(move)
+                                   : "T" + std::to_string(f.first),
+                        false});
+    } else if (move < 0) {
+      const bool relative = column - 1 <= contentEnd && draw.chance(50);
+      tokens.push_back({relative ? "TL" + std::to_string(-move) : "T" + std::to_string(f.first), false});
+    } else if (draw.chance(3)) {
+      tokens.push_back({"T" + std::to_string(f.first), false});
+    }
+    if (f.blankZero != blankZero) {
+      blankZero = f.blankZero;
+      tokens.push_back({blankZero ? "BZ" : "BN", false});
+    }
+    tokens.push_back({f.descriptor, true});
+    column = f.last() + 1;
+  }
+  std::string out = "(";
+  for (std::size_t i = 0; i < tokens.size();) {
+    std::size_t run = 1;
+    if (tokens[i].data) {
+      while (i + run < tokens.size() && tokens[i + run].data && tokens[i + run].text == tokens[i].text) ++run;
+      if (run > 1 && draw.chance(30)) run = 1;
+    }
+    if (out.size() > 1) out += ',';
+    out += (run > 1 ? std::to_string(run) : "") + tokens[i].text;
+    i += run;
+  }
+  out += ')';
+  if (draw.chance(50)) {
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records.
+
+// The record's column `c` (from 1), blank beyond its end.
+char at(const std::string& record, int c) {
+  return c >= 1 && static_cast<std::size_t>(c) <= record.size() ? record[static_cast<std::size_t>(c - 1)]
+                                                                : ' ';
+}
+
+void put(std::string& record, int c, std::string_view text) {
+  const auto from = static_cast<std::size_t>(c - 1);
+  if (record.size() < from + text.size()) record.resize(from + text.size(), ' ');
+  record.replace(from, text.size(), text);
+}
+
+const Field* fieldAt(const std::vector<Field>& fields, int column, const Field* except = nullptr) {
+  for (const Field& f : fields) {
+    if (&f != except && column >= f.first && column <= f.last()) return &f;
+  }
+  return nullptr;
+}
+
+bool full(const std::string& record, const Field& f) {
+  for (int c = f.first; c <= f.last(); ++c) {
+    if (at(record, c) == ' ' || at(record, c) == '\t') return false;
+  }
+  return true;
+}
+
+// The value of a field, for a header, a data point or a mix.
+std::string valueFor(Draw& draw, const Field& f, const char* family, std::size_t item) {
+  const std::string_view fam = family;
+  if (f.kind == 't') return textOf(draw, f.width);
+  if (f.kind == 'i') {
+    if (fam == "header" && item < 6) {
+      const int ranges[6][2] = {{1000, 2024}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 59}};
+      std::string text = std::to_string(draw.between(ranges[item][0], ranges[item][1]));
+      if (static_cast<int>(text.size()) > f.width)
+        text = text.substr(text.size() - static_cast<std::size_t>(f.width));
+      return text;
+    }
+    if (fam == "header") return std::to_string(draw.between(1, 999));
+    return wholeText(draw, f.width);
+  }
+  if (f.kind == 'a') {
+    const double intensity = draw.between(4, 24) / 2.0;
+    std::string text = fixedText(draw, intensity, draw.pick({0, 1, 1}), false);
+    if (text.ends_with(".0") && draw.chance(30)) text.resize(text.size() - 2);
+    if (static_cast<int>(text.size()) > f.width || draw.chance(15))
+      text = wholeText(draw, std::min(f.width, 3));
+    return text;
+  }
+  // A real: coordinates, magnitudes, intensities in their usual forms, or any form.
+  const std::size_t point = f.descriptor.find('.');
+  const int decimals = point == std::string::npos ? 0 : std::stoi(f.descriptor.substr(point + 1));
+  std::string text;
+  if (fam == "point" && item < 2 && draw.chance(80)) {
+    const double limit = item == 0 ? 90.0 : 180.0;
+    const double v = draw.between(-static_cast<int>(limit * 1000), static_cast<int>(limit * 1000)) / 1000.0;
+    text = fixedText(draw, v, draw.chance(80) ? decimals : draw.between(0, 4), draw.chance(20));
+  } else if ((fam == "header" || fam == "point") && draw.chance(70)) {
+    const double v = draw.between(20, 120) / 10.0;
+    text = fixedText(draw, v, draw.chance(80) ? std::max(decimals, 1) : draw.between(0, 2), draw.chance(15));
+  } else {
+    text = realText(draw, f.width);
+  }
+  if (static_cast<int>(text.size()) > f.width) text = realText(draw, f.width);
+  return text;
+}
+
+const std::initializer_list<const char*> kNotes = {"x",    "ok",  "n",  "Mw",     "note", "ref",
+                                                   "est.", "(b)", "#3", "ref 12", "p=2",  "felt"};
+const std::initializer_list<const char*> kAfterLast = {"felt", "12",    "3.5 km", "source DBMI", "6-7",
+                                                       "ok",   "x 1 2", "17.4",   "a note"};
+
+// Writes the values of `s.fields` into `s.record` and the skipped columns around them.
+void writeRecord(Draw& draw, Sample& s) {
+  std::vector<Field>& fields = s.fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    Field& f = fields[i];
+    f.value = (f.number() && !f.rightAligned && draw.chance(4)) || (!f.number() && draw.chance(4))
+                  ? std::string()
+                  : valueFor(draw, f, s.family, i);
+    if (f.number() && !f.value.empty() && draw.chance(f.rightAligned ? 35 : 20))
+      f.value = filled(draw, f.value, f.width);
+    const int room = f.width - static_cast<int>(f.value.size());
+    if (f.rightAligned) {
+      f.at = f.first + room;
+    } else if (f.kind == 't') {
+      const int w = draw.between(0, 99);
+      f.at = f.first + (w < 70 ? 0 : w < 85 ? room : draw.between(0, room));
+    } else if (f.blankZero && f.value.find_first_of("EeDd") != std::string::npos) {
+      f.at = f.first + room;  // under BZ the blanks after an exponent would be its digits
+    } else {
+      const int w = draw.between(0, 99);
+      f.at = f.first + (w < 65 ? room : draw.between(0, room));
+    }
+  }
+  std::vector<Field*> columns;
+  for (Field& f : fields) columns.push_back(&f);
+  std::sort(columns.begin(), columns.end(),
+            [](const Field* a, const Field* b) { return a->first < b->first; });
+  s.record.assign(static_cast<std::size_t>(columns.back()->last()), ' ');
+  // A number that touches the value of the number field before it: one of the two is full, or it
+  // goes to the right of its field.
+  for (Field* f : columns) {
+    if (f->value.empty()) continue;
+    if (f->number() && f->at == f->first && static_cast<int>(f->value.size()) < f->width) {
+      const Field* before = fieldAt(fields, f->first - 1, f);
+      if (before != nullptr && before->number() && !before->value.empty() &&
+          before->valueLast() == before->last() && static_cast<int>(before->value.size()) < before->width)
+        f->at = f->last() - static_cast<int>(f->value.size()) + 1;
+    }
+  }
+  for (Field* f : columns) {
+    if (!f->value.empty()) put(s.record, f->at, f->value);
+  }
+  // The skipped columns: separators, the fraction of a second, notes.
+  for (std::size_t k = 0; k <= columns.size(); ++k) {
+    const Field* left = k == 0 ? nullptr : columns[k - 1];
+    const Field* right = k < columns.size() ? columns[k] : nullptr;
+    const int from = left == nullptr ? 1 : left->last() + 1;
+    const int to = right == nullptr ? from + 30 : right->first - 1;
+    const int gap = to - from + 1;
+    if (gap <= 0) continue;
+    const bool leftWhole =
+        left != nullptr && left->kind == 'i' && !left->value.empty() && left->valueLast() == left->last();
+    if (right != nullptr && gap == 1 && leftWhole && right->kind == 'i' &&
+        draw.chance(left->rightAligned && right->rightAligned ? 70 : 20)) {
+      put(s.record, from, std::string(1, draw.letter(".-/:")));
+      continue;
+    }
+    int next = from;
+    if (leftWhole && draw.chance(left->second ? 40 : 8)) {
+      const std::string fraction = "." + draw.digits(draw.between(1, 3));
+      if (static_cast<int>(fraction.size()) + (right != nullptr ? 1 : 0) <= gap) {
+        put(s.record, from, fraction);
+        next = from + static_cast<int>(fraction.size());
+      }
+    }
+    if (right == nullptr) {
+      if (draw.chance(30)) put(s.record, next + 1, draw.pick(kAfterLast));
+      continue;
+    }
+    const std::string note = draw.pick(kNotes);
+    const int start = left == nullptr ? 1 : next + 1;
+    if (draw.chance(15) && start + static_cast<int>(note.size()) <= to) put(s.record, start, note);
+  }
+  if (draw.chance(50)) {
+    while (!s.record.empty() && s.record.back() == ' ') s.record.pop_back();
+  }
+}
+
+Sample recordSample(Draw& draw, const char* family) {
+  Sample s;
+  s.family = family;
+  const std::string_view f = family;
+  s.fields = f == "header" ? headerFields(draw) : f == "point" ? pointFields(draw) : mixFields(draw);
+  writeRecord(draw, s);
+  s.format = formatOf(draw, s.fields, s.record);
+  s.parsed.emplace(s.format);
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cards: a keyword, its fields from column 11, a note after them.
+
+struct CardLayout {
+  const char* layout;
+  const char* kinds;
+};
+const CardLayout kCardLayouts[] = {{"(I5)", "i"},
+                                   {"(F5.0)", "r"},
+                                   {"(F10.0)", "r"},
+                                   {"(2F10.3)", "rr"},
+                                   {"(I5,4X,A1)", "it"},
+                                   {"(7I5,3F10.0)", "iiiiiiirrr"},
+                                   {"(I7,1X,I8,1X,I8)", "iii"},
+                                   {"(2X,2I5)", "ii"},
+                                   {"(3F10.0)", "rrr"},
+                                   {"(4I5)", "iiii"},
+                                   {"(I5,F10.0)", "ir"},
+                                   {"(F10.3,F10.0)", "rr"}};
+
+std::vector<ReadField> tracedFields(const Sample& s, std::string_view record);
+
+Sample cardSample(Draw& draw) {
+  Sample s;
+  s.family = "card";
+  s.card = true;
+  const CardLayout& layout = kCardLayouts[draw.between(0, static_cast<int>(std::size(kCardLayouts)) - 1)];
+  std::string keyword = draw.pick({"THRMAG", "OUTPUT", "THRDEP", "THRNINT", "M-I0COEF", "COMPCATT", "ATTLOC",
+                                   "BTSTRP", "LENGCOEF", "CRAMCOEF"});
+  if (std::string_view(layout.layout) == "(2X,2I5)" && draw.chance(50)) keyword = "FSELECTIONF";
+  const int length = static_cast<int>(keyword.size());
+  s.firstColumn = length >= 10 ? length + 1 : std::min(length + 1, 10);
+  s.format = "(10X," + std::string(layout.layout + 1);
+  s.parsed.emplace(s.format);
+  for (const char* k = layout.kinds; *k != '\0'; ++k) {
+    Field f;
+    f.kind = *k;
+    s.fields.push_back(f);
+  }
+  const std::vector<ReadField> fields = tracedFields(s, std::string(80, ' '));
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    s.fields[i].first = fields[i].firstColumn;
+    s.fields[i].width = fields[i].width;
+    s.fields[i].descriptor = std::string(1, fields[i].descriptor);
+  }
+  s.record = keyword;
+  bool any = false;
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    Field& f = s.fields[i];
+    if (f.kind == 't') {
+      // The letter; a line whose fields are all blank holds nothing else.
+      f.value = draw.chance(70) || !any ? std::string(1, draw.letter("SYNT")) : std::string();
+    } else if (draw.chance(10) && (any || i + 1 < s.fields.size())) {
+      f.value.clear();
+    } else {
+      f.value = f.kind == 'i' ? wholeText(draw, f.width) : realText(draw, f.width);
+      if (draw.chance(20)) f.value = filled(draw, f.value, f.width);
+    }
+    any = any || !f.value.empty();
+    const int room = f.width - static_cast<int>(f.value.size());
+    f.at = f.first + (draw.chance(65) ? room : draw.between(0, room));
+    // A number that touches the value of the number field before it: one of the two is full.
+    if (i > 0 && f.at == f.first && room > 0) {
+      const Field& before = s.fields[i - 1];
+      if (before.last() + 1 == f.first && !before.value.empty() && before.valueLast() == before.last() &&
+          static_cast<int>(before.value.size()) < before.width)
+        f.at = f.first + room;
+    }
+    if (!f.value.empty()) put(s.record, f.at, f.value);
+  }
+  if (draw.chance(30))
+    put(s.record, s.fields.back().last() + draw.between(2, 6),
+        draw.pick({"the level of the listings", "note", "calibrated 2016", "threshold"}));
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading: ours and gfortran's, as one text a value ("17", the bits of a real, "[text]").
+
+struct Reading {
+  bool refused = false;
+  std::vector<std::string> values;
+  ReadTrace trace;
+};
+
+Reading readOurs(const Sample& s, std::string_view record) {
+  const std::string kinds = s.kinds();
+  std::vector<int> ints(kinds.size());
+  std::vector<double> reals(kinds.size());
+  std::vector<std::string> texts(kinds.size(), std::string(20, ' '));
+  std::vector<fortran_format_detail::InItem> items;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    items.push_back(kinds[i] == 'i'   ? fortran_format_detail::toInItem(ints[i])
+                    : kinds[i] == 't' ? fortran_format_detail::toInItem(texts[i])
+                                      : fortran_format_detail::toInItem(reals[i]));
+  }
+  Reading r;
+  const FieldRules rules = s.rules();
+  r.refused =
+      fortran_format_detail::readItems(*s.parsed, record, items, &r.trace, &rules) == ReadStatus::error;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    r.values.push_back(kinds[i] == 'i'   ? std::to_string(ints[i])
+                       : kinds[i] == 't' ? "[" + texts[i] + "]"
+                                         : std::to_string(std::bit_cast<std::int64_t>(reals[i])));
+  }
+  return r;
+}
+
+std::vector<ReadField> tracedFields(const Sample& s, std::string_view record) {
+  return readOurs(s, record).trace.fields;
+}
+
+// A value as one reads it: the real behind its bits.
+std::string shown(const std::vector<std::string>& values, const std::string& kinds) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += " | ";
+    if (i < kinds.size() && (kinds[i] == 'r' || kinds[i] == 'a') && !values[i].empty() &&
+        values[i][0] != '[') {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", std::bit_cast<double>(std::stoll(values[i])));
+      out += buf;
+    } else {
+      out += values[i];
+    }
+  }
+  return out;
+}
+
+// The gfortran program: a READ statement for each pattern of item kinds, then the values; an item
+// read with A into a real is taken as a text of its width and read again with (BN,Fw.0) or
+// (BZ,Fw.0), as the program reads it.
+std::string fortranProgram(const std::vector<std::string>& patterns) {
+  std::string p = R"(program corpus
+  implicit none
+  character(len=400) :: rec
+  character(len=300) :: fmt
+  character(len=400) :: head
+  character(len=40) :: kinds
+  character(len=20) :: tv(40)
+  character(len=64) :: av(40)
+  character(len=20) :: afmt
+  integer :: iv(40), wa(40), za(40)
+  real(8) :: rv(40)
+  integer :: ios, pattern, n, k, length
+  do
+    read(*,'(a)',iostat=ios) head
+    if (ios /= 0) exit
+    read(head,*) pattern, length, n, kinds, (wa(k), za(k), k = 1, n)
+    read(*,'(a)') fmt
+    read(*,'(a)') rec
+    iv = 0
+    rv = 0
+    tv = ' '
+    av = ' '
+    select case (pattern)
+)";
+  for (std::size_t k = 0; k < patterns.size(); ++k) {
+    p += "    case (" + std::to_string(k) + ")\n      read(rec(1:length), fmt, iostat=ios)";
+    for (std::size_t i = 0; i < patterns[k].size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const char kind = patterns[k][i];
+      p += (i == 0 ? " " : ", ");
+      if (i > 0 && i % 6 == 0) p += "&\n        ";
+      p += kind == 'i'   ? "iv(" + n + ")"
+           : kind == 'r' ? "rv(" + n + ")"
+           : kind == 't' ? "tv(" + n + ")"
+                         : "av(" + n + ")(1:wa(" + n + "))";
+    }
+    p += "\n";
+  }
+  p += R"(    end select
+    if (ios == 0) then
+      do k = 1, n
+        if (kinds(k:k) /= 'a') cycle
+        if (za(k) == 1) then
+          write(afmt,'(a,i0,a)') '(BZ,F', wa(k), '.0)'
+        else
+          write(afmt,'(a,i0,a)') '(BN,F', wa(k), '.0)'
+        end if
+        read(av(k)(1:wa(k)), afmt, iostat=ios) rv(k)
+        if (ios /= 0) exit
+      end do
+    end if
+    write(*,'(i0)',advance='no') ios
+    do k = 1, n
+      select case (kinds(k:k))
+      case ('i')
+        write(*,'(a,i0)',advance='no') '|', iv(k)
+      case ('t')
+        write(*,'(a,a,a)',advance='no') '|[', tv(k), ']'
+      case default
+        write(*,'(a,i0)',advance='no') '|', transfer(rv(k), 0_8)
+      end select
+    end do
+    write(*,'(a)') ''
+  end do
+end program
+)";
+  return p;
+}
+
+struct GfortranReading {
+  int status = 0;
+  std::vector<std::string> values;
+};
+
+// Reads each (sample, record) with gfortran, all in one run.
+std::vector<GfortranReading> readGfortran(const std::vector<std::pair<const Sample*, std::string>>& reads) {
+  std::vector<std::string> patterns;
+  std::map<std::string, std::size_t> index;
+  std::ostringstream in;
+  for (const auto& [s, record] : reads) {
+    const std::string kinds = s->kinds();
+    if (!index.contains(kinds)) {
+      index[kinds] = patterns.size();
+      patterns.push_back(kinds);
+    }
+    in << index[kinds] << ' ' << std::max<std::size_t>(record.size(), 1) << ' ' << kinds.size() << ' '
+       << kinds;
+    for (const Field& f : s->fields) {
+      if (!f.unread) in << ' ' << f.width << ' ' << (f.blankZero ? 1 : 0);
+    }
+    in << '\n' << s->format << '\n' << record << '\n';
+  }
+  const std::optional<std::vector<std::string>> lines =
+      test::runFortranProgram(fortranProgram(patterns), in.str());
+  if (!lines) return {};
+  std::vector<GfortranReading> out;
+  for (const std::string& line : *lines) {
+    GfortranReading r;
+    std::size_t bar = line.find('|');
+    r.status = std::stoi(line.substr(0, bar));
+    while (bar != std::string::npos) {
+      const std::size_t next = line.find('|', bar + 1);
+      // A text is bracketed, and holds no '|'.
+      r.values.push_back(
+          line.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1));
+      bar = next;
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moves: a record made from a valid one, and what the read must make of it.
+
+enum class Expect : std::uint8_t {
+  refused,   // refused at the moved value's field, or at the field it goes on into
+  same,      // read to the values of the record before the move
+  gfortran,  // read as gfortran reads it (a move inside a field read under BZ)
+};
+
+struct Move {
+  std::string record;
+  std::size_t item = 0;  // the item whose value was moved
+  int into = -1;         // the item of the field it goes on into or touches
+  int freed = -1;        // the item of a whole number whose separating sign it leaves as its sign
+  Expect expect = Expect::refused;
+  const char* what = "";
+  std::size_t reference = 0;  // Expect::gfortran: its place among gfortran's readings
+};
+
+// Moves left out because the record they make is a valid one (see the head of the file).
+struct Skipped {
+  int overwrite = 0;
+  int packed = 0;
+  int oneCharacter = 0;
+  int separator = 0;
+  int exponentUnderBlankZero = 0;
+};
+
+bool isSign(char c) { return c == '+' || c == '-'; }
+
+std::size_t indexOf(const Sample& s, const Field* f) { return static_cast<std::size_t>(f - s.fields.data()); }
+
+std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
+  std::vector<Move> out;
+  for (std::size_t k = 0; k < s.fields.size(); ++k) {
+    const Field& f = s.fields[k];
+    // The letter of a card moves too; a note after it would take it as its first word.
+    const bool letter =
+        s.card && f.kind == 't' &&
+        s.record.find_first_not_of(' ', static_cast<std::size_t>(f.last())) == std::string::npos;
+    if (f.unread || f.value.empty() || (!f.number() && !letter)) continue;
+    const int length = static_cast<int>(f.value.size());
+    const Expect inside = f.blankZero ? Expect::gfortran : Expect::same;
+    for (int step : {-1, 1}) {
+      const int to = f.at + step;
+      const int column = step < 0 ? to : f.at + length;  // the column the value takes
+      if (to < 1) continue;
+      if (at(s.record, column) != ' ') {
+        ++skipped.overwrite;
+        continue;
+      }
+      Move m;
+      m.record = s.record;
+      m.item = k;
+      m.what = step < 0 ? "one column to the left" : "one column to the right";
+      if (s.card && column <= 10) m.what = "one column to the left, into column 10";
+      if (s.card && column > s.fields.back().last()) m.what = "one column to the right, past the last field";
+      put(m.record, f.at, std::string(static_cast<std::size_t>(length), ' '));
+      put(m.record, to, f.value);
+      const Field* other = fieldAt(s.fields, column, &f);
+      // A sign that parted the value from the next whole number ("2016-10") becomes that number's
+      // sign when the value leaves it ("201 -10"): refused at that number.
+      const Field* next = fieldAt(s.fields, f.last() + 2);
+      if (step < 0 && f.valueLast() == f.last() && fieldAt(s.fields, f.last() + 1) == nullptr &&
+          isSign(at(m.record, f.last() + 1)) && next != nullptr && next->kind == 'i' && !next->unread &&
+          next->first == f.last() + 2 && at(m.record, next->first) != ' ')
+        m.freed = static_cast<int>(indexOf(s, next));
+      if (to >= f.first && to + length - 1 <= f.last()) {
+        // Inside its field: read as before, unless it now touches the value of a number field
+        // beside it and neither is full (a value across the border of two fields), or frees a sign.
+        const int border = step < 0 ? f.first - 1 : f.last() + 1;
+        const bool touches = step < 0 ? to == f.first : to + length - 1 == f.last();
+        const Field* beside = touches ? fieldAt(s.fields, border, &f) : nullptr;
+        if (beside != nullptr && beside->number() && f.number() && at(m.record, border) != ' ' &&
+            !full(m.record, f) && !full(m.record, *beside)) {
+          m.into = static_cast<int>(indexOf(s, beside));
+          m.expect = Expect::refused;
+        } else if (f.blankZero && step < 0 && f.value.find_first_of("EeDd") != std::string::npos) {
+          ++skipped.exponentUnderBlankZero;
+          continue;
+        } else {
+          m.expect = m.freed >= 0 ? Expect::refused : inside;
+        }
+      } else if (other != nullptr) {
+        if (other->number() && full(m.record, *other)) {
+          ++skipped.packed;
+          continue;
+        }
+        if (!other->number() && step < 0 && isSign(f.value[0]) &&
+            !(column > other->first && at(m.record, column - 1) == ' ')) {
+          ++skipped.separator;
+          continue;
+        }
+        if (length == 1) {
+          // Its own field is left blank: refused only where the field it goes into now has a blank
+          // inside a value.
+          const bool touching = !other->value.empty() &&
+                                (step > 0 ? other->at == column + 1 : other->valueLast() == column - 1);
+          if (!other->number() || other->unread || other->blankZero || other->value.empty() || touching) {
+            ++skipped.oneCharacter;
+            continue;
+          }
+        }
+        m.into = static_cast<int>(indexOf(s, other));
+      } else {
+        // Into a skipped column: refused at its field, or at the field whose value it now touches.
+        if (!s.card && f.kind == 'i' && step < 0 && isSign(f.value[0]) && at(s.record, column - 1) != ' ' &&
+            column > 1) {
+          ++skipped.separator;
+          continue;
+        }
+        const int beyond = step < 0 ? to - 1 : to + length;
+        const Field* touched = fieldAt(s.fields, beyond, &f);
+        const bool touching =
+            touched != nullptr && touched->number() && !touched->unread && at(m.record, beyond) != ' ';
+        if (touching) m.into = static_cast<int>(indexOf(s, touched));
+        // A card names a character where it reads nothing at the field after it.
+        if (s.card && !touching) {
+          const Field* after = nullptr;
+          for (const Field& g : s.fields) {
+            if (g.first > column && (after == nullptr || g.first < after->first)) after = &g;
+          }
+          if (after != nullptr) m.into = static_cast<int>(indexOf(s, after));
+        }
+        if (!s.card && length == 1 && !touching) {
+          ++skipped.oneCharacter;
+          continue;
+        }
+      }
+      out.push_back(m);
+    }
+    if (!f.number()) continue;
+    // A TAB inside the value: refused; a TAB before it: a blank.
+    if (length >= 3 || (length == 2 && f.at > f.first)) {
+      Move m;
+      m.record = s.record;
+      m.item = k;
+      m.what = "a TAB inside";
+      if (length >= 3) {
+        m.record[static_cast<std::size_t>(f.at + draw.between(1, length - 2) - 1)] = '\t';
+      } else {
+        put(m.record, f.at - 1, std::string(1, f.value[0]) + '\t');
+      }
+      out.push_back(m);
+    }
+    if (!s.card && f.at > f.first) {
+      Move m;
+      m.record = s.record;
+      m.item = k;
+      m.what = "a TAB before";
+      m.expect = Expect::same;
+      m.record[static_cast<std::size_t>(f.at - 2)] = '\t';
+      out.push_back(m);
+    }
+    // A range in place of the value.
+    const std::string range = f.kind == 'i' ? draw.pick({"6-7", "10-11", "1+2", "-3-4"})
+                                            : draw.pick({"6-7", "5.5-1", "10-11", "6+7", "4.5-5", "-.5-1"});
+    if (static_cast<int>(range.size()) <= f.width) {
+      Move m;
+      m.record = s.record;
+      m.item = k;
+      m.what = "a range";
+      put(m.record, f.at, std::string(static_cast<std::size_t>(length), ' '));
+      put(m.record, f.last() - static_cast<int>(range.size()) + 1, range);
+      out.push_back(m);
+    }
+  }
+  return out;
+}
+
+// A text field wider than its item (A25 into 20 characters) that reaches beyond the last character
+// of the record: gfortran (12) takes the characters that stand there as the whole field, where
+// Fortran's rule, which the program keeps, pads the record with blanks, so that the item takes the
+// rightmost characters of the padded field. True when the readings differ only so, and the
+// program's reading follows the rule.
+bool cutShort(const Sample& s, const std::string& record, const std::vector<std::string>& ours,
+              const std::vector<std::string>& theirs) {
+  const int end = static_cast<int>(record.find_last_not_of(' ') + 1);
+  bool any = false;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    if (ours[i] == theirs[i]) continue;
+    const Field& f = s.fields[i];
+    if (f.kind != 't' || f.width <= 20 || f.last() <= end) return false;
+    std::string field;
+    for (int c = f.first; c <= f.last(); ++c) field += at(record, c);
+    if (ours[i] != "[" + field.substr(field.size() - 20) + "]") return false;
+    any = true;
+  }
+  return any;
+}
+
+std::uint32_t corpusSeed() {
+  const char* text = std::getenv("QUELT_FORMAT_CORPUS_SEED");
+  return text != nullptr && *text != '\0' ? static_cast<std::uint32_t>(std::stoul(text)) : kSeed;
+}
+
+std::string described(std::uint32_t seed, const Sample& s, std::string_view record) {
+  std::string shownRecord;
+  for (char c : record) shownRecord += c == '\t' ? std::string("<TAB>") : std::string(1, c);
+  std::string columns;
+  for (const Field& f : s.fields)
+    columns += " " + std::string(1, f.kind) + std::to_string(f.first) + "-" + std::to_string(f.last());
+  return "seed " + std::to_string(seed) + ", " + s.family + (s.card ? " (card rules)" : "") + "\n  format " +
+         s.format + " items" + columns + "\n  record \"" + shownRecord + "\"";
+}
+
+// The records of the layouts of the input files and card lines, each read as gfortran reads it;
+// each number moved one column out of its field, or a TAB or a range written inside it, refused at
+// its field.
+TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
+  if (!test::haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
+  const std::uint32_t seed = corpusSeed();
+  Draw draw(seed);
+  std::vector<Sample> samples;
+  for (int i = 0; i < 700; ++i) samples.push_back(recordSample(draw, "header"));
+  for (int i = 0; i < 700; ++i) samples.push_back(recordSample(draw, "point"));
+  for (int i = 0; i < 900; ++i) samples.push_back(recordSample(draw, "mix"));
+  for (int i = 0; i < 500; ++i) samples.push_back(cardSample(draw));
+
+  Skipped skipped;
+  std::vector<std::vector<Move>> moves;
+  std::vector<std::pair<const Sample*, std::string>> reads;
+  for (const Sample& s : samples) {
+    moves.push_back(movesOf(draw, s, skipped));
+    reads.emplace_back(&s, s.record);
+  }
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    for (Move& m : moves[i]) {
+      if (m.expect != Expect::gfortran) continue;
+      m.reference = reads.size();
+      reads.emplace_back(&samples[i], m.record);
+    }
+  }
+  const std::vector<GfortranReading> reference = readGfortran(reads);
+  ASSERT_EQ(reference.size(), reads.size());
+
+  int failures = 0;
+  auto fail = [&](const std::string& what) {
+    if (++failures <= 25) ADD_FAILURE() << what;
+  };
+  int cutTexts = 0;
+  std::map<std::string, int> valid;
+  std::map<std::string, int> counts;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = samples[i];
+    const GfortranReading& ref = reference[i];
+    const Reading ours = readOurs(s, s.record);
+    const std::string kinds = s.kinds();
+    if (ref.status != 0) {
+      fail(described(seed, s, s.record) + "\n  gfortran refuses it (iostat " + std::to_string(ref.status) +
+           ")");
+      continue;
+    }
+    if (ours.values == ref.values && !ours.refused) {
+      ++valid[s.family];
+    } else if (!ours.refused && cutShort(s, s.record, ours.values, ref.values)) {
+      ++cutTexts;
+    } else {
+      fail(described(seed, s, s.record) + "\n  gfortran: " + shown(ref.values, kinds) + "\n  ours:     " +
+           (ours.refused ? "refused, item " + std::to_string(ours.trace.failedItem) + ": " + ours.trace.fault
+                         : shown(ours.values, kinds)));
+      continue;
+    }
+    for (const Move& m : moves[i]) {
+      const Reading moved = readOurs(s, m.record);
+      const std::string head = described(seed, s, m.record) + "\n  the value of item " +
+                               std::to_string(m.item) + " (\"" + s.fields[m.item].value + "\") " + m.what +
+                               ": ";
+      switch (m.expect) {
+        case Expect::refused: {
+          const int item = moved.trace.failedItem;
+          if (!moved.refused) {
+            fail(head + "read as " + shown(moved.values, kinds) +
+                 "\n  before:   " + shown(ours.values, kinds));
+          } else if (item != static_cast<int>(m.item) && item != m.into && item != m.freed) {
+            fail(head + "refused at item " + std::to_string(item) + ": " + moved.trace.fault);
+          } else {
+            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                     (item == static_cast<int>(m.item) ? ""
+                      : item == m.into                 ? ", at the field beside"
+                                                       : ", at the number after a freed separator") +
+                     ": refused"];
+          }
+          break;
+        }
+        case Expect::same:
+        case Expect::gfortran: {
+          const std::vector<std::string>& expected =
+              m.expect == Expect::same ? ours.values : reference[m.reference].values;
+          if (m.expect == Expect::gfortran && reference[m.reference].status != 0) {
+            fail(head + "gfortran refuses it (iostat " + std::to_string(reference[m.reference].status) + ")");
+            break;
+          }
+          if (moved.refused ||
+              (moved.values != expected &&
+               !(m.expect == Expect::gfortran && cutShort(s, m.record, moved.values, expected)))) {
+            fail(head + "expected " + shown(expected, kinds) + "\n  ours:     " +
+                 (moved.refused
+                      ? "refused, item " + std::to_string(moved.trace.failedItem) + ": " + moved.trace.fault
+                      : shown(moved.values, kinds)));
+          } else {
+            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what + ": read " +
+                     (m.expect == Expect::same ? "to the same values" : "as gfortran reads it (BZ)")];
+          }
+          break;
+        }
+      }
+    }
+  }
+  std::cout << "seed " << seed << "; valid records read as gfortran reads them:";
+  for (const auto& [family, n] : valid) std::cout << ' ' << family << ' ' << n;
+  std::cout << "\n";
+  for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
+  std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
+               "characters there, the program pads the field with blanks): "
+            << cutTexts << "\n";
+  std::cout << "  moves left out: over another character " << skipped.overwrite << ", filling a packed field "
+            << skipped.packed << ", a one-character value out of its field " << skipped.oneCharacter
+            << ", a sign after a character (a separator) " << skipped.separator
+            << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero << "\n";
+  EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace quelt::format_corpus
