@@ -55,6 +55,7 @@
 
 #include "platform/fortran_format.h"
 #include "support/fortran_program.h"
+#include "support/traced_items.h"
 
 namespace quelt::format_corpus {
 namespace {
@@ -719,24 +720,14 @@ struct Reading {
 };
 
 Reading readOurs(const Sample& s, std::string_view record) {
-  const std::string kinds = s.kinds();
-  std::vector<int> ints(kinds.size());
-  std::vector<double> reals(kinds.size());
-  std::vector<std::string> texts(kinds.size(), std::string(20, ' '));
-  std::vector<fortran_format_detail::InItem> items;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    items.push_back(kinds[i] == 'i'   ? fortran_format_detail::toInItem(ints[i])
-                    : kinds[i] == 't' ? fortran_format_detail::toInItem(texts[i])
-                                      : fortran_format_detail::toInItem(reals[i]));
-  }
+  test::TracedItems items(s.kinds());
   Reading r;
-  const FieldRules rules = s.rules();
-  r.refused =
-      fortran_format_detail::readItems(*s.parsed, record, items, &r.trace, &rules) == ReadStatus::error;
+  r.refused = items.read(*s.parsed, record, r.trace, s.rules()) == ReadStatus::error;
+  const std::string& kinds = items.kinds();
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    r.values.push_back(kinds[i] == 'i'   ? std::to_string(ints[i])
-                       : kinds[i] == 't' ? "[" + texts[i] + "]"
-                                         : std::to_string(std::bit_cast<std::int64_t>(reals[i])));
+    r.values.push_back(kinds[i] == 'i'   ? std::to_string(items.ints[i])
+                       : kinds[i] == 't' ? "[" + items.texts[i] + "]"
+                                         : std::to_string(std::bit_cast<std::int64_t>(items.reals[i])));
   }
   return r;
 }

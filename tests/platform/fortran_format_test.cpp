@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "support/traced_items.h"
 
 namespace quelt {
 namespace {
@@ -693,21 +694,12 @@ TEST(FortranFormatRead, TracedReadSaysWhyAFieldCannotBeConverted) {
   EXPECT_EQ(trace.fault, "the format has no data edit descriptor left for it");
 }
 
-// A traced read with items of the kinds of `spec` ('i' a whole number, 'r' a real, 't' a text of
-// 20 characters), under `rules`.
-ReadStatus tracedRead(std::string_view format, std::string_view record, std::string_view spec,
+// A traced read with items of `kinds` ('i' a whole number, 'r' a real, 't' a text of 20 characters),
+// under `rules`.
+ReadStatus tracedRead(std::string_view format, std::string_view record, std::string_view kinds,
                       ReadTrace& trace, const FieldRules& rules = {}) {
-  std::vector<int> ints(spec.size());
-  std::vector<double> reals(spec.size());
-  std::vector<std::string> texts(spec.size(), std::string(20, ' '));
-  std::vector<fortran_format_detail::InItem> items;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    items.push_back(spec[i] == 'i'   ? fortran_format_detail::toInItem(ints[i])
-                    : spec[i] == 'r' ? fortran_format_detail::toInItem(reals[i])
-                                     : fortran_format_detail::toInItem(texts[i]));
-  }
-  trace = ReadTrace{};
-  return fortran_format_detail::readItems(Format(format), record, items, &trace, &rules);
+  test::TracedItems items(kinds);
+  return items.read(Format(format), record, trace, rules);
 }
 
 // A record made of texts placed at their first columns.
@@ -729,7 +721,7 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
   struct Case {
     std::string_view format;
     std::string record;
-    std::string_view spec;
+    std::string_view kinds;
     int failedItem;          // -1: read as written
     std::string_view fault;  // a part of the reason
     std::string_view wider;  // the value as written, when the reason gives it
@@ -811,7 +803,7 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
     ReadTrace trace;
-    const ReadStatus status = tracedRead(c.format, c.record, c.spec, trace);
+    const ReadStatus status = tracedRead(c.format, c.record, c.kinds, trace);
     if (c.failedItem < 0) {
       EXPECT_NE(status, ReadStatus::error) << trace.fault;
       EXPECT_EQ(trace.failedItem, -1);
@@ -839,7 +831,7 @@ TEST(FortranFormatRead, CardRulesKeepEachValueInItsFields) {
   struct Case {
     std::string_view layout;  // from column 11
     std::string_view line;
-    std::string_view spec;
+    std::string_view kinds;
     std::string_view reason;  // empty: taken
     int keywordLength = 6;
   };
@@ -887,7 +879,8 @@ TEST(FortranFormatRead, CardRulesKeepEachValueInItsFields) {
     rules.firstColumn = std::min(c.keywordLength + 1, 10);
     if (c.keywordLength >= 10) rules.firstColumn = c.keywordLength + 1;
     ReadTrace trace;
-    const ReadStatus status = tracedRead("(10X," + std::string(c.layout) + ")", c.line, c.spec, trace, rules);
+    const ReadStatus status =
+        tracedRead("(10X," + std::string(c.layout) + ")", c.line, c.kinds, trace, rules);
     if (c.reason.empty()) {
       EXPECT_NE(status, ReadStatus::error) << trace.fault;
       continue;
