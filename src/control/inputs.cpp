@@ -105,7 +105,7 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
   } else {
     why = "password not recognised";
   }
-  ctx.cardErrors.note(ctx.console, reader.lineNumber, std::nullopt);  // never shown
+  ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);  // never shown
   ctx.console.list("WARNING !");
   ctx.console.list("Line " + std::to_string(reader.lineNumber) +
                    " of inpparm.dat not accepted (it could be the administrator-password line, so it is "

@@ -80,7 +80,7 @@ void makeFolderWithIndividual(RunContext& ctx, bool flag, FolderText& parent, st
 
 void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view path, std::size_t length,
                       std::size_t field) {
-  ctx.cardErrors.note(ctx.console, 0, std::nullopt);  // the cards named in the report
+  ctx.cardErrors.noteUnshown(ctx.console, 0);  // the cards named in the report
   ctx.console.list("WARNING !");
   ctx.console.line(" " + std::string(cards) + ": " + std::string(path) + " would have " +
                    std::to_string(length) + " characters, more than the " + std::to_string(field) +

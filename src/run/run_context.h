@@ -71,9 +71,14 @@ struct CardErrorReport {
 struct CardErrorReports {
   std::vector<CardErrorReport> reports;
   std::size_t consoleLinesAfter = 0;
-  // A report that begins at the next line of `console`.
-  void note(const Console& console, int line, std::optional<std::string> text) {
+  // A report of the card line `text` that begins at the next line of `console`.
+  void note(const Console& console, int line, std::string text) {
     reports.push_back({line, std::move(text), console.linesShown()});
+  }
+  // The same for a line that is never shown (it could be the administrator password), or for the
+  // cards together (`line` 0).
+  void noteUnshown(const Console& console, int line) {
+    reports.push_back({line, std::nullopt, console.linesShown()});
   }
 };
 
