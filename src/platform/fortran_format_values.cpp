@@ -163,6 +163,14 @@ bool goesOn(const RecordColumns& columns, const ReadField& f, int column) {
   return (isExponentLetter(c) || isSign(c)) && columns.skipped(next) && isDigit(columns.at(next));
 }
 
+// A word that begins as a number does: an optional sign, an optional point, then a digit.
+bool beginsAsNumber(std::string_view w) {
+  std::size_t i = 0;
+  if (i < w.size() && isSign(w[i])) ++i;
+  if (i < w.size() && w[i] == '.') ++i;
+  return i < w.size() && isDigit(w[i]);
+}
+
 // The value as written beyond the field, over the columns that no field reads.
 int extendLeft(const RecordColumns& columns, int column) {
   while (columns.skipped(column - 1) && !isBlank(columns.at(column - 1)) &&
@@ -300,11 +308,8 @@ std::optional<ValueFault> afterFault(const RecordColumns& columns, const ReadTra
     if (blank && !isNumber(f) && f.width == 1) blankText = &f;
   }
   if (fieldsBlank) return fault(ValueFault::Kind::beyondFields, lastField, columns, first, last);
-  std::string_view w = line.substr(word, wordEnd - word);
-  std::size_t i = 0;
-  if (i < w.size() && isSign(w[i])) ++i;
-  if (i < w.size() && w[i] == '.') ++i;
-  if (!columns.rules().numbersAfterFields && i < w.size() && isDigit(w[i]))
+  const std::string_view w = line.substr(word, wordEnd - word);
+  if (!columns.rules().numbersAfterFields && beginsAsNumber(w))
     return fault(ValueFault::Kind::beyondFields, lastField, columns, first, last);
   // A letter alone beside the blank column of the card's letter: it belongs there.
   const bool alone = line.find_first_not_of(" \t", wordEnd) == std::string_view::npos;
@@ -469,15 +474,9 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
                                                                    : "its fields are columns ") +
              fieldsText;
     }
-    case ValueFault::Kind::beyondFields: {
-      std::size_t i = 0;
-      std::string_view w = v.text;
-      if (i < w.size() && isSign(w[i])) ++i;
-      if (i < w.size() && w[i] == '.') ++i;
-      const bool number = i < w.size() && isDigit(w[i]);
-      return (number ? "the number \"" : "the value \"") + v.text + "\" (" + columnsText(v.first, v.last) +
-             ") stands beyond " + span;
-    }
+    case ValueFault::Kind::beyondFields:
+      return (beginsAsNumber(v.text) ? "the number \"" : "the value \"") + v.text + "\" (" +
+             columnsText(v.first, v.last) + ") stands beyond " + span;
     case ValueFault::Kind::letterOutside:
       return "the letter \"" + v.text + "\" (" + columnsText(v.first, v.last) +
              ") stands beside its column: the card reads it in column " + std::to_string(v.column);
@@ -503,9 +502,7 @@ std::string cardValueReason(std::string_view line, const ReadTrace& trace) {
   const int from = f->firstColumn + static_cast<int>(first);
   const int to = f->firstColumn + static_cast<int>(last);
   return "the value \"" + text.substr(first, last - first + 1) + "\" (" +
-         (from == to ? "column " + std::to_string(from)
-                     : "columns " + std::to_string(from) + "-" + std::to_string(to)) +
-         "): " + trace.fault;
+         fortran_format_detail::columnsText(from, to) + "): " + trace.fault;
 }
 
 }  // namespace quelt

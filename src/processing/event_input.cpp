@@ -246,6 +246,16 @@ std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record
          " and a count of " + std::to_string(asHeader.dataCount) + " data points)";
 }
 
+// A record that reads as a data point (`fault` empty) is one; a record refused as one may be the
+// next header, which is then the reason.
+bool takenAsPoint(const ProcessSetup& setup, std::string_view record, const EarthquakeInInput& earthquake,
+                  int number, std::string& fault) {
+  if (fault.empty()) return true;
+  std::string header = headerLayoutFault(setup, record, earthquake, number);
+  if (!header.empty()) fault = std::move(header);
+  return false;
+}
+
 void noteBlankPoint(EarthquakeInInput& earthquake, std::string_view record, int line) {
   if (earthquake.blankPointLine == 0 && isBlankLine(record)) earthquake.blankPointLine = line;
 }
@@ -503,11 +513,7 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
   points.longitude[i] = p.longitude;
   points.intensity[i] = p.intensity;
   points.locality[i] = p.locality;
-  // A record that reads as a data point is one; a record refused as one may be the next header.
-  if (fault.empty()) return true;
-  const std::string header = headerLayoutFault(setup, record, earthquake, number);
-  if (!header.empty()) fault = header;
-  return false;
+  return takenAsPoint(setup, record, earthquake, number, fault);
 }
 
 bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,
@@ -522,10 +528,7 @@ bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, s
   } else {
     fault = coordinateFault("", p.latitude, p.longitude);
   }
-  if (fault.empty()) return true;
-  const std::string header = headerLayoutFault(setup, record, earthquake, number);
-  if (!header.empty()) fault = header;
-  return false;
+  return takenAsPoint(setup, record, earthquake, number, fault);
 }
 
 bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, EarthquakeInInput& earthquake,

@@ -126,6 +126,9 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     fault = {StateFault::Kind::otherLayout, std::move(why)};
     return std::nullopt;
   };
+  const auto earlierLayout = [&otherLayout] {
+    return otherLayout("it has the layout of an earlier build of the program");
+  };
   if (text.empty()) return changed("it is empty");
   // The whole file first: whatever changed in it, the lines are taken only as the run wrote them.
   const std::size_t checkEnd = text.find('\n');
@@ -136,7 +139,7 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     // The first layout began with its points, without a check value.
     const char kind = first.empty() ? ' ' : first[0];
     if (first.size() == kFirstLayoutPointLength && (kind == 'S' || kind == 'E' || kind == 'N')) {
-      return otherLayout("it has the layout of an earlier build of the program");
+      return earlierLayout();
     }
     return changed("its first line holds no check value: it is not the file the run wrote");
   }
@@ -150,7 +153,7 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
   const std::vector<std::string_view>& l = *lines;
   const std::string_view layoutWord = kRestartStateLayout.substr(0, kRestartStateLayout.rfind(' ') + 1);
   if (l.empty() || !l[0].starts_with(layoutWord)) {
-    return otherLayout("it has the layout of an earlier build of the program");
+    return earlierLayout();
   }
   if (l[0] != kRestartStateLayout) {
     return otherLayout("it has the layout of another build of the program (\"" + std::string(l[0]) +
