@@ -83,12 +83,7 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
     ParameterMatrix t = ParameterMatrix::Identity(nv, nv);
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) t(i, j) = d[i][j];
-    ParameterMatrix tInverse = ParameterMatrix::Identity(nv, nv);
-    const double det = d[0][0] * d[1][1] - d[0][1] * d[1][0];
-    tInverse(0, 0) = d[1][1] / det;
-    tInverse(0, 1) = -d[0][1] / det;
-    tInverse(1, 0) = -d[1][0] / det;
-    tInverse(1, 1) = d[0][0] / det;
+    const ParameterMatrix tInverse = invertGeneral(t);
     inverse = t * inverse * t.transpose();
     hm = tInverse.transpose() * hm * tInverse;
     for (int i = 0; i < nv; ++i)
