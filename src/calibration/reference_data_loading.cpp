@@ -62,9 +62,7 @@ void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
     ctx.console.list(line);
     ctx.units.writeList(outfull, line);
   };
-  const std::string folder =
-      inputFolderPath(run.basePath.head(run.basePathLength),
-                      ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+  const std::string folder = inputFolderPath(ctx);
   if (!run.resumeSwitches[kResumeM]) {
     if (list)
       notice("HYPO card without RESUMEM: " + quotedFileName(folder + std::string(kHypocentreListName)) +

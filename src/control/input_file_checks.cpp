@@ -18,9 +18,7 @@ std::vector<FileCheck> filesReadWhole(const RunContext& ctx) {
   if (run.tempRead && intensityCodesFromFile(run)) paths.push_back(intensityCodeFilePath(ctx));
   if (ctx.folders.polyOption) paths.emplace_back(ctx.zones.zoneFileName.head(ctx.zones.zoneFileNameLength));
   if (run.resumeSwitches[kResumeM]) {
-    const std::string folder =
-        inputFolderPath(run.basePath.head(run.basePathLength),
-                        ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+    const std::string folder = inputFolderPath(ctx);
     if (run.catalogueOptions[kCatalogueHypo]) paths.push_back(folder + std::string(kHypocentreListName));
     if (run.catalogueOptions[kCatalogueCpti]) paths.push_back(folder + std::string(kMergedCatalogueName));
   }

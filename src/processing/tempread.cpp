@@ -7,7 +7,6 @@
 
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
-#include "platform/paths.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/event_input.h"
@@ -345,11 +344,7 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
 
 }  // namespace
 
-std::string intensityCodeFilePath(const RunContext& ctx) {
-  return inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
-                         ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length)) +
-         "intcor.txt";
-}
+std::string intensityCodeFilePath(const RunContext& ctx) { return inputFolderPath(ctx) + "intcor.txt"; }
 
 bool intensityCodesFromFile(const RunParameters& run) {
   const char option = run.tempReadOption[0];

@@ -20,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/numerical_library.h"
+#include "platform/paths.h"
 #include "platform/random.h"
 #include "run/attenuation_calibration_data.h"
 #include "run/box_corners.h"
@@ -138,5 +139,12 @@ struct RunContext {
   SolutionCounts solutionsAtResume;
   EarthquakeTally earthquakes;  // counted by event processing
 };
+
+// The folder of the files of the input (the input file, intcor.txt, the reference catalogues), as
+// PATHCD and INPFOLDER place it (inputFolderPath).
+inline std::string inputFolderPath(const RunContext& ctx) {
+  return inputFolderPath(ctx.params.basePath.head(ctx.params.basePathLength),
+                         ctx.folders.inputFolder.text.head(ctx.folders.inputFolder.length));
+}
 
 }  // namespace quelt
