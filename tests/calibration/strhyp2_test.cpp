@@ -211,17 +211,23 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   ASSERT_EQ(copy.size(), 2u);
   EXPECT_EQ(copy[0].size(), 2000u);  // a "Y" line is copied as its whole buffer
   EXPECT_EQ(copy[0].substr(0, 11), "Y head\tline");
-  ASSERT_GE(consoleLines.size(), 4u);
+  ASSERT_GE(consoleLines.size(), 5u);
   const std::string file = "(\"IN/MERGE_CPTIe_csd.txt\", line ";
-  EXPECT_EQ(consoleLines[0],
-            " Catalogue line not read " + file + "3, column 2): " + test::rtrim(bad.text(91)));
-  EXPECT_EQ(consoleLines[1], " Catalogue line without TAB left out " + file + "4): no tab here");
-  EXPECT_EQ(consoleLines[2],
-            " Catalogue line not read " + file + "5, impossible hour 27): " + test::rtrim(badHour.text(91)));
-  EXPECT_EQ(consoleLines[3],
-            " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905\t2\t30");
+  // The line echoed with its TABs named.
+  const auto named = [](std::string text) {
+    for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at))
+      text.replace(at, 1, "<TAB>");
+    return text;
+  };
+  EXPECT_EQ(consoleLines[0], " Catalogue line not read " + file + "3): " + named(test::rtrim(bad.text(91))));
+  EXPECT_EQ(consoleLines[1], " column 2 (month, characters 6-8 of the line): \"Sep\": letters in a number");
+  EXPECT_EQ(consoleLines[2], " Catalogue line without TAB left out " + file + "4): no tab here");
+  EXPECT_EQ(consoleLines[3], " Catalogue line not read " + file +
+                                 "5, impossible hour 27): " + named(test::rtrim(badHour.text(91))));
+  EXPECT_EQ(consoleLines[4],
+            " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905<TAB>2<TAB>30");
   // Each remark goes to outfull.dat too.
-  EXPECT_EQ(narrativeLines, std::vector<std::string>(consoleLines.begin(), consoleLines.begin() + 4));
+  EXPECT_EQ(narrativeLines, std::vector<std::string>(consoleLines.begin(), consoleLines.begin() + 5));
 }
 
 TEST_F(Strhyp2Test, MissingFileLoadsNothingAndGivesTheReason) {

@@ -380,7 +380,7 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\"\n"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\": Is a directory\n"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
