@@ -131,8 +131,7 @@ TEST_F(PathsTest, AFileInTheWayOfAFolderIsNamed) {
 
 // Every message of a file that cannot be opened says why: a symbolic link refused (ELOOP) in the
 // place of a work file is named as such (ELOOP elsewhere keeps the system's reason); the TABs of
-// a path are named, so that
-// the console never receives one raw.
+// a path are named, so that the console never receives one raw.
 TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
   fs::create_directories(dir_ / "RUN");
   fs::create_symlink("../elsewhere.dat", dir_ / "RUN" / "OUT_TEMP.DAT");
