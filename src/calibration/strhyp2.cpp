@@ -262,14 +262,14 @@ MergedLineRead READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogu
       // The column by its number and name, where it stands in the line, its text and why.
       const auto first = static_cast<std::size_t>(tabs[k - 1]);
       const std::string_view text = std::string_view(buffer).substr(first, static_cast<std::size_t>(width));
-      const std::size_t from = text.find_first_not_of(' ');
+      const std::size_t from = std::min(text.find_first_not_of(' '), text.size());
       const std::size_t to = text.find_last_not_of(' ');
       // A number that goes on past the last column is the one fault whose words count columns, of
       // the column's own: they are said in the words of the line.
       const bool goesOn = trace.value && trace.value->kind == ValueFault::Kind::goesOn;
       fault = "column " + std::to_string(k) + " (" + columnName(k) + ", characters " +
               std::to_string(first + 1) + "-" + std::to_string(first + static_cast<std::size_t>(width)) +
-              " of the line): \"" + std::string(text.substr(from, to - from + 1)) + "\": " +
+              " of the line): \"" + std::string(text.substr(from, to + 1 - from)) + "\": " +
               (goesOn ? "the value goes on past the " + std::to_string(kLastColumnWidth) +
                             " characters that the last column of a line holds (\"" + trace.widerText + "\")"
                       : trace.fault);
