@@ -52,11 +52,12 @@ struct ZoneTable;
 ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, std::string_view inputFolder,
                           FileUnits& units, Console& console, int narrativeUnit);
 
-// The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
-// which the wide field pads with blanks.
-// The last column of a line, the 8 characters after its last TAB, is read in its 8 columns of the
-// rest of the line when more follows them, so that a number that goes on is refused, not cut.
+// The characters of the last column of a line, after its last TAB.
 inline constexpr int kLastColumnWidth = 8;
+
+// The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
+// which the wide field pads with blanks. The last column is read in its 8 columns of the rest of
+// the line when more follows them, so that a number that goes on past them is refused, not cut.
 struct TabReadFormats {
   Format integer{"(I2000)"};
   Format real{"(F2000.0)"};
