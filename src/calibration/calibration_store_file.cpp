@@ -153,16 +153,18 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx) {
   const std::string path = storePath(ctx);
   ctx.calibrationStoreLines = 0;
   if (!continuesProcessing(run)) {
-    if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Replace, OpenAccess::Sequential,
-                       Links::Refuse) != 0) {
-      stopOnFile(ctx, path);
+    if (const int error = ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Replace,
+                                         OpenAccess::Sequential, Links::Refuse);
+        error != 0) {
+      stopOnFile(ctx, path, error);
     }
     file.open = true;
     return file;
   }
-  if (ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Unknown, OpenAccess::Sequential,
-                     Links::Refuse) != 0) {
-    stopOnFile(ctx, path);
+  if (const int error = ctx.units.open(kCalibrationStoreUnit, path, OpenStatus::Unknown,
+                                       OpenAccess::Sequential, Links::Refuse);
+      error != 0) {
+    stopOnFile(ctx, path, error);
   }
   std::vector<std::string> lines;
   for (std::string line; ctx.units.readLine(kCalibrationStoreUnit, line);) lines.push_back(std::move(line));

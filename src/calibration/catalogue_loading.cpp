@@ -65,8 +65,10 @@ std::string catalogueCopyRecord(const Format& copyFormat, const ReferenceCatalog
 void reportCatalogueNames(const ReferenceCatalogue& c, Console& console) {
   console.list();
   console.list("Instrumental hypocenters read= ", c.catalogueNameCount);
-  if (isCptiCode(c.catalogueNames[0])) console.list(" Source: ", 0, c.catalogueNames[0].str());
-  for (int j = 1; j <= c.catalogueNameCount; ++j) console.list(" Source: ", j, c.catalogueNames[j].str());
+  if (isCptiCode(c.catalogueNames[0])) console.list(" Source: ", 0, tabsNamed(c.catalogueNames[0].str()));
+  for (int j = 1; j <= c.catalogueNameCount; ++j) {
+    console.list(" Source: ", j, tabsNamed(c.catalogueNames[j].str()));
+  }
 }
 
 void listCatalogueCode(CatalogueNameList& names, int& count, const CatalogueName& code, bool& reported,
@@ -74,7 +76,7 @@ void listCatalogueCode(CatalogueNameList& names, int& count, const CatalogueName
   if (addCatalogueName(names, count, code) || reported) return;
   reported = true;
   remark(" Reference catalogue " + quotedFileName(remark.path) +
-         ": more than 30 source codes, not listed: " + code.str());
+         ": more than 30 source codes, not listed: " + tabsNamed(code.str()));
 }
 
 }  // namespace quelt

@@ -6,6 +6,7 @@
 
 #include "calibration/reference_files.h"
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_numbers.h"
@@ -133,6 +134,7 @@ int PREPLY(ZonePolygon& zone, std::string& fault) {
 namespace {
 
 constexpr std::string_view kZoneFile = "Zone file";
+constexpr std::array<std::string_view, 2> kVertexItems = {"longitude", "latitude"};
 
 // The polygon being read: the lines that opened it and gave its last vertex.
 struct OpenPolygon {
@@ -230,8 +232,10 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
     }
     double longitude = 0.0;
     double latitude = 0.0;
-    if (readRecord(vertexFormat, line, longitude, latitude) == ReadStatus::error) {
-      remark(lineLeftOut("Zone file line not read", fileName, lineNumber, "", line));
+    ReadTrace trace;
+    if (readRecordTraced(vertexFormat, line, trace, longitude, latitude) == ReadStatus::error) {
+      remark.lineRefused("Zone file line not read", lineNumber, line,
+                         refusedFieldText(kVertexItems, trace, line));
       continue;
     }
     if (!vertexInRange(longitude, latitude)) {

@@ -8,9 +8,9 @@
 // Zone file: lines of up to 40 characters (longer lines are cut). A line beginning with ">"
 // closes the polygon being read and opens the next one; "***" in its columns 3-5 makes that next
 // polygon the first of a new group. Any other line is a vertex: longitude in columns 1-10,
-// latitude in columns 13-22 (real fields; blanks ignored, no decimal point means a whole
-// number). The last vertex line of a polygon repeats the first and is dropped; the polygon opened
-// by the last ">" line is never used.
+// latitude in columns 13-22 (F10.0: a number anywhere within its field, an all-blank field 0, no
+// decimal point a whole number). The last vertex line of a polygon repeats the first and is
+// dropped; the polygon opened by the last ">" line is never used.
 //
 // Limits and faulty files. Every remark names the file and the line (a zone that cannot be prepared
 // also its number) and goes to the console and to the narrative unit; the caller decides what a
@@ -20,8 +20,11 @@
 //     dropped all the same;
 //   - vertex lines before the first ">" line (reported once) and the vertex lines of a polygon that
 //     no ">" line closes (reported at the ">" line that opened it) are not used;
-//   - vertex lines that do not hold numbers, or whose vertex lies outside -90..90 latitude or
-//     -360..360 longitude, are reported and left out; blank lines are passed over;
+//   - vertex lines whose numbers are not read as written (by the rule of a value in its field,
+//     readRecordTraced: letters, a blank inside a number, a value begun before its field or going
+//     on past it, "13.2900000" into column 11), reported with the field, its columns, its text and
+//     why, and vertex lines whose vertex lies outside -90..90 latitude or -360..360 longitude, are
+//     left out; blank lines are passed over;
 //   - ">" lines beyond kZoneCapacity, vertex lines beyond kZoneVertexCapacity in a polygon and
 //     group markers beyond the third (taken as plain ">" lines) are reported once and left out;
 //   - a file without ">" lines gives no zones (zone count 0); a group the file does not open is

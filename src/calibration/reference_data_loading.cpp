@@ -19,7 +19,7 @@ namespace quelt {
 namespace {
 
 ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
-  if (read.openError != 0) stopOnFile(ctx, shownPath(read.path), read.openError);
+  if (read.openError != 0) stopOnFile(ctx, read.path, read.openError);
   return read;
 }
 

@@ -15,13 +15,19 @@ void FileRemarks::operator()(std::string_view line) const {
   if (narrativeUnit > 0) units.writeLine(narrativeUnit, line);
 }
 
+void FileRemarks::lineRefused(std::string_view what, int lineNumber, std::string_view text,
+                              std::string_view why) const {
+  (*this)(lineLeftOut(what, path, lineNumber, "", text));
+  (*this)(" " + tabsNamed(why));
+}
+
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
                         std::string_view text) {
   std::string out =
       " " + std::string(what) + " (" + quotedFileName(path) + ", line " + std::to_string(lineNumber);
   if (!detail.empty()) out += ", " + std::string(detail);
   const std::size_t end = text.find_last_not_of(' ');
-  out += "): " + std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+  out += "): " + tabsNamed(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
   return out;
 }
 

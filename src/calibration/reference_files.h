@@ -37,10 +37,14 @@ struct FileRemarks {
   int narrativeUnit = 0;
   std::string_view path;
   void operator()(std::string_view line) const;
+  // A line that the read of a value in its field refused (platform/field_fault.h): lineLeftOut
+  // without a detail, then ` <why>` on a line of its own, its TABs named.
+  void lineRefused(std::string_view what, int lineNumber, std::string_view text, std::string_view why) const;
 };
 
 // ` <what> ("<file>", line <n>): <text>`, or with a detail ` <what> ("<file>", line <n>, <detail>):
-// <text>`: the report of a line that is left out; trailing blanks of the text are not shown.
+// <text>`: the report of a line that is left out; trailing blanks of the text are not shown, and its
+// TABs are named ("<TAB>", as the console names the other control characters).
 std::string lineLeftOut(std::string_view what, std::string_view path, int lineNumber, std::string_view detail,
                         std::string_view text);
 

@@ -1,12 +1,14 @@
 #include "calibration/strhyp.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "calibration/catalogue_loading.h"
 #include "calibration/reference_catalogue.h"
 #include "calibration/reference_files.h"
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/juliantime.h"
@@ -35,12 +37,50 @@ struct ParsedLine {
   std::string mark = std::string(1, ' ');
 };
 
-bool parseLine(const Format& f, std::string_view line, ParsedLine& p) {
-  return readRecord(f, line, p.year, p.month, p.day, p.hour, p.minute, p.second, p.locality, p.latitude,
-                    p.longitude, p.depth, p.code, p.tag, p.value[0], p.error[0], p.integer[0], p.value[1],
-                    p.error[1], p.integer[1], p.value[2], p.error[2], p.integer[2], p.value[3], p.error[3],
-                    p.integer[3], p.value[4], p.error[4], p.integer[4], p.extraReal1, p.extraReal2,
-                    p.extraInteger, p.extraReal3, p.mark) != ReadStatus::error;
+// The columns of a line as the messages name them.
+constexpr std::array<std::string_view, 32> kLineItems = {"year",
+                                                         "month",
+                                                         "day",
+                                                         "hour",
+                                                         "minute",
+                                                         "second",
+                                                         "locality",
+                                                         "latitude",
+                                                         "longitude",
+                                                         "depth",
+                                                         "code",
+                                                         "tag",
+                                                         "magnitude 1",
+                                                         "error of magnitude 1",
+                                                         "integer of magnitude 1",
+                                                         "magnitude 2",
+                                                         "error of magnitude 2",
+                                                         "integer of magnitude 2",
+                                                         "magnitude 3",
+                                                         "error of magnitude 3",
+                                                         "integer of magnitude 3",
+                                                         "magnitude 4",
+                                                         "error of magnitude 4",
+                                                         "integer of magnitude 4",
+                                                         "magnitude 5",
+                                                         "error of magnitude 5",
+                                                         "integer of magnitude 5",
+                                                         "extra value 1",
+                                                         "extra value 2",
+                                                         "extra integer",
+                                                         "extra value 3",
+                                                         "mark"};
+
+// The line read by the rule of a value in its field: empty when it is read, else why not.
+std::string parseLine(const Format& f, std::string_view line, ParsedLine& p) {
+  ReadTrace trace;
+  if (readRecordTraced(f, line, trace, p.year, p.month, p.day, p.hour, p.minute, p.second, p.locality,
+                       p.latitude, p.longitude, p.depth, p.code, p.tag, p.value[0], p.error[0], p.integer[0],
+                       p.value[1], p.error[1], p.integer[1], p.value[2], p.error[2], p.integer[2], p.value[3],
+                       p.error[3], p.integer[3], p.value[4], p.error[4], p.integer[4], p.extraReal1,
+                       p.extraReal2, p.extraInteger, p.extraReal3, p.mark) != ReadStatus::error)
+    return {};
+  return refusedFieldText(kLineItems, trace, line);
 }
 
 void storeLine(const ParsedLine& p, ReferenceCatalogue& c, int n) {
@@ -107,8 +147,8 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::str
       continue;
     }
     parsed = ParsedLine{};
-    if (!parseLine(lineFormat, line, parsed)) {
-      remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, "", line));
+    if (const std::string fault = parseLine(lineFormat, line, parsed); !fault.empty()) {
+      remark.lineRefused("Catalogue line not read", lineNumber, line, fault);
       continue;
     }
     const std::string impossible =

@@ -15,9 +15,12 @@
 // record whose latitude and longitude are both 0 gets -999 in both.
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
-// returned for the caller to report; a line whose numeric columns do not hold numbers, or whose
-// date or time is impossible (month 13, day 31 of April, 29 February of a year that is not a leap year, hour
-// 24, minute 60; see impossibleDateTime), is reported with the file's name and line number and left out;
+// returned for the caller to report; a line whose numbers are not read as written (by the rule of a
+// value in its field, readRecordTraced: letters in a number, a blank inside it, a value begun
+// before its field or going on past it), reported with the field, its columns, its text and why,
+// or whose date or time is impossible (month 13, day 31 of April, 29 February of a year that is not
+// a leap year, hour 24, minute 60; see impossibleDateTime), is reported with the file's name and
+// line number and left out;
 // records beyond kCatalogueRecordCapacity and source codes beyond kCatalogueNameCapacity are left out with
 // one remark each. A copy file that cannot be written is reported and the loading goes on without it.
 

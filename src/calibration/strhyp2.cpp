@@ -52,6 +52,40 @@ constexpr std::array<ColumnKind, kLastColumn + 1> keptColumns() {
 
 constexpr std::array<ColumnKind, kLastColumn + 1> kKeptColumns = keptColumns();
 
+// The name of a kept numeric column, as the messages give it.
+std::string columnName(int column) {
+  constexpr std::array<std::string_view, 6> kTime = {"year", "month", "day", "hour", "minute", "second"};
+  constexpr std::array<std::string_view, 6> kPlain = {
+      "latitude", "latitude companion", "longitude", "longitude companion", "depth", "depth companion"};
+  constexpr std::array<std::string_view, 3> kPlane = {"strike", "dip", "rake"};
+  if (column >= 1 && column <= 6) return std::string(kTime[static_cast<std::size_t>(column - 1)]);
+  if (column >= 8 && column <= 13) return std::string(kPlain[static_cast<std::size_t>(column - 8)]);
+  if (column >= 14 && column <= 19) return "extra value " + std::to_string(column - 13) + " of columns 14-19";
+  if (column >= 21 && column <= 35) {
+    const std::string magnitude = "magnitude " + std::to_string((column - 21) / 3 + 1);
+    const int part = (column - 21) % 3;
+    return part == 0 ? magnitude : (part == 1 ? "error of " : "integer of ") + magnitude;
+  }
+  if (column >= 57 && column <= 62) {
+    return std::string(kPlane[static_cast<std::size_t>((column - 57) % 3)]) + " of plane " +
+           (column < 60 ? "A" : "B");
+  }
+  switch (column) {
+    case 36:
+      return "extra value 1";
+    case 37:
+      return "extra value 2";
+    case 38:
+      return "extra integer";
+    case 39:
+      return "extra value 3";
+    case 46:
+      return "extra integer 2";
+    default:
+      return "column";
+  }
+}
+
 struct ColumnValue {
   bool present = false;
   int integer = 0;
@@ -157,25 +191,33 @@ void storeColumn(int column, const ColumnValue& v, ReferenceCatalogue& c, int r)
 
 bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_view line, int textLength,
              char kind, int& integer, double& real, double& exponentReal, std::string& text,
-             const TabReadFormats& formats) {
+             const TabReadFormats& formats, ReadTrace& trace) {
+  trace = ReadTrace{};
   integer = 0;
   real = 0.0;
   exponentReal = 0.0;
   text.assign(static_cast<std::size_t>(std::max(textLength, 0)), ' ');
   if (width <= 0) return true;
   const std::size_t start = static_cast<std::size_t>(tabPositions[k - 1]);
+  const std::size_t end = start + static_cast<std::size_t>(width);
   const std::string_view field =
       start < line.size() ? line.substr(start, static_cast<std::size_t>(width)) : std::string_view();
+  // A column ends at its TAB; only the last one, of 8 characters, can have more after it, which the
+  // read of its 8 columns in the rest of the line refuses when the number goes on into them.
+  const bool cut = end < line.size() && line[end] != '\t' && line[end] != ' ' && width == kLastColumnWidth;
+  const std::string_view rest = cut ? line.substr(start) : field;
   switch (kind) {
     case 'i':
     case 'I':
-      return readRecord(formats.integer, field, integer) != ReadStatus::error;
+      return readRecordTraced(cut ? formats.lastInteger : formats.integer, rest, trace, integer) !=
+             ReadStatus::error;
     case 'r':
     case 'R':
-      return readRecord(formats.real, field, real) != ReadStatus::error;
+      return readRecordTraced(cut ? formats.lastReal : formats.real, rest, trace, real) != ReadStatus::error;
     case 'e':
     case 'E':
-      return readRecord(formats.exponent, field, exponentReal) != ReadStatus::error;
+      return readRecordTraced(cut ? formats.lastExponent : formats.exponent, rest, trace, exponentReal) !=
+             ReadStatus::error;
     case 'c':
     case 'C': {
       // The column cut to its width and to the text's length between characters: a UTF-8 character
@@ -189,8 +231,8 @@ bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_vi
   }
 }
 
-bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, std::string& fault,
-                       const TabReadFormats& formats) {
+MergedLineRead READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r,
+                                 std::string& fault, const TabReadFormats& formats) {
   std::string buffer(line.substr(0, std::min<std::size_t>(line.size(), static_cast<std::size_t>(n))));
   buffer.resize(static_cast<std::size_t>(n), ' ');
 
@@ -203,21 +245,35 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
   fault.clear();
   if (t == 0) {
     fault = "no TAB";
-    return false;
+    return MergedLineRead::noTab;
   }
   tabs[t + 1] = tabs[t] + 9;
 
   std::array<ColumnValue, kLastColumn + 1> values;
   const int lastColumn = std::min(t + 1, kLastColumn);
+  ReadTrace trace;
   for (int k = 1; k <= lastColumn; ++k) {
     const ColumnKind kind = kKeptColumns[k];
     if (kind.kind == 0) continue;
     ColumnValue& v = values[k];
     const int width = tabs[k] - tabs[k - 1] - 1;
     if (!TABREAD(width, k, tabs, buffer, kind.textLength, kind.kind, v.integer, v.real, v.exponentReal,
-                 v.text, formats)) {
-      fault = "column " + std::to_string(k);
-      return false;
+                 v.text, formats, trace)) {
+      // The column by its number and name, where it stands in the line, its text and why.
+      const auto first = static_cast<std::size_t>(tabs[k - 1]);
+      const std::string_view text = std::string_view(buffer).substr(first, static_cast<std::size_t>(width));
+      const std::size_t from = std::min(text.find_first_not_of(' '), text.size());
+      const std::size_t to = text.find_last_not_of(' ');
+      // A number that goes on past the last column is the one fault whose words count columns, of
+      // the column's own: they are said in the words of the line.
+      const bool goesOn = trace.value && trace.value->kind == ValueFault::Kind::goesOn;
+      fault = "column " + std::to_string(k) + " (" + columnName(k) + ", characters " +
+              std::to_string(first + 1) + "-" + std::to_string(first + static_cast<std::size_t>(width)) +
+              " of the line): \"" + std::string(text.substr(from, to + 1 - from)) + "\": " +
+              (goesOn ? "the value goes on past the " + std::to_string(kLastColumnWidth) +
+                            " characters that the last column of a line holds (\"" + trace.widerText + "\")"
+                      : trace.fault);
+      return MergedLineRead::refusedColumn;
     }
     v.present = true;
   }
@@ -232,12 +288,12 @@ bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalog
                          values[6].present ? values[6].real : catalogue.catalogueSecond[r]);
   if (!impossible.empty()) {
     fault = "impossible " + impossible;
-    return false;
+    return MergedLineRead::impossibleDate;
   }
   for (int k = 1; k <= lastColumn; ++k) {
     if (values[k].present) storeColumn(k, values[k], catalogue, r);
   }
-  return true;
+  return MergedLineRead::read;
 }
 
 ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::string_view inputFolder,
@@ -289,7 +345,8 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
     const std::array<double, 3> savedSeconds{c.catalogueSecond[n], c.catalogueJulianTimeSeconds[n],
                                              c.catalogueJulianTime[n]};
     presetCatalogueRecord(c, n);
-    if (!READCATCPTI_MERGE(line, kLineBuffer, c, n, fault, formats)) {
+    const MergedLineRead lineRead = READCATCPTI_MERGE(line, kLineBuffer, c, n, fault, formats);
+    if (lineRead != MergedLineRead::read) {
       c.catalogueDay[n] = savedTime[0];
       c.catalogueMonth[n] = savedTime[1];
       c.catalogueHour[n] = savedTime[2];
@@ -298,7 +355,11 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
       c.catalogueSecond[n] = savedSeconds[0];
       c.catalogueJulianTimeSeconds[n] = savedSeconds[1];
       c.catalogueJulianTime[n] = savedSeconds[2];
-      remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, fault, line));
+      if (lineRead == MergedLineRead::refusedColumn) {
+        remark.lineRefused("Catalogue line not read", lineNumber, line, fault);
+      } else {
+        remark(lineLeftOut("Catalogue line not read", read.path, lineNumber, fault, line));
+      }
       continue;
     }
     markCptiName(c.catalogueNames);

@@ -23,7 +23,8 @@
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
 // returned for the caller to report; a line without any TAB is not a record (left out, reported
-// unless blank); a line whose kept numeric columns do not hold numbers, or whose date or time is
+// unless blank); a line whose kept numeric columns do not hold numbers as written (reported with
+// the column, where it stands in the line, its text and why), or whose date or time is
 // impossible (month 13, day 31 of April, 29 February of a year that is not a leap year, hour 24,
 // minute 60; see impossibleDateTime), is reported and left out; every report names
 // the file and the line. Records beyond kCatalogueRecordCapacity and codes beyond
@@ -51,30 +52,50 @@ struct ZoneTable;
 ReferenceFileRead STRHYP2(ReferenceCatalogue& catalogue, const ZoneTable& zones, std::string_view inputFolder,
                           FileUnits& units, Console& console, int narrativeUnit);
 
+// The characters of the last column of a line, after its last TAB.
+inline constexpr int kLastColumnWidth = 8;
+
 // The read formats of TABREAD, parsed once per load: a column is read as a record of its own,
-// which the wide field pads with blanks.
+// which the wide field pads with blanks. The last column is read in its 8 columns of the rest of
+// the line when more follows them, so that a number that goes on past them is refused, not cut.
 struct TabReadFormats {
   Format integer{"(I2000)"};
   Format real{"(F2000.0)"};
   Format exponent{"(E2000.0)"};
+  Format lastInteger{"(I8)"};
+  Format lastReal{"(F8.0)"};
+  Format lastExponent{"(E8.0)"};
+};
+
+// What READCATCPTI_MERGE made of a line.
+enum class MergedLineRead {
+  read,            // its kept columns are in the record
+  noTab,           // no TAB: no column
+  refusedColumn,   // a kept numeric column not read as written
+  impossibleDate,  // a date or time that does not exist
 };
 
 // Converts one line (its first n characters, blank-padded) into record r of the catalogue: the
-// kept columns the line has. Returns false, leaving the record untouched, when the line has no TAB,
-// a kept numeric column does not hold a number, or the date and time it leaves are impossible;
-// `fault` then says which ("no TAB", "column 2", "impossible month 13").
-bool READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r, std::string& fault,
-                       const TabReadFormats& formats);
+// kept columns the line has. Leaves the record untouched, unless it returns `read`, when the line
+// has no TAB, a kept numeric column does not hold a number as written (by the rule of a value in
+// its field: letters, a blank or a TAB inside it, a range "6-7", a sign alone, a number cut after
+// the 8 characters of the last column), or the date and time it leaves are impossible; `fault`
+// then says why ("no TAB"; `column 2 (month, characters 6-7 of the line): "1x": letters in a
+// number`; "impossible month 13").
+MergedLineRead READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogue& catalogue, int r,
+                                 std::string& fault, const TabReadFormats& formats);
 
 // Converts column k of the line: the `width` characters after TAB position tabPositions[k-1]
 // (position 0 stands before the first character). kind 'i'/'I' integer, 'r'/'R' real, 'e'/'E'
 // real in exponent form, 'c'/'C' text of `textLength` bytes (cut between UTF-8 characters: one
 // that the cut would split becomes blanks); any other kind converts nothing.
-// The results are first set to 0, 0.0, 0.0 and blanks; a width of 0 leaves them so. Blanks in a
-// numeric column are ignored, a real without a decimal point is a whole number and exponent
-// notation is accepted. Returns false when a numeric column does not hold a number.
+// The results are first set to 0, 0.0, 0.0 and blanks; a width of 0 leaves them so. A numeric
+// column is read by the rule of a value in its field (readRecordTraced): blanks around the number
+// are passed over, a real without a decimal point is a whole number and exponent notation is
+// accepted. Returns false, with why in `trace`, when a numeric column does not hold a number as
+// written.
 bool TABREAD(int width, int k, std::span<const int> tabPositions, std::string_view line, int textLength,
              char kind, int& integer, double& real, double& exponentReal, std::string& text,
-             const TabReadFormats& formats);
+             const TabReadFormats& formats, ReadTrace& trace);
 
 }  // namespace quelt

@@ -158,10 +158,11 @@ void openCumulativeFiles(RunContext& ctx) {
   // 3. The narrative sink of the bootstrap samples, removed at the end of the run.
   units.outfull = kOutfullBootstrapUnit;
   const std::string outfullBootstrap = outputFolderPath(ctx, "outfull_bootstrap.dat");
-  if (ctx.units.open(kOutfullBootstrapUnit, outfullBootstrap, OpenStatus::Scratch, OpenAccess::Sequential,
-                     Links::Refuse) != 0) {
+  if (const int error = ctx.units.open(kOutfullBootstrapUnit, outfullBootstrap, OpenStatus::Scratch,
+                                       OpenAccess::Sequential, Links::Refuse);
+      error != 0) {
     units.outfull = kOutfullUnit;
-    stopOnFile(ctx, outfullBootstrap);
+    stopOnFile(ctx, outfullBootstrap, error);
   }
   if (run.restartMode) writeRestartNotice(ctx, kOutfullBootstrapUnit);
   units.outfull = kOutfullUnit;

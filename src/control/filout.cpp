@@ -38,7 +38,9 @@ std::string subFolderPath(const RunContext& ctx, std::string_view subFolder, int
 }
 
 void openNamed(RunContext& ctx, int unit, const std::string& path, Links links = Links::Follow) {
-  if (ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access, links) != 0) stopOnFile(ctx, path);
+  if (const int error = ctx.units.open(unit, path, ctx.openMode.status, ctx.openMode.access, links);
+      error != 0)
+    stopOnFile(ctx, path, error);
   ctx.resultUnits.cumulativeUnits.push_back(unit);
 }
 
@@ -47,7 +49,8 @@ void announce(RunContext& ctx, std::string_view name) { ctx.console.list("Openin
 // Closes the unit and opens the file again at its first line.
 void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
   ctx.units.close(unit);
-  if (ctx.units.open(unit, path, OpenStatus::Unknown, OpenAccess::Sequential) != 0) stopOnFile(ctx, path);
+  if (const int error = ctx.units.open(unit, path, OpenStatus::Unknown, OpenAccess::Sequential); error != 0)
+    stopOnFile(ctx, path, error);
 }
 
 std::vector<std::string> fileLines(const RunContext& ctx, const std::string& path) {

@@ -129,7 +129,8 @@ void moveOutfull(RunContext& ctx) {
   }
   ctx.units.close(unit, CloseStatus::Delete);
   ctx.units.close(kOutfullMoveUnit);
-  if (ctx.units.open(unit, target, OpenStatus::Unknown, OpenAccess::Append) != 0) stopOnFile(ctx, target);
+  if (const int error = ctx.units.open(unit, target, OpenStatus::Unknown, OpenAccess::Append); error != 0)
+    stopOnFile(ctx, target, error);
   rewriteRestartFile(ctx);
 }
 
@@ -140,8 +141,8 @@ void openCardCopy(RunContext& ctx, const CardReader& reader, bool placed) {
   const std::string path = outputFolderPath(ctx, kCardCopyName);
   if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
-  } else if (ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace) != 0) {
-    stopOnFile(ctx, path);
+  } else if (const int error = ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace); error != 0) {
+    stopOnFile(ctx, path, error);
   }
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;

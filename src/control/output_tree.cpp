@@ -82,7 +82,7 @@ void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view 
                       std::size_t field) {
   ctx.cardErrors.noteUnshown(ctx.console, 0);  // the cards named in the report
   ctx.console.list("WARNING !");
-  ctx.console.line(" " + std::string(cards) + ": " + std::string(path) + " would have " +
+  ctx.console.line(" " + std::string(cards) + ": " + tabsNamed(path) + " would have " +
                    std::to_string(length) + " characters, more than the " + std::to_string(field) +
                    " that hold it: refused");
   ctx.params.Ierrmod = 1;

@@ -54,7 +54,7 @@ void keepLines(RunContext& ctx, const fs::path& file, const FileLines& f, std::s
   if (kept >= f.lines.size()) return;
   std::error_code ec;
   fs::resize_file(file, f.starts[kept], ec);
-  if (ec) stopOnFile(ctx, file.string());
+  if (ec) stopOnFile(ctx, file.string(), ec.value());
 }
 
 void cutResumeTable(RunContext& ctx, const fs::path& file, const std::string& key) {

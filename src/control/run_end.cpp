@@ -79,7 +79,8 @@ void calibrate(RunContext& ctx) {
     ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
     ctx.likelihood.tableUnit = kIeValuesUnit;
     const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
-    if (ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace) != 0) stopOnFile(ctx, path);
+    if (const int error = ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace); error != 0)
+      stopOnFile(ctx, path, error);
     const AttenuationCalibrationResult attenuation = COMPCN(ctx);
     ctx.units.close(ctx.likelihood.tableUnit);
     tell("ATTLCOE", attenuation.attenuationLeftOut);

@@ -26,8 +26,9 @@ void openNarrative(RunContext& ctx, StartUpMode mode) {
     return;
   }
   const std::string path = outputFolderPath(ctx, kOutfullName);
-  if (ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access) != 0) {
-    stopOnFile(ctx, path);
+  if (const int error = ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access);
+      error != 0) {
+    stopOnFile(ctx, path, error);
   }
   if (run.restartMode) writeRestartNotice(ctx, run.unitWords.outfull);
 }

@@ -1,8 +1,11 @@
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/console.h"
 
 namespace quelt {
 
@@ -39,14 +42,26 @@ std::string inputFolderPath(std::string_view basePath, std::string_view inputFol
 std::string shownPath(std::string_view programPath) {
   const std::filesystem::path path = hostPath(programPath);
   if (path.empty()) return std::string();
-  return path.lexically_normal().string();
+  return tabsNamed(path.lexically_normal().string());
 }
+
+namespace {
+
+bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(
+      std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
+}
+
+}  // namespace
 
 std::string unableToOpenMessage(std::string_view programPath, int error,
                                 const std::filesystem::path& workingFolder) {
   std::string message = "Unable to open file \"" + shownPath(programPath) + "\"";
   if (const std::string inTheWay = fileInTheWay(programPath, workingFolder, false); !inTheWay.empty()) {
     message += ": " + inTheWay;
+  } else if (error == ELOOP && isSymbolicLink(programPath, workingFolder)) {
+    message += ": a symbolic link stands in its place, which the run does not follow: remove the link";
   } else if (error != 0) {
     message += ": " + std::generic_category().message(error);
   }
@@ -68,7 +83,7 @@ std::string fileInTheWay(std::string_view programPath, const std::filesystem::pa
     const auto status = std::filesystem::status(resolvePath(folder.string(), workingFolder), ec);
     if (ec || !std::filesystem::exists(status)) return std::string();
     if (!std::filesystem::is_directory(status)) {
-      return "the file \"" + folder.string() +
+      return "the file \"" + tabsNamed(folder.string()) +
              "\" stands where a folder of that name is needed: move or rename it";
     }
   }

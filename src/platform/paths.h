@@ -30,12 +30,14 @@ bool isAbsoluteProgramPath(std::string_view programPath);
 std::string inputFolderPath(std::string_view basePath, std::string_view inputFolder);
 
 // A path as the file system sees it, for the messages of the run: its host form, lexically
-// normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as ".").
+// normalised (".\.\//outparm.dat" shows as "outparm.dat", ".\" as "."), with its TABs named
+// ("zon<TAB>es.txt", tabsNamed of platform/console.h): never a path to open.
 std::string shownPath(std::string_view programPath);
 
 // `Unable to open file "<shown path>"`, followed by ": " and the reason: where a file (or anything
 // but a folder) stands at one of the folders of the path, that a file of that name is in the way
-// (fileInTheWay), else the system's reason when `error` (an errno value) is not 0. A relative path
+// (fileInTheWay); for ELOOP at a symbolic link, that the run does not follow it (its own work files
+// are opened so); else the system's reason when `error` (an errno value) is not 0. A relative path
 // is looked at from `workingFolder` (the current folder when it is empty).
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
 #include "platform/file_units.h"
 #include "platform/missing_value.h"
 #include "platform/name_characters.h"
@@ -77,45 +79,63 @@ std::string shown(double value) {
 // run, so that the record keeps its columns.
 void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
-// "columns 1-7, F7.3" (one column: "column 11, A1").
-std::string fieldPlace(const ReadField& f) {
-  std::string place = f.width == 1 ? "column " + std::to_string(f.firstColumn)
-                                   : "columns " + std::to_string(f.firstColumn) + "-" +
-                                         std::to_string(f.firstColumn + f.width - 1);
-  place += ", ";
-  place += f.descriptor;
-  place += std::to_string(f.width);
-  if (f.descriptor != 'I' && f.descriptor != 'A' && f.descriptor != 'L')
-    place += "." + std::to_string(f.decimals);
-  return place;
-}
-
-template <std::size_t N>
-std::string itemName(const std::array<std::string_view, N>& names, std::size_t item) {
-  return item < N ? std::string(names[item]) : "item " + std::to_string(item + 1);
+// Columns are counted in bytes, where an editor shows a UTF-8 letter in one column: when the
+// columns before `column` hold more bytes than characters, what stands at `column` stands that
+// many columns (`shift`) right of where an editor shows it. The words that say so, naming the text
+// field before it that holds such letters (the locality); empty when there are none.
+std::string byteColumnsNote(std::span<const std::string_view> names, const ReadTrace& trace,
+                            std::string_view record, int column, int& shift) {
+  shift = 0;
+  const std::size_t end = std::min(record.size(), static_cast<std::size_t>(std::max(column - 1, 0)));
+  for (std::size_t i = 0; i < end;) {
+    const std::size_t length = nameCharacterAt(record, i).length;
+    shift += static_cast<int>(length) - 1;
+    i += length;
+  }
+  if (shift <= 0) return {};
+  const std::string columns = std::to_string(shift) + (shift == 1 ? " column" : " columns");
+  for (auto f = trace.fields.rbegin(); f != trace.fields.rend(); ++f) {
+    if (f->record != 0 || f->kind != FieldKind::text || f->firstColumn >= column) continue;
+    const std::string text = trimmed(ReadTrace::text(record, *f));
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); i += nameCharacterAt(text, i).length) ++characters;
+    if (characters == text.size()) continue;
+    return "columns are counted in bytes, and the " + fieldItemName(names, f->item) + " \"" + text + "\" (" +
+           fieldPlace(*f) + ") takes " + std::to_string(text.size()) + " bytes for its " +
+           std::to_string(characters) + " characters: what follows it stands " + columns +
+           " further right than an editor shows (take " + std::to_string(shift) +
+           (shift == 1 ? " blank" : " blanks") + " out after it)";
+  }
+  return "columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
+         " bytes for " + std::to_string(end - static_cast<std::size_t>(shift)) + " characters: it stands " +
+         columns + " further right than an editor shows";
 }
 
 // Why a traced read failed, with the item's name, its columns and its text:
 // latitude (columns 1-7, F7.3): "4x.628": letters in a number. A value written wider than its
-// field is named with the card (FORMATE or FORMATI) whose wider fields read it.
+// field is named with the card (FORMATE or FORMATI) whose wider fields read it, unless UTF-8
+// letters before it put it where an editor does not show it and it stands within its field as
+// the editor shows it: then, and after other faults, the words say that columns are bytes.
 template <std::size_t N>
 std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
                             std::string_view record, std::string_view card) {
-  const auto item = static_cast<std::size_t>(std::max(trace.failedItem, 0));
-  const std::string name = itemName(names, item);
-  const ReadField* field = trace.field(item);
-  std::string fault = field == nullptr ? name + ": " + trace.fault
-                                       : name + " (" + fieldPlace(*field) + "): \"" +
-                                             trimmed(ReadTrace::text(record, *field)) + "\": " + trace.fault;
-  if (trace.widerItem < 0) return fault;
-  const std::string wider = "\"" + trace.widerText + "\"";
-  const std::string reads = ": a " + std::string(card) + " with wider fields reads it";
-  if (trace.widerItem == trace.failedItem) return fault + " (" + wider + ")" + reads;
-  const auto before = static_cast<std::size_t>(trace.widerItem);
-  const ReadField* beforeField = trace.field(before);
-  return fault + "; the " + itemName(names, before) +
-         (beforeField == nullptr ? std::string() : " before it (" + fieldPlace(*beforeField) + ")") +
-         " may go on into its columns, as " + wider + reads;
+  const std::span<const std::string_view> itemNames(names);
+  std::string fault = refusedFieldText(itemNames, trace, record);
+  const ReadField* failed =
+      trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
+  const ValueFault* v = trace.value ? &*trace.value : nullptr;
+  const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
+  int shift = 0;
+  const std::string bytes = byteColumnsNote(itemNames, trace, record, column, shift);
+  bool shownWithin = v == nullptr;
+  if (v != nullptr && shift > 0) {
+    const ReadField& f = trace.fields[v->field];
+    shownWithin = v->first - shift >= f.firstColumn && v->last - shift < f.firstColumn + f.width;
+  }
+  if (trace.widerItem >= 0 && (bytes.empty() || !shownWithin))
+    return fault + ": a " + std::string(card) + " with wider fields reads it";
+  if (!bytes.empty()) fault += "; " + bytes;
+  return fault;
 }
 
 // The missing values of a coordinate: exactly 0, and the codes 998 to 999.999 in magnitude (999,
@@ -472,8 +492,8 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   blankControlCharacters(work.event.headerRecord);
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   if (!calibration && read.listRead) {
-    ctx.console.list("ooooo", h.dataCount, run.eventFormat.view(),
-                     std::string_view(work.inputRecord).substr(0, 200));
+    ctx.console.list("ooooo", h.dataCount, tabsNamed(run.eventFormat.view()),
+                     tabsNamed(std::string_view(work.inputRecord).substr(0, 200)));
   }
   if (read.outcome == HeaderRead::refused) {
     work.inputRecordFault = read.fault;

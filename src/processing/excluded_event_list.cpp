@@ -1,8 +1,14 @@
 #include "processing/excluded_event_list.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "calibration/reference_files.h"
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
+#include "platform/file_units.h"
+#include "platform/fortran_format.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "processing/exclusion_report.h"
@@ -13,13 +19,20 @@ namespace quelt {
 void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   setup.excludedCount = 0;
   const Format idFormat("(I5)");
+  constexpr std::array<std::string_view, 1> kItems = {"id"};
+  const std::string name = FileUnits::defaultName(kExcludedListOrStatisticsUnit);
+  const FileRemarks remark{ctx.console, ctx.units, 0, name};
   std::string line;
+  int lineNumber = 0;
   bool cut = false;
   while (ctx.units.readLine(kExcludedListOrStatisticsUnit, line)) {
+    ++lineNumber;
     if (isBlankLine(line)) continue;  // no id, not the id 0 of a blank field
     int id = 0;
-    if (readRecord(idFormat, line, id) == ReadStatus::error) {
-      ctx.console.list(" WARNING! NOMARE list: record not read: ", line);
+    ReadTrace trace;
+    if (readRecordTraced(idFormat, line, trace, id) == ReadStatus::error) {
+      remark.lineRefused("WARNING! NOMARE list: record not read", lineNumber, line,
+                         refusedFieldText(kItems, trace, line));
       continue;
     }
     if (setup.excludedCount == kMaxExcludedEvents) {

@@ -43,7 +43,7 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
   }
   const std::string_view last = work.inputRecord;
-  ctx.console.list("re-start: ", last.substr(0, 20), last.substr(129, 31));
+  ctx.console.list("re-start: ", tabsNamed(last.substr(0, 20)), tabsNamed(last.substr(129, 31)));
   progress.eventNumber = saved[RestartFile::N_EVENT] - 1;
   return Flow::next;
 }

@@ -1,11 +1,15 @@
 #include "processing/tempread.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "calibration/reference_files.h"
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -292,7 +296,7 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
   for (int k = 0; k < table.count; ++k) {
     const auto i = static_cast<std::size_t>(k);
     while (true) {
-      ctx.console.list(" INTENSITY (REAL) VALUE FOR :", table.code[i]);
+      ctx.console.list(" INTENSITY (REAL) VALUE FOR :", tabsNamed(table.code[i]));
       std::string answer = ctx.console.ask("");
       const auto first = answer.find_first_not_of(' ');
       answer = first == std::string::npos ? std::string() : answer.substr(first);
@@ -323,16 +327,28 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
   std::string line;
   const Format record("(A,1X,A)");
+  // The same columns with the answer read as the intensity it gives the code, by the rule of a
+  // value in its field.
+  const Format checked("(A5,1X,A5)");
+  constexpr std::array<std::string_view, 2> kItems = {"code", "answer"};
+  const FileRemarks remark{ctx.console, ctx.units, 0, path};
   int read = 0;
+  int lineNumber = 0;
   bool readable = true;
   while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorOrLibrarySinkUnit, line)) {
+    ++lineNumber;
     if (isBlankLine(line)) continue;  // a blank line is no code
     std::string code(5, ' ');
     std::string answer(5, ' ');
-    if (readRecord(record, line, code, answer) == ReadStatus::error) {
+    double value = 0.0;
+    ReadTrace trace;
+    if (readRecordTraced(checked, line, trace, code, value) == ReadStatus::error) {
+      remark.lineRefused("Intensity code line not read", lineNumber, line,
+                         refusedFieldText(kItems, trace, line) + "; the lines after it are not read");
       readable = false;
       break;
     }
+    readRecord(record, line, code, answer);  // texts: no field fails
     table.code[static_cast<std::size_t>(table.count)] = code;
     table.answer[static_cast<std::size_t>(table.count)] = answer;
     ++table.count;
@@ -389,7 +405,7 @@ Flow intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable
     ctx.console.list(" INTENSITY CONVERSION ");
     for (int k = 0; k < table.count; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      ctx.console.list(" START VALUE: ", table.code[i], " END -> ", table.answer[i]);
+      ctx.console.list(" START VALUE: ", tabsNamed(table.code[i]), " END -> ", tabsNamed(table.answer[i]));
     }
     ctx.console.list("***********************************");
     ctx.console.list();

@@ -34,10 +34,6 @@ namespace {
 
 }  // namespace
 
-void stopOnFile(RunContext& ctx, std::string_view path) {
-  stopOnFileMessage(ctx, unableToOpenMessage(path, 0, ctx.units.workingFolder()));
-}
-
 void stopOnFile(RunContext& ctx, std::string_view path, int error) {
   stopOnFileMessage(ctx, unableToOpenMessage(path, error, ctx.units.workingFolder()));
 }

@@ -11,12 +11,11 @@ struct RunContext;
 // the pause that waits for Enter.
 void errorTail(RunContext& ctx);
 
-// A file that the run cannot go on without could not be opened, read or written: the line
-// `Unable to open file "<path>"` on the console and in "outfull.dat" (when it is open), the common
-// error tail, and the end of the run (ProgramStop with kExitFileError).
-[[noreturn]] void stopOnFile(RunContext& ctx, std::string_view path);
-// The same with the system's reason for `error` (an errno value) after the name:
-// `Unable to open file "<path>": No such file or directory`.
+// A file that the run cannot go on without could not be opened, read or written (`error`, an errno
+// value, is why): the line `Unable to open file "<path>": <why>` on the console and in
+// "outfull.dat" (when it is open), the common error tail, and the end of the run (ProgramStop with
+// kExitFileError). The reason is unableToOpenMessage's (platform/paths.h): a file in the way of a
+// folder of the path, a symbolic link that the run does not follow, or the system's reason.
 [[noreturn]] void stopOnFile(RunContext& ctx, std::string_view path, int error);
 
 }  // namespace quelt

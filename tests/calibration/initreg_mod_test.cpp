@@ -100,7 +100,7 @@ TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
   text += "   50.0000     10.0000\n   40.0000     10.0000\n";             // ... not closed (lines 12-13)
   text += ">\n" + zoneVertexLines(unitSquare(10, 60));                    // lines 14-19: zone 3
   text += ">\n   ten           0.0\n";                                    // lines 20-21: zone 4
-  text += "12 45\n";                                                      // line 22: longitude 1245
+  text += "12 45\n";                                                      // line 22: not 1245
   text += "   70.0000     95.0000\n\n";                                   // lines 23-24: latitude 95, blank
   text += square;                                                         // lines 25-29
   text += "> ***\n" + square;                                             // lines 30-35: zone 5
@@ -112,14 +112,16 @@ TEST(InitregModTest, MistakesAreReportedWithTheirLineAndTheOtherPolygonsWork) {
       "is"
       " dropped",
       " Zone file line not read (\"zones.txt\", line 21):    ten           0.0",
-      " Zone file line not read (\"zones.txt\", line 22, outside -90..90 latitude or -360..360 longitude): "
-      "12 45",
+      " longitude (columns 1-10, F10.0): \"ten\": letters in a number",
+      " Zone file line not read (\"zones.txt\", line 22): 12 45",
+      " longitude (columns 1-10, F10.0): \"12 45\": a blank between two of its characters, which a number "
+      "field would leave out (reading \"1245\")",
       " Zone file line not read (\"zones.txt\", line 23, outside -90..90 latitude or -360..360 longitude):"
       "    70.0000     95.0000",
       " Zone file \"zones.txt\", line 30: the polygon opened here has no closing \">\" line and is not used",
   };
   ASSERT_GE(read.console.size(), reports.size());
-  EXPECT_EQ(std::vector<std::string>(read.console.begin(), read.console.begin() + 6), reports);
+  EXPECT_EQ(std::vector<std::string>(read.console.begin(), read.console.begin() + 8), reports);
   EXPECT_EQ(read.narrative, reports);  // the same remarks in outfull.dat, without the zone counts
   EXPECT_EQ(read.zones.zoneCount, 4);
   EXPECT_EQ(read.zones.zoneGroupBounds, (std::array<int, 4>{0, 4, 4, 4}));

@@ -211,17 +211,69 @@ TEST_F(Strhyp2Test, FaultyLinesAreReportedWithFileAndLineAndLeftOut) {
   ASSERT_EQ(copy.size(), 2u);
   EXPECT_EQ(copy[0].size(), 2000u);  // a "Y" line is copied as its whole buffer
   EXPECT_EQ(copy[0].substr(0, 11), "Y head\tline");
-  ASSERT_GE(consoleLines.size(), 4u);
+  ASSERT_GE(consoleLines.size(), 5u);
   const std::string file = "(\"IN/MERGE_CPTIe_csd.txt\", line ";
-  EXPECT_EQ(consoleLines[0],
-            " Catalogue line not read " + file + "3, column 2): " + test::rtrim(bad.text(91)));
-  EXPECT_EQ(consoleLines[1], " Catalogue line without TAB left out " + file + "4): no tab here");
-  EXPECT_EQ(consoleLines[2],
-            " Catalogue line not read " + file + "5, impossible hour 27): " + test::rtrim(badHour.text(91)));
-  EXPECT_EQ(consoleLines[3],
-            " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905\t2\t30");
+  // The line echoed with its TABs named.
+  const auto named = [](std::string text) {
+    for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at))
+      text.replace(at, 1, "<TAB>");
+    return text;
+  };
+  EXPECT_EQ(consoleLines[0], " Catalogue line not read " + file + "3): " + named(test::rtrim(bad.text(91))));
+  EXPECT_EQ(consoleLines[1], " column 2 (month, characters 6-8 of the line): \"Sep\": letters in a number");
+  EXPECT_EQ(consoleLines[2], " Catalogue line without TAB left out " + file + "4): no tab here");
+  EXPECT_EQ(consoleLines[3], " Catalogue line not read " + file +
+                                 "5, impossible hour 27): " + named(test::rtrim(badHour.text(91))));
+  EXPECT_EQ(consoleLines[4],
+            " Catalogue line not read " + file + "6, impossible day 30 of February 1905): 1905<TAB>2<TAB>30");
   // Each remark goes to outfull.dat too.
-  EXPECT_EQ(narrativeLines, std::vector<std::string>(consoleLines.begin(), consoleLines.begin() + 4));
+  EXPECT_EQ(narrativeLines, std::vector<std::string>(consoleLines.begin(), consoleLines.begin() + 5));
+}
+
+// A number stands anywhere within its column, as written: blanks around it are passed over; a blank
+// inside it, a sign without digits and a number that goes on past the 8 characters of the last
+// column (which would be read cut) are refused. Each refused line is left out with the column, where
+// it stands in the line, its text and why.
+TEST_F(Strhyp2Test, NumbersAreTakenAsWrittenWithinTheirColumns) {
+  struct Case {
+    const char* name;
+    int column;
+    std::string text;
+    int columns;        // of the line
+    std::string fault;  // empty: the line is taken
+  };
+  const Case cases[] = {
+      {"blanks around", 8, "  38.65  ", 91, ""},
+      {"at the right", 8, "   38.65", 91, ""},
+      {"a blank inside", 8, "38 .65", 91,
+       "column 8 (latitude, characters 31-36 of the line): \"38 .65\": a blank between two of its "
+       "characters, "
+       "which a number field would leave out (reading \"38.65\")"},
+      {"a sign alone", 12, " - ", 91,
+       "column 12 (depth, characters 51-53 of the line): \"-\": a sign or a point without digits, which a "
+       "number field would read as 0"},
+      {"8 characters in the last column", 57, "123.4567", 57, ""},
+      {"more than 8 characters in the last column", 57, "123.45678", 57,
+       "column 57 (strike of plane A, characters 167-174 of the line): \"123.4567\": the value goes on past "
+       "the 8 characters that the last column of a line holds (\"123.45678\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MergedLine line = fullLine();
+    line[c.column] = c.text;
+    load(line.text(c.columns) + "\n");
+    EXPECT_EQ(read.records, c.fault.empty() ? 1 : 0);
+    if (c.fault.empty()) {
+      EXPECT_TRUE(consoleLines.empty() || consoleLines[0].find("not read") == std::string::npos);
+    } else {
+      ASSERT_GE(consoleLines.size(), 2u);
+      EXPECT_EQ(consoleLines[1], " " + c.fault);
+    }
+  }
+  MergedLine last = fullLine();
+  last[57] = "123.4567";
+  load(last.text(57) + "\n");
+  EXPECT_DOUBLE_EQ(catalogue.cataloguePlanes[1][0], 123.4567);
 }
 
 TEST_F(Strhyp2Test, MissingFileLoadsNothingAndGivesTheReason) {

@@ -3,6 +3,7 @@
 #include "control/main_program.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -380,9 +381,37 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\"\n"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\": Is a directory\n"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+}
+
+// A folder of the output that the run may not write in: each file it cannot make is named with
+// why, the folder that cannot be made too (status 4).
+TEST(MainProgram, AFileInAFolderThatCannotBeWrittenIsNamedWithWhy) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  struct Case {
+    const char* outfolder;
+    std::vector<std::string> console;
+  };
+  const Case cases[] = {
+      {"RUN", {" Unable to open file \"RUN/outsummary_new.dat\": Permission denied"}},
+      {"RUN/SUB",
+       {" Unable to create folder \"RUN/SUB/\": Permission denied",
+        " Unable to open file \"RUN/SUB/outsummary_new.dat\": No such file or directory"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outfolder);
+    TempFolder tmp;
+    writeFile(tmp / "inpparm.dat", "OUTFOLDER " + std::string(c.outfolder) + "\nOUTPUT    1\n");
+    writeFile(tmp / "input.dat", "");
+    fs::create_directory(tmp / "RUN");
+    fs::permissions(tmp / "RUN", fs::perms::owner_read | fs::perms::owner_exec);
+    const test::RunResult result = runBinary(tmp.path(), "");
+    fs::permissions(tmp / "RUN", fs::perms::owner_all);
+    EXPECT_EQ(result.exitStatus, 4) << result.out;
+    for (const std::string& line : c.console) EXPECT_EQ(countLines(result.out, line), 1) << result.out;
+  }
 }
 
 TEST(MainProgram, CalibrationRunKeepsTheCardCopyWithoutTheRecomputedCards) {
@@ -618,7 +647,11 @@ TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
     EXPECT_EQ(readFile(tmp / "victim.txt"), "the victim's text\n");
     if (c.refused) {
       EXPECT_EQ(result.exitStatus, 4) << result.out;
-      EXPECT_TRUE(contains(result.out, c.name)) << result.out;
+      // The message says why: the link, which the run does not follow.
+      EXPECT_TRUE(contains(result.out, " Unable to open file \"" + std::string(c.name) +
+                                           "\": a symbolic link stands in its place, which the run does not "
+                                           "follow: remove the link\n"))
+          << result.out;
       EXPECT_TRUE(fs::is_symlink(work / c.name));
     } else {
       EXPECT_EQ(result.exitStatus, 0) << result.out;

@@ -129,6 +129,23 @@ TEST_F(PathsTest, AFileInTheWayOfAFolderIsNamed) {
   EXPECT_EQ(fileInTheWay("OUT\\MATLAB\\", dir_, true), inTheWay("OUT/MATLAB"));
 }
 
+// Every message of a file that cannot be opened says why: a symbolic link refused (ELOOP) in the
+// place of a work file is named as such (ELOOP elsewhere keeps the system's reason); the TABs of
+// a path are named, so that the console never receives one raw.
+TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
+  fs::create_directories(dir_ / "RUN");
+  fs::create_symlink("../elsewhere.dat", dir_ / "RUN" / "OUT_TEMP.DAT");
+  EXPECT_EQ(
+      unableToOpenMessage("RUN\\OUT_TEMP.DAT", ELOOP, dir_),
+      "Unable to open file \"RUN/OUT_TEMP.DAT\": a symbolic link stands in its place, which the run does "
+      "not follow: remove the link");
+  EXPECT_EQ(unableToOpenMessage("RUN\\none.dat", ELOOP, dir_),
+            "Unable to open file \"RUN/none.dat\": Too many levels of symbolic links");
+  EXPECT_EQ(unableToOpenMessage("zon\tes.txt", ENOENT, dir_),
+            "Unable to open file \"zon<TAB>es.txt\": No such file or directory");
+  EXPECT_EQ(shownPath(".\\IN\\a\tb.dat"), "IN/a<TAB>b.dat");
+}
+
 TEST_F(PathsTest, FileExistsAndRemoveFile) {
   fs::create_directory(dir_ / "SUB");
   std::ofstream(dir_ / "SUB" / "RESTART.DAT") << "x\n";

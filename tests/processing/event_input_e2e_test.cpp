@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "support/catalogue_load.h"
 #include "support/process_run.h"
 #include "support/test_support.h"
 
@@ -110,6 +111,16 @@ Edit inputNamed(std::string name) {
   return [name = std::move(name)](Lines& in, std::string& cards, const fs::path& run) {
     test::writeFile(run / name, test::joinLines(in));
     cards += "FILE      " + name + "\n";
+  };
+}
+
+// The locality of the second header "Citt\xC3\xA0" (six bytes, five characters), followed by the
+// blanks of a 20-byte field and `extra` more, which an editor that shows the five characters in
+// five columns needs to align what follows.
+Edit utf8Locality(int extra) {
+  return [extra](Lines& in, std::string&, const fs::path&) {
+    in[kSecondHeader].replace(30, 20,
+                              "Citt\xC3\xA0" + std::string(14 + static_cast<std::size_t>(extra), ' '));
   };
 }
 
@@ -767,6 +778,19 @@ std::vector<InputCase> cases() {
         "that name is needed: move or rename it"},
        0},
       {"the output folder RUN and its MATLAB folder made", card("OUTFOLDER RUN"), 0, {}, 2, ""},
+      // 9. Columns are bytes: a locality in UTF-8 aligned as an editor shows it puts what follows it
+      // one column further right, which the message says, in place of wider fields that cannot help.
+      {"a UTF-8 locality aligned as an editor shows it", utf8Locality(1), 2,
+       recordError(
+           test::headerLine(kSecond).substr(0, 30) + "Citt\xC3\xA0" + std::string(15, ' ') +
+               test::headerLine(kSecond).substr(50),
+           "magnitude (columns 52-56, F5.1): \"6.\": the value goes on into column 57, which the format "
+           "skips (\"6.2\"); columns are counted in bytes, and the locality \"Citt\xC3\xA0\" (columns "
+           "31-50, A20) takes 6 bytes for its 5 characters: what follows it stands 1 column further "
+           "right than an editor shows (take 1 blank out after it)",
+           " Input record error: line 7 of \"input.dat\":"),
+       1},
+      {"a UTF-8 locality aligned in bytes", utf8Locality(0), 0, {}, 2, ""},
   };
 }
 
@@ -776,27 +800,36 @@ Lines linesOf(const fs::path& file, std::string_view prefix) {
   return test::linesStartingWith(test::readLines(file), prefix);
 }
 
+// The two earthquakes and the cards of every run in the run folder, with the edit of a case.
+void writeCase(test::ProcessRun& run, const Edit& edit) {
+  Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
+  std::string cards = kInputCards;
+  edit(input, cards, run.folder().path());
+  test::writeFile(run.path("inpparm.dat"), std::string(test::ScopedAdminSetting::kPassword) + "\n" + cards);
+  test::writeFile(run.path("input.dat"), test::joinLines(input));
+}
+
+// The console `out` shows the lines `console` one after the other.
+void expectConsole(const std::string& out, const Lines& console) {
+  if (console.empty()) return;
+  const Lines lines = test::splitLines(out);
+  const int at = test::findLine(lines, console.front());
+  EXPECT_GE(at, 0) << out;
+  const auto from = static_cast<std::size_t>(std::max(at, 0));
+  for (std::size_t k = 0; k < console.size(); ++k) {
+    EXPECT_EQ(from + k < lines.size() ? test::rtrim(lines[from + k]) : "", console[k]);
+  }
+}
+
 TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
   for (const InputCase& c : cases()) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
-    Lines input = test::splitLines(test::inputFileText({kFirst, kSecond}));
-    std::string cards = kInputCards;
-    c.edit(input, cards, run.folder().path());
-    test::writeFile(run.path("inpparm.dat"), std::string(test::ScopedAdminSetting::kPassword) + "\n" + cards);
-    test::writeFile(run.path("input.dat"), test::joinLines(input));
+    writeCase(run, c.edit);
     const std::set<std::string> before = test::entriesUnder(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
-    const Lines out = test::splitLines(result.out);
-    if (!c.console.empty()) {
-      const int at = test::findLine(out, c.console.front());
-      EXPECT_GE(at, 0) << result.out;
-      const auto from = static_cast<std::size_t>(std::max(at, 0));
-      for (std::size_t k = 0; k < c.console.size(); ++k) {
-        EXPECT_EQ(from + k < out.size() ? test::rtrim(out[from + k]) : "", c.console[k]);
-      }
-    }
+    expectConsole(result.out, c.console);
     // Nothing of a record reaches the terminal raw.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
       const auto b = static_cast<unsigned char>(ch);
@@ -840,6 +873,245 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
                               [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
                 std::string_view(c.name).starts_with("FORMATI") ? 2 : 1);
     }
+  }
+}
+
+// The other files of the user, read by the same rule of a value in its field: the NOMARE list
+// ("fort.44", I5), the zone file of POLY (F10.0,2X,F10.0), the codes and answers of "intcor.txt"
+// (TEMPREAD t: A5,1X,A5, the answer the intensity of its code) and the reference catalogues
+// ("merge2.prn" in fixed columns, "MERGE_CPTIe_csd.txt" in TAB-separated columns). A refused line
+// is named with its file and line, shown with its TABs named, and followed by the field, its
+// columns, its text and why; it does what each file's faults do: an id or a vertex is passed over,
+// the code file ends there, a catalogue line is left out, and the run goes on. Each refusal has
+// beside it the same value written anywhere within its field, which is read.
+struct UserFileCase {
+  const char* name;
+  Edit edit;
+  int exitStatus;
+  Lines console;     // lines the console shows one after the other
+  std::string file;  // a file of the run folder (the console when empty) ...
+  std::string text;  // ... and how many of its lines hold this text
+  int count;
+};
+
+// The file `name` in the run folder holding `text`, and the cards that read it.
+Edit userFile(std::string cards, std::string name, std::string text) {
+  return [cards = std::move(cards), name = std::move(name), text = std::move(text)](Lines&, std::string& c,
+                                                                                    const fs::path& run) {
+    test::writeFile(run / name, text);
+    c += cards;
+  };
+}
+
+// A closed square from (0, 40) to (10, 50) degrees (longitude, latitude), each vertex line as
+// `vertex` writes the longitude and the latitude in their fields (columns 1-10 and 13-22).
+std::string zoneFile(const std::function<std::string(std::string_view, std::string_view)>& vertex) {
+  std::string text = ">\n";
+  for (const auto& [longitude, latitude] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"0.0", "40.0"}, {"10.0", "40.0"}, {"10.0", "50.0"}, {"0.0", "50.0"}, {"0.0", "40.0"}})
+    text += vertex(longitude, latitude) + "\n";
+  return text + ">\n";
+}
+
+// A value at the left, in the middle or at the right of a field of `width` columns.
+std::string left(std::string_view value, std::size_t width) {
+  return std::string(value) + std::string(width - value.size(), ' ');
+}
+std::string centred(std::string_view value, std::size_t width) {
+  const std::size_t before = (width - value.size()) / 2;
+  return std::string(before, ' ') + std::string(value) + std::string(width - value.size() - before, ' ');
+}
+std::string right(std::string_view value, std::size_t width) {
+  return std::string(width - value.size(), ' ') + std::string(value);
+}
+
+// A line of "merge2.prn" in the minute of the second earthquake with its latitude (columns 56-63)
+// written as `latitude` from column `column`.
+std::string listLine(std::size_t column, std::string_view latitude) {
+  test::Merge2Record r;
+  r.year = kSecond.year;
+  std::string line = test::merge2Line(r);
+  put(line, 55, std::string(9, ' '));
+  put(line, column, latitude);
+  return line;
+}
+
+// A line of "MERGE_CPTIe_csd.txt" with its latitude (column 8) written as `latitude`.
+std::string mergedLine(std::string latitude) {
+  test::MergedLine l;
+  for (const auto& [k, text] : std::vector<std::pair<int, std::string>>{{1, "1783"},
+                                                                        {2, "2"},
+                                                                        {3, "5"},
+                                                                        {4, "12"},
+                                                                        {5, "0"},
+                                                                        {7, "Calabria"},
+                                                                        {10, "16.07"},
+                                                                        {20, "KOLT"}})
+    l[k] = text;
+  l[8] = std::move(latitude);
+  return l.text(90) + "\n";
+}
+
+const std::string kNomareCards = "NOMARE\n";
+const std::string kZoneCards = "POLY      zones.txt\n";
+const std::string kCodeCards = "TEMPREAD  t\n";
+const std::string kListCards = "RESUMEM\nHYPO\n";
+const std::string kMergedCards = "RESUMEM\nCPTI\n";
+const char* const kExcluded = " EVENT EXCLUDED :";
+
+std::vector<UserFileCase> userFileCases() {
+  const auto vertex = [](const std::function<std::string(std::string_view, std::size_t)>& place) {
+    return [place](std::string_view longitude, std::string_view latitude) {
+      return place(longitude, 10) + "  " + place(latitude, 10);
+    };
+  };
+  return {
+      // The NOMARE list: an id one column past its field would mark earthquake 1.
+      {"NOMARE id one column past its field",
+       userFile(kNomareCards, "fort.44", "    10\n"),
+       0,
+       {" WARNING! NOMARE list: record not read (\"fort.44\", line 1):     10",
+        " id (columns 1-5, I5): \"1\": the value goes on into column 6, which no field of the format reads "
+        "(\"10\")"},
+       "outfull.dat",
+       kExcluded,
+       0},
+      {"NOMARE ids at the right and in the middle of their field",
+       userFile(kNomareCards, "fort.44", right("1", 5) + "\n" + centred("2", 5) + "\n"),
+       0,
+       {},
+       "outfull.dat",
+       kExcluded,
+       4},
+      {"NOMARE id at the left of its field",
+       userFile(kNomareCards, "fort.44", left("2", 5) + "\n"),
+       0,
+       {},
+       "outfull.dat",
+       kExcluded,
+       2},
+      // The zone file: a vertex whose longitude goes on into column 11 is passed over.
+      {"zone longitude going on into column 11",
+       userFile(kZoneCards, "zones.txt", zoneFile([](std::string_view longitude, std::string_view latitude) {
+                  return longitude == "10.0" && latitude == "50.0"
+                             ? std::string("   10.00000  50.0")
+                             : right(longitude, 10) + "  " + right(latitude, 10);
+                })),
+       0,
+       {" Zone file line not read (\"zones.txt\", line 4):    10.00000  50.0",
+        " longitude (columns 1-10, F10.0): \"10.0000\": the value goes on into column 11, which the format "
+        "skips (\"10.00000\")"},
+       "",
+       "Zone file line not read",
+       1},
+      {"zone vertices at the left of their fields",
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(left))),
+       0,
+       {"  Search offshore epicenters and inner areas on n=           1  zones"},
+       "",
+       "not read",
+       0},
+      {"zone vertices in the middle of their fields",
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(centred))),
+       0,
+       {"  Search offshore epicenters and inner areas on n=           1  zones"},
+       "",
+       "not read",
+       0},
+      {"zone vertices at the right of their fields",
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(right))),
+       0,
+       {"  Search offshore epicenters and inner areas on n=           1  zones"},
+       "",
+       "not read",
+       0},
+      // A TAB in the name of the zone file is named, never sent to the terminal.
+      {"a TAB in the name of the zone file",
+       card("POLY      zon\tes.txt"),
+       4,
+       {" Unable to open file \"zon<TAB>es.txt\": No such file or directory"},
+       "",
+       "zon",
+       1},
+      // intcor.txt: an answer begun in the column before its field would read ".5".
+      {"intensity code answer begun before its field",
+       userFile(kCodeCards, "intcor.txt", "F     7.0\nMCS7 7.5\nG       8.0\n"),
+       0,
+       {" Intensity code line not read (\"intcor.txt\", line 2): MCS7 7.5",
+        " answer (columns 7-11, A5): \".5\": the value begins before its field, in column 6, which the "
+        "format "
+        "skips (\"7.5\"); the lines after it are not read"},
+       "",
+       " START VALUE: ",
+       1},
+      {"intensity code answers anywhere within their field",
+       userFile(kCodeCards, "intcor.txt",
+                "F    " + std::string(" ") + left("7.0", 5) + "\nMCS7  " + centred("7.5", 5) + "\nG     " +
+                    right("8.0", 5) + "\n"),
+       0,
+       {},
+       "",
+       " START VALUE: ",
+       3},
+      // The reference catalogues: a line refused is left out, with its remark.
+      {"catalogue latitude begun before its field",
+       userFile(kListCards, "merge2.prn", listLine(55, "40.776000") + "\n"),
+       0,
+       {" Catalogue line not read (\"merge2.prn\", line 1): " + test::rtrim(listLine(55, "40.776000")),
+        " latitude (columns 56-63, F8.0): \"0.776000\": the value begins before its field, in column 55, "
+        "which "
+        "the format skips (\"40.776000\")"},
+       "merge2_test.prn",
+       " 1783",
+       0},
+      {"catalogue latitudes anywhere within their field",
+       userFile(kListCards, "merge2.prn",
+                listLine(56, left("40.776", 8)) + "\n" + listLine(56, centred("40.776", 8)) + "\n" +
+                    listLine(56, right("40.776", 8)) + "\n"),
+       0,
+       {},
+       "merge2_test.prn",
+       " 1783",
+       3},
+      {"merged catalogue latitude with a blank inside",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43 .08")),
+       0,
+       {" column 8 (latitude, characters 25-30 of the line): \"43 .08\": a blank between two of its "
+        "characters, "
+        "which a number field would leave out (reading \"43.08\")"},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       0},
+      {"merged catalogue latitudes with blanks around them",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt",
+                mergedLine("43.08") + mergedLine(" 43.08 ") + mergedLine("  43.08")),
+       0,
+       {},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       3},
+  };
+}
+
+TEST(EventInputE2E, TheOtherFilesOfTheUserAreReadByTheSameRule) {
+  for (const UserFileCase& c : userFileCases()) {
+    SCOPED_TRACE(c.name);
+    test::ProcessRun run("", "");
+    writeCase(run, c.edit);
+    const test::RunResult& result = run.runBinary();
+    EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
+    expectConsole(result.out, c.console);
+    const Lines out = test::splitLines(result.out);
+    // No control character of the user's files reaches the terminal, a TAB neither.
+    EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
+      const auto b = static_cast<unsigned char>(ch);
+      return (b < 0x20 && ch != '\n') || b == 0x7F;
+    }));
+    const Lines counted = c.file.empty() ? out : test::readLines(run.path(c.file));
+    EXPECT_EQ(std::count_if(counted.begin(), counted.end(),
+                            [&c](const std::string& line) { return line.find(c.text) != std::string::npos; }),
+              c.count)
+        << (c.file.empty() ? result.out : test::joinLines(counted));
   }
 }
 

@@ -52,7 +52,9 @@ TEST_F(StageFixture, ExcludedEventListIsCutAtItsLimitAndMarksEachMatch) {
   const auto ids = std::span(work.setup.excludedIds).first(1000);
   EXPECT_EQ(std::count(ids.begin(), ids.end(), 0), 0);
   EXPECT_NE(f.consoleText().find("longer than 1000 ids"), std::string::npos);
-  EXPECT_NE(f.consoleText().find("record not read:   abc"), std::string::npos);
+  EXPECT_NE(f.consoleText().find(" WARNING! NOMARE list: record not read (\"fort.44\", line 5):   abc\n"
+                                 " id (columns 1-5, I5): \"abc\": letters in a number\n"),
+            std::string::npos);
   // Id 3 stands three times among the first 1000: three reports, letter K.
   work.event.eventId = 3;
   work.event.header.locality = std::string("Somewhere").append(31, ' ');
