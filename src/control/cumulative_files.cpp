@@ -10,6 +10,7 @@
 #include "control/filout.h"
 #include "control/init_defaults.h"
 #include "control/output_tree.h"
+#include "control/restart_earthquake_files.h"
 #include "control/restart_tables.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
@@ -318,6 +319,8 @@ void cutCumulativeFiles(RunContext& ctx) {
   }
   // The tables without a line counter: the RESUME\ tables and the grid-search listings.
   prepareEventTables(ctx);
+  // The files of their own of the earthquakes processed again.
+  removeRedoneEarthquakeFiles(ctx);
 }
 
 }  // namespace quelt

@@ -178,6 +178,13 @@ TableShortfall fileMismatch(const std::string& path, int kept, int wanted, const
                     pointText(point, wanted)};
 }
 
+// A table whose rows begin with the earthquake's number, cut back by at most `share` rows of the
+// interrupted earthquake, against the `wanted` lines the earthquakes before the point wrote.
+TableShortfall eventLinesMismatch(const RunContext& ctx, const std::string& path, int share, int wanted,
+                                  const ProcessingPoint& point) {
+  return fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted, point);
+}
+
 // A table cut back to its counter of RESTART.DAT less the interrupted earthquake's share.
 TableShortfall counterMismatch(const std::string& path, RestartFile::Counter counter, int value, int kept,
                                int wanted, const ProcessingPoint& point, int headLines = 0) {
@@ -338,11 +345,14 @@ TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set,
   const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
   const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   if (newOpen) {
-    const std::string path = outputFolderPath(ctx, set.newName);
     const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
-    TableShortfall mismatch = fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share),
-                                           point.lineCount(set.newCounter), point);
-    if (!mismatch.why.empty()) return mismatch;
+    // The .xls companion holds the lines of the "_new" table, and is cut back as it is.
+    std::vector<std::string> paths = {outputFolderPath(ctx, set.newName)};
+    if (set.xlsSwitch && set.xlsUnit > 0) paths.push_back(outputFolderPath(ctx, set.xlsName));
+    for (const std::string& path : paths) {
+      TableShortfall mismatch = eventLinesMismatch(ctx, path, share, point.lineCount(set.newCounter), point);
+      if (!mismatch.why.empty()) return mismatch;
+    }
   }
   if (oldFormatOpen(set)) {
     return counterMismatch(outputFolderPath(ctx, set.oldName), set.oldCounter,
@@ -360,8 +370,11 @@ TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable&
                                : subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   const int share = lineShare(static_cast<long long>(interrupted.samples) * table.linesPerSample);
-  return fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share),
-                      point.lineCount(table.counter), point);
+  TableShortfall mismatch = eventLinesMismatch(ctx, path, share, point.lineCount(table.counter), point);
+  if (!mismatch.why.empty() || !(table.xlsSwitch && table.xlsUnit > 0)) return mismatch;
+  // The .xls companion holds the lines of the table, and is cut back as it is.
+  return eventLinesMismatch(ctx, outputFolderPath(ctx, table.xlsName), share, point.lineCount(table.counter),
+                            point);
 }
 
 TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,

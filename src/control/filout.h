@@ -132,8 +132,10 @@ TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& tab
 // aside. For a table cut back by its line counter (the old-format tables, "MATLAB_PQ.DAT") it is
 // the counter of RESTART.DAT that does not fit (the cut would remove a row of an earlier
 // earthquake, or keep one of the interrupted earthquake); for the others, the file (lines of earlier
-// earthquakes missing, removed or cut short, or lines of no earthquake of the run). Empty when the
-// cut leaves those lines, or when the run does not cut the table (switched off, a sink).
+// earthquakes missing, removed or cut short, or lines of no earthquake of the run), the .xls
+// companion of a table as the table itself (it holds the table's lines and shares its counter).
+// Empty when the cut leaves those lines, or when the run does not cut the table (switched off, a
+// sink).
 TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
 TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
                                     const ProcessingPoint& point);

@@ -133,8 +133,8 @@ int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path&
     status = runStages(*ctx, *storage);
     ctx->units.closeAll();
   } catch (const ProgramStop& stop) {
-    // An unusable restart file is left as it was; a temporary file of its replacements that a
-    // killed run left beside it goes, as at every end.
+    // An unusable restart file is left as it was; a temporary file of its replacements (or of those
+    // of RESTART_STATE.DAT) that a killed run left beside it goes, as at every end.
     if (ctx) endRestartFileWrites(*ctx);
     return stop.exitStatus();
   } catch (const std::exception& failure) {

@@ -326,11 +326,16 @@ std::optional<RestartRefusal> inputFileRefusal(const RunContext& cards, const Pr
          "be those of the file as it is"},
         putBackAdvice("the input file " + file + " as the interrupted run read it"));
   }
+  // The state keeps a check value of those lines, not the lines: which of them differs cannot be
+  // told.
+  const std::string changed = point.inputLines == 1
+                                  ? std::string("its line 1 was changed since")
+                                  : "a line among its lines 1 to " + std::to_string(point.inputLines) +
+                                        " was changed, added or removed since";
   return refusal(
       path,
       {"The input file " + file + " is not the one the interrupted run read before " + earthquake +
-           ", where the run resumes: its lines 1 to " + std::to_string(point.inputLines) +
-           " were changed since",
+           ", where the run resumes: " + changed,
        "The earthquakes before it would keep the results of the file as it was (the input from " +
            earthquake + " on may change)"},
       putBackAdvice("the input file " + file + " as the interrupted run read it before " + earthquake));

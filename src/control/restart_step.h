@@ -22,7 +22,8 @@
 // lines after it and what to do in the last of them; the run ends (ProgramStop) with the exit
 // status of the refusal: 3, or 1 without a card file to check the restart against (as a run
 // without "inpparm.dat" ends). The file is then left byte for byte as it was and nothing else is
-// made or written.
+// made or written (but the temporary files of the replacements of "RESTART.DAT" and
+// "RESTART_STATE.DAT" that a killed run left, which every end removes: run/restart_writes.h).
 // A file taken over is written again at once in its four-line form (a three-line file gains its
 // "H" line), so that the N_DATA step at the end of the run finds line 4; the "RESTART_STATE.DAT"
 // of an interrupted run that had begun processing becomes the run's state (ctx.restartState).

@@ -51,32 +51,42 @@ int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure on
   return status;
 }
 
-int perEventFile(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units,
-                 bool withThird) {
+// The bare name of a per-earthquake file and the sub-folder year_month_day_locality\ it goes in.
+struct PerEventName {
+  std::string bareName;
+  std::string subFolder;
+};
+
+PerEventName perEventName(const PerEventFileName& parts, bool withThird) {
   const int localityLength = std::clamp(parts.localityLength, 0, static_cast<int>(kLocalityLength));
   const std::string locality = field(parts.locality, kLocalityLength).substr(0, localityLength);
   const std::string dateAndPlace =
       field(parts.year, 4) + "_" + field(parts.month, 2) + "_" + field(parts.day, 2) + "_" + locality;
-
   const std::string assembled =
       prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, withThird) + dateAndPlace;
-  const std::string bareName = upToFirstBlankFromColumn2(field(assembled, kNameLength));
+  return {upToFirstBlankFromColumn2(field(assembled, kNameLength)),
+          std::string(trimmed(field(dateAndPlace + "\\", kNameLength)))};
+}
 
+std::string perEventPath(const PerEventFileName& parts, const PerEventName& name) {
+  return std::string(trimmed(parts.firstFolder)) + std::string(trimmed(parts.secondFolder)) + name.subFolder +
+         name.bareName + "." + std::string(parts.extension);
+}
+
+int perEventFile(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units,
+                 bool withThird) {
+  const PerEventName name = perEventName(parts, withThird);
   if (unit <= 0) {
-    fileName = field(bareName + "." + std::string(parts.extension), kNameLength);
+    fileName = field(name.bareName + "." + std::string(parts.extension), kNameLength);
     return 0;
   }
-  fileName = field(bareName, kNameLength);
-
-  const std::string subFolder(trimmed(field(dateAndPlace + "\\", kNameLength)));
-  const std::string first(trimmed(parts.firstFolder));
-  const std::string second(trimmed(parts.secondFolder));
+  fileName = field(name.bareName, kNameLength);
   if (parts.createFolder) {
-    const std::string lower(trimmed(field(second + subFolder, kFolderTextLength)));
-    createFolder(first + lower, units.workingFolder());
+    const std::string second(trimmed(parts.secondFolder));
+    const std::string lower(trimmed(field(second + name.subFolder, kFolderTextLength)));
+    createFolder(std::string(trimmed(parts.firstFolder)) + lower, units.workingFolder());
   }
-  const std::string path = first + second + subFolder + bareName + "." + std::string(parts.extension);
-  return openFile(units, unit, path, parts.onFailure);
+  return openFile(units, unit, perEventPath(parts, name), parts.onFailure);
 }
 
 }  // namespace
@@ -91,6 +101,10 @@ int MIGENS(const PerEventFileName& parts, std::string& fileName, int unit, FileU
 
 int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units) {
   return perEventFile(parts, fileName, unit, units, false);
+}
+
+std::string perEventFilePath(const PerEventFileName& parts) {
+  return perEventPath(parts, perEventName(parts, true));
 }
 
 std::string summaryBareName(const SummaryFileName& parts) {

@@ -53,6 +53,9 @@ struct PerEventFileName {
 
 int MIGENS(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units);
 int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, FileUnits& units);
+// The path of the file that MIGENS opens for `parts` (first folder + second folder + sub-folder +
+// name + "." + extension), whatever the unit.
+std::string perEventFilePath(const PerEventFileName& parts);
 
 struct SummaryFileName {
   std::string_view firstFolder;    // output path

@@ -9,6 +9,7 @@
 #include "methods/bsdistr.h"
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
+#include "processing/earthquake_files.h"
 #include "processing/event_state.h"
 #include "processing/replicate_listing.h"
 #include "run/run_context.h"
@@ -30,46 +31,22 @@ std::span<const double> replicatesOf(const SampleReplicates::Series& series, int
   return std::span<const double>(series).subspan(1, static_cast<std::size_t>(n));
 }
 
-std::string namePiece(std::string_view text) {
-  std::string piece(text);
-  piece.resize(12, ' ');
-  return piece;
-}
-
 }  // namespace
 
 BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
                                       const SampleReplicates::Series& series, double limit,
                                       std::string_view quantity, int listingUnit) {
-  const RunParameters& run = ctx.params;
-  const EventWork& event = work.event;
-  const bool listed = !quantity.empty();
-  const std::string prefix = listed ? namePiece("H_") : " ";
-  const std::string piece = listed ? namePiece(quantity) : " ";
-  const std::string kind = listed ? namePiece("bst_") : " ";
-  const std::string tag = listed ? work.pass.methodTag : " ";
-  ReplicateListing listing;
-  // The listings are the data of the bootstrap pages (GMT with SECBTSTRP), which draw them whoever
-  // runs the program; the administrator's cards list them without the pages too.
-  listing.advancedMode = run.advancedMode || run.gmtSwitches[0];
-  listing.secondaryBootstrap = run.secondaryBootstrap;
-  listing.outputPath = run.outputPath.view();
-  listing.histogramFolder = ctx.folders.histogramFolder.text.view();
-  listing.makeFolders = true;
-  listing.localityFileName = event.localityFileName;
-  listing.localityLength = event.localityFileNameLength;
-  listing.namePrefix = prefix;
-  listing.quantityPiece = piece;
-  listing.kindPiece = kind;
-  listing.methodTag = tag;
-  listing.year = event.yearText;
-  listing.month = event.monthText;
-  listing.day = event.dayText;
-  listing.listingUnit = listed && run.secondaryBootstrap ? listingUnit : 0;
   const int n = sampleCount(work);
   const ReplicateSummary summary = BSDISTR(n, replicatesOf(series, n), limit, kMissing);
-  std::string fileName(listed ? 300 : 1, ' ');
-  writeReplicateListing(listing, summary, fileName, ctx.units);
+  if (!quantity.empty() && ctx.params.secondaryBootstrap) {
+    const EventWork& event = work.event;
+    const ListingEarthquake earthquake{event.yearText, event.monthText, event.dayText, event.localityFileName,
+                                       event.localityFileNameLength};
+    ReplicateListing listing = replicateListing(ctx, earthquake, quantity, work.pass.methodTag);
+    listing.listingUnit = listingUnit;
+    std::string fileName(300, ' ');
+    writeReplicateListing(listing, summary, fileName, ctx.units);
+  }
   return {summary.mean, summary.spread, summary.count};
 }
 
@@ -114,11 +91,12 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   if (work.dataSet.location.depth == run.attenuationDepthCopy) {
     b.depth = BootstrapQuantity{kMissing, kMissing, 0};
   } else {
-    b.depth = summariseReplicates(ctx, work, rep.depth, kPresentLimit, "epi_dep_", kDepthListingUnit);
+    b.depth = summariseReplicates(ctx, work, rep.depth, kPresentLimit, kDepthListing, kDepthListingUnit);
   }
   r.depBst[m] = b.depth.spread;
 
-  b.magnitude = summariseReplicates(ctx, work, rep.magnitude, kPresentLimit, "mag_", kMagnitudeListingUnit);
+  b.magnitude =
+      summariseReplicates(ctx, work, rep.magnitude, kPresentLimit, kMagnitudeListing, kMagnitudeListingUnit);
   r.meBst[m] = b.magnitude.spread;
 
   r.mmBst[m] = magnitudeSpread(work, rep.momentMagnitude);
@@ -138,7 +116,8 @@ void summariseFurtherBootstrapValues(RunContext& ctx, ProcessWork& work) {
   r.i0Bst[m] = b.intensity.spread;
 
   // Azimuth: the axial spread of the doubled angles when there is one, else missing.
-  b.azimuth = summariseReplicates(ctx, work, rep.azimuth, kAzimuthLimit, "azi_", kAzimuthListingUnit);
+  b.azimuth =
+      summariseReplicates(ctx, work, rep.azimuth, kAzimuthLimit, kAzimuthListing, kAzimuthListingUnit);
   const int n = sampleCount(work);
   ANGULARSTD(replicatesOf(rep.azimuth, n), n, kAxialLimit, kMissing, b.azimuthAxialMean, b.azimuth.count,
              b.azimuthAxialSpread);

@@ -9,6 +9,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
 #include "processing/bootstrap_summary.h"
+#include "processing/earthquake_files.h"
 #include "processing/event_state.h"
 #include "run/run_context.h"
 
@@ -34,14 +35,14 @@ void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work) {
   MethodResults& r = work.results;
   const auto m = static_cast<std::size_t>(work.pass.methodIndex);
 
-  b.latitude = summariseReplicates(ctx, work, work.replicates.latitude, kPresentLimit, "epi_lat_",
+  b.latitude = summariseReplicates(ctx, work, work.replicates.latitude, kPresentLimit, kLatitudeListing,
                                    kLatitudeListingUnit);
   if (isPresent(std::fabs(b.latitude.spread))) {
     b.latitude.spread *= kKmPerDegree;
     r.latBst[m] = b.latitude.spread;
   }
   b.longitude = summariseReplicates(ctx, work, unwrapped(work.replicates.longitude), kPresentLimit,
-                                    "epi_lon_", kLongitudeListingUnit);
+                                    kLongitudeListing, kLongitudeListingUnit);
   b.longitude.mean = intoLongitudeRange(b.longitude.mean, longitudeRangeOf(work.replicates.longitude));
   if (isPresent(std::fabs(b.longitude.spread))) {
     b.longitude.spread *= kKmPerDegree * std::cos(b.latitude.mean * kPi / 180.0);

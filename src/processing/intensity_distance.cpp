@@ -14,6 +14,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "processing/earthquake_files.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 
@@ -29,11 +30,6 @@ const Format kSelectionRow("(F10.6,A,F5.1,A,I1,A,F9.4,A,F9.4,A,A20)");
 const Format kRingRow("(F10.6,A,F5.1,A,I5,A,F10.6)");
 const std::string kTab = "\t";
 
-std::string trimmed(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
 DisIntSettings settingsOf(const RunParameters& run) {
   DisIntSettings s;
   s.minDistance = run.relDepMinDistance;
@@ -45,22 +41,15 @@ DisIntSettings settingsOf(const RunParameters& run) {
   return s;
 }
 
-// The name of a file of a centre: output path, DISINT\INDIVIDUAL\, date tag, prefix, stem, ".dat".
-std::string fileName(const RunContext& ctx, const ProcessWork& work, std::string_view prefix,
-                     std::string_view stem) {
-  const RunParameters& run = ctx.params;
-  const std::string path = trimmed(run.outputPath.head(std::min(run.outputPathLength, 200)));
-  const std::string folder = trimmed(ctx.folders.individualFolders[kDisintIndividualFolder].text.view());
-  return path + folder + eventDateTag(work.event) + std::string(prefix) + std::string(stem) + ".dat";
-}
-
 void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
   const DisIntState& d = work.chain.disInt;
   FileUnits& units = ctx.units;
   const int method = work.pass.methodIndex;
+  const EarthquakeNames names = earthquakeNames(work.event);
   units.close(kDisIntFileUnit);
   // A file that cannot be created is passed over.
-  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range_MDPs"), OpenStatus::Replace) != 0)
+  if (units.open(kDisIntFileUnit, intensityDistancePath(ctx, names, prefix, kSelectedPointsStem),
+                 OpenStatus::Replace) != 0)
     return;
   const DisIntSelection& s = d.selection;
   for (std::size_t i = 0; i < static_cast<std::size_t>(s.count); ++i) {
@@ -68,7 +57,8 @@ void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
                 s.longitude[i], kTab, s.latitude[i], kTab, s.locality[i]);
   }
   units.close(kDisIntFileUnit);
-  if (units.open(kDisIntFileUnit, fileName(ctx, work, prefix, "DisInt_Range"), OpenStatus::Replace) != 0)
+  if (units.open(kDisIntFileUnit, intensityDistancePath(ctx, names, prefix, kRingsStem),
+                 OpenStatus::Replace) != 0)
     return;
   const DisIntRings& r = d.rings;
   for (std::size_t i = 0; i < static_cast<std::size_t>(r.count); ++i) {
@@ -153,10 +143,7 @@ bool fitCentre(RunContext& ctx, ProcessWork& work, DisIntCentre centre, int anal
 
 }  // namespace
 
-std::string eventDateTag(const EventWork& event) {
-  return event.yearText + "_" + event.monthText + "_" + event.dayText + "_" + event.hourText + "_" +
-         event.minuteText + event.minuteTagSuffix + "_";
-}
+std::string eventDateTag(const EventWork& event) { return earthquakeNames(event).minute + "_"; }
 
 void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {
   const RunParameters& run = ctx.params;
@@ -170,7 +157,7 @@ void intensityDistanceRegressions(RunContext& ctx, ProcessWork& work) {
       pass.methodIndex == 0) {
     if (fitCentre(ctx, work, kDisIntReference, kReferenceAnalysis, h.instLatitude, h.instLongitude)) {
       if (summary) summariseAndReport(ctx, work, kDisIntReference, kReferenceAnalysis);
-      if (normal) writeFiles(ctx, work, "Hypo_");
+      if (normal) writeFiles(ctx, work, kHypocentreCentre);
     }
   }
   const double lat = set.location.latitude;

@@ -10,6 +10,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "processing/earthquake_files.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
 
@@ -20,16 +21,8 @@ namespace {
 const Format kPointRow("(F9.4,A,F9.4,A,F5.1,A,A20,A,I1,A,F10.6,A,F10.6)");
 const std::string kTab = "\t";
 
-std::string trimmed(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
 bool openPointFile(RunContext& ctx, const ProcessWork& work, std::string_view piece) {
-  const RunParameters& run = ctx.params;
-  const std::string path = trimmed(run.outputPath.head(std::min(run.outputPathLength, 200))) +
-                           trimmed(ctx.folders.individualFolders[kPqIndividualFolder].text.view()) +
-                           eventDateTag(work.event) + std::string(piece) + "MDPs.dat";
+  const std::string path = intensityPointPath(ctx, earthquakeNames(work.event), piece);
   ctx.units.close(kPointFileUnit);
   return ctx.units.open(kPointFileUnit, path, OpenStatus::Replace) == 0;
 }
@@ -42,7 +35,7 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   const EventHeader& h = work.event.header;
   const auto n = static_cast<std::size_t>(p.count);
   if (isPresent(std::fabs(h.instLatitude)) && isPresent(std::fabs(h.instLongitude)) &&
-      openPointFile(ctx, work, "hypo_")) {
+      openPointFile(ctx, work, kHypocentrePointPiece)) {
     for (std::size_t i = 0; i < n; ++i) {
       const double epicentral = DISTGEO(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i]);
       const double hypocentral =

@@ -13,6 +13,7 @@
 #include "processing/bootstrap_resampling.h"
 #include "processing/bootstrap_summary.h"
 #include "processing/data_set_reading.h"
+#include "processing/earthquake_files.h"
 #include "processing/end_of_processing.h"
 #include "processing/event_exits.h"
 #include "processing/event_input.h"
@@ -278,9 +279,9 @@ Flow processEvent(RunContext& ctx, ProcessWork& work) {
       endOfEvent(ctx, pass);
       return Flow::next;
     }
-    const bool enabled = run.methodEnabled[static_cast<std::size_t>(m)] || m == 0;
+    const bool enabled = methodPassRuns(run, m);
     if (enabled) {
-      pass.methodTag = "m" + std::to_string(m) + "_";
+      pass.methodTag = methodTag(m);
       ++pass.methodsMet;
     }
     if (run.resumeSwitches[kResumeC] && m == run.lastMethod) pass.resumeNow = true;

@@ -11,14 +11,10 @@
 namespace quelt {
 
 namespace {
+
 const Format kListingFormat("(F10.5,A,I5,A,A)");
-}  // namespace
 
-void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
-                           std::string& fileName, FileUnits& units) {
-  const bool wanted = listing.advancedMode && listing.secondaryBootstrap;
-  if (summary.spread > kPresentLimit || !(wanted && listing.listingUnit > 0)) return;
-
+PerEventFileName partsOf(const ReplicateListing& listing) {
   PerEventFileName parts;
   parts.firstFolder = listing.outputPath;
   parts.secondFolder = listing.histogramFolder;
@@ -33,7 +29,23 @@ void writeReplicateListing(const ReplicateListing& listing, const ReplicateSumma
   parts.prefix3 = listing.kindPiece;
   parts.methodTag = listing.methodTag;
   parts.extension = "xls";
-  if (MIGENS(parts, fileName, listing.listingUnit, units) != 0) return;
+  return parts;
+}
+
+}  // namespace
+
+bool listsReplicates(const ReplicateListing& listing) {
+  return listing.advancedMode && listing.secondaryBootstrap;
+}
+
+std::string replicateListingPath(const ReplicateListing& listing) {
+  return perEventFilePath(partsOf(listing));
+}
+
+void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
+                           std::string& fileName, FileUnits& units) {
+  if (summary.spread > kPresentLimit || !(listsReplicates(listing) && listing.listingUnit > 0)) return;
+  if (MIGENS(partsOf(listing), fileName, listing.listingUnit, units) != 0) return;
 
   std::string locality(
       listing.localityFileName.substr(0, std::min<std::size_t>(40, listing.localityFileName.size())));

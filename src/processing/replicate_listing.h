@@ -33,6 +33,12 @@ struct ReplicateListing {
   int listingUnit = 0;  // 0 or less: no listing
 };
 
+// Whether listings are written at all: both switches set.
+bool listsReplicates(const ReplicateListing& listing);
+
+// The path of the listing file (MIGENS's, platform/migens.h), whether or not it is written.
+std::string replicateListingPath(const ReplicateListing& listing);
+
 // Lists the kept values of `summary` when it has a standard deviation (at most 998), both
 // switches are set and the listing unit is positive; otherwise writes nothing. `fileName`
 // receives the listing's name when one is written (otherwise it is left as it is). A listing file

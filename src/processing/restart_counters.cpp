@@ -5,6 +5,7 @@
 
 #include "platform/console_io.h"
 #include "platform/unit_io.h"
+#include "processing/earthquake_files.h"
 #include "processing/event_input.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
@@ -53,10 +54,9 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   RestartProgress& progress = work.progress;
   RestartCounters& c = progress.counters;
   const PassState& pass = work.pass;
-  bool withHeader = false;
-  if (!progress.firstCounterBlock) {
+  const bool firstOfRun = !progress.firstCounterBlock;
+  if (firstOfRun) {
     if (!continuesProcessing(run)) {
-      withHeader = true;
       c[RestartFile::NL_SUMN] = 1;
       c[RestartFile::NL_SUM] = 0;
       c[RestartFile::NL_LOKN] = 0;
@@ -109,7 +109,7 @@ void writeCounterBlock(RunContext& ctx, ProcessWork& work) {
   c[RestartFile::N_USED] = used;
   c[RestartFile::NMETHOD] = run.methodCount;
   run.restartCounters = c;
-  writeRestartCounters(ctx, withHeader, before);
+  writeRestartCounters(ctx, firstOfRun, before, earthquakeNames(work.event));
   ctx.units.write(run.unitWords.outfull, kEchoFormat, "Bootstrap info: ", std::span<const int>(c));
 }
 

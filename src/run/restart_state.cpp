@@ -13,6 +13,7 @@ namespace quelt {
 namespace {
 
 const Format kPointLayout("(A1,30I11,4E25.17E3,1X,A32)");
+const Format kNamesLayout("(2(1X,A))");
 const Format kFileCountLayout("(I11)");
 const Format kFileLayout("(A32,1X,A)");
 
@@ -24,9 +25,25 @@ std::string pointLine(const ProcessingPoint& p) {
   const GeoExtent& e = p.geoExtent;
   const EarthquakeTally& t = p.earthquakes;
   const SolutionCounts& s = p.solutions;
-  return writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read, t.processed,
-                   t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east, e.south, e.north,
-                   p.inputCheck);
+  std::string line = writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
+                               t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west,
+                               e.east, e.south, e.north, p.inputCheck);
+  if (!p.names.empty()) line += writeText(kNamesLayout, p.names.folder, p.names.minute);
+  return line;
+}
+
+// The names after the fixed part of a line of points: none, or one blank and each of the two
+// names (neither empty nor holding a blank) after one blank.
+std::optional<EarthquakeNames> parseNames(std::string_view rest) {
+  if (rest.empty()) return EarthquakeNames{};
+  if (rest[0] != ' ') return std::nullopt;
+  const std::size_t between = rest.find(' ', 1);
+  if (between == std::string_view::npos) return std::nullopt;
+  EarthquakeNames names{std::string(rest.substr(1, between - 1)), std::string(rest.substr(between + 1))};
+  if (names.folder.empty() || names.minute.empty() || names.minute.find(' ') != std::string::npos) {
+    return std::nullopt;
+  }
+  return names;
 }
 
 std::string trimmed(std::string text) {
@@ -41,9 +58,14 @@ std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   GeoExtent& e = p.geoExtent;
   EarthquakeTally& t = p.earthquakes;
   SolutionCounts& s = p.solutions;
-  if (readRecord(kPointLayout, line, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
-                 t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east, e.south,
-                 e.north, check) != ReadStatus::ok) {
+  const std::size_t fixed = pointLine(ProcessingPoint()).size();
+  if (line.size() < fixed) return std::nullopt;
+  const std::optional<EarthquakeNames> names = parseNames(line.substr(fixed));
+  if (!names) return std::nullopt;
+  p.names = *names;
+  if (readRecord(kPointLayout, line.substr(0, fixed), kind, p.eventNumber, p.lines, p.calibrationStoreLines,
+                 t.read, t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east,
+                 e.south, e.north, check) != ReadStatus::ok) {
     return std::nullopt;
   }
   p.kind = static_cast<ProcessingPoint::Kind>(kind[0]);
@@ -52,6 +74,7 @@ std::optional<ProcessingPoint> parsePoint(std::string_view line) {
     return std::nullopt;
   }
   p.inputCheck = trimmed(check);
+  if (!p.names.empty() && p.kind != ProcessingPoint::Kind::earthquakeStart) return std::nullopt;
   // Only the program's own layout: the values written back give the line again.
   if (pointLine(p) != line) return std::nullopt;
   return p;
@@ -205,10 +228,11 @@ void startRestartState(RunContext& ctx, std::vector<FileCheck> files) {
 }
 
 void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int eventNumber,
-                           const RestartCounters& counters, int inputLines) {
+                           const RestartCounters& counters, int inputLines, const EarthquakeNames& names) {
   ProcessingPoint p;
   p.kind = kind;
   p.eventNumber = eventNumber;
+  p.names = names;
   for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) {
     p.lines[static_cast<std::size_t>(k - RestartFile::NL_SUMN)] = counters[static_cast<std::size_t>(k)];
   }

@@ -32,6 +32,16 @@ struct SolutionCounts {
   std::array<int, 7> withoutFreedom{};
 };
 
+// The names under which an earthquake files what it writes of its own (EventNames gives them, in
+// their distinct form where an earlier earthquake of the run has them): its folder
+// year_month_day_locality (file-name safe) and its date and minute YYYY_MM_DD_HH_MM. Empty for no
+// earthquake. Neither holds a blank.
+struct EarthquakeNames {
+  std::string folder;
+  std::string minute;
+  bool empty() const { return folder.empty() && minute.empty(); }
+};
+
 // ProcessingPoint::inputLines of the end of the processing: the whole input file.
 inline constexpr int kWholeInput = -1;
 
@@ -51,6 +61,9 @@ struct ProcessingPoint {
   int inputLines = 0;
   std::string inputCheck;
   GeoExtent geoExtent;  // the map extent of the run
+  // The start of an earthquake: the names of its files, which the earthquake makes after the point
+  // (a restart that processes it again removes them first).
+  EarthquakeNames names;
   int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
 };
 

@@ -54,12 +54,14 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine) {
   writeRestartFile(ctx, true);
 }
 
-void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before) {
+void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounters& before,
+                          const EarthquakeNames& names) {
   // A restart cuts every file back to its lines before the earthquake the counters name, whatever
   // that earthquake had written: only the lines of the earthquakes before it must be in the files.
   // So the units' records are handed over when the counters move on to another earthquake, not at
   // every data set.
-  const bool nextEarthquake = withHeader || ctx.restart.counters[RestartFile::N_EVENT] !=
+  const bool withHeader = firstOfRun && !continuesProcessing(ctx.params);
+  const bool nextEarthquake = firstOfRun || ctx.restart.counters[RestartFile::N_EVENT] !=
                                                 ctx.params.restartCounters[RestartFile::N_EVENT];
   if (nextEarthquake) {
     // Recorded while ctx.restart still holds the counters in the file, whose point it keeps.
@@ -67,7 +69,7 @@ void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounter
     // The lines of the input file before the earthquake's header (LN_REST - N_DATA - 1).
     const RestartCounters& now = ctx.params.restartCounters;
     recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, now[RestartFile::N_EVENT], before,
-                          now[RestartFile::LN_REST] - now[RestartFile::N_DATA] - 1);
+                          now[RestartFile::LN_REST] - now[RestartFile::N_DATA] - 1, names);
   }
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;

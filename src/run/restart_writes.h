@@ -22,6 +22,7 @@
 
 #include "run/restart_file.h"
 #include "run/restart_lines.h"
+#include "run/restart_state_data.h"
 
 namespace quelt {
 
@@ -44,13 +45,17 @@ void writeRestartFile(RunContext& ctx, bool durable = false);
 void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 
 // The counters line of a data set: RunParameters::restartCounters become line 4 (with the header
-// text as line 3 when `withHeader`). When they name another earthquake than the line they replace,
-// every unit's buffered records are handed to the operating system first, so the counters never
-// name an earthquake while the output of an earlier one is still held by the process (a restart
-// drops whatever the earthquake they name had written, and keeps what came before it), and the
-// start of that earthquake goes to "RESTART_STATE.DAT" (run/restart_state.h), with the line
-// counters `before` the data set.
-void writeRestartCounters(RunContext& ctx, bool withHeader, const RestartCounters& before);
+// text as line 3 at the first data set of a run that does not continue the processing of an
+// interrupted one). At the first data set of the run (`firstOfRun`), and whenever they name another
+// earthquake than the line they replace, every unit's buffered records are handed to the operating
+// system first, so the counters never name an earthquake while the output of an earlier one is
+// still held by the process (a restart drops whatever the earthquake they name had written, and
+// keeps what came before it), and the start of that earthquake goes to "RESTART_STATE.DAT"
+// (run/restart_state.h), with the line counters `before` the data set and the earthquake's
+// `names`: a resumed run records again the start of the earthquake it resumes at, whose names the
+// edited input may have changed, before the earthquake makes any file.
+void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounters& before,
+                          const EarthquakeNames& names);
 
 // The end of an earthquake: the output files and the restart file reach the disk, when the last
 // sync is at least kRestartSyncSeconds old.
@@ -77,8 +82,9 @@ void writeRestartNotice(RunContext& ctx, int unit);
 void deleteRestartFile(RunContext& ctx);
 
 // Every end of a run, a refused restart included: a temporary file of the replacements of
-// "RESTART.DAT" that a killed run left goes (only a regular file: a link or a folder in its place
-// stays).
+// "RESTART.DAT" or "RESTART_STATE.DAT" that a killed run left goes (only a regular file: a link or a
+// folder in its place stays). It holds nothing a run needs: the text of a replacement that the
+// kill cut short, or the old text of one that was made.
 void endRestartFileWrites(RunContext& ctx);
 
 }  // namespace quelt

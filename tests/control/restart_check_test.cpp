@@ -2,8 +2,9 @@
 // is copied for each case, one thing in it is changed so that RESTART.DAT no longer fits the cards
 // or the files, and the program is started with the answer yes: every such restart is refused
 // with status 3 and a line that says why, RESTART.DAT stays byte for byte as it was, and no file or
-// folder is made or changed (in the working folder, the output folder and a folder outside), but a
-// temporary file of the replacements of RESTART.DAT left by a killed run, which goes.
+// folder is made or changed (in the working folder, the output folder and a folder outside), but the
+// temporary files of the replacements of RESTART.DAT and RESTART_STATE.DAT left by a killed run,
+// which go.
 #include "control/restart_check.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +69,12 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 
 // The interrupted runs of the cases, each made once and killed in the middle of its processing:
 // `plain` with the cards above; `bootstrap` with bootstrap samples and their temporary result file
-// (SECBTSTRP); `calibration` with the calibration of the attenuation function, whose stores go to
+// (SECBTSTRP); `threshold` the same with a threshold card, in the tagged output folder
+// RUN_MWmn00045; `calibration` with the calibration of the attenuation function, whose stores go to
 // "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake; `referenceFiles` with the files read whole
 // before the first earthquake: "intcor.txt" (TEMPREAD t), the zone file (POLY), the reference
 // catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there.
-enum class Interrupted { plain, bootstrap, calibration, referenceFiles };
+enum class Interrupted { plain, bootstrap, threshold, calibration, referenceFiles };
 
 std::string cardsOf(Interrupted run) {
   switch (run) {
@@ -86,6 +88,8 @@ std::string cardsOf(Interrupted run) {
              "CPTI\n";
     case Interrupted::bootstrap:
       return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\n";
+    case Interrupted::threshold:
+      return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\nTHRMAG    4.5\n";
     case Interrupted::calibration:
       return std::string(kCheckCards) + "COMPCATT      3\n";
     case Interrupted::plain:
@@ -251,8 +255,7 @@ std::vector<std::string> withAdvice(std::vector<std::string> why, const std::str
 // The refusal of an input file changed before the earthquake the run resumes at.
 const std::vector<std::string> kInputChangedBefore = {
     "The input file \"input.dat\" is not the one the interrupted run read before earthquake <N>, where the "
-    "run "
-    "resumes: its lines 1 to <K> were changed since",
+    "run resumes: a line among its lines 1 to <K> was changed, added or removed since",
     "The earthquakes before it would keep the results of the file as it was (the input from earthquake <N> "
     "on "
     "may change)",
@@ -303,6 +306,13 @@ void cutShort(const fs::path& root, const std::string& name) {
   fs::resize_file(root / name, fs::file_size(root / name) / 2);
 }
 
+// Deletes line `number` (from 1) of the file `name` of the case.
+void deleteLine(const fs::path& root, const std::string& name, std::size_t number) {
+  std::vector<std::string> lines = test::readLines(root / name);
+  lines.erase(lines.begin() + static_cast<long>(number - 1));
+  test::writeFile(root / name, test::joinLines(lines));
+}
+
 // Moves the file `name` of the case to the folder outside and puts a link to it in its place.
 void replaceByLink(const fs::path& root, const std::string& name) {
   const fs::path target = root / "outside" / fs::path(name).filename();
@@ -321,6 +331,19 @@ struct RefusalCase {
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+// A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
+RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
+  return RefusalCase{
+      name,
+      [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); },
+      {"File \"" + table +
+           "\" keeps <k> lines at the restart, the earthquakes before earthquake <N> wrote <m>",
+       putBackFile(table)},
+      table,
+      3,
+      run};
+}
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
 // folder of the case, "<TAB>" for itself (a TAB shown by name), any other "<...>" for a number taken
@@ -358,13 +381,17 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   const fs::path work = root / "work";
   ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
   c.change(root.path());
-  // A temporary file of the replacements of RESTART.DAT that a killed run left goes: nothing needs it.
+  // The temporary files of the replacements of RESTART.DAT and RESTART_STATE.DAT that a killed run
+  // left go: nothing needs them.
   test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
+  test::writeFile(work / "RESTART_STATE.DAT.tmp", "left by a killed run\n");
   std::map<std::string, std::string> before = snapshot(root.path());
   before.erase("work/RESTART.DAT.tmp");
+  before.erase("work/RESTART_STATE.DAT.tmp");
   test::ScopedAdminSetting admin;
   const test::RunResult result = test::runSeededBinary(work, "y\n");
   EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
+  EXPECT_FALSE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
   EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
   EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.file, c.why, root.path())))
       << "expected the report with:\n"
@@ -379,8 +406,8 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
 // changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
   test::ScopedAdminSetting admin;
-  for (Interrupted run :
-       {Interrupted::plain, Interrupted::bootstrap, Interrupted::calibration, Interrupted::referenceFiles}) {
+  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold,
+                          Interrupted::calibration, Interrupted::referenceFiles}) {
     SCOPED_TRACE(cardsOf(run));
     TempFolder root;
     fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
@@ -391,6 +418,37 @@ TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
     EXPECT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
   }
+}
+
+// A run killed at the first write of RESTART_STATE.DAT leaves only its temporary file (killed before
+// the rename). A resume refused (the cards place the output elsewhere) removes it, as it holds
+// nothing any run needs, and changes nothing else; with the cards of the run, the restart (no
+// earthquake begun) starts the run afresh and goes through.
+TEST(RefusedRestart, KilledAtTheFirstWriteOfTheStateLeavesNothingForTheRefusal) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  const fs::path work = root / "work";
+  writeRun(work, Interrupted::plain);
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(work, "", {1, "RESTART_STATE.DAT"}, &missed)) << missed;
+  ASSERT_TRUE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
+  ASSERT_FALSE(fs::exists(work / "RESTART_STATE.DAT"));
+  test::writeFile(work / "inpparm.dat", std::string("OUTFOLDER RUN2\n") + (kCheckCards + 14));
+  std::map<std::string, std::string> before = snapshot(root.path());
+  before.erase("work/RESTART_STATE.DAT.tmp");
+  const test::RunResult refused = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_NE(
+      refused.out.find("  FILE - RESTART.DAT - UNUSABLE\n Folder of RESTART.DAT not given by the cards"),
+      std::string::npos)
+      << refused.out;
+  EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
+
+  test::writeFile(work / "inpparm.dat", kCheckCards);
+  const test::RunResult resumed = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
+  EXPECT_NE(resumed.out.find("  RESTART ->T\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
 }
 
 // The line of the administrator password is no card: it is neither kept beside RESTART.DAT nor
@@ -603,6 +661,17 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"File \"RUN/MATLAB/MATLAB_PQ.DAT\" holds 1 lines, fewer than the restart keeps: <keep>", putBackFile("RUN/MATLAB/MATLAB_PQ.DAT")},
                     "RUN/MATLAB/MATLAB_PQ.DAT"},
+        // A row of an earlier earthquake deleted from a table whose rows the restart cuts back by
+        // the earthquake's number: the "_new" tables and their .xls companions alike, in the output
+        // folder of a threshold run too.
+        rowDeleted("SummaryRowDeleted", "RUN/outsummary_new.dat", Interrupted::plain),
+        rowDeleted("SummaryXlsRowDeleted", "RUN/outsummary_new.xls", Interrupted::plain),
+        rowDeleted("SummaryXlsRowDeletedInAThresholdFolder", "RUN_MWmn00045/outsummary_new.xls",
+                   Interrupted::threshold),
+        rowDeleted("BootstrapSummaryRowDeleted", "RUN_MWmn00045/outsummary_new_bootstrap.dat",
+                   Interrupted::threshold),
+        rowDeleted("BootstrapSummaryXlsRowDeleted", "RUN_MWmn00045/outsummary_new_bootstrap.xls",
+                   Interrupted::threshold),
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",

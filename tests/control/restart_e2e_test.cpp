@@ -793,6 +793,104 @@ TEST(RestartE2E, InputEditedFromTheEarthquakeOfTheResumeOn) {
   }
 }
 
+// Three earthquakes of 25 data points, methods 0 and 4 with five bootstrap samples a pass, the
+// listings of the samples (SECBTSTRP with GMT), the intensity-point and intensity-distance files of
+// each earthquake (PQMDPS, RELDEP), MapInfo and GMT export: every kind of file that an earthquake
+// writes of its own.
+std::string ownFilesCards() {
+  return "OUTFOLDER RUN\n"
+         "ATTLOC       10    0    0    0    1    0    0\n"
+         "BTSTRP       10    5  0.0\n"
+         "SECBTSTRP\n"
+         "PQMDPS\n"
+         "RELDEP\n"
+         "MAPINFO   1111100\n"
+         "GMT       1111100\n";
+}
+
+std::vector<test::InputEvent> ownFilesEarthquakes() {
+  std::vector<test::InputEvent> events;
+  const char* localities[] = {"Alpha", "Beta", "Gamma"};
+  for (int k = 0; k < 3; ++k) {
+    const testing::SyntheticSource source{
+        .latitude = 42.0 + 0.6 * k, .longitude = 12.5 + 0.4 * k, .intensity = 8.0};
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source, {.count = 25, .maxDistance = 60.0, .noise = 0.4, .seed = static_cast<std::uint64_t>(52 + k)});
+    events.push_back(test::syntheticEvent(quake, localities[k], 1900 + k));
+  }
+  return events;
+}
+
+// The files that a run leaves but those of `through`, by their paths.
+std::vector<std::string> filesBeyond(const std::map<std::string, std::string>& files,
+                                     const std::map<std::string, std::string>& through) {
+  std::vector<std::string> beyond;
+  for (const auto& [name, text] : files) {
+    if (!through.contains(name) && name != "RESTART_STATE.DAT") beyond.push_back(name);
+  }
+  return beyond;
+}
+
+// The earthquake of the resume edited (as a run that ended on a bad record is mended) so that it
+// writes other files of its own than the interrupted run wrote for it from the old data: the
+// resumed run leaves exactly the files of a run on the edited input, none of the old ones. Killed in
+// the final pass of method 4 of the second earthquake (its listings, intensity-point and
+// intensity-distance files written), the earthquake is edited:
+// - an intensity made 9.0: the azimuths of its method-0 samples no longer give a spread, and the
+//   run on the edited input writes no azimuth listing for them;
+// - cut to 5 data points: too few for samples, it writes no listing and no folder of listings;
+// - its date changed, then (the resumed run killed again at the same place, its files under the
+//   new names) cut to 5 data points: the files under both names go.
+TEST(RestartE2E, AnEarthquakeEditedAtTheResumeLeavesOnlyTheFilesOfTheEditedInput) {
+  test::ScopedAdminSetting admin;
+  const auto killPoint = [](std::string_view date) {
+    return KillPoint{1, "OUT_TEMP.DAT", KillPoint::Kind::recordAfter,
+                     std::string(date) + "_10_30_m4_MDPs.dat"};
+  };
+  const auto intensityMadeNine = [](std::vector<test::InputEvent>& events) {
+    events[1].points[6].intensity = 9.0;
+  };
+  const auto cutToFivePoints = [](std::vector<test::InputEvent>& events) { events[1].points.resize(5); };
+  const auto dateChanged = [](std::vector<test::InputEvent>& events) { events[1].day = 13; };
+  struct Edit {
+    const char* name;
+    std::vector<void (*)(std::vector<test::InputEvent>&)> edits;  // the second after a second kill
+  };
+  const Edit cases[] = {{"an intensity made 9.0", {intensityMadeNine}},
+                        {"cut to 5 data points", {cutToFivePoints}},
+                        {"its date changed, then cut to 5 data points", {dateChanged, cutToFivePoints}}};
+  for (const Edit& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    test::writeFile(folder / "inpparm.dat", ownFilesCards());
+    std::vector<test::InputEvent> events = ownFilesEarthquakes();
+    test::writeFile(folder / "input.dat", test::inputFileText(events));
+    std::string missed;
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", killPoint("1901_05_12"), &missed)) << missed;
+    for (std::size_t k = 0; k < c.edits.size(); ++k) {
+      c.edits[k](events);
+      test::writeFile(folder / "input.dat", test::inputFileText(events));
+      if (k + 1 == c.edits.size()) break;
+      ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "y\n", killPoint("1901_05_13"), &missed)) << missed;
+    }
+    TempFolder through;
+    test::writeFile(through / "inpparm.dat", ownFilesCards());
+    test::writeFile(through / "input.dat", test::inputFileText(events));
+    ASSERT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
+    const std::map<std::string, std::string> expected = resultFiles(through.path());
+    // The interrupted run left files of the earthquake that the run on the edited input does not
+    // write.
+    const std::vector<std::string> old = filesBeyond(resultFiles(folder.path()), expected);
+    ASSERT_FALSE(old.empty());
+    SCOPED_TRACE("the interrupted run left " + test::joinLines(old));
+
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
+    expectFiles(resultFiles(folder.path()), expected);
+  }
+}
+
 // After the processing the resumed run reads no earthquake again: the whole input file must be the
 // one the interrupted run read, and any change of it is refused, every file left as it was.
 TEST(RestartE2E, InputEditedAfterTheProcessingIsRefused) {

@@ -1,7 +1,7 @@
 // The counters lines of the data sets: written over the file's last counters line (the file the
 // run left, not a replacement), and the output of an earthquake handed to the system before the
-// counters name the next one, whose start (the line counters before its first data set) goes to
-// "RESTART_STATE.DAT" with the start of the one before.
+// counters name the next one, whose start (the line counters before its first data set and the
+// names of its files) goes to "RESTART_STATE.DAT" with the start of the one before.
 #include "run/restart_writes.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
   ctx.params.restartCounters[RestartFile::N_EVENT] = 1;
   RestartCounters before{};
   before[RestartFile::NL_SUMN] = 1;
-  writeRestartCounters(ctx, true, before);
+  writeRestartCounters(ctx, true, before, {});
   const ino_t first = inode(restart);
   EXPECT_NE(first, fresh);
 
@@ -47,7 +47,7 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
   ctx.units.writeLine(31, "000001 row");
   for (int sample = 1; sample <= 3; ++sample) {
     ctx.params.restartCounters[RestartFile::N_PROGB] = sample;
-    writeRestartCounters(ctx, false, ctx.params.restartCounters);
+    writeRestartCounters(ctx, false, ctx.params.restartCounters, {});
     EXPECT_EQ(inode(restart), first);
     const std::vector<std::string> lines = test::readLines(restart);
     ASSERT_EQ(lines.size(), 4U);
@@ -77,7 +77,7 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
       EXPECT_EQ(test::readFile(f.path("table.dat")), "000001 row\n");
     }
   });
-  writeRestartCounters(ctx, false, before);
+  writeRestartCounters(ctx, false, before, {"1900_05_12_Beta", "1900_05_12_10_30"});
   ctx.units.setRecordHook({});
   EXPECT_EQ(test::readFile(f.path("table.dat")), "000001 row\n");
   EXPECT_EQ(test::readLines(restart)[3], formatRestartCounters(ctx.params.restartCounters));
@@ -90,6 +90,8 @@ TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNe
   EXPECT_EQ(state->points[1].lineCount(RestartFile::NL_OUT), 14);
   EXPECT_EQ(state->points[1].calibrationStoreLines, 5);
   EXPECT_EQ(state->points[1].geoExtent, ctx.params.geoExtent);
+  EXPECT_EQ(state->points[1].names.folder, "1900_05_12_Beta");
+  EXPECT_EQ(state->points[1].names.minute, "1900_05_12_10_30");
   EXPECT_EQ(resumePoint(*state, ctx.params.restartCounters)->eventNumber, 2);
 }
 
@@ -172,6 +174,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[0].inputLines = 2147483647;
   state.points[0].inputCheck = checkValue("the lines before earthquake 7\n");
   state.points[0].geoExtent = {1.0 / 3.0, -1e8, 1e8, 42.123456789012345};
+  state.points[0].names = {"1907_05_12_Citt\xC3\xA0_ev7", "1907_05_12_10_30_ev7"};
   state.points[1].kind = ProcessingPoint::Kind::processingEnd;
   state.points[1].eventNumber = 7;
   state.points[1].calibrationStoreLines = 303;
@@ -195,6 +198,9 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(back->points[0].solutions.withoutFreedom, state.points[0].solutions.withoutFreedom);
   EXPECT_EQ(back->points[0].inputLines, 2147483647);
   EXPECT_EQ(back->points[0].inputCheck, state.points[0].inputCheck);
+  EXPECT_EQ(back->points[0].names.folder, state.points[0].names.folder);
+  EXPECT_EQ(back->points[0].names.minute, state.points[0].names.minute);
+  EXPECT_TRUE(back->points[1].names.empty());
   EXPECT_EQ(back->points[1].earthquakes.read, 2147483647);
   EXPECT_EQ(back->points[1].earthquakes.skipped, 12);
   EXPECT_EQ(back->points[1].inputLines, kWholeInput);
@@ -219,7 +225,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
       "changed or cut short since";
   const std::vector<std::string> lines = test::splitLines(text);
   ASSERT_EQ(lines.size(), 13U);
-  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 3");
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 4");
   const auto withLine = [&lines](std::size_t index, const std::string& line) {
     std::vector<std::string> edited = lines;
     if (line.empty()) {
@@ -260,6 +266,20 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_FALSE(
       parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 13)), why).has_value());
   EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
+  // The names: two, each after one blank, and only at the start of an earthquake.
+  for (const std::string& names : {std::string(" 1907_05_12_Alpha"), std::string("  1907_05_12_Alpha 1907"),
+                                   std::string(" 1907_05_12_Alpha 1907 10"), std::string(" a b ")}) {
+    SCOPED_TRACE(names);
+    const std::string point = lines[4].substr(0, lines[4].find(" 1907_05_12_Citt")) + names;
+    EXPECT_FALSE(
+        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 13)), why).has_value());
+    EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
+  }
+  EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5) + lines[5] +
+                                           " 1907_05_12_Alpha 1907_05_12_10_30\n" + linesFrom(6, 13)),
+                                 why)
+                   .has_value());
+  EXPECT_EQ(why.why, "line 6 is not a line of what the files held");
   EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5)), why).has_value());
   EXPECT_EQ(why.why, "it ends after line 5");
   EXPECT_FALSE(
@@ -272,7 +292,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
 // The files of the earlier builds are told apart from a changed file: the first layout began with
 // its lines of points, without a check value; the second had the check value, then its points
 // (without the layout line, the folder, the solutions, the input file and the files read whole).
-// Another layout line is another build's too.
+// Another layout line is another build's too: the third layout's (without the names of the
+// earthquakes' files), or a later one's.
 TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayoutPoint =
       "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
@@ -285,7 +306,8 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string cards = "OUTFOLDER RUN\nATTLOC       10    0    1\n";
   const std::string firstLayout = firstLayoutPoint + "\n" + firstLayoutPoint + "\n" + cards;
   const std::string secondLines = secondLayoutPoint + "\n" + secondLayoutPoint + "\n" + cards;
-  const std::string laterLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
+  const std::string previousLines = "RESTART_STATE.DAT layout 3\n" + secondLines;
+  const std::string laterLines = "RESTART_STATE.DAT layout 5\n" + secondLines;
   const std::string earlier = "it has the layout of an earlier build of the program";
   struct Case {
     std::string text;
@@ -293,9 +315,12 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   };
   for (const Case& c :
        {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
+        Case{checkValue(previousLines) + "\n" + previousLines,
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 3\", "
+             "not \"RESTART_STATE.DAT layout 4\")"},
         Case{checkValue(laterLines) + "\n" + laterLines,
-             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
-             "not \"RESTART_STATE.DAT layout 3\")"}}) {
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 5\", "
+             "not \"RESTART_STATE.DAT layout 4\")"}}) {
     SCOPED_TRACE(c.text);
     StateFault why;
     EXPECT_FALSE(parseRestartState(c.text, why).has_value());
