@@ -47,17 +47,9 @@ void barycentre(int c, std::span<const double> values, std::span<double> work, d
 // with r untouched, when the points have no mean place.
 bool turnedBarycentre(int c, std::span<const double> latitude, std::span<const double> longitude,
                       std::span<double> work, EpcntrResult& r) {
-  double sx = 0.0, sy = 0.0, sz = 0.0;
-  for (int j = 0; j < c; ++j) {
-    const double phi = latitude[j] * kRadiansPerDegree;
-    const double lambda = longitude[j] * kRadiansPerDegree;
-    sx += std::cos(phi) * std::cos(lambda);
-    sy += std::cos(phi) * std::sin(lambda);
-    sz += std::sin(phi);
-  }
-  const double across = std::hypot(sx, sy);
-  if (!(std::hypot(across, sz) > 1e-9 * c)) return false;
-  const TurnedFrame frame(std::atan2(sz, across) / kRadiansPerDegree, std::atan2(sy, sx) / kRadiansPerDegree);
+  double centreLat = 0.0, centreLon = 0.0;
+  if (!meanPlace(latitude.first(c), longitude.first(c), centreLat, centreLon)) return false;
+  const TurnedFrame frame(centreLat, centreLon);
   std::array<double, kMaxDataPoints> turnedLat;
   std::array<double, kMaxDataPoints> turnedLon;
   for (int j = 0; j < c; ++j) frame.turn(latitude[j], longitude[j], turnedLat[j], turnedLon[j]);
@@ -122,8 +114,7 @@ EpcntrResult EPCNTR(int n, std::span<const double> latitude, std::span<const dou
     units.writeLine(unit, " ");
   }
 
-  bool nearPole = false;
-  for (int j = 0; j < c; ++j) nearPole = nearPole || reachesNearPole(selLat[j], 0.0);
+  const bool nearPole = anyNearPole(std::span<const double>(selLat).first(c));
   r.nearPole = nearPole && turnedBarycentre(c, selLat, selLon, work, r);
   if (!r.nearPole) {
     barycentre(c, selLat, work, r.latitude, r.latErrorDeg, r.latErrorKm, 1.0);

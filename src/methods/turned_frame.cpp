@@ -1,5 +1,6 @@
 #include "methods/turned_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/angles.h"
@@ -26,6 +27,30 @@ void placeOf(const Vector& v, double& latitude, double& longitude) {
 bool reachesNearPole(double latitude, double halfRange) {
   // A latitude beyond the poles (the missing 999) is no place to turn about.
   return std::abs(latitude) <= 90.0 && std::abs(latitude) + std::abs(halfRange) > 90.0 - kPoleMargin;
+}
+
+bool anyNearPole(std::span<const double> latitudes) {
+  for (const double latitude : latitudes) {
+    if (reachesNearPole(latitude, 0.0)) return true;
+  }
+  return false;
+}
+
+bool meanPlace(std::span<const double> latitudes, std::span<const double> longitudes, double& latitude,
+               double& longitude) {
+  const std::size_t n = std::min(latitudes.size(), longitudes.size());
+  double sx = 0.0, sy = 0.0, sz = 0.0;
+  for (std::size_t j = 0; j < n; ++j) {
+    const Vector v = unitVector(latitudes[j], longitudes[j]);
+    sx += v[0];
+    sy += v[1];
+    sz += v[2];
+  }
+  const double across = std::hypot(sx, sy);
+  if (!(std::hypot(across, sz) > 1e-9 * static_cast<double>(n))) return false;
+  latitude = std::atan2(sz, across) / kRadiansPerDegree;
+  longitude = std::atan2(sy, sx) / kRadiansPerDegree;
+  return true;
 }
 
 TurnedFrame::TurnedFrame(double latitude, double longitude) {

@@ -8,6 +8,7 @@
 // Distances and azimuths between points are the same in both frames (a turn of the sphere); only the
 // azimuths measured from the north of a point differ, by the angle between the two norths there.
 #include <array>
+#include <span>
 
 namespace quelt {
 
@@ -15,6 +16,15 @@ namespace quelt {
 // degree of a pole, where the location works in the turned frame. Never for a latitude beyond the
 // poles (a missing 999, not a number).
 bool reachesNearPole(double latitude, double halfRange);
+
+// Whether one of the latitudes (degrees) lies within a degree of a pole (reachesNearPole with no
+// half-range): points whose barycentre, and samples whose summaries, are taken in the turned frame.
+bool anyNearPole(std::span<const double> latitudes);
+
+// The mean place of points (degrees): the direction of the sum of their unit vectors. False, with
+// the outputs untouched, when the points have none (no point, or their sum is nought).
+bool meanPlace(std::span<const double> latitudes, std::span<const double> longitudes, double& latitude,
+               double& longitude);
 
 class TurnedFrame {
  public:

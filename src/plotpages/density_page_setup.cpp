@@ -32,7 +32,9 @@ namespace {
 // A box-corner extent value that holds a position (the preset extremes and missing corners do not).
 bool presentCorner(double x) { return isPresent(std::fabs(x)); }
 
-constexpr double kDensityMargin = 0.2;  // degrees around what the density map draws
+constexpr double kDensityMargin = 0.2;       // degrees around what the density map draws
+constexpr double kGridStep = 0.001;          // degrees: the step of triangulate's grid
+constexpr double kCommentedGridStep = 0.01;  // degrees: the step of the commented grid lines
 
 std::string threeDigits(int value) {
   std::string out;
@@ -60,6 +62,10 @@ void makeRegion(PageCall& call) {
   evenOutExtent(extent);
   st.densityExtent = extent;
   st.region = mercatorRegion(extent.widened(kDensityMargin), kLeastSpan);
+  // The map and its grids share one region: where the grid takes a step coarser than the hundredths
+  // of the region's texts, the region widens to a whole number of the step, as GMT 4 grids it.
+  const GridLayout grid = gridLayout(st.region, kGridStep);
+  if (grid.widened) st.region = grid.region;
 }
 
 void makeTexts(PageCall& call) {
@@ -103,16 +109,13 @@ std::vector<std::string> densityGridLines(const PageCall& call, std::string_view
   const std::string grid(st.densityGridFile.head(st.densityGridLength));
   const std::string gradient(st.densityGradientFile.head(st.densityGradientLength));
   const std::string region = " -R" + densityRegionText(st);
-  // The step of each grid for the region as its text gives it to GMT, in hundredths of a degree.
-  const auto hundredths = [](double bound) { return std::round(bound * 100.0) / 100.0; };
-  const GeoExtent written{hundredths(st.region.west), hundredths(st.region.east), hundredths(st.region.south),
-                          hundredths(st.region.north)};
-  const auto step = [&written](double finest) { return " -I" + gridStepText(written, finest); };
-  return {
-      "rem xyz2grd " + list + " -G" + grid + region + step(0.01),
-      "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt",
-      "rem surface " + list + " -G" + grid + region + step(0.01) + " -C10 -T0.5",
-      "triangulate " + list + " -G" + grid + region + " " + std::string(projection) + step(0.001) + " > NUL"};
+  // The region is a whole number of either step (the set-up widened it to the coarser one).
+  const auto step = [&st](double finest) { return " -I" + gridLayout(st.region, finest).step; };
+  return {"rem xyz2grd " + list + " -G" + grid + region + step(kCommentedGridStep),
+          "rem grdgradient " + grid + " -G" + gradient + " -A4 -Nt",
+          "rem surface " + list + " -G" + grid + region + step(kCommentedGridStep) + " -C10 -T0.5",
+          "triangulate " + list + " -G" + grid + region + " " + std::string(projection) + step(kGridStep) +
+              " > NUL"};
 }
 
 PageBatch writeDensityPageSetUp(PageCall& call) {

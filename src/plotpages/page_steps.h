@@ -36,8 +36,9 @@ void writeDensityPageEnd(PageCall& call, const PageBatch& batch);
 std::string densityRegionText(const PageState& state);
 // The lines that grid the earthquake's density list over that region, with the projection option
 // `projection` for triangulate: xyz2grd, grdgradient and surface as comment lines, then triangulate.
-// Each grid's step is the finest that keeps it within kMaxGridNodes (gridStepText): 0.01 and
-// 0.001 degrees over the region of an ordinary earthquake.
+// Each grid's step is the finest that keeps it within kMaxGridNodes (gridLayout): 0.01 and
+// 0.001 degrees over the region of an ordinary earthquake. A coarser step widened the region of the
+// page to a whole number of it when the page was set up.
 std::vector<std::string> densityGridLines(const PageCall& call, std::string_view projection);
 
 // The event plot block into `unit`: pass 1 the density page, pass 2 the method's regional map.

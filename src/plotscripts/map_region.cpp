@@ -37,6 +37,20 @@ double steps(double value, double step) {
   return std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q)) ? whole : q;
 }
 
+// The whole turns by which the middle of the longitudes of `region` lies off the central meridians,
+// above -180 and at most 180 (0 for a region whose middle lies there).
+double turnsOffCentralMeridians(const GeoExtent& region) {
+  return std::ceil(((region.west + region.east) / 2.0 - 180.0) / 360.0);
+}
+
+// `region` moved by whole turns about the central meridians, where GMT takes the limits of a region,
+// whatever the longitudes of what it was made from.
+void moveToCentralMeridians(GeoExtent& region) {
+  const double turns = turnsOffCentralMeridians(region);
+  region.west -= 360.0 * turns;
+  region.east -= 360.0 * turns;
+}
+
 }  // namespace
 
 MapRegion mapRegion(double margin, const GeoExtent& extent, const GeoExtent& drawn) {
@@ -81,17 +95,18 @@ GeoExtent mercatorRegion(GeoExtent region, double leastSpan) {
     if (r.north >= limit) r.south = limit - leastSpan;
     if (r.south <= -limit) r.north = -limit + leastSpan;
   }
+  bool wholeTurn = false;
   if (r.east - r.west > 360.0) {
     const double middle = (r.west + r.east) / 2.0;
     const bool whole = r.west == std::floor(r.west) && r.east == std::floor(r.east);
     r.west = whole ? std::floor(middle - 180.0) : middle - 180.0;
     r.east = r.west + 360.0;
-    // A whole turn holds every longitude: it is written about the central meridians, where GMT takes
-    // the limits of a region, whatever the longitudes of what it was made from.
-    const double turns = std::ceil(r.west / 360.0);  // the middle, r.west + 180, within (-180, 180]
-    r.west -= 360.0 * turns;
-    r.east -= 360.0 * turns;
+    wholeTurn = true;
   }
+  // A whole turn holds every longitude, and a region beyond the longitudes that GMT reads (the
+  // samples and error figures of an earthquake near a pole, taken in the longitudes of its first
+  // sample) is the same region whole turns away: both are written about the central meridians.
+  if (wholeTurn || r.west < -360.0 || r.east > 360.0) moveToCentralMeridians(r);
   return region;
 }
 
@@ -168,20 +183,52 @@ double gridNodes(const GeoExtent& region, double step) {
   return along(region.east - region.west) * along(region.north - region.south);
 }
 
-std::string gridStepText(const GeoExtent& region, double finest) {
+namespace {
+
+// `region` widened outward to whole multiples of `step` (a step coarser than a hundredth of a
+// degree), kept within one turn about the central meridians.
+GeoExtent onStepMultiples(const GeoExtent& region, double step) {
+  // The bounds as whole hundredths, exact in doubles, so that their texts are exact too.
+  const double hundredths = std::round(step * 100.0);
+  const auto below = [&](double low) { return std::floor(steps(low, step)) * hundredths; };
+  const auto above = [&](double high) { return std::ceil(steps(high, step)) * hundredths; };
+  const double west = below(region.west);
+  const double east = std::min(above(region.east), west + 36000.0);
+  GeoExtent grid{west / 100.0, east / 100.0, below(region.south) / 100.0, above(region.north) / 100.0};
+  if (east - west == 36000.0) moveToCentralMeridians(grid);
+  return grid;
+}
+
+}  // namespace
+
+GridLayout gridLayout(const GeoExtent& region, double finest) {
+  // The region as its texts give it to GMT, in hundredths of a degree.
+  const auto written = [](double bound) { return std::round(bound * 100.0) / 100.0; };
+  const GeoExtent asWritten{written(region.west), written(region.east), written(region.south),
+                            written(region.north)};
   // The ladder's steps are mantissa * 10^exponent, the mantissa 1, 2 or 5.
   int exponent = static_cast<int>(std::floor(std::log10(finest) + 1e-9));
   const int first = static_cast<int>(std::lround(finest / std::pow(10.0, exponent)));
   assert(first == 1 || first == 2 || first == 5);
   int mantissa = first;
-  // A step of 1000 degrees makes a grid of 4 nodes over any region: the ladder ends there.
-  while (exponent < 3 && !(gridNodes(region, mantissa * std::pow(10.0, exponent)) <= kMaxGridNodes)) {
+  GridLayout grid;
+  for (;;) {
+    const double step = mantissa * std::pow(10.0, exponent);
+    // Hundredths are whole steps of 0.001 to 0.01.
+    grid.widened = exponent > -2 || (exponent == -2 && mantissa > 1);
+    grid.region = grid.widened ? onStepMultiples(region, step) : asWritten;
+    // A step of 1000 degrees makes a grid of 4 nodes over any region: the ladder ends there.
+    if (exponent >= 3 || gridNodes(grid.region, step) <= kMaxGridNodes) break;
     mantissa = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;
     if (mantissa == 1) ++exponent;
   }
   const char digit = static_cast<char>('0' + mantissa);
-  if (exponent >= 0) return digit + std::string(static_cast<std::size_t>(exponent), '0');
-  return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digit;
+  if (exponent >= 0) {
+    grid.step = digit + std::string(static_cast<std::size_t>(exponent), '0');
+  } else {
+    grid.step = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digit;
+  }
+  return grid;
 }
 
 }  // namespace quelt

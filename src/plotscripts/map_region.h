@@ -58,7 +58,8 @@ void fitMapOnSheet(MapRegion& region, double originY);
 // A region that a Mercator page can draw: latitudes held to kMercatorLatitudeLimit north and south
 // (a region wholly beyond it becomes the strip of `leastSpan` degrees next to it) and longitudes to
 // at most one turn around their middle (whole degrees stay whole: the west bound is rounded down); a
-// whole turn is moved by whole turns so that its middle lies above -180 and at most 180.
+// whole turn, and a region that reaches beyond the longitudes GMT reads (west of -360 or east of
+// 360), is moved by whole turns so that its middle lies above -180 and at most 180.
 GeoExtent mercatorRegion(GeoExtent region, double leastSpan);
 
 // The height (cm) of a Mercator map `width` cm wide over `region`; infinite for a region without
@@ -110,11 +111,28 @@ inline constexpr double kMaxGridNodes = 1.0e6;
 // each span in steps, a part of a step counted whole, plus one, the two multiplied.
 double gridNodes(const GeoExtent& region, double step);
 
-// The -I step of a grid over `region`, as a text that GMT reads: `finest` (a step of the 1-2-5
-// ladder, such as 0.001 or 0.01 degrees) where its grid holds at most kMaxGridNodes nodes, else
-// the smallest step of the ladder above it whose grid does (0.002, 0.005, 0.01, 0.02, 0.05, 0.1,
-// 0.2, 0.5, 1, ... degrees). The ladder keeps the step readable, a divisor of a whole degree, and
-// the grid at most 2.5 times coarser along a side than the bound would allow.
-std::string gridStepText(const GeoExtent& region, double finest);
+// A grid that a page has GMT make over a region whose bounds it writes in hundredths of a degree
+// (F w.2): the region of the grid and its -I step.
+struct GridLayout {
+  GeoExtent region;
+  std::string step;  // as GMT reads it: "0.001", "0.5", "1"
+  // The step is coarser than a hundredth, and the region was widened to the step's multiples.
+  bool widened = false;
+};
+
+// The grid over `region` of the step `finest` (a step of the 1-2-5 ladder, such as 0.001 or 0.01
+// degrees) where its grid holds at most kMaxGridNodes nodes, else of the smallest step of the ladder
+// above it whose grid does (0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, ... degrees). The
+// ladder keeps the step readable, a divisor of a whole degree, and the grid at most 2.5 times
+// coarser along a side than the bound would allow.
+//
+// GMT 4 makes a grid only over a whole number of its steps. A region written in hundredths is one
+// for the steps up to 0.01, and keeps its bounds as written (each rounded to the nearest hundredth).
+// For a coarser step the region is widened outward to the step's multiples, so that it still holds
+// all of `region` (and is counted so in the grid's nodes): 7.395/25.115 by 0.05 is 7.35/25.15. A
+// whole turn stays one, about the central meridians. Latitudes within kMercatorLatitudeLimit stay
+// there: 88 degrees is a whole number of every step up to 2 degrees, and a region within one turn
+// and the latitude limits needs no step beyond 0.5 to stay within kMaxGridNodes.
+GridLayout gridLayout(const GeoExtent& region, double finest);
 
 }  // namespace quelt

@@ -1,13 +1,16 @@
 // Error ellipsoid and ellipse of the bootstrap solutions of a method pass (MVARCOV, final pass),
-// scaled to the confidence of the run, and the growth of the run's map extent.
+// scaled to the confidence of the run (near a pole in a turned frame), and the growth of the run's
+// map extent.
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "methods/distgeo.h"
 #include "methods/mvarcov.h"
+#include "methods/turned_frame.h"
 #include "platform/missing_value.h"
 #include "platform/unit_io.h"
 #include "processing/location_stage.h"
@@ -17,6 +20,10 @@
 namespace quelt {
 
 namespace {
+
+const Format kTextFormat("(A)");
+constexpr const char* kCovarianceNearPole =
+    " Btstrp ellipse near a pole: in a frame turned off the pole, north and east at the epicentre";
 
 // The samples of the pass that have a solution, compacted in sample order: a failed sample (its
 // cells stay 999) has no place in the covariance, whatever its sample number. With `withDepth`
@@ -29,6 +36,13 @@ class SolvedSamples {
     depth_.push_back(depth);
   }
   int count() const { return static_cast<int>(latitude_.size()); }
+  std::span<const double> latitudes() const { return latitude_; }
+  // The samples' places in `frame`.
+  void turn(const TurnedFrame& frame) {
+    for (std::size_t i = 0; i < latitude_.size(); ++i) {
+      frame.turn(latitude_[i], longitude_[i], latitude_[i], longitude_[i]);
+    }
+  }
   void fill(ReplicateCloud& cloud, int dimensions) const {
     cloud.dimensions = dimensions;
     cloud.n = count();
@@ -66,6 +80,34 @@ SolvedSamples solvedSamples(const SampleReplicates& rep, int samples, bool withD
   return solved;
 }
 
+// Within a degree of a pole the covariance of the samples' latitudes and longitudes is no measure
+// of their spread (the meridians meet): where a solved sample lies within a degree of a pole, as the
+// location turns its own frame there, it is taken in the frame turned off the pole about the
+// epicentre of the pass, where north and east are those of the epicentre. Empty elsewhere.
+std::optional<TurnedFrame> frameNearPole(const SolvedSamples& solved, const LocationCells& location) {
+  if (!anyNearPole(solved.latitudes())) return std::nullopt;
+  return TurnedFrame(location.latitude, location.longitude);
+}
+
+// The cloud of `solved` about the samples' mean in `b`, with the kilometres of the epicentre's
+// latitude; near a pole in `frame` (the samples, their mean and the epicentre turned into it).
+void fillCloud(ReplicateCloud& cloud, SolvedSamples& solved, int dimensions, const BootstrapSummary& b,
+               const LocationCells& location, const std::optional<TurnedFrame>& frame) {
+  cloud.centreLatitude = b.latitude.mean;
+  cloud.centreLongitude = b.longitude.mean;
+  cloud.centreDepth = b.depth.mean;
+  cloud.referenceLatitude = location.latitude;
+  if (frame) {
+    solved.turn(*frame);
+    if (isPresent(std::fabs(b.latitude.mean)) && isPresent(std::fabs(b.longitude.mean))) {
+      frame->turn(b.latitude.mean, b.longitude.mean, cloud.centreLatitude, cloud.centreLongitude);
+    }
+    double longitude = 0.0;
+    frame->turn(location.latitude, location.longitude, cloud.referenceLatitude, longitude);
+  }
+  solved.fill(cloud, dimensions);
+}
+
 }  // namespace
 
 void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
@@ -83,19 +125,18 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
   const ProcessSetup& setup = work.setup;
   MethodResults& r = work.results;
   const auto slot = static_cast<std::size_t>(m);
-  ReplicateCloud cloud;
-  cloud.centreLatitude = b.latitude.mean;
-  cloud.centreLongitude = b.longitude.mean;
-  cloud.centreDepth = b.depth.mean;
-  cloud.referenceLatitude = set.location.latitude;
+  SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, false);
+  const std::optional<TurnedFrame> frame = frameNearPole(solved, set.location);
+  if (frame && run.outputLevel >= 2) ctx.units.write(unit, kTextFormat, kCovarianceNearPole);
 
   const bool depthFitted = m == 2 || m == 4 || m == 5 || m == 6 || (m == 0 && run.mussonDepth);
   const bool samplesRan = run.bootstrapEnabled && b.sampleCount > 0;
   if (depthFitted) {
-    const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, true);
-    if (samplesRan && !enoughSamples(solved, 3)) writeTooFewSamples(ctx, unit, solved.count(), 3);
-    if (enoughSamples(solved, 3) && isPresent(std::fabs(cloud.centreDepth))) {
-      solved.fill(cloud, 3);
+    SolvedSamples withDepth = solvedSamples(work.replicates, b.sampleCount, true);
+    if (samplesRan && !enoughSamples(withDepth, 3)) writeTooFewSamples(ctx, unit, withDepth.count(), 3);
+    if (enoughSamples(withDepth, 3) && isPresent(std::fabs(b.depth.mean))) {
+      ReplicateCloud cloud;
+      fillCloud(cloud, withDepth, 3, b, set.location, frame);
       MVARCOV(cloud, e.hypo, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
       for (std::size_t i = 0; i < 3; ++i) {
         scaleAxis(setup.ellipseScale3D, e.hypo.axis[i], e.hypo.azimuth[i], &e.hypo.plunge[i]);
@@ -112,12 +153,12 @@ void bootstrapCovariance(RunContext& ctx, ProcessWork& work) {
       r.elBecc[slot] = e.hypo.eccentricity;
     }
   }
-  const SolvedSamples solved = solvedSamples(work.replicates, b.sampleCount, false);
   if (!enoughSamples(solved, 2)) {
     if (samplesRan) writeTooFewSamples(ctx, unit, solved.count(), 2);
     return;
   }
-  solved.fill(cloud, 2);
+  ReplicateCloud cloud;
+  fillCloud(cloud, solved, 2, b, set.location, frame);
   ErrorEllipsoid ellipse;
   MVARCOV(cloud, ellipse, run.outputLevel, false, run.bootstrapEnabled, ctx.units, unit);
   e.epiAxisMajor = ellipse.axis[0];

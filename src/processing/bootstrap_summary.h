@@ -16,7 +16,9 @@ struct RunContext;
 // the epicentre (summariseBootstrapEpicentres), then the further quantities.
 void summariseBootstrapSamples(RunContext& ctx, ProcessWork& work);
 
-// The epicentre latitude and longitude of the samples (end_of_bootstrap.cpp).
+// The epicentre latitude and longitude of the samples (end_of_bootstrap.cpp): their means and their
+// spreads north and east in km; where a sample lies within a degree of a pole, taken in the frame
+// turned off the pole about their mean place (the listings keep the samples' own coordinates).
 void summariseBootstrapEpicentres(RunContext& ctx, ProcessWork& work);
 
 // The further quantities of the samples: depth, magnitude, the eight magnitude estimates, fault

@@ -38,7 +38,10 @@ std::string eventDateTag(const EventWork& event);
 // --- Bootstrap covariance of the solutions and the map extent ---
 // The ellipsoid (methods that fit a depth) and the ellipse of the solved samples, about their mean:
 // each needs more solved samples than its coordinates; a pass whose samples ran with fewer keeps
-// them at 999 and says so in the narrative (" Btstrp ellipse (2D)   : not computed, ...").
+// them at 999 and says so in the narrative (" Btstrp ellipse (2D)   : not computed, ..."). Where a
+// solved sample lies within a degree of a pole both are taken in the frame turned off the pole about
+// the epicentre of the pass (its axes and azimuths about the north at the epicentre), and the
+// narrative says so at OUTPUT 2 and above.
 void bootstrapCovariance(RunContext& ctx, ProcessWork& work);
 // The run's map extent (geoExtent) widened by an epicentre, by the rule of GeoExtent::add: across
 // the 180th meridian the short way round; an epicentre without latitude or longitude is passed over.

@@ -31,29 +31,32 @@ struct Quake {
 // Italian earthquake, one on the 180th meridian with data points on both sides of it, one in
 // California (120 W: longitudes that need a wider field), Tonga just west of the 180th meridian, and
 // earthquakes at 80 N, 78 S, 85 N and 85 S, whose Mercator pages grow tall and whose boxes reach
-// towards the poles.
+// towards the poles. At 89.99 S a smaller earthquake (magnitude 5.5) whose points lie along great
+// circles and keep their longitudes within 180 degrees of its own, -200 to 160 (its bootstrap
+// samples and their small boxes stand all round the pole, and the pages of a sample reached to 386).
 constexpr Quake kQuakes[] = {
     {"Norcia", 42.83, 13.11, 2016},      {"New Madrid", 36.6, -89.6, 1811},
     {"Napier", -39.5, 176.9, 1931},      {"Valparaiso", -33.011, -71.599, 1906},
     {"Date line", -17.0, 179.999, 1953}, {"California", 35.7, -120.3, 1857},
     {"Tonga", -17.2, -179.9, 1977},      {"Svalbard", 80.0, 20.0, 1976},
     {"Ross", -78.0, 166.0, 1960},        {"North", 85.0, -40.0, 1990},
-    {"South", -85.0, 30.0, 1991},
+    {"South", -85.0, 30.0, 1991},        {"Pole", -89.99, -20.0, 1992},
 };
 
 // The input file in a layout wide enough for longitudes beyond 100 degrees west, the longitudes
-// of the data points in -180 to 180.
+// of the data points in -180 to 180 but those of the earthquake near the pole.
 std::string inputText() {
   std::vector<test::InputEvent> events;
   std::uint64_t seed = 40;
   for (const Quake& q : kQuakes) {
     const testing::SyntheticSource source{.latitude = q.latitude, .longitude = q.longitude, .intensity = 9.0};
-    const testing::SyntheticQuake quake =
-        testing::makeSyntheticQuake(source, {.count = 60, .maxDistance = 90.0, .noise = 0.3, .seed = ++seed});
-    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, 8.5);
+    const bool nearPole = std::abs(q.latitude) > 89.0;
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source, {.count = 60, .maxDistance = 90.0, .noise = 0.3, .seed = ++seed, .greatCircles = nearPole});
+    test::InputEvent e = test::eventWithoutPoints(q.locality, q.year, nearPole ? 5.5 : 8.5);
     for (std::size_t i = 0; i < quake.latitude.size(); ++i) {
       double lon = quake.longitude[i];
-      if (lon > 180.0) lon -= 360.0;
+      if (lon > 180.0 && !nearPole) lon -= 360.0;
       e.points.push_back({quake.latitude[i], lon, quake.intensity[i], "P" + std::to_string(i + 1)});
     }
     events.push_back(e);
@@ -110,7 +113,7 @@ TEST(MapRegionsE2E, EveryPageEnclosesWhatItDrawsAndStandsOnItsSheet) {
   for (const char* quake :
        {"2016_05_12_Norcia", "1811_05_12_New_Madrid", "1931_05_12_Napier", "1906_05_12_Valparaiso",
         "1953_05_12_Date_line", "1857_05_12_California", "1977_05_12_Tonga", "1976_05_12_Svalbard",
-        "1960_05_12_Ross", "1990_05_12_North", "1991_05_12_South"}) {
+        "1960_05_12_Ross", "1990_05_12_North", "1991_05_12_South", "1992_05_12_Pole"}) {
     for (const std::string& page : pagesOf(quake)) expected.push_back(page);
   }
   for (const std::string& page : expected) {

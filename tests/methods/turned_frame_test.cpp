@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "methods/distgeo.h"
 #include "support/angles.h"
@@ -20,6 +21,29 @@ TEST(TurnedFrame, ReachesNearPoleWithinADegree) {
         Case{89.5, 0.0, true}, Case{-90.0, 0.0, true}, Case{45.0, 2.0, false}, Case{0.0, 89.5, true},
         Case{999.0, 2.0, false}, Case{NAN, 2.0, false}})
     EXPECT_EQ(reachesNearPole(c.latitude, c.halfRange), c.near) << c.latitude << " " << c.halfRange;
+}
+
+// Points round a pole: one within a degree of it is enough (a missing 999 is none); their mean place
+// is the direction of their sum, at the pole for points all round it at one latitude, none for no
+// point or two opposite ones.
+TEST(TurnedFrame, PointsNearAPoleAndTheirMeanPlace) {
+  EXPECT_TRUE(anyNearPole(std::vector<double>{45.0, 88.0, -89.5}));
+  EXPECT_FALSE(anyNearPole(std::vector<double>{45.0, 89.0, 999.0, -89.0}));
+  EXPECT_FALSE(anyNearPole({}));
+  double latitude = 1.0, longitude = 2.0;
+  EXPECT_TRUE(meanPlace(std::vector<double>{89.9, 89.9, 89.9, 89.9},
+                        std::vector<double>{0.0, 90.0, 180.0, -90.0}, latitude, longitude));
+  EXPECT_NEAR(latitude, 90.0, 1e-9);
+  EXPECT_TRUE(
+      meanPlace(std::vector<double>{10.0, 20.0}, std::vector<double>{30.0, 30.0}, latitude, longitude));
+  EXPECT_NEAR(latitude, 15.0, 1e-9);
+  EXPECT_NEAR(longitude, 30.0, 1e-9);
+  latitude = longitude = 7.0;
+  EXPECT_FALSE(
+      meanPlace(std::vector<double>{10.0, -10.0}, std::vector<double>{30.0, -150.0}, latitude, longitude));
+  EXPECT_FALSE(meanPlace({}, {}, latitude, longitude));
+  EXPECT_EQ(latitude, 7.0);
+  EXPECT_EQ(longitude, 7.0);
 }
 
 // Centres at the poles, on the equator, on the 180th meridian and between: the centre lies at (0, 0)

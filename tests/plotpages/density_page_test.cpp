@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,8 +151,23 @@ TEST(DensityPageTest, AnEarthquakeFarWestGetsAnInsetOfItsOwnAndLimitsThatRead) {
       << *startingWith(lines, "triangulate ");
 }
 
-// The grids of a batch's grid lines (triangulate, and xyz2grd and surface in their comment lines):
-// the -I step of each and its nodes over its -R region.
+// The grid lines of a batch (triangulate, and xyz2grd and surface in their comment lines), each
+// as its words.
+std::vector<std::vector<std::string>> gridLinesOf(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> grids;
+  for (const std::string& line : lines) {
+    if (!line.starts_with("triangulate ") && !line.starts_with("rem xyz2grd ") &&
+        !line.starts_with("rem surface "))
+      continue;
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    grids.push_back(words);
+  }
+  return grids;
+}
+
+// The grids of a batch's grid lines: the -I step of each and its nodes over its -R region.
 struct Grid {
   std::string step;
   double nodes = 0.0;
@@ -158,22 +175,29 @@ struct Grid {
 
 std::vector<Grid> gridsOf(const std::vector<std::string>& lines) {
   std::vector<Grid> grids;
-  for (const std::string& line : lines) {
-    if (!line.starts_with("triangulate ") && !line.starts_with("rem xyz2grd ") &&
-        !line.starts_with("rem surface "))
-      continue;
-    std::istringstream in(line);
-    std::vector<std::string> words;
+  for (const std::vector<std::string>& words : gridLinesOf(lines)) {
     Grid grid;
-    for (std::string word; in >> word;) {
+    for (const std::string& word : words) {
       if (word.starts_with("-I")) grid.step = word.substr(2);
-      words.push_back(word);
     }
     grid.nodes = test::gridNodesOf(words);
-    EXPECT_GT(grid.nodes, 0.0) << "a grid line without its region or step: " << line;
+    EXPECT_GT(grid.nodes, 0.0) << "a grid line without its region or step: " << words[0];
     grids.push_back(grid);
   }
   return grids;
+}
+
+// At 89.5 N, the samples all round the pole and an error circle of 500 km about it.
+void samplesAroundThePole(BootstrapPageFixture& f) {
+  ExportEvent& e = f.event();
+  e.latitude = 89.5;
+  e.longitude = 0.0;
+  for (int i = 0; i < 40; ++i) {
+    e.sampleLatitude[i] = 89.0 + 0.1 * (i % 8);
+    e.sampleLongitude[i] = -180.0 + 9.0 * i;
+  }
+  presetSampleRanges(e);
+  f.area().drawn.event.addCircle(0.0, 89.5, 500.0);
 }
 
 // The grid steps of the density page and of the regional map's block: 0.001 and, for the commented
@@ -192,20 +216,8 @@ TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
       {"Messina", [](BootstrapPageFixture&) {}, "015.23/016.03/037.85/038.55", "0.001", "0.01"},
       // At 89.5 N: the samples all round the pole span a whole turn, and the region evened out
       // from it a whole turn by 176 degrees (6e10 nodes at 0.001), about the central meridians.
-      {"near the pole",
-       [](BootstrapPageFixture& f) {
-         ExportEvent& e = f.event();
-         e.latitude = 89.5;
-         e.longitude = 0.0;
-         for (int i = 0; i < 40; ++i) {
-           e.sampleLatitude[i] = 89.0 + 0.1 * (i % 8);
-           e.sampleLongitude[i] = -180.0 + 9.0 * i;
-         }
-         presetSampleRanges(e);
-         f.area().drawn.event.addCircle(0.0, 89.5, 500.0);
-       },
-       "-94.50/265.50/-88.00/088.00", "0.5", "0.5"},
-      // 4e8 nodes at 0.001.
+      {"near the pole", samplesAroundThePole, "-94.50/265.50/-88.00/088.00", "0.5", "0.5"},
+      // 4e8 nodes at 0.001; the region widened from -01.86/019.86/036.58/055.42 to whole steps of 0.05.
       {"points at one place",
        [](BootstrapPageFixture& f) {
          ExportEvent& e = f.event();
@@ -217,7 +229,7 @@ TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
          f.area().drawn.event.add(-1.66, 36.78);
          f.area().drawn.event.add(19.66, 55.22);
        },
-       "-01.86/019.86/036.58/055.42", "0.05", "0.05"},
+       "-01.90/019.90/036.55/055.45", "0.05", "0.05"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +253,69 @@ TEST(DensityPageTest, EveryGridStaysWithinAMillionNodes) {
         << *grid;
     EXPECT_TRUE(startingWith(density, "rem xyz2grd ")->ends_with(std::string(" -I") + c.commentedStep));
   }
+}
+
+// Samples spread over `spread` degrees of latitude and 1.3 times as many of longitude about
+// Messina, no box corner read back.
+void samplesSpreadOver(BootstrapPageFixture& f, double spread) {
+  ExportEvent& e = f.event();
+  for (int i = 0; i < 40; ++i) {
+    e.sampleLatitude[i] = 38.2 + spread * (((i * 7) % 40) / 39.0 - 0.5);
+    e.sampleLongitude[i] = 15.6 + 1.3 * spread * (((i * 11) % 40) / 39.0 - 0.5);
+  }
+  presetSampleRanges(e);
+}
+
+// Every grid line of the density page and of the regional map's block makes its grid over a region
+// of a whole number of its steps, which GMT 4 requires, read exactly from the decimals of the line:
+// over samples spread from a few hundredths of a degree (steps 0.001 and 0.01) to 24 degrees (0.1),
+// with odd hundredths at their edges, and over the region of an earthquake near the pole (0.5). The
+// region still holds the samples, within the latitudes of the map, and the grid at most a million
+// nodes.
+TEST(DensityPageTest, EveryGridRegionIsAWholeNumberOfItsSteps) {
+  const double spreads[] = {0.07, 0.33, 0.71, 1.87, 4.31, 9.07, 15.3, 23.9, 0.0};
+  int lines = 0;
+  std::set<std::string> steps;
+  for (const double spread : spreads) {
+    SCOPED_TRACE("spread " + std::to_string(spread));
+    BootstrapPageFixture f;
+    if (spread > 0.0) {
+      samplesSpreadOver(f, spread);
+    } else {
+      samplesAroundThePole(f);
+    }
+    const std::vector<std::string> density = densityPage(f);
+    const std::vector<std::string> regional = f.lines("CARDS/" + f.regionalBatch());
+    for (const std::vector<std::string>* page : {&density, &regional}) {
+      for (const std::vector<std::string>& words : gridLinesOf(*page)) {
+        std::string line;
+        for (const std::string& word : words) line += word + " ";
+        EXPECT_EQ(test::gridInWholeSteps(words), std::optional<bool>(true)) << line;
+        EXPECT_LE(test::gridNodesOf(words), 1.0e6) << line;
+        const auto region = std::find_if(words.begin(), words.end(),
+                                         [](const std::string& w) { return w.starts_with("-R"); });
+        ASSERT_NE(region, words.end());
+        double west = 0.0, east = 0.0, south = 0.0, north = 0.0;
+        char slash = '/';
+        std::istringstream bounds(region->substr(2));
+        bounds >> west >> slash >> east >> slash >> south >> slash >> north;
+        if (spread > 0.0) {
+          EXPECT_TRUE(west <= 15.6 - 0.65 * spread && east >= 15.6 + 0.65 * spread) << line;
+          EXPECT_TRUE(south <= 38.2 - 0.5 * spread && north >= 38.2 + 0.5 * spread) << line;
+        } else {
+          EXPECT_EQ(east - west, 360.0) << line;
+          EXPECT_TRUE(south == -88.0 && north == 88.0) << line;
+        }
+        const auto step = std::find_if(words.begin(), words.end(),
+                                       [](const std::string& w) { return w.starts_with("-I"); });
+        ASSERT_NE(step, words.end());
+        steps.insert(step->substr(2));
+        ++lines;
+      }
+    }
+  }
+  EXPECT_EQ(lines, 9 * 9);  // six on the density page, three on the regional map, per spread
+  EXPECT_EQ(steps, (std::set<std::string>{"0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.5"}));
 }
 
 }  // namespace

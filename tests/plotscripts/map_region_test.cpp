@@ -100,6 +100,13 @@ TEST(MapRegion, MercatorRegionsStopShortOfThePolesAndWithinOneTurn) {
   EXPECT_EQ(wide, (GeoExtent{0.0, 360.0, -88.0, -78.9}));
   // A turn made far west of the central meridians (a pole's samples and error figures) is moved to them.
   EXPECT_EQ(mercatorRegion({-700.5, 150.5, 80.0, 89.0}, 0.1), (GeoExtent{-95.0, 265.0, 80.0, 88.0}));
+  // So is less than a turn beyond the longitudes GMT reads, -360 to 360 (a bootstrap page of an
+  // earthquake at 89.99 S, the density page of another); within them a region keeps its longitudes,
+  // across the 180th meridian as well.
+  EXPECT_EQ(regionText(MapRegion{mercatorRegion({-376.0, -26.0, -88.0, -87.0}, 1.0)}), "-16/0334/-88/-87");
+  EXPECT_EQ(mercatorRegion({133.18, 406.69, -88.0, 88.0}, 0.1), (GeoExtent{-226.82, 46.69, -88.0, 88.0}));
+  EXPECT_EQ(mercatorRegion({-359.5, -10.0, 80.0, 85.0}, 0.1), (GeoExtent{-359.5, -10.0, 80.0, 85.0}));
+  EXPECT_EQ(mercatorRegion({175.0, 195.0, -20.0, -10.0}, 0.1), (GeoExtent{175.0, 195.0, -20.0, -10.0}));
   EXPECT_EQ(mercatorRegion({10.0, 10.5, 89.2, 89.6}, 0.1), (GeoExtent{10.0, 10.5, 87.9, 88.0}));
 }
 
@@ -173,33 +180,108 @@ TEST(MapRegion, LimitsOnAGridRoundOutwards) {
 
 // The grid steps of the density pages: 0.001 (0.01 for the commented grid lines) wherever the grid
 // holds at most a million nodes, as over every ordinary earthquake; over a wider region the
-// smallest step of the 1-2-5 ladder whose grid stays within.
+// smallest step of the 1-2-5 ladder whose grid stays within. A step up to 0.01 keeps the region as
+// its hundredths are written; a coarser one widens it outward to its multiples, which GMT 4 needs.
 TEST(MapRegion, GridStepsKeepTheGridWithinAMillionNodes) {
   const struct {
     const char* name;
     GeoExtent region;
     double finest;
     const char* step;
+    GeoExtent grid;
     double nodes;
   } cases[] = {
-      {"an ordinary earthquake", {12.90, 13.59, 42.43, 43.13}, 0.001, "0.001", 691.0 * 701.0},
-      {"the same, commented grid", {12.90, 13.59, 42.43, 43.13}, 0.01, "0.01", 70.0 * 71.0},
-      {"a million nodes", {0.0, 0.999, 10.0, 10.999}, 0.001, "0.001", 1.0e6},
-      {"one step beyond", {0.0, 1.0, 10.0, 10.999}, 0.001, "0.002", 501.0 * 501.0},
-      {"a wide earthquake", {-1.5, 0.5, 40.0, 41.5}, 0.001, "0.002", 1001.0 * 751.0},
-      {"a wide earthquake, commented grid", {-1.5, 0.5, 40.0, 41.5}, 0.01, "0.01", 201.0 * 151.0},
+      {"an ordinary earthquake",
+       {12.90, 13.59, 42.43, 43.13},
+       0.001,
+       "0.001",
+       {12.90, 13.59, 42.43, 43.13},
+       691.0 * 701.0},
+      {"the same, commented grid",
+       {12.90, 13.59, 42.43, 43.13},
+       0.01,
+       "0.01",
+       {12.90, 13.59, 42.43, 43.13},
+       70.0 * 71.0},
+      // Bounds between hundredths are gridded as their texts give them.
+      {"bounds as written",
+       {12.8951, 13.5949, 42.4349, 43.1251},
+       0.01,
+       "0.01",
+       {12.90, 13.59, 42.43, 43.13},
+       70.0 * 71.0},
+      {"within a million nodes",
+       {0.0, 0.99, 10.0, 11.0},
+       0.001,
+       "0.001",
+       {0.0, 0.99, 10.0, 11.0},
+       991.0 * 1001.0},
+      {"one step beyond", {0.0, 1.0, 10.0, 11.0}, 0.001, "0.002", {0.0, 1.0, 10.0, 11.0}, 501.0 * 501.0},
+      // 0.999 is written 1.00: one step beyond too.
+      {"a bound as written",
+       {0.0, 0.999, 10.0, 10.999},
+       0.001,
+       "0.002",
+       {0.0, 1.0, 10.0, 11.0},
+       501.0 * 501.0},
+      {"a wide earthquake", {-1.5, 0.5, 40.0, 41.5}, 0.001, "0.002", {-1.5, 0.5, 40.0, 41.5}, 1001.0 * 751.0},
+      {"a wide earthquake, commented grid",
+       {-1.5, 0.5, 40.0, 41.5},
+       0.01,
+       "0.01",
+       {-1.5, 0.5, 40.0, 41.5},
+       201.0 * 151.0},
       // 25 points at one place: the error figures span the region (4e8 nodes at 0.001); at 0.02 the
-      // grid would hold 1087 by 943 nodes.
-      {"points at one place", {-1.86, 19.86, 36.58, 55.42}, 0.001, "0.05", 436.0 * 378.0},
-      {"points at one place, commented grid", {-1.86, 19.86, 36.58, 55.42}, 0.01, "0.05", 436.0 * 378.0},
+      // grid would hold 1087 by 943 nodes. Widened to 0.05 from -1.86 and 55.42.
+      {"points at one place",
+       {-1.86, 19.86, 36.58, 55.42},
+       0.001,
+       "0.05",
+       {-1.9, 19.9, 36.55, 55.45},
+       437.0 * 379.0},
+      {"points at one place, commented grid",
+       {-1.86, 19.86, 36.58, 55.42},
+       0.01,
+       "0.05",
+       {-1.9, 19.9, 36.55, 55.45},
+       437.0 * 379.0},
+      // The region of the grid line: 7.40 to 25.12 by 26.97 to 56.44 is no whole number of 0.05.
+      {"odd hundredths",
+       {7.40, 25.12, 26.97, 56.44},
+       0.001,
+       "0.05",
+       {7.40, 25.15, 26.95, 56.45},
+       356.0 * 591.0},
       // A whole turn by 176 degrees (6e10 nodes at 0.001; 1801 by 881 at 0.2).
-      {"a whole turn", {-180.0, 180.0, -88.0, 88.0}, 0.001, "0.5", 721.0 * 353.0},
-      {"whole degrees", {-180.0, 180.0, -88.0, 88.0}, 1.0, "1", 361.0 * 177.0},
+      {"a whole turn",
+       {-180.0, 180.0, -88.0, 88.0},
+       0.001,
+       "0.5",
+       {-180.0, 180.0, -88.0, 88.0},
+       721.0 * 353.0},
+      {"whole degrees", {-180.0, 180.0, -88.0, 88.0}, 1.0, "1", {-180.0, 180.0, -88.0, 88.0}, 361.0 * 177.0},
+      // A whole turn off the steps stays one turn, about the central meridians: at 0.5 it would be
+      // 360.5 degrees wide, and -360 to 0 its middle at -180.
+      {"a turn off the steps",
+       {-161.95, 198.05, -88.0, 88.0},
+       0.001,
+       "0.5",
+       {-162.0, 198.0, -88.0, 88.0},
+       721.0 * 353.0},
+      {"a turn at -360",
+       {-359.99, 0.01, -87.9, 87.9},
+       0.001,
+       "0.5",
+       {0.0, 360.0, -88.0, 88.0},
+       721.0 * 353.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(gridStepText(c.region, c.finest), c.step);
-    EXPECT_DOUBLE_EQ(gridNodes(c.region, std::stod(c.step)), c.nodes);
+    const GridLayout grid = gridLayout(c.region, c.finest);
+    EXPECT_EQ(grid.step, c.step);
+    EXPECT_EQ(grid.widened, std::stod(c.step) > 0.01);
+    EXPECT_EQ(regionLimitsText(grid.region, 6, 2), regionLimitsText(c.grid, 6, 2));
+    EXPECT_DOUBLE_EQ(gridNodes(grid.region, std::stod(c.step)), c.nodes);
     EXPECT_LE(c.nodes, kMaxGridNodes);
   }
 }

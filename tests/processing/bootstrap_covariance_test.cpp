@@ -294,6 +294,91 @@ TEST(BootstrapCovariance, NoEllipsesInSamplesWithoutBootstrapOrWithoutSolution) 
   EXPECT_EQ(missing.work().chain.bootstrapEllipses.epiAxisMajor, 999.0);
 }
 
+// The place `distance` km from (latitude, longitude) at `azimuth` degrees, along a great circle.
+void placeAt(double latitude, double longitude, double distance, double azimuth, double& toLatitude,
+             double& toLongitude) {
+  const double phi = latitude * kRadiansPerDegree;
+  const double a = azimuth * kRadiansPerDegree;
+  const double delta = distance / test::kEarthRadiusKm;
+  const double sinPhi = std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(a);
+  const double dLon =
+      std::atan2(std::sin(a) * std::sin(delta) * std::cos(phi), std::cos(delta) - std::sin(phi) * sinPhi);
+  toLatitude = std::asin(sinPhi) / kRadiansPerDegree;
+  toLongitude = std::remainder(longitude + dLon / kRadiansPerDegree, 360.0);
+}
+
+struct SampleFigures {
+  double north, east;          // spreads, km
+  BootstrapEllipses ellipses;  // ellipse and ellipsoid (scaled)
+  bool turned;                 // outfull.dat says that the ellipse was taken in a turned frame
+};
+
+// The bootstrap summaries of method m over 24 samples about an epicentre at `latitude` (20 E): each
+// the same distance (1 to 6 km, longer along azimuth 30) and azimuth from it, in pairs half a turn
+// apart (so that their mean place is the epicentre), with depths of 5 to 10 km.
+SampleFigures samplesAbout(int method, double latitude) {
+  ChainStage s("OUTPUT        2\n");
+  confidence95(s);
+  s.finalPass(method, {}, latitude, 20.0, 9.0);
+  constexpr int kSamples = 24;
+  s.makeSample(kSamples);
+  SampleReplicates& rep = s.work().replicates;
+  for (int k = 0; k < kSamples; ++k) {
+    const double azimuth = 37.0 + 29.0 * (k / 2) + 180.0 * (k % 2);
+    const double distance =
+        (1.0 + 0.4 * (k / 2)) * (1.0 + 0.5 * std::cos(2.0 * (azimuth - 30.0) * kRadiansPerDegree));
+    const auto i = static_cast<std::size_t>(k + 1);
+    placeAt(latitude, 20.0, distance, azimuth, rep.latitude[i], rep.longitude[i]);
+    rep.depth[i] = 5.0 + 0.5 * (k % 11);
+  }
+  summariseBootstrapSamples(s.ctx(), s.work());
+  PassState& pass = s.work().pass;
+  pass.finalPass = true;
+  pass.samplesRunning = false;
+  bootstrapCovariance(s.ctx(), s.work());
+  const std::vector<std::string> out = s.outfull();
+  const bool turned =
+      std::find(
+          out.begin(), out.end(),
+          " Btstrp ellipse near a pole: in a frame turned off the pole, north and east at the epicentre") !=
+      out.end();
+  return {s.work().results.latBst[static_cast<std::size_t>(method)],
+          s.work().results.lonBst[static_cast<std::size_t>(method)], s.work().chain.bootstrapEllipses,
+          turned};
+}
+
+// The same samples near a pole as at 45 N: within a degree of a pole the spreads and the ellipses are
+// taken in the frame turned off it (about the samples' mean place, and the epicentre), north and east
+// at the epicentre, so that their figures are those at 45 N to a part in a thousand and their
+// azimuths to a tenth of a degree; at 89.999 S the samples stand all round the pole. Taken in degrees
+// of latitude and longitude, at 89.99 N and 89.999 S, the latitude spread was 0.58 to 0.60 times the
+// one at 45 N, the longitude spread 2.7 times, and the ellipse's axes 0.10 to 0.86 times.
+TEST(BootstrapCovariance, SamplesNearAPoleHaveTheFiguresOfTheSameSamplesElsewhere) {
+  for (const int method : {1, 4}) {
+    const SampleFigures at45 = samplesAbout(method, 45.0);
+    ASSERT_LT(at45.ellipses.epiAxisMinor, 0.7 * at45.ellipses.epiAxisMajor);  // an ellipse with a direction
+    EXPECT_FALSE(at45.turned);
+    for (const double latitude : {60.0, 89.5, 89.99, -89.9, -89.999}) {
+      SCOPED_TRACE("m" + std::to_string(method) + " at " + std::to_string(latitude));
+      const SampleFigures near = samplesAbout(method, latitude);
+      EXPECT_EQ(near.turned, std::abs(latitude) > 89.0);
+      const auto same = [](double value, double expected) { EXPECT_NEAR(value, expected, 1e-3 * expected); };
+      same(near.north, at45.north);
+      same(near.east, at45.east);
+      same(near.ellipses.epiAxisMajor, at45.ellipses.epiAxisMajor);
+      same(near.ellipses.epiAxisMinor, at45.ellipses.epiAxisMinor);
+      EXPECT_NEAR(near.ellipses.epiAzimuthMajor, at45.ellipses.epiAzimuthMajor, 0.1);
+      if (method == 4) {
+        for (std::size_t i = 0; i < 3; ++i) {
+          same(near.ellipses.hypo.axis[i], at45.ellipses.hypo.axis[i]);
+          EXPECT_NEAR(near.ellipses.hypo.azimuth[i], at45.ellipses.hypo.azimuth[i], 0.1);
+          EXPECT_NEAR(near.ellipses.hypo.plunge[i], at45.ellipses.hypo.plunge[i], 0.1);
+        }
+      }
+    }
+  }
+}
+
 TEST(MapExtent, EpicentresOnBothSidesOfTheDateLineGiveANarrowExtentAcrossIt) {
   RunParameters run;
   run.geoExtent = {1e8, -1e8, 1e8, -1e8};

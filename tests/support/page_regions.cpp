@@ -249,6 +249,10 @@ class Reader {
     if (!(r.west < r.east && r.east - r.west <= 360.0 + kSlack)) {
       fault(where, "the Mercator region " + regionText(r) + " is not within one turn");
     }
+    if (!(r.west >= -360.0 && r.east <= 360.0)) {
+      fault(where,
+            "the Mercator region " + regionText(r) + " lies beyond the longitudes GMT reads, -360 to 360");
+    }
   }
 
   void checkMapOnSheet(const std::string& where, const Region& r, double width) {
@@ -279,6 +283,8 @@ class Reader {
       what << "a grid of " << nodes << " nodes over " << regionText(r);
       fault(where, what.str());
     }
+    if (gridInWholeSteps(words) != true)
+      fault(where, "a grid region that is not a whole number of its steps");
   }
 
   void checkHistogram(const std::string& where, const std::vector<std::string>& words,
@@ -461,6 +467,73 @@ double gridNodesOf(const std::vector<std::string>& words) {
   if (!bounds || bounds->size() != 4 || !(step > 0.0)) return 0.0;
   const auto along = [step](double span) { return std::ceil(span / step - 1e-6) + 1.0; };
   return along((*bounds)[1] - (*bounds)[0]) * along((*bounds)[3] - (*bounds)[2]);
+}
+
+namespace {
+
+// A number as it is written, "-120.25", "007.40" or "0.5": its digits as a whole number and the
+// count of digits after the point. Empty for any other text.
+struct Decimal {
+  long long digits = 0;
+  int places = 0;
+};
+
+std::optional<Decimal> decimalOf(std::string_view text) {
+  Decimal d;
+  bool negative = false;
+  bool point = false;
+  int count = 0;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) && count < 15) {
+      d.digits = d.digits * 10 + (c - '0');
+      ++count;
+      if (point) ++d.places;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  if (negative) d.digits = -d.digits;
+  return d;
+}
+
+// The value of `d` in units of 10^-places (places at least d.places).
+long long scaled(const Decimal& d, int places) {
+  long long value = d.digits;
+  for (int p = d.places; p < places; ++p) value *= 10;
+  return value;
+}
+
+}  // namespace
+
+std::optional<bool> gridInWholeSteps(const std::vector<std::string>& words) {
+  std::vector<Decimal> bounds;
+  std::optional<Decimal> step;
+  for (const std::string& word : words) {
+    if (word.starts_with("-R")) {
+      bounds.clear();
+      std::istringstream in(word.substr(2));
+      for (std::string piece; std::getline(in, piece, '/');) {
+        const std::optional<Decimal> d = decimalOf(piece);
+        if (!d) return std::nullopt;
+        bounds.push_back(*d);
+      }
+    }
+    if (word.starts_with("-I")) step = decimalOf(word.substr(2));
+  }
+  if (bounds.size() != 4 || !step || step->digits <= 0) return std::nullopt;
+  int places = step->places;
+  for (const Decimal& d : bounds) places = std::max(places, d.places);
+  const long long unit = scaled(*step, places);
+  const auto whole = [&](const Decimal& low, const Decimal& high) {
+    return (scaled(high, places) - scaled(low, places)) % unit == 0;
+  };
+  return whole(bounds[0], bounds[1]) && whole(bounds[2], bounds[3]);
 }
 
 PageRegionReport checkPageRegions(const fs::path& runFolder) {

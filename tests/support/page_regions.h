@@ -12,7 +12,8 @@
 // - every region given by -R (of a map, a histogram, a rose or a sheet) spans something from west
 //   to east and from south to north, and the range of a histogram of latitudes lies within the poles;
 // - a Mercator region lies within the latitudes the projection draws (88 south to 88 north, south
-//   below north) and spans at most one turn of longitude, and a scale bar (-Lf) lies within it;
+//   below north) and spans at most one turn of longitude within the longitudes GMT reads (-360 to
+//   360), and a scale bar (-Lf) lies within it;
 // - a Mercator map stands on its sheet: its width and its height, w (y(north) - y(south)) / (east -
 //   west in radians) with y = ln tan(pi/4 + phi/2), from the origin of the page (the shifts -X, -Y
 //   of the layers before it, relative after -O, from the sheet's corner otherwise) stay within the
@@ -25,7 +26,8 @@
 //   panel (-A sectors from north, each row counted again at its direction + 180 with -T) keeps its
 //   longest sector within its radius;
 // - every grid that a GMT line makes over a region (triangulate, xyz2grd, surface with -R and -I)
-//   holds at most a million nodes, which GMT can allocate anywhere.
+//   holds at most a million nodes, which GMT can allocate anywhere, over a region of a whole number
+//   of its steps, as GMT 4 requires.
 //
 // A batch is read from its first line; "call" lines of batches the run wrote are followed (the
 // regional map calls SETTING.BAT and its service batches). Names beginning with ".\" are taken from
@@ -34,6 +36,7 @@
 // only checked through the batch that calls it.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,5 +64,11 @@ PageRegionReport checkPageRegions(const std::filesystem::path& runFolder);
 // lays them on the bounds and every step between (a part of a step counted whole); 0 when the line
 // gives no region of four numbers or no step.
 double gridNodesOf(const std::vector<std::string>& words);
+
+// Whether the region of a GMT line that makes a grid (its words) spans a whole number of its -I
+// steps from west to east and from south to north, as GMT 4 requires: the bounds and the step read
+// as the decimals they are written as, and compared exactly. Empty when the line gives no region of
+// four numbers or no step.
+std::optional<bool> gridInWholeSteps(const std::vector<std::string>& words);
 
 }  // namespace quelt::test
