@@ -913,18 +913,6 @@ std::string zoneFile(const std::function<std::string(std::string_view, std::stri
   return text + ">\n";
 }
 
-// A value at the left, in the middle or at the right of a field of `width` columns.
-std::string left(std::string_view value, std::size_t width) {
-  return std::string(value) + std::string(width - value.size(), ' ');
-}
-std::string centred(std::string_view value, std::size_t width) {
-  const std::size_t before = (width - value.size()) / 2;
-  return std::string(before, ' ') + std::string(value) + std::string(width - value.size() - before, ' ');
-}
-std::string right(std::string_view value, std::size_t width) {
-  return std::string(width - value.size(), ' ') + std::string(value);
-}
-
 // A line of "merge2.prn" in the minute of the second earthquake with its latitude (columns 56-63)
 // written as `latitude` from column `column`.
 std::string listLine(std::size_t column, std::string_view latitude) {
@@ -977,14 +965,14 @@ std::vector<UserFileCase> userFileCases() {
        kExcluded,
        0},
       {"NOMARE ids at the right and in the middle of their field",
-       userFile(kNomareCards, "fort.44", right("1", 5) + "\n" + centred("2", 5) + "\n"),
+       userFile(kNomareCards, "fort.44", test::rightIn("1", 5) + "\n" + test::centredIn("2", 5) + "\n"),
        0,
        {},
        "outfull.dat",
        kExcluded,
        4},
       {"NOMARE id at the left of its field",
-       userFile(kNomareCards, "fort.44", left("2", 5) + "\n"),
+       userFile(kNomareCards, "fort.44", test::leftIn("2", 5) + "\n"),
        0,
        {},
        "outfull.dat",
@@ -995,7 +983,7 @@ std::vector<UserFileCase> userFileCases() {
        userFile(kZoneCards, "zones.txt", zoneFile([](std::string_view longitude, std::string_view latitude) {
                   return longitude == "10.0" && latitude == "50.0"
                              ? std::string("   10.00000  50.0")
-                             : right(longitude, 10) + "  " + right(latitude, 10);
+                             : test::rightIn(longitude, 10) + "  " + test::rightIn(latitude, 10);
                 })),
        0,
        {" Zone file line not read (\"zones.txt\", line 4):    10.00000  50.0",
@@ -1005,21 +993,21 @@ std::vector<UserFileCase> userFileCases() {
        "Zone file line not read",
        1},
       {"zone vertices at the left of their fields",
-       userFile(kZoneCards, "zones.txt", zoneFile(vertex(left))),
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(test::leftIn))),
        0,
        {"  Search offshore epicenters and inner areas on n=           1  zones"},
        "",
        "not read",
        0},
       {"zone vertices in the middle of their fields",
-       userFile(kZoneCards, "zones.txt", zoneFile(vertex(centred))),
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(test::centredIn))),
        0,
        {"  Search offshore epicenters and inner areas on n=           1  zones"},
        "",
        "not read",
        0},
       {"zone vertices at the right of their fields",
-       userFile(kZoneCards, "zones.txt", zoneFile(vertex(right))),
+       userFile(kZoneCards, "zones.txt", zoneFile(vertex(test::rightIn))),
        0,
        {"  Search offshore epicenters and inner areas on n=           1  zones"},
        "",
@@ -1046,8 +1034,8 @@ std::vector<UserFileCase> userFileCases() {
        1},
       {"intensity code answers anywhere within their field",
        userFile(kCodeCards, "intcor.txt",
-                "F    " + std::string(" ") + left("7.0", 5) + "\nMCS7  " + centred("7.5", 5) + "\nG     " +
-                    right("8.0", 5) + "\n"),
+                "F    " + std::string(" ") + test::leftIn("7.0", 5) + "\nMCS7  " + test::centredIn("7.5", 5) +
+                    "\nG     " + test::rightIn("8.0", 5) + "\n"),
        0,
        {},
        "",
@@ -1066,8 +1054,8 @@ std::vector<UserFileCase> userFileCases() {
        0},
       {"catalogue latitudes anywhere within their field",
        userFile(kListCards, "merge2.prn",
-                listLine(56, left("40.776", 8)) + "\n" + listLine(56, centred("40.776", 8)) + "\n" +
-                    listLine(56, right("40.776", 8)) + "\n"),
+                listLine(56, test::leftIn("40.776", 8)) + "\n" + listLine(56, test::centredIn("40.776", 8)) +
+                    "\n" + listLine(56, test::rightIn("40.776", 8)) + "\n"),
        0,
        {},
        "merge2_test.prn",

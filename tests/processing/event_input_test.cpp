@@ -25,11 +25,6 @@
 namespace quelt {
 namespace {
 
-// A field right-aligned in `width` columns.
-std::string right(std::string_view text, std::size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
-}
-
 // NaN, infinities and numbers beyond a double in a numeric field of a data record are input record
 // errors: the run ends with exit status 2 and the console names the file and the line, shows the
 // record as read and says which field holds what and why it is refused.
@@ -40,10 +35,11 @@ TEST(EventInputE2E, NonFiniteFieldsAreInputRecordErrors) {
       "FORMATE   (i5,5i2,15x,a20,1x,f10.1,1x,i5)\nFORMATI   (2f10.3,1x,a10,1x,a20)\nOUTPUT    1\n";
   auto header = [](std::string_view magnitude) {
     return " 1997 926 940 0" + std::string(15, ' ') + test::padded("Colfiorito", 20) + " " +
-           right(magnitude, 10) + " " + right("3", 5);
+           test::rightIn(magnitude, 10) + " " + test::rightIn("3", 5);
   };
   auto point = [](std::string_view lat, std::string_view lon, std::string_view intensity) {
-    return right(lat, 10) + right(lon, 10) + " " + test::padded(intensity, 10) + " " + "Place";
+    return test::rightIn(lat, 10) + test::rightIn(lon, 10) + " " + test::padded(intensity, 10) + " " +
+           "Place";
   };
   struct Field {
     const char* name;

@@ -295,6 +295,19 @@ std::string padded(std::string_view text, std::size_t width) {
   return line;
 }
 
+std::string leftIn(std::string_view value, std::size_t width) {
+  return std::string(value) + std::string(width - std::min(width, value.size()), ' ');
+}
+
+std::string centredIn(std::string_view value, std::size_t width) {
+  const std::size_t blanks = width - std::min(width, value.size());
+  return std::string(blanks / 2, ' ') + std::string(value) + std::string(blanks - blanks / 2, ' ');
+}
+
+std::string rightIn(std::string_view value, std::size_t width) {
+  return std::string(width - std::min(width, value.size()), ' ') + std::string(value);
+}
+
 bool readNumber(std::string_view text, double& value) {
   const std::string t(text);
   if (t.empty()) return false;

@@ -113,6 +113,11 @@ std::vector<std::string> tabFields(std::string_view line);
 std::string rtrim(std::string_view text);
 // `text` blank-padded (or cut) to `width` columns; 200 is the width of a card line.
 std::string padded(std::string_view text, std::size_t width = 200);
+// `value` at the left, in the middle or at the right of a field of `width` columns, as a user may
+// type it.
+std::string leftIn(std::string_view value, std::size_t width);
+std::string centredIn(std::string_view value, std::size_t width);
+std::string rightIn(std::string_view value, std::size_t width);
 // True when the whole of `text` is one finite number, which is then in `value`.
 bool readNumber(std::string_view text, double& value);
 
