@@ -198,6 +198,7 @@ struct ValueFault {
     outsideFields,      // a card: a character in a column before or between its fields
     beyondFields,       // a card: a number after the last field, or a value beside blank fields
     letterOutside,      // a card: its letter beside its letter column
+    besideBlankField,   // a number field left blank while a value stands in a skipped column beside it
   };
   Kind kind = Kind::blankInside;
   std::size_t field = 0;  // the field at fault (index into ReadTrace::fields)
@@ -205,7 +206,8 @@ struct ValueFault {
   int first = 0;          // the columns of the value as written (from 1)
   int last = 0;
   std::string text;  // that value
-  int column = 0;    // beginsBefore, goesOn, outsideFields: the column outside the field
+  int column = 0;    // beginsBefore, goesOn, outsideFields, besideBlankField: the column outside the
+                     // field (besideBlankField: the one that touches it)
 };
 
 struct ReadTrace {

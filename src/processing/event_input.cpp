@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/file_units.h"
 #include "platform/missing_value.h"
@@ -51,16 +52,10 @@ constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real,
                                                  ItemKind::text};
 constexpr std::size_t kPointLocality = 3;
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
 // The shortest text that reads back as the value ("91", "-400.5").
 std::string shown(double value) {
@@ -197,7 +192,7 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
 std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTrace& trace,
                         std::string_view record, bool countLimit = true) {
   const ReadField* count = trace.field(kHeaderDataCount);
-  if (count == nullptr || isBlank(ReadTrace::text(record, *count))) {
+  if (count == nullptr || isBlankText(ReadTrace::text(record, *count))) {
     return "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
            ": the field is empty: a header gives the number of data points that follow it (0 for none)";
   }
