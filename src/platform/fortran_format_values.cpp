@@ -142,9 +142,10 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
   if (compact == "+" || compact == "-" || compact == "." || compact == "+." || compact == "-.")
     return fault(ValueFault::Kind::signWithoutDigits, index, columns, first, last);
   if (f.kind == FieldKind::real && !compact.empty()) {
+    // An exponent, with its letter or without (a sign), and no digit before it: ".-8520".
     std::size_t i = isSign(compact[0]) ? 1 : 0;
     while (i < compact.size() && compact[i] == '.') ++i;
-    if (i < compact.size() && isExponentLetter(compact[i]))
+    if (i < compact.size() && (isExponentLetter(compact[i]) || isSign(compact[i])))
       return fault(ValueFault::Kind::exponentAlone, index, columns, first, last);
   }
   if (f.kind == FieldKind::real && writtenAsRange(compact))

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,16 +91,16 @@ class Draw {
 
 // A field of a layout and the value written in it.
 struct Field {
-  char kind = 'i';            // 'i' a whole number, 'r' a real, 'a' a real read with A, 't' a text
-  std::string descriptor;     // as the format writes it: "I5", "F7.3", "A", "G20.0"
-  int width = 0;              // the columns it reads
-  int first = 0;              // its first column, from 1
-  bool blankZero = false;     // read under BZ
-  bool rightAligned = false;  // its value stands at the right of its field (a part of a date)
-  bool second = false;        // a whole second, which a fraction may follow
-  bool unread = false;        // a field of the format after the last item
-  std::string value;          // as written; empty for a blank field
-  int at = 0;                 // the column of its first character
+  char kind = 'i';         // 'i' a whole number, 'r' a real, 'a' a real read with A, 't' a text
+  std::string descriptor;  // as the format writes it: "I5", "F7.3", "A", "G20.0"
+  int width = 0;           // the columns it reads
+  int first = 0;           // its first column, from 1
+  bool blankZero = false;  // read under BZ
+  bool datePart = false;   // a part of a date or a time, never blank
+  bool second = false;     // a whole second, which a fraction may follow
+  bool unread = false;     // a field of the format after the last item
+  std::string value;       // as written; empty for a blank field
+  int at = 0;              // the column of its first character
 
   int last() const { return first + width - 1; }
   bool number() const { return kind != 't'; }
@@ -310,7 +311,7 @@ std::vector<Field> headerFields(Draw& draw) {
   const int style = draw.between(0, 2);  // packed, separated, day first
   f.push_back(whole(draw, yearWidth));
   for (int i = 0; i < 5; ++i) f.push_back(whole(draw, draw.chance(90) ? 2 : 3));
-  for (int i = 0; i < 6; ++i) f[static_cast<std::size_t>(i)].rightAligned = true;
+  for (int i = 0; i < 6; ++i) f[static_cast<std::size_t>(i)].datePart = true;
   f[5].second = true;
   f.push_back(text(draw, draw.between(12, 30)));
   f.push_back(real(draw, draw.between(3, 6), draw.pick({1, 1, 2})));
@@ -545,44 +546,57 @@ const std::initializer_list<const char*> kNotes = {"x",    "ok",  "n",  "Mw",   
 const std::initializer_list<const char*> kAfterLast = {"felt", "12",    "3.5 km", "source DBMI", "6-7",
                                                        "ok",   "x 1 2", "17.4",   "a note"};
 
+// The column of the first character of a value of `size` characters in `f`: at the right of its
+// field as a Fortran program writes it, at its left, centred, or anywhere, as users type them.
+int placedAt(Draw& draw, const Field& f, int size) {
+  const int room = f.width - size;
+  if (f.kind == 't') {
+    const int w = draw.between(0, 99);
+    return f.first + (w < 70 ? 0 : w < 85 ? room : draw.between(0, room));
+  }
+  // Under BZ the blanks after an exponent would be its digits.
+  if (f.blankZero && f.value.find_first_of("EeDd") != std::string::npos) return f.first + room;
+  const int w = draw.between(0, 99);
+  return f.first + (w < 40 ? room : w < 60 ? 0 : w < 75 ? room / 2 : draw.between(0, room));
+}
+
+// Two values that meet at the border of two number fields, each a whole value of its kind, which
+// are yet one value written across it: the one before ends with a point and the one after begins
+// with a digit ("  42.|5  "), neither field full.
+bool oneValueAcross(const Field& left, const Field& right) {
+  return left.value.back() == '.' && std::isdigit(static_cast<unsigned char>(right.value.front())) &&
+         static_cast<int>(left.value.size()) < left.width &&
+         static_cast<int>(right.value.size()) < right.width;
+}
+
 // Writes the values of `s.fields` into `s.record` and the skipped columns around them.
 void writeRecord(Draw& draw, Sample& s) {
   std::vector<Field>& fields = s.fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Field& f = fields[i];
-    f.value = (f.number() && !f.rightAligned && draw.chance(4)) || (!f.number() && draw.chance(4))
+    f.value = (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4))
                   ? std::string()
                   : valueFor(draw, f, s.family, i);
-    if (f.number() && !f.value.empty() && draw.chance(f.rightAligned ? 35 : 20))
+    if (f.number() && !f.value.empty() && draw.chance(f.datePart ? 30 : 20))
       f.value = filled(draw, f.value, f.width);
-    const int room = f.width - static_cast<int>(f.value.size());
-    if (f.rightAligned) {
-      f.at = f.first + room;
-    } else if (f.kind == 't') {
-      const int w = draw.between(0, 99);
-      f.at = f.first + (w < 70 ? 0 : w < 85 ? room : draw.between(0, room));
-    } else if (f.blankZero && f.value.find_first_of("EeDd") != std::string::npos) {
-      f.at = f.first + room;  // under BZ the blanks after an exponent would be its digits
-    } else {
-      const int w = draw.between(0, 99);
-      f.at = f.first + (w < 65 ? room : draw.between(0, room));
-    }
+    f.at = placedAt(draw, f, static_cast<int>(f.value.size()));
   }
   std::vector<Field*> columns;
   for (Field& f : fields) columns.push_back(&f);
   std::sort(columns.begin(), columns.end(),
             [](const Field* a, const Field* b) { return a->first < b->first; });
   s.record.assign(static_cast<std::size_t>(columns.back()->last()), ' ');
-  // A number that touches the value of the number field before it: one of the two is full, or it
-  // goes to the right of its field.
+  // Now and then a number at the left of its field, against the value of the number field before
+  // it; never one value across their border.
   for (Field* f : columns) {
-    if (f->value.empty()) continue;
-    if (f->number() && f->at == f->first && static_cast<int>(f->value.size()) < f->width) {
-      const Field* before = fieldAt(fields, f->first - 1, f);
-      if (before != nullptr && before->number() && !before->value.empty() &&
-          before->valueLast() == before->last() && static_cast<int>(before->value.size()) < before->width)
-        f->at = f->last() - static_cast<int>(f->value.size()) + 1;
-    }
+    if (f->value.empty() || !f->number()) continue;
+    const Field* before = fieldAt(fields, f->first - 1, f);
+    const bool meets = before != nullptr && before->number() && !before->value.empty() &&
+                       before->valueLast() == before->last();
+    if (meets && draw.chance(35) && !(f->blankZero && f->value.find_first_of("EeDd") != std::string::npos))
+      f->at = f->first;
+    if (meets && f->at == f->first && oneValueAcross(*before, *f))
+      f->at = f->last() - static_cast<int>(f->value.size()) + 1;
   }
   for (Field* f : columns) {
     if (!f->value.empty()) put(s.record, f->at, f->value);
@@ -595,15 +609,17 @@ void writeRecord(Draw& draw, Sample& s) {
     const int to = right == nullptr ? from + 30 : right->first - 1;
     const int gap = to - from + 1;
     if (gap <= 0) continue;
-    const bool leftWhole =
-        left != nullptr && left->kind == 'i' && !left->value.empty() && left->valueLast() == left->last();
+    const bool leftWhole = left != nullptr && left->kind == 'i' && !left->value.empty();
+    const bool leftEnds = leftWhole && left->valueLast() == left->last();
+    // Between the whole numbers of a date, after a value at the right of its field or before the
+    // blanks that end it ("1231-1 -14").
     if (right != nullptr && gap == 1 && leftWhole && right->kind == 'i' &&
-        draw.chance(left->rightAligned && right->rightAligned ? 70 : 20)) {
+        draw.chance(left->datePart && right->datePart ? 70 : 20)) {
       put(s.record, from, std::string(1, draw.letter(".-/:")));
       continue;
     }
     int next = from;
-    if (leftWhole && draw.chance(left->second ? 40 : 8)) {
+    if (leftEnds && draw.chance(left->second ? 40 : 8)) {
       const std::string fraction = "." + draw.digits(draw.between(1, 3));
       if (static_cast<int>(fraction.size()) + (right != nullptr ? 1 : 0) <= gap) {
         put(s.record, from, fraction);
@@ -614,6 +630,7 @@ void writeRecord(Draw& draw, Sample& s) {
       if (draw.chance(30)) put(s.record, next + 1, draw.pick(kAfterLast));
       continue;
     }
+    // A note, set off by blanks from the fields around it.
     const std::string note = draw.pick(kNotes);
     const int start = left == nullptr ? 1 : next + 1;
     if (draw.chance(15) && start + static_cast<int>(note.size()) <= to) put(s.record, start, note);
@@ -753,6 +770,16 @@ std::string shown(const std::vector<std::string>& values, const std::string& kin
   return out;
 }
 
+// No real of the values is an infinity or NaN.
+bool finite(const std::vector<std::string>& values, const std::string& kinds) {
+  for (std::size_t i = 0; i < values.size() && i < kinds.size(); ++i) {
+    if ((kinds[i] == 'r' || kinds[i] == 'a') && !values[i].empty() && values[i][0] != '[' &&
+        !std::isfinite(std::bit_cast<double>(std::stoll(values[i]))))
+      return false;
+  }
+  return true;
+}
+
 // The gfortran program: a READ statement for each pattern of item kinds, then the values; an item
 // read with A into a real is taken as a text of its width and read again with (BN,Fw.0) or
 // (BZ,Fw.0), as the program reads it.
@@ -873,9 +900,9 @@ std::vector<GfortranReading> readGfortran(const std::vector<std::pair<const Samp
 // Moves: a record made from a valid one, and what the read must make of it.
 
 enum class Expect : std::uint8_t {
-  refused,   // refused at the moved value's field, or at the field it goes on into
+  refused,   // refused at the moved value's field, or at the field it goes on into or touches
   same,      // read to the values of the record before the move
-  gfortran,  // read as gfortran reads it (a move inside a field read under BZ)
+  gfortran,  // read as gfortran reads it: a valid record (or a move inside a field read under BZ)
 };
 
 struct Move {
@@ -883,23 +910,121 @@ struct Move {
   std::size_t item = 0;  // the item whose value was moved
   int into = -1;         // the item of the field it goes on into or touches
   int freed = -1;        // the item of a whole number whose separating sign it leaves as its sign
+  int besideBlank = -1;  // the item of a number field left blank with a number beside it
   Expect expect = Expect::refused;
   const char* what = "";
+  const char* valid = "";     // why the record it makes is a valid one, when it is
   std::size_t reference = 0;  // Expect::gfortran: its place among gfortran's readings
 };
 
-// Moves left out because the record they make is a valid one (see the head of the file).
+// Moves left out (see the head of the file).
 struct Skipped {
   int overwrite = 0;
-  int packed = 0;
-  int oneCharacter = 0;
-  int separator = 0;
+  int oneColumnField = 0;
   int exponentUnderBlankZero = 0;
+  int shortenedUnderTL = 0;
 };
 
 bool isSign(char c) { return c == '+' || c == '-'; }
+bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 std::size_t indexOf(const Sample& s, const Field* f) { return static_cast<std::size_t>(f - s.fields.data()); }
+
+std::string textIn(const std::string& record, const Field& f) {
+  std::string text;
+  for (int c = f.first; c <= f.last(); ++c) text += at(record, c);
+  return text;
+}
+
+bool blankText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return isBlankChar(c); });
+}
+
+// The rule as the issue states it, for the records that moves make. The text of a number field read
+// by itself is one whole value of its kind: a whole number digits after an optional sign; a number
+// with decimals digits with a point among them and an exponent written with its letter; no blank
+// inside (under BZ a space is a digit).
+bool wholeValue(std::string_view text, char kind, bool blankZero) {
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && isBlankChar(text[first])) ++first;
+  while (end > first && isBlankChar(text[end - 1])) --end;
+  std::string t;
+  for (std::size_t i = first; i < end; ++i) {
+    if (text[i] == '\t' || (text[i] == ' ' && !blankZero)) return false;
+    if (text[i] != ' ') t += text[i];
+  }
+  std::size_t i = 0;
+  if (i < t.size() && isSign(t[i])) ++i;
+  int digits = 0;
+  for (; i < t.size() && isDigitChar(t[i]); ++i) ++digits;
+  if (kind == 'i') return digits > 0 && i == t.size();
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && isDigitChar(t[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i == t.size()) return true;
+  if (!isExponentLetter(t[i++])) return false;
+  if (i < t.size() && isSign(t[i])) ++i;
+  int exponent = 0;
+  for (; i < t.size() && isDigitChar(t[i]); ++i) ++exponent;
+  return exponent > 0 && i == t.size();
+}
+
+// Two values that meet at the border of two number fields are one value across it when the one
+// before ends with a sign, an exponent letter, or a point before the digits of the next, or the next
+// begins with an exponent letter; unless one of the fields is full.
+bool acrossNumbers(const std::string& record, const Field& left, const Field& right) {
+  const char end = at(record, left.last());
+  const char begin = at(record, right.first);
+  if (isBlankChar(end) || isBlankChar(begin) || full(record, left) || full(record, right)) return false;
+  if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
+  return end == '.' && isDigitChar(begin);
+}
+
+// A text beside a number: a digit or a point on both sides of the border (the number not filling
+// its field), or a sign set off by a blank at the end of the text before the number.
+bool acrossText(const std::string& record, const Field& text, const Field& number) {
+  const bool textFirst = text.first < number.first;
+  const int tc = textFirst ? text.last() : text.first;
+  const char t = at(record, tc);
+  const char n = at(record, textFirst ? number.first : number.last());
+  if (!isDigitChar(n) && n != '.') return false;
+  if (isDigitChar(t) || t == '.') return !full(record, number);
+  return textFirst && isSign(t) && tc > text.first && isBlankChar(at(record, tc - 1));
+}
+
+// A number field left blank with a number written in the skipped columns that touch it.
+bool besideBlank(const Sample& s, const std::string& record, const Field& f) {
+  for (const int step : {-1, 1}) {
+    std::string word;
+    for (int c = step < 0 ? f.first - 1 : f.last() + 1;
+         c >= s.firstColumn && c <= static_cast<int>(record.size()) && fieldAt(s.fields, c) == nullptr &&
+         !isBlankChar(at(record, c));
+         c += step)
+      word += at(record, c);
+    bool digit = false;
+    bool number = !word.empty();
+    for (const char c : word) {
+      digit = digit || isDigitChar(c);
+      number = number && (isDigitChar(c) || c == '.' || isSign(c));
+    }
+    if (number && digit) return true;
+  }
+  return false;
+}
+
+// A sign in the skipped column `column` before a whole number, after a character or after the
+// blanks that end the value of a whole number field: a separator.
+bool separatorAt(const Sample& s, const std::string& record, int column) {
+  const int before = column - 1;
+  if (before < s.firstColumn) return false;
+  if (!isBlankChar(at(record, before))) return true;
+  const Field* g = fieldAt(s.fields, before);
+  return g != nullptr && g->kind == 'i' && g->last() == before && !blankText(textIn(record, *g));
+}
 
 std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
   std::vector<Move> out;
@@ -929,57 +1054,51 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
       put(m.record, f.at, std::string(static_cast<std::size_t>(length), ' '));
       put(m.record, to, f.value);
       const Field* other = fieldAt(s.fields, column, &f);
-      // A sign that parted the value from the next whole number ("2016-10") becomes that number's
-      // sign when the value leaves it ("201 -10"): refused at that number.
-      const Field* next = fieldAt(s.fields, f.last() + 2);
-      if (step < 0 && f.valueLast() == f.last() && fieldAt(s.fields, f.last() + 1) == nullptr &&
-          isSign(at(m.record, f.last() + 1)) && next != nullptr && next->kind == 'i' && !next->unread &&
-          next->first == f.last() + 2 && at(m.record, next->first) != ' ')
-        m.freed = static_cast<int>(indexOf(s, next));
       if (to >= f.first && to + length - 1 <= f.last()) {
-        // Inside its field: read as before, unless it now touches the value of a number field
-        // beside it and neither is full (a value across the border of two fields), or frees a sign.
+        // Inside its field: read as before, unless it now meets the value of the field beside as one
+        // value across their border.
         const int border = step < 0 ? f.first - 1 : f.last() + 1;
         const bool touches = step < 0 ? to == f.first : to + length - 1 == f.last();
         const Field* beside = touches ? fieldAt(s.fields, border, &f) : nullptr;
-        if (beside != nullptr && beside->number() && f.number() && at(m.record, border) != ' ' &&
-            !full(m.record, f) && !full(m.record, *beside)) {
+        if (beside != nullptr && at(m.record, border) != ' ') {
+          const bool across = beside->number()
+                                  ? acrossNumbers(m.record, step < 0 ? *beside : f, step < 0 ? f : *beside)
+                                  : acrossText(m.record, *beside, f);
           m.into = static_cast<int>(indexOf(s, beside));
-          m.expect = Expect::refused;
+          m.expect = across ? Expect::refused : Expect::gfortran;
+          m.valid = "against the value of the field beside";
         } else if (f.blankZero && step < 0 && f.value.find_first_of("EeDd") != std::string::npos) {
           ++skipped.exponentUnderBlankZero;
           continue;
         } else {
-          m.expect = m.freed >= 0 ? Expect::refused : inside;
+          m.expect = inside;
         }
       } else if (other != nullptr) {
-        if (other->number() && full(m.record, *other)) {
-          ++skipped.packed;
-          continue;
-        }
-        if (!other->number() && step < 0 && isSign(f.value[0]) &&
-            !(column > other->first && at(m.record, column - 1) == ' ')) {
-          ++skipped.separator;
-          continue;
-        }
-        if (length == 1) {
-          // Its own field is left blank: refused only where the field it goes into now has a blank
-          // inside a value.
-          const bool touching = !other->value.empty() &&
-                                (step > 0 ? other->at == column + 1 : other->valueLast() == column - 1);
-          if (!other->number() || other->unread || other->blankZero || other->value.empty() || touching) {
-            ++skipped.oneCharacter;
-            continue;
-          }
-        }
+        // Into the field beside: each field is read by itself.
         m.into = static_cast<int>(indexOf(s, other));
-      } else {
-        // Into a skipped column: refused at its field, or at the field whose value it now touches.
-        if (!s.card && f.kind == 'i' && step < 0 && isSign(f.value[0]) && at(s.record, column - 1) != ' ' &&
-            column > 1) {
-          ++skipped.separator;
+        if (other->width == 1 || !f.number()) {
+          ++skipped.oneColumnField;
           continue;
         }
+        const std::string own = textIn(m.record, f);
+        const bool blank = blankText(own);
+        bool refused = false;
+        if (!blank && !wholeValue(own, f.kind, f.blankZero)) {
+          refused = true;
+        } else if (other->number() && !other->unread &&
+                   !wholeValue(textIn(m.record, *other), other->kind, other->blankZero)) {
+          refused = true;
+        } else if (!blank) {
+          refused = other->number() ? acrossNumbers(m.record, step < 0 ? *other : f, step < 0 ? f : *other)
+                                    : acrossText(m.record, *other, f);
+        }
+        m.expect = refused ? Expect::refused : Expect::gfortran;
+        m.valid = blank ? "wholly into the field beside, its own left blank"
+                        : "partly into the field beside, each a whole value";
+      } else {
+        // Into a skipped column: refused at its field, or at the field whose value it now touches;
+        // the sign of a whole number before it is then a separator, and a value of one character
+        // wholly out of its field a note, unless it is a number beside its blank field.
         const int beyond = step < 0 ? to - 1 : to + length;
         const Field* touched = fieldAt(s.fields, beyond, &f);
         const bool touching =
@@ -993,10 +1112,39 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
           }
           if (after != nullptr) m.into = static_cast<int>(indexOf(s, after));
         }
-        if (!s.card && length == 1 && !touching) {
-          ++skipped.oneCharacter;
-          continue;
+        if (!s.card && f.kind == 'i' && step < 0 && isSign(f.value[0]) && separatorAt(s, m.record, column)) {
+          m.expect = Expect::gfortran;
+          m.valid = "its sign now a separator";
+        } else if (!s.card && length == 1 && !touching) {
+          m.expect = Expect::gfortran;
+          m.valid = "a note beside its blank field";
         }
+      }
+      // A sign that parted the value from a whole number after it and that no longer stands between
+      // two whole numbers ("2016-10" to "    -10") is that number's sign; a number field left blank
+      // with a number beside it is refused.
+      const Field* next = fieldAt(s.fields, f.last() + 2);
+      if (!s.card && fieldAt(s.fields, f.last() + 1) == nullptr && isSign(at(m.record, f.last() + 1)) &&
+          next != nullptr && next->kind == 'i' && !next->unread && next->first == f.last() + 2 &&
+          at(m.record, next->first) != ' ' && !separatorAt(s, m.record, f.last() + 1))
+        m.freed = static_cast<int>(indexOf(s, next));
+      for (std::size_t g = 0; g < s.fields.size() && !s.card && m.besideBlank < 0; ++g) {
+        const Field& field = s.fields[g];
+        if (field.number() && !field.unread && blankText(textIn(m.record, field)) &&
+            besideBlank(s, m.record, field))
+          m.besideBlank = static_cast<int>(g);
+      }
+      if (m.freed >= 0 || m.besideBlank >= 0) m.expect = Expect::refused;
+      // gfortran ends a record at its last character that is not a blank, and a TL after a field that
+      // reaches beyond it goes back from there: a valid record that a move makes shorter, read with TL,
+      // is one that gfortran reads otherwise.
+      const auto contentEnd = [](const std::string& r) { return r.find_last_not_of(' '); };
+      std::string lower = s.format;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (m.expect == Expect::gfortran && lower.find("tl") != std::string::npos &&
+          contentEnd(m.record) != contentEnd(s.record)) {
+        ++skipped.shortenedUnderTL;
+        continue;
       }
       out.push_back(m);
     }
@@ -1111,6 +1259,8 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   };
   int cutTexts = 0;
   std::map<std::string, int> valid;
+  int offRight = 0;  // valid records with a number that stands off the right of its field
+  int touching = 0;  // valid records with two values that meet at the border of their fields
   std::map<std::string, int> counts;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
@@ -1124,6 +1274,15 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
     }
     if (ours.values == ref.values && !ours.refused) {
       ++valid[s.family];
+      offRight += std::any_of(s.fields.begin(), s.fields.end(), [](const Field& f) {
+        return f.number() && !f.value.empty() && f.valueLast() < f.last();
+      });
+      touching += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+        const Field* next = fieldAt(s.fields, f.last() + 1, &f);
+        return !f.value.empty() && f.valueLast() == f.last() && next != nullptr &&
+               next->first == f.last() + 1 && !next->value.empty() && next->at == next->first &&
+               (f.number() || next->number());
+      });
     } else if (!ours.refused && cutShort(s, s.record, ours.values, ref.values)) {
       ++cutTexts;
     } else {
@@ -1143,13 +1302,15 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
           if (!moved.refused) {
             fail(head + "read as " + shown(moved.values, kinds) +
                  "\n  before:   " + shown(ours.values, kinds));
-          } else if (item != static_cast<int>(m.item) && item != m.into && item != m.freed) {
+          } else if (item != static_cast<int>(m.item) && item != m.into && item != m.freed &&
+                     item != m.besideBlank) {
             fail(head + "refused at item " + std::to_string(item) + ": " + moved.trace.fault);
           } else {
             ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
                      (item == static_cast<int>(m.item) ? ""
                       : item == m.into                 ? ", at the field beside"
-                                                       : ", at the number after a freed separator") +
+                      : item == m.freed                ? ", at the number after a freed separator"
+                                                       : ", at a blank field beside it") +
                      ": refused"];
           }
           break;
@@ -1162,6 +1323,18 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             fail(head + "gfortran refuses it (iostat " + std::to_string(reference[m.reference].status) + ")");
             break;
           }
+          // Digits of two values made one beyond the range of a double ("88e308"): gfortran reads an
+          // infinity, which the program refuses in the user's records.
+          if (m.expect == Expect::gfortran && !finite(expected, kinds)) {
+            if (moved.refused && moved.trace.fault.find("beyond the range") != std::string::npos) {
+              ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                       ", a number beyond the range of a double: refused"];
+            } else {
+              fail(head + "gfortran reads an infinity, ours: " +
+                   (moved.refused ? moved.trace.fault : shown(moved.values, kinds)));
+            }
+            break;
+          }
           if (moved.refused ||
               (moved.values != expected &&
                !(m.expect == Expect::gfortran && cutShort(s, m.record, moved.values, expected)))) {
@@ -1170,8 +1343,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
                       ? "refused, item " + std::to_string(moved.trace.failedItem) + ": " + moved.trace.fault
                       : shown(moved.values, kinds)));
           } else {
-            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what + ": read " +
-                     (m.expect == Expect::same ? "to the same values" : "as gfortran reads it (BZ)")];
+            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                     (*m.valid != '\0' ? ", " + std::string(m.valid) : std::string()) + ": read " +
+                     (m.expect == Expect::same ? "to the same values" : "as gfortran reads it")];
           }
           break;
         }
@@ -1180,15 +1354,16 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   }
   std::cout << "seed " << seed << "; valid records read as gfortran reads them:";
   for (const auto& [family, n] : valid) std::cout << ' ' << family << ' ' << n;
-  std::cout << "\n";
+  std::cout << "; of them with a number off the right of its field " << offRight
+            << ", with two values that meet at a border " << touching << "\n";
   for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
   std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
                "characters there, the program pads the field with blanks): "
             << cutTexts << "\n";
-  std::cout << "  moves left out: over another character " << skipped.overwrite << ", filling a packed field "
-            << skipped.packed << ", a one-character value out of its field " << skipped.oneCharacter
-            << ", a sign after a character (a separator) " << skipped.separator
-            << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero << "\n";
+  std::cout << "  moves left out: over another character " << skipped.overwrite
+            << ", into a field of one column " << skipped.oneColumnField
+            << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero
+            << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL << "\n";
   EXPECT_EQ(failures, 0) << "seed " << seed;
 }
 

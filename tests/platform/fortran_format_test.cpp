@@ -785,6 +785,8 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(F7.0)", "6.5-7.5", "r", 0, "a sign between its digits", ""},
       {"(F5.1)", "   E4", "r", 0, "an exponent without digits before it", ""},
       {"(F5.1)", "  4E4", "r", -1, "", ""},
+      {"(F10.0)", "    .-8520", "r", 0, "an exponent without digits before it", ""},
+      {"(F10.0)", "    +-8520", "r", 0, "an exponent without digits before it", ""},
       // A sign alone at the end of a text, before the number that it begins.
       {"(A8,F4.1)", "Norcia -6.5", "tr", 1, "a value written across the border of its field", "-6.5"},
       {"(A8,F4.1)", "Norcia  6.5", "tr", -1, "", ""},
