@@ -99,12 +99,20 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
   const auto item = static_cast<std::size_t>(std::max(trace.failedItem, 0));
   const std::string name = itemName(names, item);
   const ReadField* field = trace.field(item);
-  std::string fault = field == nullptr ? name + ": " + trace.fault
-                                       : name + " (" + fieldPlace(*field) + "): \"" +
-                                             trimmed(ReadTrace::text(record, *field)) + "\": " + trace.fault;
+  const std::string text = field == nullptr ? std::string() : trimmed(ReadTrace::text(record, *field));
+  std::string fault = field == nullptr
+                          ? name + ": " + trace.fault
+                          : name + " (" + fieldPlace(*field) +
+                                "): " + (text.empty() ? std::string() : "\"" + text + "\": ") + trace.fault;
   if (trace.widerItem < 0) return fault;
   const std::string wider = "\"" + trace.widerText + "\"";
-  const std::string reads = ": a " + std::string(card) + " with wider fields reads it";
+  // A value written across the border of two fields that its own field can hold is written within
+  // it; a wider one needs wider fields.
+  const ReadField* widerField = trace.field(static_cast<std::size_t>(trace.widerItem));
+  const bool fits = trace.value && trace.value->kind == ValueFault::Kind::acrossBorder &&
+                    widerField != nullptr && static_cast<int>(trace.widerText.size()) <= widerField->width;
+  const std::string reads = fits ? ": written within one field, it is read"
+                                 : ": a " + std::string(card) + " with wider fields reads it";
   if (trace.widerItem == trace.failedItem) return fault + " (" + wider + ")" + reads;
   const auto before = static_cast<std::size_t>(trace.widerItem);
   const ReadField* beforeField = trace.field(before);
