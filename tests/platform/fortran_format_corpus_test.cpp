@@ -3,29 +3,35 @@
 //
 // A seeded generator writes records in the layouts of the input files (earthquake headers, data
 // points, mixes of every descriptor kind) and card lines. Every record is valid by construction:
-// each value stands at the right of its field or fills it, or stands anywhere inside it where a
-// blank parts it from its neighbours; packed number fields have one of the two touching fields
-// full; skipped columns hold blanks, date separators between whole numbers, the fraction after a
-// whole second, or a note set off by blanks. The traced read must take each record with exactly the
-// values that gfortran reads with the same format, one gfortran program run for the whole corpus.
-// From the same records every number is then moved one column to the left and one to the right, a
-// TAB or a range is written inside it: a move out of its field must be refused at that field (or
-// at the field it goes on into), a move that stays inside it is read to the same value (under BZ,
-// to the value gfortran reads), a TAB or a range inside is refused.
+// each value stands anywhere in its field, as users type them (at its right, as a Fortran program
+// writes it, at its left, centred, digits alone with implied decimals) or fills it, and now and then
+// against the value of the number field before it (each field is read by itself); skipped columns
+// hold blanks, date separators between whole numbers (after a value at the right of its field, or
+// before the blanks that end it: "1231-1 -14"), the fraction after a whole second, or a note set off
+// by blanks. The traced read must take each record with exactly the values that gfortran reads with
+// the same format, one gfortran program run for the whole corpus.
 //
-// Moves that the generator leaves out, because the record they make is itself a valid one:
-//   - into an adjacent number field that the moved character fills: the fields are then packed
-//     with one of them full (" 42.62813.2901" is " 42.628" and "13.2901" as well);
-//   - of a one-character value wholly out of its field, which is left blank: the record then holds
-//     a blank field and a note after a blank ("  6 6-06"), a text that begins or ends with a digit,
-//     or a value at the side of the next field (under BZ, or where that field was blank);
-//   - of a sign into a skipped column or a text after a character: "2016-5" is a date written with
-//     a separator, "Norcia-" a text;
-//   - of a value with an exponent to the left inside its field under BZ, where the blank after it
-//     is a digit of the exponent (1E16 as 1E160);
-//   - over another character of the record; a card's letter followed by a note.
-// A move that leaves a sign separator after a blank ("2016-10" to "201 -10") makes that sign the
-// next number's: it is refused there.
+// From the same records every number is then moved one column to the left and one to the right, a
+// TAB or a range is written inside it. What the read must make of a move is judged by the rule as
+// stated, without the reader's code: each field's text read by itself must be one whole value of
+// its kind (digits with a sign; with a point and an exponent written with its letter); two values
+// that meet at a border are one value across it where the first ends with a sign, an exponent
+// letter, or a point whose decimals stand in the next, or the next begins with an exponent letter,
+// unless a field is full; a text beside a number, where a digit or a point stands on both sides of
+// the border or a sign set off by a blank ends the text; a value that goes on into a column that no
+// field reads; a number field left blank with a number beside it in a skipped column; a sign that no
+// longer stands between two whole numbers, which begins the number after it. A move that makes a
+// valid record (inside its field, into the field beside with each field a whole value, a sign that
+// becomes a separator, a digit beside its blank field that a note touches) reads as gfortran reads
+// it; any other is refused at its field, at the field it goes into or touches, or at the field
+// where the rule finds the fault. A TAB or a range inside a number is refused; a TAB before it is a
+// blank.
+//
+// Moves left out: over another character of the record; into a field of one column (whose other
+// border it would reach); of a value with an exponent to the left inside its field under BZ, where
+// the blank after it is a digit of the exponent (1E16 as 1E160); a move that makes a valid record
+// shorter under a format with TL (see below). Digits that a move joins into one number beyond the
+// range of a double (gfortran reads an infinity) are refused, as the program refuses them.
 //
 // Where gfortran (12) departs from Fortran's reading, the corpus keeps to what both read alike:
 // gfortran takes an internal record as ending at its last character that is not a blank, so TL
@@ -33,6 +39,9 @@
 // then), and a text field wider than its item that reaches beyond it as the characters there (the
 // program pads the record with blanks, as Fortran's rule says: those readings are counted and
 // checked against the rule).
+//
+// A second part runs the program itself on files of such records (RecordsAnywhereInTheirFields-
+// ThroughTheProgram, below).
 // Skipped when gfortran is not on PATH.
 #include <gtest/gtest.h>
 
@@ -56,6 +65,7 @@
 
 #include "platform/fortran_format.h"
 #include "support/fortran_program.h"
+#include "support/process_run.h"
 #include "support/traced_items.h"
 
 namespace quelt::format_corpus {
@@ -541,6 +551,40 @@ std::string valueFor(Draw& draw, const Field& f, const char* family, std::size_t
   return text;
 }
 
+// The value of a field of an earthquake header ("quake header": date, time, locality, magnitude and
+// a count of 2 to 6 points) or of a data point ("quake point": coordinates, an intensity from 2 to
+// 11.5, a locality) that a run of the program takes: a date that exists, coordinates that places
+// have (not 0), written with the decimals of their field, fewer, more or as digits alone (implied
+// decimals).
+std::string quakeValue(Draw& draw, const Field& f, std::string_view family, std::size_t item) {
+  if (f.kind == 't') return textOf(draw, f.width);
+  if (family == "quake header" && item < 6) {
+    const int ranges[6][2] = {{1000, 2024}, {1, 12}, {1, 28}, {0, 23}, {0, 59}, {0, 59}};
+    return std::to_string(draw.between(ranges[item][0], ranges[item][1]));
+  }
+  if (family == "quake header" && item == 8) return std::to_string(draw.between(2, 6));
+  const std::size_t point = f.descriptor.find('.');
+  const int decimals = point == std::string::npos ? 0 : std::stoi(f.descriptor.substr(point + 1));
+  double v = 0.0;
+  if (family == "quake header") {
+    v = draw.between(200, 799) / 100.0;
+  } else if (item < 2) {
+    const int limit = item == 0 ? 89999 : 179999;
+    while (v == 0.0) v = draw.between(-limit, limit) / 1000.0;
+  } else {
+    v = draw.between(4, 23) / 2.0;
+  }
+  for (;;) {
+    const bool implied = f.kind != 'a' && draw.chance(20);
+    const int written = implied ? decimals : draw.pick({0, 1, 2, 3, decimals, decimals});
+    std::string text = fixedText(draw, v, written, implied);
+    if (f.kind == 'a' && text.ends_with(".0") && draw.chance(30)) text.resize(text.size() - 2);
+    // Not 0, which is a missing coordinate.
+    if (static_cast<int>(text.size()) <= f.width && text.find_first_of("123456789") != std::string::npos)
+      return text;
+  }
+}
+
 const std::initializer_list<const char*> kNotes = {"x",    "ok",  "n",  "Mw",     "note", "ref",
                                                    "est.", "(b)", "#3", "ref 12", "p=2",  "felt"};
 const std::initializer_list<const char*> kAfterLast = {"felt", "12",    "3.5 km", "source DBMI", "6-7",
@@ -574,7 +618,9 @@ void writeRecord(Draw& draw, Sample& s) {
   std::vector<Field>& fields = s.fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Field& f = fields[i];
-    f.value = (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4))
+    const bool quake = std::string_view(s.family).starts_with("quake");
+    f.value = quake ? quakeValue(draw, f, s.family, i)
+              : (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4))
                   ? std::string()
                   : valueFor(draw, f, s.family, i);
     if (f.number() && !f.value.empty() && draw.chance(f.datePart ? 30 : 20))
@@ -1365,6 +1411,158 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero
             << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL << "\n";
   EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through the program: input files of earthquakes whose values stand anywhere in their fields, under
+// the default layouts and under FORMATE and FORMATI cards, each run by the program in a folder of its
+// own; the date, locality, magnitude and count of each earthquake that outfull.dat lists and the
+// data points of MATLAB_PQ.DAT are those of gfortran's reading of the same records.
+
+struct ProgramLayout {
+  const char* header;  // FORMATE
+  const char* point;   // FORMATI
+  const char* pointKinds;
+};
+const ProgramLayout kProgramLayouts[] = {
+    {"(i5,5i2,15x,a20,1x,f5.1,1x,i5)", "(2f7.3,1x,a5,1x,a20)", "rrat"},
+    {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)", "(2f8.3,1x,a5,1x,a20)", "rrat"},
+    {"(i4,2i3,1x,3i3,2x,a18,2x,f5.2,2x,i4)", "(f7.3,f8.3,1x,f5.1,1x,a20)", "rrrt"},
+    {"(t22,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a20,t42,f4.1,1x,i5)", "(t22,f7.3,t30,f8.3,t39,a4,t1,a20)",
+     "rrat"},
+    {"(i5,5i2,15x,a20,t58,f3.1,t52,i5)", "(2f9.4,1x,e8.2,1x,a20)", "rrrt"},
+};
+constexpr int kEarthquakesPerRun = 40;
+
+// A record of an earthquake ("quake header") or of one of its data points ("quake point") in the
+// fields that `format` gives the items of `kinds`, its values placed anywhere in them.
+Sample quakeSample(Draw& draw, const char* family, const char* format, std::string_view kinds) {
+  Sample s;
+  s.family = family;
+  s.format = format;
+  s.parsed.emplace(s.format);
+  for (const char k : kinds) {
+    Field f;
+    f.kind = k;
+    s.fields.push_back(f);
+  }
+  const std::vector<ReadField> fields = tracedFields(s, std::string(100, ' '));
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    Field& f = s.fields[i];
+    f.first = fields[i].firstColumn;
+    f.width = fields[i].width;
+    f.descriptor = std::string(1, fields[i].descriptor) + std::to_string(f.width) + "." +
+                   std::to_string(fields[i].decimals);
+    f.datePart = std::string_view(family) == "quake header" && i < 6;
+    f.second = f.datePart && i == 5;
+  }
+  writeRecord(draw, s);
+  return s;
+}
+
+// gfortran's value of an item ("17", the bits of a real, "[text]").
+int wholeOf(const std::string& value) { return std::stoi(value); }
+double realOf(const std::string& value) { return std::bit_cast<double>(std::stoll(value)); }
+std::string textOfValue(const std::string& value) { return value.substr(1, value.size() - 2); }
+
+TEST(FortranFormatCorpus, RecordsAnywhereInTheirFieldsThroughTheProgram) {
+  if (!test::haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
+  const std::uint32_t seed = corpusSeed();
+  Draw draw(seed + 51);
+  // The earthquakes of each run: a header and its points.
+  struct Earthquake {
+    std::size_t header = 0;
+    std::vector<std::size_t> points;
+  };
+  std::vector<Sample> samples;
+  std::vector<std::vector<Earthquake>> runs;
+  for (const ProgramLayout& layout : kProgramLayouts) {
+    std::vector<Earthquake>& quakes = runs.emplace_back();
+    for (int q = 0; q < kEarthquakesPerRun; ++q) {
+      Earthquake e;
+      e.header = samples.size();
+      samples.push_back(quakeSample(draw, "quake header", layout.header, "iiiiiitri"));
+      const int count = std::stoi(samples.back().fields[8].value);
+      for (int p = 0; p < count; ++p) {
+        e.points.push_back(samples.size());
+        samples.push_back(quakeSample(draw, "quake point", layout.point, layout.pointKinds));
+      }
+      quakes.push_back(e);
+    }
+  }
+  std::vector<std::pair<const Sample*, std::string>> reads;
+  for (const Sample& s : samples) reads.emplace_back(&s, s.record);
+  const std::vector<GfortranReading> reference = readGfortran(reads);
+  ASSERT_EQ(reference.size(), reads.size());
+
+  int earthquakes = 0;
+  int points = 0;
+  int offRight = 0;
+  int touching = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const ProgramLayout& layout = kProgramLayouts[r];
+    SCOPED_TRACE(std::string("FORMATE ") + layout.header + " FORMATI " + layout.point);
+    std::string input;
+    std::vector<std::string> dates;
+    std::vector<std::string> rows;
+    for (const Earthquake& e : runs[r]) {
+      const std::vector<std::string>& h = reference[e.header].values;
+      ASSERT_EQ(reference[e.header].status, 0) << samples[e.header].record;
+      input += samples[e.header].record + "\n";
+      dates.push_back(writeText(Format("(A,1X,I4,5I3)"), " Date                  : ", wholeOf(h[0]),
+                                wholeOf(h[1]), wholeOf(h[2]), wholeOf(h[3]), wholeOf(h[4]), wholeOf(h[5])));
+      dates.push_back(" Epicentral area       : " + textOfValue(h[6]));
+      dates.push_back(writeText(Format("(A,F6.2)"), " Input magnitude       : ", realOf(h[7])));
+      dates.push_back(writeText(Format("(A,I5)"), " No. of intensity data : ", wholeOf(h[8])));
+      for (const std::size_t k : e.points) {
+        const std::vector<std::string>& p = reference[k].values;
+        ASSERT_EQ(reference[k].status, 0) << samples[k].record;
+        input += samples[k].record + "\n";
+        rows.push_back(writeText(Format("(2(1x,f9.4),1x,f5.1,1x,a20)"), realOf(p[0]), realOf(p[1]),
+                                 realOf(p[2]), textOfValue(p[3])));
+      }
+    }
+    test::ProcessRun run(
+        "OUTPUT    1\nMATLAB\nFORMATE   " + std::string(layout.header) + "\nFORMATI   " + layout.point + "\n",
+        input);
+    const test::RunResult& result = run.runBinary();
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    std::vector<std::string> listed;
+    for (const std::string& line : run.lines("outfull.dat")) {
+      for (const char* head :
+           {" Date   ", " Epicentral area ", " Input magnitude ", " No. of intensity data "}) {
+        if (line.starts_with(head)) listed.push_back(test::rtrim(line));
+      }
+    }
+    std::vector<std::string> written;
+    const std::vector<std::string> matlab = run.lines("MATLAB/MATLAB_PQ.DAT");
+    std::size_t quake = 0;
+    for (std::size_t i = 0; i < matlab.size(); ++i) {
+      if (!matlab[i].starts_with("H ") || quake >= runs[r].size()) continue;
+      for (std::size_t p = 1; p <= runs[r][quake].points.size() && i + p < matlab.size(); ++p)
+        written.push_back(matlab[i + p]);
+      ++quake;
+    }
+    for (std::string& d : dates) d = test::rtrim(d);
+    EXPECT_EQ(listed, dates);
+    EXPECT_EQ(written, rows);
+    if (listed != dates || written != rows) continue;
+    earthquakes += static_cast<int>(runs[r].size());
+    for (const Earthquake& e : runs[r]) points += static_cast<int>(e.points.size());
+  }
+  for (const Sample& s : samples) {
+    offRight += std::any_of(s.fields.begin(), s.fields.end(),
+                            [](const Field& f) { return f.number() && f.valueLast() < f.last(); });
+    touching += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+      const Field* next = fieldAt(s.fields, f.last() + 1, &f);
+      return f.valueLast() == f.last() && next != nullptr && next->first == f.last() + 1 &&
+             next->at == next->first && (f.number() || next->number());
+    });
+  }
+  std::cout << "seed " << seed << "; through the program, " << runs.size() << " runs: " << earthquakes
+            << " earthquakes and " << points << " data points read as gfortran reads them; of the "
+            << samples.size() << " records, " << offRight << " with a number off the right of its field, "
+            << touching << " with two values that meet at a border\n";
 }
 
 }  // namespace
