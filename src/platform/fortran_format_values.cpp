@@ -432,8 +432,11 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
     }
   }
   // The field that failed, when its value goes on into the next.
-  const bool failedAcross = !found && checkedFields < trace.fields.size() &&
-                            (found = failedAcrossFault(columns, trace, checkedFields)).has_value();
+  bool failedAcross = false;
+  if (!found && checkedFields < trace.fields.size()) {
+    found = failedAcrossFault(columns, trace, checkedFields);
+    failedAcross = found.has_value();
+  }
   int end = 0;
   for (const ReadField& f : trace.fields) {
     if (f.record == 0 && f.width > 0) end = std::max(end, lastColumn(f));
@@ -559,9 +562,9 @@ std::string cardValueReason(const ReadTrace& trace, const ValueFault& v) {
     case ValueFault::Kind::acrossBorder: {
       // The other field: the one the read noted, or the one that holds the other end of the value.
       const ReadField* b = v.other >= 0 ? &fields[static_cast<std::size_t>(v.other)] : nullptr;
+      const int end = v.first < f.firstColumn ? v.first : v.last;
       for (const auto* list : {&trace.fields, &trace.laterFields}) {
         for (const ReadField& g : *list) {
-          const int end = v.first < f.firstColumn ? v.first : v.last;
           if (b == nullptr && &g != &f && g.record == 0 && end >= g.firstColumn && end <= lastColumn(g))
             b = &g;
         }
