@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
@@ -140,14 +141,15 @@ std::string cardValueFault(const CardReader& reader, const CardDefinition& card)
     std::string fault = cardFieldsFault(reader, card, unreadable);
     return unreadable ? std::string() : fault;
   }
-  const std::size_t end = line.find_last_not_of(' ');
-  if (end != std::string_view::npos && end >= static_cast<std::size_t>(kCardLineLength)) {
+  std::size_t end = line.size();
+  while (end > 0 && isBlank(line[end - 1])) --end;
+  if (end > static_cast<std::size_t>(kCardLineLength)) {
     return "the value goes on beyond column " + std::to_string(kCardLineLength) +
-           ", the last that the card reads, to column " + std::to_string(end + 1) +
+           ", the last that the card reads, to column " + std::to_string(end) +
            ": a longer value is refused, never cut";
   }
   const std::string_view value = valueText(reader);
-  const bool blank = value.find_first_not_of(' ') == std::string_view::npos;
+  const bool blank = isBlankText(value);
   if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
   if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
     const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);

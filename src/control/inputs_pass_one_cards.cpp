@@ -8,6 +8,7 @@
 
 #include "control/correctiondirend.h"
 #include "control/inputs.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
 #include "platform/paths.h"
@@ -36,8 +37,7 @@ bool thresholdTag(RunContext& ctx, const CardReader& reader, std::string_view le
   const std::string text = writeText(Format("(A,I5.5)"), letters, value);
   if (text.find('*') != std::string::npos) {
     const std::string_view field = cardColumns(reader, 11, 15);
-    const std::size_t first = std::min(field.find_first_not_of(' '), field.size());
-    const std::string written(field.substr(first, field.find_last_not_of(' ') + 1 - first));
+    const std::string written(trimBlanks(field));
     refuseCard(ctx, reader,
                "the threshold \"" + written +
                    "\" (columns 11-15) cannot be written in the tag of the output folder's name, " +
@@ -116,7 +116,7 @@ void compcattCard(RunContext& ctx, CardReader& reader) {
   std::string letter(1, ' ');
   if (!readCardFields(ctx, reader, count, letter)) return;
   if (count > 0) run.calibrationMinCount = count;
-  if (letter[0] != ' ') run.attLetterGiven = true;
+  if (!isBlank(letter[0])) run.attLetterGiven = true;
 }
 
 void thrnintCard(RunContext& ctx, CardReader& reader) {

@@ -7,6 +7,7 @@
 #include "control/inputs.h"
 #include "control/output_tree.h"
 #include "control/restart_step.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
 #include "platform/paths.h"
@@ -24,7 +25,7 @@ constexpr char kOutfullName[] = "outfull.dat";
 constexpr char kCardCopyName[] = "outparm.dat";
 
 bool blankAt(const FixedText<200>& text, std::size_t first, std::size_t count) {
-  return text.view().substr(first, count).find_first_not_of(' ') == std::string_view::npos;
+  return isBlankText(text.view().substr(first, count));
 }
 
 bool isAbsolute(const FixedText<200>& text) { return isAbsoluteProgramPath(text.view()); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/inputs.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
 #include "plotscripts/modelcpt.h"
@@ -69,7 +70,7 @@ void arrotCard(RunContext& ctx, CardReader& reader) {
   }
   run.intensityRoundingStep = step;
   run.intensityRoundingDirection = direction;
-  if (direction[0] == ' ' || direction[0] == '-') {
+  if (isBlank(direction[0]) || direction[0] == '-') {
     ctx.console.list(" WARNING: rounding to the lower degree ");
   } else if (direction[0] == '+') {
     ctx.console.list(" WARNING: rounding to the high  degree ");

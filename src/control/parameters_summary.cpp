@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "methods/magni2.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kMaxAzimuthDecrements = 8;
 
-bool blank(const FixedText<1>& letter) { return letter[0] == ' '; }
+bool blank(const FixedText<1>& letter) { return isBlank(letter[0]); }
 
 }  // namespace
 

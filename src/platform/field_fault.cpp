@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/blanks.h"
+
 namespace quelt {
-
-namespace {
-
-std::string withoutOuterBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-}  // namespace
 
 std::string fieldPlace(const ReadField& f) {
   std::string place = f.width == 1 ? "column " + std::to_string(f.firstColumn)
@@ -36,10 +28,14 @@ std::string refusedFieldText(std::span<const std::string_view> names, const Read
   const auto item = static_cast<std::size_t>(std::max(trace.failedItem, 0));
   const std::string name = fieldItemName(names, item);
   const ReadField* field = trace.field(item);
+  // The field's text without the blanks at either end; a blank field shows none.
+  const std::string written =
+      field == nullptr ? std::string() : std::string(trimBlanks(ReadTrace::text(record, *field)));
   std::string text = field == nullptr
                          ? name + ": " + trace.fault
-                         : name + " (" + fieldPlace(*field) + "): \"" +
-                               withoutOuterBlanks(ReadTrace::text(record, *field)) + "\": " + trace.fault;
+                         : name + " (" + fieldPlace(*field) +
+                               "): " + (written.empty() ? std::string() : "\"" + written + "\": ") +
+                               trace.fault;
   if (trace.widerItem < 0) return text;
   const std::string wider = "\"" + trace.widerText + "\"";
   if (trace.widerItem == trace.failedItem) return text + " (" + wider + ")";

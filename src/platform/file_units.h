@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/blanks.h"
 #include "platform/file_unit_error.h"
 #include "platform/small_files.h"
 
@@ -199,7 +200,10 @@ class FileUnits {
 // A line that holds nothing but blanks, TABs and CRs: a blank line, of any line end, which the
 // readers of the user's files (the input file, the lists and catalogues) pass over.
 inline bool isBlankLine(std::string_view line) {
-  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+  for (const char c : line) {
+    if (!isBlank(c) && c != '\r') return false;
+  }
+  return true;
 }
 
 }  // namespace quelt

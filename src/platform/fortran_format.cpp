@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "platform/blanks.h"
+
 namespace quelt {
 
 namespace {
@@ -36,7 +38,7 @@ class Parser {
   }
 
   void skipBlanks() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+    while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
   }
 
   // Next significant character (upper-cased), 0 at the end of the text.

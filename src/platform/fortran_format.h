@@ -198,6 +198,7 @@ struct ValueFault {
     outsideFields,      // a card: a character in a column before or between its fields
     beyondFields,       // a card: a number after the last field, or a value beside blank fields
     letterOutside,      // a card: its letter beside its letter column
+    besideBlankField,   // a number field left blank while a value stands in a skipped column beside it
   };
   Kind kind = Kind::blankInside;
   std::size_t field = 0;  // the field at fault (index into ReadTrace::fields)
@@ -205,7 +206,8 @@ struct ValueFault {
   int first = 0;          // the columns of the value as written (from 1)
   int last = 0;
   std::string text;  // that value
-  int column = 0;    // beginsBefore, goesOn, outsideFields: the column outside the field
+  int column = 0;    // beginsBefore, goesOn, outsideFields, besideBlankField: the column outside the
+                     // field (besideBlankField: the one that touches it)
 };
 
 struct ReadTrace {
@@ -237,22 +239,34 @@ struct ReadTrace {
 //   - Each kind reads its own characters: a whole number digits and a sign; a number with decimals
 //     digits, a point, a sign and an exponent written with its letter (E or D): "6-7", which a
 //     number field reads as 6E-7, is refused as a range, and so is a sign or a point alone, and an
-//     exponent without digits before it ("E4", which a number field reads as 0);
+//     exponent without digits before it ("E4", ".-5", which a number field reads as 0);
 //   - a blank between two characters of a number (under BZ a blank is a zero, but a TAB is not);
 //   - a value that goes on past either border of its field into a column that no field of the
 //     format reads: a number with decimals by a digit, a point, a sign or an exponent; a whole
 //     number by a digit, or by a sign that begins it. A point or a sign beside a whole number in a
-//     skipped column is a separator ("2016.10.30", "2016-10-30"), and the fraction after a whole
-//     second ("17.4") is not part of it;
-//   - a value written across the border of two fields side by side, unless one of the two number
-//     fields is full (fields packed without blanks, " 42.628113.290"); a sign set off by a blank at
-//     the end of a text begins the number after it ("Norcia -6.5");
+//     skipped column is a separator ("2016.10.30", "2016-10-30"), also after the blanks that end the
+//     whole number of the field before it ("1231-1 -14"), and the fraction after a whole second
+//     ("17.4") is not part of it;
+//   - a value written across the border of two fields side by side. Each field is read by itself, so
+//     two values that meet at the border of two number fields are two values when each field's text
+//     is a whole value of its kind (" 42.084" and "13.55  ", "  -7520" and "-0.988 "). They are one
+//     value across it where a field's text is not a whole value without the other's characters: a
+//     point whose decimals stand in the next field ("  42.|5  "), a sign or an exponent letter at the
+//     end of the first ("1.5E|+03"), an exponent letter at the start of the next; unless one of the
+//     fields is full (fields packed without blanks, " 42.628113.290"). Beside a text, whose
+//     characters cannot show where its value ends, a digit or a point on both sides of the border
+//     (the number's field not full), and a sign set off by a blank at the end of the text, which
+//     begins the number after it ("Norcia -6.5");
+//   - a number field left blank while a number (digits, with a sign or a point) stands in the skipped
+//     columns that touch it (an intensity "7" in the column after its blank field); a note beside an
+//     empty field is set off from it by a blank;
 //   - under the card rules (FieldRules): a character in a column before or between the fields, a
 //     value that runs on past the last field, a number after it, anything beside fields that are
 //     all blank, and a lone letter beside a blank letter column.
-// What formatted input allows stays valid: implied decimal points, packed number fields, leading and
-// trailing blanks, a value that fills its field, BZ and BN, E and D exponents, ".5", "5." and a
-// leading "+", and whatever stands after a blank in skipped columns or after the last field.
+// What formatted input allows stays valid: a value anywhere in its field, implied decimal points,
+// packed number fields, leading and trailing blanks, a value that fills its field, BZ and BN, E and D
+// exponents, ".5", "5." and a leading "+", and whatever stands after a blank in skipped columns or
+// after the last field.
 template <class... T>
 ReadStatus readRecordTraced(const Format& f, std::string_view record, const FieldRules& rules,
                             ReadTrace& trace, T&&... items) {

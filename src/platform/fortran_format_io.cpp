@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/blanks.h"
 #include "platform/fortran_format.h"
 
 namespace quelt::fortran_format_detail {
@@ -271,8 +272,6 @@ struct ReadHandler {
     return rec.substr(start, avail);
   }
 };
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -723,8 +722,10 @@ void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, 
   f.item = item;
   f.record = record;
   f.firstColumn = static_cast<int>(start) + 1;
-  // A field that a descriptor of the wrong kind left unread still has its columns.
+  // A field that a descriptor of the wrong kind left unread still has its columns, and the fields
+  // after it stand where the format puts them.
   f.width = h.pos > start ? static_cast<int>(h.pos - start) : std::max(n.w, 0);
+  h.pos = std::max(h.pos, start + static_cast<std::size_t>(f.width));
   f.descriptor = descriptorLetter(n.op);
   f.decimals = (n.op == Op::F || n.op == Op::E || n.op == Op::D || n.op == Op::G) ? n.d : 0;
   setFieldKind(f, n, &t);

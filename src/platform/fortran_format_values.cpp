@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/blanks.h"
 #include "platform/fortran_format.h"
 
 namespace quelt::fortran_format_detail {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isDigitOrPoint(char c) { return isDigit(c) || c == '.'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
@@ -54,10 +54,15 @@ class RecordColumns {
     return nullptr;
   }
   bool covered(int column) const { return fieldAt(column) != nullptr; }
-  // A field of the items read, not one that the format gives after the last item.
-  bool read(const ReadField& f) const {
-    return &f >= trace_.fields.data() && &f < trace_.fields.data() + trace_.fields.size();
+  // The index of `f` in ReadTrace::fields; -1 for a field that the format gives after the last item.
+  int indexOf(const ReadField& f) const {
+    for (std::size_t i = 0; i < trace_.fields.size(); ++i) {
+      if (&trace_.fields[i] == &f) return static_cast<int>(i);
+    }
+    return -1;
   }
+  // A field of the items read, not one that the format gives after the last item.
+  bool read(const ReadField& f) const { return indexOf(f) >= 0; }
   // A column that the rule looks at and that no field reads.
   bool skipped(int column) const { return column >= rules_.firstColumn && !covered(column); }
 
@@ -65,6 +70,13 @@ class RecordColumns {
   bool full(const ReadField& f) const {
     for (int column = f.firstColumn; column <= lastColumn(f); ++column) {
       if (isBlank(at(column))) return false;
+    }
+    return true;
+  }
+  // No column of the field holds a character.
+  bool empty(const ReadField& f) const {
+    for (int column = f.firstColumn; column <= lastColumn(f); ++column) {
+      if (!isBlank(at(column))) return false;
     }
     return true;
   }
@@ -130,9 +142,10 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
   if (compact == "+" || compact == "-" || compact == "." || compact == "+." || compact == "-.")
     return fault(ValueFault::Kind::signWithoutDigits, index, columns, first, last);
   if (f.kind == FieldKind::real && !compact.empty()) {
+    // An exponent, with its letter or without (a sign), and no digit before it: ".-8520".
     std::size_t i = isSign(compact[0]) ? 1 : 0;
     while (i < compact.size() && compact[i] == '.') ++i;
-    if (i < compact.size() && isExponentLetter(compact[i]))
+    if (i < compact.size() && (isExponentLetter(compact[i]) || isSign(compact[i])))
       return fault(ValueFault::Kind::exponentAlone, index, columns, first, last);
   }
   if (f.kind == FieldKind::real && writtenAsRange(compact))
@@ -140,14 +153,57 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
   return std::nullopt;
 }
 
+// A sign in the skipped column `column` before a whole number that separates it from what stands
+// before: a character ("2016-10-30"), or the blanks that end the whole number of the field before
+// it ("1231-1 -14", its month at the left of its field).
+bool separatorSign(const RecordColumns& columns, int column) {
+  const int before = column - 1;
+  if (before < columns.rules().firstColumn) return false;
+  if (!isBlank(columns.at(before))) return true;
+  const ReadField* g = columns.fieldAt(before);
+  return g != nullptr && g->kind == FieldKind::whole && g->record == 0 && lastColumn(*g) == before &&
+         !columns.empty(*g);
+}
+
 // The value of a number field begun in the column before it, which no field reads.
 bool beginsBefore(const RecordColumns& columns, const ReadField& f, int column) {
   const char c = columns.at(column);
   if (isDigit(c)) return true;
   if (f.kind == FieldKind::real) return c == '.' || isSign(c);
-  // A sign begins a whole number only where nothing stands before it: after a digit it separates
-  // the parts of a date ("2016-10-30").
-  return isSign(c) && (column - 1 < columns.rules().firstColumn || isBlank(columns.at(column - 1)));
+  // A sign begins a whole number only where it separates nothing: between the whole numbers of a
+  // date it is a separator.
+  return isSign(c) && !separatorSign(columns, column);
+}
+
+// Two values that meet at the border of two number fields, `left` and `right` (the value of
+// `left` ends in its last column, that of `right` begins in its first): each field is read by
+// itself, so they are two values when each field's text is a whole value of its kind (" 42.084"
+// and "13.55  ", "  -7520" and "-0.988 "). They are one value written across the border when the
+// text of `left` ends with what goes on into the next (a sign, an exponent letter, a point whose
+// decimals stand in the next field: "1.5E|+03", "  42.|5  "), or that of `right` begins with an
+// exponent letter; unless one of the two fields is full, as a program writes packed fields
+// ("42.|15" under F3.0 and I2).
+bool writtenAcross(const RecordColumns& columns, const ReadField& left, const ReadField& right) {
+  if (columns.full(left) || columns.full(right)) return false;
+  const char end = columns.at(lastColumn(left));
+  const char begin = columns.at(right.firstColumn);
+  if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
+  return end == '.' && isDigit(begin);
+}
+
+// A text beside a number field: a text holds any characters, so its own text cannot show where its
+// value ends. A digit or a point on both sides of the border (the number's field not full), or a
+// sign set off by a blank at the end of the text, which begins the number ("Norcia -6.5"), leaves
+// it open whether they belong to the number: the number fills its field or stands off the border.
+bool acrossText(const RecordColumns& columns, const ReadField& text, const ReadField& number) {
+  const bool textFirst = text.firstColumn < number.firstColumn;
+  const int textColumn = textFirst ? lastColumn(text) : text.firstColumn;
+  const int numberColumn = textFirst ? number.firstColumn : lastColumn(number);
+  const char t = columns.at(textColumn);
+  const char n = columns.at(numberColumn);
+  if (!isDigitOrPoint(n)) return false;
+  if (isDigitOrPoint(t)) return !columns.full(number);
+  return textFirst && isSign(t) && textColumn > text.firstColumn && isBlank(columns.at(textColumn - 1));
 }
 
 // The value of a number field going on in the column after it, which no field reads.
@@ -223,21 +279,15 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
       if (beginsBefore(columns, f, before))
         return fault(ValueFault::Kind::beginsBefore, index, columns, extendLeft(columns, before), last,
                      before);
-    } else if (!isNumber(*neighbour) && lastColumn(*neighbour) == before &&
-               isDigitOrPoint(columns.at(first)) &&
-               ((isDigitOrPoint(columns.at(before)) && !columns.full(f)) ||
-                (isSign(columns.at(before)) && before > neighbour->firstColumn &&
-                 isBlank(columns.at(before - 1))))) {
-      // A digit or a point on both sides of the border, or a sign set off by a blank at the end of
-      // the text, which begins the number ("Norcia -6.5").
+    } else if (lastColumn(*neighbour) == before &&
+               (isNumber(*neighbour) ? !columns.read(*neighbour) && !isBlank(columns.at(before)) &&
+                                           writtenAcross(columns, *neighbour, f)
+                                     : acrossText(columns, *neighbour, f))) {
+      // Across the border from a text, or from a number field after the last item, whose borders are
+      // not looked at (the border after a number field read is looked at from that field).
       const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
       return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast, 0,
-                   static_cast<int>(neighbour - trace.fields.data()));
-    } else if (isNumber(*neighbour) && !columns.read(*neighbour) && lastColumn(*neighbour) == before &&
-               !isBlank(columns.at(before)) && !columns.full(f) && !columns.full(*neighbour)) {
-      // Across the border from a number field after the last item, whose borders are not looked at.
-      const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
-      return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
+                   columns.indexOf(*neighbour));
     }
   }
 
@@ -248,21 +298,65 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
     if (neighbour == nullptr) {
       if (goesOn(columns, f, after))
         return fault(ValueFault::Kind::goesOn, index, columns, first, extendRight(columns, after), after);
-    } else if (neighbour->firstColumn == after && !isBlank(columns.at(after))) {
-      const bool across = isNumber(*neighbour) ? !columns.full(f) && !columns.full(*neighbour)
-                                               : isDigitOrPoint(columns.at(fieldLast)) &&
-                                                     isDigitOrPoint(columns.at(after)) && !columns.full(f);
-      if (across) {
-        const auto [runFirst, runLast] = columns.runAround(fieldLast, columns.rules().firstColumn);
-        const auto other = static_cast<std::size_t>(neighbour - trace.fields.data());
-        // Named at the field whose columns the value goes on into, when the read noted it.
-        const bool noted = other < trace.fields.size();
-        return fault(ValueFault::Kind::acrossBorder, noted ? other : index, columns, runFirst, runLast, 0,
-                     noted ? static_cast<int>(index) : -1);
-      }
+    } else if (neighbour->firstColumn == after && !isBlank(columns.at(after)) &&
+               (isNumber(*neighbour) ? writtenAcross(columns, f, *neighbour)
+                                     : acrossText(columns, *neighbour, f))) {
+      const auto [runFirst, runLast] = columns.runAround(fieldLast, columns.rules().firstColumn);
+      // Named at the field whose columns the value goes on into, when the read noted it.
+      const int other = columns.indexOf(*neighbour);
+      return fault(ValueFault::Kind::acrossBorder, other >= 0 ? static_cast<std::size_t>(other) : index,
+                   columns, runFirst, runLast, 0, other >= 0 ? static_cast<int>(index) : -1);
     }
   }
   return std::nullopt;
+}
+
+// A word of the skipped columns that a number field would read: digits, with a sign or a point.
+bool numberWord(std::string_view w) {
+  bool digit = false;
+  for (const char c : w) {
+    if (!isDigitOrPoint(c) && !isSign(c)) return false;
+    digit = digit || isDigit(c);
+  }
+  return digit;
+}
+
+// A number field left blank while a value stands beside it, in the skipped columns that touch it
+// ("     7" with the intensity's field blank and its "7" in the column after it): a note beside an
+// empty field is set off from it by a blank.
+std::optional<ValueFault> besideBlankFault(const RecordColumns& columns, const ReadTrace& trace,
+                                           std::size_t index) {
+  const ReadField& f = trace.fields[index];
+  if (!columns.empty(f)) return std::nullopt;
+  for (const int step : {-1, 1}) {
+    const int touching = step < 0 ? f.firstColumn - 1 : lastColumn(f) + 1;
+    int end = touching;
+    while (columns.skipped(end) && !isBlank(columns.at(end))) end += step;
+    end -= step;
+    if (step < 0 ? end > touching : end < touching) continue;
+    const int first = std::min(touching, end);
+    const int last = std::max(touching, end);
+    if (numberWord(columns.text(first, last)))
+      return fault(ValueFault::Kind::besideBlankField, index, columns, first, last, touching);
+  }
+  return std::nullopt;
+}
+
+// The number field whose conversion failed (`index`) because its value goes on into the next field
+// ("1.5E|+03": an exponent letter without its digits, "42.6-|13": a sign after the digits).
+std::optional<ValueFault> failedAcrossFault(const RecordColumns& columns, const ReadTrace& trace,
+                                            std::size_t index) {
+  const ReadField& f = trace.fields[index];
+  int first = 0;
+  int last = 0;
+  if (f.record != 0 || !isNumber(f) || !valueColumns(columns, f, first, last) || last != lastColumn(f))
+    return std::nullopt;
+  const ReadField* next = columns.fieldAt(last + 1, &f);
+  if (next == nullptr || next->firstColumn != last + 1 || !isNumber(*next) || isBlank(columns.at(last + 1)) ||
+      !writtenAcross(columns, f, *next))
+    return std::nullopt;
+  const auto [runFirst, runLast] = columns.runAround(last, columns.rules().firstColumn);
+  return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
 }
 
 // A card: a character in a column before or between its fields.
@@ -312,7 +406,7 @@ std::optional<ValueFault> afterFault(const RecordColumns& columns, const ReadTra
   if (!columns.rules().numbersAfterFields && beginsAsNumber(w))
     return fault(ValueFault::Kind::beyondFields, lastField, columns, first, last);
   // A letter alone beside the blank column of the card's letter: it belongs there.
-  const bool alone = line.find_first_not_of(" \t", wordEnd) == std::string_view::npos;
+  const bool alone = isBlankText(line.substr(wordEnd));
   if (blankText != nullptr && w.size() == 1 && alone) {
     return fault(ValueFault::Kind::letterOutside, static_cast<std::size_t>(blankText - trace.fields.data()),
                  columns, first, last, blankText->firstColumn);
@@ -322,19 +416,26 @@ std::optional<ValueFault> afterFault(const RecordColumns& columns, const ReadTra
 
 }  // namespace
 
-std::string cardValueReason(std::span<const ReadField> fields, const ValueFault& v);
+std::string cardValueReason(const ReadTrace& trace, const ValueFault& v);
 
 bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::size_t reach,
                           std::size_t checkedFields, ReadTrace& trace) {
   const RecordColumns columns(line, trace, rules);
   // What each number holds within its field first, then what goes on beyond it.
   std::optional<ValueFault> found;
-  for (auto check : {fieldInsideFault, borderFault}) {
+  for (auto check : {fieldInsideFault, borderFault, besideBlankFault}) {
+    if (check == besideBlankFault && rules.skipped != FieldRules::Skipped::free) continue;
     for (std::size_t i = 0; i < checkedFields && !found; ++i) {
       const ReadField& f = trace.fields[i];
       if (f.record != 0 || f.width <= 0 || !isNumber(f)) continue;
       found = check(columns, trace, i);
     }
+  }
+  // The field that failed, when its value goes on into the next.
+  bool failedAcross = false;
+  if (!found && checkedFields < trace.fields.size()) {
+    found = failedAcrossFault(columns, trace, checkedFields);
+    failedAcross = found.has_value();
   }
   int end = 0;
   for (const ReadField& f : trace.fields) {
@@ -402,22 +503,29 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.widerItem = trace.failedItem;
       trace.widerText = v.text;
       break;
+    case ValueFault::Kind::besideBlankField:
+      trace.fault = "the field is blank, and the value \"" + v.text + "\" stands beside it, in " +
+                    columnsText(v.first, v.last) + ", " + skips + ": a value stands within its field";
+      break;
     case ValueFault::Kind::acrossBorder:
       trace.fault = "a value written across the border of its field";
-      if (v.other >= 0) {
-        trace.widerItem = static_cast<int>(trace.fields[static_cast<std::size_t>(v.other)].item);
+      if (v.other >= 0 || failedAcross) {
+        trace.widerItem = failedAcross
+                              ? trace.failedItem
+                              : static_cast<int>(trace.fields[static_cast<std::size_t>(v.other)].item);
         trace.widerText = v.text;
       }
       break;
     default:
-      trace.fault = cardValueReason(trace.fields, v);
+      trace.fault = cardValueReason(trace, v);
       break;
   }
   trace.value = v;
   return true;
 }
 
-std::string cardValueReason(std::span<const ReadField> fields, const ValueFault& v) {
+std::string cardValueReason(const ReadTrace& trace, const ValueFault& v) {
+  const std::vector<ReadField>& fields = trace.fields;
   const std::string value = "the value \"" + v.text + "\" (" + columnsText(v.first, v.last) + ")";
   const ReadField& f = fields[v.field];
   const std::string field = columnsText(f.firstColumn, lastColumn(f));
@@ -452,10 +560,18 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
       return value + " runs across the border of the field of " + field + " into " +
              columnsText(v.column, v.column) + ", which is not read";
     case ValueFault::Kind::acrossBorder: {
-      const ReadField& a = v.other >= 0 ? fields[static_cast<std::size_t>(v.other)] : f;
-      const ReadField& b = v.other >= 0 ? f : fields[std::min(v.field + 1, fields.size() - 1)];
-      const ReadField& left = a.firstColumn <= b.firstColumn ? a : b;
-      const ReadField& right = a.firstColumn <= b.firstColumn ? b : a;
+      // The other field: the one the read noted, or the one that holds the other end of the value.
+      const ReadField* b = v.other >= 0 ? &fields[static_cast<std::size_t>(v.other)] : nullptr;
+      const int end = v.first < f.firstColumn ? v.first : v.last;
+      for (const auto* list : {&trace.fields, &trace.laterFields}) {
+        for (const ReadField& g : *list) {
+          if (b == nullptr && &g != &f && g.record == 0 && end >= g.firstColumn && end <= lastColumn(g))
+            b = &g;
+        }
+      }
+      if (b == nullptr) b = &f;
+      const ReadField& left = f.firstColumn <= b->firstColumn ? f : *b;
+      const ReadField& right = f.firstColumn <= b->firstColumn ? *b : f;
       return value + " runs across the border between the fields of columns " +
              columnRange(left.firstColumn, lastColumn(left)) + " and " +
              columnRange(right.firstColumn, lastColumn(right));
@@ -474,6 +590,8 @@ std::string cardValueReason(std::span<const ReadField> fields, const ValueFault&
                                                                    : "its fields are columns ") +
              fieldsText;
     }
+    case ValueFault::Kind::besideBlankField:
+      return value + " stands beside its field (" + field + "), which is blank";
     case ValueFault::Kind::beyondFields:
       return (beginsAsNumber(v.text) ? "the number \"" : "the value \"") + v.text + "\" (" +
              columnsText(v.first, v.last) + ") stands beyond " + span;
@@ -490,19 +608,18 @@ namespace quelt {
 
 std::string cardValueReason(std::string_view line, const ReadTrace& trace) {
   using fortran_format_detail::cardValueReason;
-  if (trace.value) return cardValueReason(trace.fields, *trace.value);
+  if (trace.value) return cardValueReason(trace, *trace.value);
   // A field that cannot be converted: its text as written and why.
   const ReadField* f =
       trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
   if (f == nullptr) return trace.fault;
   const std::string text = ReadTrace::text(line, *f);
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return trace.fault;
-  const std::size_t last = text.find_last_not_of(" \t");
-  const int from = f->firstColumn + static_cast<int>(first);
-  const int to = f->firstColumn + static_cast<int>(last);
-  return "the value \"" + text.substr(first, last - first + 1) + "\" (" +
-         fortran_format_detail::columnsText(from, to) + "): " + trace.fault;
+  const std::string_view value = trimBlanks(text);
+  if (value.empty()) return trace.fault;
+  const int from = f->firstColumn + static_cast<int>(value.data() - text.data());
+  const int to = from + static_cast<int>(value.size()) - 1;
+  return "the value \"" + std::string(value) + "\" (" + fortran_format_detail::columnsText(from, to) +
+         "): " + trace.fault;
 }
 
 }  // namespace quelt

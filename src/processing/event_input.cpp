@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/field_fault.h"
 #include "platform/file_units.h"
@@ -53,16 +54,10 @@ constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real,
                                                  ItemKind::text};
 constexpr std::size_t kPointLocality = 3;
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
 // The shortest text that reads back as the value ("91", "-400.5").
 std::string shown(double value) {
@@ -132,8 +127,15 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
     const ReadField& f = trace.fields[v->field];
     shownWithin = v->first - shift >= f.firstColumn && v->last - shift < f.firstColumn + f.width;
   }
-  if (trace.widerItem >= 0 && (bytes.empty() || !shownWithin))
-    return fault + ": a " + std::string(card) + " with wider fields reads it";
+  if (trace.widerItem >= 0 && (bytes.empty() || !shownWithin)) {
+    // A value written across the border of two fields that its own field can hold is written within
+    // it; a wider one needs wider fields.
+    const ReadField* widerField = trace.field(static_cast<std::size_t>(trace.widerItem));
+    const bool fits = trace.value && trace.value->kind == ValueFault::Kind::acrossBorder &&
+                      widerField != nullptr && static_cast<int>(trace.widerText.size()) <= widerField->width;
+    return fault + (fits ? ": written within one field, it is read"
+                         : ": a " + std::string(card) + " with wider fields reads it");
+  }
   if (!bytes.empty()) fault += "; " + bytes;
   return fault;
 }
@@ -217,7 +219,7 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
 std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTrace& trace,
                         std::string_view record, bool countLimit = true) {
   const ReadField* count = trace.field(kHeaderDataCount);
-  if (count == nullptr || isBlank(ReadTrace::text(record, *count))) {
+  if (count == nullptr || isBlankText(ReadTrace::text(record, *count))) {
     return "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
            ": the field is empty: a header gives the number of data points that follow it (0 for none)";
   }

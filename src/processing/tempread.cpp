@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calibration/reference_files.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/field_fault.h"
 #include "platform/name_characters.h"
@@ -47,7 +48,7 @@ class FormatScanner {
 
  private:
   void skipBlanks() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+    while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
   }
   char upperAt(std::size_t i) const {
     return i < s_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i]))) : '\0';
@@ -298,8 +299,9 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
     while (true) {
       ctx.console.list(" INTENSITY (REAL) VALUE FOR :", tabsNamed(table.code[i]));
       std::string answer = ctx.console.ask("");
-      const auto first = answer.find_first_not_of(' ');
-      answer = first == std::string::npos ? std::string() : answer.substr(first);
+      std::size_t first = 0;
+      while (first < answer.size() && isBlank(answer[first])) ++first;
+      answer.erase(0, first);
       answer.resize(5, ' ');
       table.answer[i] = answer;
       double value = 0.0;
@@ -310,8 +312,8 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
           ctx.console.list(" WARNING! NOT INTEGER OR HALF DEGREE VALUE!");
           ctx.console.list(" CONFIRM ? (y/n)");
           const std::string reply = ctx.console.ask("");
-          const auto r = reply.find_first_not_of(' ');
-          if (r != std::string::npos && (reply[r] == 'n' || reply[r] == 'N')) continue;
+          const std::string_view r = trimBlanks(reply);
+          if (!r.empty() && (r.front() == 'n' || r.front() == 'N')) continue;
         }
       } else {
         readRecord(Format("(F5.1)"), answer, value);
@@ -391,7 +393,7 @@ std::optional<std::string> textIntensityFormat(std::string_view format, int& wid
 Flow intensityCodePrescan(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
   const RunParameters& run = ctx.params;
   const char option = run.tempReadOption[0];
-  if (option == ' ') {
+  if (isBlank(option)) {
     const Flow scan = scanInputFile(ctx, work, table);
     if (scan != Flow::next) return scan;
     if (table.present) askCodeValues(ctx, table);

@@ -480,14 +480,18 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
              "the value \"460  0.930\" (columns 21-30) has a blank between two of its characters")},
       {"CRAMCOEF         -460  930\n",
        line2("CRAMCOEF", "the value \"0  930\" (columns 21-26) has a blank between two of its characters")},
-      {"CRAMCOEF         -460\n",
+      // Two values that meet at the border of two fields are read each by itself when each field
+      // holds a whole value of its kind, as Fortran reads them; a point whose decimals stand in the
+      // next field is one value across the border.
+      {"CRAMCOEF         -460\n", "",
+       [](const RunParameters& r) { return r.cramCoefA == -0.046 && r.cramCoefB == 0.0; }},
+      {"AZPAR       1020\n", "", [](const RunParameters& r) { return r.azimuthMinPoints == 102; }},
+      {"LENGCOEF         1.2-0.56\n", "",
+       [](const RunParameters& r) { return r.lengthCoefA == 1.2 && r.lengthCoefB == -0.56; }},
+      {"CRAMCOEF          4.60\n",
        line2("CRAMCOEF",
-             "the value \"-460\" (columns 18-21) runs across the border between the fields of columns 11-20 "
+             "the value \"4.60\" (columns 19-22) runs across the border between the fields of columns 11-20 "
              "and 21-30")},
-      {"AZPAR       1020\n",
-       line2("AZPAR",
-             "the value \"1020\" (columns 13-16) runs across the border between the fields of columns 11-15 "
-             "and 16-20")},
       {"MUSSONDEP         2.0\n",
        line2("MUSSONDEP",
              "the value \"2.0\" (columns 19-21) runs across the border between the fields of columns 11-20 "

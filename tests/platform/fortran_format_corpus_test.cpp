@@ -3,29 +3,35 @@
 //
 // A seeded generator writes records in the layouts of the input files (earthquake headers, data
 // points, mixes of every descriptor kind) and card lines. Every record is valid by construction:
-// each value stands at the right of its field or fills it, or stands anywhere inside it where a
-// blank parts it from its neighbours; packed number fields have one of the two touching fields
-// full; skipped columns hold blanks, date separators between whole numbers, the fraction after a
-// whole second, or a note set off by blanks. The traced read must take each record with exactly the
-// values that gfortran reads with the same format, one gfortran program run for the whole corpus.
-// From the same records every number is then moved one column to the left and one to the right, a
-// TAB or a range is written inside it: a move out of its field must be refused at that field (or
-// at the field it goes on into), a move that stays inside it is read to the same value (under BZ,
-// to the value gfortran reads), a TAB or a range inside is refused.
+// each value stands anywhere in its field, as users type them (at its right, as a Fortran program
+// writes it, at its left, centred, digits alone with implied decimals) or fills it, and now and then
+// against the value of the number field before it (each field is read by itself); skipped columns
+// hold blanks, date separators between whole numbers (after a value at the right of its field, or
+// before the blanks that end it: "1231-1 -14"), the fraction after a whole second, or a note set off
+// by blanks. The traced read must take each record with exactly the values that gfortran reads with
+// the same format, one gfortran program run for the whole corpus.
 //
-// Moves that the generator leaves out, because the record they make is itself a valid one:
-//   - into an adjacent number field that the moved character fills: the fields are then packed
-//     with one of them full (" 42.62813.2901" is " 42.628" and "13.2901" as well);
-//   - of a one-character value wholly out of its field, which is left blank: the record then holds
-//     a blank field and a note after a blank ("  6 6-06"), a text that begins or ends with a digit,
-//     or a value at the side of the next field (under BZ, or where that field was blank);
-//   - of a sign into a skipped column or a text after a character: "2016-5" is a date written with
-//     a separator, "Norcia-" a text;
-//   - of a value with an exponent to the left inside its field under BZ, where the blank after it
-//     is a digit of the exponent (1E16 as 1E160);
-//   - over another character of the record; a card's letter followed by a note.
-// A move that leaves a sign separator after a blank ("2016-10" to "201 -10") makes that sign the
-// next number's: it is refused there.
+// From the same records every number is then moved one column to the left and one to the right, a
+// TAB or a range is written inside it. What the read must make of a move is judged by the rule as
+// stated, without the reader's code: each field's text read by itself must be one whole value of
+// its kind (digits with a sign; with a point and an exponent written with its letter); two values
+// that meet at a border are one value across it where the first ends with a sign, an exponent
+// letter, or a point whose decimals stand in the next, or the next begins with an exponent letter,
+// unless a field is full; a text beside a number, where a digit or a point stands on both sides of
+// the border or a sign set off by a blank ends the text; a value that goes on into a column that no
+// field reads; a number field left blank with a number beside it in a skipped column; a sign that no
+// longer stands between two whole numbers, which begins the number after it. A move that makes a
+// valid record (inside its field, into the field beside with each field a whole value, a sign that
+// becomes a separator, a digit beside its blank field that a note touches) reads as gfortran reads
+// it; any other is refused at its field, at the field it goes into or touches, or at the field
+// where the rule finds the fault. A TAB or a range inside a number is refused; a TAB before it is a
+// blank.
+//
+// Moves left out: over another character of the record; into a field of one column (whose other
+// border it would reach); of a value with an exponent to the left inside its field under BZ, where
+// the blank after it is a digit of the exponent (1E16 as 1E160); a move that makes a valid record
+// shorter under a format with TL (see below). Digits that a move joins into one number beyond the
+// range of a double (gfortran reads an infinity) are refused, as the program refuses them.
 //
 // Where gfortran (12) departs from Fortran's reading, the corpus keeps to what both read alike:
 // gfortran takes an internal record as ending at its last character that is not a blank, so TL
@@ -33,12 +39,16 @@
 // then), and a text field wider than its item that reaches beyond it as the characters there (the
 // program pads the record with blanks, as Fortran's rule says: those readings are counted and
 // checked against the rule).
+//
+// A second part runs the program itself on files of such records (RecordsAnywhereInTheirFields-
+// ThroughTheProgram, below).
 // Skipped when gfortran is not on PATH.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +65,7 @@
 
 #include "platform/fortran_format.h"
 #include "support/fortran_program.h"
+#include "support/process_run.h"
 #include "support/traced_items.h"
 
 namespace quelt::format_corpus {
@@ -90,16 +101,16 @@ class Draw {
 
 // A field of a layout and the value written in it.
 struct Field {
-  char kind = 'i';            // 'i' a whole number, 'r' a real, 'a' a real read with A, 't' a text
-  std::string descriptor;     // as the format writes it: "I5", "F7.3", "A", "G20.0"
-  int width = 0;              // the columns it reads
-  int first = 0;              // its first column, from 1
-  bool blankZero = false;     // read under BZ
-  bool rightAligned = false;  // its value stands at the right of its field (a part of a date)
-  bool second = false;        // a whole second, which a fraction may follow
-  bool unread = false;        // a field of the format after the last item
-  std::string value;          // as written; empty for a blank field
-  int at = 0;                 // the column of its first character
+  char kind = 'i';         // 'i' a whole number, 'r' a real, 'a' a real read with A, 't' a text
+  std::string descriptor;  // as the format writes it: "I5", "F7.3", "A", "G20.0"
+  int width = 0;           // the columns it reads
+  int first = 0;           // its first column, from 1
+  bool blankZero = false;  // read under BZ
+  bool datePart = false;   // a part of a date or a time, never blank
+  bool second = false;     // a whole second, which a fraction may follow
+  bool unread = false;     // a field of the format after the last item
+  std::string value;       // as written; empty for a blank field
+  int at = 0;              // the column of its first character
 
   int last() const { return first + width - 1; }
   bool number() const { return kind != 't'; }
@@ -310,7 +321,7 @@ std::vector<Field> headerFields(Draw& draw) {
   const int style = draw.between(0, 2);  // packed, separated, day first
   f.push_back(whole(draw, yearWidth));
   for (int i = 0; i < 5; ++i) f.push_back(whole(draw, draw.chance(90) ? 2 : 3));
-  for (int i = 0; i < 6; ++i) f[static_cast<std::size_t>(i)].rightAligned = true;
+  for (int i = 0; i < 6; ++i) f[static_cast<std::size_t>(i)].datePart = true;
   f[5].second = true;
   f.push_back(text(draw, draw.between(12, 30)));
   f.push_back(real(draw, draw.between(3, 6), draw.pick({1, 1, 2})));
@@ -540,49 +551,98 @@ std::string valueFor(Draw& draw, const Field& f, const char* family, std::size_t
   return text;
 }
 
+// The value of a field of an earthquake header ("quake header": date, time, locality, magnitude and
+// a count of 2 to 6 points) or of a data point ("quake point": coordinates, an intensity from 2 to
+// 11.5, a locality) that a run of the program takes: a date that exists, coordinates that places
+// have (not 0), written with the decimals of their field, fewer, more or as digits alone (implied
+// decimals).
+std::string quakeValue(Draw& draw, const Field& f, std::string_view family, std::size_t item) {
+  if (f.kind == 't') return textOf(draw, f.width);
+  if (family == "quake header" && item < 6) {
+    const int ranges[6][2] = {{1000, 2024}, {1, 12}, {1, 28}, {0, 23}, {0, 59}, {0, 59}};
+    return std::to_string(draw.between(ranges[item][0], ranges[item][1]));
+  }
+  if (family == "quake header" && item == 8) return std::to_string(draw.between(2, 6));
+  const std::size_t point = f.descriptor.find('.');
+  const int decimals = point == std::string::npos ? 0 : std::stoi(f.descriptor.substr(point + 1));
+  double v = 0.0;
+  if (family == "quake header") {
+    v = draw.between(200, 799) / 100.0;
+  } else if (item < 2) {
+    const int limit = item == 0 ? 89999 : 179999;
+    while (v == 0.0) v = draw.between(-limit, limit) / 1000.0;
+  } else {
+    v = draw.between(4, 23) / 2.0;
+  }
+  for (;;) {
+    const bool implied = f.kind != 'a' && draw.chance(20);
+    const int written = implied ? decimals : draw.pick({0, 1, 2, 3, decimals, decimals});
+    std::string text = fixedText(draw, v, written, implied);
+    if (f.kind == 'a' && text.ends_with(".0") && draw.chance(30)) text.resize(text.size() - 2);
+    // Not 0, which is a missing coordinate.
+    if (static_cast<int>(text.size()) <= f.width && text.find_first_of("123456789") != std::string::npos)
+      return text;
+  }
+}
+
 const std::initializer_list<const char*> kNotes = {"x",    "ok",  "n",  "Mw",     "note", "ref",
                                                    "est.", "(b)", "#3", "ref 12", "p=2",  "felt"};
 const std::initializer_list<const char*> kAfterLast = {"felt", "12",    "3.5 km", "source DBMI", "6-7",
                                                        "ok",   "x 1 2", "17.4",   "a note"};
+
+// The column of the first character of a value of `size` characters in `f`: at the right of its
+// field as a Fortran program writes it, at its left, centred, or anywhere, as users type them.
+int placedAt(Draw& draw, const Field& f, int size) {
+  const int room = f.width - size;
+  if (f.kind == 't') {
+    const int w = draw.between(0, 99);
+    return f.first + (w < 70 ? 0 : w < 85 ? room : draw.between(0, room));
+  }
+  // Under BZ the blanks after an exponent would be its digits.
+  if (f.blankZero && f.value.find_first_of("EeDd") != std::string::npos) return f.first + room;
+  const int w = draw.between(0, 99);
+  return f.first + (w < 40 ? room : w < 60 ? 0 : w < 75 ? room / 2 : draw.between(0, room));
+}
+
+// Two values that meet at the border of two number fields, each a whole value of its kind, which
+// are yet one value written across it: the one before ends with a point and the one after begins
+// with a digit ("  42.|5  "), neither field full.
+bool oneValueAcross(const Field& left, const Field& right) {
+  return left.value.back() == '.' && std::isdigit(static_cast<unsigned char>(right.value.front())) &&
+         static_cast<int>(left.value.size()) < left.width &&
+         static_cast<int>(right.value.size()) < right.width;
+}
 
 // Writes the values of `s.fields` into `s.record` and the skipped columns around them.
 void writeRecord(Draw& draw, Sample& s) {
   std::vector<Field>& fields = s.fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Field& f = fields[i];
-    f.value = (f.number() && !f.rightAligned && draw.chance(4)) || (!f.number() && draw.chance(4))
+    const bool quake = std::string_view(s.family).starts_with("quake");
+    f.value = quake ? quakeValue(draw, f, s.family, i)
+              : (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4))
                   ? std::string()
                   : valueFor(draw, f, s.family, i);
-    if (f.number() && !f.value.empty() && draw.chance(f.rightAligned ? 35 : 20))
+    if (f.number() && !f.value.empty() && draw.chance(f.datePart ? 30 : 20))
       f.value = filled(draw, f.value, f.width);
-    const int room = f.width - static_cast<int>(f.value.size());
-    if (f.rightAligned) {
-      f.at = f.first + room;
-    } else if (f.kind == 't') {
-      const int w = draw.between(0, 99);
-      f.at = f.first + (w < 70 ? 0 : w < 85 ? room : draw.between(0, room));
-    } else if (f.blankZero && f.value.find_first_of("EeDd") != std::string::npos) {
-      f.at = f.first + room;  // under BZ the blanks after an exponent would be its digits
-    } else {
-      const int w = draw.between(0, 99);
-      f.at = f.first + (w < 65 ? room : draw.between(0, room));
-    }
+    f.at = placedAt(draw, f, static_cast<int>(f.value.size()));
   }
   std::vector<Field*> columns;
   for (Field& f : fields) columns.push_back(&f);
   std::sort(columns.begin(), columns.end(),
             [](const Field* a, const Field* b) { return a->first < b->first; });
   s.record.assign(static_cast<std::size_t>(columns.back()->last()), ' ');
-  // A number that touches the value of the number field before it: one of the two is full, or it
-  // goes to the right of its field.
+  // Now and then a number at the left of its field, against the value of the number field before
+  // it; never one value across their border.
   for (Field* f : columns) {
-    if (f->value.empty()) continue;
-    if (f->number() && f->at == f->first && static_cast<int>(f->value.size()) < f->width) {
-      const Field* before = fieldAt(fields, f->first - 1, f);
-      if (before != nullptr && before->number() && !before->value.empty() &&
-          before->valueLast() == before->last() && static_cast<int>(before->value.size()) < before->width)
-        f->at = f->last() - static_cast<int>(f->value.size()) + 1;
-    }
+    if (f->value.empty() || !f->number()) continue;
+    const Field* before = fieldAt(fields, f->first - 1, f);
+    const bool meets = before != nullptr && before->number() && !before->value.empty() &&
+                       before->valueLast() == before->last();
+    if (meets && draw.chance(35) && !(f->blankZero && f->value.find_first_of("EeDd") != std::string::npos))
+      f->at = f->first;
+    if (meets && f->at == f->first && oneValueAcross(*before, *f))
+      f->at = f->last() - static_cast<int>(f->value.size()) + 1;
   }
   for (Field* f : columns) {
     if (!f->value.empty()) put(s.record, f->at, f->value);
@@ -595,15 +655,17 @@ void writeRecord(Draw& draw, Sample& s) {
     const int to = right == nullptr ? from + 30 : right->first - 1;
     const int gap = to - from + 1;
     if (gap <= 0) continue;
-    const bool leftWhole =
-        left != nullptr && left->kind == 'i' && !left->value.empty() && left->valueLast() == left->last();
+    const bool leftWhole = left != nullptr && left->kind == 'i' && !left->value.empty();
+    const bool leftEnds = leftWhole && left->valueLast() == left->last();
+    // Between the whole numbers of a date, after a value at the right of its field or before the
+    // blanks that end it ("1231-1 -14").
     if (right != nullptr && gap == 1 && leftWhole && right->kind == 'i' &&
-        draw.chance(left->rightAligned && right->rightAligned ? 70 : 20)) {
+        draw.chance(left->datePart && right->datePart ? 70 : 20)) {
       put(s.record, from, std::string(1, draw.letter(".-/:")));
       continue;
     }
     int next = from;
-    if (leftWhole && draw.chance(left->second ? 40 : 8)) {
+    if (leftEnds && draw.chance(left->second ? 40 : 8)) {
       const std::string fraction = "." + draw.digits(draw.between(1, 3));
       if (static_cast<int>(fraction.size()) + (right != nullptr ? 1 : 0) <= gap) {
         put(s.record, from, fraction);
@@ -614,6 +676,7 @@ void writeRecord(Draw& draw, Sample& s) {
       if (draw.chance(30)) put(s.record, next + 1, draw.pick(kAfterLast));
       continue;
     }
+    // A note, set off by blanks from the fields around it.
     const std::string note = draw.pick(kNotes);
     const int start = left == nullptr ? 1 : next + 1;
     if (draw.chance(15) && start + static_cast<int>(note.size()) <= to) put(s.record, start, note);
@@ -753,6 +816,16 @@ std::string shown(const std::vector<std::string>& values, const std::string& kin
   return out;
 }
 
+// No real of the values is an infinity or NaN.
+bool finite(const std::vector<std::string>& values, const std::string& kinds) {
+  for (std::size_t i = 0; i < values.size() && i < kinds.size(); ++i) {
+    if ((kinds[i] == 'r' || kinds[i] == 'a') && !values[i].empty() && values[i][0] != '[' &&
+        !std::isfinite(std::bit_cast<double>(std::stoll(values[i]))))
+      return false;
+  }
+  return true;
+}
+
 // The gfortran program: a READ statement for each pattern of item kinds, then the values; an item
 // read with A into a real is taken as a text of its width and read again with (BN,Fw.0) or
 // (BZ,Fw.0), as the program reads it.
@@ -873,9 +946,9 @@ std::vector<GfortranReading> readGfortran(const std::vector<std::pair<const Samp
 // Moves: a record made from a valid one, and what the read must make of it.
 
 enum class Expect : std::uint8_t {
-  refused,   // refused at the moved value's field, or at the field it goes on into
+  refused,   // refused at the moved value's field, or at the field it goes on into or touches
   same,      // read to the values of the record before the move
-  gfortran,  // read as gfortran reads it (a move inside a field read under BZ)
+  gfortran,  // read as gfortran reads it: a valid record (or a move inside a field read under BZ)
 };
 
 struct Move {
@@ -883,23 +956,121 @@ struct Move {
   std::size_t item = 0;  // the item whose value was moved
   int into = -1;         // the item of the field it goes on into or touches
   int freed = -1;        // the item of a whole number whose separating sign it leaves as its sign
+  int besideBlank = -1;  // the item of a number field left blank with a number beside it
   Expect expect = Expect::refused;
   const char* what = "";
+  const char* valid = "";     // why the record it makes is a valid one, when it is
   std::size_t reference = 0;  // Expect::gfortran: its place among gfortran's readings
 };
 
-// Moves left out because the record they make is a valid one (see the head of the file).
+// Moves left out (see the head of the file).
 struct Skipped {
   int overwrite = 0;
-  int packed = 0;
-  int oneCharacter = 0;
-  int separator = 0;
+  int oneColumnField = 0;
   int exponentUnderBlankZero = 0;
+  int shortenedUnderTL = 0;
 };
 
 bool isSign(char c) { return c == '+' || c == '-'; }
+bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 std::size_t indexOf(const Sample& s, const Field* f) { return static_cast<std::size_t>(f - s.fields.data()); }
+
+std::string textIn(const std::string& record, const Field& f) {
+  std::string text;
+  for (int c = f.first; c <= f.last(); ++c) text += at(record, c);
+  return text;
+}
+
+bool blankText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return isBlankChar(c); });
+}
+
+// The rule as the issue states it, for the records that moves make. The text of a number field read
+// by itself is one whole value of its kind: a whole number digits after an optional sign; a number
+// with decimals digits with a point among them and an exponent written with its letter; no blank
+// inside (under BZ a space is a digit).
+bool wholeValue(std::string_view text, char kind, bool blankZero) {
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && isBlankChar(text[first])) ++first;
+  while (end > first && isBlankChar(text[end - 1])) --end;
+  std::string t;
+  for (std::size_t i = first; i < end; ++i) {
+    if (text[i] == '\t' || (text[i] == ' ' && !blankZero)) return false;
+    if (text[i] != ' ') t += text[i];
+  }
+  std::size_t i = 0;
+  if (i < t.size() && isSign(t[i])) ++i;
+  int digits = 0;
+  for (; i < t.size() && isDigitChar(t[i]); ++i) ++digits;
+  if (kind == 'i') return digits > 0 && i == t.size();
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && isDigitChar(t[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i == t.size()) return true;
+  if (!isExponentLetter(t[i++])) return false;
+  if (i < t.size() && isSign(t[i])) ++i;
+  int exponent = 0;
+  for (; i < t.size() && isDigitChar(t[i]); ++i) ++exponent;
+  return exponent > 0 && i == t.size();
+}
+
+// Two values that meet at the border of two number fields are one value across it when the one
+// before ends with a sign, an exponent letter, or a point before the digits of the next, or the next
+// begins with an exponent letter; unless one of the fields is full.
+bool acrossNumbers(const std::string& record, const Field& left, const Field& right) {
+  const char end = at(record, left.last());
+  const char begin = at(record, right.first);
+  if (isBlankChar(end) || isBlankChar(begin) || full(record, left) || full(record, right)) return false;
+  if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
+  return end == '.' && isDigitChar(begin);
+}
+
+// A text beside a number: a digit or a point on both sides of the border (the number not filling
+// its field), or a sign set off by a blank at the end of the text before the number.
+bool acrossText(const std::string& record, const Field& text, const Field& number) {
+  const bool textFirst = text.first < number.first;
+  const int tc = textFirst ? text.last() : text.first;
+  const char t = at(record, tc);
+  const char n = at(record, textFirst ? number.first : number.last());
+  if (!isDigitChar(n) && n != '.') return false;
+  if (isDigitChar(t) || t == '.') return !full(record, number);
+  return textFirst && isSign(t) && tc > text.first && isBlankChar(at(record, tc - 1));
+}
+
+// A number field left blank with a number written in the skipped columns that touch it.
+bool besideBlank(const Sample& s, const std::string& record, const Field& f) {
+  for (const int step : {-1, 1}) {
+    std::string word;
+    for (int c = step < 0 ? f.first - 1 : f.last() + 1;
+         c >= s.firstColumn && c <= static_cast<int>(record.size()) && fieldAt(s.fields, c) == nullptr &&
+         !isBlankChar(at(record, c));
+         c += step)
+      word += at(record, c);
+    bool digit = false;
+    bool number = !word.empty();
+    for (const char c : word) {
+      digit = digit || isDigitChar(c);
+      number = number && (isDigitChar(c) || c == '.' || isSign(c));
+    }
+    if (number && digit) return true;
+  }
+  return false;
+}
+
+// A sign in the skipped column `column` before a whole number, after a character or after the
+// blanks that end the value of a whole number field: a separator.
+bool separatorAt(const Sample& s, const std::string& record, int column) {
+  const int before = column - 1;
+  if (before < s.firstColumn) return false;
+  if (!isBlankChar(at(record, before))) return true;
+  const Field* g = fieldAt(s.fields, before);
+  return g != nullptr && g->kind == 'i' && g->last() == before && !blankText(textIn(record, *g));
+}
 
 std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
   std::vector<Move> out;
@@ -929,57 +1100,51 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
       put(m.record, f.at, std::string(static_cast<std::size_t>(length), ' '));
       put(m.record, to, f.value);
       const Field* other = fieldAt(s.fields, column, &f);
-      // A sign that parted the value from the next whole number ("2016-10") becomes that number's
-      // sign when the value leaves it ("201 -10"): refused at that number.
-      const Field* next = fieldAt(s.fields, f.last() + 2);
-      if (step < 0 && f.valueLast() == f.last() && fieldAt(s.fields, f.last() + 1) == nullptr &&
-          isSign(at(m.record, f.last() + 1)) && next != nullptr && next->kind == 'i' && !next->unread &&
-          next->first == f.last() + 2 && at(m.record, next->first) != ' ')
-        m.freed = static_cast<int>(indexOf(s, next));
       if (to >= f.first && to + length - 1 <= f.last()) {
-        // Inside its field: read as before, unless it now touches the value of a number field
-        // beside it and neither is full (a value across the border of two fields), or frees a sign.
+        // Inside its field: read as before, unless it now meets the value of the field beside as one
+        // value across their border.
         const int border = step < 0 ? f.first - 1 : f.last() + 1;
         const bool touches = step < 0 ? to == f.first : to + length - 1 == f.last();
         const Field* beside = touches ? fieldAt(s.fields, border, &f) : nullptr;
-        if (beside != nullptr && beside->number() && f.number() && at(m.record, border) != ' ' &&
-            !full(m.record, f) && !full(m.record, *beside)) {
+        if (beside != nullptr && at(m.record, border) != ' ') {
+          const bool across = beside->number()
+                                  ? acrossNumbers(m.record, step < 0 ? *beside : f, step < 0 ? f : *beside)
+                                  : acrossText(m.record, *beside, f);
           m.into = static_cast<int>(indexOf(s, beside));
-          m.expect = Expect::refused;
+          m.expect = across ? Expect::refused : Expect::gfortran;
+          m.valid = "against the value of the field beside";
         } else if (f.blankZero && step < 0 && f.value.find_first_of("EeDd") != std::string::npos) {
           ++skipped.exponentUnderBlankZero;
           continue;
         } else {
-          m.expect = m.freed >= 0 ? Expect::refused : inside;
+          m.expect = inside;
         }
       } else if (other != nullptr) {
-        if (other->number() && full(m.record, *other)) {
-          ++skipped.packed;
-          continue;
-        }
-        if (!other->number() && step < 0 && isSign(f.value[0]) &&
-            !(column > other->first && at(m.record, column - 1) == ' ')) {
-          ++skipped.separator;
-          continue;
-        }
-        if (length == 1) {
-          // Its own field is left blank: refused only where the field it goes into now has a blank
-          // inside a value.
-          const bool touching = !other->value.empty() &&
-                                (step > 0 ? other->at == column + 1 : other->valueLast() == column - 1);
-          if (!other->number() || other->unread || other->blankZero || other->value.empty() || touching) {
-            ++skipped.oneCharacter;
-            continue;
-          }
-        }
+        // Into the field beside: each field is read by itself.
         m.into = static_cast<int>(indexOf(s, other));
-      } else {
-        // Into a skipped column: refused at its field, or at the field whose value it now touches.
-        if (!s.card && f.kind == 'i' && step < 0 && isSign(f.value[0]) && at(s.record, column - 1) != ' ' &&
-            column > 1) {
-          ++skipped.separator;
+        if (other->width == 1 || !f.number()) {
+          ++skipped.oneColumnField;
           continue;
         }
+        const std::string own = textIn(m.record, f);
+        const bool blank = blankText(own);
+        bool refused = false;
+        if (!blank && !wholeValue(own, f.kind, f.blankZero)) {
+          refused = true;
+        } else if (other->number() && !other->unread &&
+                   !wholeValue(textIn(m.record, *other), other->kind, other->blankZero)) {
+          refused = true;
+        } else if (!blank) {
+          refused = other->number() ? acrossNumbers(m.record, step < 0 ? *other : f, step < 0 ? f : *other)
+                                    : acrossText(m.record, *other, f);
+        }
+        m.expect = refused ? Expect::refused : Expect::gfortran;
+        m.valid = blank ? "wholly into the field beside, its own left blank"
+                        : "partly into the field beside, each a whole value";
+      } else {
+        // Into a skipped column: refused at its field, or at the field whose value it now touches;
+        // the sign of a whole number before it is then a separator, and a value of one character
+        // wholly out of its field a note, unless it is a number beside its blank field.
         const int beyond = step < 0 ? to - 1 : to + length;
         const Field* touched = fieldAt(s.fields, beyond, &f);
         const bool touching =
@@ -993,10 +1158,39 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
           }
           if (after != nullptr) m.into = static_cast<int>(indexOf(s, after));
         }
-        if (!s.card && length == 1 && !touching) {
-          ++skipped.oneCharacter;
-          continue;
+        if (!s.card && f.kind == 'i' && step < 0 && isSign(f.value[0]) && separatorAt(s, m.record, column)) {
+          m.expect = Expect::gfortran;
+          m.valid = "its sign now a separator";
+        } else if (!s.card && length == 1 && !touching) {
+          m.expect = Expect::gfortran;
+          m.valid = "a note beside its blank field";
         }
+      }
+      // A sign that parted the value from a whole number after it and that no longer stands between
+      // two whole numbers ("2016-10" to "    -10") is that number's sign; a number field left blank
+      // with a number beside it is refused.
+      const Field* next = fieldAt(s.fields, f.last() + 2);
+      if (!s.card && fieldAt(s.fields, f.last() + 1) == nullptr && isSign(at(m.record, f.last() + 1)) &&
+          next != nullptr && next->kind == 'i' && !next->unread && next->first == f.last() + 2 &&
+          at(m.record, next->first) != ' ' && !separatorAt(s, m.record, f.last() + 1))
+        m.freed = static_cast<int>(indexOf(s, next));
+      for (std::size_t g = 0; g < s.fields.size() && !s.card && m.besideBlank < 0; ++g) {
+        const Field& field = s.fields[g];
+        if (field.number() && !field.unread && blankText(textIn(m.record, field)) &&
+            besideBlank(s, m.record, field))
+          m.besideBlank = static_cast<int>(g);
+      }
+      if (m.freed >= 0 || m.besideBlank >= 0) m.expect = Expect::refused;
+      // gfortran ends a record at its last character that is not a blank, and a TL after a field that
+      // reaches beyond it goes back from there: a valid record that a move makes shorter, read with TL,
+      // is one that gfortran reads otherwise.
+      const auto contentEnd = [](const std::string& r) { return r.find_last_not_of(' '); };
+      std::string lower = s.format;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (m.expect == Expect::gfortran && lower.find("tl") != std::string::npos &&
+          contentEnd(m.record) != contentEnd(s.record)) {
+        ++skipped.shortenedUnderTL;
+        continue;
       }
       out.push_back(m);
     }
@@ -1111,6 +1305,8 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   };
   int cutTexts = 0;
   std::map<std::string, int> valid;
+  int offRight = 0;  // valid records with a number that stands off the right of its field
+  int touching = 0;  // valid records with two values that meet at the border of their fields
   std::map<std::string, int> counts;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
@@ -1124,6 +1320,15 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
     }
     if (ours.values == ref.values && !ours.refused) {
       ++valid[s.family];
+      offRight += std::any_of(s.fields.begin(), s.fields.end(), [](const Field& f) {
+        return f.number() && !f.value.empty() && f.valueLast() < f.last();
+      });
+      touching += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+        const Field* next = fieldAt(s.fields, f.last() + 1, &f);
+        return !f.value.empty() && f.valueLast() == f.last() && next != nullptr &&
+               next->first == f.last() + 1 && !next->value.empty() && next->at == next->first &&
+               (f.number() || next->number());
+      });
     } else if (!ours.refused && cutShort(s, s.record, ours.values, ref.values)) {
       ++cutTexts;
     } else {
@@ -1143,13 +1348,15 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
           if (!moved.refused) {
             fail(head + "read as " + shown(moved.values, kinds) +
                  "\n  before:   " + shown(ours.values, kinds));
-          } else if (item != static_cast<int>(m.item) && item != m.into && item != m.freed) {
+          } else if (item != static_cast<int>(m.item) && item != m.into && item != m.freed &&
+                     item != m.besideBlank) {
             fail(head + "refused at item " + std::to_string(item) + ": " + moved.trace.fault);
           } else {
             ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
                      (item == static_cast<int>(m.item) ? ""
                       : item == m.into                 ? ", at the field beside"
-                                                       : ", at the number after a freed separator") +
+                      : item == m.freed                ? ", at the number after a freed separator"
+                                                       : ", at a blank field beside it") +
                      ": refused"];
           }
           break;
@@ -1162,6 +1369,18 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             fail(head + "gfortran refuses it (iostat " + std::to_string(reference[m.reference].status) + ")");
             break;
           }
+          // Digits of two values made one beyond the range of a double ("88e308"): gfortran reads an
+          // infinity, which the program refuses in the user's records.
+          if (m.expect == Expect::gfortran && !finite(expected, kinds)) {
+            if (moved.refused && moved.trace.fault.find("beyond the range") != std::string::npos) {
+              ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                       ", a number beyond the range of a double: refused"];
+            } else {
+              fail(head + "gfortran reads an infinity, ours: " +
+                   (moved.refused ? moved.trace.fault : shown(moved.values, kinds)));
+            }
+            break;
+          }
           if (moved.refused ||
               (moved.values != expected &&
                !(m.expect == Expect::gfortran && cutShort(s, m.record, moved.values, expected)))) {
@@ -1170,8 +1389,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
                       ? "refused, item " + std::to_string(moved.trace.failedItem) + ": " + moved.trace.fault
                       : shown(moved.values, kinds)));
           } else {
-            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what + ": read " +
-                     (m.expect == Expect::same ? "to the same values" : "as gfortran reads it (BZ)")];
+            ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                     (*m.valid != '\0' ? ", " + std::string(m.valid) : std::string()) + ": read " +
+                     (m.expect == Expect::same ? "to the same values" : "as gfortran reads it")];
           }
           break;
         }
@@ -1180,16 +1400,169 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   }
   std::cout << "seed " << seed << "; valid records read as gfortran reads them:";
   for (const auto& [family, n] : valid) std::cout << ' ' << family << ' ' << n;
-  std::cout << "\n";
+  std::cout << "; of them with a number off the right of its field " << offRight
+            << ", with two values that meet at a border " << touching << "\n";
   for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
   std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
                "characters there, the program pads the field with blanks): "
             << cutTexts << "\n";
-  std::cout << "  moves left out: over another character " << skipped.overwrite << ", filling a packed field "
-            << skipped.packed << ", a one-character value out of its field " << skipped.oneCharacter
-            << ", a sign after a character (a separator) " << skipped.separator
-            << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero << "\n";
+  std::cout << "  moves left out: over another character " << skipped.overwrite
+            << ", into a field of one column " << skipped.oneColumnField
+            << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero
+            << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL << "\n";
   EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through the program: input files of earthquakes whose values stand anywhere in their fields, under
+// the default layouts and under FORMATE and FORMATI cards, each run by the program in a folder of its
+// own; the date, locality, magnitude and count of each earthquake that outfull.dat lists and the
+// data points of MATLAB_PQ.DAT are those of gfortran's reading of the same records.
+
+struct ProgramLayout {
+  const char* header;  // FORMATE
+  const char* point;   // FORMATI
+  const char* pointKinds;
+};
+const ProgramLayout kProgramLayouts[] = {
+    {"(i5,5i2,15x,a20,1x,f5.1,1x,i5)", "(2f7.3,1x,a5,1x,a20)", "rrat"},
+    {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)", "(2f8.3,1x,a5,1x,a20)", "rrat"},
+    {"(i4,2i3,1x,3i3,2x,a18,2x,f5.2,2x,i4)", "(f7.3,f8.3,1x,f5.1,1x,a20)", "rrrt"},
+    {"(t22,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a20,t42,f4.1,1x,i5)", "(t22,f7.3,t30,f8.3,t39,a4,t1,a20)",
+     "rrat"},
+    {"(i5,5i2,15x,a20,t58,f3.1,t52,i5)", "(2f9.4,1x,e8.2,1x,a20)", "rrrt"},
+};
+constexpr int kEarthquakesPerRun = 40;
+
+// A record of an earthquake ("quake header") or of one of its data points ("quake point") in the
+// fields that `format` gives the items of `kinds`, its values placed anywhere in them.
+Sample quakeSample(Draw& draw, const char* family, const char* format, std::string_view kinds) {
+  Sample s;
+  s.family = family;
+  s.format = format;
+  s.parsed.emplace(s.format);
+  for (const char k : kinds) {
+    Field f;
+    f.kind = k;
+    s.fields.push_back(f);
+  }
+  const std::vector<ReadField> fields = tracedFields(s, std::string(100, ' '));
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    Field& f = s.fields[i];
+    f.first = fields[i].firstColumn;
+    f.width = fields[i].width;
+    f.descriptor = std::string(1, fields[i].descriptor) + std::to_string(f.width) + "." +
+                   std::to_string(fields[i].decimals);
+    f.datePart = std::string_view(family) == "quake header" && i < 6;
+    f.second = f.datePart && i == 5;
+  }
+  writeRecord(draw, s);
+  return s;
+}
+
+// gfortran's value of an item ("17", the bits of a real, "[text]").
+int wholeOf(const std::string& value) { return std::stoi(value); }
+double realOf(const std::string& value) { return std::bit_cast<double>(std::stoll(value)); }
+std::string textOfValue(const std::string& value) { return value.substr(1, value.size() - 2); }
+
+TEST(FortranFormatCorpus, RecordsAnywhereInTheirFieldsThroughTheProgram) {
+  if (!test::haveGfortran()) GTEST_SKIP() << "gfortran not on PATH";
+  const std::uint32_t seed = corpusSeed();
+  Draw draw(seed + 51);
+  // The earthquakes of each run: a header and its points.
+  struct Earthquake {
+    std::size_t header = 0;
+    std::vector<std::size_t> points;
+  };
+  std::vector<Sample> samples;
+  std::vector<std::vector<Earthquake>> runs;
+  for (const ProgramLayout& layout : kProgramLayouts) {
+    std::vector<Earthquake>& quakes = runs.emplace_back();
+    for (int q = 0; q < kEarthquakesPerRun; ++q) {
+      Earthquake e;
+      e.header = samples.size();
+      samples.push_back(quakeSample(draw, "quake header", layout.header, "iiiiiitri"));
+      const int count = std::stoi(samples.back().fields[8].value);
+      for (int p = 0; p < count; ++p) {
+        e.points.push_back(samples.size());
+        samples.push_back(quakeSample(draw, "quake point", layout.point, layout.pointKinds));
+      }
+      quakes.push_back(e);
+    }
+  }
+  std::vector<std::pair<const Sample*, std::string>> reads;
+  for (const Sample& s : samples) reads.emplace_back(&s, s.record);
+  const std::vector<GfortranReading> reference = readGfortran(reads);
+  ASSERT_EQ(reference.size(), reads.size());
+
+  int earthquakes = 0;
+  int points = 0;
+  int offRight = 0;
+  int touching = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const ProgramLayout& layout = kProgramLayouts[r];
+    SCOPED_TRACE(std::string("FORMATE ") + layout.header + " FORMATI " + layout.point);
+    std::string input;
+    std::vector<std::string> dates;
+    std::vector<std::string> rows;
+    for (const Earthquake& e : runs[r]) {
+      const std::vector<std::string>& h = reference[e.header].values;
+      ASSERT_EQ(reference[e.header].status, 0) << samples[e.header].record;
+      input += samples[e.header].record + "\n";
+      dates.push_back(writeText(Format("(A,1X,I4,5I3)"), " Date                  : ", wholeOf(h[0]),
+                                wholeOf(h[1]), wholeOf(h[2]), wholeOf(h[3]), wholeOf(h[4]), wholeOf(h[5])));
+      dates.push_back(" Epicentral area       : " + textOfValue(h[6]));
+      dates.push_back(writeText(Format("(A,F6.2)"), " Input magnitude       : ", realOf(h[7])));
+      dates.push_back(writeText(Format("(A,I5)"), " No. of intensity data : ", wholeOf(h[8])));
+      for (const std::size_t k : e.points) {
+        const std::vector<std::string>& p = reference[k].values;
+        ASSERT_EQ(reference[k].status, 0) << samples[k].record;
+        input += samples[k].record + "\n";
+        rows.push_back(writeText(Format("(2(1x,f9.4),1x,f5.1,1x,a20)"), realOf(p[0]), realOf(p[1]),
+                                 realOf(p[2]), textOfValue(p[3])));
+      }
+    }
+    test::ProcessRun run(
+        "OUTPUT    1\nMATLAB\nFORMATE   " + std::string(layout.header) + "\nFORMATI   " + layout.point + "\n",
+        input);
+    const test::RunResult& result = run.runBinary();
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    std::vector<std::string> listed;
+    for (const std::string& line : run.lines("outfull.dat")) {
+      for (const char* head :
+           {" Date   ", " Epicentral area ", " Input magnitude ", " No. of intensity data "}) {
+        if (line.starts_with(head)) listed.push_back(test::rtrim(line));
+      }
+    }
+    std::vector<std::string> written;
+    const std::vector<std::string> matlab = run.lines("MATLAB/MATLAB_PQ.DAT");
+    std::size_t quake = 0;
+    for (std::size_t i = 0; i < matlab.size(); ++i) {
+      if (!matlab[i].starts_with("H ") || quake >= runs[r].size()) continue;
+      for (std::size_t p = 1; p <= runs[r][quake].points.size() && i + p < matlab.size(); ++p)
+        written.push_back(matlab[i + p]);
+      ++quake;
+    }
+    for (std::string& d : dates) d = test::rtrim(d);
+    EXPECT_EQ(listed, dates);
+    EXPECT_EQ(written, rows);
+    if (listed != dates || written != rows) continue;
+    earthquakes += static_cast<int>(runs[r].size());
+    for (const Earthquake& e : runs[r]) points += static_cast<int>(e.points.size());
+  }
+  for (const Sample& s : samples) {
+    offRight += std::any_of(s.fields.begin(), s.fields.end(),
+                            [](const Field& f) { return f.number() && f.valueLast() < f.last(); });
+    touching += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+      const Field* next = fieldAt(s.fields, f.last() + 1, &f);
+      return f.valueLast() == f.last() && next != nullptr && next->first == f.last() + 1 &&
+             next->at == next->first && (f.number() || next->number());
+    });
+  }
+  std::cout << "seed " << seed << "; through the program, " << runs.size() << " runs: " << earthquakes
+            << " earthquakes and " << points << " data points read as gfortran reads them; of the "
+            << samples.size() << " records, " << offRight << " with a number off the right of its field, "
+            << touching << " with two values that meet at a border\n";
 }
 
 }  // namespace

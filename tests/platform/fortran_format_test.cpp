@@ -785,6 +785,8 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(F7.0)", "6.5-7.5", "r", 0, "a sign between its digits", ""},
       {"(F5.1)", "   E4", "r", 0, "an exponent without digits before it", ""},
       {"(F5.1)", "  4E4", "r", -1, "", ""},
+      {"(F10.0)", "    .-8520", "r", 0, "an exponent without digits before it", ""},
+      {"(F10.0)", "    +-8520", "r", 0, "an exponent without digits before it", ""},
       // A sign alone at the end of a text, before the number that it begins.
       {"(A8,F4.1)", "Norcia -6.5", "tr", 1, "a value written across the border of its field", "-6.5"},
       {"(A8,F4.1)", "Norcia  6.5", "tr", -1, "", ""},
@@ -799,6 +801,55 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(T13,F4.4,T2,D11.4)", "           .981", "r", 0, "a value written across the border of its field",
        ""},
       {"(T13,F4.4,T2,D11.4)", "            .981", "r", -1, "", ""},
+      // A field that cannot be converted while a value before it touches a text field that the read
+      // has not reached (the fields of the format after the failed one, where the format puts them).
+      {"(a6,t22,a20t2,20a01)", placed({{2, "x"}, {21, "55"}}), "tri", 1,
+       "a value written across the border of its field", ""},
+      {"(a6,t22,a20t2,20a01)", placed({{2, "x"}, {22, "5"}}), "tri", 2, "letters in a number", ""},
+      // Two values side by side: each field is read by itself, so two values that meet at a border
+      // are two values when each field's text is a whole value of its kind.
+      {kDefaultPoint, " 42.08413.55    10.0 Celano", "rrrt", -1, "", ""},
+      {"(2f8.3,1x,a5,1x,a20)", "  42.628-13.290  11.0  Amatrice", "rrrt", -1, "", ""},
+      {"(f7.3,f8.3,1x,a5,1x,a20)", " 38.440-122.71    9.0 Santa Rosa", "rrrt", -1, "", ""},
+      {kDefaultPoint, " 89.500-68.84  7.0   Name", "rrrt", -1, "", ""},
+      {kDefaultPoint, "  -7520-0.988  7.0   Name", "rrrt", -1, "", ""},
+      {"(F5.1,I3)", "  6.512 ", "ri", -1, "", ""},
+      {"(F5.1,F5.1)", "  6.5.5   ", "rr", -1, "", ""},
+      {"(F3.0,I2)", "42.15", "ri", -1, "", ""},
+      // ... and one value written across the border where a field's text is not a whole value
+      // without the other's characters: a point whose decimals stand in the next field, an exponent
+      // letter cut from its digits, a sign left at the end of a field.
+      {"(F7.3,F7.3)", "    42.5", "rr", 1, "a value written across the border of its field", "42.5"},
+      {"(F5.1,F5.1)", " 1.5E+03", "rr", 0, "a value written across the border of its field", "1.5E+03"},
+      {"(F6.1,F6.1)", " 42.6-13", "rr", 0, "a value written across the border of its field", "42.6-13"},
+      {"(F5.1,F5.1)", "  6.5E3", "rr", 1, "an exponent without digits before it", ""},
+      // A sign or a point between the whole numbers of a date is a separator, after a blank too;
+      // a sign before a whole number that follows no number begins it.
+      {"(i4,1x,i2,1x,i2)", "1231-1 -14", "iii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2)", "1231.1 .14", "iii", -1, "", ""},
+      {"(i4,2x,i2)", "2016 -10", "ii", 1, "begins before its field, in column 6", "-10"},
+      {"(i3,1x,i3)", "   -5", "ii", 1, "begins before its field, in column 4", "-5"},
+      // A number field left blank while a value stands in the skipped columns that touch it.
+      {kDefaultPoint, placed({{1, " 43.120 13.080"}, {21, "7"}, {22, "Beta"}}), "rrrt", 2,
+       "the field is blank, and the value \"7\" stands beside it, in column 21, which the format skips", ""},
+      {"(i4,1x,i2,1x,i2,2x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
+       "2016 10 30 6   40 17 Valnerina             6.6    2", "iiiiiitri", 3,
+       "the field is blank, and the value \"6\" stands beside it, in column 12", ""},
+      {kDefaultHeader,
+       placed({{1, " 20161030 640"}, {16, "17"}, {31, "Valnerina"}, {52, "  6.6"}, {58, "   20"}}),
+       "iiiiiitri", 5, "the value \"17\" stands beside it, in columns 16-17, which the format skips", ""},
+      {kDefaultHeader, placed({{1, " 20161030 64017"}, {31, "Valnerina"}, {52, "  6.6"}, {63, "1"}}),
+       "iiiiiitri", 8, "the value \"1\" stands beside it, in column 63, which no field of the format reads",
+       ""},
+      // ... and a note beside an empty field, set off from it by a blank, or a word that no number
+      // field reads.
+      {kDefaultHeader,
+       placed({{1, " 20161030 640"}, {17, "12"}, {31, "Valnerina"}, {52, "  6.6"}, {58, "   20"}}),
+       "iiiiiitri", -1, "", ""},
+      {kDefaultHeader,
+       placed({{1, " 20161030 640"}, {16, "#3"}, {31, "Valnerina"}, {52, "  6.6"}, {58, "   20"}}),
+       "iiiiiitri", -1, "", ""},
+      {kDefaultPoint, placed({{1, " 43.120 13.080"}, {21, "-"}, {22, "Beta"}}), "rrrt", -1, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");

@@ -141,6 +141,11 @@ struct InputCase {
 };
 
 const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
+const char* const kRefusedLine7 = " Input record error: line 7 of \"input.dat\":";
+const char* const kEmptyCount =
+    "data count (columns 58-62, I5): the field is empty: a header gives the number of data points that "
+    "follow "
+    "it (0 for none)";
 
 Lines recordError(std::string_view record, std::string_view why, std::string_view first = kRefusedLine9) {
   return {std::string(first), " " + std::string(record), " " + std::string(why),
@@ -179,6 +184,36 @@ const test::InputEvent kSecond = [] {
   e.year = 1783;
   return e;
 }();
+
+// The header of the second earthquake with `text` written over it from column `column`.
+Edit secondHeaderAt(std::size_t column, std::string text) {
+  return [column, text = std::move(text)](Lines& in, std::string&, const fs::path&) {
+    put(in[kSecondHeader], column, text);
+  };
+}
+
+std::string defaultSecondHeader(std::size_t column, std::string_view text) {
+  std::string header = test::headerLine(kSecond);
+  put(header, column, text);
+  return header;
+}
+
+// The header of the second earthquake with a TAB alone in its count field (columns 58-62).
+void tabCount(Lines& in, std::string&, const fs::path&) {
+  in[kSecondHeader].resize(57);
+  in[kSecondHeader] += '\t';
+}
+
+// A FORMATE with dates and times in fields of their own.
+constexpr char kSeparatedHeader[] = "(i4,1x,i2,1x,i2,2x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)";
+
+std::string separatedSecondHeader(std::size_t column, std::string_view text) {
+  std::string header = writeText(Format(kSeparatedHeader), kSecond.year, kSecond.month, kSecond.day,
+                                 kSecond.hour, kSecond.minute, kSecond.second,
+                                 std::string("Cagliese") + std::string(12, ' '), kSecond.magnitude, 5);
+  put(header, column, text);
+  return header;
+}
 
 std::vector<InputCase> cases() {
   const std::string beyond = "the value goes on beyond column 200, the last that the card reads, to column ";
@@ -778,7 +813,110 @@ std::vector<InputCase> cases() {
         "that name is needed: move or rename it"},
        0},
       {"the output folder RUN and its MATLAB folder made", card("OUTFOLDER RUN"), 0, {}, 2, ""},
-      // 9. Columns are bytes: a locality in UTF-8 aligned as an editor shows it puts what follows it
+      // 9. Values side by side: each field is read by itself, and a value meets the one beside it
+      // unless its point has its decimals in the next field.
+      {"latitude and longitude side by side",
+       line(kPoint, " 43.12513.08   7.5   Beta"),
+       0,
+       {},
+       2,
+       "   43.1250   13.0800   7.5 Beta"},
+      {"implied decimals against a longitude at the left of its field",
+       line(kPoint, "  4312513.085  7.5   Beta"),
+       0,
+       {},
+       2,
+       "   43.1250   13.0850   7.5 Beta"},
+      {"a western longitude at the left of its field under (2f8.3,...)",
+       both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, "  43.120-13.080    7.5 Beta")),
+       0,
+       {},
+       2,
+       "   43.1200  -13.0800   7.5 Beta"},
+      {"a western longitude of five digits at the left of its field under (f7.3,f8.3,...)",
+       both(pointsWritten("(f7.3,f8.3,1x,a5,1x,a20)"), line(kPoint, " 43.120-113.08    7.5 Beta")),
+       0,
+       {},
+       2,
+       "   43.1200 -113.0800   7.5 Beta"},
+      {"a latitude of 89.5 against a longitude at the left of its field",
+       line(kPoint, " 89.500-68.84  7.5   Beta"),
+       0,
+       {},
+       2,
+       "   89.5000  -68.8400   7.5 Beta"},
+      {"a latitude whose decimals stand in the longitude's columns",
+       line(kPoint, "    43.12      7.5   Beta"), 2,
+       recordError(
+           "    43.12      7.5   Beta",
+           "longitude (columns 8-14, F7.3): \"12\": a value written across the border of its field; the "
+           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"43.12\": written "
+           "within one field, it is read"),
+       1},
+      {"a sign between the parts of a date after a month at the left of its field",
+       headersWritten("(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
+                      "(i4,'-',i1,1x,'-',i2.2,1x,i2.2,':',i2.2,':',i2.2,1x,a20,1x,f4.1,1x,i4)"),
+       0,
+       {},
+       2,
+       ""},
+      // A number field left blank while a number stands beside it, in a skipped column that touches
+      // it; a note set off from an empty field by a blank is a note.
+      {"an intensity beside its empty field", point(16, "     7"), 2,
+       recordError(
+           " 43.120 13.080      7Beta",
+           "intensity (columns 16-20, A5): the field is blank, and the value \"7\" stands beside it, in "
+           "column 21, which the format skips: a value stands within its field"),
+       1},
+      {"an intensity at the right of its field",
+       point(16, "    7"),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.0 Beta"},
+      {"an hour beside its empty field",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(11, " 6  ")), 2,
+       recordError(
+           separatedSecondHeader(11, " 6  "),
+           "hour (columns 13-14, I2): the field is blank, and the value \"6\" stands beside it, in column "
+           "12, which the format skips: a value stands within its field",
+           kRefusedLine7),
+       1},
+      {"an hour in its field",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(11, "   6")),
+       0,
+       {},
+       2,
+       ""},
+      {"a second beside its empty field", secondHeaderAt(14, "  17"), 2,
+       recordError(
+           defaultSecondHeader(14, "  17"),
+           "second (columns 14-15, I2): the field is blank, and the value \"17\" stands beside it, in "
+           "columns 16-17, which the format skips: a value stands within its field",
+           kRefusedLine7),
+       1},
+      {"a note set off from an empty second", secondHeaderAt(14, "   17"), 0, {}, 2, ""},
+      {"a count beside its empty field", secondHeaderAt(58, "     5"), 2,
+       recordError(
+           defaultSecondHeader(58, "     5"),
+           "data count (columns 58-62, I5): the field is blank, and the value \"5\" stands beside it, in "
+           "column 63, which no field of the format reads: a value stands within its field",
+           kRefusedLine7),
+       1},
+      // One blank: a TAB alone in a count field is an empty field, as five spaces are.
+      {"a TAB alone in the count field", tabCount, 2,
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
+      {"a TAB alone in the count field of the last header",
+       both(tabCount, [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }), 2,
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
+      {"a count of 0 in the last header",
+       both(secondHeaderAt(58, "    0"),
+            [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }),
+       0,
+       {},
+       1,
+       ""},
+      // 10. Columns are bytes: a locality in UTF-8 aligned as an editor shows it puts what follows it
       // one column further right, which the message says, in place of wider fields that cannot help.
       {"a UTF-8 locality aligned as an editor shows it", utf8Locality(1), 2,
        recordError(
