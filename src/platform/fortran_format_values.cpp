@@ -182,9 +182,11 @@ bool beginsBefore(const RecordColumns& columns, const ReadField& f, int column) 
 // text of `left` ends with what goes on into the next (a sign, an exponent letter, a point whose
 // decimals stand in the next field: "1.5E|+03", "  42.|5  "), or that of `right` begins with an
 // exponent letter; unless one of the two fields is full, as a program writes packed fields
-// ("42.|15" under F3.0 and I2).
+// ("42.|15" under F3.0 and I2). A card holds its values apart: two values that meet at a border
+// without filling either field are one value written across it ("CRAMCOEF         -460").
 bool writtenAcross(const RecordColumns& columns, const ReadField& left, const ReadField& right) {
   if (columns.full(left) || columns.full(right)) return false;
+  if (columns.rules().skipped == FieldRules::Skipped::blank) return true;
   const char end = columns.at(lastColumn(left));
   const char begin = columns.at(right.firstColumn);
   if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;

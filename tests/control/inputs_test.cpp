@@ -394,10 +394,8 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       // which the card's reading refuses with the reason.
       {"LENGCOEF     1.2-0.56\n",
        line2("LENGCOEF",
-             "the value \"1.2-0.5\" (columns 14-20): a sign between its digits, which a number field reads "
-             "as an exponent (\"6-7\" as 6E-7): a value is one number (an intermediate degree 6.5), an "
-             "exponent is written with its "
-             "letter (5E-1)")},
+             "the value \"1.2-0.56\" (columns 14-21) runs across the border between the fields of columns "
+             "11-20 and 21-30")},
       {"LENGCOEF       1.2     -0.56\n", "",
        [](const RunParameters& r) { return r.lengthCoefA == 1.2 && r.lengthCoefB == -0.56; }},
       // A letter in its column, and beside it.
@@ -480,14 +478,20 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
              "the value \"460  0.930\" (columns 21-30) has a blank between two of its characters")},
       {"CRAMCOEF         -460  930\n",
        line2("CRAMCOEF", "the value \"0  930\" (columns 21-26) has a blank between two of its characters")},
-      // Two values that meet at the border of two fields are read each by itself when each field
-      // holds a whole value of its kind, as Fortran reads them; a point whose decimals stand in the
-      // next field is one value across the border.
-      {"CRAMCOEF         -460\n", "",
-       [](const RunParameters& r) { return r.cramCoefA == -0.046 && r.cramCoefB == 0.0; }},
-      {"AZPAR       1020\n", "", [](const RunParameters& r) { return r.azimuthMinPoints == 102; }},
-      {"LENGCOEF         1.2-0.56\n", "",
-       [](const RunParameters& r) { return r.lengthCoefA == 1.2 && r.lengthCoefB == -0.56; }},
+      // A card holds its values apart: two values that meet at the border of two fields without
+      // filling either are one value written across it, even where each part would be a value.
+      {"CRAMCOEF         -460\n",
+       line2("CRAMCOEF",
+             "the value \"-460\" (columns 18-21) runs across the border between the fields of columns 11-20 "
+             "and 21-30")},
+      {"AZPAR       1020\n",
+       line2("AZPAR",
+             "the value \"1020\" (columns 13-16) runs across the border between the fields of columns 11-15 "
+             "and 16-20")},
+      {"LENGCOEF         1.2-0.56\n",
+       line2("LENGCOEF",
+             "the value \"1.2-0.56\" (columns 18-25) runs across the border between the fields of columns "
+             "11-20 and 21-30")},
       {"CRAMCOEF          4.60\n",
        line2("CRAMCOEF",
              "the value \"4.60\" (columns 19-22) runs across the border between the fields of columns 11-20 "

@@ -1022,10 +1022,11 @@ bool wholeValue(std::string_view text, char kind, bool blankZero) {
 // Two values that meet at the border of two number fields are one value across it when the one
 // before ends with a sign, an exponent letter, or a point before the digits of the next, or the next
 // begins with an exponent letter; unless one of the fields is full.
-bool acrossNumbers(const std::string& record, const Field& left, const Field& right) {
+bool acrossNumbers(const Sample& s, const std::string& record, const Field& left, const Field& right) {
   const char end = at(record, left.last());
   const char begin = at(record, right.first);
   if (isBlankChar(end) || isBlankChar(begin) || full(record, left) || full(record, right)) return false;
+  if (s.card) return true;  // a card holds its values apart
   if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
   return end == '.' && isDigitChar(begin);
 }
@@ -1108,7 +1109,7 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
         const Field* beside = touches ? fieldAt(s.fields, border, &f) : nullptr;
         if (beside != nullptr && at(m.record, border) != ' ') {
           const bool across = beside->number()
-                                  ? acrossNumbers(m.record, step < 0 ? *beside : f, step < 0 ? f : *beside)
+                                  ? acrossNumbers(s, m.record, step < 0 ? *beside : f, step < 0 ? f : *beside)
                                   : acrossText(m.record, *beside, f);
           m.into = static_cast<int>(indexOf(s, beside));
           m.expect = across ? Expect::refused : Expect::gfortran;
@@ -1135,7 +1136,7 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
                    !wholeValue(textIn(m.record, *other), other->kind, other->blankZero)) {
           refused = true;
         } else if (!blank) {
-          refused = other->number() ? acrossNumbers(m.record, step < 0 ? *other : f, step < 0 ? f : *other)
+          refused = other->number() ? acrossNumbers(s, m.record, step < 0 ? *other : f, step < 0 ? f : *other)
                                     : acrossText(m.record, *other, f);
         }
         m.expect = refused ? Expect::refused : Expect::gfortran;
