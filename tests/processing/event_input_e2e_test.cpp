@@ -666,10 +666,8 @@ std::vector<InputCase> cases() {
       {"LENGCOEF with a sign across its fields", card("LENGCOEF     1.2-0.56"), 1,
        cardError(
            "LENGCOEF",
-           "the value \"1.2-0.5\" (columns 14-20): a sign between its digits, which a number field reads "
-           "as an exponent (\"6-7\" as 6E-7): a value is one number (an intermediate degree 6.5), an "
-           "exponent is written with its "
-           "letter (5E-1)"),
+           "the value \"1.2-0.56\" (columns 14-21) runs across the border between the fields of columns "
+           "11-20 and 21-30"),
        0},
       {"LENGCOEF in its fields", card("LENGCOEF       1.2     -0.56"), 0, {}, 2, ""},
       {"COMPCATT letter before its column", card("COMPCATT      5   S"), 1,
