@@ -198,8 +198,9 @@ void changeState(const fs::path& work, const std::function<void(RestartState&)>&
 }
 
 // "RESTART_STATE.DAT" of the case changed by hand: its lines as `change` makes them (line 1 the
-// check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, line 7
-// the number of files read whole (none in the plain run), then the cards).
+// check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, lines 7
+// and 8 their tables without a line counter, line 9 the number of files read whole (none in the
+// plain run), then the cards).
 void editState(const fs::path& work, const std::function<void(std::vector<std::string>&)>& change) {
   std::vector<std::string> lines = test::readLines(work / kRestartStateName);
   ASSERT_GE(lines.size(), 4U);
@@ -893,12 +894,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStateCardNumberChanged",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(13) = "ATTLOC       10    0    1    0    1    0    0";
+                        lines.at(15) = "ATTLOC       10    0    1    0    1    0    0";
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCardLineRemoved",
                     [](const fs::path& root) {
-                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 9); });
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 11); });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEmptyLineAddedAtItsEnd",
                     [](const fs::path& root) {
@@ -907,7 +908,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStatePasswordLineInPlaceOfACard",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(7) = std::string(test::ScopedAdminSetting::kPassword);
+                        lines.at(9) = std::string(test::ScopedAdminSetting::kPassword);
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         // A state whose check value fits a line that could be the password (no run writes one): the
