@@ -73,8 +73,20 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 // RUN_MWmn00045; `calibration` with the calibration of the attenuation function, whose stores go to
 // "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake; `referenceFiles` with the files read whole
 // before the first earthquake: "intcor.txt" (TEMPREAD t), the zone file (POLY), the reference
-// catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there.
-enum class Interrupted { plain, bootstrap, threshold, calibration, referenceFiles };
+// catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there;
+// `tables` with the tables that have no line counter of their own besides the grid-search
+// listings: the comparison tables under RESUME\ (RESUMEF, RESUMEC), the depth-relation tables
+// (RELDEP) and the fault tables, which stay empty (MONDRIAN); `tablesAfterProcessing` the same,
+// killed after its processing (before it removes RESTART.DAT at its end).
+enum class Interrupted {
+  plain,
+  bootstrap,
+  threshold,
+  calibration,
+  referenceFiles,
+  tables,
+  tablesAfterProcessing
+};
 
 std::string cardsOf(Interrupted run) {
   switch (run) {
@@ -92,6 +104,13 @@ std::string cardsOf(Interrupted run) {
       return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\nTHRMAG    4.5\n";
     case Interrupted::calibration:
       return std::string(kCheckCards) + "COMPCATT      3\n";
+    case Interrupted::tables:
+    case Interrupted::tablesAfterProcessing:
+      return std::string(test::ScopedAdminSetting::kPassword) + "\n" + kCheckCards +
+             "RELDEP\n"
+             "RESUMEF\n"
+             "RESUMEC\n"
+             "MONDRIAN\n";
     case Interrupted::plain:
       break;
   }
@@ -129,7 +148,9 @@ const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
   test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
   test::ScopedAdminSetting admin;
   test::KillPoint at{10, "RESTART.DAT"};
-  if (run != Interrupted::plain) {
+  if (run == Interrupted::tablesAfterProcessing) {
+    at = {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+  } else if (run != Interrupted::plain && run != Interrupted::tables) {
     // Halfway through the counters lines of the run that goes through.
     TempFolder through;
     writeRun(through.path(), run);
@@ -407,13 +428,15 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
 // changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
   test::ScopedAdminSetting admin;
-  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold,
-                          Interrupted::calibration, Interrupted::referenceFiles}) {
+  for (Interrupted run :
+       {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold, Interrupted::calibration,
+        Interrupted::referenceFiles, Interrupted::tables, Interrupted::tablesAfterProcessing}) {
     SCOPED_TRACE(cardsOf(run));
     TempFolder root;
     fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
     RestartLines file(root / "work" / "RESTART.DAT");
     ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
+    ASSERT_EQ(file.counters()[RestartFile::N_DATA] < 0, run == Interrupted::tablesAfterProcessing);
     test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
     const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
     EXPECT_EQ(result.exitStatus, 0) << result.out;
@@ -673,6 +696,65 @@ INSTANTIATE_TEST_SUITE_P(
                    Interrupted::threshold),
         rowDeleted("BootstrapSummaryXlsRowDeleted", "RUN_MWmn00045/outsummary_new_bootstrap.xls",
                    Interrupted::threshold),
+        // The tables without a line counter of their own, whose lines RESTART_STATE.DAT records:
+        // a line of an earlier earthquake deleted from a comparison table under RESUME\, a
+        // depth-relation table or a grid-search listing (the node listing in the working folder),
+        // a comparison table removed, the rows of another run in a table under RESUME\ that the
+        // interrupted run did not write, a line in a fault table, which stays empty.
+        rowDeleted("ComparisonTableRowDeleted", "RUN/RESUME/resume_m0.xls", Interrupted::tables),
+        rowDeleted("ComparisonTableOfTheLastMethodRowDeleted", "RUN/RESUME/resume_hypocenter_comp.xls",
+                   Interrupted::tables),
+        rowDeleted("DepthRelationRowDeleted", "RUN/DISINT/DEPREL.xls", Interrupted::tables),
+        rowDeleted("RosettaRowDeleted", "RUN/DISINT/ROSETTAm.xls", Interrupted::tables),
+        rowDeleted("GridSearchSummaryRowDeleted", "RUN/BeW/BeW_outsummary.txt", Interrupted::plain),
+        rowDeleted("GridSearchNodeListingRowDeleted", "fort.26", Interrupted::plain),
+        RefusalCase{"ComparisonTableRemoved",
+                    [](const fs::path& root) { fs::remove(root / "work/RUN/RESUME/resume_magnitude_Mwa.xls"); },
+                    {"File \"RUN/RESUME/resume_magnitude_Mwa.xls\" keeps 0 lines at the restart, the earthquakes "
+                     "before earthquake <N> wrote <m>",
+                     putBackFile("RUN/RESUME/resume_magnitude_Mwa.xls")},
+                    "RUN/RESUME/resume_magnitude_Mwa.xls",
+                    3,
+                    Interrupted::tables},
+        RefusalCase{"RowsOfAnotherRunUnderResume",
+                    [](const fs::path& root) {
+                      const fs::path table = root / "work/RUN/RESUME/resume_m5.xls";
+                      test::writeFile(table, "ID\tLAT\n" + test::joinLines(test::tableRows(1, 2, "row")));
+                    },
+                    {"File \"RUN/RESUME/resume_m5.xls\" keeps 3 lines at the restart, the earthquakes before "
+                     "earthquake <N> wrote 0",
+                     putBackFile("RUN/RESUME/resume_m5.xls")},
+                    "RUN/RESUME/resume_m5.xls",
+                    3,
+                    Interrupted::tables},
+        RefusalCase{"LineInAFaultTable",
+                    [](const fs::path& root) {
+                      test::writeFile(root / "work/RUN/FAULT/ROSE.xls", test::joinLines(test::tableRows(1, 1, "row")));
+                    },
+                    {"File \"RUN/FAULT/ROSE.xls\" keeps 1 lines at the restart, the earthquakes before earthquake "
+                     "<N> wrote 0",
+                     putBackFile("RUN/FAULT/ROSE.xls")},
+                    "RUN/FAULT/ROSE.xls",
+                    3,
+                    Interrupted::tables},
+        // After the processing every line of these tables stays: each must hold what the
+        // processing wrote.
+        RefusalCase{"ComparisonTableRowDeletedAfterTheProcessing",
+                    [](const fs::path& root) { deleteLine(root, "work/RUN/RESUME/resume_m2.xls", 3); },
+                    {"File \"RUN/RESUME/resume_m2.xls\" keeps <k> lines at the restart, the processing wrote <m>",
+                     putBackFile("RUN/RESUME/resume_m2.xls")},
+                    "RUN/RESUME/resume_m2.xls",
+                    3,
+                    Interrupted::tablesAfterProcessing},
+        RefusalCase{"NodeListingLineAddedAfterTheProcessing",
+                    [](const fs::path& root) {
+                      const fs::path listing = root / "work/fort.26";
+                      test::writeFile(listing, test::readFile(listing) + "r4  1.0 2.0 3.0\n");
+                    },
+                    {"File \"fort.26\" keeps <k> lines at the restart, the processing wrote <m>", putBackFile("fort.26")},
+                    "fort.26",
+                    3,
+                    Interrupted::tablesAfterProcessing},
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
