@@ -354,17 +354,27 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-// A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
-RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
+// A table (its path in the working folder) changed by `change`, so that the cut of the restart
+// would keep `kept` lines of it where the interrupted run wrote what `wrote` says.
+RefusalCase tableMismatch(const char* name, const std::string& table,
+                          std::function<void(const fs::path& root)> change, const std::string& kept,
+                          const std::string& wrote, Interrupted run) {
   return RefusalCase{
       name,
-      [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); },
-      {"File \"" + table +
-           "\" keeps <k> lines at the restart, the earthquakes before earthquake <N> wrote <m>",
-       putBackFile(table)},
+      std::move(change),
+      {"File \"" + table + "\" keeps " + kept + " lines at the restart, " + wrote, putBackFile(table)},
       table,
       3,
       run};
+}
+
+constexpr char kEarlierEarthquakesWrote[] = "the earthquakes before earthquake <N> wrote <m>";
+
+// A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
+RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
+  return tableMismatch(
+      name, table, [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); }, "<k>",
+      kEarlierEarthquakesWrote, run);
 }
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
@@ -708,53 +718,35 @@ INSTANTIATE_TEST_SUITE_P(
         rowDeleted("RosettaRowDeleted", "RUN/DISINT/ROSETTAm.xls", Interrupted::tables),
         rowDeleted("GridSearchSummaryRowDeleted", "RUN/BeW/BeW_outsummary.txt", Interrupted::plain),
         rowDeleted("GridSearchNodeListingRowDeleted", "fort.26", Interrupted::plain),
-        RefusalCase{"ComparisonTableRemoved",
-                    [](const fs::path& root) { fs::remove(root / "work/RUN/RESUME/resume_magnitude_Mwa.xls"); },
-                    {"File \"RUN/RESUME/resume_magnitude_Mwa.xls\" keeps 0 lines at the restart, the earthquakes "
-                     "before earthquake <N> wrote <m>",
-                     putBackFile("RUN/RESUME/resume_magnitude_Mwa.xls")},
-                    "RUN/RESUME/resume_magnitude_Mwa.xls",
-                    3,
-                    Interrupted::tables},
-        RefusalCase{"RowsOfAnotherRunUnderResume",
-                    [](const fs::path& root) {
-                      const fs::path table = root / "work/RUN/RESUME/resume_m5.xls";
-                      test::writeFile(table, "ID\tLAT\n" + test::joinLines(test::tableRows(1, 2, "row")));
-                    },
-                    {"File \"RUN/RESUME/resume_m5.xls\" keeps 3 lines at the restart, the earthquakes before "
-                     "earthquake <N> wrote 0",
-                     putBackFile("RUN/RESUME/resume_m5.xls")},
-                    "RUN/RESUME/resume_m5.xls",
-                    3,
-                    Interrupted::tables},
-        RefusalCase{"LineInAFaultTable",
-                    [](const fs::path& root) {
-                      test::writeFile(root / "work/RUN/FAULT/ROSE.xls", test::joinLines(test::tableRows(1, 1, "row")));
-                    },
-                    {"File \"RUN/FAULT/ROSE.xls\" keeps 1 lines at the restart, the earthquakes before earthquake "
-                     "<N> wrote 0",
-                     putBackFile("RUN/FAULT/ROSE.xls")},
-                    "RUN/FAULT/ROSE.xls",
-                    3,
-                    Interrupted::tables},
+        tableMismatch(
+            "ComparisonTableRemoved", "RUN/RESUME/resume_magnitude_Mwa.xls",
+            [](const fs::path& root) { fs::remove(root / "work/RUN/RESUME/resume_magnitude_Mwa.xls"); }, "0",
+            kEarlierEarthquakesWrote, Interrupted::tables),
+        tableMismatch(
+            "RowsOfAnotherRunUnderResume", "RUN/RESUME/resume_m5.xls",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/RUN/RESUME/resume_m5.xls",
+                              "ID\tLAT\n" + test::joinLines(test::tableRows(1, 2, "row")));
+            },
+            "3", "the earthquakes before earthquake <N> wrote 0", Interrupted::tables),
+        tableMismatch(
+            "LineInAFaultTable", "RUN/FAULT/ROSE.xls",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/RUN/FAULT/ROSE.xls", test::joinLines(test::tableRows(1, 1, "row")));
+            },
+            "1", "the earthquakes before earthquake <N> wrote 0", Interrupted::tables),
         // After the processing every line of these tables stays: each must hold what the
         // processing wrote.
-        RefusalCase{"ComparisonTableRowDeletedAfterTheProcessing",
-                    [](const fs::path& root) { deleteLine(root, "work/RUN/RESUME/resume_m2.xls", 3); },
-                    {"File \"RUN/RESUME/resume_m2.xls\" keeps <k> lines at the restart, the processing wrote <m>",
-                     putBackFile("RUN/RESUME/resume_m2.xls")},
-                    "RUN/RESUME/resume_m2.xls",
-                    3,
-                    Interrupted::tablesAfterProcessing},
-        RefusalCase{"NodeListingLineAddedAfterTheProcessing",
-                    [](const fs::path& root) {
-                      const fs::path listing = root / "work/fort.26";
-                      test::writeFile(listing, test::readFile(listing) + "r4  1.0 2.0 3.0\n");
-                    },
-                    {"File \"fort.26\" keeps <k> lines at the restart, the processing wrote <m>", putBackFile("fort.26")},
-                    "fort.26",
-                    3,
-                    Interrupted::tablesAfterProcessing},
+        tableMismatch(
+            "ComparisonTableRowDeletedAfterTheProcessing", "RUN/RESUME/resume_m2.xls",
+            [](const fs::path& root) { deleteLine(root, "work/RUN/RESUME/resume_m2.xls", 3); }, "<k>",
+            "the processing wrote <m>", Interrupted::tablesAfterProcessing),
+        tableMismatch(
+            "NodeListingLineAddedAfterTheProcessing", "fort.26",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/fort.26", test::readFile(root / "work/fort.26") + "r4  1.0 2.0 3.0\n");
+            },
+            "<k>", "the processing wrote <m>", Interrupted::tablesAfterProcessing),
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
