@@ -139,6 +139,46 @@ SubFolderTable tempResultTable(const RunContext& ctx, ResultBlocks blocks) {
   return table;
 }
 
+// The tables below a sub-folder without a line counter of their own, their rows beginning with the
+// earthquake's number: the depth-relation tables with RELDEP, each on its own unit.
+std::vector<SubFolderTable> relDepTables(const RunContext& ctx) {
+  if (!ctx.params.relDep) return {};
+  const FolderText& disint = ctx.folders.disintFolder;
+  const std::array<std::string_view, 3> names = {"DEPREL.xls", "ROSETTAh.xls", "ROSETTAm.xls"};
+  std::vector<SubFolderTable> tables;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    tables.push_back({kRelDepUnits[i], names[i], disint.text.view(), disint.length, CutBack::eventLines});
+  }
+  return tables;
+}
+
+// The fault tables with MONDRIAN, which nothing writes: they stay empty.
+std::vector<SubFolderTable> faultTables(const RunContext& ctx) {
+  if (!ctx.params.mondrianOption) return {};
+  const FolderText& fault = ctx.folders.faultFolder;
+  return {{kRoseUnit, "ROSE.xls", fault.text.view(), fault.length, CutBack::eventLines},
+          {kMondrianUnit, "MONDRIAN.xls", fault.text.view(), fault.length, CutBack::eventLines}};
+}
+
+// The tables without a line counter of their own, whose lines each point of "RESTART_STATE.DAT"
+// records as the run writes them: counted from the lines of the point a resumed run resumes at
+// (which the checks of the restart found in them, as cut back), from none in a run that writes them
+// from their start.
+void tallyTables(RunContext& ctx) {
+  const std::optional<ProcessingPoint> point = continuesProcessing(ctx.params)
+                                                   ? resumePoint(ctx.restartState, ctx.params.restartCounters)
+                                                   : std::nullopt;
+  ctx.tableTallies.clear();
+  const auto tally = [&ctx, &point](std::string name, int unit) {
+    const long long before = point ? point->tableLines(name) : 0;
+    ctx.tableTallies.push_back({std::move(name), unit, before});
+  };
+  for (const std::vector<SubFolderTable>& tables : {relDepTables(ctx), faultTables(ctx)}) {
+    for (const SubFolderTable& table : tables) tally(recordedName(table), table.unit);
+  }
+  for (EventTable& table : eventTables(ctx)) tally(std::move(table.name), table.unit);
+}
+
 }  // namespace
 
 void openCumulativeFiles(RunContext& ctx) {
@@ -195,11 +235,8 @@ void openCumulativeFiles(RunContext& ctx) {
   // 7. Depth-relation tables; their rows begin with the earthquake's number.
   if (run.relDep) {
     std::copy(kRelDepUnits.begin(), kRelDepUnits.begin() + 3, run.relDepUnits.begin());
-    const std::array<std::string_view, 3> names = {"DEPREL.xls", "ROSETTAh.xls", "ROSETTAm.xls"};
-    for (int i = 0; i < 3; ++i) {
-      FILOUTC(ctx, {run.relDepUnits[i], names[i], ctx.folders.disintFolder.text.view(),
-                    ctx.folders.disintFolder.length, CutBack::eventLines});
-    }
+    for (const SubFolderTable& table : relDepTables(ctx)) FILOUTC(ctx, table);
+    // The bootstrap twins are sinks: nothing is written to them, no file is made.
     if (run.secondaryBootstrap) {
       for (int i = 3; i < 6; ++i) {
         run.relDepUnits[i] = kRelDepUnits[i];
@@ -208,14 +245,11 @@ void openCumulativeFiles(RunContext& ctx) {
     }
   }
 
-  // 8. Fault tables (nothing writes them; they stay empty).
+  // 8. Fault tables (nothing writes them; they stay empty), and their twins, sinks.
   if (run.mondrianOption) {
     ctx.resultUnits.roseUnit = kRoseUnit;
     ctx.resultUnits.mondrianUnit = kMondrianUnit;
-    FILOUTC(ctx, {kRoseUnit, "ROSE.xls", ctx.folders.faultFolder.text.view(), ctx.folders.faultFolder.length,
-                  CutBack::eventLines});
-    FILOUTC(ctx, {kMondrianUnit, "MONDRIAN.xls", ctx.folders.faultFolder.text.view(),
-                  ctx.folders.faultFolder.length, CutBack::eventLines});
+    for (const SubFolderTable& table : faultTables(ctx)) FILOUTC(ctx, table);
     if (run.secondaryBootstrap) {
       ctx.resultUnits.roseBootstrapUnit = kRoseBootstrapUnit;
       ctx.resultUnits.mondrianBootstrapUnit = kMondrianBootstrapUnit;
@@ -250,6 +284,10 @@ TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& poin
   if (run.secondaryBootstrap) {
     checks.push_back(restartPointMismatch(ctx, tempResultTable(ctx, ResultBlocks::samples), point));
   }
+  for (const std::vector<SubFolderTable>& tables : {relDepTables(ctx), faultTables(ctx)}) {
+    for (const SubFolderTable& table : tables) checks.push_back(restartPointMismatch(ctx, table, point));
+  }
+  checks.push_back(eventTableMismatch(ctx, point));
   for (TableShortfall& check : checks) {
     if (!check.why.empty()) return std::move(check);
   }
@@ -319,6 +357,7 @@ void cutCumulativeFiles(RunContext& ctx) {
   }
   // The tables without a line counter: the RESUME\ tables and the grid-search listings.
   prepareEventTables(ctx);
+  tallyTables(ctx);
   // The files of their own of the earthquakes processed again.
   removeRedoneEarthquakeFiles(ctx);
 }

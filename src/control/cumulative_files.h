@@ -27,7 +27,8 @@ TableShortfall restartTableShortfall(const RunContext& ctx);
 
 // The check of a restart that continues the processing, after restartTableShortfall: the first
 // table whose cut would leave other lines than the earthquakes before the point the restart resumes
-// at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h). It reads the
+// at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h, and for the
+// tables without a line counter of their own also eventTableMismatch of restart_tables.h). It reads the
 // tables and the temporary result files and changes nothing but the map extent of ctx.
 TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);
 
@@ -40,12 +41,12 @@ void connectIdleUnits(RunContext& ctx);
 // counters: every named cumulative file ends where the run goes on writing it, at its start in a new
 // run (the lines of an earlier run in the same folders go) and at its cut-back point in a restarted
 // one; the tables without a line counter are cut back, or removed, as prepareEventTables says
-// (restart_tables.h), and the files of their own that the earthquakes a restart processes again
-// made go (restart_earthquake_files.h). So whenever the run is killed later, its files hold only
-// lines that it wrote itself after the lines that its counters keep, and a restart of a restarted
-// run cuts them back as the first restart did, whatever the counters of the run killed say. A run killed
-// inside this step left "RESTART.DAT" as it was: every cut here ends the file where the same counters put it,
-// so the next restart makes the same cuts again.
+// (restart_tables.h), and counted from there on (RunContext::tableTallies), and the files of their own that
+// the earthquakes a restart processes again made go (restart_earthquake_files.h). So whenever the run is
+// killed later, its files hold only lines that it wrote itself after the lines that its counters keep, and a
+// restart of a restarted run cuts them back as the first restart did, whatever the counters of the run killed
+// say. A run killed inside this step left "RESTART.DAT" as it was: every cut here ends the file where the
+// same counters put it, so the next restart makes the same cuts again.
 void cutCumulativeFiles(RunContext& ctx);
 
 }  // namespace quelt

@@ -164,25 +164,18 @@ std::string eventKey(const RunContext& ctx) {
 }
 
 // What the earthquakes before the resume point wrote to a table, for a message.
-std::string pointText(const ProcessingPoint& point, int lines) {
+std::string pointText(const ProcessingPoint& point, long long lines) {
   return point.kind == ProcessingPoint::Kind::processingEnd
              ? "the processing wrote " + std::to_string(lines)
              : "the earthquakes before earthquake " + std::to_string(point.eventNumber) + " wrote " +
                    std::to_string(lines);
 }
 
-// A table that keeps `kept` lines where the earthquakes before the point wrote `wanted`.
-TableShortfall fileMismatch(const std::string& path, int kept, int wanted, const ProcessingPoint& point) {
-  if (kept == wanted) return {};
-  return {path, "File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
-                    pointText(point, wanted)};
-}
-
 // A table whose rows begin with the earthquake's number, cut back by at most `share` rows of the
 // interrupted earthquake, against the `wanted` lines the earthquakes before the point wrote.
 TableShortfall eventLinesMismatch(const RunContext& ctx, const std::string& path, int share, int wanted,
                                   const ProcessingPoint& point) {
-  return fileMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted, point);
+  return keptLinesMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted, point);
 }
 
 // A table cut back to its counter of RESTART.DAT less the interrupted earthquake's share.
@@ -213,6 +206,19 @@ void setCounter(RunContext& ctx, RestartFile::Counter counter, int lines) {
 }
 
 }  // namespace
+
+TableShortfall keptLinesMismatch(const std::string& path, long long kept, long long wanted,
+                                 const ProcessingPoint& point) {
+  if (kept == wanted) return {};
+  return {path, "File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
+                    pointText(point, wanted)};
+}
+
+std::string recordedName(const SubFolderTable& table) {
+  const std::size_t length = static_cast<std::size_t>(
+      std::clamp<int>(table.subFolderLength, 0, static_cast<int>(table.subFolder.size())));
+  return std::string(table.subFolder.substr(0, length)) + std::string(table.name);
+}
 
 void FILOUTA(RunContext& ctx, const TableSet& set) {
   const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
@@ -385,11 +391,17 @@ TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table
     return counterMismatch(path, table.counterIndex, table.counter, table.counter - table.share,
                            point.lineCount(table.counterIndex), point);
   }
+  if (table.cutBack == CutBack::eventLines) {
+    // Every last line of the earthquake processed again goes (none when the processing was over).
+    const int limit = interruptedShare(ctx.params.restartCounters).resumed ? INT_MAX : 0;
+    return keptLinesMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), limit),
+                             point.tableLines(recordedName(table)), point);
+  }
   if (table.cutBack == CutBack::resultBlocks) {
     const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
     const KeptResultBlocks kept = keptResultBlocks(
         fileLines(ctx, path), table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
-    return fileMismatch(path, kept.lines, point.lineCount(table.counterIndex), point);
+    return keptLinesMismatch(path, kept.lines, point.lineCount(table.counterIndex), point);
   }
   return {};
 }

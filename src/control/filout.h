@@ -85,7 +85,8 @@ enum class CutBack {
   resultBlocks,  // a temporary result file: its whole blocks before the interrupted earthquake
                  // (temp_result_restart.h), the map extent widened over them
   eventLines,    // every last line that begins with the earthquake's number (tables without a
-                 // line counter of their own, whose rows begin with that number)
+                 // line counter of their own, whose rows begin with that number, and whose lines
+                 // "RESTART_STATE.DAT" records by name: recordedName)
 };
 
 // One table below a sub-folder of the output path.
@@ -133,13 +134,24 @@ TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& tab
 // the counter of RESTART.DAT that does not fit (the cut would remove a row of an earlier
 // earthquake, or keep one of the interrupted earthquake); for the others, the file (lines of earlier
 // earthquakes missing, removed or cut short, or lines of no earthquake of the run), the .xls
-// companion of a table as the table itself (it holds the table's lines and shares its counter).
-// Empty when the cut leaves those lines, or when the run does not cut the table (switched off, a
-// sink).
+// companion of a table as the table itself (it holds the table's lines and shares its counter),
+// and for a table without a line counter of its own (CutBack::eventLines) against the lines that
+// "RESTART_STATE.DAT" recorded of it. Empty when the cut leaves those lines, or when the run does
+// not cut the table (switched off, a sink).
 TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
 TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
                                     const ProcessingPoint& point);
 TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
                                     const ProcessingPoint& point);
+
+// A table that keeps `kept` lines at the restart where the earthquakes before the point wrote
+// `wanted` (the processing, at its end): the line that says so, naming the file; empty when the two
+// agree.
+TableShortfall keptLinesMismatch(const std::string& path, long long kept, long long wanted,
+                                 const ProcessingPoint& point);
+
+// The name under which "RESTART_STATE.DAT" records the lines of a table below a sub-folder that has
+// no line counter of its own (CutBack::eventLines): the sub-folder and the table's name.
+std::string recordedName(const SubFolderTable& table);
 
 }  // namespace quelt

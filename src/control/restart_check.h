@@ -33,7 +33,9 @@
 //   interrupted run read it; every table that the restart cuts back to a count of lines holds the
 //   lines it keeps; and the cut of every table, temporary result file and calibration store leaves
 //   exactly the lines the earthquakes before that point wrote (none of them lost, none of the
-//   interrupted earthquake kept).
+//   interrupted earthquake kept), the tables without a line counter of their own included (the
+//   comparison and grid-search tables, the depth-relation and fault tables, "fort.26"), whose lines
+//   the state records for each.
 // Every refusal ends with the way out: what to put back, or the answer n, which starts a new run
 // and overwrites the output of the interrupted one.
 // The cards are read, and the output tree settled, by the start-up of the run itself (start_up.h)

@@ -14,11 +14,38 @@
 // - each grid-search listing ends before the first line that begins with the earthquake's number
 //   (the identification line that opens the block of each earthquake).
 // A restart that processes no earthquake again (the processing was over) leaves them as they are.
+// Each file is read once, line by line, whatever its size.
+
+#include <string>
+#include <vector>
+
+#include "control/filout.h"
 
 namespace quelt {
 
 struct RunContext;
 
 void prepareEventTables(RunContext& ctx);
+
+// A table of the kinds above: its name as "RESTART_STATE.DAT" records it (TableLines), its path as
+// the program opens it, the unit it is written through, and whether it is cut as a RESUME\ table
+// or as a listing.
+struct EventTable {
+  std::string name;
+  std::string path;
+  int unit = 0;
+  bool listing = false;
+};
+
+// The tables that the cards give: every table that the comparison writer can write when the cards
+// make the RESUME\ folder (whichever of them it writes), and the two listings with BEW.
+std::vector<EventTable> eventTables(const RunContext& ctx);
+
+// The check of a restart that continues the processing (read-only, before anything is opened): the
+// first of these tables (any other file under RESUME\ too, which the cut takes for one) whose cut
+// would leave other lines than those it held at the point the restart resumes at (`point`, from
+// "RESTART_STATE.DAT"): a line of an earlier earthquake removed or added, the file cut short or
+// removed. Empty when every cut leaves those lines.
+TableShortfall eventTableMismatch(const RunContext& ctx, const ProcessingPoint& point);
 
 }  // namespace quelt

@@ -65,6 +65,7 @@ struct FileUnits::Unit {
   bool writing = false;             // the last transfer was a write: the file ends at pos
   bool cutAfterWrite = false;       // the file is cut at the end of the next records written out
   bool afterEnd = false;            // a read met the end of the file
+  long long written = 0;            // records written since the open
   off_t pos = 0;
   std::vector<char> buf;
   off_t bufStart = 0;
@@ -368,6 +369,11 @@ std::vector<std::string> FileUnits::takeRecords(int unit) {
 
 bool FileUnits::isOpen(int unit) const { return find(unit) != nullptr; }
 
+long long FileUnits::recordsWritten(int unit) const {
+  const Unit* u = find(unit);
+  return u == nullptr ? 0 : u->written;
+}
+
 std::string FileUnits::name(int unit) const {
   const Unit* u = find(unit);
   return u == nullptr ? std::string() : u->name;
@@ -407,6 +413,7 @@ void FileUnits::writeLine(int unit, std::string_view record) {
     return;
   }
   u->write(record);
+  ++u->written;
   if (recordHook_) recordHook_(u->name);
 }
 

@@ -94,6 +94,10 @@ class FileUnits {
   // The records a capture unit kept since it was opened or last asked (none for any other unit).
   std::vector<std::string> takeRecords(int unit);
   bool isOpen(int unit) const;
+  // The records written through the unit since it was opened (0 for a unit not open and for a
+  // sink): with the lines the file held when it was opened, the lines it holds while the unit
+  // only appends, which the tables without a line counter of their own are recorded by.
+  long long recordsWritten(int unit) const;
   std::string name(int unit) const;  // path as given to open, trailing blanks trimmed ("" if not
                                      // open, for a private scratch file and for a sink)
 

@@ -16,6 +16,8 @@ const Format kPointLayout("(A1,30I11,4E25.17E3,1X,A32)");
 const Format kNamesLayout("(2(1X,A))");
 const Format kFileCountLayout("(I11)");
 const Format kFileLayout("(A32,1X,A)");
+const Format kTableLayout("(1X,I11,1X,A)");
+constexpr std::size_t kCountWidth = 11;  // the I11 of kFileCountLayout and kTableLayout
 
 // The first layout, without a check value: its lines of points are read as such.
 constexpr std::size_t kFirstLayoutPointLength = 1 + 12 * 11 + 4 * 25;
@@ -80,6 +82,40 @@ std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   return p;
 }
 
+std::string tablesLine(const std::vector<TableLines>& tables) {
+  std::string line = writeText(kFileCountLayout, static_cast<int>(tables.size()));
+  for (const TableLines& table : tables) line += writeText(kTableLayout, table.lines, table.name);
+  return line;
+}
+
+// The tables of a point: their number, then each after one blank, its lines and its name after
+// one blank (a name holds no blank).
+std::optional<std::vector<TableLines>> parseTables(std::string_view line) {
+  int count = 0;
+  if (line.size() < kCountWidth ||
+      readRecord(kFileCountLayout, line.substr(0, kCountWidth), count) != ReadStatus::ok || count < 0) {
+    return std::nullopt;
+  }
+  std::vector<TableLines> tables;
+  std::size_t at = kCountWidth;
+  for (int k = 0; k < count; ++k) {
+    const std::size_t from = at + 2 + kCountWidth;  // the name
+    if (line.size() <= from || line[at] != ' ' || line[from - 1] != ' ') return std::nullopt;
+    TableLines table;
+    if (readRecord(kFileCountLayout, line.substr(at + 1, kCountWidth), table.lines) != ReadStatus::ok ||
+        table.lines < 0) {
+      return std::nullopt;
+    }
+    at = std::min(line.find(' ', from), line.size());
+    table.name = std::string(line.substr(from, at - from));
+    if (table.name.empty()) return std::nullopt;
+    tables.push_back(std::move(table));
+  }
+  // Only the program's own layout: the values written back give the line again.
+  if (tablesLine(tables) != line) return std::nullopt;
+  return tables;
+}
+
 std::string fileLine(const FileCheck& file) { return writeText(kFileLayout, file.value, file.path); }
 
 std::optional<FileCheck> parseFileLine(std::string_view line) {
@@ -134,6 +170,7 @@ std::string restartStateText(const RestartState& state) {
   lines += formatRestartFolderLine(state.basePath.length, state.basePath.text.view()) + "\n";
   lines += formatRestartFolderLine(state.outputFolder.length, state.outputFolder.text.view()) + "\n";
   for (const ProcessingPoint& p : state.points) lines += pointLine(p) + "\n";
+  for (const ProcessingPoint& p : state.points) lines += tablesLine(p.tables) + "\n";
   lines += writeText(kFileCountLayout, static_cast<int>(state.files.size())) + "\n";
   for (const FileCheck& file : state.files) lines += fileLine(file) + "\n";
   for (const std::string& card : state.cards) lines += card + "\n";
@@ -200,6 +237,13 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     point = *read;
     ++at;
   }
+  for (ProcessingPoint& point : state.points) {
+    if (at >= l.size()) return missing();
+    std::optional<std::vector<TableLines>> read = parseTables(l[at]);
+    if (!read) return changed("line " + lineNumber() + " is not a line of the tables without a line counter");
+    point.tables = std::move(*read);
+    ++at;
+  }
   if (at >= l.size()) return missing();
   int files = 0;
   if (readRecord(kFileCountLayout, l[at], files) != ReadStatus::ok || files < 0 ||
@@ -247,6 +291,10 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
     p.inputCheck = check.value_or(std::string());
   }
   p.geoExtent = ctx.params.geoExtent;
+  for (const TableTally& table : ctx.tableTallies) {
+    const long long lines = table.linesBefore + ctx.units.recordsWritten(table.unit);
+    if (lines > 0) p.tables.push_back({table.name, lines});
+  }
   // The point that "RESTART.DAT" names stays beside the new one until its counters move on: a
   // resumed run keeps the interrupted run's points, the later of which may lie past the one it
   // resumed at, and a run killed before "RESTART.DAT" names the new point resumes at the old one.

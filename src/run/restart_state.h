@@ -13,8 +13,10 @@
 //   ten line counters, the lines of the calibration stores "OUT_TEMP_CALIBRATION.DAT", the
 //   earthquakes read, processed and skipped so far, the solutions the closing lines count, the map
 //   extent of the run, the check value of the lines of the input file before the earthquake's
-//   header, and the names under which the earthquake files what it writes of its own (its folder
-//   and its date and minute, processing/earthquake_files.h); and, once the processing is over,
+//   header, the names under which the earthquake files what it writes of its own (its folder
+//   and its date and minute, processing/earthquake_files.h), and the lines of each table without a
+//   line counter of its own (RunContext::tableTallies counts them as the run writes them, with no
+//   read of the growing files); and, once the processing is over,
 //   what they held then, with the check value of the whole input file. A restart cuts each file
 //   back to the lines of the earthquakes before the one it processes again: it is taken only when
 //   the cut leaves each file exactly these lines and the input file before that earthquake is the
@@ -31,7 +33,9 @@
 // calibration store lines, the earthquakes read, processed and skipped, the solutions on a bound
 // and without errors of methods 0 to 6, the lines of the input file before the point (-1: all),
 // the four values of the extent (west, east, south, north) and the check value of those lines,
-// then, at the start of an earthquake, its two names, each after one blank (2(1X,A)); a
+// then, at the start of an earthquake, its two names, each after one blank (2(1X,A)); for each
+// point a line of its tables without a line counter that held lines: their number (I11), then each
+// as (1X,I11,1X,A), its lines and its name; a
 // line with the number of files read whole (I11), then one line each, (A32,1X,A): its check value
 // (blanks when it was not there) and its path; then the card lines. The file is read back only
 // whole and as the program wrote it: a change of any byte is refused, and so is the file of an
@@ -68,7 +72,7 @@ std::optional<ProcessingPoint> resumePoint(const RestartState& state, const Rest
 // The layout of the file that this build writes and reads (its line 2). The files of earlier
 // builds have none: their line 2 is a line of points, or (the first layout) they have no check
 // value and begin with one.
-inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 4";
+inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 5";
 
 // Why a text is not read as a state: not the one the program wrote (`changed`: its check value
 // does not fit its lines, or it is not in the layout), or one of the layout of another build.

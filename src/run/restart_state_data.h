@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geo_extent.h"
@@ -42,6 +43,16 @@ struct EarthquakeNames {
   bool empty() const { return folder.empty() && minute.empty(); }
 };
 
+// A table without a line counter of its own (the tables that a restart cuts back by the
+// earthquake's number: under RESUME\ and BeW\, the depth-relation and fault tables, the
+// grid-search node listing) and the lines it held. Its name is its path below the output folder as
+// the run writes it ("RESUME\resume_m0.xls", "DISINT\DEPREL.xls"), or "fort.26" for the node
+// listing in the working folder; it holds no blank.
+struct TableLines {
+  std::string name;
+  long long lines = 0;
+};
+
 // ProcessingPoint::inputLines of the end of the processing: the whole input file.
 inline constexpr int kWholeInput = -1;
 
@@ -64,7 +75,27 @@ struct ProcessingPoint {
   // The start of an earthquake: the names of its files, which the earthquake makes after the point
   // (a restart that processes it again removes them first).
   EarthquakeNames names;
+  // The tables without a line counter of their own that held lines, in the order the run counts
+  // them; a table missing here held none.
+  std::vector<TableLines> tables;
   int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
+  long long tableLines(std::string_view name) const {
+    for (const TableLines& table : tables) {
+      if (table.name == name) return table.lines;
+    }
+    return 0;
+  }
+};
+
+// A table without a line counter of its own as the run counts its lines: its name (TableLines),
+// the unit it is written through, and the lines it held before the run wrote to it through that
+// unit (none in a new run: the run writes its tables from their start; a resumed run goes on from
+// the lines of the point it resumes at, which the checks of the restart found in it). With the
+// records the unit has written since it was opened, the lines it holds.
+struct TableTally {
+  std::string name;
+  int unit = 0;
+  long long linesBefore = 0;
 };
 
 // A line of "inpparm.dat" that the card reader's second pass read: its number and its first 200

@@ -138,6 +138,9 @@ struct RunContext {
   // counted itself is the difference.
   SolutionCounts solutionsAtResume;
   EarthquakeTally earthquakes;  // counted by event processing
+  // The tables without a line counter of their own that the cards give, whose lines each point of
+  // "RESTART_STATE.DAT" records (set once their files are cut back, before event processing).
+  std::vector<TableTally> tableTallies;
 };
 
 // The folder of the files of the input (the input file, intcor.txt, the reference catalogues), as

@@ -47,6 +47,18 @@ SummaryState::SummaryState()
     methodTables[k] = table(kMethodTableNames[k], kResumeMethodTableUnitBase + k, 700);
 }
 
+std::vector<const SummaryTable*> SummaryState::tables() const {
+  std::vector<const SummaryTable*> all;
+  for (const SummaryTable& table : methodTables) all.push_back(&table);
+  for (const SummaryTable* table :
+       {&hypocentreCatalogue, &hypocentreMethodsDif, &parameterMethodDif, &hypocentreCatalogueDif,
+        &magnitudeTable, &magnitudeTwin, &hypocentreComp, &hypocentreCompDifferences,
+        &orientationCompDifferences, &orientation, &magnitudeCompMw, &magnitudeMwa}) {
+    all.push_back(table);
+  }
+  return all;
+}
+
 ResumeSettings resumeSettings(const RunParameters& params, const OutputFolders& folders) {
   ResumeSettings s;
   s.outputPath = params.outputPath.view();

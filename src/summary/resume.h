@@ -37,13 +37,14 @@
 //     longer ends it early), and the name lists are served up to 30 names;
 //   - texts from input data have TAB, CR and LF written as blanks;
 //   - a restarted run continues the tables that exist (no second head) instead of writing them
-//     again from their start, so the rows of the interrupted run are kept; rows that the
-//     interrupted earthquake had written before the interruption can appear twice.
+//     again from their start, so the rows of the interrupted run are kept (the restart cut them
+//     back to the rows of the earthquakes before the one it processes again).
 // The guard of the axis, azimuth and plunge differences of resume_m<k>.xls is "lt" 998, as for
 // the eccentricities.
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "calibration/reference_catalogue.h"
 #include "summary/catalogue_comparison.h"
@@ -92,6 +93,10 @@ struct SummaryState {
   SummaryTable orientation;
   SummaryTable magnitudeCompMw;
   SummaryTable magnitudeMwa;
+
+  // Every table above, whichever the cards switch on: the per-method tables, then the comparison
+  // tables in the order of the members.
+  std::vector<const SummaryTable*> tables() const;
 
   CatalogueComparison catalogueComparison;
   CatalogueMatchWork matchWork;

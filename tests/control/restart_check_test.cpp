@@ -73,8 +73,20 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 // RUN_MWmn00045; `calibration` with the calibration of the attenuation function, whose stores go to
 // "OUT_TEMP_CALIBRATION.DAT" earthquake by earthquake; `referenceFiles` with the files read whole
 // before the first earthquake: "intcor.txt" (TEMPREAD t), the zone file (POLY), the reference
-// catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there.
-enum class Interrupted { plain, bootstrap, threshold, calibration, referenceFiles };
+// catalogues (RESUMEM with HYPO and CPTI) and a NOMARE list ("fort.44") that is not there;
+// `tables` with the tables that have no line counter of their own besides the grid-search
+// listings: the comparison tables under RESUME\ (RESUMEF, RESUMEC), the depth-relation tables
+// (RELDEP) and the fault tables, which stay empty (MONDRIAN); `tablesAfterProcessing` the same,
+// killed after its processing (before it removes RESTART.DAT at its end).
+enum class Interrupted {
+  plain,
+  bootstrap,
+  threshold,
+  calibration,
+  referenceFiles,
+  tables,
+  tablesAfterProcessing
+};
 
 std::string cardsOf(Interrupted run) {
   switch (run) {
@@ -92,6 +104,13 @@ std::string cardsOf(Interrupted run) {
       return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\nTHRMAG    4.5\n";
     case Interrupted::calibration:
       return std::string(kCheckCards) + "COMPCATT      3\n";
+    case Interrupted::tables:
+    case Interrupted::tablesAfterProcessing:
+      return std::string(test::ScopedAdminSetting::kPassword) + "\n" + kCheckCards +
+             "RELDEP\n"
+             "RESUMEF\n"
+             "RESUMEC\n"
+             "MONDRIAN\n";
     case Interrupted::plain:
       break;
   }
@@ -129,7 +148,9 @@ const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
   test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
   test::ScopedAdminSetting admin;
   test::KillPoint at{10, "RESTART.DAT"};
-  if (run != Interrupted::plain) {
+  if (run == Interrupted::tablesAfterProcessing) {
+    at = {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+  } else if (run != Interrupted::plain && run != Interrupted::tables) {
     // Halfway through the counters lines of the run that goes through.
     TempFolder through;
     writeRun(through.path(), run);
@@ -198,8 +219,9 @@ void changeState(const fs::path& work, const std::function<void(RestartState&)>&
 }
 
 // "RESTART_STATE.DAT" of the case changed by hand: its lines as `change` makes them (line 1 the
-// check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, line 7
-// the number of files read whole (none in the plain run), then the cards).
+// check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, lines 7
+// and 8 their tables without a line counter, line 9 the number of files read whole (none in the
+// plain run), then the cards).
 void editState(const fs::path& work, const std::function<void(std::vector<std::string>&)>& change) {
   std::vector<std::string> lines = test::readLines(work / kRestartStateName);
   ASSERT_GE(lines.size(), 4U);
@@ -332,17 +354,27 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-// A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
-RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
+// A table (its path in the working folder) changed by `change`, so that the cut of the restart
+// would keep `kept` lines of it where the interrupted run wrote what `wrote` says.
+RefusalCase tableMismatch(const char* name, const std::string& table,
+                          std::function<void(const fs::path& root)> change, const std::string& kept,
+                          const std::string& wrote, Interrupted run) {
   return RefusalCase{
       name,
-      [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); },
-      {"File \"" + table +
-           "\" keeps <k> lines at the restart, the earthquakes before earthquake <N> wrote <m>",
-       putBackFile(table)},
+      std::move(change),
+      {"File \"" + table + "\" keeps " + kept + " lines at the restart, " + wrote, putBackFile(table)},
       table,
       3,
       run};
+}
+
+constexpr char kEarlierEarthquakesWrote[] = "the earthquakes before earthquake <N> wrote <m>";
+
+// A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
+RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
+  return tableMismatch(
+      name, table, [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); }, "<k>",
+      kEarlierEarthquakesWrote, run);
 }
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
@@ -406,13 +438,15 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
 // changes above are what the checks refuse.
 TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
   test::ScopedAdminSetting admin;
-  for (Interrupted run : {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold,
-                          Interrupted::calibration, Interrupted::referenceFiles}) {
+  for (Interrupted run :
+       {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold, Interrupted::calibration,
+        Interrupted::referenceFiles, Interrupted::tables, Interrupted::tablesAfterProcessing}) {
     SCOPED_TRACE(cardsOf(run));
     TempFolder root;
     fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
     RestartLines file(root / "work" / "RESTART.DAT");
     ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
+    ASSERT_EQ(file.counters()[RestartFile::N_DATA] < 0, run == Interrupted::tablesAfterProcessing);
     test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
     const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
     EXPECT_EQ(result.exitStatus, 0) << result.out;
@@ -672,6 +706,47 @@ INSTANTIATE_TEST_SUITE_P(
                    Interrupted::threshold),
         rowDeleted("BootstrapSummaryXlsRowDeleted", "RUN_MWmn00045/outsummary_new_bootstrap.xls",
                    Interrupted::threshold),
+        // The tables without a line counter of their own, whose lines RESTART_STATE.DAT records:
+        // a line of an earlier earthquake deleted from a comparison table under RESUME\, a
+        // depth-relation table or a grid-search listing (the node listing in the working folder),
+        // a comparison table removed, the rows of another run in a table under RESUME\ that the
+        // interrupted run did not write, a line in a fault table, which stays empty.
+        rowDeleted("ComparisonTableRowDeleted", "RUN/RESUME/resume_m0.xls", Interrupted::tables),
+        rowDeleted("ComparisonTableOfTheLastMethodRowDeleted", "RUN/RESUME/resume_hypocenter_comp.xls",
+                   Interrupted::tables),
+        rowDeleted("DepthRelationRowDeleted", "RUN/DISINT/DEPREL.xls", Interrupted::tables),
+        rowDeleted("RosettaRowDeleted", "RUN/DISINT/ROSETTAm.xls", Interrupted::tables),
+        rowDeleted("GridSearchSummaryRowDeleted", "RUN/BeW/BeW_outsummary.txt", Interrupted::plain),
+        rowDeleted("GridSearchNodeListingRowDeleted", "fort.26", Interrupted::plain),
+        tableMismatch(
+            "ComparisonTableRemoved", "RUN/RESUME/resume_magnitude_Mwa.xls",
+            [](const fs::path& root) { fs::remove(root / "work/RUN/RESUME/resume_magnitude_Mwa.xls"); }, "0",
+            kEarlierEarthquakesWrote, Interrupted::tables),
+        tableMismatch(
+            "RowsOfAnotherRunUnderResume", "RUN/RESUME/resume_m5.xls",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/RUN/RESUME/resume_m5.xls",
+                              "ID\tLAT\n" + test::joinLines(test::tableRows(1, 2, "row")));
+            },
+            "3", "the earthquakes before earthquake <N> wrote 0", Interrupted::tables),
+        tableMismatch(
+            "LineInAFaultTable", "RUN/FAULT/ROSE.xls",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/RUN/FAULT/ROSE.xls", test::joinLines(test::tableRows(1, 1, "row")));
+            },
+            "1", "the earthquakes before earthquake <N> wrote 0", Interrupted::tables),
+        // After the processing every line of these tables stays: each must hold what the
+        // processing wrote.
+        tableMismatch(
+            "ComparisonTableRowDeletedAfterTheProcessing", "RUN/RESUME/resume_m2.xls",
+            [](const fs::path& root) { deleteLine(root, "work/RUN/RESUME/resume_m2.xls", 3); }, "<k>",
+            "the processing wrote <m>", Interrupted::tablesAfterProcessing),
+        tableMismatch(
+            "NodeListingLineAddedAfterTheProcessing", "fort.26",
+            [](const fs::path& root) {
+              test::writeFile(root / "work/fort.26", test::readFile(root / "work/fort.26") + "r4  1.0 2.0 3.0\n");
+            },
+            "<k>", "the processing wrote <m>", Interrupted::tablesAfterProcessing),
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
@@ -893,12 +968,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStateCardNumberChanged",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(13) = "ATTLOC       10    0    1    0    1    0    0";
+                        lines.at(15) = "ATTLOC       10    0    1    0    1    0    0";
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCardLineRemoved",
                     [](const fs::path& root) {
-                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 9); });
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 11); });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEmptyLineAddedAtItsEnd",
                     [](const fs::path& root) {
@@ -907,7 +982,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStatePasswordLineInPlaceOfACard",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(7) = std::string(test::ScopedAdminSetting::kPassword);
+                        lines.at(9) = std::string(test::ScopedAdminSetting::kPassword);
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         // A state whose check value fits a line that could be the password (no run writes one): the

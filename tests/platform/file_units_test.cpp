@@ -572,6 +572,31 @@ TEST_F(FileUnitsTest, CaptureUnitKeepsItsRecordsUntilTheyAreTaken) {
   EXPECT_EQ(scratchEntries(), 0u);
 }
 
+// The records a unit writes are counted from its open: every record of a format of several, a
+// default file opened by its first write too; reads, backspaces and a sink count none, and a unit
+// opened again counts afresh.
+TEST_F(FileUnitsTest, CountsTheRecordsWrittenSinceTheOpen) {
+  put("t.xls", "head\nrow 1\n");
+  EXPECT_EQ(units().recordsWritten(9), 0);
+  ASSERT_EQ(units().open(9, "t.xls", OpenStatus::Unknown, OpenAccess::Append), 0);
+  units().backspace(9);
+  next(9);
+  EXPECT_EQ(units().recordsWritten(9), 0);
+  units().write(9, Format("(A,/,A)"), "row 2", "row 3");
+  units().writeLine(9, "row 4");
+  EXPECT_EQ(units().recordsWritten(9), 3);
+  units().writeLine(26, "node");
+  EXPECT_EQ(units().recordsWritten(26), 1);
+  ASSERT_EQ(units().openDiscard(66), 0);
+  units().writeLine(66, "gone");
+  EXPECT_EQ(units().recordsWritten(66), 0);
+  ASSERT_EQ(units().open(9, "t.xls"), 0);
+  EXPECT_EQ(units().recordsWritten(9), 0);
+  units().close(9);
+  EXPECT_EQ(units().recordsWritten(9), 0);
+  EXPECT_EQ(slurp("t.xls"), "head\nrow 1\nrow 2\nrow 3\nrow 4\n");
+}
+
 TEST_F(FileUnitsTest, EndfileCutsAtThePosition) {
   put("e.dat", "1\n2\n3\n");
   ASSERT_EQ(units().open(9, "e.dat"), 0);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/check_value.h"
 #include "platform/fortran_format.h"
@@ -175,6 +176,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[0].inputCheck = checkValue("the lines before earthquake 7\n");
   state.points[0].geoExtent = {1.0 / 3.0, -1e8, 1e8, 42.123456789012345};
   state.points[0].names = {"1907_05_12_Citt\xC3\xA0_ev7", "1907_05_12_10_30_ev7"};
+  state.points[0].tables = {{"RESUME\\resume_m0.xls", 12}, {"fort.26", 99999999999LL}};
   state.points[1].kind = ProcessingPoint::Kind::processingEnd;
   state.points[1].eventNumber = 7;
   state.points[1].calibrationStoreLines = 303;
@@ -201,6 +203,12 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(back->points[0].names.folder, state.points[0].names.folder);
   EXPECT_EQ(back->points[0].names.minute, state.points[0].names.minute);
   EXPECT_TRUE(back->points[1].names.empty());
+  ASSERT_EQ(back->points[0].tables.size(), 2U);
+  EXPECT_EQ(back->points[0].tables[0].name, "RESUME\\resume_m0.xls");
+  EXPECT_EQ(back->points[0].tableLines("RESUME\\resume_m0.xls"), 12);
+  EXPECT_EQ(back->points[0].tableLines("fort.26"), 99999999999LL);
+  EXPECT_EQ(back->points[0].tableLines("DISINT\\DEPREL.xls"), 0);
+  EXPECT_TRUE(back->points[1].tables.empty());
   EXPECT_EQ(back->points[1].earthquakes.read, 2147483647);
   EXPECT_EQ(back->points[1].earthquakes.skipped, 12);
   EXPECT_EQ(back->points[1].inputLines, kWholeInput);
@@ -224,8 +232,10 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
       "its lines are not those the run wrote (their check value in line 1 does not fit them): it was "
       "changed or cut short since";
   const std::vector<std::string> lines = test::splitLines(text);
-  ASSERT_EQ(lines.size(), 13U);
-  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 4");
+  ASSERT_EQ(lines.size(), 15U);
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 5");
+  EXPECT_EQ(lines[6], "          2          12 RESUME\\resume_m0.xls 99999999999 fort.26");
+  EXPECT_EQ(lines[7], "          0");
   const auto withLine = [&lines](std::size_t index, const std::string& line) {
     std::vector<std::string> edited = lines;
     if (line.empty()) {
@@ -243,8 +253,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   for (const std::string& other :
        {text.substr(0, text.size() - 1), text.substr(0, text.find('\n') + 1), text + "\n",
         text + "MAPINFO   1111100\n", withByte(0, 3), withByte(3, 7), withByte(4, 20),
-        withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(7, 2), withLine(12, ""),
-        withLine(12, "Quelt.Test-13")}) {
+        withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(6, 22), withByte(9, 2),
+        withLine(14, ""), withLine(14, "Quelt.Test-13")}) {
     SCOPED_TRACE(other);
     why = {};
     EXPECT_FALSE(parseRestartState(other, why).has_value());
@@ -264,7 +274,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   std::string kind = lines[4];
   kind[0] = 'X';
   EXPECT_FALSE(
-      parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 13)), why).has_value());
+      parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 15)), why).has_value());
   EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
   // The names: two, each after one blank, and only at the start of an earthquake.
   for (const std::string& names : {std::string(" 1907_05_12_Alpha"), std::string("  1907_05_12_Alpha 1907"),
@@ -272,19 +282,36 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
     SCOPED_TRACE(names);
     const std::string point = lines[4].substr(0, lines[4].find(" 1907_05_12_Citt")) + names;
     EXPECT_FALSE(
-        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 13)), why).has_value());
+        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 15)), why).has_value());
     EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
   }
   EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5) + lines[5] +
-                                           " 1907_05_12_Alpha 1907_05_12_10_30\n" + linesFrom(6, 13)),
+                                           " 1907_05_12_Alpha 1907_05_12_10_30\n" + linesFrom(6, 15)),
                                  why)
                    .has_value());
   EXPECT_EQ(why.why, "line 6 is not a line of what the files held");
   EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5)), why).has_value());
   EXPECT_EQ(why.why, "it ends after line 5");
+  // The tables: their number, then each as its lines and its name (which holds no blank), each after
+  // one blank.
+  for (const std::string& tables :
+       {std::string("          1"), std::string("          1          12"),
+        std::string("          1          12 "), std::string("          1         -12 fort.26"),
+        std::string("          1          12 fort 26"), std::string("          1           12 fort.26"),
+        std::string("          1          12 fort.26 "), std::string("         -1"),
+        std::string("          0 "), std::string("  1 12 fort.26")}) {
+    SCOPED_TRACE(tables);
+    EXPECT_FALSE(
+        parseRestartState(withCheck(linesFrom(1, 6) + tables + "\n" + linesFrom(7, 15)), why).has_value());
+    EXPECT_EQ(why.why, "line 7 is not a line of the tables without a line counter");
+  }
+  EXPECT_TRUE(parseRestartState(
+                  withCheck(linesFrom(1, 6) + "          1          12 fort.26\n" + linesFrom(7, 15)), why)
+                  .has_value())
+      << why.why;
   EXPECT_FALSE(
-      parseRestartState(withCheck(linesFrom(1, 6) + "          4\n" + linesFrom(7, 13)), why).has_value());
-  EXPECT_EQ(why.why, "line 11 is not a line of a file read whole");
+      parseRestartState(withCheck(linesFrom(1, 8) + "          4\n" + linesFrom(9, 15)), why).has_value());
+  EXPECT_EQ(why.why, "line 13 is not a line of a file read whole");
   EXPECT_FALSE(parseRestartState(withCheck(after.substr(0, after.size() - 1)), why).has_value());
   EXPECT_EQ(why.why, "its last line has no line end: the file was cut short");
 }
@@ -293,7 +320,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
 // its lines of points, without a check value; the second had the check value, then its points
 // (without the layout line, the folder, the solutions, the input file and the files read whole).
 // Another layout line is another build's too: the third layout's (without the names of the
-// earthquakes' files), or a later one's.
+// earthquakes' files), the fourth's (without the lines of the tables that have no line counter of
+// their own), or a later one's.
 TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayoutPoint =
       "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
@@ -306,8 +334,9 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string cards = "OUTFOLDER RUN\nATTLOC       10    0    1\n";
   const std::string firstLayout = firstLayoutPoint + "\n" + firstLayoutPoint + "\n" + cards;
   const std::string secondLines = secondLayoutPoint + "\n" + secondLayoutPoint + "\n" + cards;
-  const std::string previousLines = "RESTART_STATE.DAT layout 3\n" + secondLines;
-  const std::string laterLines = "RESTART_STATE.DAT layout 5\n" + secondLines;
+  const std::string thirdLines = "RESTART_STATE.DAT layout 3\n" + secondLines;
+  const std::string previousLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
+  const std::string laterLines = "RESTART_STATE.DAT layout 6\n" + secondLines;
   const std::string earlier = "it has the layout of an earlier build of the program";
   struct Case {
     std::string text;
@@ -315,12 +344,15 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   };
   for (const Case& c :
        {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
-        Case{checkValue(previousLines) + "\n" + previousLines,
+        Case{checkValue(thirdLines) + "\n" + thirdLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 3\", "
-             "not \"RESTART_STATE.DAT layout 4\")"},
+             "not \"RESTART_STATE.DAT layout 5\")"},
+        Case{checkValue(previousLines) + "\n" + previousLines,
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
+             "not \"RESTART_STATE.DAT layout 5\")"},
         Case{checkValue(laterLines) + "\n" + laterLines,
-             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 5\", "
-             "not \"RESTART_STATE.DAT layout 4\")"}}) {
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 6\", "
+             "not \"RESTART_STATE.DAT layout 5\")"}}) {
     SCOPED_TRACE(c.text);
     StateFault why;
     EXPECT_FALSE(parseRestartState(c.text, why).has_value());
@@ -331,6 +363,39 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   StateFault why;
   EXPECT_FALSE(parseRestartState(cards, why).has_value());
   EXPECT_EQ(why.kind, StateFault::Kind::changed);
+}
+
+// A point records the lines of each table without a line counter of its own as the run counts
+// them: those it held before the run wrote to it, and the records written through its unit since;
+// a table that holds none is left out.
+TEST(RestartWrites, PointsRecordTheLinesOfTheTablesWithoutALineCounter) {
+  test::RunFixture f;
+  f.startRun();
+  RunContext& ctx = f.ctx();
+  ctx.tableTallies = {{"RESUME\\resume_m0.xls", 5350, 3}, {"fort.26", 26, 0}, {"DISINT\\DEPREL.xls", 199, 0}};
+  ASSERT_EQ(ctx.units.open(5350, "resume_m0.xls", OpenStatus::Unknown, OpenAccess::Append), 0);
+  ctx.units.writeLine(5350, "000004 row");
+  ctx.units.write(26, Format("(A,/,A)"), "000004 id", "S1 node");
+  const auto tablesRecorded = [&] {
+    StateFault why;
+    std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
+    EXPECT_TRUE(state.has_value()) << why.why;
+    return state.value_or(RestartState()).points[1].tables;
+  };
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 5, {}, 0);
+  std::vector<TableLines> tables = tablesRecorded();
+  ASSERT_EQ(tables.size(), 2U);
+  EXPECT_EQ(tables[0].name, "RESUME\\resume_m0.xls");
+  EXPECT_EQ(tables[0].lines, 4);
+  EXPECT_EQ(tables[1].name, "fort.26");
+  EXPECT_EQ(tables[1].lines, 2);
+
+  ctx.units.writeLine(5350, "000005 row");
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, 5, {}, kWholeInput);
+  tables = tablesRecorded();
+  ASSERT_EQ(tables.size(), 2U);
+  EXPECT_EQ(tables[0].lines, 5);
+  EXPECT_EQ(tables[1].lines, 2);
 }
 
 // A point records the check value of the lines of the input file before the earthquake's header,
