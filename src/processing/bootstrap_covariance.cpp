@@ -37,6 +37,7 @@ class SolvedSamples {
   }
   int count() const { return static_cast<int>(latitude_.size()); }
   std::span<const double> latitudes() const { return latitude_; }
+  std::span<const double> longitudes() const { return longitude_; }
   // The samples' places in `frame`.
   void turn(const TurnedFrame& frame) {
     for (std::size_t i = 0; i < latitude_.size(); ++i) {
@@ -83,10 +84,16 @@ SolvedSamples solvedSamples(const SampleReplicates& rep, int samples, bool withD
 // Within a degree of a pole the covariance of the samples' latitudes and longitudes is no measure
 // of their spread (the meridians meet): where a solved sample lies within a degree of a pole, as the
 // location turns its own frame there, it is taken in the frame turned off the pole about the
-// epicentre of the pass, where north and east are those of the epicentre. Empty elsewhere.
+// epicentre of the pass, where north and east are those of the epicentre (about the samples' mean
+// place when the pass has no epicentre). Empty elsewhere.
 std::optional<TurnedFrame> frameNearPole(const SolvedSamples& solved, const LocationCells& location) {
   if (!anyNearPole(solved.latitudes())) return std::nullopt;
-  return TurnedFrame(location.latitude, location.longitude);
+  double latitude = location.latitude;
+  double longitude = location.longitude;
+  if ((!isPresent(std::fabs(latitude)) || !isPresent(std::fabs(longitude))) &&
+      !meanPlace(solved.latitudes(), solved.longitudes(), latitude, longitude))
+    return std::nullopt;
+  return TurnedFrame(latitude, longitude);
 }
 
 // The cloud of `solved` about the samples' mean in `b`, with the kilometres of the epicentre's
@@ -102,8 +109,10 @@ void fillCloud(ReplicateCloud& cloud, SolvedSamples& solved, int dimensions, con
     if (isPresent(std::fabs(b.latitude.mean)) && isPresent(std::fabs(b.longitude.mean))) {
       frame->turn(b.latitude.mean, b.longitude.mean, cloud.centreLatitude, cloud.centreLongitude);
     }
-    double longitude = 0.0;
-    frame->turn(location.latitude, location.longitude, cloud.referenceLatitude, longitude);
+    if (isPresent(std::fabs(location.latitude)) && isPresent(std::fabs(location.longitude))) {
+      double longitude = 0.0;
+      frame->turn(location.latitude, location.longitude, cloud.referenceLatitude, longitude);
+    }
   }
   solved.fill(cloud, dimensions);
 }
