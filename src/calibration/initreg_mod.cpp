@@ -10,6 +10,7 @@
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 
 namespace quelt {
 namespace {
@@ -181,8 +182,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
   bool beyondCapacityReported = false;
   OpenPolygon open;
   std::string line;
-  while (units.readLine(kReferenceInputUnit, line)) {
-    ++lineNumber;
+  while (readUserFileLine(units, kReferenceInputUnit, line, lineNumber)) {
     if (line.size() > kZoneLineLength) line.resize(kZoneLineLength);
     if (c > kZoneCapacity) {  // no polygon open any more
       if (!beyondCapacityReported) {

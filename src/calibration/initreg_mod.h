@@ -10,7 +10,8 @@
 // polygon the first of a new group. Any other line is a vertex: longitude in columns 1-10,
 // latitude in columns 13-22 (F10.0: a number anywhere within its field, an all-blank field 0, no
 // decimal point a whole number). The last vertex line of a polygon repeats the first and is
-// dropped; the polygon opened by the last ">" line is never used.
+// dropped; the polygon opened by the last ">" line is never used. A byte-order mark at the start of
+// the file is passed over (readUserFileLine), so that a first ">" line after it opens a polygon.
 //
 // Limits and faulty files. Every remark names the file and the line (a zone that cannot be prepared
 // also its number) and goes to the console and to the narrative unit; the caller decides what a

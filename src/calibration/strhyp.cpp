@@ -14,6 +14,7 @@
 #include "platform/juliantime.h"
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 #include "run/zone_table.h"
 
 namespace quelt {
@@ -131,8 +132,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::str
   bool namesReported = false;
   std::string line;
   ParsedLine parsed;
-  while (units.readLine(kReferenceInputUnit, line)) {
-    ++lineNumber;
+  while (readUserFileLine(units, kReferenceInputUnit, line, lineNumber)) {
     if (isBlankLine(line)) continue;  // a blank line is no record
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {

@@ -12,7 +12,8 @@
 // second, 25-54 locality, 56-63 latitude, 65-72 longitude, 74-81 depth, 82-87 code, 88-97 tag,
 // 98-172 five magnitude triples (F5.0, F5.0, I5), 173-183 extra real 1 (E11.0), 184-188 extra
 // real 2, 189-193 extra integer, 194-206 extra real 3, 207 mark. Blank numeric fields give 0; a
-// record whose latitude and longitude are both 0 gets -999 in both.
+// record whose latitude and longitude are both 0 gets -999 in both. A byte-order mark at the start of
+// the file is passed over (readUserFileLine).
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
 // returned for the caller to report; a line whose numbers are not read as written (by the rule of a

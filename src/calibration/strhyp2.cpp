@@ -12,6 +12,7 @@
 #include "platform/missing_value.h"
 #include "platform/name_characters.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 #include "run/zone_table.h"
 
 namespace quelt {
@@ -320,8 +321,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
   bool planeNamesReported = false;
   std::string line;
   std::string fault;
-  while (units.readLine(kReferenceInputUnit, line)) {
-    ++lineNumber;
+  while (readUserFileLine(units, kReferenceInputUnit, line, lineNumber)) {
     if (isBlankLine(line)) continue;  // a blank line is no record
     line.resize(kLineBuffer, ' ');
     if (line[0] == 'Y') {

@@ -17,7 +17,8 @@
 // latitude, longitude, depth and 9, 11, 13 their companions; 14-19 extra reals; 20 code (6
 // characters); 21-35 five magnitude triples (real, real, integer); 36, 37 extra reals 1 and 2
 // (exponent form); 38 extra integer; 39 extra real 3; 40 mark; 46 extra integer 2; 57-62 the
-// two fault planes; 90 remark (30 characters). An empty column gives 0, 0.0 or blanks.
+// two fault planes; 90 remark (30 characters). An empty column gives 0, 0.0 or blanks. A byte-order
+// mark at the start of the file is passed over (readUserFileLine).
 //
 // The at-sea flags come from the zones as INITREG_MOD left them (none without the POLY card).
 //

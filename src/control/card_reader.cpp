@@ -8,6 +8,7 @@
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
+#include "platform/user_file_line.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
 
@@ -204,10 +205,8 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
 }
 
 bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
-  if (!ctx.units.readLine(ctx.params.unitWords.inpparm, line)) return false;
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-  return true;
+  int linesRead = number - 1;
+  return readUserFileLine(ctx.units, ctx.params.unitWords.inpparm, line, linesRead);
 }
 
 bool isAdministratorLine(CardReader& reader, std::string_view line) {

@@ -15,6 +15,7 @@
 #include "platform/missing_value.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
+#include "platform/user_file_line.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
 
@@ -53,9 +54,6 @@ constexpr std::array<ItemKind, 14> kHeaderKinds = {
 constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
                                                  ItemKind::text};
 constexpr std::size_t kPointLocality = 3;
-
-// The UTF-8 byte-order mark that some editors put at the start of a text file.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
@@ -300,12 +298,9 @@ InputRecords::InputRecords(FileUnits& units, int unit, std::string& record, int&
     : units_(units), unit_(unit), record_(record), linesRead_(linesRead) {}
 
 bool InputRecords::next() {
-  if (!units_.readLine(unit_, line_)) return false;
-  // Columns are counted from the first character after a byte-order mark at the start of the file.
-  if (linesRead_ == 0 && line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
+  if (!readUserFileLine(units_, unit_, line_, linesRead_)) return false;
   record_.assign(line_, 0, std::min(line_.size(), static_cast<std::size_t>(kInputRecordLength)));
   record_.resize(kInputRecordLength, ' ');
-  ++linesRead_;
   return true;
 }
 

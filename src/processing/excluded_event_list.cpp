@@ -11,6 +11,7 @@
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 #include "processing/exclusion_report.h"
 #include "run/run_context.h"
 
@@ -25,8 +26,7 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   std::string line;
   int lineNumber = 0;
   bool cut = false;
-  while (ctx.units.readLine(kExcludedListOrStatisticsUnit, line)) {
-    ++lineNumber;
+  while (readUserFileLine(ctx.units, kExcludedListOrStatisticsUnit, line, lineNumber)) {
     if (isBlankLine(line)) continue;  // no id, not the id 0 of a blank field
     int id = 0;
     ReadTrace trace;

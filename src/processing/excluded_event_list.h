@@ -13,7 +13,8 @@ struct RunContext;
 // the console and cut). An id is read by the rule of a value in its field (readRecordTraced): a
 // record that does not hold one integer within columns 1-5 (letters, "    10" with its 0 in column
 // 6, which would mark earthquake 1) is reported on the console with its line, the field, its text
-// and why, and passed over: it marks no earthquake. A blank line is passed over without a word.
+// and why, and passed over: it marks no earthquake. A blank line is passed over without a word, and
+// so is a byte-order mark at the start of the file (readUserFileLine).
 void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup);
 
 // Writes the exclusion report (letter K) for every entry of the list equal to the event id.

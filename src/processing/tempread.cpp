@@ -14,6 +14,7 @@
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
 
@@ -337,8 +338,8 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   int read = 0;
   int lineNumber = 0;
   bool readable = true;
-  while (table.count < IntensityCodeTable::kMaxCodes && ctx.units.readLine(kIntcorOrLibrarySinkUnit, line)) {
-    ++lineNumber;
+  while (table.count < IntensityCodeTable::kMaxCodes &&
+         readUserFileLine(ctx.units, kIntcorOrLibrarySinkUnit, line, lineNumber)) {
     if (isBlankLine(line)) continue;  // a blank line is no code
     std::string code(5, ' ');
     std::string answer(5, ' ');

@@ -1082,6 +1082,28 @@ const std::string kCodeCards = "TEMPREAD  t\n";
 const std::string kListCards = "RESUMEM\nHYPO\n";
 const std::string kMergedCards = "RESUMEM\nCPTI\n";
 const char* const kExcluded = " EVENT EXCLUDED :";
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+const std::string kMark = "\xEF\xBB\xBF";
+
+// Three squares of 10 degrees, each the first zone of a group ("***" in columns 3-5 of its ">"
+// line): the first, of the first group, holds the earthquakes (43.1 N, 13.1 E).
+std::string zoneGroups() {
+  std::string text;
+  for (int west : {10, 30, 50}) {
+    text += "> ***\n";
+    for (const auto& [longitude, latitude] : std::vector<std::pair<int, int>>{
+             {west, 40}, {west + 10, 40}, {west + 10, 50}, {west, 50}, {west, 40}})
+      text += test::rightIn(std::to_string(longitude) + ".0", 10) + "  " +
+              test::rightIn(std::to_string(latitude) + ".0", 10) + "\n";
+  }
+  return text + ">\n";
+}
+
+// The report of the zones of zoneGroups: one zone in each group.
+const Lines kZoneGroupsReport = {"  Search offshore epicenters and inner areas on n=           3  zones",
+                                 " Details:            1  EU Nations           0           1",
+                                 " Details:            1  IT areas           1           2",
+                                 " Details:            1  CPTI area           2           3"};
 
 std::vector<UserFileCase> userFileCases() {
   const auto vertex = [](const std::function<std::string(std::string_view, std::size_t)>& place) {
@@ -1111,6 +1133,29 @@ std::vector<UserFileCase> userFileCases() {
        userFile(kNomareCards, "fort.44", test::leftIn("2", 5) + "\n"),
        0,
        {},
+       "outfull.dat",
+       kExcluded,
+       2},
+      // A byte-order mark at the start of a file is passed over (the id is not refused for it, and
+      // earthquake 2 is marked); one at the start of a later line is a character of that line.
+      {"NOMARE list with a byte-order mark",
+       userFile(kNomareCards, "fort.44", kMark + "    2\n"),
+       0,
+       {},
+       "outfull.dat",
+       kExcluded,
+       2},
+      {"NOMARE list without a byte-order mark",
+       userFile(kNomareCards, "fort.44", "    2\n"),
+       0,
+       {},
+       "outfull.dat",
+       kExcluded,
+       2},
+      {"NOMARE list with a byte-order mark on its second line",
+       userFile(kNomareCards, "fort.44", "    1\n" + kMark + "    2\n"),
+       0,
+       {" WARNING! NOMARE list: record not read (\"fort.44\", line 2): " + kMark + "    2"},
        "outfull.dat",
        kExcluded,
        2},
@@ -1149,6 +1194,11 @@ std::vector<UserFileCase> userFileCases() {
        "",
        "not read",
        0},
+      // A byte-order mark before the first ">" line: that line opens the first zone and its group.
+      {"zone file with a byte-order mark", userFile(kZoneCards, "zones.txt", kMark + zoneGroups()), 0,
+       kZoneGroupsReport, "", "not used", 0},
+      {"zone file without a byte-order mark", userFile(kZoneCards, "zones.txt", zoneGroups()), 0,
+       kZoneGroupsReport, "", "not used", 0},
       // A TAB in the name of the zone file is named, never sent to the terminal.
       {"a TAB in the name of the zone file",
        card("POLY      zon\tes.txt"),
@@ -1177,6 +1227,21 @@ std::vector<UserFileCase> userFileCases() {
        "",
        " START VALUE: ",
        3},
+      // A byte-order mark at the start: the first line is read in its columns, and the table whole.
+      {"intensity codes with a byte-order mark",
+       userFile(kCodeCards, "intcor.txt", kMark + "F     7.0\nMCS7  7.5\nG     8.0\n"),
+       0,
+       {},
+       "",
+       " START VALUE: ",
+       3},
+      {"intensity codes without a byte-order mark",
+       userFile(kCodeCards, "intcor.txt", "F     7.0\nMCS7  7.5\nG     8.0\n"),
+       0,
+       {},
+       "",
+       " START VALUE: ",
+       3},
       // The reference catalogues: a line refused is left out, with its remark.
       {"catalogue latitude begun before its field",
        userFile(kListCards, "merge2.prn", listLine(55, "40.776000") + "\n"),
@@ -1197,6 +1262,20 @@ std::vector<UserFileCase> userFileCases() {
        "merge2_test.prn",
        " 1783",
        3},
+      {"catalogue with a byte-order mark",
+       userFile(kListCards, "merge2.prn", kMark + listLine(56, test::rightIn("40.776", 8)) + "\n"),
+       0,
+       {},
+       "merge2_test.prn",
+       " 1783",
+       1},
+      {"catalogue without a byte-order mark",
+       userFile(kListCards, "merge2.prn", listLine(56, test::rightIn("40.776", 8)) + "\n"),
+       0,
+       {},
+       "merge2_test.prn",
+       " 1783",
+       1},
       {"merged catalogue latitude with a blank inside",
        userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43 .08")),
        0,
@@ -1214,6 +1293,20 @@ std::vector<UserFileCase> userFileCases() {
        "MERGE_CPTIe_test.txt",
        " 1783",
        3},
+      {"merged catalogue with a byte-order mark",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", kMark + mergedLine("43.08")),
+       0,
+       {},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       1},
+      {"merged catalogue without a byte-order mark",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43.08")),
+       0,
+       {},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       1},
   };
 }
 
@@ -1236,6 +1329,47 @@ TEST(EventInputE2E, TheOtherFilesOfTheUserAreReadByTheSameRule) {
                             [&c](const std::string& line) { return line.find(c.text) != std::string::npos; }),
               c.count)
         << (c.file.empty() ? result.out : test::joinLines(counted));
+  }
+}
+
+// A byte-order mark at the start of each of the user's other files changes nothing: the run writes
+// every file, and the console, as it does on the same file without the mark (the zone that holds
+// the earthquakes stays the first zone of the first group, so their at-sea flags stay).
+TEST(EventInputE2E, AByteOrderMarkAtTheStartOfTheUserFilesChangesNothing) {
+  struct File {
+    const char* name;
+    std::string cards;
+    std::string text;
+  };
+  const std::vector<File> files = {
+      {"fort.44", kNomareCards, "    2\n"},
+      {"zones.txt", kZoneCards, zoneGroups()},
+      {"intcor.txt", kCodeCards, "F     7.0\nMCS7  7.5\nG     8.0\n"},
+      {"merge2.prn", kListCards, listLine(56, test::rightIn("40.776", 8)) + "\n"},
+      {"MERGE_CPTIe_csd.txt", kMergedCards, mergedLine("43.08")},
+  };
+  // The console and every file the run leaves but the user's.
+  const auto outcome = [](const File& file, const std::string& text) {
+    test::ProcessRun run("", "");
+    writeCase(run, userFile(file.cards, file.name, text));
+    const test::RunResult& result = run.runBinary();
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    std::vector<std::pair<std::string, std::string>> written = {{"console", result.out}};
+    for (const fs::path& made : run.files()) {
+      if (made == file.name) continue;
+      written.emplace_back(made.string(), test::readFile(run.path(made.string())));
+    }
+    return written;
+  };
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
+    const auto expected = outcome(file, file.text);
+    const auto marked = outcome(file, kMark + file.text);
+    ASSERT_EQ(marked.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(marked[k].first, expected[k].first);
+      EXPECT_EQ(marked[k].second, expected[k].second) << expected[k].first;
+    }
   }
 }
 
