@@ -92,7 +92,7 @@ std::size_t restoreRecord(RunContext& ctx, const std::vector<std::string>& lines
       const bool coefficients = letter[0] == 'P';
       storeMagnitudeIntensityPair(
           data, coefficients ? CalibrationPairKind::magnitudeCoefficients : CalibrationPairKind::attenuation,
-          run.calibrationCounters[coefficients ? kMioPairCount : kAttMioPairCount], magnitude, intensity,
+          run.calibrationCounters[coefficients ? kMioPairCount : kAttMioPairCount], magnitude, intensity, key,
           ctx.console);
       return next + 1;
     }

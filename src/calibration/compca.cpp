@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "calibration/fit_left_out.h"
@@ -29,7 +30,8 @@ struct PairClass {
 }  // namespace
 
 MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> magnitudes,
-                                                      std::span<const double> intensities, int pairCount,
+                                                      std::span<const double> intensities,
+                                                      std::span<const int> earthquakes, int pairCount,
                                                       int classCount, std::string_view cardKeyword,
                                                       RelationInForce inForce, FileUnits& units,
                                                       int outfullUnit, int cardUnit) {
@@ -47,8 +49,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   const Format keptCardEcho("(1X,A10,2F10.5)");
   const Format keptCard("(A10,2F10.5)");
 
-  const int pairs =
-      std::clamp(pairCount, 0, static_cast<int>(std::min(magnitudes.size(), intensities.size())));
+  const int pairs = std::clamp(
+      pairCount, 0, static_cast<int>(std::min({magnitudes.size(), intensities.size(), earthquakes.size()})));
   const int classes = std::clamp(classCount, 0, kMaxRelationClasses);
   // Integer part of 5.5 / 0.5 + 0.0001: the classes from this number on are regression points.
   const int firstRegressionClass = static_cast<int>(kRegressionStart / kClassStep + 0.0001);
@@ -57,8 +59,9 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   std::array<double, kMaxRelationClasses> pointX{};
   std::array<double, kMaxRelationClasses> pointY{};
   int points = 0;
-  // The earthquakes' pairs of the regression classes, on which the relation rests.
+  // The pairs of the regression classes, on which the relation rests, and their earthquakes.
   std::vector<double> pairIntensity, pairMagnitude;
+  std::set<int> pairEarthquakes;
   for (int j = 1; j <= classes; ++j) {
     PairClass& cls = table[static_cast<std::size_t>(j - 1)];
     cls.centre = kClassStep * j;
@@ -75,6 +78,7 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
         if (j >= firstRegressionClass) {
           pairIntensity.push_back(intensity);
           pairMagnitude.push_back(m);
+          pairEarthquakes.insert(earthquakes[static_cast<std::size_t>(p)]);
         }
       }
     }
@@ -135,17 +139,20 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
     }
   }
 
-  // Whether magnitude grows with intensity is decided on the earthquakes, each pair one datum: the
-  // line through the class means has as many degrees of freedom as classes and is blind to how many
-  // earthquakes each holds. The card carries the line through the class means.
-  result.earthquakeLine = fitLine(pairIntensity, pairMagnitude);
-  result.regressionEarthquakes = static_cast<int>(pairIntensity.size());
+  // Whether magnitude grows with intensity is decided on the pairs, each one datum: the line through
+  // the class means has as many degrees of freedom as classes and is blind to how many pairs each
+  // holds. The card carries the line through the class means.
+  result.pairLine = fitLine(pairIntensity, pairMagnitude);
+  result.regressionPairs = static_cast<int>(pairIntensity.size());
+  result.regressionEarthquakes = static_cast<int>(pairEarthquakes.size());
+  const std::string pairsCounted = "pairs (" + std::to_string(result.regressionEarthquakes) +
+                                   (result.regressionEarthquakes == 1 ? " earthquake)" : " earthquakes)");
   const auto usedPoints = static_cast<std::size_t>(points);
   const std::string noSpread =
       withoutSpread({pointY.data(), usedPoints}) ? "every intensity class has the same mean magnitude" : "";
   std::string shape = slopeFault(noSpread,
-                                 {"the slope", result.earthquakeLine.slope, result.earthquakeLine.stat(7),
-                                  result.regressionEarthquakes, "earthquakes"},
+                                 {"the slope of the magnitude-intensity pairs", result.pairLine.slope,
+                                  result.pairLine.stat(7), result.regressionPairs, pairsCounted},
                                  result.line.stat(5) * result.line.stat(5),
                                  "magnitude falls with intensity (slope below zero)");
   if (shape.empty()) shape = notAboveZero("the slope of the class means", result.slope);
@@ -168,8 +175,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
 }
 
 MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::span<const double> mioIntensity,
-                                  int pairCount, RelationInForce inForce, FileUnits& units, int outfullUnit,
-                                  int cardUnit) {
+                                  std::span<const int> mioEarthquake, int pairCount, RelationInForce inForce,
+                                  FileUnits& units, int outfullUnit, int cardUnit) {
   const std::string hyphens(42, '-');
   units.writeList(outfullUnit, hyphens);
   units.writeList(outfullUnit, "Computation of magnitude coefficients     ");
@@ -178,8 +185,8 @@ MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::spa
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used ", pairCount);
   units.writeList(outfullUnit);
-  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, pairCount, 24, "M-I0CATT  ", inForce, units,
-                                    outfullUnit, cardUnit);
+  return magnitudeIntensityRelation(mioMagnitude, mioIntensity, mioEarthquake, pairCount, 24, "M-I0CATT  ",
+                                    inForce, units, outfullUnit, cardUnit);
 }
 
 CompregResult COMPREG(std::span<const double> x, std::span<const double> y, bool& fitted) {

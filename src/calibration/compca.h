@@ -17,10 +17,12 @@
 // errors (fit_left_out.h; below zero: magnitude falling with intensity), or a line through the class
 // means that does not rise, the relation is left out: a report line says why, and the card carries
 // the relation in force for the run (2F10.5, so that it reads back unchanged). The slope tested and
-// its standard error are those of the ordinary least-squares line through the earthquakes' pairs of
-// the regression classes (each earthquake one datum, as the relation rests on them); the report line
-// gives them with the number of earthquakes. The card that takes the fit carries the line through
-// the class means.
+// its standard error are those of the ordinary least-squares line through the magnitude-intensity
+// pairs of the regression classes, each pair one datum (an earthquake gives a pair for each of its
+// solutions that the calibration takes); the report line names it the slope of the pairs, and gives
+// the number of pairs and of the earthquakes they come from. The card that takes the fit carries
+// the line through the class means, which "Coefficient" reports: the two slopes may differ, even in
+// sign.
 
 #include <array>
 #include <span>
@@ -41,10 +43,11 @@ struct MagnitudeIntensityRelation {
   LineFit line;                // the line fit over the regression points
   int regressionPoints = 0;    // P
   double regressionStd = 0.0;  // sqrt(SS / (P - 2)), NaN when P <= 2
-  // The ordinary least-squares line through the earthquakes' pairs (I0, M) of the regression
-  // classes, one pair an earthquake, and their number: the data that decide whether the card
+  // The ordinary least-squares line through the pairs (I0, M) of the regression classes, their
+  // number and the number of earthquakes they come from: the data that decide whether the card
   // takes the relation.
-  LineFit earthquakeLine;
+  LineFit pairLine;
+  int regressionPairs = 0;
   int regressionEarthquakes = 0;
   std::string leftOut;  // why the card keeps the relation in force; empty when it takes the fit
 };
@@ -56,10 +59,12 @@ struct RelationInForce {
 };
 
 // Steps of the relation after the count record: classes, line, report, class table, the closing
-// "New parameter card in OutParams.dat" and the card (echo to outfull first). `cardKeyword` is the
-// 10-character keyword field ("M-I0COEF  " or "M-I0CATT  ").
+// "New parameter card in OutParams.dat" and the card (echo to outfull first). `earthquakes` gives
+// the number of the earthquake of each pair. `cardKeyword` is the 10-character keyword field
+// ("M-I0COEF  " or "M-I0CATT  ").
 MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> magnitudes,
-                                                      std::span<const double> intensities, int pairCount,
+                                                      std::span<const double> intensities,
+                                                      std::span<const int> earthquakes, int pairCount,
                                                       int classCount, std::string_view cardKeyword,
                                                       RelationInForce inForce, FileUnits& units,
                                                       int outfullUnit, int cardUnit);
@@ -67,8 +72,8 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
 // COMPCA: the relation over 24 classes (centres 0.5 to 12.0) for the attenuation function, after
 // its own opening in "outfull.dat"; card M-I0CATT.
 MagnitudeIntensityRelation COMPCA(std::span<const double> mioMagnitude, std::span<const double> mioIntensity,
-                                  int pairCount, RelationInForce inForce, FileUnits& units, int outfullUnit,
-                                  int cardUnit);
+                                  std::span<const int> mioEarthquake, int pairCount, RelationInForce inForce,
+                                  FileUnits& units, int outfullUnit, int cardUnit);
 
 // COMPREG: the line through the points whose y is not exactly 0 (NaN counts as not 0).
 struct CompregResult {

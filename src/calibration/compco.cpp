@@ -232,9 +232,9 @@ MagnitudeCalibrationResult COMPCO(int calibrationEventCount, int magClassCount,
   units.writeList(outfullUnit);
   units.writeList(outfullUnit, "Total number of earthquakes used for M-Io", mioPairCount);
   units.writeList(outfullUnit);
-  result.relation =
-      magnitudeIntensityRelation(data.mioMagnitude, data.mioIntensity, mioPairCount, kMagnitudeClassCount,
-                                 "M-I0COEF  ", inForce.mI0, units, outfullUnit, cardUnit);
+  result.relation = magnitudeIntensityRelation(data.mioMagnitude, data.mioIntensity, data.mioEarthquake,
+                                               mioPairCount, kMagnitudeClassCount, "M-I0COEF  ", inForce.mI0,
+                                               units, outfullUnit, cardUnit);
   return result;
 }
 

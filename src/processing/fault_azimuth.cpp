@@ -183,7 +183,7 @@ bool faultAzimuthAndBox(RunContext& ctx, ProcessWork& work) {
     if (set.location.intensity != 0.0 && params.computeMagCoefficients && header != 0.0) {
       storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::magnitudeCoefficients,
                                   params.calibrationCounters[kMioPairCount], header, set.location.intensity,
-                                  ctx.console);
+                                  work.event.eventId, ctx.console);
     }
     az.boxDip = kBoxDip;
     BOX(set.location.latitude, set.location.longitude, az.faultAzimuth, az.boxDip, c.faultLength,

@@ -121,7 +121,7 @@ void attenuationMagnitudeStage(RunContext& ctx, ProcessWork& work) {
         if (run.computeAttCoefficients && header > 0.0 && mag.atnDataCount > run.calibrationMinCount) {
           storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::attenuation,
                                       run.calibrationCounters[kAttMioPairCount], header, mag.atnIntensity,
-                                      ctx.console);
+                                      event.eventId, ctx.console);
         }
       }
     } else {

@@ -30,7 +30,7 @@ int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& conso
 }
 
 void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
-                                 double magnitude, double intensity, Console& console) {
+                                 double magnitude, double intensity, int earthquake, Console& console) {
   const bool coefficients = kind == CalibrationPairKind::magnitudeCoefficients;
   ++pairCount;
   if (pairCount > kCalibrationPairCapacity) {
@@ -38,13 +38,16 @@ void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind
   }
   std::vector<double>& magnitudes = coefficients ? data.mioMagnitude : data.attMioMagnitude;
   std::vector<double>& intensities = coefficients ? data.mioIntensity : data.attMioIntensity;
+  std::vector<int>& earthquakes = coefficients ? data.mioEarthquake : data.attMioEarthquake;
   const auto size = static_cast<std::size_t>(pairCount);
   if (magnitudes.size() < size) {
     magnitudes.resize(size, 0.0);
     intensities.resize(size, 0.0);
   }
+  if (earthquakes.size() < size) earthquakes.resize(size, 0);
   magnitudes[size - 1] = magnitude;
   intensities[size - 1] = intensity;
+  earthquakes[size - 1] = earthquake;
 }
 
 }  // namespace quelt

@@ -43,12 +43,16 @@ struct CalibrationData {
   std::vector<std::array<int, kMagClassRows>> classDataCount;  // data points of class k
   std::vector<std::array<double, kMagClassRows>> classRadius;  // isoseismal radius, km
   std::vector<std::array<double, kMagClassRows>> classWeight;  // weight of the radius (COMPCO normalises it)
-  // Per pair, entry p - 1 for pair number p: the COMPCOEF pairs (read by COMPCO) ...
+  // Per pair, entry p - 1 for pair number p, with the number of the earthquake it comes from (an
+  // earthquake gives a pair for each of its solutions that the calibration takes): the COMPCOEF
+  // pairs (read by COMPCO) ...
   std::vector<double> mioMagnitude;
   std::vector<double> mioIntensity;
+  std::vector<int> mioEarthquake;
   // ... and the COMPCATT pairs (intensity of the attenuation magnitude).
   std::vector<double> attMioMagnitude;
   std::vector<double> attMioIntensity;
+  std::vector<int> attMioEarthquake;
 };
 
 // The calibration a magnitude/intensity pair is stored for.
@@ -63,11 +67,12 @@ enum class CalibrationPairKind {
 // and stops the run (ProgramStop).
 int beginCalibrationEvent(CalibrationData& data, int& eventCount, Console& console);
 
-// Stores one magnitude/intensity pair of `kind` under `pairCount` (incremented first). Beyond
-// kCalibrationPairCapacity it writes the kind's message on the console and stops the run (the
-// COMPCOEF pairs kTooManyCalibrationEvents, the COMPCATT pairs kTooManyAttenuationPairs).
+// Stores one magnitude/intensity pair of `kind`, of earthquake number `earthquake`, under `pairCount`
+// (incremented first). Beyond kCalibrationPairCapacity it writes the kind's message on the console
+// and stops the run (the COMPCOEF pairs kTooManyCalibrationEvents, the COMPCATT pairs
+// kTooManyAttenuationPairs).
 void storeMagnitudeIntensityPair(CalibrationData& data, CalibrationPairKind kind, int& pairCount,
-                                 double magnitude, double intensity, Console& console);
+                                 double magnitude, double intensity, int earthquake, Console& console);
 
 // The store's stop: the message as one console line, then ProgramStop(kExitStopped).
 [[noreturn]] void stopCalibrationStore(Console& console, std::string_view message);

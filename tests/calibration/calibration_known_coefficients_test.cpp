@@ -301,7 +301,8 @@ std::vector<Case> cases() {
   c.mIecatt = notAboveZero;
   c.magcoef = {false, "the felt-area slope b ",
                " over 40 earthquakes is not above zero by two standard errors"};
-  c.mI0coef = {false, "the slope ", " over 200 earthquakes is not above zero by two standard errors"};
+  c.mI0coef = {false, "the slope of the magnitude-intensity pairs ",
+               " over 200 pairs (200 earthquakes) is not above zero by two standard errors"};
   list.push_back(c);
   return list;
 }

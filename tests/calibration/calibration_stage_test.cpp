@@ -59,7 +59,7 @@ TEST(CalibrationStage, BothCalibrationsAppendTheirCardsInOrder) {
   int& pairs = run.calibrationCounters[kMioPairCount];
   for (int p = 0; p < 40; ++p) {
     storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::magnitudeCoefficients, pairs,
-                                4.0 + 0.05 * p, 5.0 + 0.1 * p, console);
+                                4.0 + 0.05 * p, 5.0 + 0.1 * p, p + 1, console);
   }
   test::SyntheticAttenuationSet set;
   set.events = 20;

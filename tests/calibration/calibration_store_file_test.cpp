@@ -50,9 +50,10 @@ class CalibrationStoreFileTest : public ::testing::Test {
     ctx.calibration.classRadius[i][3] = 12.0 + x;
     ctx.calibration.classWeight[i][3] = 1e-300 * x;
     storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::magnitudeCoefficients,
-                                run.calibrationCounters[kMioPairCount], 5.0 + x, 7.5, ctx.console);
+                                run.calibrationCounters[kMioPairCount], 5.0 + x, 7.5, number, ctx.console);
     storeMagnitudeIntensityPair(ctx.calibration, CalibrationPairKind::attenuation,
-                                run.calibrationCounters[kAttMioPairCount], 5.0 + x, 8.0 - x, ctx.console);
+                                run.calibrationCounters[kAttMioPairCount], 5.0 + x, 8.0 - x, number,
+                                ctx.console);
     const std::vector<double> distances = {0.0, 10.0 + x, 123.456789012345678};
     const std::vector<double> intensities = {8.0, 7.5, 4.0 + x};
     AttenuationEventInput in;
@@ -121,6 +122,9 @@ TEST_F(CalibrationStoreFileTest, ARestartTakesBackTheEarlierEarthquakesToTheLast
   EXPECT_EQ(c.classWeight[0], kept.calibration.classWeight[0]);
   EXPECT_EQ(c.mioMagnitude[0], kept.calibration.mioMagnitude[0]);
   EXPECT_EQ(c.attMioIntensity[0], kept.calibration.attMioIntensity[0]);
+  // Each pair keeps the earthquake it comes from.
+  EXPECT_EQ(c.mioEarthquake, std::vector<int>{1});
+  EXPECT_EQ(c.attMioEarthquake, std::vector<int>{1});
 
   const AttenuationCalibrationData& a = ctx.attenuationStore;
   const AttenuationCalibrationEvent& e = a.events.at(0);

@@ -34,12 +34,19 @@ class RelationTest : public ::testing::Test {
 
 constexpr RelationInForce kDefaultMI0{2.768, 0.3584};
 
+// The earthquakes of `n` pairs, each of its own: 1, 2, ..., n.
+std::vector<int> eachOfItsOwn(std::size_t n) {
+  std::vector<int> earthquakes(n);
+  for (std::size_t k = 0; k < n; ++k) earthquakes[k] = static_cast<int>(k) + 1;
+  return earthquakes;
+}
+
 TEST_F(RelationTest, ClassesRegressionPointsAndCard) {
   const std::vector<double> m = {5.0, 4.0, 3.0, 8.0, 6.0, 6.4};
   const std::vector<double> i = {5.75, 5.2499, 0.2, 15.3, 7.0, 7.1};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 6, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
-                                      kCardCopyUnit);
+    return magnitudeIntensityRelation(m, i, eachOfItsOwn(6), 6, 30, "M-I0COEF  ", kDefaultMI0, units,
+                                      kOutfullUnit, kCardCopyUnit);
   });
   // Two regression points (centres 6.0 and 7.0): the line passes through both.
   EXPECT_EQ(r.regressionPoints, 2);
@@ -89,22 +96,26 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
   const std::vector<double> i = {5.5, 6.0, 7.0};
   const std::vector<double> rising = {4.9, 5.3, 5.9};
   auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(rising, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
-                                      kCardCopyUnit);
+    return magnitudeIntensityRelation(rising, i, eachOfItsOwn(3), 3, 30, "M-I0COEF  ", kDefaultMI0, units,
+                                      kOutfullUnit, kCardCopyUnit);
   });
   EXPECT_TRUE(r.leftOut.empty());
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_EQ(cards[0], writeText(Format("('M-I0COEF  ',2F10.3)"), r.intercept, r.slope));
 
+  // The slope tested is that of the pairs, counted as pairs, with the earthquakes they come from
+  // (here two pairs of one earthquake).
   const std::vector<double> falling = {6.6, 6.58, 6.55};
   r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(falling, i, 3, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
-                                      kCardCopyUnit);
+    return magnitudeIntensityRelation(falling, i, std::vector<int>{4, 4, 9}, 3, 30, "M-I0COEF  ", kDefaultMI0,
+                                      units, kOutfullUnit, kCardCopyUnit);
   });
   EXPECT_LT(r.slope, 0.0);
-  EXPECT_EQ(
-      r.leftOut,
-      "magnitude falls with intensity (slope below zero): the slope -0.03286 +- 0.00247 over 3 earthquakes");
+  EXPECT_EQ(r.regressionPairs, 3);
+  EXPECT_EQ(r.regressionEarthquakes, 2);
+  EXPECT_EQ(r.leftOut,
+            "magnitude falls with intensity (slope below zero): the slope of the magnitude-intensity pairs "
+            "-0.03286 +- 0.00247 over 3 pairs (2 earthquakes)");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
   EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-I0COEF", r.leftOut)), 0);
 }
@@ -114,24 +125,31 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
 TEST_F(RelationTest, FlatRelationsAreLeftOut) {
   struct Case {
     std::vector<double> magnitudes, intensities;
+    std::vector<int> earthquakes;
     std::string leftOut;
   };
   const std::vector<Case> cases = {
       {{5.5, 5.5, 5.5, 5.5},
        {5.5, 6.0, 7.0, 8.0},
+       eachOfItsOwn(4),
        "no spread: every intensity class has the same mean magnitude"},
       {{5.0, 6.0, 5.0},
        {6.0, 7.0, 8.0},
-       "the slope 0.00000 +- 0.57735 over 3 earthquakes is not above zero by two standard errors"},
+       eachOfItsOwn(3),
+       "the slope of the magnitude-intensity pairs 0.00000 +- 0.57735 over 3 pairs (3 earthquakes) is not "
+       "above zero by two standard errors"},
       {{5.0, 6.0, 5.1},
        {6.0, 7.0, 8.0},
-       "the slope 0.05000 +- 0.54848 over 3 earthquakes is not above zero by two standard errors"},
-      {{5.0, 5.6, 6.1}, {6.0, 7.0, 8.0}, ""},
+       {2, 2, 2},
+       "the slope of the magnitude-intensity pairs 0.05000 +- 0.54848 over 3 pairs (1 earthquake) is not "
+       "above zero by two standard errors"},
+      {{5.0, 5.6, 6.1}, {6.0, 7.0, 8.0}, eachOfItsOwn(3), ""},
   };
   for (const Case& c : cases) {
     const auto r = run([&](FileUnits& units) {
-      return magnitudeIntensityRelation(c.magnitudes, c.intensities, static_cast<int>(c.magnitudes.size()),
-                                        30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit, kCardCopyUnit);
+      return magnitudeIntensityRelation(c.magnitudes, c.intensities, c.earthquakes,
+                                        static_cast<int>(c.magnitudes.size()), 30, "M-I0COEF  ", kDefaultMI0,
+                                        units, kOutfullUnit, kCardCopyUnit);
     });
     EXPECT_EQ(r.leftOut, c.leftOut) << r.slope;
     if (c.leftOut.empty()) continue;
@@ -147,8 +165,8 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
   const std::vector<double> m = {4.9, 5.3, 5.3, 5.3, 5.9};
   const std::vector<double> i = {5.5, 6.0, 6.1, 5.9, 7.0};
   const auto r = run([&](FileUnits& units) {
-    return magnitudeIntensityRelation(m, i, 5, 30, "M-I0COEF  ", kDefaultMI0, units, kOutfullUnit,
-                                      kCardCopyUnit);
+    return magnitudeIntensityRelation(m, i, eachOfItsOwn(5), 5, 30, "M-I0COEF  ", kDefaultMI0, units,
+                                      kOutfullUnit, kCardCopyUnit);
   });
   EXPECT_EQ(r.regressionPoints, 3);
   EXPECT_EQ(outfull[1], "   6.0 5.30 0.00    3");
@@ -162,7 +180,7 @@ TEST_F(RelationTest, RegressionStdWithMoreThanTwoPointsAndIdenticalMagnitudes) {
 
 TEST_F(RelationTest, CompcaWithoutPairs) {
   run([&](FileUnits& units) {
-    return COMPCA({}, {}, 0, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit);
+    return COMPCA({}, {}, {}, 0, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit);
   });
   const std::vector<std::string> expected = {
       " ------------------------------------------",
@@ -197,7 +215,9 @@ TEST_F(RelationTest, CompcaWithoutPairs) {
 TEST_F(RelationTest, CompcaStopsItsClassesAtTwelve) {
   const std::vector<double> m = {6.0, 7.0, 6.5};
   const std::vector<double> i = {12.2, 12.25, 11.0};
-  run([&](FileUnits& units) { return COMPCA(m, i, 3, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit); });
+  run([&](FileUnits& units) {
+    return COMPCA(m, i, eachOfItsOwn(3), 3, {2.466, 1.842}, units, kOutfullUnit, kCardCopyUnit);
+  });
   // 12.2 is in the class of centre 12.0; 12.25 is beyond the last class.
   EXPECT_EQ(outfull[7], "  11.0 6.50 0.00    1");
   EXPECT_EQ(outfull[8], "  12.0 6.00 0.00    1");

@@ -55,10 +55,12 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
                      " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the row in force has "
                      "no s and w"),
       0);
-  EXPECT_GE(test::findLine(out,
-                           " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
-                           "-0.53333 +- 0.10000 over 4 earthquakes; the card keeps the values in force"),
-            0);
+  EXPECT_GE(
+      test::findLine(out,
+                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                     "of the magnitude-intensity pairs -0.53333 +- 0.10000 over 4 pairs (4 earthquakes); "
+                     "the card keeps the values in force"),
+      0);
   EXPECT_NE(
       first.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
       std::string::npos);
@@ -77,6 +79,22 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
     EXPECT_EQ(test::linesStartingWith(out2, label), test::linesStartingWith(out, label)) << label;
   }
   EXPECT_EQ(second.lines("RUN/outparm.dat"), cards);
+}
+
+// With ATTLOC an earthquake gives a magnitude-intensity pair for each of its solutions (method 1
+// besides method 0): the slope tested is that of the pairs, counted as pairs, and the earthquakes
+// they come from are counted apart.
+TEST(CompcoE2E, TheSlopeTestedIsThatOfThePairsOfEverySolution) {
+  test::ProcessRun run("OUTFOLDER RUN\nOUTPUT    1\nCOMPCOEF\nATTLOC\n", fourEarthquakes());
+  ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
+  const Lines out = run.lines("RUN/outfull.dat");
+  EXPECT_GE(test::findLine(out, " Total number of earthquakes used for M-Io           6"), 0);
+  EXPECT_GE(
+      test::findLine(out,
+                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                     "of the magnitude-intensity pairs -0.25485 +- 0.08889 over 6 pairs (4 earthquakes); "
+                     "the card keeps the values in force"),
+      0);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ using testing::SeededRandom;
 struct Catalogue {
   std::vector<double> magnitude;  // the header's, one decimal
   std::vector<double> intensity;  // I0 of the barycentre
+  std::vector<int> earthquake;    // its number: one pair an earthquake
 };
 
 // `events` earthquakes of epicentral intensity uniform in 6 to 10; M = intercept + slope Ie + N(0, 0.5).
@@ -50,6 +51,7 @@ Catalogue catalogue(int events, double intercept, double slope, std::uint64_t se
     const double m = intercept + slope * source.intensity + 0.5 * random.normal();
     c.magnitude.push_back(std::round(10.0 * m) / 10.0);
     c.intensity.push_back(m0.intensity);
+    c.earthquake.push_back(e + 1);
   }
   return c;
 }
@@ -71,14 +73,15 @@ TEST(MagnitudeRelationSignificance, SoundRelationsAreWrittenAndNullOnesLeftOut) 
         ASSERT_EQ(units.open(4, "outfull.dat"), 0);
         ASSERT_EQ(units.open(5, "outparm.dat"), 0);
         const MagnitudeIntensityRelation r = magnitudeIntensityRelation(
-            c.magnitude, c.intensity, sizes[s], 30, "M-I0COEF  ", {2.768, 0.3584}, units, 4, 5);
+            c.magnitude, c.intensity, c.earthquake, sizes[s], 30, "M-I0COEF  ", {2.768, 0.3584}, units, 4, 5);
         units.closeAll();
         const bool leftOut = !r.leftOut.empty();
         if (sound && leftOut) ++tally[s].soundLeftOut;
         if (!sound && !leftOut) ++tally[s].nullWritten;
-        // A relation that is written rises; one left out names the slope of its earthquakes.
+        // A relation that is written rises; one left out names the slope of its pairs.
         if (leftOut) {
-          EXPECT_NE(r.leftOut.find(" over " + std::to_string(r.regressionEarthquakes) + " earthquakes"),
+          EXPECT_NE(r.leftOut.find(" over " + std::to_string(r.regressionPairs) + " pairs (" +
+                                   std::to_string(r.regressionEarthquakes) + " earthquakes)"),
                     std::string::npos)
               << r.leftOut;
         } else {

@@ -43,9 +43,9 @@ TEST(CalibrationData, PairKindsKeepTheirOwnArraysAndStopAtTheirLimit) {
   int coefficientPairs = 0, attenuationPairs = 0;
   const auto coefficients = CalibrationPairKind::magnitudeCoefficients;
   const auto attenuation = CalibrationPairKind::attenuation;
-  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.0, 7.0, console);
-  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.5, 8.0, console);
-  storeMagnitudeIntensityPair(data, attenuation, attenuationPairs, 6.0, 9.0, console);
+  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.0, 7.0, 3, console);
+  storeMagnitudeIntensityPair(data, coefficients, coefficientPairs, 5.5, 8.0, 3, console);
+  storeMagnitudeIntensityPair(data, attenuation, attenuationPairs, 6.0, 9.0, 4, console);
   // Attenuation pair number 1 leaves coefficient pair number 1 as it was.
   EXPECT_EQ(coefficientPairs, 2);
   EXPECT_EQ(attenuationPairs, 1);
@@ -53,6 +53,8 @@ TEST(CalibrationData, PairKindsKeepTheirOwnArraysAndStopAtTheirLimit) {
   EXPECT_EQ(data.mioIntensity, (std::vector<double>{7.0, 8.0}));
   EXPECT_EQ(data.attMioMagnitude, (std::vector<double>{6.0}));
   EXPECT_EQ(data.attMioIntensity, (std::vector<double>{9.0}));
+  EXPECT_EQ(data.mioEarthquake, (std::vector<int>{3, 3}));
+  EXPECT_EQ(data.attMioEarthquake, (std::vector<int>{4}));
 
   // Each kind stops at its own limit with its own message, without writing past it.
   for (auto [kind, message] : {std::pair{coefficients, "too many eq to compute coeff.\n"},
@@ -61,9 +63,9 @@ TEST(CalibrationData, PairKindsKeepTheirOwnArraysAndStopAtTheirLimit) {
     int count = 0;
     CalibrationData full;
     for (int p = 0; p < kCalibrationPairCapacity; ++p)
-      storeMagnitudeIntensityPair(full, kind, count, 5.0, 7.0, console);
+      storeMagnitudeIntensityPair(full, kind, count, 5.0, 7.0, p + 1, console);
     EXPECT_EQ(out.str(), "");
-    EXPECT_THROW(storeMagnitudeIntensityPair(full, kind, count, 6.0, 9.0, console), ProgramStop);
+    EXPECT_THROW(storeMagnitudeIntensityPair(full, kind, count, 6.0, 9.0, 0, console), ProgramStop);
     EXPECT_EQ(out.str(), message);
     const std::size_t stored = kind == coefficients ? full.mioMagnitude.size() : full.attMioMagnitude.size();
     EXPECT_EQ(stored, static_cast<std::size_t>(kCalibrationPairCapacity));

@@ -100,7 +100,7 @@ void fillMagnitudeIntensityPairs(CalibrationData& data, int& pairCount, const Ma
     const double i0 = random.uniform(line.minI0, line.maxI0);
     const double magnitude = line.intercept + line.slope * i0 + line.scatter * random.normal();
     storeMagnitudeIntensityPair(data, CalibrationPairKind::magnitudeCoefficients, pairCount, magnitude, i0,
-                                console);
+                                pairCount + 1, console);
   }
 }
 
