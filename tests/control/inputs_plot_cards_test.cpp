@@ -282,6 +282,18 @@ TEST(PlotCards, PaletteRanges) {
   CardRun widest("PALETTEA     0 718   2\n", CardMode::administrator);
   EXPECT_EQ(widest.run().Ierrmod, 0);
   EXPECT_EQ(widest.run().anglePaletteRange.view(), "000/718/002");
+  // The three numbers are set off by blanks, in the columns the card reads; the form with slashes,
+  // which the card stores, puts a slash in the columns between them and is refused.
+  CardRun blanks("PALETTEP   000 100 010\n", CardMode::administrator);
+  EXPECT_EQ(blanks.run().Ierrmod, 0);
+  EXPECT_EQ(blanks.run().percentPaletteRange.view(), "000/100/010");
+  CardRun slashes("PALETTEP   000/100/010\n", CardMode::administrator);
+  EXPECT_EQ(slashes.run().Ierrmod, 1);
+  EXPECT_EQ(slashes.run().percentPaletteRange.view(), "           ");
+  EXPECT_TRUE(
+      slashes.consoleHas(" PALETTEP (line 2 of inpparm.dat): the value \"000/\" (columns 12-15) runs "
+                         "across the border of the field of columns 12-14 into column 15, which is not read"))
+      << slashes.console();
 }
 
 TEST(PlotCards, BootstrapMapSwitches) {
