@@ -127,14 +127,12 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
     const ReadField& f = trace.fields[v->field];
     shownWithin = v->first - shift >= f.firstColumn && v->last - shift < f.firstColumn + f.width;
   }
-  if (trace.widerItem >= 0 && (bytes.empty() || !shownWithin)) {
+  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin)) {
     // A value written across the border of two fields that its own field can hold is written within
     // it; a wider one needs wider fields.
-    const ReadField* widerField = trace.field(static_cast<std::size_t>(trace.widerItem));
-    const bool fits = trace.value && trace.value->kind == ValueFault::Kind::acrossBorder &&
-                      widerField != nullptr && static_cast<int>(trace.widerText.size()) <= widerField->width;
-    return fault + (fits ? ": written within one field, it is read"
-                         : ": a " + std::string(card) + " with wider fields reads it");
+    return fault + (trace.widerReading == WiderReading::ownField
+                        ? ": written within one field, it is read"
+                        : ": a " + std::string(card) + " with wider fields reads it");
   }
   if (!bytes.empty()) fault += "; " + bytes;
   return fault;
