@@ -757,7 +757,9 @@ void noteLaterFields(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets, s
     f.firstColumn = static_cast<int>(start) + 1;
     f.width = static_cast<int>(w);
     f.descriptor = descriptorLetter(n->op);
+    f.decimals = (n->op == Op::F || n->op == Op::E || n->op == Op::D || n->op == Op::G) ? n->d : 0;
     setFieldKind(f, *n, t);
+    f.blankZero = cur.modes.blank_zero;
     h.trace->laterFields.push_back(f);
   }
 }

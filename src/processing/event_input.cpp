@@ -108,9 +108,12 @@ std::string byteColumnsNote(std::span<const std::string_view> names, const ReadT
 
 // Why a traced read failed, with the item's name, its columns and its text:
 // latitude (columns 1-7, F7.3): "4x.628": letters in a number. A value written wider than its
-// field is named with the card (FORMATE or FORMATI) whose wider fields read it, unless UTF-8
-// letters before it put it where an editor does not show it and it stands within its field as
-// the editor shows it: then, and after other faults, the words say that columns are bytes.
+// field is named with the card (FORMATE or FORMATI) whose wider fields read it, and one across a
+// border that its own field holds is to be written within it, where a field reads its text as one
+// number (ReadTrace::widerReading); characters across a border that no field reads as one number
+// are values to write each within its field. Unless UTF-8 letters before the value put it where
+// an editor does not show it and it stands within its field as the editor shows it: then, and
+// after other faults, the words say that columns are bytes.
 template <std::size_t N>
 std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
                             std::string_view record, std::string_view card) {
@@ -134,6 +137,9 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
                         ? ": written within one field, it is read"
                         : ": a " + std::string(card) + " with wider fields reads it");
   }
+  if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
+      trace.widerReading == WiderReading::none)
+    fault += ": write each value within its own field";
   if (!bytes.empty()) fault += "; " + bytes;
   return fault;
 }
