@@ -519,11 +519,17 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
     found = afterFault(columns, trace, end);
   if (!found) return false;
 
-  // The value begun in the field that failed is that of the field after it, which is named.
+  // The value begun in the field that failed is that of the field after it, which is named: a field
+  // that the format places after the failed one joins the fields read.
   if (signedNext != nullptr) {
-    const ReadField next = *signedNext;
-    trace.fields.push_back(next);
-    found->field = trace.fields.size() - 1;
+    const int read = columns.indexOf(*signedNext);
+    if (read >= 0) {
+      found->field = static_cast<std::size_t>(read);
+    } else {
+      const ReadField next = *signedNext;
+      trace.fields.push_back(next);
+      found->field = trace.fields.size() - 1;
+    }
   }
   // In words for the record's field (ReadTrace::fault; the card words are cardValueReason).
   const ValueFault& v = *found;

@@ -1380,7 +1380,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
 
   int failures = 0;
   auto fail = [&](const std::string& what) {
-    if (++failures <= 2500) ADD_FAILURE() << what;
+    if (++failures <= 25) ADD_FAILURE() << what;
   };
   int cutTexts = 0;
   std::map<std::string, int> valid;

@@ -835,6 +835,8 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(F6.1,F6.1)", " 42.6-13", "rr", 1,
        "the value begins before its field, its sign in column 6, the last of the field before it", "-13"},
       {"(F6.1,F6.1)", " 42.6 -13", "rr", -1, "", ""},
+      {"(T8,F7.3,T1,F7.3)", "  42.6-13.290", "rr", 0, "its sign in column 7", "-13.290"},
+      {"(I3,F5.1)", " 5-6.5", "ir", 1, "its sign in column 3", "-6.5"},
       {"(F5.1,F5.1)", "  6.5E3", "rr", 1, "an exponent without digits before it", ""},
       // A sign or a point between the whole numbers of a date is a separator, after a blank too;
       // a sign before a whole number that follows no number begins it.
