@@ -771,8 +771,8 @@ ReadStatus endOfTracedRead(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targ
   ReadTrace& trace = *h.trace;
   const bool failed = trace.failedItem >= 0;
   const std::size_t checked = failed ? trace.fields.size() - 1 : trace.fields.size();
-  if (status != ReadStatus::error || failed)
-    noteLaterFields(cur, h, targets, failed ? static_cast<std::size_t>(trace.failedItem) + 1 : 0);
+  // Each item reached has its field, so the items not read go on from their count.
+  if (status != ReadStatus::error || failed) noteLaterFields(cur, h, targets, trace.fields.size());
   const FieldRules rules = h.rules != nullptr ? *h.rules : FieldRules{};
   if (failed) {
     // What an earlier field holds comes first; else the conversion's own reason stands.
