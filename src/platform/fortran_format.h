@@ -202,7 +202,8 @@ struct ValueFault {
   };
   Kind kind = Kind::blankInside;
   std::size_t field = 0;  // the field at fault (index into ReadTrace::fields)
-  int other = -1;         // acrossBorder: the field whose value goes on into this one's columns
+  int other = -1;         // acrossBorder: the field whose value goes on into this one's columns;
+                          // beginsBefore: the field whose last column holds its sign
   int first = 0;          // the columns of the value as written (from 1)
   int last = 0;
   std::string text;  // that value
@@ -210,10 +211,20 @@ struct ValueFault {
                      // field (besideBlankField: the one that touches it)
 };
 
+// How the value of ReadTrace::widerText is read, as the rule finds it.
+enum class WiderReading : std::uint8_t {
+  none,         // no field reads it as one number (two points, a sign between its digits, ...)
+  ownField,     // it stands across a border and fits its own field: written within it, it is read
+  widerFields,  // a field wider than its own reads it
+};
+
 struct ReadTrace {
-  std::vector<ReadField> fields;  // the fields read, in order; after a field that failed, it is last
-  // The fields that the format gives after the last item (which a longer item list reads): their
-  // columns are read, so no value is said to go on into them.
+  // The fields read, in order; after a field that failed, it is last, but where the rule finds the
+  // value of the field after it begun in its columns (its sign): that field follows it.
+  std::vector<ReadField> fields;
+  // The fields that the format gives after the last item (which a longer item list reads), or
+  // after the field that failed (with the items they would read): their columns are read, so no
+  // value is said to go on into them.
   std::vector<ReadField> laterFields;
   int failedItem = -1;  // the item whose conversion failed; -1 when none did
   std::string fault;    // why: "letters in a number", "NaN is not a number", ...; empty
@@ -223,6 +234,7 @@ struct ReadTrace {
   // that value as written ("-122.602"); -1 and empty when the failure is of another kind.
   int widerItem = -1;
   std::string widerText;
+  WiderReading widerReading = WiderReading::none;
   std::optional<ValueFault> value;  // the refusal of the rule of a value in its field, when it refused
 
   // The field read into `item`, or nullptr when the read did not reach it.
@@ -250,13 +262,13 @@ struct ReadTrace {
 //   - a value written across the border of two fields side by side. Each field is read by itself, so
 //     two values that meet at the border of two number fields are two values when each field's text
 //     is a whole value of its kind (" 42.084" and "13.55  ", "  -7520" and "-0.988 "). They are one
-//     value across it where a field's text is not a whole value without the other's characters: a
-//     point whose decimals stand in the next field ("  42.|5  "), a sign or an exponent letter at the
-//     end of the first ("1.5E|+03"), an exponent letter at the start of the next; unless one of the
-//     fields is full (fields packed without blanks, " 42.628113.290"). Beside a text, whose
-//     characters cannot show where its value ends, a digit or a point on both sides of the border
-//     (the number's field not full), and a sign set off by a blank at the end of the text, which
-//     begins the number after it ("Norcia -6.5");
+//     value across it where a point at the border has a digit on its other side ("  42.|5  ",
+//     "     42|.5  ", "    04.|712"), unless the field that holds the point is full ("42.|15" under
+//     F3.0 and I2); and where a sign or an exponent letter ends the first ("1.5E|+03") or an exponent
+//     letter begins the next, unless one of the fields is full (fields packed without blanks,
+//     "-42.628|-13.290"). Beside a text, whose characters cannot show where its value ends, a digit
+//     or a point on both sides of the border (the number's field not full), and a sign set off by a
+//     blank at the end of the text, which begins the number after it ("Norcia -6.5");
 //   - a number field left blank while a number (digits, with a sign or a point) stands in the skipped
 //     columns that touch it (an intensity "7" in the column after its blank field); a note beside an
 //     empty field is set off from it by a blank;

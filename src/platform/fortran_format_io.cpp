@@ -735,8 +735,8 @@ void noteField(ReadHandler& h, std::size_t item, std::size_t start, int record, 
 
 // The fields that the format gives after the last item, up to its end or the next record: the
 // columns they would read, and what they hold as the items not read (`targets`, after a field that
-// failed) or their descriptors make it.
-void noteLaterFields(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets) {
+// failed, from item `nextItem` on) or their descriptors make it.
+void noteLaterFields(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets, std::size_t nextItem) {
   for (int guard = 0; guard < kMaxWidth; ++guard) {
     const Node* n = nullptr;
     if (cur.next(h, true, n) != Stop::Data || h.record != 0) return;
@@ -753,11 +753,13 @@ void noteLaterFields(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targets) {
     h.reach = std::max(h.reach, h.pos);
     if (w == 0) continue;
     ReadField f;
-    f.item = static_cast<std::size_t>(-1);
+    f.item = t != nullptr ? nextItem++ : static_cast<std::size_t>(-1);
     f.firstColumn = static_cast<int>(start) + 1;
     f.width = static_cast<int>(w);
     f.descriptor = descriptorLetter(n->op);
+    f.decimals = (n->op == Op::F || n->op == Op::E || n->op == Op::D || n->op == Op::G) ? n->d : 0;
     setFieldKind(f, *n, t);
+    f.blankZero = cur.modes.blank_zero;
     h.trace->laterFields.push_back(f);
   }
 }
@@ -769,7 +771,8 @@ ReadStatus endOfTracedRead(Cursor& cur, ReadHandler& h, ScalarWalk<InItem>& targ
   ReadTrace& trace = *h.trace;
   const bool failed = trace.failedItem >= 0;
   const std::size_t checked = failed ? trace.fields.size() - 1 : trace.fields.size();
-  if (status != ReadStatus::error || failed) noteLaterFields(cur, h, targets);
+  // Each item reached has its field, so the items not read go on from their count.
+  if (status != ReadStatus::error || failed) noteLaterFields(cur, h, targets, trace.fields.size());
   const FieldRules rules = h.rules != nullptr ? *h.rules : FieldRules{};
   if (failed) {
     // What an earlier field holds comes first; else the conversion's own reason stands.

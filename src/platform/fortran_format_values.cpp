@@ -125,6 +125,27 @@ bool writtenAsRange(std::string_view compact) {
   return std::all_of(compact.begin() + static_cast<std::ptrdiff_t>(i), compact.end(), isDigit);
 }
 
+// A text that a field of `kind` wide enough reads as one number, as written: digits after an
+// optional sign; with decimals, one point at most among them and an exponent written with its
+// letter ("-121.713", "04.712", "1.5E+03"); not "24.25.700", "42.6-13", "4.81E01.4875E2".
+bool oneValue(std::string_view text, FieldKind kind) {
+  std::size_t i = 0;
+  if (i < text.size() && isSign(text[i])) ++i;
+  int digits = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  if (kind == FieldKind::whole) return digits > 0 && i == text.size();
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i == text.size()) return true;
+  if (!isExponentLetter(text[i++])) return false;
+  if (i < text.size() && isSign(text[i])) ++i;
+  int exponent = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i) ++exponent;
+  return exponent > 0 && i == text.size();
+}
+
 // What a number field holds within its columns: a blank or a TAB inside, a sign or a point alone, a
 // range.
 std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadField& f, std::size_t index,
@@ -178,19 +199,24 @@ bool beginsBefore(const RecordColumns& columns, const ReadField& f, int column) 
 // Two values that meet at the border of two number fields, `left` and `right` (the value of
 // `left` ends in its last column, that of `right` begins in its first): each field is read by
 // itself, so they are two values when each field's text is a whole value of its kind (" 42.084"
-// and "13.55  ", "  -7520" and "-0.988 "). They are one value written across the border when the
-// text of `left` ends with what goes on into the next (a sign, an exponent letter, a point whose
-// decimals stand in the next field: "1.5E|+03", "  42.|5  "), or that of `right` begins with an
-// exponent letter; unless one of the two fields is full, as a program writes packed fields
-// ("42.|15" under F3.0 and I2). A card holds its values apart: two values that meet at a border
-// without filling either field are one value written across it ("CRAMCOEF         -460").
+// and "13.55  ", "  -7520" and "-0.988 "). A point at the border with a digit on its other side
+// joins the characters across it into one number ("  42.|5  ", "     42|.5     ", "    04.|712"):
+// one value written across the border, whatever the kinds of the two fields, unless the field that
+// holds the point is full, as a program writes packed fields ("42.|15" under F3.0 and I2, "7|.5"
+// under I1 and F2.1). A value is written across it too where the text of `left` ends with what
+// goes on into the next (a sign, an exponent letter: "1.5E|+03") or that of `right` begins with an
+// exponent letter; unless one of the two fields is full (" -42.628|-13.290"). A card holds its
+// values apart: two values that meet at a border without filling either field are one value
+// written across it ("CRAMCOEF         -460").
 bool writtenAcross(const RecordColumns& columns, const ReadField& left, const ReadField& right) {
-  if (columns.full(left) || columns.full(right)) return false;
-  if (columns.rules().skipped == FieldRules::Skipped::blank) return true;
   const char end = columns.at(lastColumn(left));
   const char begin = columns.at(right.firstColumn);
-  if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
-  return end == '.' && isDigit(begin);
+  if (columns.rules().skipped == FieldRules::Skipped::blank)
+    return !columns.full(left) && !columns.full(right);
+  if (end == '.' && isDigit(begin)) return !columns.full(left);
+  if (isDigit(end) && begin == '.') return !columns.full(right);
+  if (columns.full(left) || columns.full(right)) return false;
+  return isSign(end) || isExponentLetter(end) || isExponentLetter(begin);
 }
 
 // A text beside a number field: a text holds any characters, so its own text cannot show where its
@@ -361,6 +387,30 @@ std::optional<ValueFault> failedAcrossFault(const RecordColumns& columns, const 
   return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
 }
 
+// The number field whose conversion failed (`index`) because the sign in its last column begins the
+// value of the number field after it ("  42.6-|13.290", "37.128-|121.713"): its text without the
+// sign is a whole value of its kind, and the sign with the next field's value one of the next's.
+// The value begun before its field is that of the next field, which `next` is set to.
+std::optional<ValueFault> signOfNextFault(const RecordColumns& columns, const ReadTrace& trace,
+                                          std::size_t index, const ReadField*& next) {
+  const ReadField& f = trace.fields[index];
+  int first = 0;
+  int last = 0;
+  if (columns.rules().skipped != FieldRules::Skipped::free || f.record != 0 || !isNumber(f) ||
+      !valueColumns(columns, f, first, last) || last != lastColumn(f) || first == last ||
+      !isSign(columns.at(last)))
+    return std::nullopt;
+  const ReadField* g = columns.fieldAt(last + 1, &f);
+  int nextFirst = 0;
+  int nextLast = 0;
+  if (g == nullptr || g->firstColumn != last + 1 || !isNumber(*g) ||
+      !valueColumns(columns, *g, nextFirst, nextLast) || nextFirst != g->firstColumn ||
+      !oneValue(columns.text(first, last - 1), f.kind) || !oneValue(columns.text(last, nextLast), g->kind))
+    return std::nullopt;
+  next = g;
+  return fault(ValueFault::Kind::beginsBefore, index, columns, last, nextLast, last, static_cast<int>(index));
+}
+
 // A card: a character in a column before or between its fields.
 std::optional<ValueFault> outsideFault(const RecordColumns& columns, const ReadTrace& trace, int end) {
   for (int column = columns.rules().firstColumn; column <= end; ++column) {
@@ -416,6 +466,21 @@ std::optional<ValueFault> afterFault(const RecordColumns& columns, const ReadTra
   return std::nullopt;
 }
 
+// How the value written wider than its field, or across a border, is read (ReadTrace::widerText):
+// by no field, when no field reads it as one number; written within its own field, when it stands
+// across a border with a field beside and its field holds it; else by a wider field.
+WiderReading widerReading(const ReadTrace& trace, const ValueFault& v) {
+  if (trace.widerItem < 0) return WiderReading::none;
+  const ReadField* f = trace.field(static_cast<std::size_t>(trace.widerItem));
+  if (f == nullptr ||
+      !oneValue(trace.widerText, f->kind == FieldKind::whole ? FieldKind::whole : FieldKind::real))
+    return WiderReading::none;
+  const bool beside =
+      v.kind == ValueFault::Kind::acrossBorder || (v.kind == ValueFault::Kind::beginsBefore && v.other >= 0);
+  return beside && static_cast<int>(trace.widerText.size()) <= f->width ? WiderReading::ownField
+                                                                        : WiderReading::widerFields;
+}
+
 }  // namespace
 
 std::string cardValueReason(const ReadTrace& trace, const ValueFault& v);
@@ -433,11 +498,16 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       found = check(columns, trace, i);
     }
   }
-  // The field that failed, when its value goes on into the next.
+  // The field that failed, when its last column holds the sign of the next value, or its value goes
+  // on into the next.
   bool failedAcross = false;
+  const ReadField* signedNext = nullptr;
   if (!found && checkedFields < trace.fields.size()) {
-    found = failedAcrossFault(columns, trace, checkedFields);
-    failedAcross = found.has_value();
+    found = signOfNextFault(columns, trace, checkedFields, signedNext);
+    if (!found) {
+      found = failedAcrossFault(columns, trace, checkedFields);
+      failedAcross = found.has_value();
+    }
   }
   int end = 0;
   for (const ReadField& f : trace.fields) {
@@ -449,6 +519,18 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
     found = afterFault(columns, trace, end);
   if (!found) return false;
 
+  // The value begun in the field that failed is that of the field after it, which is named: a field
+  // that the format places after the failed one joins the fields read.
+  if (signedNext != nullptr) {
+    const int read = columns.indexOf(*signedNext);
+    if (read >= 0) {
+      found->field = static_cast<std::size_t>(read);
+    } else {
+      const ReadField next = *signedNext;
+      trace.fields.push_back(next);
+      found->field = trace.fields.size() - 1;
+    }
+  }
   // In words for the record's field (ReadTrace::fault; the card words are cardValueReason).
   const ValueFault& v = *found;
   trace.failedItem = static_cast<int>(trace.fields[v.field].item);
@@ -496,7 +578,10 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault = kRangeFault;
       break;
     case ValueFault::Kind::beginsBefore:
-      trace.fault = "the value begins before its field, in column " + std::to_string(v.column) + ", " + skips;
+      trace.fault = "the value begins before its field, " +
+                    (v.other >= 0 ? "its sign in column " + std::to_string(v.column) +
+                                        ", the last of the field before it"
+                                  : "in column " + std::to_string(v.column) + ", " + skips);
       trace.widerItem = trace.failedItem;
       trace.widerText = v.text;
       break;
@@ -522,6 +607,7 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault = cardValueReason(trace, v);
       break;
   }
+  trace.widerReading = widerReading(trace, v);
   trace.value = v;
   return true;
 }

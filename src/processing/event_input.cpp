@@ -106,9 +106,12 @@ std::string byteColumnsNote(std::span<const std::string_view> names, const ReadT
 
 // Why a traced read failed, with the item's name, its columns and its text:
 // latitude (columns 1-7, F7.3): "4x.628": letters in a number. A value written wider than its
-// field is named with the card (FORMATE or FORMATI) whose wider fields read it, unless UTF-8
-// letters before it put it where an editor does not show it and it stands within its field as
-// the editor shows it: then, and after other faults, the words say that columns are bytes.
+// field is named with the card (FORMATE or FORMATI) whose wider fields read it, and one across a
+// border that its own field holds is to be written within it, where a field reads its text as one
+// number (ReadTrace::widerReading); characters across a border that no field reads as one number
+// are values to write each within its field. Unless UTF-8 letters before the value put it where
+// an editor does not show it and it stands within its field as the editor shows it: then, and
+// after other faults, the words say that columns are bytes.
 template <std::size_t N>
 std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
                             std::string_view record, std::string_view card) {
@@ -125,15 +128,16 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
     const ReadField& f = trace.fields[v->field];
     shownWithin = v->first - shift >= f.firstColumn && v->last - shift < f.firstColumn + f.width;
   }
-  if (trace.widerItem >= 0 && (bytes.empty() || !shownWithin)) {
+  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin)) {
     // A value written across the border of two fields that its own field can hold is written within
     // it; a wider one needs wider fields.
-    const ReadField* widerField = trace.field(static_cast<std::size_t>(trace.widerItem));
-    const bool fits = trace.value && trace.value->kind == ValueFault::Kind::acrossBorder &&
-                      widerField != nullptr && static_cast<int>(trace.widerText.size()) <= widerField->width;
-    return fault + (fits ? ": written within one field, it is read"
-                         : ": a " + std::string(card) + " with wider fields reads it");
+    return fault + (trace.widerReading == WiderReading::ownField
+                        ? ": written within one field, it is read"
+                        : ": a " + std::string(card) + " with wider fields reads it");
   }
+  if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
+      trace.widerReading == WiderReading::none)
+    fault += ": write each value within its own field";
   if (!bytes.empty()) fault += "; " + bytes;
   return fault;
 }

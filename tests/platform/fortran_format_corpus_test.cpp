@@ -12,26 +12,30 @@
 // the same format, one gfortran program run for the whole corpus.
 //
 // From the same records every number is then moved one column to the left and one to the right, a
-// TAB or a range is written inside it. What the read must make of a move is judged by the rule as
-// stated, without the reader's code: each field's text read by itself must be one whole value of
-// its kind (digits with a sign; with a point and an exponent written with its letter); two values
-// that meet at a border are one value across it where the first ends with a sign, an exponent
-// letter, or a point whose decimals stand in the next, or the next begins with an exponent letter,
-// unless a field is full; a text beside a number, where a digit or a point stands on both sides of
-// the border or a sign set off by a blank ends the text; a value that goes on into a column that no
-// field reads; a number field left blank with a number beside it in a skipped column; a sign that no
-// longer stands between two whole numbers, which begins the number after it. A move that makes a
-// valid record (inside its field, into the field beside with each field a whole value, a sign that
-// becomes a separator, a digit beside its blank field that a note touches) reads as gfortran reads
-// it; any other is refused at its field, at the field it goes into or touches, or at the field
-// where the rule finds the fault. A TAB or a range inside a number is refused; a TAB before it is a
-// blank.
+// number with a point moved so that its point meets the border of the number field beside it from
+// either side ("42.|5", "42|.5"), a TAB or a range is written inside it. What the read must make of
+// a move is judged by the rule as stated, without the reader's code: each field's text read by
+// itself must be one whole value of its kind (digits with a sign; with a point and an exponent
+// written with its letter); two values that meet at a border are one value across it where a point
+// at the border has a digit on its other side, unless the point's field is full, or where the first
+// ends with a sign or an exponent letter, or the next begins with an exponent letter, unless a
+// field is full (on a card, any two values that meet, unless a field is full); a text beside a
+// number, where a digit or a point stands on both sides of the border or a sign set off by a blank
+// ends the text; a value that goes on into a column that no field reads; a number field left blank
+// with a number beside it in a skipped column; a sign that no longer stands between two whole
+// numbers, which begins the number after it. A move that makes a valid record (inside its field,
+// into the field beside with each field a whole value, a sign that becomes a separator, a digit
+// beside its blank field that a note touches) reads as gfortran reads it; any other is refused at
+// its field, at the field it goes into or touches, or at the field where the rule finds the fault.
+// A TAB or a range inside a number is refused; a TAB before it is a blank.
 //
 // Moves left out: over another character of the record; into a field of one column (whose other
 // border it would reach); of a value with an exponent to the left inside its field under BZ, where
 // the blank after it is a digit of the exponent (1E16 as 1E160); a move that makes a valid record
-// shorter under a format with TL (see below). Digits that a move joins into one number beyond the
-// range of a double (gfortran reads an infinity) are refused, as the program refuses them.
+// shorter under a format with TL (see below); a point moved to a border that would take the value
+// past the field beside. Digits that a move joins into one number beyond the range of a double
+// (gfortran reads an infinity, or refuses an exponent beyond 9999) are refused, as the program
+// refuses them.
 //
 // Where gfortran (12) departs from Fortran's reading, the corpus keeps to what both read alike:
 // gfortran takes an internal record as ending at its last character that is not a blank, so TL
@@ -605,12 +609,15 @@ int placedAt(Draw& draw, const Field& f, int size) {
 }
 
 // Two values that meet at the border of two number fields, each a whole value of its kind, which
-// are yet one value written across it: the one before ends with a point and the one after begins
-// with a digit ("  42.|5  "), neither field full.
+// are yet one value written across it: a point at the border with a digit on its other side, in a
+// field that the point's value does not fill ("  42.|5  ", "     42|.5   ").
 bool oneValueAcross(const Field& left, const Field& right) {
-  return left.value.back() == '.' && std::isdigit(static_cast<unsigned char>(right.value.front())) &&
-         static_cast<int>(left.value.size()) < left.width &&
-         static_cast<int>(right.value.size()) < right.width;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (left.value.back() == '.' && digit(right.value.front()))
+    return static_cast<int>(left.value.size()) < left.width;
+  if (digit(left.value.back()) && right.value.front() == '.')
+    return static_cast<int>(right.value.size()) < right.width;
+  return false;
 }
 
 // Writes the values of `s.fields` into `s.record` and the skipped columns around them.
@@ -636,13 +643,23 @@ void writeRecord(Draw& draw, Sample& s) {
   // it; never one value across their border.
   for (Field* f : columns) {
     if (f->value.empty() || !f->number()) continue;
-    const Field* before = fieldAt(fields, f->first - 1, f);
+    Field* before = nullptr;
+    for (Field& g : fields) {
+      if (&g != f && f->first - 1 >= g.first && f->first - 1 <= g.last()) before = &g;
+    }
     const bool meets = before != nullptr && before->number() && !before->value.empty() &&
                        before->valueLast() == before->last();
     if (meets && draw.chance(35) && !(f->blankZero && f->value.find_first_of("EeDd") != std::string::npos))
       f->at = f->first;
-    if (meets && f->at == f->first && oneValueAcross(*before, *f))
-      f->at = f->last() - static_cast<int>(f->value.size()) + 1;
+    if (meets && f->at == f->first && oneValueAcross(*before, *f)) {
+      // The value after the border at the right of its field; one that fills it leaves the value
+      // before without its point ("42." as "42").
+      if (static_cast<int>(f->value.size()) < f->width) {
+        f->at = f->last() - static_cast<int>(f->value.size()) + 1;
+      } else {
+        before->value.pop_back();
+      }
+    }
   }
   for (Field* f : columns) {
     if (!f->value.empty()) put(s.record, f->at, f->value);
@@ -959,8 +976,9 @@ struct Move {
   int besideBlank = -1;  // the item of a number field left blank with a number beside it
   Expect expect = Expect::refused;
   const char* what = "";
-  const char* valid = "";     // why the record it makes is a valid one, when it is
-  std::size_t reference = 0;  // Expect::gfortran: its place among gfortran's readings
+  const char* valid = "";      // why the record it makes is a valid one, when it is
+  std::size_t reference = 0;   // Expect::gfortran: its place among gfortran's readings
+  bool pointAtBorder = false;  // a move of a point to a border (pointMoves)
 };
 
 // Moves left out (see the head of the file).
@@ -969,6 +987,7 @@ struct Skipped {
   int oneColumnField = 0;
   int exponentUnderBlankZero = 0;
   int shortenedUnderTL = 0;
+  int pointPastTheFieldBeside = 0;
 };
 
 bool isSign(char c) { return c == '+' || c == '-'; }
@@ -1019,16 +1038,20 @@ bool wholeValue(std::string_view text, char kind, bool blankZero) {
   return exponent > 0 && i == t.size();
 }
 
-// Two values that meet at the border of two number fields are one value across it when the one
-// before ends with a sign, an exponent letter, or a point before the digits of the next, or the next
-// begins with an exponent letter; unless one of the fields is full.
+// Two values that meet at the border of two number fields are one value across it when a point at
+// the border has a digit on its other side and the point's field is not full; or when the one
+// before ends with a sign or an exponent letter, or the next begins with an exponent letter, unless
+// one of the fields is full. A card holds its values apart: two that meet are one value across the
+// border unless one of the fields is full.
 bool acrossNumbers(const Sample& s, const std::string& record, const Field& left, const Field& right) {
   const char end = at(record, left.last());
   const char begin = at(record, right.first);
-  if (isBlankChar(end) || isBlankChar(begin) || full(record, left) || full(record, right)) return false;
-  if (s.card) return true;  // a card holds its values apart
-  if (isSign(end) || isExponentLetter(end) || isExponentLetter(begin)) return true;
-  return end == '.' && isDigitChar(begin);
+  if (isBlankChar(end) || isBlankChar(begin)) return false;
+  if (s.card) return !full(record, left) && !full(record, right);
+  if (end == '.' && isDigitChar(begin)) return !full(record, left);
+  if (isDigitChar(end) && begin == '.') return !full(record, right);
+  if (full(record, left) || full(record, right)) return false;
+  return isSign(end) || isExponentLetter(end) || isExponentLetter(begin);
 }
 
 // A text beside a number: a digit or a point on both sides of the border (the number not filling
@@ -1071,6 +1094,102 @@ bool separatorAt(const Sample& s, const std::string& record, int column) {
   if (!isBlankChar(at(record, before))) return true;
   const Field* g = fieldAt(s.fields, before);
   return g != nullptr && g->kind == 'i' && g->last() == before && !blankText(textIn(record, *g));
+}
+
+// A move of the value of `f` into the columns of the number field `other` beside it: each field is
+// read by itself, so the record is valid when each field's text is a whole value of its kind and
+// the two do not meet as one value across their border.
+void judgeIntoBeside(const Sample& s, Move& m, const Field& f, const Field& other) {
+  m.into = static_cast<int>(indexOf(s, &other));
+  const bool otherFirst = other.first < f.first;
+  const std::string own = textIn(m.record, f);
+  const bool blank = blankText(own);
+  bool refused = false;
+  if (!blank && !wholeValue(own, f.kind, f.blankZero)) {
+    refused = true;
+  } else if (other.number() && !other.unread &&
+             !wholeValue(textIn(m.record, other), other.kind, other.blankZero)) {
+    refused = true;
+  } else if (!blank) {
+    refused = other.number() ? acrossNumbers(s, m.record, otherFirst ? other : f, otherFirst ? f : other)
+                             : acrossText(m.record, other, f);
+  }
+  m.expect = refused ? Expect::refused : Expect::gfortran;
+  m.valid = blank ? "wholly into the field beside, its own left blank"
+                  : "partly into the field beside, each a whole value";
+}
+
+// What every move makes of the record beside the moved value; false for a move left out.
+bool settled(const Sample& s, Move& m, Skipped& skipped) {
+  const Field& f = s.fields[m.item];
+  // A sign that parted the value from a whole number after it and that no longer stands between
+  // two whole numbers ("2016-10" to "    -10") is that number's sign; a number field left blank
+  // with a number beside it is refused.
+  const Field* next = fieldAt(s.fields, f.last() + 2);
+  if (!s.card && fieldAt(s.fields, f.last() + 1) == nullptr && isSign(at(m.record, f.last() + 1)) &&
+      next != nullptr && next->kind == 'i' && !next->unread && next->first == f.last() + 2 &&
+      at(m.record, next->first) != ' ' && !separatorAt(s, m.record, f.last() + 1))
+    m.freed = static_cast<int>(indexOf(s, next));
+  for (std::size_t g = 0; g < s.fields.size() && !s.card && m.besideBlank < 0; ++g) {
+    const Field& field = s.fields[g];
+    if (field.number() && !field.unread && blankText(textIn(m.record, field)) &&
+        besideBlank(s, m.record, field))
+      m.besideBlank = static_cast<int>(g);
+  }
+  if (m.freed >= 0 || m.besideBlank >= 0) m.expect = Expect::refused;
+  // gfortran ends a record at its last character that is not a blank, and a TL after a field that
+  // reaches beyond it goes back from there: a valid record that a move makes shorter, read with TL,
+  // is one that gfortran reads otherwise.
+  const auto contentEnd = [](const std::string& r) { return r.find_last_not_of(' '); };
+  std::string lower = s.format;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (m.expect == Expect::gfortran && lower.find("tl") != std::string::npos &&
+      contentEnd(m.record) != contentEnd(s.record)) {
+    ++skipped.shortenedUnderTL;
+    return false;
+  }
+  return true;
+}
+
+// The value of `f`, a number with digits on both sides of its point, moved so that its point meets
+// a border with the number field beside it, the rest of the value across it: from either side, the
+// point in the last column of the field before the border ("42.|5") or in the first column of the
+// field after it ("42|.5"). A value that would reach past the field beside, or over another
+// character, is left out.
+void pointMoves(const Sample& s, const Field& f, std::vector<Move>& out, Skipped& skipped) {
+  const std::size_t point = f.value.find('.');
+  const int length = static_cast<int>(f.value.size());
+  if (!f.number() || f.unread || point == std::string::npos || point == 0 ||
+      !isDigitChar(f.value[point - 1]) || point + 1 >= f.value.size() || !isDigitChar(f.value[point + 1]))
+    return;
+  for (const int side : {-1, 1}) {
+    const Field* other = fieldAt(s.fields, side < 0 ? f.first - 1 : f.last() + 1, &f);
+    if (other == nullptr || !other->number() || other->unread || other->width == 1) continue;
+    const int border = side < 0 ? f.first - 1 : f.last();  // the last column before the border
+    for (const bool pointAfter : {false, true}) {
+      const int to = border + (pointAfter ? 1 : 0) - static_cast<int>(point);
+      if (to < std::min(f.first, other->first) || to + length - 1 > std::max(f.last(), other->last()) ||
+          to < s.firstColumn) {
+        ++skipped.pointPastTheFieldBeside;
+        continue;
+      }
+      Move m;
+      m.record = s.record;
+      m.item = indexOf(s, &f);
+      put(m.record, f.at, std::string(static_cast<std::size_t>(length), ' '));
+      if (m.record.find_first_not_of(' ', static_cast<std::size_t>(to - 1)) <
+          static_cast<std::size_t>(to + length - 1)) {
+        ++skipped.overwrite;
+        continue;
+      }
+      put(m.record, to, f.value);
+      m.pointAtBorder = true;
+      m.what = pointAfter ? "its point moved to a border, first in the field after it"
+                          : "its point moved to a border, last in the field before it";
+      judgeIntoBeside(s, m, f, *other);
+      if (settled(s, m, skipped)) out.push_back(m);
+    }
+  }
 }
 
 std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
@@ -1121,27 +1240,11 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
           m.expect = inside;
         }
       } else if (other != nullptr) {
-        // Into the field beside: each field is read by itself.
-        m.into = static_cast<int>(indexOf(s, other));
         if (other->width == 1 || !f.number()) {
           ++skipped.oneColumnField;
           continue;
         }
-        const std::string own = textIn(m.record, f);
-        const bool blank = blankText(own);
-        bool refused = false;
-        if (!blank && !wholeValue(own, f.kind, f.blankZero)) {
-          refused = true;
-        } else if (other->number() && !other->unread &&
-                   !wholeValue(textIn(m.record, *other), other->kind, other->blankZero)) {
-          refused = true;
-        } else if (!blank) {
-          refused = other->number() ? acrossNumbers(s, m.record, step < 0 ? *other : f, step < 0 ? f : *other)
-                                    : acrossText(m.record, *other, f);
-        }
-        m.expect = refused ? Expect::refused : Expect::gfortran;
-        m.valid = blank ? "wholly into the field beside, its own left blank"
-                        : "partly into the field beside, each a whole value";
+        judgeIntoBeside(s, m, f, *other);
       } else {
         // Into a skipped column: refused at its field, or at the field whose value it now touches;
         // the sign of a whole number before it is then a separator, and a value of one character
@@ -1167,34 +1270,9 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
           m.valid = "a note beside its blank field";
         }
       }
-      // A sign that parted the value from a whole number after it and that no longer stands between
-      // two whole numbers ("2016-10" to "    -10") is that number's sign; a number field left blank
-      // with a number beside it is refused.
-      const Field* next = fieldAt(s.fields, f.last() + 2);
-      if (!s.card && fieldAt(s.fields, f.last() + 1) == nullptr && isSign(at(m.record, f.last() + 1)) &&
-          next != nullptr && next->kind == 'i' && !next->unread && next->first == f.last() + 2 &&
-          at(m.record, next->first) != ' ' && !separatorAt(s, m.record, f.last() + 1))
-        m.freed = static_cast<int>(indexOf(s, next));
-      for (std::size_t g = 0; g < s.fields.size() && !s.card && m.besideBlank < 0; ++g) {
-        const Field& field = s.fields[g];
-        if (field.number() && !field.unread && blankText(textIn(m.record, field)) &&
-            besideBlank(s, m.record, field))
-          m.besideBlank = static_cast<int>(g);
-      }
-      if (m.freed >= 0 || m.besideBlank >= 0) m.expect = Expect::refused;
-      // gfortran ends a record at its last character that is not a blank, and a TL after a field that
-      // reaches beyond it goes back from there: a valid record that a move makes shorter, read with TL,
-      // is one that gfortran reads otherwise.
-      const auto contentEnd = [](const std::string& r) { return r.find_last_not_of(' '); };
-      std::string lower = s.format;
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (m.expect == Expect::gfortran && lower.find("tl") != std::string::npos &&
-          contentEnd(m.record) != contentEnd(s.record)) {
-        ++skipped.shortenedUnderTL;
-        continue;
-      }
-      out.push_back(m);
+      if (settled(s, m, skipped)) out.push_back(m);
     }
+    pointMoves(s, f, out, skipped);
     if (!f.number()) continue;
     // A TAB inside the value: refused; a TAB before it: a blank.
     if (length >= 3 || (length == 2 && f.at > f.first)) {
@@ -1358,6 +1436,10 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
                       : item == m.into                 ? ", at the field beside"
                       : item == m.freed                ? ", at the number after a freed separator"
                                                        : ", at a blank field beside it") +
+                     (m.pointAtBorder && moved.trace.value &&
+                              moved.trace.value->kind == ValueFault::Kind::acrossBorder
+                          ? ", as one value across the border"
+                          : "") +
                      ": refused"];
           }
           break;
@@ -1366,8 +1448,16 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
         case Expect::gfortran: {
           const std::vector<std::string>& expected =
               m.expect == Expect::same ? ours.values : reference[m.reference].values;
+          // Digits of two values made one with an exponent beyond 9999 ("99d+267621"): gfortran
+          // refuses it, and so does the program.
           if (m.expect == Expect::gfortran && reference[m.reference].status != 0) {
-            fail(head + "gfortran refuses it (iostat " + std::to_string(reference[m.reference].status) + ")");
+            if (moved.refused && moved.trace.fault.find("beyond the range") != std::string::npos) {
+              ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
+                       ", an exponent that gfortran refuses: refused"];
+            } else {
+              fail(head + "gfortran refuses it (iostat " + std::to_string(reference[m.reference].status) +
+                   ")");
+            }
             break;
           }
           // Digits of two values made one beyond the range of a double ("88e308"): gfortran reads an
@@ -1410,7 +1500,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   std::cout << "  moves left out: over another character " << skipped.overwrite
             << ", into a field of one column " << skipped.oneColumnField
             << ", an exponent under BZ moved left in its field " << skipped.exponentUnderBlankZero
-            << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL << "\n";
+            << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL
+            << ", a point moved to a border with the value past the field beside "
+            << skipped.pointPastTheFieldBeside << "\n";
   EXPECT_EQ(failures, 0) << "seed " << seed;
 }
 

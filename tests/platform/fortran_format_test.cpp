@@ -814,14 +814,29 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {kDefaultPoint, " 89.500-68.84  7.0   Name", "rrrt", -1, "", ""},
       {kDefaultPoint, "  -7520-0.988  7.0   Name", "rrrt", -1, "", ""},
       {"(F5.1,I3)", "  6.512 ", "ri", -1, "", ""},
-      {"(F5.1,F5.1)", "  6.5.5   ", "rr", -1, "", ""},
       {"(F3.0,I2)", "42.15", "ri", -1, "", ""},
+      {"(I1,F2.1,I3)", "7.5712", "rri", -1, "", ""},
+      {"(F5.1,F2.1)", "  6.5.5", "rr", -1, "", ""},
       // ... and one value written across the border where a field's text is not a whole value
       // without the other's characters: a point whose decimals stand in the next field, an exponent
-      // letter cut from its digits, a sign left at the end of a field.
+      // letter cut from its digits, a sign left at the end of a field (the next value's own sign,
+      // named at the next field).
       {"(F7.3,F7.3)", "    42.5", "rr", 1, "a value written across the border of its field", "42.5"},
+      // ... whichever side of the border the point stands, and whatever the kinds of the fields,
+      // unless the point's field is full.
+      {"(F7.3,F7.3)", "     42.5      11.0", "rr", 1, "a value written across the border of its field",
+       "42.5"},
+      {"(F7.3,F7.3,F5.1)", " 42.628     13.5", "rrr", 2, "a value written across the border of its field",
+       "13.5"},
+      {"(F7.1,I3)", "    04.712", "ri", 1, "a value written across the border of its field", "04.712"},
+      {"(F7.3,F7.3)", "-42.628.5", "rr", 1, "a value written across the border of its field", "-42.628.5"},
+      {"(F5.1,F5.1)", "  6.5.5   ", "rr", 1, "a value written across the border of its field", "6.5.5"},
       {"(F5.1,F5.1)", " 1.5E+03", "rr", 0, "a value written across the border of its field", "1.5E+03"},
-      {"(F6.1,F6.1)", " 42.6-13", "rr", 0, "a value written across the border of its field", "42.6-13"},
+      {"(F6.1,F6.1)", " 42.6-13", "rr", 1,
+       "the value begins before its field, its sign in column 6, the last of the field before it", "-13"},
+      {"(F6.1,F6.1)", " 42.6 -13", "rr", -1, "", ""},
+      {"(T8,F7.3,T1,F7.3)", "  42.6-13.290", "rr", 0, "its sign in column 7", "-13.290"},
+      {"(I3,F5.1)", " 5-6.5", "ir", 1, "its sign in column 3", "-6.5"},
       {"(F5.1,F5.1)", "  6.5E3", "rr", 1, "an exponent without digits before it", ""},
       // A sign or a point between the whole numbers of a date is a separator, after a blank too;
       // a sign before a whole number that follows no number begins it.

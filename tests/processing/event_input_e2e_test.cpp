@@ -215,6 +215,17 @@ std::string separatedSecondHeader(std::size_t column, std::string_view text) {
   return header;
 }
 
+// A FORMATE whose magnitude (D7.1, columns 48-54) the count (I3, columns 55-57) follows.
+constexpr char kPointAtCount[] = "(i4,4(1x,i2),t18,i2,8x,a20,d7.1,i3)";
+
+std::string pointAtCountHeader(std::string_view magnitudeAndCount) {
+  std::string header =
+      writeText(Format(kPointAtCount), kSecond.year, kSecond.month, kSecond.day, kSecond.hour, kSecond.minute,
+                kSecond.second, std::string("Cagliese") + std::string(12, ' '), kSecond.magnitude, 5);
+  put(header, 48, magnitudeAndCount);
+  return header;
+}
+
 std::vector<InputCase> cases() {
   const std::string beyond = "the value goes on beyond column 200, the last that the card reads, to column ";
   return {
@@ -851,6 +862,157 @@ std::vector<InputCase> cases() {
            "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"43.12\": written "
            "within one field, it is read"),
        1},
+      // A point at a border with a digit on its other side makes one number of the characters across
+      // it, whichever side the point stands on and whatever the kinds of the fields, unless the field
+      // that holds the point is full; beside each, the value within its field.
+      {"a latitude typed past its field, its point first in the longitude's",
+       line(kPoint, "     42.5      11.0  Amatrice"), 2,
+       recordError(
+           "     42.5      11.0  Amatrice",
+           "longitude (columns 8-14, F7.3): \".5\": a value written across the border of its field; the "
+           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.5\": written "
+           "within one field, it is read"),
+       1},
+      {"the latitude 42.5 within its field",
+       line(kPoint, "   42.5 13.080 7.5   Beta"),
+       0,
+       {},
+       2,
+       "   42.5000   13.0800   7.5 Beta"},
+      {"a longitude whose point stands first in the intensity's field",
+       both(pointsWritten("(2f7.3,f5.1,1x,a20)"), line(kPoint, " 42.628     13.5     Beta")), 2,
+       recordError(
+           " 42.628     13.5     Beta",
+           "intensity (columns 15-19, F5.1): \".5\": a value written across the border of its field; the "
+           "longitude before it (columns 8-14, F7.3) may go on into its columns, as \"13.5\": written "
+           "within one field, it is read"),
+       1},
+      {"the longitude 13.5 within its field",
+       both(pointsWritten("(2f7.3,f5.1,1x,a20)"), line(kPoint, " 42.628   13.5  7.5 Beta")),
+       0,
+       {},
+       2,
+       "   42.6280   13.5000   7.5 Beta"},
+      {"a magnitude whose point ends its field before a full count",
+       both(headersWritten(kPointAtCount, kPointAtCount), secondHeaderAt(48, "    04.712")), 2,
+       recordError(
+           pointAtCountHeader("    04.712"),
+           "data count (columns 55-57, I3): \"712\": a value written across the border of its field; the "
+           "magnitude before it (columns 48-54, D7.1) may go on into its columns, as \"04.712\": written "
+           "within one field, it is read",
+           kRefusedLine7),
+       1},
+      {"the magnitude 4.7 within its field before its count",
+       both(headersWritten(kPointAtCount, kPointAtCount), secondHeaderAt(48, "   04.7  5")),
+       0,
+       {},
+       2,
+       ""},
+      {"an exponent, then a longitude whose point stands first in its field",
+       both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01.4875E2    7.5 Beta")), 2,
+       recordError(
+           " 4.81E01.4875E2    7.5 Beta",
+           "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field; "
+           "the latitude before it (columns 1-8, F8.3) may go on into its columns, as "
+           "\"4.81E01.4875E2\": write each value within its own field"),
+       1},
+      {"an exponent, then a longitude at the right of its field",
+       both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01 .4875E2   7.5 Beta")),
+       0,
+       {},
+       2,
+       "   48.1000   48.7500   7.5 Beta"},
+      {"a longitude whose point and exponent stand first in its field",
+       both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007.388D+01    7.5 Beta")), 2,
+       recordError(" -51.64007.388D+01    7.5 Beta",
+                   "longitude (columns 11-20, F10.5): \".388D+01\": a value written across the border of its "
+                   "field; the latitude before it (columns 1-10, F10.5) may go on into its columns, as "
+                   "\"-51.64007.388D+01\": write each value within its own field"),
+       1},
+      {"a longitude with its exponent at the right of its field",
+       both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007  .388D+01   7.5 Beta")),
+       0,
+       {},
+       2,
+       "  -51.6401    3.8800   7.5 Beta"},
+      {"packed full fields with their signs",
+       line(kPoint, "-42.628-13.290 7.5   Beta"),
+       0,
+       {},
+       2,
+       "  -42.6280  -13.2900   7.5 Beta"},
+      {"implied decimals against a western longitude at the left of its field",
+       line(kPoint, "  -7520-0.988  7.5   Beta"),
+       0,
+       {},
+       2,
+       "   -7.5200   -0.9880   7.5 Beta"},
+      // A hint of a reading only where a field reads the text as one number: none for two points;
+      // a sign that begins the next field's value named there, with the FORMATI that reads it when
+      // it is too wide for its field.
+      {"two points across a border", line(kPoint, "    24.25.700  7.5   Beta"), 2,
+       recordError(
+           "    24.25.700  7.5   Beta",
+           "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field; "
+           "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"24.25.700\": write "
+           "each value within its own field"),
+       1},
+      {"two values set apart by a blank",
+       line(kPoint, "    24. 25.700 7.5   Beta"),
+       0,
+       {},
+       2,
+       "   24.0000   25.7000   7.5 Beta"},
+      {"two points across a border, the first ending its field", line(kPoint, "   076.5.0     7.5   Beta"), 2,
+       recordError("   076.5.0     7.5   Beta",
+                   "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field; "
+                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"076.5.0\": "
+                   "write each value within its own field"),
+       1},
+      {"the same characters set apart by a blank",
+       line(kPoint, "   076. 5.0    7.5   Beta"),
+       0,
+       {},
+       2,
+       "   76.0000    5.0000   7.5 Beta"},
+      {"a second point across a border", line(kPoint, "    13.2.5     7.5   Beta"), 2,
+       recordError("    13.2.5     7.5   Beta",
+                   "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field; "
+                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"13.2.5\": "
+                   "write each value within its own field"),
+       1},
+      {"a latitude and a longitude set apart by a blank",
+       line(kPoint, "   13.2 .5     7.5   Beta"),
+       0,
+       {},
+       2,
+       "   13.2000    0.5000   7.5 Beta"},
+      {"the sign of a longitude in the latitude's field", line(kPoint, "  42.6-13.290  7.5   Beta"), 2,
+       recordError(
+           "  42.6-13.290  7.5   Beta",
+           "longitude (columns 8-14, F7.3): \"13.290\": the value begins before its field, its sign in "
+           "column 7, the last of the field before it (\"-13.290\"): written within one field, it is "
+           "read"),
+       1},
+      {"the sign of a longitude in its field",
+       line(kPoint, "  42.6 -13.290 7.5   Beta"),
+       0,
+       {},
+       2,
+       "   42.6000  -13.2900   7.5 Beta"},
+      {"a western longitude of eight characters under F7.3", line(kPoint, "37.128-121.713 6.0   San Jose"), 2,
+       recordError(
+           "37.128-121.713 6.0   San Jose",
+           "longitude (columns 8-14, F7.3): \"121.713\": the value begins before its field, its sign in "
+           "column 7, the last of the field before it (\"-121.713\"): a FORMATI with wider fields reads "
+           "it"),
+       1},
+      {"a western longitude of eight characters under F8.3",
+       both(pointsWritten("(f6.3,f8.3,1x,a5,1x,a20)"), line(kPoint, "37.128-121.713 6.0   San Jose")),
+       0,
+       {},
+       2,
+       "   37.1280 -121.7130   6.0 San Jose"},
       {"a sign between the parts of a date after a month at the left of its field",
        headersWritten("(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,1x,a20,1x,f4.1,1x,i4)",
                       "(i4,'-',i1,1x,'-',i2.2,1x,i2.2,':',i2.2,':',i2.2,1x,a20,1x,f4.1,1x,i4)"),
