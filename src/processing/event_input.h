@@ -13,8 +13,8 @@
 // A record is taken as written or refused at its line with the reason (the run then ends as an input
 // record error): a field that cannot be converted (named with its columns, its text and why), a
 // number field whose value is not the one written (a blank inside it, or a value that goes on into
-// columns the format skips, which a FORMATI or FORMATE with wider fields reads, unless UTF-8 letters
-// before it, which take more bytes than an editor shows columns, put it there: the reason then
+// columns the format skips, which a FORMATI or FORMATE with wider fields reads where it is one number, unless
+// UTF-8 letters before it, which take more bytes than an editor shows columns, put it there: the reason then
 // names them; see readRecordTraced), a number written as a range ("6-7", which a number field reads as 6E-7),
 // a value that the program's records cannot hold or a date that does not exist, a coordinate that no place
 // has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0 and 998 to 999.999 are the missing values),
