@@ -131,14 +131,23 @@ void prepareEventTables(RunContext& ctx) {
   if (!afresh && !interruptedShare(run.restartCounters).resumed) return;
   const std::string key = cutKey(run);
   const fs::path& working = ctx.units.workingFolder();
-  // The tables by their names: any other file or link beside them is not the run's.
-  for (const EventTable& table : eventTables(ctx)) {
+  // The tables by their names: any other file or link beside them is not the run's. A link at a
+  // table's name is not the run's either: a new run refuses it before it removes anything (a
+  // restart's checks refused it already).
+  const std::vector<EventTable> tables = eventTables(ctx);
+  if (afresh) {
+    for (const EventTable& table : tables) {
+      if (entryType(resolvePath(table.path, working)) == fs::file_type::symlink)
+        stopOnFile(ctx, table.path, ELOOP);
+    }
+  }
+  for (const EventTable& table : tables) {
     const fs::path file = resolvePath(table.path, working);
     const fs::file_type type = entryType(file);
     if (afresh) {
-      // The table of an earlier run goes, or a link at its name (not the file it names).
+      // The table of an earlier run goes.
       std::error_code ec;
-      if (type == fs::file_type::regular || type == fs::file_type::symlink) fs::remove(file, ec);
+      if (type == fs::file_type::regular) fs::remove(file, ec);
     } else if (type == fs::file_type::regular) {
       // (The checks of the restart refused a link at the name.)
       keepPart(ctx, file, keptPart(file, table.listing, key));

@@ -1021,8 +1021,9 @@ TEST(RestartE2E, EditedNamesOfTheEarthquakesFilesInTheStateAreRefusedTouchingNot
 // Files of the user's own under RESUME\ beside the comparison tables (a note, and a link to a file
 // outside the working folder), through a new run, an answer n after a kill and a resume: the run
 // leaves both as they are, and the file the link names, and writes its tables as a run that went
-// through without them. A link at the name of a table is removed by a new run (the link, not the file
-// it names) and refused by a resume (see the checks of RestartCheck).
+// through without them. A link at the name of a table is refused: a new run ends naming it (status
+// 4) before it removes any table, the link and the file it names as they were, and a resume refuses
+// it in its checks (see RestartCheck).
 TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
   test::ScopedAdminSetting admin;
   const std::string cards =
@@ -1064,8 +1065,19 @@ TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
       fs::create_symlink(root / "outside.txt", work / flow.linkAtTable);
     }
     const test::RunResult result = test::runSeededBinary(work, flow.answer);
-    ASSERT_EQ(result.exitStatus, 0) << result.out;
     const fs::path notes = work / "RUN" / "RESUME" / "notes.txt";
+    if (!flow.linkAtTable.empty()) {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(test::contains(result.out, " Unable to open file \"" + flow.linkAtTable +
+                                                 "\": a symbolic link stands in its place, which the run "
+                                                 "does not follow: remove the link\n"))
+          << result.out;
+      EXPECT_TRUE(fs::is_symlink(work / flow.linkAtTable));
+      EXPECT_EQ(test::readFile(root / "outside.txt"), outside);
+      EXPECT_EQ(test::readFile(notes), note);
+      continue;
+    }
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_TRUE(fs::is_regular_file(notes) && test::readFile(notes) == note)
         << "the note was removed or changed";
     std::error_code ec;
@@ -1076,9 +1088,6 @@ TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
     EXPECT_EQ(files.erase("RUN/RESUME/notes.txt"), 1U);
     EXPECT_EQ(files.erase("../outside.txt"), 1U);  // the link, which resultFiles reads as the file it names
     expectFiles(files, expected);
-    if (!flow.linkAtTable.empty()) {
-      EXPECT_FALSE(fs::is_symlink(work / flow.linkAtTable));
-    }
   }
 }
 
