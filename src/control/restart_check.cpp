@@ -15,13 +15,15 @@
 #include "control/init.h"
 #include "control/input_file_checks.h"
 #include "control/output_tree.h"
+#include "control/restart_tables.h"
 #include "control/start_up.h"
-#include "methods/sbew.h"
 #include "platform/admin_gate.h"
 #include "platform/console.h"
+#include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
+#include "processing/event_selection.h"
 #include "processing/process_setup.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
@@ -106,8 +108,9 @@ std::optional<RestartRefusal> stateFolderRefusal(const RestartState& state, cons
 
 // The work files that the restart cuts back or writes over, none of them through a link: the
 // temporary result files, the calibration stores beside them, the narrative of the bootstrap
-// samples and, when the restart continues its tables (a restart that starts them afresh removes
-// it), the grid-search node listing in the working folder.
+// samples and, when the restart continues its tables (a restart that starts them afresh removes a
+// link at their names), the tables without a line counter of their own under RESUME\ and BeW\ and
+// the grid-search node listing in the working folder.
 std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   const RunParameters& run = cards.params;
   const FolderText& tempFolder = cards.folders.tempFolder;
@@ -117,7 +120,9 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   std::vector<std::string> files = {temp + "OUT_TEMP.DAT", outputFolderPath(cards, "outfull_bootstrap.dat")};
   if (run.secondaryBootstrap) files.push_back(temp + "OUT_TEMP_BOOTSTRAP.DAT");
   if (run.computeMagCoefficients || run.computeAttCoefficients) files.push_back(temp + kCalibrationStoreName);
-  if (run.bewMethod && continuesProcessing(run)) files.emplace_back(kBewListingName);
+  if (continuesProcessing(run)) {
+    for (const EventTable& table : eventTables(cards)) files.push_back(table.path);
+  }
   for (const std::string& file : files) {
     std::error_code ec;
     if (std::filesystem::is_symlink(
@@ -356,6 +361,43 @@ std::optional<RestartRefusal> countersRefusal(const RestartCounters& counters, c
                                " (as RESTART_STATE.DAT keeps it)"});
 }
 
+// The names of the files of their own that the earthquakes the restart processes again made (those
+// of each point of the state from the one it resumes at on), by which it removes them first: none
+// may be the name of an earthquake before that point, whose files stay. Those earthquakes are given
+// their names again as the resumed run gives them, from their headers in the input file (its lines
+// before the point are those the interrupted run read). The form of the names was checked as the
+// state was read.
+std::optional<RestartRefusal> earthquakeNamesRefusal(RunContext& cards, const RestartState& state,
+                                                     const ProcessingPoint& resumed) {
+  if (resumed.kind != ProcessingPoint::Kind::earthquakeStart) return std::nullopt;
+  std::optional<Format> eventFormat;
+  try {
+    eventFormat.emplace(cards.params.eventFormat.view());
+  } catch (const FormatError&) {
+    return std::nullopt;  // a card error, refused before
+  }
+  claimEventNames(cards, inputPath(cards.params), *eventFormat, resumed.eventNumber - 1);
+  for (std::size_t k = 0; k < state.points.size(); ++k) {
+    const ProcessingPoint& point = state.points[k];
+    if (point.kind != ProcessingPoint::Kind::earthquakeStart || point.eventNumber < resumed.eventNumber ||
+        point.names.empty()) {
+      continue;
+    }
+    const int owner = std::max(cards.eventNames.folderOwner(point.names.folder),
+                               cards.eventNames.minuteOwner(point.names.minute));
+    if (owner == 0) continue;
+    // The lines of the points are lines 5 and 6 of the file.
+    return refusal(kRestartStateName,
+                   {"RESTART_STATE.DAT cannot be used: line " + std::to_string(k + 5) +
+                        " names the files of earthquake " + std::to_string(point.eventNumber) +
+                        " by the names of earthquake " + std::to_string(owner) +
+                        ", which the restart does not process again",
+                    std::string(kStateKeeps)},
+                   putBackAdvice("RESTART_STATE.DAT as the interrupted run left it"));
+  }
+  return std::nullopt;
+}
+
 // The way out of a refusal of the file `file` that the interrupted run left (RESTART.DAT among them).
 std::string tableAdvice(std::string_view file) {
   if (file == kRestartFileName) return restartFileAdvice();
@@ -430,6 +472,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
   if (auto files = filesReadWholeRefusal(c, state)) return {files, std::nullopt};
   if (auto input = inputFileRefusal(c, *point)) return {input, std::nullopt};
   if (auto misplaced = countersRefusal(counters, *point)) return {misplaced, std::nullopt};
+  if (auto names = earthquakeNamesRefusal(c, state, *point)) return {names, std::nullopt};
   if (const TableShortfall shortfall = restartTableShortfall(c); !shortfall.why.empty()) {
     return {refusal(shortfall.file, {shortfall.why}, tableAdvice(shortfall.file)), std::nullopt};
   }

@@ -13,6 +13,12 @@
 // restart, which other names give, stay, and so do the tables they share, which the restart cuts
 // back. The sub-folder of an earthquake's listings goes when nothing else is left in it.
 //
+// The names are those of "RESTART_STATE.DAT", which its checks take only in the form the run gives
+// them and never as the names of an earthquake before the restart (control/restart_check.h). Even
+// so only a regular file is removed, and only one that lies below the output folder as the file
+// system resolves its path: a link at the name of a file stays, and so does what it names, and a
+// file reached through a link out of the output tree.
+//
 // A restart that processes no earthquake again (a new run, the processing over) removes nothing.
 // A file that cannot be removed ends the run naming it. Removing again what is gone changes
 // nothing, so a run killed here leaves a restart that does the same.

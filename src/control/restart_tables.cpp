@@ -1,9 +1,13 @@
 #include "control/restart_tables.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -61,13 +65,28 @@ KeptPart keptPart(const fs::path& file, bool listing, const std::string& key) {
   return firstRow >= 0 && firstRow < beforeRun.lines ? beforeRun : KeptPart();
 }
 
-// Keeps the part of the file that the cut keeps.
+// Keeps the part of the file that the cut keeps, never through a link: the file is opened without
+// following one, and cut only when it is a regular file.
 void keepPart(RunContext& ctx, const fs::path& file, const KeptPart& kept) {
+  struct stat entry {};
+  if (::lstat(file.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
+      kept.bytes >= static_cast<std::uintmax_t>(entry.st_size)) {
+    return;
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) stopOnFile(ctx, file.string(), errno);
+  struct stat st {};
+  int error = ::fstat(fd, &st) != 0 ? errno : 0;
+  if (error == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, static_cast<off_t>(kept.bytes)) != 0)
+    error = errno;
+  ::close(fd);
+  if (error != 0) stopOnFile(ctx, file.string(), error);
+}
+
+// What stands at the path of a table, without following a link.
+fs::file_type entryType(const fs::path& file) {
   std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec || kept.bytes >= size) return;
-  fs::resize_file(file, kept.bytes, ec);
-  if (ec) stopOnFile(ctx, file.string(), ec.value());
+  return fs::symlink_status(file, ec).type();
 }
 
 // The key of the cuts: the number of the earthquake processed again (I6.6); none when no earthquake
@@ -112,51 +131,37 @@ void prepareEventTables(RunContext& ctx) {
   if (!afresh && !interruptedShare(run.restartCounters).resumed) return;
   const std::string key = cutKey(run);
   const fs::path& working = ctx.units.workingFolder();
-  std::error_code ec;
-
-  const fs::path resume = resolvePath(outputPath(ctx) + resumeFolderText(ctx), working);
-  if (ctx.folders.resumeFolder.length > 0 && fs::is_directory(resume, ec)) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(resume, ec)) {
-      if (!entry.is_regular_file(ec)) continue;
-      if (afresh) {
-        fs::remove(entry.path(), ec);
-      } else {
-        keepPart(ctx, entry.path(), keptPart(entry.path(), false, key));
-      }
+  // The tables by their names: any other file or link beside them is not the run's. A link at a
+  // table's name is not the run's either: a new run refuses it before it removes anything (a
+  // restart's checks refused it already).
+  const std::vector<EventTable> tables = eventTables(ctx);
+  if (afresh) {
+    for (const EventTable& table : tables) {
+      if (entryType(resolvePath(table.path, working)) == fs::file_type::symlink)
+        stopOnFile(ctx, table.path, ELOOP);
     }
   }
-  for (const EventTable& table : eventTables(ctx)) {
-    if (!table.listing) continue;
+  for (const EventTable& table : tables) {
     const fs::path file = resolvePath(table.path, working);
+    const fs::file_type type = entryType(file);
     if (afresh) {
-      fs::remove(file, ec);
-    } else if (fs::is_regular_file(file, ec)) {
-      keepPart(ctx, file, keptPart(file, true, key));
+      // The table of an earlier run goes.
+      std::error_code ec;
+      if (type == fs::file_type::regular) fs::remove(file, ec);
+    } else if (type == fs::file_type::regular) {
+      // (The checks of the restart refused a link at the name.)
+      keepPart(ctx, file, keptPart(file, table.listing, key));
     }
   }
 }
 
 TableShortfall eventTableMismatch(const RunContext& ctx, const ProcessingPoint& point) {
   const fs::path& working = ctx.units.workingFolder();
-  std::vector<EventTable> tables = eventTables(ctx);
-  // Any other file under RESUME\: the cut takes it for a table, which held no line at the point.
-  std::map<std::string, std::string> others;
-  std::error_code ec;
-  const fs::path resume = resolvePath(outputPath(ctx) + resumeFolderText(ctx), working);
-  if (ctx.folders.resumeFolder.length > 0 && fs::is_directory(resume, ec)) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(resume, ec)) {
-      if (!entry.is_regular_file(ec)) continue;
-      const std::string name = resumeFolderText(ctx) + entry.path().filename().string();
-      others.emplace(name, outputPath(ctx) + name);
-    }
-  }
-  for (const EventTable& table : tables) others.erase(table.name);
-  for (const auto& [name, path] : others) tables.push_back({name, path, 0, false});
-
   const std::string key = cutKey(ctx.params);
-  for (const EventTable& table : tables) {
+  for (const EventTable& table : eventTables(ctx)) {
     const fs::path file = resolvePath(table.path, working);
-    const long long kept = fs::is_regular_file(file, ec) ? keptPart(file, table.listing, key).lines : 0;
+    const long long kept =
+        entryType(file) == fs::file_type::regular ? keptPart(file, table.listing, key).lines : 0;
     TableShortfall mismatch = keptLinesMismatch(table.path, kept, point.tableLines(table.name), point);
     if (!mismatch.why.empty()) return mismatch;
   }

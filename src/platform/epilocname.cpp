@@ -55,4 +55,16 @@ void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText
   cleaned = safe;
 }
 
+bool isCleanedLocality(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(kLocalityLength)) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    const NameCharacter c = nameCharacterAt(text, at);
+    // A byte of 0x80 or above read by itself is a Windows Latin-1 character, which the cleaned text
+    // holds in its UTF-8 form only.
+    if (unsafe(c) || (c.code >= 0x80 && c.length == 1)) return false;
+    at += c.length;
+  }
+  return true;
+}
+
 }  // namespace quelt

@@ -20,10 +20,17 @@
 // last byte that is not "_" (0 when there is none); the cleaned text keeps its trailing
 // underscores.
 
+#include <string_view>
+
 #include "platform/fixed_text.h"
 
 namespace quelt {
 
 void EPILOCNAME(bool generatedNameRule, const FixedText<40>& locality, FixedText<40>& cleaned, int& length);
+
+// Whether `text` could be a cleaned text of EPILOCNAME: at most 40 bytes of whole UTF-8 characters,
+// none of them one that EPILOCNAME replaces (so no blank, no separator of folders, no point, no
+// control character).
+bool isCleanedLocality(std::string_view text);
 
 }  // namespace quelt

@@ -55,7 +55,9 @@ enum class CloseStatus { Keep, Delete };
 // Whether an open may go through a symbolic link at the file's own name. The program's work files
 // of fixed names (the restart file, the temporary result files, the "fort.<unit>" files) are
 // refused there (the open fails with ELOOP), so that a link planted in their place never has its
-// target written; the tables and listings that the user reads follow links like any other file.
+// target written, and so are the comparison tables (summary/summary_table.h), which a restart cuts
+// back by their names; the other tables and listings that the user reads follow links like any
+// other file.
 enum class Links { Follow, Refuse };
 
 class FileUnits {

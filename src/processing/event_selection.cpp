@@ -98,15 +98,12 @@ void buildDateTexts(EventWork& event) {
   event.minuteText = twoDigits(h.minute);
 }
 
-void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
+void claimEventNames(RunContext& ctx, const std::string& path, const Format& eventFormat, int last) {
   const RunParameters& run = ctx.params;
-  const int last = processingWasOver(run) ? INT_MAX : work.progress.eventNumber;
-  if (last <= 0 || !work.setup.eventFormat) return;
-  const std::string path = ctx.units.name(run.unitWords.inputFile);
-  if (path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
+  if (last <= 0 || path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
   auto event = std::make_unique<EventWork>();
   EventHeader& h = event->header;
-  EarthquakeScan scan(ctx.units, kEarlierEventsUnit, run, *work.setup.eventFormat);
+  EarthquakeScan scan(ctx.units, kEarlierEventsUnit, run, eventFormat);
   for (event->eventId = 1; event->eventId <= last && event->eventId < INT_MAX; ++event->eventId) {
     if (!scan.nextHeader(h)) break;
     const bool kept = thresholdVerdict(run, h) == ThresholdVerdict::kept;
@@ -117,6 +114,13 @@ void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
     if (!scan.readPastDataPoints(h.dataCount)) break;
   }
   ctx.units.close(kEarlierEventsUnit);
+}
+
+void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work) {
+  const RunParameters& run = ctx.params;
+  const int last = processingWasOver(run) ? INT_MAX : work.progress.eventNumber;
+  if (!work.setup.eventFormat) return;
+  claimEventNames(ctx, ctx.units.name(run.unitWords.inputFile), *work.setup.eventFormat, last);
 }
 
 Flow prepareMethodPass(RunContext& ctx, ProcessWork& work) {

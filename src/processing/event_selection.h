@@ -4,10 +4,13 @@
 // instrumental epicentre, the earthquake's counts and file-name texts, the NOMARE marks, the copy
 // to the event copy scratch file and the bootstrap decision.
 
+#include <string>
+
 #include "processing/event_state.h"
 
 namespace quelt {
 
+class Format;
 struct RunContext;
 
 // next: the pass goes on; endEvent: the earthquake is skipped or has no data points; endOfInput;
@@ -23,5 +26,9 @@ void buildDateTexts(EventWork& event);
 // processing was over), claimed as their method-0 passes claimed them, from their headers read
 // again in the input file.
 void claimEarlierEventNames(RunContext& ctx, const ProcessWork& work);
+
+// The same for earthquakes 1 to `last` of the input file at `path` (a program path), their headers
+// read with `eventFormat`, into ctx.eventNames: nothing when the file cannot be opened.
+void claimEventNames(RunContext& ctx, const std::string& path, const Format& eventFormat, int last);
 
 }  // namespace quelt

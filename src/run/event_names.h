@@ -32,6 +32,11 @@ class EventNames {
   std::string nameOf(std::string_view scope, std::string_view name, int event, std::size_t maxLength,
                      bool claim);
 
+  // The earthquake that uses the folder name `folder` (year_month_day_ and its locality) or the
+  // date-and-minute name `minute`, compared as nameOf compares them; 0 when no earthquake does.
+  int folderOwner(std::string_view folder) const;
+  int minuteOwner(std::string_view minute) const;
+
  private:
   std::map<std::string, int> owner_;                          // key -> event that uses the name
   std::map<std::pair<std::string, int>, std::string> given_;  // (key, event) -> name given
@@ -45,5 +50,17 @@ void eventFolderLocality(EventNames& names, int event, std::string_view year, st
 // The date and minute "YYYY_MM_DD_HH_MM" of earthquake `event` in the names of its files, or its
 // distinct form "YYYY_MM_DD_HH_MM_evN".
 std::string eventMinuteName(EventNames& names, int event, std::string_view dateAndMinute, bool claim);
+
+// Whether a text has the form of a name that the two functions above give earthquake `event`:
+// - the folder: "YYYY_MM_DD_" (the year's first character a digit or '-', every other one a
+//   digit), then the locality as EPILOCNAME cleans it (platform/epilocname.h: no blank, separator,
+//   point or control character, at most 40 bytes) up to its last character other than "_", or
+//   nothing;
+// - the date and minute: "YYYY_MM_DD_HH_MM", or its distinct form with "_ev<event>" or
+//   "_ev<event>_<round>" added.
+// (The distinct form of a folder name cannot be told from a locality that ends in the same
+// characters.) So neither ever names a file outside the folder that it stands in.
+bool isEventFolderName(std::string_view folder);
+bool isEventMinuteName(std::string_view minute, int event);
 
 }  // namespace quelt

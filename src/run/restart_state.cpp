@@ -5,6 +5,7 @@
 #include "platform/check_value.h"
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "run/event_names.h"
 #include "run/restart_lines.h"
 #include "run/run_context.h"
 
@@ -234,6 +235,13 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     if (at >= l.size()) return missing();
     const std::optional<ProcessingPoint> read = parsePoint(l[at]);
     if (!read) return changed("line " + lineNumber() + " is not a line of what the files held");
+    // A resume removes files by these names: only names in the form the run gives them.
+    const EarthquakeNames& names = read->names;
+    if (!names.empty() &&
+        !(isEventFolderName(names.folder) && isEventMinuteName(names.minute, read->eventNumber))) {
+      return changed("line " + lineNumber() + " names the files of earthquake " +
+                     std::to_string(read->eventNumber) + " otherwise than the run names them");
+    }
     point = *read;
     ++at;
   }

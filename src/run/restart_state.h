@@ -33,7 +33,8 @@
 // calibration store lines, the earthquakes read, processed and skipped, the solutions on a bound
 // and without errors of methods 0 to 6, the lines of the input file before the point (-1: all),
 // the four values of the extent (west, east, south, north) and the check value of those lines,
-// then, at the start of an earthquake, its two names, each after one blank (2(1X,A)); for each
+// then, at the start of an earthquake, its two names, each after one blank (2(1X,A)), read back only
+// in the form the run gives them (isEventFolderName, isEventMinuteName of run/event_names.h); for each
 // point a line of its tables without a line counter that held lines: their number (I11), then each
 // as (1X,I11,1X,A), its lines and its name; a
 // line with the number of files read whole (I11), then one line each, (A32,1X,A): its check value

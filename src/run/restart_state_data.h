@@ -36,7 +36,7 @@ struct SolutionCounts {
 // The names under which an earthquake files what it writes of its own (EventNames gives them, in
 // their distinct form where an earlier earthquake of the run has them): its folder
 // year_month_day_locality (file-name safe) and its date and minute YYYY_MM_DD_HH_MM. Empty for no
-// earthquake. Neither holds a blank.
+// earthquake. Neither holds a blank, a separator of folders or a point (run/event_names.h).
 struct EarthquakeNames {
   std::string folder;
   std::string minute;

@@ -76,8 +76,9 @@ void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const st
   const bool continued = continueExisting &&
                          std::filesystem::file_size(resolvePath(path, units.workingFolder()), ignored) > 0 &&
                          !ignored;
+  // Never written through a link at the table's name (a run removes one, a restart refuses it).
   const int status = units.open(table.unit, path, OpenStatus::Unknown,
-                                continued ? OpenAccess::Append : OpenAccess::Sequential);
+                                continued ? OpenAccess::Append : OpenAccess::Sequential, Links::Refuse);
   if (status != 0) {
     throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }

@@ -73,7 +73,8 @@ std::string summaryTablePath(std::string_view outputPath, std::string_view resum
 
 // First call of a table: opens `path` on its unit, writes the head lines and sets the flag. With
 // `continueExisting` (a restarted run) a table that exists and is not empty is continued after its
-// last row, without a second head. Throws FileUnitError when the file cannot be opened.
+// last row, without a second head. Throws FileUnitError when the file cannot be opened, or when a
+// symbolic link stands at its name (it is not followed).
 void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const std::string& path,
                       FileUnits& units, bool continueExisting = false);
 

@@ -616,16 +616,13 @@ TEST(MainProgram, RestartFileOfThreeLinesIsTakenOverInItsFourLineForm) {
 
 // The work files that the program writes by a fixed name, in the working folder or beside the
 // tables, and removes or writes over as its own: a link planted at such a name is never written
-// through. The run ends naming the file (status 4), the link and the file it names as they were. The
-// grid-search node listing of an earlier run is removed by a new run (the link, not the file it
-// names), which then writes its own.
+// through. The run ends naming the file (status 4), the link and the file it names as they were.
 TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
   test::ScopedAdminSetting admin;
   const std::string password = std::string(test::ScopedAdminSetting::kPassword) + "\n";
   struct Case {
     const char* name;
     std::string cards;
-    bool refused = true;
   };
   const std::vector<Case> cases = {
       {"OUT_TEMP.DAT", "OUTPUT    1\n"},
@@ -633,7 +630,7 @@ TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
       {"OUT_TEMP_BOOTSTRAP.DAT", password + "BTSTRP       10  2.0            0.0   10  all\nSECBTSTRP\n"},
       {"OUT_TEMP_CALIBRATION.DAT", "COMPCOEF      3\n"},
       {"filetemp.txt", "MAPINFO   1111100\n"},
-      {"fort.26", "BEW\n", false},
+      {"fort.26", "BEW\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -645,18 +642,13 @@ TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
     fs::create_symlink("../victim.txt", work / c.name);
     const test::RunResult result = test::runSeeded(work, "", 1);
     EXPECT_EQ(readFile(tmp / "victim.txt"), "the victim's text\n");
-    if (c.refused) {
-      EXPECT_EQ(result.exitStatus, 4) << result.out;
-      // The message says why: the link, which the run does not follow.
-      EXPECT_TRUE(contains(result.out, " Unable to open file \"" + std::string(c.name) +
-                                           "\": a symbolic link stands in its place, which the run does not "
-                                           "follow: remove the link\n"))
-          << result.out;
-      EXPECT_TRUE(fs::is_symlink(work / c.name));
-    } else {
-      EXPECT_EQ(result.exitStatus, 0) << result.out;
-      EXPECT_FALSE(fs::is_symlink(work / c.name));
-    }
+    EXPECT_EQ(result.exitStatus, 4) << result.out;
+    // The message says why: the link, which the run does not follow.
+    EXPECT_TRUE(contains(result.out, " Unable to open file \"" + std::string(c.name) +
+                                         "\": a symbolic link stands in its place, which the run does not "
+                                         "follow: remove the link\n"))
+        << result.out;
+    EXPECT_TRUE(fs::is_symlink(work / c.name));
   }
 }
 

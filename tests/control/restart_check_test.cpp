@@ -48,25 +48,6 @@ constexpr char kCheckCards[] =
     "BEW\n"
     "ATTLOC       10    0    1    0    0    0    0\n";
 
-// Every entry below `root` (folders too, by their path and "<folder>"; a link by "<link>" and its
-// target; anything else, a FIFO, by "<other>"), with the bytes of the files.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = fs::relative(entry.path(), root).generic_string();
-    if (entry.is_symlink()) {
-      entries[name] = "<link>" + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_directory()) {
-      entries[name] = "<folder>";
-    } else if (entry.is_regular_file()) {
-      entries[name] = test::readFile(entry.path());
-    } else {
-      entries[name] = "<other>";
-    }
-  }
-  return entries;
-}
-
 // The interrupted runs of the cases, each made once and killed in the middle of its processing:
 // `plain` with the cards above; `bootstrap` with bootstrap samples and their temporary result file
 // (SECBTSTRP); `threshold` the same with a threshold card, in the tagged output folder
@@ -417,7 +398,7 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   // left go: nothing needs them.
   test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
   test::writeFile(work / "RESTART_STATE.DAT.tmp", "left by a killed run\n");
-  std::map<std::string, std::string> before = snapshot(root.path());
+  std::map<std::string, std::string> before = test::treeSnapshot(root.path());
   before.erase("work/RESTART.DAT.tmp");
   before.erase("work/RESTART_STATE.DAT.tmp");
   test::ScopedAdminSetting admin;
@@ -429,7 +410,7 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
       << "expected the report with:\n"
       << test::joinLines(c.why) << "got:\n"
       << result.out;
-  EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
+  EXPECT_TRUE(test::treeSnapshot(root.path()) == before) << "a file or folder was made or changed";
   // A line that could be the administrator password is never shown, whatever file holds it.
   EXPECT_EQ(result.out.find(test::ScopedAdminSetting::kPassword), std::string::npos) << result.out;
 }
@@ -468,7 +449,7 @@ TEST(RefusedRestart, KilledAtTheFirstWriteOfTheStateLeavesNothingForTheRefusal) 
   ASSERT_TRUE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
   ASSERT_FALSE(fs::exists(work / "RESTART_STATE.DAT"));
   test::writeFile(work / "inpparm.dat", std::string("OUTFOLDER RUN2\n") + (kCheckCards + 14));
-  std::map<std::string, std::string> before = snapshot(root.path());
+  std::map<std::string, std::string> before = test::treeSnapshot(root.path());
   before.erase("work/RESTART_STATE.DAT.tmp");
   const test::RunResult refused = test::runSeededBinary(work, "y\n");
   EXPECT_EQ(refused.exitStatus, 3) << refused.out;
@@ -476,7 +457,7 @@ TEST(RefusedRestart, KilledAtTheFirstWriteOfTheStateLeavesNothingForTheRefusal) 
       refused.out.find("  FILE - RESTART.DAT - UNUSABLE\n Folder of RESTART.DAT not given by the cards"),
       std::string::npos)
       << refused.out;
-  EXPECT_TRUE(snapshot(root.path()) == before) << "a file or folder was made or changed";
+  EXPECT_TRUE(test::treeSnapshot(root.path()) == before) << "a file or folder was made or changed";
 
   test::writeFile(work / "inpparm.dat", kCheckCards);
   const test::RunResult resumed = test::runSeededBinary(work, "y\n");
@@ -757,6 +738,29 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
                     {"Work file \"fort.26\" is a symbolic link: the restart would write through it", putBack("the file \"fort.26\" in place of the link")},
                     "fort.26"},
+        // The tables without a line counter of their own, by their names: under RESUME\ (one that
+        // the cards write, and one that they do not) and BeW\.
+        RefusalCase{"LinkAtAComparisonTable",
+                    [](const fs::path& root) { replaceByLink(root, "work/RUN/RESUME/resume_m0.xls"); },
+                    {"Work file \"RUN/RESUME/resume_m0.xls\" is a symbolic link: the restart would write through it",
+                     putBack("the file \"RUN/RESUME/resume_m0.xls\" in place of the link")},
+                    "RUN/RESUME/resume_m0.xls",
+                    3,
+                    Interrupted::tables},
+        RefusalCase{"LinkAtAComparisonTableTheCardsDoNotWrite",
+                    [](const fs::path& root) {
+                      fs::create_symlink(root / "outside" / "own.txt", root / "work/RUN/RESUME/resume_m5.xls");
+                    },
+                    {"Work file \"RUN/RESUME/resume_m5.xls\" is a symbolic link: the restart would write through it",
+                     putBack("the file \"RUN/RESUME/resume_m5.xls\" in place of the link")},
+                    "RUN/RESUME/resume_m5.xls",
+                    3,
+                    Interrupted::tables},
+        RefusalCase{"LinkAtTheGridSearchSummary",
+                    [](const fs::path& root) { replaceByLink(root, "work/RUN/BeW/BeW_outsummary.txt"); },
+                    {"Work file \"RUN/BeW/BeW_outsummary.txt\" is a symbolic link: the restart would write through it",
+                     putBack("the file \"RUN/BeW/BeW_outsummary.txt\" in place of the link")},
+                    "RUN/BeW/BeW_outsummary.txt"},
         // A file that cannot be read in its layout: a line says which and why.
         RefusalCase{"CountersLineUnreadable",
                     [](const fs::path& root) {

@@ -831,6 +831,12 @@ std::vector<std::string> filesBeyond(const std::map<std::string, std::string>& f
   return beyond;
 }
 
+// The kill point of the cases of the earthquakes' own files: in the final pass of method 4 of the
+// earthquake of `date` (its listings, intensity-point and intensity-distance files written).
+KillPoint ownFilesKillPoint(std::string_view date) {
+  return KillPoint{1, "OUT_TEMP.DAT", KillPoint::Kind::recordAfter, std::string(date) + "_10_30_m4_MDPs.dat"};
+}
+
 // The earthquake of the resume edited (as a run that ended on a bad record is mended) so that it
 // writes other files of its own than the interrupted run wrote for it from the old data: the
 // resumed run leaves exactly the files of a run on the edited input, none of the old ones. Killed in
@@ -843,10 +849,7 @@ std::vector<std::string> filesBeyond(const std::map<std::string, std::string>& f
 //   new names) cut to 5 data points: the files under both names go.
 TEST(RestartE2E, AnEarthquakeEditedAtTheResumeLeavesOnlyTheFilesOfTheEditedInput) {
   test::ScopedAdminSetting admin;
-  const auto killPoint = [](std::string_view date) {
-    return KillPoint{1, "OUT_TEMP.DAT", KillPoint::Kind::recordAfter,
-                     std::string(date) + "_10_30_m4_MDPs.dat"};
-  };
+  const auto killPoint = ownFilesKillPoint;
   const auto intensityMadeNine = [](std::vector<test::InputEvent>& events) {
     events[1].points[6].intensity = 9.0;
   };
@@ -888,6 +891,203 @@ TEST(RestartE2E, AnEarthquakeEditedAtTheResumeLeavesOnlyTheFilesOfTheEditedInput
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     EXPECT_NE(resumed.out.find(" RESTART ->T"), std::string::npos);
     expectFiles(resultFiles(folder.path()), expected);
+  }
+}
+
+// The run of ownFilesCards killed in the second earthquake (Beta, 1901), in `folder`.
+void killOwnFilesRun(const fs::path& folder, const std::string& cards) {
+  test::writeFile(folder / "inpparm.dat", cards);
+  test::writeFile(folder / "input.dat", test::inputFileText(ownFilesEarthquakes()));
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder, "", ownFilesKillPoint("1901_05_12"), &missed)) << missed;
+}
+
+// The files of the run of `cards` on ownFilesEarthquakes that goes through.
+std::map<std::string, std::string> ownFilesRunThrough(const std::string& cards) {
+  TempFolder through;
+  test::writeFile(through / "inpparm.dat", cards);
+  test::writeFile(through / "input.dat", test::inputFileText(ownFilesEarthquakes()));
+  EXPECT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
+  return resultFiles(through.path());
+}
+
+// "RESTART_STATE.DAT" in `folder` with the names of the earthquakes from the one "RESTART.DAT"
+// names on (those by which a resume removes their files) as `folder` and `minute` make them, under
+// a check value that fits (anyone can compute it).
+void renameEarthquakesInState(const fs::path& folder, const std::string& folderName,
+                              const std::string& minute) {
+  const std::optional<RestartCounters> counters =
+      parseRestartCounters(test::readLines(folder / "RESTART.DAT").back());
+  ASSERT_TRUE(counters.has_value());
+  StateFault why;
+  std::optional<RestartState> state = parseRestartState(test::readFile(folder / kRestartStateName), why);
+  ASSERT_TRUE(state.has_value()) << why.why;
+  int renamed = 0;
+  for (ProcessingPoint& point : state->points) {
+    if (point.names.empty() || point.eventNumber < (*counters)[RestartFile::N_EVENT]) continue;
+    point.names = {folderName.empty() ? point.names.folder : folderName,
+                   minute.empty() ? point.names.minute : minute};
+    ++renamed;
+  }
+  ASSERT_GT(renamed, 0);
+  test::writeFile(folder / kRestartStateName, restartStateText(*state));
+}
+
+// The names under which an earthquake files what it writes of its own, as "RESTART_STATE.DAT" keeps
+// them, edited: each is refused as a changed state (status 3) before anything is touched, whatever
+// files its names would reach: a name that climbs out of the output folder with ".." (with '\' and
+// with '/') to a folder beside it, a name of the user's own ("USERKEEP", whose files the user keeps
+// in PQ\INDIVIDUAL\), and the names of the first earthquake, before the one of the resume, whose
+// files are finished. Every file and folder stays as it was (the working folder and the folder SENT
+// beside the output, compared whole). The state as the run left it is resumed to the files of the run
+// that went through.
+TEST(RestartE2E, EditedNamesOfTheEarthquakesFilesInTheStateAreRefusedTouchingNothing) {
+  const std::string cards = ownFilesCards();
+  const std::map<std::string, std::string> expected = ownFilesRunThrough(cards);
+  TempFolder killed;
+  killOwnFilesRun(killed.path(), cards);
+  // The files that each of the names would reach, put there.
+  const std::vector<std::string> pieces = {"hypo_MDPs.dat",
+                                           "m0_MDPs.dat",
+                                           "m4_MDPs.dat",
+                                           "Hypo_DisInt_Range_MDPs.dat",
+                                           "m0_DisInt_Range_MDPs.dat",
+                                           "m4_DisInt_Range_MDPs.dat",
+                                           "Hypo_DisInt_Range.dat",
+                                           "m0_DisInt_Range.dat",
+                                           "m4_DisInt_Range.dat"};
+  const auto sentFiles = [&pieces](const fs::path& folder) {
+    for (const std::string& piece : pieces) test::writeFile(folder / "SENT" / ("victim_" + piece), "sent\n");
+  };
+  const auto userFiles = [&pieces](const fs::path& folder) {
+    for (const std::string& piece : pieces) {
+      const char* tree =
+          piece.find("DisInt") == std::string::npos ? "RUN/PQ/INDIVIDUAL" : "RUN/DISINT/INDIVIDUAL";
+      test::writeFile(folder / tree / ("USERKEEP_" + piece), "the user's\n");
+    }
+  };
+  const auto otherwise = [](int line) {
+    return "RESTART_STATE.DAT cannot be used: line " + std::to_string(line) +
+           " names the files of earthquake 2 otherwise than the run names them";
+  };
+  struct Edit {
+    const char* name;
+    std::string folder;  // empty: as the run wrote it
+    std::string minute;
+    std::string why;  // after the heading of RESTART_STATE.DAT
+  };
+  const Edit edits[] = {
+      {"climbing out with \\", "", "..\\..\\..\\SENT\\victim", otherwise(6)},
+      {"climbing out with /", "", "../../../SENT/victim", otherwise(6)},
+      {"a folder climbing out", "..\\..\\..\\SENT\\victim", "", otherwise(6)},
+      {"the user's USERKEEP", "", "USERKEEP", otherwise(6)},
+      {"the first earthquake's", "1900_05_12_Alpha", "1900_05_12_10_30",
+       "RESTART_STATE.DAT cannot be used: line 6 names the files of earthquake 2 by the names of earthquake "
+       "1, "
+       "which the restart does not process again"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    TempFolder folder;
+    fs::copy(killed.path(), folder.path(), fs::copy_options::recursive);
+    sentFiles(folder.path());
+    userFiles(folder.path());
+    renameEarthquakesInState(folder.path(), edit.folder, edit.minute);
+    const std::map<std::string, std::string> before = test::treeSnapshot(folder.path());
+    ASSERT_TRUE(before.contains("RUN/PQ/INDIVIDUAL/1900_05_12_10_30_m4_MDPs.dat"));
+    const test::RunResult refused = test::runSeededBinary(folder.path(), "y\n");
+    EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, "  FILE - RESTART_STATE.DAT - UNUSABLE\n " + edit.why + "\n"))
+        << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, "RESTART NOT POSSIBLE")) << refused.out;
+    EXPECT_TRUE(test::treeSnapshot(folder.path()) == before)
+        << "a file or folder was made, removed or changed";
+  }
+  // The state as the run left it, beside the same files of the user and of the folder SENT.
+  sentFiles(killed.path());
+  userFiles(killed.path());
+  const test::RunResult resumed = test::runSeededBinary(killed.path(), "y\n");
+  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  std::map<std::string, std::string> files = resultFiles(killed.path());
+  for (const std::string& piece : pieces) {
+    EXPECT_EQ(files.erase("SENT/victim_" + piece), 1U) << piece;
+    const char* tree =
+        piece.find("DisInt") == std::string::npos ? "RUN/PQ/INDIVIDUAL/" : "RUN/DISINT/INDIVIDUAL/";
+    EXPECT_EQ(files.erase(tree + ("USERKEEP_" + piece)), 1U) << piece;
+  }
+  expectFiles(files, expected);
+}
+
+// Files of the user's own under RESUME\ beside the comparison tables (a note, and a link to a file
+// outside the working folder), through a new run, an answer n after a kill and a resume: the run
+// leaves both as they are, and the file the link names, and writes its tables as a run that went
+// through without them. A link at the name of a table is refused: a new run ends naming it (status
+// 4) before it removes any table, the link and the file it names as they were, and a resume refuses
+// it in its checks (see RestartCheck).
+TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
+  test::ScopedAdminSetting admin;
+  const std::string cards =
+      std::string(test::ScopedAdminSetting::kPassword) + "\n" + ownFilesCards() + "RESUMEF\nBEW\n";
+  const std::map<std::string, std::string> expected = ownFilesRunThrough(cards);
+  ASSERT_TRUE(expected.contains("RUN/RESUME/resume_m4.xls"));
+  const std::string note = "the user's notes\n";
+  const std::string outside = "a file outside the working folder\n";
+  const auto plant = [&](const fs::path& root) {
+    test::writeFile(root / "work" / "RUN" / "RESUME" / "notes.txt", note);
+    test::writeFile(root / "outside.txt", outside);
+    fs::create_symlink(root / "outside.txt", root / "work" / "RUN" / "RESUME" / "elsewhere.xls");
+  };
+  struct Flow {
+    const char* name;
+    bool killed;  // killed in the second earthquake first
+    std::string answer;
+    std::string linkAtTable = {};  // a link to the outside file at the name of this table too
+  };
+  const Flow flows[] = {{"a new run", false, ""},
+                        {"the answer n", true, "n\n"},
+                        {"a resume", true, "y\n"},
+                        {"a new run with a link at a table", false, "", "RUN/RESUME/resume_m0.xls"},
+                        {"the answer n with a link at a table", true, "n\n", "RUN/BeW/BeW_outsummary.txt"}};
+  for (const Flow& flow : flows) {
+    SCOPED_TRACE(flow.name);
+    TempFolder root;
+    const fs::path work = root / "work";
+    if (flow.killed) {
+      killOwnFilesRun(work, cards);
+    } else {
+      test::writeFile(work / "inpparm.dat", cards);
+      test::writeFile(work / "input.dat", test::inputFileText(ownFilesEarthquakes()));
+    }
+    plant(root.path());
+    if (!flow.linkAtTable.empty()) {
+      fs::remove(work / flow.linkAtTable);
+      fs::create_directories((work / flow.linkAtTable).parent_path());
+      fs::create_symlink(root / "outside.txt", work / flow.linkAtTable);
+    }
+    const test::RunResult result = test::runSeededBinary(work, flow.answer);
+    const fs::path notes = work / "RUN" / "RESUME" / "notes.txt";
+    if (!flow.linkAtTable.empty()) {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(test::contains(result.out, " Unable to open file \"" + flow.linkAtTable +
+                                                 "\": a symbolic link stands in its place, which the run "
+                                                 "does not follow: remove the link\n"))
+          << result.out;
+      EXPECT_TRUE(fs::is_symlink(work / flow.linkAtTable));
+      EXPECT_EQ(test::readFile(root / "outside.txt"), outside);
+      EXPECT_EQ(test::readFile(notes), note);
+      continue;
+    }
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_TRUE(fs::is_regular_file(notes) && test::readFile(notes) == note)
+        << "the note was removed or changed";
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(work / "RUN" / "RESUME" / "elsewhere.xls", ec), root / "outside.txt")
+        << "the link is gone";
+    EXPECT_EQ(test::readFile(root / "outside.txt"), outside);
+    std::map<std::string, std::string> files = resultFiles(work);
+    EXPECT_EQ(files.erase("RUN/RESUME/notes.txt"), 1U);
+    EXPECT_EQ(files.erase("../outside.txt"), 1U);  // the link, which resultFiles reads as the file it names
+    expectFiles(files, expected);
   }
 }
 

@@ -82,6 +82,21 @@ TEST(EpilocnameTest, CleanedLocalities) {
     got.erase(got.find_last_not_of(' ') + 1);
     EXPECT_EQ(got, c.cleaned) << c.locality;
     EXPECT_EQ(length, c.length) << c.locality;
+    EXPECT_TRUE(isCleanedLocality(got)) << c.locality;  // what it makes is what the check takes
+  }
+}
+
+// The check of a text that should be a cleaned locality (a name read back from a file): none of the
+// characters EPILOCNAME replaces, only whole UTF-8 characters, at most 40 bytes.
+TEST(EpilocnameTest, TheCheckOfACleanedLocalityTakesNothingElse) {
+  EXPECT_TRUE(isCleanedLocality(""));
+  EXPECT_TRUE(isCleanedLocality(std::string(40, 'a')));
+  EXPECT_TRUE(isCleanedLocality("L'Aquila_Citt\xC3\xA0"));
+  for (const std::string& text :
+       {std::string(41, 'a'), std::string(".."), std::string("a/b"), std::string("a\\b"), std::string("a b"),
+        std::string("a\tb"), std::string("a\x1B"), std::string("C:x"), std::string("a\0b", 3),
+        std::string("Citt\xE0"), std::string("a\xC2\x85"), std::string("\xE2\x80\xA8")}) {
+    EXPECT_FALSE(isCleanedLocality(text)) << text;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mapexport/event_texts.h"
+#include "platform/epilocname.h"
 
 namespace quelt {
 namespace {
@@ -92,6 +93,75 @@ TEST(EventNamesTest, FolderLocalitiesAndMinuteTags) {
   eventLocalityName(names, false, 3, eventDateTexts(1908, 12, 28), FixedText<40>("Reggio & Messina"),
                     exported, exportedLength);
   EXPECT_EQ(std::string(exported.head(exportedLength)), "Reggio___Messina_ev3");
+}
+
+// The names that the run gives an earthquake's files, as "RESTART_STATE.DAT" gives them back: every
+// name the run makes (the localities as EPILOCNAME cleans them, plain, distinct, cut; the date and
+// minute and its distinct form) has the form, and nothing else does, so that no name read back
+// reaches a file outside its folder.
+TEST(EventNamesTest, OnlyNamesInTheFormTheRunGivesThem) {
+  EventNames names;
+  const std::string longName(40, 'x');
+  for (const std::string& locality :
+       {std::string("Messina"), std::string("Reggio & Messina"), std::string("L'Aquila"),
+        std::string("Citt\xE0 (PG)"), std::string("..\\..\\..\\SENT\\victim"), std::string("../../etc"),
+        std::string("a\tb\x1B"), std::string("...."), longName, std::string(36, 'a') + "\xE9\xE9\xE9\xE9"}) {
+    FixedText<40> cleaned;
+    int length = 0;
+    EPILOCNAME(false, FixedText<40>(locality), cleaned, length);
+    for (int event : {1, 2, 12345}) {  // the first keeps the name, the others get distinct ones
+      FixedText<40> given = cleaned;
+      int givenLength = length;
+      eventFolderLocality(names, event, "1908", "12", "28", given, givenLength, true);
+      const std::string folder = "1908_12_28_" + std::string(given.head(givenLength));
+      EXPECT_TRUE(isEventFolderName(folder)) << folder;
+    }
+  }
+  for (int event : {1, 2, 12345}) {
+    const std::string minute = eventMinuteName(names, event, "1908_12_28_04_20", true);
+    EXPECT_TRUE(isEventMinuteName(minute, event)) << minute;
+  }
+  for (const char* folder : {"-050_01_02_Foo", "1908_12_28_", "1908_12_28_ev5", "0000_99_99_a"}) {
+    EXPECT_TRUE(isEventFolderName(folder)) << folder;
+  }
+  EXPECT_TRUE(isEventMinuteName("-050_01_02_03_04", 1));
+  EXPECT_TRUE(isEventMinuteName("1908_12_28_04_20_ev3_1", 3));
+
+  for (const std::string& folder :
+       {std::string("..\\..\\..\\SENT\\victim"), std::string("../../../SENT/victim"), std::string("USERKEEP"),
+        std::string("1908_12_28_.."), std::string("1908_12_28_a/b"), std::string("1908_12_28_a\\b"),
+        std::string("1908_12_28_a b"), std::string("1908_12_28_a\tb"), std::string("1908_12_28_a\nb"),
+        std::string("1908_12_28_Messina_"), "1908_12_28_" + std::string(41, 'x'),
+        std::string("1908_12_28_Citt\xE0"), std::string("1908_1_28_Messina"),
+        std::string("19O8_12_28_Messina"), std::string("1908-12-28_Messina"),
+        std::string("+908_12_28_Messina"), std::string("1908_12_28"), std::string()}) {
+    EXPECT_FALSE(isEventFolderName(folder)) << folder;
+  }
+  for (const std::string& minute :
+       {std::string("..\\..\\..\\SENT\\victim"), std::string("../../../SENT/victim"), std::string("USERKEEP"),
+        std::string("1908_12_28_04_20_ev2"), std::string("1908_12_28_04_20_ev03"),
+        std::string("1908_12_28_04_20_ev3_0"), std::string("1908_12_28_04_20_ev3_"),
+        std::string("1908_12_28_04_20_ev3x"), std::string("1908_12_28_04_2"),
+        std::string("1908_12_28_04_20/.."), std::string("1908_12_28_04_20 "), std::string("1908_12_28_0420"),
+        std::string("1908_12_28_Alpha")}) {
+    EXPECT_FALSE(isEventMinuteName(minute, 3)) << minute;
+  }
+}
+
+// The earthquake that uses a name, compared as the names are (without regard to case).
+TEST(EventNamesTest, TheOwnerOfAName) {
+  EventNames names;
+  names.nameOf("1908_12_28_", "Messina", 1, 40, true);
+  names.nameOf("1908_12_28_", "Messina", 3, 40, true);
+  eventMinuteName(names, 1, "1908_12_28_04_20", true);
+  EXPECT_EQ(names.folderOwner("1908_12_28_Messina"), 1);
+  EXPECT_EQ(names.folderOwner("1908_12_28_MESSINA"), 1);
+  EXPECT_EQ(names.folderOwner("1908_12_28_Messina_ev3"), 3);
+  EXPECT_EQ(names.folderOwner("1908_12_29_Messina"), 0);
+  EXPECT_EQ(names.folderOwner("1908_12_28_Reggio"), 0);
+  EXPECT_EQ(names.folderOwner("1908"), 0);
+  EXPECT_EQ(names.minuteOwner("1908_12_28_04_20"), 1);
+  EXPECT_EQ(names.minuteOwner("1908_12_28_04_20_ev3"), 0);
 }
 
 }  // namespace

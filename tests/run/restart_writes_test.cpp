@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/check_value.h"
@@ -314,6 +315,40 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(why.why, "line 13 is not a line of a file read whole");
   EXPECT_FALSE(parseRestartState(withCheck(after.substr(0, after.size() - 1)), why).has_value());
   EXPECT_EQ(why.why, "its last line has no line end: the file was cut short");
+}
+
+// The names of an earthquake's files in a point, by which a resume removes files, are read back
+// only in the form the run gives them (whatever check value fits the lines, as anyone can compute
+// one): a name that climbs out of its folder, one that the run never makes, the distinct form of
+// another earthquake, each is a changed state.
+TEST(RestartWrites, NamesOfTheEarthquakesFilesAreReadOnlyInTheRunsForm) {
+  RestartState state;
+  state.points[1].kind = ProcessingPoint::Kind::earthquakeStart;
+  state.points[1].eventNumber = 7;
+  const auto readWith = [&state](const std::string& folder, const std::string& minute, StateFault& why) {
+    state.points[1].names = {folder, minute};
+    return parseRestartState(restartStateText(state), why);
+  };
+  StateFault why;
+  for (const auto& [folder, minute] : {std::pair{"1907_05_12_Alpha", "1907_05_12_10_30"},
+                                       std::pair{"1907_05_12_Alpha_ev7", "1907_05_12_10_30_ev7"},
+                                       std::pair{"-007_05_12_L'Aquila", "-007_05_12_10_30"}}) {
+    const std::optional<RestartState> back = readWith(folder, minute, why);
+    ASSERT_TRUE(back.has_value()) << folder << " " << minute << ": " << why.why;
+    EXPECT_EQ(back->points[1].names.folder, folder);
+    EXPECT_EQ(back->points[1].names.minute, minute);
+  }
+  for (const auto& [folder, minute] :
+       {std::pair{"1907_05_12_Alpha", "..\\..\\..\\SENT\\victim"},
+        std::pair{"1907_05_12_Alpha", "../../../SENT/victim"},
+        std::pair{"..\\..\\..\\SENT\\victim", "1907_05_12_10_30"}, std::pair{"1907_05_12_Alpha", "USERKEEP"},
+        std::pair{"USERKEEP", "1907_05_12_10_30"}, std::pair{"1907_05_12_Alpha", "1907_05_12_10_30_ev6"},
+        std::pair{"1907_05_12_A.b", "1907_05_12_10_30"}}) {
+    why = {};
+    EXPECT_FALSE(readWith(folder, minute, why).has_value()) << folder << " " << minute;
+    EXPECT_EQ(why.kind, StateFault::Kind::changed);
+    EXPECT_EQ(why.why, "line 6 names the files of earthquake 7 otherwise than the run names them");
+  }
 }
 
 // The files of the earlier builds are told apart from a changed file: the first layout began with

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "platform/file_units.h"
 #include "platform/juliantime.h"
@@ -465,6 +467,28 @@ TEST(ResumeSettingsTest, TakenFromTheRunRecords) {
 TEST_F(ResumeTest, MissingFolderEndsTheRun) {
   settings.resumeFolder = "NOWHERE\\";
   EXPECT_THROW(call(0), FileUnitError);
+}
+
+// A symbolic link at the name of a table is never written through: the run ends naming it, and the
+// file it names stays as it was. The same table as a file of its own is written (the control).
+TEST_F(ResumeTest, ALinkAtTheNameOfATableEndsTheRun) {
+  folder.write("victim.txt", "the user's\n");
+  std::filesystem::create_symlink(folder / "victim.txt", folder / "OUT/RESUME/resume_m0.xls");
+  try {
+    call(0);
+    ADD_FAILURE() << "written through the link";
+  } catch (const FileUnitError& e) {
+    EXPECT_NE(
+        std::string(e.what()).find("Unable to open file \"OUT/RESUME/resume_m0.xls\": a symbolic link "
+                                   "stands in its place, which the run does not follow: remove the link"),
+        std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(test::readFile(folder / "victim.txt"), "the user's\n");
+  std::filesystem::remove(folder / "OUT/RESUME/resume_m0.xls");
+  state = std::make_unique<SummaryState>();
+  call(0);
+  EXPECT_EQ(table("resume_m0.xls").rows.size(), 1U);
 }
 
 }  // namespace

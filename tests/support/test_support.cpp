@@ -267,6 +267,23 @@ std::set<std::string> entriesUnder(const std::filesystem::path& root) {
   return entries;
 }
 
+std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(entry.path(), root).generic_string();
+    if (entry.is_symlink()) {
+      entries[name] = "<link>" + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      entries[name] = "<folder>";
+    } else if (entry.is_regular_file()) {
+      entries[name] = readFile(entry.path());
+    } else {
+      entries[name] = "<other>";
+    }
+  }
+  return entries;
+}
+
 std::set<std::string> filesUnder(const std::filesystem::path& root) {
   std::set<std::string> files;
   if (!std::filesystem::exists(root)) return files;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,6 +78,12 @@ std::string joinLines(const std::vector<std::string>& lines);
 // The files and folders under `root` by their paths relative to it ('/' between folders, a folder
 // ending in '/'): what a run left there.
 std::set<std::string> entriesUnder(const std::filesystem::path& root);
+
+// Every entry below `root` by its path relative to it: a folder as "<folder>", a symbolic link
+// (never followed) as "<link>" and its target, anything else that is not a regular file (a FIFO) as
+// "<other>", a file by its bytes. Two snapshots are equal when nothing below `root` was made,
+// removed or changed.
+std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root);
 
 // The files under `root` (not its folders) by their paths relative to it ('/' between folders);
 // none when `root` does not exist.
