@@ -214,6 +214,15 @@ TableShortfall keptLinesMismatch(const std::string& path, long long kept, long l
                     pointText(point, wanted)};
 }
 
+TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
+  for (const TableLines& listing : point.listings) {
+    const std::string path = subFolderPath(ctx, {}, 0, listing.name);
+    TableShortfall mismatch = keptLinesMismatch(path, countLines(ctx, path), listing.lines, point);
+    if (!mismatch.why.empty()) return mismatch;
+  }
+  return {};
+}
+
 std::string recordedName(const SubFolderTable& table) {
   const std::size_t length = static_cast<std::size_t>(
       std::clamp<int>(table.subFolderLength, 0, static_cast<int>(table.subFolder.size())));

@@ -35,7 +35,9 @@
 //   exactly the lines the earthquakes before that point wrote (none of them lost, none of the
 //   interrupted earthquake kept), the tables without a line counter of their own included (the
 //   comparison and grid-search tables, the depth-relation and fault tables, "fort.26"), whose lines
-//   the state records for each.
+//   the state records for each; and every listing of bootstrap samples that the earthquakes before
+//   that point wrote holds the lines it was written with (the export reads them back to draw the
+//   bootstrap pages, and the resumed run does not write them again).
 // Every refusal ends with the way out: what to put back, or the answer n, which starts a new run
 // and overwrites the output of the interrupted one.
 // The cards are read, and the output tree settled, by the start-up of the run itself (start_up.h)
