@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/backlines.h"
@@ -215,7 +217,11 @@ TableShortfall keptLinesMismatch(const std::string& path, long long kept, long l
 }
 
 TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
-  for (const TableLines& listing : point.listings) {
+  // A listing written twice holds what it was written with the last time.
+  std::set<std::string_view> checked;
+  for (auto it = point.listings.rbegin(); it != point.listings.rend(); ++it) {
+    const TableLines& listing = *it;
+    if (!checked.insert(listing.name).second) continue;
     const std::string path = subFolderPath(ctx, {}, 0, listing.name);
     TableShortfall mismatch = keptLinesMismatch(path, countLines(ctx, path), listing.lines, point);
     if (!mismatch.why.empty()) return mismatch;

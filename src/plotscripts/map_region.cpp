@@ -199,10 +199,6 @@ GeoExtent onStepMultiples(const GeoExtent& region, double step) {
   return grid;
 }
 
-}  // namespace
-
-namespace {
-
 // `region` as its texts give it to GMT, each bound rounded to hundredths of a degree. A whole turn
 // stays one (its east bound a turn from its west bound as written), about the central meridians,
 // and no region is written wider than a turn: bounds rounded outward on both sides would otherwise
