@@ -288,6 +288,7 @@ TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& poin
     for (const SubFolderTable& table : tables) checks.push_back(restartPointMismatch(ctx, table, point));
   }
   checks.push_back(eventTableMismatch(ctx, point));
+  checks.push_back(sampleListingMismatch(ctx, point));
   for (TableShortfall& check : checks) {
     if (!check.why.empty()) return std::move(check);
   }
@@ -302,7 +303,8 @@ void openTemporaryResultFiles(RunContext& ctx) {
     ctx.resultUnits.tempBootstrapUnit = kTempBootstrapUnit;
     FILOUTC(ctx, tempResultTable(ctx, ResultBlocks::samples));
   }
-  // A resumed run goes on from what the files held at the point it resumes at. The map extent: the
+  // A resumed run goes on from what the files held at the point it resumes at (the listings of
+  // bootstrap samples that the earthquakes before it wrote among them). The map extent: the
   // kept blocks widened it above, but the epicentres of the bootstrap samples widen it too and,
   // without SECBTSTRP, leave no block. The counts of the earthquakes and of the solutions, which
   // the closing messages give for the whole run. The line counters: those of the files cut back hold these
@@ -315,6 +317,7 @@ void openTemporaryResultFiles(RunContext& ctx) {
     ctx.solutionsOnBound = point->solutions.onBound;
     ctx.solutionsWithoutFreedom = point->solutions.withoutFreedom;
     ctx.solutionsAtResume = point->solutions;
+    ctx.sampleListings = point->listings;
     for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) {
       run.restartCounters[static_cast<std::size_t>(k)] =
           point->lineCount(static_cast<RestartFile::Counter>(k));

@@ -28,8 +28,10 @@ TableShortfall restartTableShortfall(const RunContext& ctx);
 // The check of a restart that continues the processing, after restartTableShortfall: the first
 // table whose cut would leave other lines than the earthquakes before the point the restart resumes
 // at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h, and for the
-// tables without a line counter of their own also eventTableMismatch of restart_tables.h). It reads the
-// tables and the temporary result files and changes nothing but the map extent of ctx.
+// tables without a line counter of their own also eventTableMismatch of restart_tables.h), then the
+// first listing of bootstrap samples that does not hold its lines (sampleListingMismatch). It reads
+// the tables, the temporary result files and the listings and changes nothing but the map extent of
+// ctx.
 TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);
 
 // Connects every unit that the later stages may write through and that is not open (an output

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control/backlines.h"
@@ -212,6 +214,19 @@ TableShortfall keptLinesMismatch(const std::string& path, long long kept, long l
   if (kept == wanted) return {};
   return {path, "File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
                     pointText(point, wanted)};
+}
+
+TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
+  // A listing written twice holds what it was written with the last time.
+  std::set<std::string_view> checked;
+  for (auto it = point.listings.rbegin(); it != point.listings.rend(); ++it) {
+    const TableLines& listing = *it;
+    if (!checked.insert(listing.name).second) continue;
+    const std::string path = subFolderPath(ctx, {}, 0, listing.name);
+    TableShortfall mismatch = keptLinesMismatch(path, countLines(ctx, path), listing.lines, point);
+    if (!mismatch.why.empty()) return mismatch;
+  }
+  return {};
 }
 
 std::string recordedName(const SubFolderTable& table) {

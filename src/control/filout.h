@@ -144,6 +144,13 @@ TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable&
 TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
                                     const ProcessingPoint& point);
 
+// Read-only check of a restart that continues the processing: the first listing of bootstrap
+// samples that the earthquakes before the point wrote (ProcessingPoint::listings) and that holds
+// other lines than it was written with (removed, cut short, lines added), with its path as the file
+// system sees it. The listings are not written again (their samples are gone) but read back by the
+// export, which draws the bootstrap pages from them. Empty when each holds its lines.
+TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point);
+
 // A table that keeps `kept` lines at the restart where the earthquakes before the point wrote
 // `wanted` (the processing, at its end): the line that says so, naming the file; empty when the two
 // agree.

@@ -16,13 +16,14 @@
 //    input file, version, calibration, thresholds) applied; a card refused here is a card error,
 //    which pass 2 passes over, and the placement then makes nothing;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
-//    the rewrite of "RESTART.DAT"), the card copy "outparm.dat" of a calibration run (the folder,
-//    the move and the copy only when the reader changes files, see readCardsOnly, and pass 1 found
-//    no card error);
+//    the rewrite of "RESTART.DAT"), the card copy of a calibration run (the folder, the move and
+//    the copy only when the reader changes files, see readCardsOnly, and pass 1 found no card
+//    error), held in a private scratch file until the cards are read;
 // 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
 //    tables; a line that no card takes gets the unknown-card report;
-// 6. end of card reading: the closing line and, without card errors, the final settings, then
-//    the card file is closed.
+// 6. end of card reading: the closing line and, without card errors, the card copy written to
+//    "outparm.dat" (writeCardCopy: a run that ends on card errors leaves no "outparm.dat", and that
+//    of an earlier run stays as it is), the final settings, then the card file is closed.
 //
 // Card errors never stop the reading: each is reported on the console, naming the card, its line
 // of "inpparm.dat" and why, and sets Ierrmod to 1, and
@@ -50,5 +51,10 @@ void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
 void endCardReading(RunContext& ctx, CardReader& reader);
+
+// The card copy of a calibration run, held since the placement: written to "outparm.dat" in the
+// output folder, where it stays open on its unit for the calibration to append to. Nothing when no
+// copy is held.
+void writeCardCopy(RunContext& ctx, CardReader& reader);
 
 }  // namespace quelt

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "control/inputs.h"
 #include "control/output_tree.h"
@@ -135,15 +137,19 @@ void moveOutfull(RunContext& ctx) {
   rewriteRestartFile(ctx);
 }
 
-void openCardCopy(RunContext& ctx, const CardReader& reader, bool placed) {
+// The card copy of a calibration run, held in a private scratch file until the cards are read
+// without error (writeCardCopy), so that a run that ends on card errors writes no "outparm.dat".
+void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
   RunParameters& run = ctx.params;
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
-  const std::string path = outputFolderPath(ctx, kCardCopyName);
+  reader.cardCopyHeld = false;
   if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
-  } else if (const int error = ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace); error != 0) {
-    stopOnFile(ctx, path, error);
+  } else if (const int error = ctx.units.openScratch(kCardCopyUnit); error != 0) {
+    stopOnFile(ctx, outputFolderPath(ctx, kCardCopyName), error);
+  } else {
+    reader.cardCopyHeld = true;
   }
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;
@@ -157,6 +163,19 @@ void openCardCopy(RunContext& ctx, const CardReader& reader, bool placed) {
 }
 
 }  // namespace
+
+void writeCardCopy(RunContext& ctx, CardReader& reader) {
+  if (!reader.cardCopyHeld) return;
+  reader.cardCopyHeld = false;
+  std::vector<std::string> lines;
+  ctx.units.rewind(kCardCopyUnit);
+  for (std::string line; ctx.units.readLine(kCardCopyUnit, line);) lines.push_back(std::move(line));
+  const std::string path = outputFolderPath(ctx, kCardCopyName);
+  if (const int error = ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace); error != 0) {
+    stopOnFile(ctx, path, error);
+  }
+  for (const std::string& line : lines) ctx.units.writeLine(kCardCopyUnit, line);
+}
 
 void placeOutputFolder(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;

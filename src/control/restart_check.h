@@ -33,12 +33,15 @@
 //   change: the resumed run reads them as a run on the edited file does), and after the
 //   processing it is the whole file the run read; the counters put that earthquake where the
 //   interrupted run read it; the names by which the restart removes the files of the earthquakes
-//   it processes again are none of the names that the earthquakes before it are given; every table that the
-//   restart cuts back to a count of lines holds the lines it keeps; and the cut of every table, temporary
-//   result file and calibration store leaves exactly the lines the earthquakes before that point wrote (none
-//   of them lost, none of the interrupted earthquake kept), the tables without a line counter of their own
-//   included (the comparison and grid-search tables, the depth-relation and fault tables, "fort.26"), whose
-//   lines the state records for each.
+//   it processes again are none of the names that the earthquakes before it are given; every table
+//   that the restart cuts back to a count of lines holds the lines it keeps; and the cut of every
+//   table, temporary result file and calibration store leaves exactly the lines the earthquakes
+//   before that point wrote (none of them lost, none of the interrupted earthquake kept), the tables
+//   without a line counter of their own included (the comparison and grid-search tables, the
+//   depth-relation and fault tables, "fort.26"), whose lines the state records for each; and every
+//   listing of bootstrap samples that the earthquakes before that point wrote holds the lines it
+//   was written with (the export reads them back to draw the bootstrap pages, and the resumed run
+//   does not write them again).
 // Every refusal ends with the way out: what to put back, or the answer n, which starts a new run
 // and overwrites the output of the interrupted one.
 // The cards are read, and the output tree settled, by the start-up of the run itself (start_up.h)

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <system_error>
 
-#ifndef QUELT_INSTALL_PREFIX
-#define QUELT_INSTALL_PREFIX "/usr/local"
-#endif
+// QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
+// which no other file includes.
+#include "install_prefix.h"
 
 namespace quelt {
 

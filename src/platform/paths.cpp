@@ -53,6 +53,14 @@ bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& w
       std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
 }
 
+// A symbolic link at the path whose target does not exist (or cannot be reached).
+bool isDanglingLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  std::error_code ec;
+  const std::filesystem::path path = resolvePath(programPath, workingFolder);
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
+         !std::filesystem::exists(std::filesystem::status(path, ec));
+}
+
 }  // namespace
 
 std::string unableToOpenMessage(std::string_view programPath, int error,
@@ -62,6 +70,8 @@ std::string unableToOpenMessage(std::string_view programPath, int error,
     message += ": " + inTheWay;
   } else if (error == ELOOP && isSymbolicLink(programPath, workingFolder)) {
     message += ": a symbolic link stands in its place, which the run does not follow: remove the link";
+  } else if (error == ENOENT && isDanglingLink(programPath, workingFolder)) {
+    message += ": a symbolic link stands in its place and points to nothing that exists: remove the link";
   } else if (error != 0) {
     message += ": " + std::generic_category().message(error);
   }

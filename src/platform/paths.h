@@ -37,8 +37,10 @@ std::string shownPath(std::string_view programPath);
 // `Unable to open file "<shown path>"`, followed by ": " and the reason: where a file (or anything
 // but a folder) stands at one of the folders of the path, that a file of that name is in the way
 // (fileInTheWay); for ELOOP at a symbolic link, that the run does not follow it (its own work files
-// are opened so); else the system's reason when `error` (an errno value) is not 0. A relative path
-// is looked at from `workingFolder` (the current folder when it is empty).
+// are opened so); for ENOENT at a symbolic link whose target does not exist, that the link points
+// to nothing; else the system's reason when `error` (an errno value) is not 0. The reasons of a file
+// in the way and of a link end with what to do. A relative path is looked at from `workingFolder`
+// (the current folder when it is empty).
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});
 

@@ -63,9 +63,10 @@ void makeRegion(PageCall& call) {
   st.densityExtent = extent;
   st.region = mercatorRegion(extent.widened(kDensityMargin), kLeastSpan);
   // The map and its grids share one region: where the grid takes a step coarser than the hundredths
-  // of the region's texts, the region widens to a whole number of the step, as GMT 4 grids it.
+  // of the region's texts, the region widens to a whole number of the step, as GMT 4 grids it; a
+  // whole turn stays one turn in its texts.
   const GridLayout grid = gridLayout(st.region, kGridStep);
-  if (grid.widened) st.region = grid.region;
+  if (grid.widened || grid.turnKept) st.region = grid.region;
 }
 
 void makeTexts(PageCall& call) {

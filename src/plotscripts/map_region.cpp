@@ -199,13 +199,27 @@ GeoExtent onStepMultiples(const GeoExtent& region, double step) {
   return grid;
 }
 
+// `region` as its texts give it to GMT, each bound rounded to hundredths of a degree. A whole turn
+// stays one (its east bound a turn from its west bound as written), about the central meridians,
+// and no region is written wider than a turn: bounds rounded outward on both sides would otherwise
+// make -334.375/25.625 the 360.01 degrees of -334.38/25.63.
+GeoExtent asWritten(const GeoExtent& region, bool& turnKept) {
+  const auto hundredths = [](double bound) { return std::round(bound * 100.0); };
+  const double west = hundredths(region.west);
+  double east = hundredths(region.east);
+  turnKept = steps(region.east - region.west, 360.0) >= 1.0 || east - west > 36000.0;
+  if (turnKept) east = west + 36000.0;
+  GeoExtent written{west / 100.0, east / 100.0, hundredths(region.south) / 100.0,
+                    hundredths(region.north) / 100.0};
+  if (turnKept) moveToCentralMeridians(written);
+  return written;
+}
+
 }  // namespace
 
 GridLayout gridLayout(const GeoExtent& region, double finest) {
-  // The region as its texts give it to GMT, in hundredths of a degree.
-  const auto written = [](double bound) { return std::round(bound * 100.0) / 100.0; };
-  const GeoExtent asWritten{written(region.west), written(region.east), written(region.south),
-                            written(region.north)};
+  bool turnKept = false;
+  const GeoExtent written = asWritten(region, turnKept);
   // The ladder's steps are mantissa * 10^exponent, the mantissa 1, 2 or 5.
   int exponent = static_cast<int>(std::floor(std::log10(finest) + 1e-9));
   const int first = static_cast<int>(std::lround(finest / std::pow(10.0, exponent)));
@@ -216,7 +230,8 @@ GridLayout gridLayout(const GeoExtent& region, double finest) {
     const double step = mantissa * std::pow(10.0, exponent);
     // Hundredths are whole steps of 0.001 to 0.01.
     grid.widened = exponent > -2 || (exponent == -2 && mantissa > 1);
-    grid.region = grid.widened ? onStepMultiples(region, step) : asWritten;
+    grid.region = grid.widened ? onStepMultiples(region, step) : written;
+    grid.turnKept = !grid.widened && turnKept;
     // A step of 1000 degrees makes a grid of 4 nodes over any region: the ladder ends there.
     if (exponent >= 3 || gridNodes(grid.region, step) <= kMaxGridNodes) break;
     mantissa = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;

@@ -118,6 +118,9 @@ struct GridLayout {
   std::string step;  // as GMT reads it: "0.001", "0.5", "1"
   // The step is coarser than a hundredth, and the region was widened to the step's multiples.
   bool widened = false;
+  // The step is a hundredth or finer, and the region is a whole turn whose east bound was set a
+  // turn from its west bound as written (its texts would otherwise span more or less than a turn).
+  bool turnKept = false;
 };
 
 // The grid over `region` of the step `finest` (a step of the 1-2-5 ladder, such as 0.001 or 0.01
@@ -127,7 +130,8 @@ struct GridLayout {
 // coarser along a side than the bound would allow.
 //
 // GMT 4 makes a grid only over a whole number of its steps. A region written in hundredths is one
-// for the steps up to 0.01, and keeps its bounds as written (each rounded to the nearest hundredth).
+// for the steps up to 0.01, and keeps its bounds as written (each rounded to the nearest hundredth;
+// a whole turn stays one, its east bound a turn from its west bound).
 // For a coarser step the region is widened outward to the step's multiples, so that it still holds
 // all of `region` (and is counted so in the grid's nodes): 7.395/25.115 by 0.05 is 7.35/25.15. A
 // whole turn stays one, about the central meridians. Latitudes within kMercatorLatitudeLimit stay

@@ -45,7 +45,10 @@ BootstrapQuantity summariseReplicates(RunContext& ctx, const ProcessWork& work,
     ReplicateListing listing = replicateListing(ctx, earthquake, quantity, work.pass.methodTag);
     listing.listingUnit = listingUnit;
     std::string fileName(300, ' ');
-    writeReplicateListing(listing, summary, fileName, ctx.units);
+    // The export reads the listing back: a restart checks that it still holds these lines.
+    if (const long long lines = writeReplicateListing(listing, summary, fileName, ctx.units); lines >= 0) {
+      ctx.sampleListings.push_back({replicateListingName(listing), lines});
+    }
   }
   return {summary.mean, summary.spread, summary.count};
 }

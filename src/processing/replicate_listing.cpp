@@ -42,10 +42,16 @@ std::string replicateListingPath(const ReplicateListing& listing) {
   return perEventFilePath(partsOf(listing));
 }
 
-void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
-                           std::string& fileName, FileUnits& units) {
-  if (summary.spread > kPresentLimit || !(listsReplicates(listing) && listing.listingUnit > 0)) return;
-  if (MIGENS(partsOf(listing), fileName, listing.listingUnit, units) != 0) return;
+std::string replicateListingName(const ReplicateListing& listing) {
+  PerEventFileName parts = partsOf(listing);
+  parts.firstFolder = {};
+  return perEventFilePath(parts);
+}
+
+long long writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
+                                std::string& fileName, FileUnits& units) {
+  if (summary.spread > kPresentLimit || !(listsReplicates(listing) && listing.listingUnit > 0)) return -1;
+  if (MIGENS(partsOf(listing), fileName, listing.listingUnit, units) != 0) return -1;
 
   std::string locality(
       listing.localityFileName.substr(0, std::min<std::size_t>(40, listing.localityFileName.size())));
@@ -56,6 +62,7 @@ void writeReplicateListing(const ReplicateListing& listing, const ReplicateSumma
     units.write(listing.listingUnit, kListingFormat, value, "\t", number, "\t", locality);
   }
   units.close(listing.listingUnit);
+  return number;
 }
 
 std::vector<double> readReplicateListing(FileUnits& units, int unit, std::string_view path) {

@@ -36,15 +36,17 @@ struct ReplicateListing {
 // Whether listings are written at all: both switches set.
 bool listsReplicates(const ReplicateListing& listing);
 
-// The path of the listing file (MIGENS's, platform/migens.h), whether or not it is written.
+// The path of the listing file (MIGENS's, platform/migens.h), whether or not it is written; and
+// that path below the output path (the histogram folder, the earthquake's sub-folder and the name).
 std::string replicateListingPath(const ReplicateListing& listing);
+std::string replicateListingName(const ReplicateListing& listing);
 
 // Lists the kept values of `summary` when it has a standard deviation (at most 998), both
 // switches are set and the listing unit is positive; otherwise writes nothing. `fileName`
 // receives the listing's name when one is written (otherwise it is left as it is). A listing file
-// that cannot be opened is skipped.
-void writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
-                           std::string& fileName, FileUnits& units);
+// that cannot be opened is skipped. Returns the lines written, -1 when no listing is written.
+long long writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
+                                std::string& fileName, FileUnits& units);
 
 // The values of the listing at `path` as it holds them (read on `unit`, then closed): what a page
 // that draws the listing gets from it. Empty when the file cannot be opened; a record whose value

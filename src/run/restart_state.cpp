@@ -1,6 +1,8 @@
 #include "run/restart_state.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/check_value.h"
 #include "platform/fortran_format.h"
@@ -89,8 +91,8 @@ std::string tablesLine(const std::vector<TableLines>& tables) {
   return line;
 }
 
-// The tables of a point: their number, then each after one blank, its lines and its name after
-// one blank (a name holds no blank).
+// The tables of a point (or its listings of bootstrap samples): their number, then each after one
+// blank, its lines and its name after one blank (a name holds no blank).
 std::optional<std::vector<TableLines>> parseTables(std::string_view line) {
   int count = 0;
   if (line.size() < kCountWidth ||
@@ -172,6 +174,7 @@ std::string restartStateText(const RestartState& state) {
   lines += formatRestartFolderLine(state.outputFolder.length, state.outputFolder.text.view()) + "\n";
   for (const ProcessingPoint& p : state.points) lines += pointLine(p) + "\n";
   for (const ProcessingPoint& p : state.points) lines += tablesLine(p.tables) + "\n";
+  for (const ProcessingPoint& p : state.points) lines += tablesLine(p.listings) + "\n";
   lines += writeText(kFileCountLayout, static_cast<int>(state.files.size())) + "\n";
   for (const FileCheck& file : state.files) lines += fileLine(file) + "\n";
   for (const std::string& card : state.cards) lines += card + "\n";
@@ -245,12 +248,18 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     point = *read;
     ++at;
   }
-  for (ProcessingPoint& point : state.points) {
-    if (at >= l.size()) return missing();
-    std::optional<std::vector<TableLines>> read = parseTables(l[at]);
-    if (!read) return changed("line " + lineNumber() + " is not a line of the tables without a line counter");
-    point.tables = std::move(*read);
-    ++at;
+  // A line of each point for its tables without a line counter, then one for its listings.
+  const std::pair<std::vector<TableLines> ProcessingPoint::*, std::string_view> fileLines[] = {
+      {&ProcessingPoint::tables, "the tables without a line counter"},
+      {&ProcessingPoint::listings, "the listings of bootstrap samples"}};
+  for (const auto& [files, what] : fileLines) {
+    for (ProcessingPoint& point : state.points) {
+      if (at >= l.size()) return missing();
+      std::optional<std::vector<TableLines>> read = parseTables(l[at]);
+      if (!read) return changed("line " + lineNumber() + " is not a line of " + std::string(what));
+      point.*files = std::move(*read);
+      ++at;
+    }
   }
   if (at >= l.size()) return missing();
   int files = 0;
@@ -303,6 +312,7 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
     const long long lines = table.linesBefore + ctx.units.recordsWritten(table.unit);
     if (lines > 0) p.tables.push_back({table.name, lines});
   }
+  p.listings = ctx.sampleListings;
   // The point that "RESTART.DAT" names stays beside the new one until its counters move on: a
   // resumed run keeps the interrupted run's points, the later of which may lie past the one it
   // resumed at, and a run killed before "RESTART.DAT" names the new point resumes at the old one.

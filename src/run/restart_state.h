@@ -14,16 +14,19 @@
 //   earthquakes read, processed and skipped so far, the solutions the closing lines count, the map
 //   extent of the run, the check value of the lines of the input file before the earthquake's
 //   header, the names under which the earthquake files what it writes of its own (its folder
-//   and its date and minute, processing/earthquake_files.h), and the lines of each table without a
+//   and its date and minute, processing/earthquake_files.h), the lines of each table without a
 //   line counter of its own (RunContext::tableTallies counts them as the run writes them, with no
-//   read of the growing files); and, once the processing is over,
+//   read of the growing files) and those of each listing of bootstrap samples that the earthquakes
+//   before it wrote (RunContext::sampleListings); and, once the processing is over,
 //   what they held then, with the check value of the whole input file. A restart cuts each file
 //   back to the lines of the earthquakes before the one it processes again: it is taken only when
-//   the cut leaves each file exactly these lines and the input file before that earthquake is the
-//   one the run read (and the resumed run starts from these counts and this map extent, which the
-//   epicentres of bootstrap samples widen without leaving a record of their own); and it removes
-//   first the files of their own that the earthquakes it processes again made (those of each point
-//   from that earthquake on), so that it leaves the files of a run on the input as it now stands.
+//   the cut leaves each file exactly these lines, each listing holds its lines (the export reads
+//   the listings back to draw the bootstrap pages: those of the earlier earthquakes are not written
+//   again) and the input file before that earthquake is the one the run read (and the resumed run
+//   starts from these counts and this map extent, which the epicentres of bootstrap samples widen
+//   without leaving a record of their own); and it removes first the files of their own that the
+//   earthquakes it processes again made (those of each point from that earthquake on), so that it
+//   leaves the files of a run on the input as it now stands.
 //
 // Layout: line 1 the check value (platform/check_value.h) of the lines after it, their line ends
 // included; line 2 the layout, kRestartStateLayout; lines 3 and 4 the folder lines of the output
@@ -36,11 +39,12 @@
 // then, at the start of an earthquake, its two names, each after one blank (2(1X,A)), read back only
 // in the form the run gives them (isEventFolderName, isEventMinuteName of run/event_names.h); for each
 // point a line of its tables without a line counter that held lines: their number (I11), then each
-// as (1X,I11,1X,A), its lines and its name; a
-// line with the number of files read whole (I11), then one line each, (A32,1X,A): its check value
-// (blanks when it was not there) and its path; then the card lines. The file is read back only
-// whole and as the program wrote it: a change of any byte is refused, and so is the file of an
-// earlier build (another layout), which is told apart from a changed one.
+// as (1X,I11,1X,A), its lines and its name; for each point a line of its listings of bootstrap
+// samples in the same layout; a line with the number of files read whole (I11), then one line
+// each, (A32,1X,A): its check value (blanks when it was not there) and its path; then the card
+// lines. The file is read back only whole and as the program wrote it: a change of any byte is
+// refused, and so is the file of an earlier build (another layout), which is told apart from a
+// changed one.
 //
 // The run writes the file once its cards are read without error (unless it resumes a run that had
 // begun processing: the file is that run's), rewrites the points at the first data set of the run
@@ -73,7 +77,7 @@ std::optional<ProcessingPoint> resumePoint(const RestartState& state, const Rest
 // The layout of the file that this build writes and reads (its line 2). The files of earlier
 // builds have none: their line 2 is a line of points, or (the first layout) they have no check
 // value and begin with one.
-inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 5";
+inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 6";
 
 // Why a text is not read as a state: not the one the program wrote (`changed`: its check value
 // does not fit its lines, or it is not in the layout), or one of the layout of another build.

@@ -141,6 +141,10 @@ struct RunContext {
   // The tables without a line counter of their own that the cards give, whose lines each point of
   // "RESTART_STATE.DAT" records (set once their files are cut back, before event processing).
   std::vector<TableTally> tableTallies;
+  // The listings of bootstrap samples that event processing has written (ProcessingPoint::listings),
+  // each with its lines, in the order written: those of the point a resumed run resumes at, then
+  // its own.
+  std::vector<TableLines> sampleListings;
 };
 
 // The folder of the files of the input (the input file, intcor.txt, the reference catalogues), as

@@ -233,6 +233,44 @@ TEST(ParameterCardsE2E, MagcoefReadBackFromTheCardCopy) {
             Lines(copyLines.begin(), copyLines.begin() + 6));
 }
 
+// A calibration run whose cards hold an error found once the output folder is placed (a number
+// that cannot be read) ends on card errors leaving "outfull.dat" and "RESTART.DAT" alone: no
+// "outparm.dat", and that of an earlier run in the folder stays as it was. The control: the same
+// cards without the error write the card copy over it.
+TEST(ParameterCardsE2E, ACalibrationRunEndedByCardErrorsWritesNoCardCopy) {
+  ScopedAdminSetting none(false);
+  const std::string cards = "OUTFOLDER RUN\nCOMPCOEF      5\nOUTPUT        1\n";
+  const std::string earlier = "the cards of an earlier run\n";
+  for (const bool withError : {true, false}) {
+    SCOPED_TRACE(withError ? "with a card error" : "without");
+    TempFolder folder;
+    test::writeFile(folder / "inpparm.dat", cards + (withError ? "SELMAG      abc\n" : ""));
+    test::writeFile(folder / "input.dat", "");
+    test::writeFile(folder / "RUN" / "outparm.dat", earlier);
+    const test::RunResult result = test::runBinary(folder.path(), "");
+    if (withError) {
+      EXPECT_EQ(result.exitStatus, 1) << result.out;
+      EXPECT_TRUE(contains(result.out, "errors in input Cards")) << result.out;
+      EXPECT_EQ(test::readFile(folder / "RUN" / "outparm.dat"), earlier);
+      std::vector<std::string> files;
+      for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file())
+          files.push_back(fs::relative(entry.path(), folder.path()).generic_string());
+      }
+      std::sort(files.begin(), files.end());
+      EXPECT_EQ(files,
+                (Lines{"RESTART.DAT", "RUN/outfull.dat", "RUN/outparm.dat", "inpparm.dat", "input.dat"}));
+    } else {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      const Lines copy = readLines(folder / "RUN" / "outparm.dat");
+      ASSERT_GE(copy.size(), 3U);
+      EXPECT_EQ(test::rtrim(copy[0]), "OUTFOLDER RUN");
+      EXPECT_EQ(test::rtrim(copy[1]), "COMPCOEF      5");
+      EXPECT_EQ(test::rtrim(copy[2]), "OUTPUT        1");
+    }
+  }
+}
+
 TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {
   ScopedAdminSetting none(false);
   ProgramRun run("VERS3\nOUTPUT        1\n");

@@ -652,5 +652,35 @@ TEST(MainProgram, WorkFilesOfFixedNamesAreNeverWrittenThroughALink) {
   }
 }
 
+// A symbolic link at the name of a table that points to nothing (its target's folder missing): the
+// run ends naming the file (status 4) and says that the link points nowhere and what to do; the link
+// stays and nothing is made where it points. The control: a link to a file that exists is written
+// through, as the tables follow links, and the run goes through.
+TEST(MainProgram, ALinkThatPointsToNothingAtATableIsNamedAsSuch) {
+  for (const bool pointsToAFile : {false, true}) {
+    SCOPED_TRACE(pointsToAFile ? "a link to a file" : "a link to nothing");
+    TempFolder tmp;
+    const fs::path work = tmp / "work";
+    writeFile(work / "inpparm.dat", "OUTFOLDER RUN\nOUTPUT        1\n");
+    writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+    fs::create_directories(work / "RUN");
+    if (pointsToAFile) writeFile(tmp / "kept" / "table.dat", "");
+    fs::create_symlink(tmp / "kept" / "table.dat", work / "RUN" / "outsummary_new.dat");
+    const test::RunResult result = runBinary(work, "");
+    EXPECT_TRUE(fs::is_symlink(work / "RUN" / "outsummary_new.dat"));
+    if (pointsToAFile) {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_FALSE(readFile(tmp / "kept" / "table.dat").empty());
+    } else {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(contains(result.out,
+                           " Unable to open file \"RUN/outsummary_new.dat\": a symbolic link stands in "
+                           "its place and points to nothing that exists: remove the link\n"))
+          << result.out;
+      EXPECT_FALSE(fs::exists(tmp / "kept"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quelt

@@ -58,7 +58,10 @@ constexpr char kCheckCards[] =
 // `tables` with the tables that have no line counter of their own besides the grid-search
 // listings: the comparison tables under RESUME\ (RESUMEF, RESUMEC), the depth-relation tables
 // (RELDEP) and the fault tables, which stay empty (MONDRIAN); `tablesAfterProcessing` the same,
-// killed after its processing (before it removes RESTART.DAT at its end).
+// killed after its processing (before it removes RESTART.DAT at its end); `listings` with bootstrap
+// samples and GMT export, whose processing lists the samples of each earthquake in files of its
+// folder that the export reads back, and `listingsAfterProcessing` the same, killed after its
+// processing.
 enum class Interrupted {
   plain,
   bootstrap,
@@ -66,8 +69,14 @@ enum class Interrupted {
   calibration,
   referenceFiles,
   tables,
-  tablesAfterProcessing
+  tablesAfterProcessing,
+  listings,
+  listingsAfterProcessing
 };
+
+bool afterProcessing(Interrupted run) {
+  return run == Interrupted::tablesAfterProcessing || run == Interrupted::listingsAfterProcessing;
+}
 
 std::string cardsOf(Interrupted run) {
   switch (run) {
@@ -85,6 +94,9 @@ std::string cardsOf(Interrupted run) {
       return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\nTHRMAG    4.5\n";
     case Interrupted::calibration:
       return std::string(kCheckCards) + "COMPCATT      3\n";
+    case Interrupted::listings:
+    case Interrupted::listingsAfterProcessing:
+      return std::string(kCheckCards) + "BTSTRP       10   15  0.0\nSECBTSTRP\nGMT       1111100\n";
     case Interrupted::tables:
     case Interrupted::tablesAfterProcessing:
       return std::string(test::ScopedAdminSetting::kPassword) + "\n" + kCheckCards +
@@ -129,7 +141,7 @@ const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
   test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
   test::ScopedAdminSetting admin;
   test::KillPoint at{10, "RESTART.DAT"};
-  if (run == Interrupted::tablesAfterProcessing) {
+  if (afterProcessing(run)) {
     at = {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
   } else if (run != Interrupted::plain && run != Interrupted::tables) {
     // Halfway through the counters lines of the run that goes through.
@@ -201,8 +213,8 @@ void changeState(const fs::path& work, const std::function<void(RestartState&)>&
 
 // "RESTART_STATE.DAT" of the case changed by hand: its lines as `change` makes them (line 1 the
 // check value, line 2 the layout, lines 3 and 4 the output folder, lines 5 and 6 the points, lines 7
-// and 8 their tables without a line counter, line 9 the number of files read whole (none in the
-// plain run), then the cards).
+// and 8 their tables without a line counter, lines 9 and 10 their listings of bootstrap samples,
+// line 11 the number of files read whole (none in the plain run), then the cards).
 void editState(const fs::path& work, const std::function<void(std::vector<std::string>&)>& change) {
   std::vector<std::string> lines = test::readLines(work / kRestartStateName);
   ASSERT_GE(lines.size(), 4U);
@@ -351,11 +363,23 @@ RefusalCase tableMismatch(const char* name, const std::string& table,
 
 constexpr char kEarlierEarthquakesWrote[] = "the earthquakes before earthquake <N> wrote <m>";
 
+// Listings of the bootstrap samples of method 0 of the first earthquake (its longitudes and its
+// magnitudes), in its folder below the output folder.
+constexpr char kFirstLongitudeListing[] = "RUN/1900_05_12_Quake1/H_epi_lon_bst_m0_1900_05_12_Quake1.xls";
+constexpr char kFirstMagnitudeListing[] = "RUN/1900_05_12_Quake1/H_mag_bst_m0_1900_05_12_Quake1.xls";
+
 // A table that lost a row of an earlier earthquake: the resumed run would finish it without the row.
 RefusalCase rowDeleted(const char* name, const std::string& table, Interrupted run) {
   return tableMismatch(
       name, table, [table](const fs::path& root) { deleteLine(root, "work/" + table, 2); }, "<k>",
       kEarlierEarthquakesWrote, run);
+}
+
+// A file whose lines RESTART_STATE.DAT records removed: the restart would find none of them.
+RefusalCase fileRemoved(const char* name, const std::string& file, const std::string& wrote,
+                        Interrupted run) {
+  return tableMismatch(
+      name, file, [file](const fs::path& root) { fs::remove(root / "work" / file); }, "0", wrote, run);
 }
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
@@ -421,18 +445,50 @@ TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
   test::ScopedAdminSetting admin;
   for (Interrupted run :
        {Interrupted::plain, Interrupted::bootstrap, Interrupted::threshold, Interrupted::calibration,
-        Interrupted::referenceFiles, Interrupted::tables, Interrupted::tablesAfterProcessing}) {
+        Interrupted::referenceFiles, Interrupted::tables, Interrupted::tablesAfterProcessing,
+        Interrupted::listings, Interrupted::listingsAfterProcessing}) {
     SCOPED_TRACE(cardsOf(run));
     TempFolder root;
     fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
     RestartLines file(root / "work" / "RESTART.DAT");
     ASSERT_GE(file.counters()[RestartFile::N_EVENT], 3) << "killed too early for the cases";
-    ASSERT_EQ(file.counters()[RestartFile::N_DATA] < 0, run == Interrupted::tablesAfterProcessing);
+    ASSERT_EQ(file.counters()[RestartFile::N_DATA] < 0, afterProcessing(run));
     test::writeFile(root / "work" / "inpparm.dat", "# resumed\n" + cardsOf(run) + "% the end\n");
     const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
     EXPECT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
   }
+}
+
+// A run resumed in its processing keeps the listings of bootstrap samples that the interrupted run
+// wrote before the point it resumed at: killed again after its processing, it refuses a resume
+// once a listing of the first earthquake (written by the first run) is removed, naming it; with the
+// listing in place it resumes to its end.
+TEST(RefusedRestart, AListingOfTheFirstRunIsCheckedAfterASecondKill) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  fs::copy(interruptedRun(Interrupted::listings), root.path(), fs::copy_options::recursive);
+  const fs::path work = root / "work";
+  ASSERT_TRUE(fs::exists(work / kFirstLongitudeListing));
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(
+      work, "y\n", {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal}, &missed))
+      << missed;
+  ASSERT_LT(RestartLines(work / "RESTART.DAT").counters()[RestartFile::N_DATA], 0);
+  const std::string listing = test::readFile(work / kFirstLongitudeListing);
+  fs::remove(work / kFirstLongitudeListing);
+  const test::RunResult refused = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_TRUE(std::regex_search(
+      refused.out, reportPattern(kFirstLongitudeListing,
+                                 {"File \"" + std::string(kFirstLongitudeListing) +
+                                      "\" keeps 0 lines at the restart, the processing wrote <m>",
+                                  putBackFile(kFirstLongitudeListing)},
+                                 root.path())))
+      << refused.out;
+  test::writeFile(work / kFirstLongitudeListing, listing);
+  const test::RunResult resumed = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
 }
 
 // A run killed at the first write of RESTART_STATE.DAT leaves only its temporary file (killed before
@@ -699,10 +755,8 @@ INSTANTIATE_TEST_SUITE_P(
         rowDeleted("RosettaRowDeleted", "RUN/DISINT/ROSETTAm.xls", Interrupted::tables),
         rowDeleted("GridSearchSummaryRowDeleted", "RUN/BeW/BeW_outsummary.txt", Interrupted::plain),
         rowDeleted("GridSearchNodeListingRowDeleted", "fort.26", Interrupted::plain),
-        tableMismatch(
-            "ComparisonTableRemoved", "RUN/RESUME/resume_magnitude_Mwa.xls",
-            [](const fs::path& root) { fs::remove(root / "work/RUN/RESUME/resume_magnitude_Mwa.xls"); }, "0",
-            kEarlierEarthquakesWrote, Interrupted::tables),
+        fileRemoved("ComparisonTableRemoved", "RUN/RESUME/resume_magnitude_Mwa.xls", kEarlierEarthquakesWrote,
+                    Interrupted::tables),
         tableMismatch(
             "RowsOfAnotherRunUnderResume", "RUN/RESUME/resume_m5.xls",
             [](const fs::path& root) {
@@ -728,6 +782,26 @@ INSTANTIATE_TEST_SUITE_P(
               test::writeFile(root / "work/fort.26", test::readFile(root / "work/fort.26") + "r4  1.0 2.0 3.0\n");
             },
             "<k>", "the processing wrote <m>", Interrupted::tablesAfterProcessing),
+        // The listings of bootstrap samples that the export reads back to draw the bootstrap pages
+        // (the processing does not write them again): one of an earlier earthquake removed or cut
+        // by a line before a resume in the processing, one removed or cut by a line, or given a
+        // line more, after the processing.
+        fileRemoved("SampleListingOfAnEarlierEarthquakeRemoved", kFirstLongitudeListing, kEarlierEarthquakesWrote,
+                    Interrupted::listings),
+        rowDeleted("SampleListingOfAnEarlierEarthquakeCut", kFirstMagnitudeListing, Interrupted::listings),
+        fileRemoved("SampleListingRemovedAfterTheProcessing", kFirstLongitudeListing, "the processing wrote <m>",
+                    Interrupted::listingsAfterProcessing),
+        tableMismatch(
+            "SampleListingCutAfterTheProcessing", kFirstLongitudeListing,
+            [](const fs::path& root) { deleteLine(root, std::string("work/") + kFirstLongitudeListing, 7); },
+            "<k>", "the processing wrote <m>", Interrupted::listingsAfterProcessing),
+        tableMismatch(
+            "SampleListingLineAddedAfterTheProcessing", kFirstMagnitudeListing,
+            [](const fs::path& root) {
+              const fs::path file = root / "work" / kFirstMagnitudeListing;
+              test::writeFile(file, test::readFile(file) + "   5.50000\t   16\tQuake1\n");
+            },
+            "<k>", "the processing wrote <m>", Interrupted::listingsAfterProcessing),
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
@@ -972,12 +1046,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStateCardNumberChanged",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(15) = "ATTLOC       10    0    1    0    1    0    0";
+                        lines.at(17) = "ATTLOC       10    0    1    0    1    0    0";
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateCardLineRemoved",
                     [](const fs::path& root) {
-                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 11); });
+                      editState(root / "work", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 13); });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         RefusalCase{"RestartStateEmptyLineAddedAtItsEnd",
                     [](const fs::path& root) {
@@ -986,7 +1060,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RestartStatePasswordLineInPlaceOfACard",
                     [](const fs::path& root) {
                       editState(root / "work", [](std::vector<std::string>& lines) {
-                        lines.at(9) = std::string(test::ScopedAdminSetting::kPassword);
+                        lines.at(11) = std::string(test::ScopedAdminSetting::kPassword);
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
         // A state whose check value fits a line that could be the password (no run writes one): the

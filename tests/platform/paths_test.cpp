@@ -130,7 +130,8 @@ TEST_F(PathsTest, AFileInTheWayOfAFolderIsNamed) {
 }
 
 // Every message of a file that cannot be opened says why: a symbolic link refused (ELOOP) in the
-// place of a work file is named as such (ELOOP elsewhere keeps the system's reason); the TABs of
+// place of a work file is named as such (ELOOP elsewhere keeps the system's reason), and so is one
+// that points to nothing (ENOENT; a file missing keeps the system's reason); the TABs of
 // a path are named, so that the console never receives one raw.
 TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
   fs::create_directories(dir_ / "RUN");
@@ -141,6 +142,13 @@ TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
       "not follow: remove the link");
   EXPECT_EQ(unableToOpenMessage("RUN\\none.dat", ELOOP, dir_),
             "Unable to open file \"RUN/none.dat\": Too many levels of symbolic links");
+  // A link that points to nothing (its target's folder missing, so it cannot be made through it).
+  fs::create_symlink("../nowhere/x.dat", dir_ / "RUN" / "outsummary_new.dat");
+  EXPECT_EQ(unableToOpenMessage("RUN\\outsummary_new.dat", ENOENT, dir_),
+            "Unable to open file \"RUN/outsummary_new.dat\": a symbolic link stands in its place and points "
+            "to nothing that exists: remove the link");
+  EXPECT_EQ(unableToOpenMessage("RUN\\outsummary.dat", ENOENT, dir_),
+            "Unable to open file \"RUN/outsummary.dat\": No such file or directory");
   EXPECT_EQ(unableToOpenMessage("zon\tes.txt", ENOENT, dir_),
             "Unable to open file \"zon<TAB>es.txt\": No such file or directory");
   EXPECT_EQ(shownPath(".\\IN\\a\tb.dat"), "IN/a<TAB>b.dat");

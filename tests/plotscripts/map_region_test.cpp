@@ -286,5 +286,35 @@ TEST(MapRegion, GridStepsKeepTheGridWithinAMillionNodes) {
   }
 }
 
+// A whole turn gridded at a hundredth or finer, whose bounds lie between hundredths: rounded each
+// outward it would be 360.01 degrees wide (-334.38/25.63), beyond a turn. It stays one turn, its east
+// bound a turn from its west bound as written, about the central meridians; the grid and the page
+// take that region. A region a few degrees short of a turn keeps its bounds as written.
+TEST(MapRegion, AWholeTurnBetweenHundredthsStaysOneTurn) {
+  const struct {
+    const char* name;
+    GeoExtent region;
+    const char* text;  // the region's texts as the page writes them (F6.2)
+    bool turnKept;
+  } cases[] = {
+      {"a turn from -334.375", {-334.375, 25.625, 87.9, 88.0}, "-334.38/025.62/087.90/088.00", true},
+      {"a turn from -359.995", {-359.995, 0.005, 87.9, 88.0}, "000.00/360.00/087.90/088.00", true},
+      {"five degrees short of a turn", {-334.375, 20.625, 87.9, 88.0}, "-334.38/020.63/087.90/088.00", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GridLayout grid = gridLayout(c.region, 0.001);
+    EXPECT_EQ(grid.step, "0.01");
+    EXPECT_FALSE(grid.widened);
+    EXPECT_EQ(grid.turnKept, c.turnKept);
+    EXPECT_EQ(regionLimitsText(grid.region, 6, 2), c.text);
+    if (c.turnKept) {
+      EXPECT_DOUBLE_EQ(grid.region.east - grid.region.west, 360.0);
+      EXPECT_DOUBLE_EQ(gridNodes(grid.region, 0.01), 36001.0 * 11.0);
+    }
+    EXPECT_LE(gridNodes(grid.region, 0.01), kMaxGridNodes);
+  }
+}
+
 }  // namespace
 }  // namespace quelt

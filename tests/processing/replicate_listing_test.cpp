@@ -17,11 +17,13 @@ namespace {
 using test::UnitsFolder;
 
 // BSDISTR over v, then the listing of what it kept, as the bootstrap summary does.
+// The lines it wrote in `written` (-1: no listing).
 ReplicateSummary summariseAndList(const std::vector<double>& v, double limit, const ReplicateListing& listing,
-                                  UnitsFolder& folder) {
+                                  UnitsFolder& folder, long long* written = nullptr) {
   const ReplicateSummary s = BSDISTR(static_cast<int>(v.size()), v, limit, 999.0);
   std::string name;
-  writeReplicateListing(listing, s, name, folder.units());
+  const long long lines = writeReplicateListing(listing, s, name, folder.units());
+  if (written != nullptr) *written = lines;
   return s;
 }
 
@@ -50,8 +52,13 @@ TEST(ReplicateListingTest, ListingOfTheKeptValues) {
   ASSERT_TRUE(createFolder("OUT\\", folder.path()));
   ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
   const std::vector<double> v{999, 43.1, 999, 999, 42.9, 999, 999, 43.25, 999, 999};
-  const ReplicateSummary s = summariseAndList(v, 998.0, listing(kLatitudeListingUnit), folder);
+  long long written = 0;
+  const ReplicateSummary s = summariseAndList(v, 998.0, listing(kLatitudeListingUnit), folder, &written);
   EXPECT_EQ(s.count, 3);
+  // The lines written and the listing's name below the output path, which a restart checks.
+  EXPECT_EQ(written, 3);
+  EXPECT_EQ(replicateListingName(listing(kLatitudeListingUnit)),
+            "HISTOGRAM\\1781_06_03_Ville\\H_epi_lat_bst_m2_1781_06_03_Ville.xls");
   const auto lines = folder.fileLines("OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls");
   const std::string pad(35, ' ');
   ASSERT_EQ(lines.size(), 3u);
@@ -87,8 +94,10 @@ TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
   EXPECT_FALSE(std::filesystem::exists(file));
   ReplicateListing off = listing(kLatitudeListingUnit);
   off.advancedMode = false;
-  summariseAndList({5.0, 6.0, 7.0}, 998.0, off, folder);
+  long long written = 0;
+  summariseAndList({5.0, 6.0, 7.0}, 998.0, off, folder, &written);
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(written, -1);
   summariseAndList({5.0, 6.0, 7.0}, 998.0, listing(0), folder);
   EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -28,6 +28,15 @@ ino_t inode(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// "RESTART_STATE.DAT" of the run of `f` as it reads back (an empty state, and a failure, when it
+// does not read).
+RestartState stateOf(test::RunFixture& f) {
+  StateFault why;
+  std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
+  EXPECT_TRUE(state.has_value()) << why.why;
+  return state.value_or(RestartState());
+}
+
 TEST(RestartWrites, CountersLinesGoInPlaceAndAnEarthquakeIsHandedOverBeforeTheNext) {
   test::RunFixture f;
   f.startRun();
@@ -118,12 +127,7 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
   ctx.restart.counters[RestartFile::N_EVENT] = 3;
   ctx.restart.counters[RestartFile::N_DATA] = 20;
   ctx.earthquakes = {3, 2, 1};
-  const auto readBack = [&] {
-    StateFault why;
-    std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-    EXPECT_TRUE(state.has_value()) << why.why;
-    return state.value_or(RestartState());
-  };
+  const auto readBack = [&] { return stateOf(f); };
 
   // The resumed run moves on to earthquake 4 (its own start of it, other lines than the old one's).
   RestartCounters counters = ctx.restart.counters;
@@ -184,6 +188,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[1].earthquakes = {2147483647, 0, 12};
   state.points[1].inputLines = kWholeInput;
   state.points[1].inputCheck = checkValue("the whole input file\n");
+  state.points[1].listings = {{".\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls", 15},
+                              {"HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls", 0}};
   state.files = {
       {"fort.44", checkValue("12\n")}, {".\\merge2.prn", ""}, {"zones dir/zones.txt", checkValue("")}};
   state.cards = {"OUTFOLDER RUN", "", "ATTLOC       10    0    1"};
@@ -210,6 +216,12 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(back->points[0].tableLines("fort.26"), 99999999999LL);
   EXPECT_EQ(back->points[0].tableLines("DISINT\\DEPREL.xls"), 0);
   EXPECT_TRUE(back->points[1].tables.empty());
+  EXPECT_TRUE(back->points[0].listings.empty());
+  ASSERT_EQ(back->points[1].listings.size(), 2U);
+  EXPECT_EQ(back->points[1].listings[0].name, state.points[1].listings[0].name);
+  EXPECT_EQ(back->points[1].listings[0].lines, 15);
+  EXPECT_EQ(back->points[1].listings[1].name, state.points[1].listings[1].name);
+  EXPECT_EQ(back->points[1].listings[1].lines, 0);
   EXPECT_EQ(back->points[1].earthquakes.read, 2147483647);
   EXPECT_EQ(back->points[1].earthquakes.skipped, 12);
   EXPECT_EQ(back->points[1].inputLines, kWholeInput);
@@ -233,10 +245,14 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
       "its lines are not those the run wrote (their check value in line 1 does not fit them): it was "
       "changed or cut short since";
   const std::vector<std::string> lines = test::splitLines(text);
-  ASSERT_EQ(lines.size(), 15U);
-  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 5");
+  ASSERT_EQ(lines.size(), 17U);
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 6");
   EXPECT_EQ(lines[6], "          2          12 RESUME\\resume_m0.xls 99999999999 fort.26");
   EXPECT_EQ(lines[7], "          0");
+  EXPECT_EQ(lines[8], "          0");
+  EXPECT_EQ(lines[9],
+            "          2          15 .\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls           0 "
+            "HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls");
   const auto withLine = [&lines](std::size_t index, const std::string& line) {
     std::vector<std::string> edited = lines;
     if (line.empty()) {
@@ -254,8 +270,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   for (const std::string& other :
        {text.substr(0, text.size() - 1), text.substr(0, text.find('\n') + 1), text + "\n",
         text + "MAPINFO   1111100\n", withByte(0, 3), withByte(3, 7), withByte(4, 20),
-        withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(6, 22), withByte(9, 2),
-        withLine(14, ""), withLine(14, "Quelt.Test-13")}) {
+        withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(6, 22), withByte(9, 22),
+        withByte(11, 2), withLine(16, ""), withLine(16, "Quelt.Test-13")}) {
     SCOPED_TRACE(other);
     why = {};
     EXPECT_FALSE(parseRestartState(other, why).has_value());
@@ -275,7 +291,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   std::string kind = lines[4];
   kind[0] = 'X';
   EXPECT_FALSE(
-      parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 15)), why).has_value());
+      parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 17)), why).has_value());
   EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
   // The names: two, each after one blank, and only at the start of an earthquake.
   for (const std::string& names : {std::string(" 1907_05_12_Alpha"), std::string("  1907_05_12_Alpha 1907"),
@@ -283,11 +299,11 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
     SCOPED_TRACE(names);
     const std::string point = lines[4].substr(0, lines[4].find(" 1907_05_12_Citt")) + names;
     EXPECT_FALSE(
-        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 15)), why).has_value());
+        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 17)), why).has_value());
     EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
   }
   EXPECT_FALSE(parseRestartState(withCheck(linesFrom(1, 5) + lines[5] +
-                                           " 1907_05_12_Alpha 1907_05_12_10_30\n" + linesFrom(6, 15)),
+                                           " 1907_05_12_Alpha 1907_05_12_10_30\n" + linesFrom(6, 17)),
                                  why)
                    .has_value());
   EXPECT_EQ(why.why, "line 6 is not a line of what the files held");
@@ -303,16 +319,21 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
         std::string("          0 "), std::string("  1 12 fort.26")}) {
     SCOPED_TRACE(tables);
     EXPECT_FALSE(
-        parseRestartState(withCheck(linesFrom(1, 6) + tables + "\n" + linesFrom(7, 15)), why).has_value());
+        parseRestartState(withCheck(linesFrom(1, 6) + tables + "\n" + linesFrom(7, 17)), why).has_value());
     EXPECT_EQ(why.why, "line 7 is not a line of the tables without a line counter");
   }
   EXPECT_TRUE(parseRestartState(
-                  withCheck(linesFrom(1, 6) + "          1          12 fort.26\n" + linesFrom(7, 15)), why)
+                  withCheck(linesFrom(1, 6) + "          1          12 fort.26\n" + linesFrom(7, 17)), why)
                   .has_value())
       << why.why;
+  // The listings of bootstrap samples, in the same layout.
   EXPECT_FALSE(
-      parseRestartState(withCheck(linesFrom(1, 8) + "          4\n" + linesFrom(9, 15)), why).has_value());
-  EXPECT_EQ(why.why, "line 13 is not a line of a file read whole");
+      parseRestartState(withCheck(linesFrom(1, 9) + "          1          15 a b\n" + linesFrom(10, 17)), why)
+          .has_value());
+  EXPECT_EQ(why.why, "line 10 is not a line of the listings of bootstrap samples");
+  EXPECT_FALSE(
+      parseRestartState(withCheck(linesFrom(1, 10) + "          4\n" + linesFrom(11, 17)), why).has_value());
+  EXPECT_EQ(why.why, "line 15 is not a line of a file read whole");
   EXPECT_FALSE(parseRestartState(withCheck(after.substr(0, after.size() - 1)), why).has_value());
   EXPECT_EQ(why.why, "its last line has no line end: the file was cut short");
 }
@@ -356,7 +377,7 @@ TEST(RestartWrites, NamesOfTheEarthquakesFilesAreReadOnlyInTheRunsForm) {
 // (without the layout line, the folder, the solutions, the input file and the files read whole).
 // Another layout line is another build's too: the third layout's (without the names of the
 // earthquakes' files), the fourth's (without the lines of the tables that have no line counter of
-// their own), or a later one's.
+// their own), the fifth's (without the lines of the listings of bootstrap samples), or a later one's.
 TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayoutPoint =
       "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
@@ -370,8 +391,9 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayout = firstLayoutPoint + "\n" + firstLayoutPoint + "\n" + cards;
   const std::string secondLines = secondLayoutPoint + "\n" + secondLayoutPoint + "\n" + cards;
   const std::string thirdLines = "RESTART_STATE.DAT layout 3\n" + secondLines;
-  const std::string previousLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
-  const std::string laterLines = "RESTART_STATE.DAT layout 6\n" + secondLines;
+  const std::string fourthLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
+  const std::string previousLines = "RESTART_STATE.DAT layout 5\n" + secondLines;
+  const std::string laterLines = "RESTART_STATE.DAT layout 7\n" + secondLines;
   const std::string earlier = "it has the layout of an earlier build of the program";
   struct Case {
     std::string text;
@@ -381,13 +403,16 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
        {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
         Case{checkValue(thirdLines) + "\n" + thirdLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 3\", "
-             "not \"RESTART_STATE.DAT layout 5\")"},
-        Case{checkValue(previousLines) + "\n" + previousLines,
+             "not \"RESTART_STATE.DAT layout 6\")"},
+        Case{checkValue(fourthLines) + "\n" + fourthLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
-             "not \"RESTART_STATE.DAT layout 5\")"},
+             "not \"RESTART_STATE.DAT layout 6\")"},
+        Case{checkValue(previousLines) + "\n" + previousLines,
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 5\", "
+             "not \"RESTART_STATE.DAT layout 6\")"},
         Case{checkValue(laterLines) + "\n" + laterLines,
-             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 6\", "
-             "not \"RESTART_STATE.DAT layout 5\")"}}) {
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 7\", "
+             "not \"RESTART_STATE.DAT layout 6\")"}}) {
     SCOPED_TRACE(c.text);
     StateFault why;
     EXPECT_FALSE(parseRestartState(c.text, why).has_value());
@@ -411,12 +436,7 @@ TEST(RestartWrites, PointsRecordTheLinesOfTheTablesWithoutALineCounter) {
   ASSERT_EQ(ctx.units.open(5350, "resume_m0.xls", OpenStatus::Unknown, OpenAccess::Append), 0);
   ctx.units.writeLine(5350, "000004 row");
   ctx.units.write(26, Format("(A,/,A)"), "000004 id", "S1 node");
-  const auto tablesRecorded = [&] {
-    StateFault why;
-    std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-    EXPECT_TRUE(state.has_value()) << why.why;
-    return state.value_or(RestartState()).points[1].tables;
-  };
+  const auto tablesRecorded = [&] { return stateOf(f).points[1].tables; };
   recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 5, {}, 0);
   std::vector<TableLines> tables = tablesRecorded();
   ASSERT_EQ(tables.size(), 2U);
@@ -433,6 +453,26 @@ TEST(RestartWrites, PointsRecordTheLinesOfTheTablesWithoutALineCounter) {
   EXPECT_EQ(tables[1].lines, 2);
 }
 
+// A point records the listings of bootstrap samples written before it, with their lines, as the
+// run holds them: an earthquake's listings are written after the point of its start.
+TEST(RestartWrites, PointsRecordTheListingsOfBootstrapSamples) {
+  test::RunFixture f;
+  f.startRun();
+  RunContext& ctx = f.ctx();
+  const auto listingsRecorded = [&] { return stateOf(f).points[1].listings; };
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 1, {}, 0);
+  EXPECT_TRUE(listingsRecorded().empty());
+  ctx.sampleListings = {{".\\1905_03_12_North_Hills\\H_epi_lat_bst_m0_1905_03_12_North_Hills.xls", 15},
+                        {".\\1905_03_12_North_Hills\\H_azi_bst_m0_1905_03_12_North_Hills.xls", 5}};
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, 1, {}, kWholeInput);
+  const std::vector<TableLines> listings = listingsRecorded();
+  ASSERT_EQ(listings.size(), 2U);
+  EXPECT_EQ(listings[0].name, ctx.sampleListings[0].name);
+  EXPECT_EQ(listings[0].lines, 15);
+  EXPECT_EQ(listings[1].name, ctx.sampleListings[1].name);
+  EXPECT_EQ(listings[1].lines, 5);
+}
+
 // A point records the check value of the lines of the input file before the earthquake's header,
 // or of the whole file at the end of the processing, read once across the points of the run.
 TEST(RestartWrites, PointsRecordTheInputFileReadBeforeThem) {
@@ -442,12 +482,7 @@ TEST(RestartWrites, PointsRecordTheInputFileReadBeforeThem) {
   const std::string input = "header 1\r\np 1\np 2\n\nheader 2\np 3\nheader 3";
   test::writeFile(f.path("input.dat"), input);
   ctx.inputFileCheck = std::make_unique<LeadingLinesCheck>(f.path("input.dat"));
-  const auto readBack = [&] {
-    StateFault why;
-    std::optional<RestartState> state = parseRestartState(test::readFile(f.path(kRestartStateName)), why);
-    EXPECT_TRUE(state.has_value()) << why.why;
-    return state.value_or(RestartState()).points[1];
-  };
+  const auto readBack = [&] { return stateOf(f).points[1]; };
   using Kind = ProcessingPoint::Kind;
   recordProcessingPoint(ctx, Kind::earthquakeStart, 1, {}, 0);
   EXPECT_EQ(readBack().inputCheck, checkValue(""));
