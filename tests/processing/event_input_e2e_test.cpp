@@ -138,6 +138,7 @@ struct InputCase {
   int earthquakes;                     // earthquakes with rows in the tables
   std::string shown = {};              // for a run that goes through: the point as MATLAB_PQ.DAT lists it
   std::string report = "outfull.dat";  // for a run ended by card errors: where its narrative goes
+  std::string listed = {};             // for a run that goes through: a line of its outfull.dat
 };
 
 const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
@@ -223,6 +224,13 @@ std::string pointAtCountHeader(std::string_view magnitudeAndCount) {
       writeText(Format(kPointAtCount), kSecond.year, kSecond.month, kSecond.day, kSecond.hour, kSecond.minute,
                 kSecond.second, std::string("Cagliese") + std::string(12, ' '), kSecond.magnitude, 5);
   put(header, 48, magnitudeAndCount);
+  return header;
+}
+
+// That header with the locality "Valnerina Tratto 2" at the right of its field (columns 28-47).
+std::string valnerina(std::string_view magnitudeAndCount) {
+  std::string header = pointAtCountHeader(magnitudeAndCount);
+  put(header, 28, "  Valnerina Tratto 2");
   return header;
 }
 
@@ -858,8 +866,9 @@ std::vector<InputCase> cases() {
        line(kPoint, "    43.12      7.5   Beta"), 2,
        recordError(
            "    43.12      7.5   Beta",
-           "longitude (columns 8-14, F7.3): \"12\": a value written across the border of its field; the "
-           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"43.12\": written "
+           "longitude (columns 8-14, F7.3): \"12\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the latitude before it "
+           "(columns 1-7, F7.3) may go on into its columns, as \"43.12\": if it is one value, written "
            "within one field, it is read"),
        1},
       // A point at a border with a digit on its other side makes one number of the characters across
@@ -869,8 +878,9 @@ std::vector<InputCase> cases() {
        line(kPoint, "     42.5      11.0  Amatrice"), 2,
        recordError(
            "     42.5      11.0  Amatrice",
-           "longitude (columns 8-14, F7.3): \".5\": a value written across the border of its field; the "
-           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.5\": written "
+           "longitude (columns 8-14, F7.3): \".5\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the latitude before it "
+           "(columns 1-7, F7.3) may go on into its columns, as \"42.5\": if it is one value, written "
            "within one field, it is read"),
        1},
       {"the latitude 42.5 within its field",
@@ -883,8 +893,9 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f7.3,f5.1,1x,a20)"), line(kPoint, " 42.628     13.5     Beta")), 2,
        recordError(
            " 42.628     13.5     Beta",
-           "intensity (columns 15-19, F5.1): \".5\": a value written across the border of its field; the "
-           "longitude before it (columns 8-14, F7.3) may go on into its columns, as \"13.5\": written "
+           "intensity (columns 15-19, F5.1): \".5\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the longitude before it "
+           "(columns 8-14, F7.3) may go on into its columns, as \"13.5\": if it is one value, written "
            "within one field, it is read"),
        1},
       {"the longitude 13.5 within its field",
@@ -897,8 +908,9 @@ std::vector<InputCase> cases() {
        both(headersWritten(kPointAtCount, kPointAtCount), secondHeaderAt(48, "    04.712")), 2,
        recordError(
            pointAtCountHeader("    04.712"),
-           "data count (columns 55-57, I3): \"712\": a value written across the border of its field; the "
-           "magnitude before it (columns 48-54, D7.1) may go on into its columns, as \"04.712\": written "
+           "data count (columns 55-57, I3): \"712\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the magnitude before it "
+           "(columns 48-54, D7.1) may go on into its columns, as \"04.712\": if it is one value, written "
            "within one field, it is read",
            kRefusedLine7),
        1},
@@ -912,9 +924,8 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01.4875E2    7.5 Beta")), 2,
        recordError(
            " 4.81E01.4875E2    7.5 Beta",
-           "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field; "
-           "the latitude before it (columns 1-8, F8.3) may go on into its columns, as "
-           "\"4.81E01.4875E2\": write each value within its own field"),
+           "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field, "
+           "or two values that meet at it: leave a blank between the two values"),
        1},
       {"an exponent, then a longitude at the right of its field",
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01 .4875E2   7.5 Beta")),
@@ -926,8 +937,7 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007.388D+01    7.5 Beta")), 2,
        recordError(" -51.64007.388D+01    7.5 Beta",
                    "longitude (columns 11-20, F10.5): \".388D+01\": a value written across the border of its "
-                   "field; the latitude before it (columns 1-10, F10.5) may go on into its columns, as "
-                   "\"-51.64007.388D+01\": write each value within its own field"),
+                   "field, or two values that meet at it: leave a blank between the two values"),
        1},
       {"a longitude with its exponent at the right of its field",
        both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007  .388D+01   7.5 Beta")),
@@ -947,15 +957,14 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   -7.5200   -0.9880   7.5 Beta"},
-      // A hint of a reading only where a field reads the text as one number: none for two points;
-      // a sign that begins the next field's value named there, with the FORMATI that reads it when
-      // it is too wide for its field.
+      // A hint of a reading only where a field reads the text as one number: for two points, a blank
+      // between the two values; a sign that begins the next field's value named there, with the
+      // FORMATI that reads it when it is too wide for its field.
       {"two points across a border", line(kPoint, "    24.25.700  7.5   Beta"), 2,
        recordError(
            "    24.25.700  7.5   Beta",
-           "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field; "
-           "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"24.25.700\": write "
-           "each value within its own field"),
+           "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field, "
+           "or two values that meet at it: leave a blank between the two values"),
        1},
       {"two values set apart by a blank",
        line(kPoint, "    24. 25.700 7.5   Beta"),
@@ -965,9 +974,8 @@ std::vector<InputCase> cases() {
        "   24.0000   25.7000   7.5 Beta"},
       {"two points across a border, the first ending its field", line(kPoint, "   076.5.0     7.5   Beta"), 2,
        recordError("   076.5.0     7.5   Beta",
-                   "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field; "
-                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"076.5.0\": "
-                   "write each value within its own field"),
+                   "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field, "
+                   "or two values that meet at it: leave a blank between the two values"),
        1},
       {"the same characters set apart by a blank",
        line(kPoint, "   076. 5.0    7.5   Beta"),
@@ -977,9 +985,8 @@ std::vector<InputCase> cases() {
        "   76.0000    5.0000   7.5 Beta"},
       {"a second point across a border", line(kPoint, "    13.2.5     7.5   Beta"), 2,
        recordError("    13.2.5     7.5   Beta",
-                   "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field; "
-                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"13.2.5\": "
-                   "write each value within its own field"),
+                   "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field, "
+                   "or two values that meet at it: leave a blank between the two values"),
        1},
       {"a latitude and a longitude set apart by a blank",
        line(kPoint, "   13.2 .5     7.5   Beta"),
@@ -1063,6 +1070,96 @@ std::vector<InputCase> cases() {
            "column 63, which no field of the format reads: a value stands within its field",
            kRefusedLine7),
        1},
+      // A figure glued to a note beside an empty number field is a value beside its field, whatever
+      // letters follow it; a note set off by a blank, a note glued to a value in its field and a
+      // separator alone beside an empty field are read as before.
+      {"a figure glued to a note beside an empty second", secondHeaderAt(14, "  7th shock"), 2,
+       recordError(defaultSecondHeader(14, "  7th shock"),
+                   "second (columns 14-15, I2): the field is blank, and the value \"7\" stands beside it, in "
+                   "column 16, which the format skips: a value stands within its field; a note beside an "
+                   "empty field (\"7th\") is set off from it by a blank",
+                   kRefusedLine7),
+       1},
+      {"a note set off from an empty second by a blank",
+       secondHeaderAt(14, "   7th shock"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      {"a note glued to a second in its field",
+       secondHeaderAt(14, "17th shock"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10 17"},
+      {"separators alone beside an empty month and day",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "-  -  ")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0  0 21 10  0"},
+      {"a figure glued to a note after an empty intensity",
+       both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "      9rev 2019")), 2,
+       recordError(
+           " 43.120 13.080      9rev 2019",
+           "intensity (columns 16-20, A5): the field is blank, and the value \"9\" stands beside it, in "
+           "column 21, which no field of the format reads: a value stands within its field; a note "
+           "beside an empty field (\"9rev\") is set off from it by a blank"),
+       1},
+      {"the intensity in its field before a note",
+       both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "     9 rev 2019")),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   9.0"},
+      // Two values that meet at a border, each of which could be a value: a blank between them first,
+      // their joined reading only as the other possibility.
+      {"two values that meet at a point under 2F10.3",
+       both(pointsWritten("(2f10.3,1x,a5,1x,a20)"), line(kPoint, "    42.628.13290E2     7.5 Beta")), 2,
+       recordError("    42.628.13290E2     7.5 Beta",
+                   "longitude (columns 11-20, F10.3): \".13290E2\": a value written across the border of its "
+                   "field, or two values that meet at it: leave a blank between the two values"),
+       1},
+      {"the same two values set apart by a blank",
+       both(pointsWritten("(2f10.3,1x,a5,1x,a20)"), line(kPoint, "    42.628 .13290E2    7.5 Beta")),
+       0,
+       {},
+       2,
+       "   42.6280   13.2900   7.5 Beta"},
+      {"a value after a border that could not be one", line(kPoint, "   42.6.5.1    7.5   Beta"), 2,
+       recordError(
+           "   42.6.5.1    7.5   Beta",
+           "longitude (columns 8-14, F7.3): \".5.1\": a value written across the border of its field; "
+           "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.6.5.1\": "
+           "write each value within its own field"),
+       1},
+      {"a locality ending in a figure against a magnitude at the left of its field",
+       both(headersWritten(kPointAtCount, kPointAtCount),
+            secondHeaderAt(28, "  Valnerina Tratto 26.6      5")),
+       2,
+       recordError(
+           valnerina("6.6      5"),
+           "magnitude (columns 48-54, D7.1): \"6.6\": a value written across the border of its field, or two "
+           "values that meet at it: leave a blank between the two values; the locality before it (columns "
+           "28-47, A20) may go on into its columns, as \"26.6\": if it is one value, written within one "
+           "field, it is read",
+           kRefusedLine7),
+       1},
+      {"the magnitude set off from a locality ending in a figure",
+       both(headersWritten(kPointAtCount, kPointAtCount),
+            secondHeaderAt(28, "  Valnerina Tratto 2 6.6     5")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Input magnitude       :   6.60"},
       // One blank: a TAB alone in a count field is an empty field, as five spaces are.
       {"a TAB alone in the count field", tabCount, 2,
        recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
@@ -1163,6 +1260,12 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
     }
     if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
       EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
+    }
+    if (!c.listed.empty()) {
+      const Lines outfull = test::readLines(output / "outfull.dat");
+      EXPECT_EQ(std::count_if(outfull.begin(), outfull.end(),
+                              [&c](const std::string& line) { return test::rtrim(line) == c.listed; }),
+                1);
     }
     if (!c.shown.empty()) {
       // The point of the second earthquake (of both, for a layout of every point).
