@@ -172,7 +172,8 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 }
 
 // Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
-// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over.
+// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over; a file
+// that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
 // A line that could hold the administrator password (the password line, a line the check refused or
