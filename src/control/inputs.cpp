@@ -225,10 +225,6 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
 }
 
-}  // namespace
-
-namespace {
-
 // A card file that begins with the byte-order mark of UTF-16, whose lines readCardFileLine does not
 // give: one card error that names the mark and says how to save the file. The output folder that
 // its cards would place is not known.
