@@ -9,12 +9,16 @@
 //    holds, in columns 1-10, a character that no keyword holds) is never echoed, copied, handed to
 //    a card or shown: pass 1 names any such line other than the password line by its number, with
 //    the reason it was not taken (no setting installed, setting unreadable, password not
-//    recognised), and it is a card error;
+//    recognised) and how a card is laid out, and it is a card error. So is a line that begins with
+//    characters that no password line begins with (a control character, a byte-order mark, a
+//    no-break space, any byte outside printable ASCII) and could hold the password after them
+//    (passwordLineHead): the report names the first of them;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
 //    the value of every card checked (cardValueFault: each value in its field as written, no NUL
 //    byte, a file name not blank, a format that reads the records), and the pass-1 cards (folders,
 //    input file, version, calibration, thresholds) applied; a card refused here is a card error,
-//    which pass 2 passes over, and the placement then makes nothing;
+//    which pass 2 passes over, and the placement then makes nothing. A file that begins with the
+//    byte-order mark of UTF-16 gives no line (readCardFileLine) and is one card error;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
 //    the rewrite of "RESTART.DAT"), the card copy of a calibration run (the folder, the move and
 //    the copy only when the reader changes files, see readCardsOnly, and pass 1 found no card

@@ -8,7 +8,6 @@
 
 #include "control/inputs.h"
 #include "control/output_tree.h"
-#include "control/restart_step.h"
 #include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
@@ -16,6 +15,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -147,7 +147,7 @@ void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
   if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
   } else if (const int error = ctx.units.openScratch(kCardCopyUnit); error != 0) {
-    stopOnFile(ctx, outputFolderPath(ctx, kCardCopyName), error);
+    stopOnFile(ctx, ctx.units.scratchPattern().string(), error);  // the scratch file, not the copy
   } else {
     reader.cardCopyHeld = true;
   }

@@ -119,6 +119,7 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
                             std::string_view record, std::string_view card) {
   const std::span<const std::string_view> itemNames(names);
   std::string fault = refusedFieldText(itemNames, trace, record);
+  if (refusedMarkColumn(trace, record) > 0) return fault;  // the words of the mark say what to mend
   const ReadField* failed =
       trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
   const ValueFault* v = trace.value ? &*trace.value : nullptr;
@@ -326,6 +327,13 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const EarthquakeInInput& previous) {
   HeaderRecord read;
   if (!in.next()) return read;
+  if (in.line() == 1) {
+    read.fault = otherEncodingFault(in.record());
+    if (!read.fault.empty()) {
+      read.outcome = HeaderRead::refused;
+      return read;
+    }
+  }
   // Blank lines before, between and after the earthquakes are passed over, however many. The last
   // one with text after its 50 blank columns may be a header whose date was left out.
   int textAfterBlankColumns = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -234,6 +235,23 @@ std::string valnerina(std::string_view magnitudeAndCount) {
   return header;
 }
 
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+const std::string kMark = "\xEF\xBB\xBF";
+
+// The input file saved in UTF-16 under the name "utf16.dat", which a FILE card gives.
+void inputInUtf16(Lines& in, std::string& cards, const fs::path& run) {
+  test::writeFile(run / "utf16.dat", test::inUtf16(test::joinLines(in)));
+  cards += "FILE      utf16.dat\n";
+}
+
+// The first line of that file as the console shows it (from its mark to the NUL after its last
+// character).
+std::string utf16FirstLineShown() {
+  std::string shown = "<0xFF><0xFE>";
+  for (char c : test::headerLine(kFirst)) shown += std::string(1, c) + "<NUL>";
+  return shown;
+}
+
 std::vector<InputCase> cases() {
   const std::string beyond = "the value goes on beyond column 200, the last that the card reads, to column ";
   return {
@@ -322,6 +340,41 @@ std::vector<InputCase> cases() {
        recordError(" 43.120 13.080 NaN   Esc<ESC>[2J<BEL>",
                    "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
        1},
+      // Byte-order marks. The UTF-8 mark at the start of the file is passed over. One within the file
+      // (a second file, saved with its mark, joined to the first) is named, with what it is and the
+      // columns it takes, in place of words about the values it moved. A file that begins with the
+      // mark of UTF-16 is refused at its first line, with how to save it.
+      {"a byte-order mark at the start of the file", line(0, kMark + test::headerLine(kFirst)), 0, {}, 2, ""},
+      {"a byte-order mark at the head of a data point", line(kPoint, kMark + " 43.120 13.080 7.5   Beta"), 2,
+       recordError("<U+FEFF> 43.120 13.080 7.5   Beta",
+                   "latitude (columns 1-7, F7.3): \"<U+FEFF> 43.\": " + test::innerMarkMessage(1)),
+       1},
+      {"the data point without the mark", line(kPoint, " 43.120 13.080 7.5   Beta"), 0, {}, 2, ""},
+      {"a byte-order mark at the head of a header", line(kSecondHeader, kMark + test::headerLine(kSecond)), 2,
+       recordError("<U+FEFF>" + test::headerLine(kSecond),
+                   "year (columns 1-5, I5): \"<U+FEFF> 1\": " + test::innerMarkMessage(1), kRefusedLine7),
+       1},
+      {"a byte-order mark in the locality of a header",
+       [](Lines& in, std::string&, const fs::path&) { in[kSecondHeader].insert(38, kMark); }, 2,
+       recordError(
+           test::headerLine(kSecond).substr(0, 38) + "<U+FEFF>" + test::headerLine(kSecond).substr(38),
+           "magnitude (columns 52-56, F5.1): " + test::innerMarkMessage(39), kRefusedLine7),
+       1},
+      {"the header without the mark", line(kSecondHeader, test::headerLine(kSecond)), 0, {}, 2, ""},
+      {"a file that begins with the UTF-16 mark FF FE", line(0, "\xFF\xFE" + test::headerLine(kFirst)), 2,
+       recordError("<0xFF><0xFE>" + test::headerLine(kFirst), test::utf16Refusal("<0xFF><0xFE>"),
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"a file that begins with the UTF-16 mark FE FF", line(0, "\xFE\xFF" + test::headerLine(kFirst)), 2,
+       recordError("<0xFE><0xFF>" + test::headerLine(kFirst), test::utf16Refusal("<0xFE><0xFF>"),
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"a file saved in UTF-16",
+       inputInUtf16,
+       2,
+       {" Input record error: line 1 of \"utf16.dat\":", " " + utf16FirstLineShown(),
+        " " + test::utf16Refusal("<0xFF><0xFE>"), " Input file format error \"utf16.dat\""},
+       0},
       // 4. A value that runs past its field: refused at its line, never read as another number.
       {"latitude wider than its field", line(kPoint, " 43.12034 13.080 7.5  Beta"), 2,
        recordError(
@@ -1216,15 +1269,28 @@ void expectConsole(const std::string& out, const Lines& console) {
   }
 }
 
+// The files of the user (`userFiles`, a snapshot of the run folder before the run, a note of the
+// user's own among them) stand after the run as they were: the run writes only files of its own.
+void expectKept(const test::ProcessRun& run, const std::map<std::string, std::string>& userFiles) {
+  const std::map<std::string, std::string> after = test::treeSnapshot(run.folder().path());
+  for (const auto& [name, content] : userFiles) {
+    const auto kept = after.find(name);
+    EXPECT_TRUE(kept != after.end() && kept->second == content) << name;
+  }
+}
+
 TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
   for (const InputCase& c : cases()) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
     writeCase(run, c.edit);
+    test::writeFile(run.path("notes.txt"), "the user's own notes\n");
     const std::set<std::string> before = test::entriesUnder(run.folder().path());
+    const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
     expectConsole(result.out, c.console);
+    expectKept(run, userFiles);
     // Nothing of a record reaches the terminal raw.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
       const auto b = static_cast<unsigned char>(ch);
@@ -1347,8 +1413,6 @@ const std::string kCodeCards = "TEMPREAD  t\n";
 const std::string kListCards = "RESUMEM\nHYPO\n";
 const std::string kMergedCards = "RESUMEM\nCPTI\n";
 const char* const kExcluded = " EVENT EXCLUDED :";
-// The UTF-8 byte-order mark that some editors put at the start of a file.
-const std::string kMark = "\xEF\xBB\xBF";
 
 // Three squares of 10 degrees, each the first zone of a group ("***" in columns 3-5 of its ">"
 // line): the first, of the first group, holds the earthquakes (43.1 N, 13.1 E).
@@ -1402,7 +1466,8 @@ std::vector<UserFileCase> userFileCases() {
        kExcluded,
        2},
       // A byte-order mark at the start of a file is passed over (the id is not refused for it, and
-      // earthquake 2 is marked); one at the start of a later line is a character of that line.
+      // earthquake 2 is marked); one at the start of a later line is a character of that line, named
+      // and said what it is.
       {"NOMARE list with a byte-order mark",
        userFile(kNomareCards, "fort.44", kMark + "    2\n"),
        0,
@@ -1417,10 +1482,19 @@ std::vector<UserFileCase> userFileCases() {
        "outfull.dat",
        kExcluded,
        2},
+      // A list saved in UTF-16 is not read, and says how to save it.
+      {"NOMARE list in UTF-16",
+       userFile(kNomareCards, "fort.44", test::inUtf16("    2\n")),
+       0,
+       {" WARNING! NOMARE list not read \"fort.44\", line 1: " + test::utf16Refusal("<0xFF><0xFE>")},
+       "outfull.dat",
+       kExcluded,
+       0},
       {"NOMARE list with a byte-order mark on its second line",
        userFile(kNomareCards, "fort.44", "    1\n" + kMark + "    2\n"),
        0,
-       {" WARNING! NOMARE list: record not read (\"fort.44\", line 2): " + kMark + "    2"},
+       {" WARNING! NOMARE list: record not read (\"fort.44\", line 2): <U+FEFF>    2",
+        " id (columns 1-5, I5): \"<U+FEFF>\": " + test::innerMarkMessage(1)},
        "outfull.dat",
        kExcluded,
        2},
@@ -1464,6 +1538,23 @@ std::vector<UserFileCase> userFileCases() {
        kZoneGroupsReport, "", "not used", 0},
       {"zone file without a byte-order mark", userFile(kZoneCards, "zones.txt", zoneGroups()), 0,
        kZoneGroupsReport, "", "not used", 0},
+      // A zone file saved in UTF-16 ends the run, as a zone file that cannot be opened; a mark within
+      // the file is named.
+      {"zone file in UTF-16",
+       userFile(kZoneCards, "zones.txt", test::inUtf16(zoneGroups())),
+       4,
+       {" Unable to read file \"zones.txt\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
+      {"zone file with a byte-order mark on a vertex line",
+       userFile(kZoneCards, "zones.txt", "> ***\n" + kMark + zoneGroups().substr(6)),
+       0,
+       {" Zone file line not read (\"zones.txt\", line 2): <U+FEFF>      10.0        40.0",
+        " longitude (columns 1-10, F10.0): \"<U+FEFF>      1\": " + test::innerMarkMessage(1)},
+       "",
+       "not read",
+       1},
       // A TAB in the name of the zone file is named, never sent to the terminal.
       {"a TAB in the name of the zone file",
        card("POLY      zon\tes.txt"),
@@ -1500,6 +1591,13 @@ std::vector<UserFileCase> userFileCases() {
        "",
        " START VALUE: ",
        3},
+      {"intensity codes in UTF-16",
+       userFile(kCodeCards, "intcor.txt", test::inUtf16("F     7.0\nMCS7  7.5\nG     8.0\n")),
+       0,
+       {" Intensity code file not read \"intcor.txt\", line 1: " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       " START VALUE: ",
+       0},
       {"intensity codes without a byte-order mark",
        userFile(kCodeCards, "intcor.txt", "F     7.0\nMCS7  7.5\nG     8.0\n"),
        0,
@@ -1534,6 +1632,13 @@ std::vector<UserFileCase> userFileCases() {
        "merge2_test.prn",
        " 1783",
        1},
+      {"catalogue in UTF-16",
+       userFile(kListCards, "merge2.prn", test::inUtf16(listLine(56, test::rightIn("40.776", 8)) + "\n")),
+       4,
+       {" Unable to read file \"merge2.prn\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
       {"catalogue without a byte-order mark",
        userFile(kListCards, "merge2.prn", listLine(56, test::rightIn("40.776", 8)) + "\n"),
        0,
@@ -1565,6 +1670,22 @@ std::vector<UserFileCase> userFileCases() {
        "MERGE_CPTIe_test.txt",
        " 1783",
        1},
+      {"merged catalogue in UTF-16",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", test::inUtf16(mergedLine("43.08"))),
+       4,
+       {" Unable to read file \"MERGE_CPTIe_csd.txt\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
+      {"merged catalogue with a byte-order mark on its second line",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43.08") + kMark + mergedLine("43.08")),
+       0,
+       {" column 1 (year, characters 1-7 of the line): \"<U+FEFF>1783\": <U+FEFF> is a byte-order mark, "
+        "which an editor puts at the start of a file and does not show (within the file it stands where two "
+        "files were joined): take it out"},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       1},
       {"merged catalogue without a byte-order mark",
        userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43.08")),
        0,
@@ -1580,9 +1701,12 @@ TEST(EventInputE2E, TheOtherFilesOfTheUserAreReadByTheSameRule) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
     writeCase(run, c.edit);
+    test::writeFile(run.path("notes.txt"), "the user's own notes\n");
+    const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
     expectConsole(result.out, c.console);
+    expectKept(run, userFiles);
     const Lines out = test::splitLines(result.out);
     // No control character of the user's files reaches the terminal, a TAB neither.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
