@@ -378,6 +378,7 @@ TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
 TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   TempFolder tmp;
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  writeFile(tmp / "input.dat", "");
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
