@@ -86,6 +86,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   // first earthquake (the input file, a link at a work file's name, ...).
   if (run.Ierrmod == 0) {
     startChecks(ctx);
+    writeCardCopy(ctx);
     openCumulativeFiles(ctx);
   }
   releaseBanner(ctx);

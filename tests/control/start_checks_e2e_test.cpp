@@ -157,6 +157,43 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   }
 }
 
+// The card copy "outparm.dat" of a calibration run is written once the checks at the start have
+// passed: a run that ends before its tables (its input file missing, or the regression laws of two
+// cards in conflict, which stops the card reader) leaves that of the last run as it was, with every
+// table. The control: the cards of the last run write it again, as that run wrote it.
+TEST(StartChecksE2E, TheCardCopyOfACalibrationRunStaysThroughARefusal) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  const fs::path work = root / "work";
+  const std::string cards = std::string(test::ScopedAdminSetting::kPassword) +
+                            "\nOUTFOLDER RUN\nOUTPUT        1\nOUTSUMM       3\nCOMPCOEF      3\n";
+  test::writeFile(work / "inpparm.dat", cards);
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  ASSERT_EQ(test::runSeededBinary(work, "").exitStatus, 0);
+  const std::string copy = test::readFile(work / "RUN" / "outparm.dat");
+  ASSERT_TRUE(test::contains(copy, "COMPCOEF"));
+  struct Stop {
+    const char* name;
+    std::string cards;
+    int exitStatus;
+  };
+  const Stop stops[] = {{"the input file missing", "FILE      inptu.dat\n", 4},
+                        {"the regression laws in conflict",
+                         "ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       S\n", 5}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const std::map<std::string, std::string> before = lastRunFiles(root.path());
+    test::writeFile(work / "inpparm.dat", cards + stop.cards);
+    const test::RunResult refused = test::runSeededBinary(work, "");
+    EXPECT_EQ(refused.exitStatus, stop.exitStatus) << refused.out;
+    const std::map<std::string, std::string> after = lastRunFiles(root.path());
+    EXPECT_TRUE(after == before) << firstChange(after, before);
+  }
+  test::writeFile(work / "inpparm.dat", cards);
+  ASSERT_EQ(test::runSeededBinary(work, "").exitStatus, 0);
+  EXPECT_EQ(test::readFile(work / "RUN" / "outparm.dat"), copy);
+}
+
 // The control: the input file named through a link to it is read as the file itself, and the run
 // goes through to the files of the run on the file.
 TEST(StartChecksE2E, AnInputFileNamedThroughALinkIsRead) {
