@@ -1,6 +1,6 @@
 // The end of card reading: the closing line, then, when no card error was found, the settings that
-// follow from the cards as a whole, the parameters summary, the
-// numerical library's output unit and the closing of the card file.
+// follow from the cards as a whole, the parameters summary, the numerical library's output unit and
+// the closing of the card file.
 #include "control/inputs.h"
 #include "control/parameters_summary.h"
 #include "platform/unit_io.h"

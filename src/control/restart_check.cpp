@@ -107,12 +107,6 @@ std::optional<RestartRefusal> stateFolderRefusal(const RestartState& state, cons
        "The interrupted run wrote to the folder: " + shownPath(kept) + " (as RESTART_STATE.DAT keeps it)"});
 }
 
-bool isSymbolicLink(const RunContext& cards, const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_symlink(
-      std::filesystem::symlink_status(resolvePath(path, cards.units.workingFolder()), ec));
-}
-
 // The folders that lie on the way from the output folder `output` to the file `path` (program
 // paths), outermost first, each without its final separator; none for a file that does not lie
 // below the output folder (the node listing of the working folder).
@@ -148,19 +142,19 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
     for (EventTable& table : eventTables(cards)) files.push_back(std::move(table.path));
   }
   for (const std::string& file : files) {
-    if (isSymbolicLink(cards, file)) return linkAtFile(file, "Work file");
+    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "Work file");
   }
   if (!continues) return std::nullopt;
   std::vector<std::string> tables = restartCutFiles(cards);
   tables.push_back(outputFolderPath(cards, "outfull.dat"));
   for (const std::string& file : tables) {
-    if (isSymbolicLink(cards, file)) return linkAtFile(file, "File");
+    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "File");
   }
   files.insert(files.end(), tables.begin(), tables.end());
   const std::string output = outputFolderPath(cards, "");
   for (const std::string& file : files) {
     for (const std::string& folder : foldersOnTheWay(output, file)) {
-      if (!isSymbolicLink(cards, folder)) continue;
+      if (!isSymbolicLink(folder, cards.units.workingFolder())) continue;
       return refusal(folder,
                      {"Folder " + quotedPath(folder) +
                       " is a symbolic link: the restart would write through it to " + quotedPath(file)},

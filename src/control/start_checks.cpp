@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 #include "calibration/calibration_store_file.h"
 #include "control/input_file_checks.h"
@@ -18,16 +16,6 @@
 #include "run/run_messages.h"
 
 namespace quelt {
-
-namespace {
-
-bool isSymbolicLink(const RunContext& ctx, const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_symlink(
-      std::filesystem::symlink_status(resolvePath(path, ctx.units.workingFolder()), ec));
-}
-
-}  // namespace
 
 std::vector<std::string> workFilesNotFollowed(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
@@ -47,7 +35,7 @@ void startChecks(RunContext& ctx) {
     std::vector<std::string> files = workFilesNotFollowed(ctx);
     for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
     for (const std::string& file : files) {
-      if (isSymbolicLink(ctx, file)) stopOnFile(ctx, file, ELOOP);
+      if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
     }
   }
   checkInputFile(ctx);

@@ -46,13 +46,13 @@ std::string shownPath(std::string_view programPath) {
   return tabsNamed(path.lexically_normal().string());
 }
 
-namespace {
-
 bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
   std::error_code ec;
   return std::filesystem::is_symlink(
       std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
 }
+
+namespace {
 
 // A symbolic link at the path whose target does not exist (or cannot be reached).
 bool isDanglingLink(std::string_view programPath, const std::filesystem::path& workingFolder) {

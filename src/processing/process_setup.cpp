@@ -29,7 +29,8 @@ std::optional<Format> parsedFormat(std::string_view text) {
   }
 }
 
-// The input file that cannot be opened, named with the reason `why` (missing, a folder, not readable).
+// The input file that cannot be opened, named with the reason `why` (missing, a folder, not readable,
+// not a regular file).
 [[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, const std::string& why,
                                      bool toOutfull) {
   const std::string shown = shownPath(path);
