@@ -63,8 +63,6 @@ struct CardReader {
   const CardDefinition* card = nullptr;  // the card whose handler runs
   bool outputCardRefused = false;        // a card that places the output folder (PATHCD, OUTFOLDER,
                                          // a threshold), or a line that could be one, was refused
-  bool cardCopyHeld = false;             // the card copy is held in a private scratch file until the
-                                         // cards are read without error (writeCardCopy)
 };
 
 enum class CardGate {

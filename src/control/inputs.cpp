@@ -309,7 +309,7 @@ void readCards(RunContext& ctx, bool changesFiles) {
   readPassOne(ctx, reader);
   placeOutputFolder(ctx, reader);
   readPassTwo(ctx, reader);
-  endCardReading(ctx, reader);
+  endCardReading(ctx);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@
 //    error), held in a private scratch file until the cards are read;
 // 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
 //    tables; a line that no card takes gets the unknown-card report;
-// 6. end of card reading: the closing line and, without card errors, the card copy written to
-//    "outparm.dat" (writeCardCopy: a run that ends on card errors leaves no "outparm.dat", and that
-//    of an earlier run stays as it is), the final settings, then the card file is closed.
+// 6. end of card reading: the closing line and, without card errors, the final settings, then the
+//    card file is closed. The card copy stays held: the main program writes it to "outparm.dat"
+//    (writeCardCopy) once the checks at the start of the run have passed, so that a run that ends
+//    on card errors or before its tables leaves no "outparm.dat", and that of an earlier run stays
+//    as it is.
 //
 // Card errors never stop the reading: each is reported on the console, naming the card, its line
 // of "inpparm.dat" and why, and sets Ierrmod to 1, and
@@ -54,11 +56,11 @@ void administratorGate(RunContext& ctx, CardReader& reader);
 void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
-void endCardReading(RunContext& ctx, CardReader& reader);
+void endCardReading(RunContext& ctx);
 
 // The card copy of a calibration run, held since the placement: written to "outparm.dat" in the
 // output folder, where it stays open on its unit for the calibration to append to. Nothing when no
-// copy is held.
-void writeCardCopy(RunContext& ctx, CardReader& reader);
+// copy is held (RunContext::cardCopyHeld).
+void writeCardCopy(RunContext& ctx);
 
 }  // namespace quelt

@@ -22,9 +22,11 @@
 //   run read (the first card that differs is named, never a line that could be the administrator
 //   password) and hold no error (each card in error is named with the reports a new run gives);
 // - no work file that the restart cuts back or writes over (the temporary result files, the
-//   calibration stores, "outfull_bootstrap.dat", and with the processing begun the tables without a
-//   line counter of their own under RESUME\ and BeW\ and the grid-search node listing "fort.26") is
-//   a symbolic link;
+//   calibration stores, "outfull_bootstrap.dat", the export's "filetemp.txt", and with the processing
+//   begun the tables without a line counter of their own under RESUME\ and BeW\ and the grid-search
+//   node listing "fort.26") is a symbolic link; and with the processing begun neither is a table
+//   that the restart cuts back, nor "outfull.dat", nor a folder of the output tree on the way to any
+//   of these files (the cut would be made out of the tree);
 // - when the interrupted run had begun processing, besides: the state holds what the files held at
 //   the point the restart resumes at (the start of earthquake N_EVENT, or the end of the processing
 //   when N_DATA is -1); each file the run reads whole before its first earthquake
