@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "calibration/calibration_store_file.h"
+#include "calibration/reference_files.h"
 #include "control/input_file_checks.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
@@ -40,9 +41,11 @@ void startChecks(RunContext& ctx) {
   }
   checkInputFile(ctx);
   for (const std::string& file : filesThatMustOpen(ctx)) {
-    const int error = ctx.units.open(kReferenceInputUnit, file, OpenStatus::Old);
-    ctx.units.close(kReferenceInputUnit);
-    if (error != 0) stopOnFile(ctx, file, error);
+    ReferenceFileRead read;
+    read.path = file;
+    if (openReferenceFile(ctx.units, kReferenceInputUnit, read)) ctx.units.close(kReferenceInputUnit);
+    if (read.openError != 0) stopOnFile(ctx, file, read.openError);
+    if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
   }
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> workFilesNotFollowed(const RunContext& ctx);
 // restart_tables.h), whether or not the cards write that table (a restart that continues the
 // processing refused them in its checks); then the input file must be a regular file that opens
 // (checkInputFile of processing/process_setup.h), and the zone file and the reference catalogues
-// that the cards name must open (filesThatMustOpen of input_file_checks.h). A refusal ends the run
+// that the cards name must open and be text the run reads (filesThatMustOpen of input_file_checks.h,
+// openReferenceFile of calibration/reference_files.h). A refusal ends the run
 // (ProgramStop, status 4) with the message of the stage that would have met it.
 void startChecks(RunContext& ctx);
 

@@ -10,6 +10,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "platform/user_file_line.h"
 #include "processing/excluded_event_list.h"
 #include "processing/intensity_statistics.h"
 #include "processing/location_stage.h"
@@ -120,8 +121,14 @@ void checkInputFile(RunContext& ctx) {
   } else if (const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old); error != 0) {
     why = unableToOpenMessage(path, error, ctx.units.workingFolder());
   } else {
+    std::string first;
+    int linesRead = 0;
+    const std::string fault = readUserFileLine(ctx.units, kInputFileUnit, first, linesRead)
+                                  ? otherEncodingFault(first)
+                                  : std::string();
     ctx.units.close(kInputFileUnit);
-    return;
+    if (fault.empty()) return;
+    why = "Unable to read file \"" + shownPath(path) + "\": " + fault;
   }
   ctx.console.list("INPUT FILE: ", path);
   stopOnMissingInput(ctx, path, why, true);

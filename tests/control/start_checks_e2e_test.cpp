@@ -128,6 +128,14 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
        "RESUMEM\nHYPO\n",
        {},
        " Unable to open file \"merge2.prn\"" + noFile},
+      {"an input file saved in UTF-16", "FILE      utf16.dat\n",
+       [](const fs::path& at) {
+         test::writeFile(at / "work" / "utf16.dat", test::inUtf16(test::earthquakesOfEveryKind()));
+       },
+       " Unable to read file \"utf16.dat\": " + test::utf16Refusal("<0xFF><0xFE>")},
+      {"a zone file saved in UTF-16", "POLY      zones.txt\n",
+       [](const fs::path& at) { test::writeFile(at / "work" / "zones.txt", test::inUtf16(">\n")); },
+       " Unable to read file \"zones.txt\": " + test::utf16Refusal("<0xFF><0xFE>")},
       {"a link at a comparison table", "", linkAt("RUN/RESUME/resume_m4.xls"),
        " Unable to open file \"RUN/RESUME/resume_m4.xls\"" + linkRefused},
       {"a link at a comparison table the cards do not write", "", linkAt("RUN/RESUME/resume_m5.xls"),

@@ -244,12 +244,10 @@ void inputInUtf16(Lines& in, std::string& cards, const fs::path& run) {
   cards += "FILE      utf16.dat\n";
 }
 
-// The first line of that file as the console shows it (from its mark to the NUL after its last
-// character).
-std::string utf16FirstLineShown() {
-  std::string shown = "<0xFF><0xFE>";
-  for (char c : test::headerLine(kFirst)) shown += std::string(1, c) + "<NUL>";
-  return shown;
+// An input file in UTF-16, refused before the run opens its tables, as one that cannot be opened.
+Lines utf16InputRefused(std::string_view name, std::string_view mark) {
+  return {" Error opening INPUT FILE :" + std::string(name),
+          " Unable to read file \"" + std::string(name) + "\": " + test::utf16Refusal(mark)};
 }
 
 std::vector<InputCase> cases() {
@@ -343,7 +341,7 @@ std::vector<InputCase> cases() {
       // Byte-order marks. The UTF-8 mark at the start of the file is passed over. One within the file
       // (a second file, saved with its mark, joined to the first) is named, with what it is and the
       // columns it takes, in place of words about the values it moved. A file that begins with the
-      // mark of UTF-16 is refused at its first line, with how to save it.
+      // mark of UTF-16 is refused before the run opens its tables, with how to save it.
       {"a byte-order mark at the start of the file", line(0, kMark + test::headerLine(kFirst)), 0, {}, 2, ""},
       {"a byte-order mark at the head of a data point", line(kPoint, kMark + " 43.120 13.080 7.5   Beta"), 2,
        recordError("<U+FEFF> 43.120 13.080 7.5   Beta",
@@ -361,20 +359,11 @@ std::vector<InputCase> cases() {
            "magnitude (columns 52-56, F5.1): " + test::innerMarkMessage(39), kRefusedLine7),
        1},
       {"the header without the mark", line(kSecondHeader, test::headerLine(kSecond)), 0, {}, 2, ""},
-      {"a file that begins with the UTF-16 mark FF FE", line(0, "\xFF\xFE" + test::headerLine(kFirst)), 2,
-       recordError("<0xFF><0xFE>" + test::headerLine(kFirst), test::utf16Refusal("<0xFF><0xFE>"),
-                   " Input record error: line 1 of \"input.dat\":"),
-       0},
-      {"a file that begins with the UTF-16 mark FE FF", line(0, "\xFE\xFF" + test::headerLine(kFirst)), 2,
-       recordError("<0xFE><0xFF>" + test::headerLine(kFirst), test::utf16Refusal("<0xFE><0xFF>"),
-                   " Input record error: line 1 of \"input.dat\":"),
-       0},
-      {"a file saved in UTF-16",
-       inputInUtf16,
-       2,
-       {" Input record error: line 1 of \"utf16.dat\":", " " + utf16FirstLineShown(),
-        " " + test::utf16Refusal("<0xFF><0xFE>"), " Input file format error \"utf16.dat\""},
-       0},
+      {"a file that begins with the UTF-16 mark FF FE", line(0, "\xFF\xFE" + test::headerLine(kFirst)), 4,
+       utf16InputRefused("input.dat", "<0xFF><0xFE>"), 0},
+      {"a file that begins with the UTF-16 mark FE FF", line(0, "\xFE\xFF" + test::headerLine(kFirst)), 4,
+       utf16InputRefused("input.dat", "<0xFE><0xFF>"), 0},
+      {"a file saved in UTF-16", inputInUtf16, 4, utf16InputRefused("utf16.dat", "<0xFF><0xFE>"), 0},
       // 4. A value that runs past its field: refused at its line, never read as another number.
       {"latitude wider than its field", line(kPoint, " 43.12034 13.080 7.5  Beta"), 2,
        recordError(
