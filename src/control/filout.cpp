@@ -4,7 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -247,11 +247,13 @@ TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoin
   const std::string output(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
   const std::filesystem::path outputFolder =
       output.empty() ? ctx.units.workingFolder() : resolvePath(output, ctx.units.workingFolder());
-  // A listing written twice holds what it was written with the last time.
-  std::set<std::string_view> checked;
-  for (auto it = point.listings.rbegin(); it != point.listings.rend(); ++it) {
-    const TableLines& listing = *it;
-    if (!checked.insert(listing.name).second) continue;
+  // A listing written twice holds what it was written with the last time: each is looked at once,
+  // in the order written.
+  std::map<std::string_view, std::size_t> lastWritten;
+  for (std::size_t k = 0; k < point.listings.size(); ++k) lastWritten[point.listings[k].name] = k;
+  for (std::size_t k = 0; k < point.listings.size(); ++k) {
+    const TableLines& listing = point.listings[k];
+    if (lastWritten[listing.name] != k) continue;
     const std::string path = subFolderPath(ctx, {}, 0, listing.name);
     const std::string file = "File \"" + shownPath(path) + "\"";
     const std::string onlyAsWritten =

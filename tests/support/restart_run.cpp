@@ -20,8 +20,8 @@ namespace {
 constexpr int kTimeoutSeconds = 300;
 }  // namespace
 
-RunResult runSeededBinary(const fs::path& folder, std::string_view stdinText) {
-  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds);
+RunResult runSeededBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
+  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, timeoutSeconds);
 }
 
 long long RecordCounts::of(std::string_view text) const {

@@ -15,8 +15,10 @@
 
 namespace quelt::test {
 
-// The seeded program run to its end in `folder` with `stdinText` as its standard input.
-RunResult runSeededBinary(const std::filesystem::path& folder, std::string_view stdinText);
+// The seeded program run to its end in `folder` with `stdinText` as its standard input, within
+// `timeoutSeconds`.
+RunResult runSeededBinary(const std::filesystem::path& folder, std::string_view stdinText,
+                          int timeoutSeconds = 300);
 
 // The records a whole run writes: in all, and per file by the name the program opens it with.
 struct RecordCounts {
