@@ -130,6 +130,11 @@ void SmallFiles::append(const std::filesystem::path& host, const std::string& na
   if (host.empty()) throw failure(errnoText(ENOENT));
   if (hook) hook(name);
   // Never through a link, and never held up by a FIFO (nor anything else than a regular file).
+  struct stat entry {};
+  if (::lstat(host.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+    throw failure(S_ISLNK(entry.st_mode) ? "a symbolic link stands in its place"
+                                         : "it is not a regular file");
+  }
   const int fd =
       ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {

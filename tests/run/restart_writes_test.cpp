@@ -528,6 +528,40 @@ TEST(RestartWrites, EachListingIsRecordedOnceAndEachPointBoundsTheListingsBefore
   EXPECT_EQ((*all)[5].lines, 12);
 }
 
+// "RESTART_LISTINGS.DAT" is the run's by its name: a link there is replaced at the start of a run
+// (what it names left as it is), and a link or a FIFO put in its place later is neither written
+// through nor waited on: the next point fails naming the file.
+TEST(RestartWrites, TheListingsFileIsNeverWrittenThroughALinkNorWaitedOn) {
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    test::RunFixture f;
+    f.startRun();
+    RunContext& ctx = f.ctx();
+    const std::filesystem::path listings = f.path(kSampleListingsName);
+    test::writeFile(f.path("own.txt"), "a file of the user\n");
+    std::filesystem::create_symlink("own.txt", listings);
+    startRestartState(ctx, {});
+    EXPECT_FALSE(std::filesystem::is_symlink(listings));
+    EXPECT_EQ(test::readFile(listings), "");
+    std::filesystem::remove(listings);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(listings.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_symlink("own.txt", listings);
+    }
+    ctx.sampleListings = {{".\\1905_03_12_A\\H_mag_bst_m0_1905_03_12_A.xls", 7}};
+    try {
+      recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 2, {}, 0);
+      ADD_FAILURE() << "written";
+    } catch (const FileUnitError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("Cannot write \"RESTART_LISTINGS.DAT\": ") +
+                    (fifo ? "it is not a regular file" : "a symbolic link stands in its place"));
+    }
+    EXPECT_EQ(test::readFile(f.path("own.txt")), "a file of the user\n");
+  }
+}
+
 // A resumed run goes on from the listings of the point it resumes at: "RESTART_LISTINGS.DAT" holds
 // them alone again (those the earthquakes processed again wrote go), and its next point records
 // them with its own.
