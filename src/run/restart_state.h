@@ -5,8 +5,8 @@
 // of its lines; and "RESTART_LISTINGS.DAT" beside it, to which each listing of bootstrap samples is
 // added once, and whose lines before each point the point bounds with their number and check value.
 // Every line of the two files (its layout, what it holds, the function that writes it and the
-// checks that read it), when they are written and when they go: docs/restart.md, "The files of
-// the restart, line by line".
+// checks that read it), and when they are written: docs/restart.md, "The files of the restart
+// state, line by line".
 //
 // A text is read back only whole and as the program wrote it: a change of any byte is refused, and
 // so is the file of an earlier build (another layout), which is told apart from a changed one. Each
