@@ -145,8 +145,11 @@ MagnitudeIntensityRelation magnitudeIntensityRelation(std::span<const double> ma
   result.pairLine = fitLine(pairIntensity, pairMagnitude);
   result.regressionPairs = static_cast<int>(pairIntensity.size());
   result.regressionEarthquakes = static_cast<int>(pairEarthquakes.size());
-  const std::string pairsCounted = "pairs (" + std::to_string(result.regressionEarthquakes) +
-                                   (result.regressionEarthquakes == 1 ? " earthquake)" : " earthquakes)");
+  // Only the pairs of the regression classes enter the test, not every pair of the run.
+  const std::string pairsCounted =
+      "pairs from I0 " + writeText(Format("(F0.2)"), kClassStep * firstRegressionClass - kClassStep / 2.0) +
+      " up (" + std::to_string(result.regressionEarthquakes) +
+      (result.regressionEarthquakes == 1 ? " earthquake)" : " earthquakes)");
   const auto usedPoints = static_cast<std::size_t>(points);
   const std::string noSpread =
       withoutSpread({pointY.data(), usedPoints}) ? "every intensity class has the same mean magnitude" : "";

@@ -169,8 +169,7 @@ ReferenceFileRead INITREG_MOD(ZoneTable& zones, FileUnits& units, Console& conso
   ReferenceFileRead read;
   read.path = std::string(zones.zoneFileName.head(zones.zoneFileNameLength));
   const std::string_view fileName = read.path;
-  read.openError = units.open(kReferenceInputUnit, fileName, OpenStatus::Old);
-  if (read.openError != 0) return read;
+  if (!openReferenceFile(units, kReferenceInputUnit, read)) return read;
   const FileRemarks remark{console, units, narrativeUnit, fileName};
   const Format vertexFormat("(F10.0,2X,F10.0)");
 

@@ -16,7 +16,9 @@
 // Limits and faulty files. Every remark names the file and the line (a zone that cannot be prepared
 // also its number) and goes to the console and to the narrative unit; the caller decides what a
 // file that cannot be opened means (the run ends on it).
-//   - a file that cannot be opened: the system's error number is returned and nothing is read;
+//   - a file that cannot be opened: the system's error number is returned and nothing is read; a
+//     file that begins with the byte-order mark of UTF-16: why is returned and nothing is read
+//     (openReferenceFile);
 //   - a polygon whose last vertex does not repeat its first: reported at that vertex, which is
 //     dropped all the same;
 //   - vertex lines before the first ">" line (reported once) and the vertex lines of a polygon that

@@ -20,6 +20,7 @@ namespace {
 
 ReferenceFileRead mustRead(RunContext& ctx, ReferenceFileRead read) {
   if (read.openError != 0) stopOnFile(ctx, read.path, read.openError);
+  if (!read.fault.empty()) stopOnUnreadableFile(ctx, read.path, read.fault);
   return read;
 }
 

@@ -9,7 +9,9 @@ struct RunContext;
 
 // Before the batch: the zone polygons with the POLY card, then with RESUMEM the hypocentre list
 // (HYPO) and the merged catalogue (CPTI). A file that cannot be opened ends the run: its name and
-// the system's reason on the console and in "outfull.dat", and the exit status of a file error.
+// the system's reason on the console and in "outfull.dat", and the exit status of a file error; so
+// does a file that begins with the byte-order mark of UTF-16, named with the mark and how to save
+// the file.
 // With both HYPO and CPTI the merged catalogue is loaded over the hypocentre list from record 1:
 // a notice on the console and in "outfull.dat" says which records it replaces. A HYPO or CPTI card
 // without RESUMEM loads nothing, and a notice says so.

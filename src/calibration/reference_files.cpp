@@ -5,8 +5,23 @@
 #include "platform/console.h"
 #include "platform/file_units.h"
 #include "platform/paths.h"
+#include "platform/user_file_line.h"
 
 namespace quelt {
+
+bool openReferenceFile(FileUnits& units, int unit, ReferenceFileRead& read) {
+  read.openError = units.open(unit, read.path, OpenStatus::Old);
+  if (read.openError != 0) return false;
+  std::string first;
+  int linesRead = 0;
+  if (readUserFileLine(units, unit, first, linesRead)) read.fault = otherEncodingFault(first);
+  if (!read.fault.empty()) {
+    units.close(unit);
+    return false;
+  }
+  units.rewind(unit);
+  return true;
+}
 
 std::string quotedFileName(std::string_view path) { return "\"" + shownPath(path) + "\""; }
 

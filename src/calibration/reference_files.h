@@ -1,10 +1,11 @@
 #pragma once
 // The reference data files that cards name: the zone file of POLY, the hypocentre list of HYPO
 // ("merge2.prn") and the merged catalogue of CPTI ("MERGE_CPTIe_csd.txt"). Their readers
-// (INITREG_MOD, STRHYP, STRHYP2) tell the caller whether the file could be opened, and report the
-// lines they leave out with the file's name and line number, on the console and in "outfull.dat";
+// (INITREG_MOD, STRHYP, STRHYP2) tell the caller whether the file could be opened and read (one
+// that begins with the byte-order mark of UTF-16 is not), and report the lines they leave out with
+// the file's name and line number, on the console and in "outfull.dat";
 // loadReferenceData (calibration/reference_data_loading.h) runs them in their order before the
-// batch and ends the run on a file that cannot be opened.
+// batch and ends the run on a file that cannot be opened or read.
 
 #include <string>
 #include <string_view>
@@ -23,8 +24,15 @@ inline constexpr std::string_view kMergedCatalogueName = "MERGE_CPTIe_csd.txt";
 struct ReferenceFileRead {
   std::string path;   // the file as the program opened it (program path text)
   int openError = 0;  // 0, or the system's error number when the file could not be opened
+  std::string fault;  // why the file that opened is not read (otherEncodingFault of its first line),
+                      // empty when it is
   int records = 0;    // zones or catalogue records stored
 };
+
+// Opens the file `read.path` on `unit` for its reader: false when it cannot be opened (the system's
+// error number in read.openError) or it begins with the byte-order mark of UTF-16 (why in
+// read.fault; the unit closed again). Else the file stands at its start.
+bool openReferenceFile(FileUnits& units, int unit, ReferenceFileRead& read);
 
 // The file between double quotes, as the console shows paths.
 std::string quotedFileName(std::string_view path);

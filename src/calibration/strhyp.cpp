@@ -116,8 +116,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::str
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
   read.path = folder + std::string(kHypocentreListName);
-  read.openError = units.open(kReferenceInputUnit, read.path, OpenStatus::Old);
-  if (read.openError != 0) return read;
+  if (!openReferenceFile(units, kReferenceInputUnit, read)) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
   openCatalogueCopy(units, folder + "merge2_test.prn", remark);
 

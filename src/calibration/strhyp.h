@@ -16,7 +16,8 @@
 // the file is passed over (readUserFileLine).
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
-// returned for the caller to report; a line whose numbers are not read as written (by the rule of a
+// returned for the caller to report, and so does one that begins with the byte-order mark of UTF-16,
+// with why (openReferenceFile); a line whose numbers are not read as written (by the rule of a
 // value in its field, readRecordTraced: letters in a number, a blank inside it, a value begun
 // before its field or going on past it), reported with the field, its columns, its text and why,
 // or whose date or time is impossible (month 13, day 31 of April, 29 February of a year that is not

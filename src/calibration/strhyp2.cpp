@@ -268,12 +268,14 @@ MergedLineRead READCATCPTI_MERGE(std::string_view line, int n, ReferenceCatalogu
       // A number that goes on past the last column is the one fault whose words count columns, of
       // the column's own: they are said in the words of the line.
       const bool goesOn = trace.value && trace.value->kind == ValueFault::Kind::goesOn;
+      const bool marked = text.find(kByteOrderMark) != std::string_view::npos;
       fault = "column " + std::to_string(k) + " (" + columnName(k) + ", characters " +
               std::to_string(first + 1) + "-" + std::to_string(first + static_cast<std::size_t>(width)) +
               " of the line): \"" + std::string(text.substr(from, to + 1 - from)) + "\": " +
-              (goesOn ? "the value goes on past the " + std::to_string(kLastColumnWidth) +
-                            " characters that the last column of a line holds (\"" + trace.widerText + "\")"
-                      : trace.fault);
+              (marked   ? innerMarkWords(0)
+               : goesOn ? "the value goes on past the " + std::to_string(kLastColumnWidth) +
+                              " characters that the last column of a line holds (\"" + trace.widerText + "\")"
+                        : trace.fault);
       return MergedLineRead::refusedColumn;
     }
     v.present = true;
@@ -305,8 +307,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
   c.catalogueMagnitudeCount = kCatalogueMagnitudeTypes;
   ReferenceFileRead read;
   read.path = folder + std::string(kMergedCatalogueName);
-  read.openError = units.open(kReferenceInputUnit, read.path, OpenStatus::Old);
-  if (read.openError != 0) return read;
+  if (!openReferenceFile(units, kReferenceInputUnit, read)) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
   openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", remark);
 

@@ -23,7 +23,8 @@
 // The at-sea flags come from the zones as INITREG_MOD left them (none without the POLY card).
 //
 // Faulty input: an input file that cannot be opened loads nothing, and its error number is
-// returned for the caller to report; a line without any TAB is not a record (left out, reported
+// returned for the caller to report, and so does one that begins with the byte-order mark of UTF-16,
+// with why (openReferenceFile); a line without any TAB is not a record (left out, reported
 // unless blank); a line whose kept numeric columns do not hold numbers as written (reported with
 // the column, where it stands in the line, its text and why), or whose date or time is
 // impossible (month 13, day 31 of April, 29 February of a year that is not a leap year, hour 24,

@@ -6,6 +6,7 @@
 
 #include "platform/blanks.h"
 #include "platform/console_io.h"
+#include "platform/field_fault.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/user_file_line.h"
@@ -63,6 +64,7 @@ std::string fieldsFault(std::string_view line, const Format& format, const Field
   }
   if (items.readTraced(format, line, rules, trace) != ReadStatus::error) return {};
   unreadable = !trace.value.has_value();
+  if (const int mark = refusedMarkColumn(trace, line); mark > 0) return innerMarkWords(mark);
   return cardValueReason(line, trace);
 }
 
@@ -154,6 +156,8 @@ std::string cardValueFault(const CardReader& reader, const CardDefinition& card)
   if (card.value == CardValue::fileName && blank) return "the value is blank: it names no file";
   if (card.value == CardValue::eventFormat || card.value == CardValue::pointFormat) {
     const std::string fault = inputFormatFault(value, card.value == CardValue::eventFormat, kKeywordColumns);
+    if (const int mark = innerMarkColumn(line, kCardLineLength); !fault.empty() && mark > kKeywordColumns)
+      return innerMarkWords(mark);
     if (!fault.empty()) return fault;
   }
   return {};
@@ -206,7 +210,8 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
 
 bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
   int linesRead = number - 1;
-  return readUserFileLine(ctx.units, ctx.params.unitWords.inpparm, line, linesRead);
+  if (!readUserFileLine(ctx.units, ctx.params.unitWords.inpparm, line, linesRead)) return false;
+  return number != 1 || otherEncodingFault(line).empty();  // a file in UTF-16 holds no card line
 }
 
 bool isAdministratorLine(CardReader& reader, std::string_view line) {

@@ -63,8 +63,6 @@ struct CardReader {
   const CardDefinition* card = nullptr;  // the card whose handler runs
   bool outputCardRefused = false;        // a card that places the output folder (PATHCD, OUTFOLDER,
                                          // a threshold), or a line that could be one, was refused
-  bool cardCopyHeld = false;             // the card copy is held in a private scratch file until the
-                                         // cards are read without error (writeCardCopy)
 };
 
 enum class CardGate {
@@ -132,7 +130,9 @@ std::string cardName(const CardDefinition& card);
 // (readCardFields, with the reason of cardReadFault), after it has set what the card sets before
 // its value. A text value is refused when it reaches beyond column 200 (it would be cut), when it
 // holds a NUL byte (no file name and no text of the program can hold one), when a file name is
-// blank, and when a FORMATE or FORMATI format cannot read the records.
+// blank, and when a FORMATE or FORMATI format cannot read the records. A byte-order mark in the columns
+// of a value refused so (two card files joined) is the reason given: what it is and the columns it
+// takes (innerMarkWords, platform/user_file_line.h).
 std::string cardValueFault(const CardReader& reader, const CardDefinition& card);
 // Why the fields of the card on the current line cannot be read: the faults of cardValueFault and a
 // field that cannot be converted, with its columns, its text and why; empty when they can.
@@ -172,7 +172,8 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 }
 
 // Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
-// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over.
+// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over; a file
+// that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
 // A line that could hold the administrator password (the password line, a line the check refused or

@@ -295,6 +295,31 @@ TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& poin
   return {};
 }
 
+std::vector<std::string> restartCutFiles(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  std::vector<std::vector<std::string>> groups = {cutBackFiles(ctx, outlookSet(run)),
+                                                  cutBackFiles(ctx, summarySet(run))};
+  if (run.secondaryBootstrap) {
+    groups.push_back(cutBackFiles(ctx, outlookBootstrapTable(run)));
+    groups.push_back(cutBackFiles(ctx, summaryBootstrapTable(run)));
+  }
+  if (run.matlabOutput) {
+    groups.push_back(cutBackFiles(ctx, matlabTable(ctx)));
+    if (run.secondaryBootstrap) groups.push_back(cutBackFiles(ctx, matlabBootstrapTable(ctx)));
+  }
+  groups.push_back(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::finalResults)));
+  if (run.secondaryBootstrap)
+    groups.push_back(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::samples)));
+  for (const std::vector<SubFolderTable>& tables : {relDepTables(ctx), faultTables(ctx)}) {
+    for (const SubFolderTable& table : tables) groups.push_back(cutBackFiles(ctx, table));
+  }
+  std::vector<std::string> files;
+  for (std::vector<std::string>& group : groups) {
+    for (std::string& file : group) files.push_back(std::move(file));
+  }
+  return files;
+}
+
 void openTemporaryResultFiles(RunContext& ctx) {
   RunParameters& run = ctx.params;
   ctx.resultUnits.tempResultUnit = kTempResultUnit;

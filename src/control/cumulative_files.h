@@ -34,6 +34,11 @@ TableShortfall restartTableShortfall(const RunContext& ctx);
 // ctx.
 TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);
 
+// The files that a restart which continues the processing cuts back, by their program paths: the
+// tables with a line counter that the cards write (the outlook and outsummary sets, their bootstrap
+// twins, the MATLAB tables), the temporary result files, and the depth-relation and fault tables.
+std::vector<std::string> restartCutFiles(const RunContext& ctx);
+
 // Connects every unit that the later stages may write through and that is not open (an output
 // that is switched off, a table not asked for) to a sink that drops what is written, so no write
 // of a later stage creates a stray file.

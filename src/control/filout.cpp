@@ -142,6 +142,8 @@ int oldFormatKept(const RunContext& ctx, const TableSet& set) {
 
 bool oldFormatOpen(const TableSet& set) { return set.format == 1 || (set.format == 3 && set.oldUnit > 0); }
 
+bool newFormatOpen(const TableSet& set) { return set.format == 2 || (set.format == 3 && set.newUnit > 0); }
+
 // The check of a table that must hold `needed` lines for the cut, which keeps or removes them.
 TableShortfall shortfall(const RunContext& ctx, const std::string& path, int needed, std::string_view cut) {
   const int lines = countLines(ctx, path);
@@ -297,7 +299,7 @@ std::string recordedName(const SubFolderTable& table) {
 }
 
 void FILOUTA(RunContext& ctx, const TableSet& set) {
-  const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
+  const bool newOpen = newFormatOpen(set);
   const bool oldOpen = oldFormatOpen(set);
   const bool xlsOpen = set.xlsSwitch && set.xlsUnit > 0;
   if (!set.wanted) {
@@ -424,7 +426,7 @@ TableShortfall restartShortfall(const RunContext& ctx, const TableSet& set) {
 TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set,
                                     const ProcessingPoint& point) {
   if (!cutsTablesBack(ctx) || !set.wanted) return {};
-  const bool newOpen = set.format == 2 || (set.format == 3 && set.newUnit > 0);
+  const bool newOpen = newFormatOpen(set);
   const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
   if (newOpen) {
     const int share = lineShare(static_cast<long long>(set.linesPerResult) * interrupted.finalResults);
@@ -494,6 +496,34 @@ TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& tab
   if (table.cutBack != CutBack::byCount) return {};
   const int share = lineShare(static_cast<long long>(table.f) * (static_cast<long long>(table.a) + table.b));
   return share < table.counter ? shortfall(ctx, path, share, "removes") : TableShortfall();
+}
+
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const TableSet& set) {
+  if (!set.wanted) return {};
+  std::vector<std::string> files;
+  if (newFormatOpen(set)) {
+    files.push_back(outputFolderPath(ctx, set.newName));
+    if (set.xlsSwitch && set.xlsUnit > 0) files.push_back(outputFolderPath(ctx, set.xlsName));
+  }
+  if (oldFormatOpen(set)) files.push_back(outputFolderPath(ctx, set.oldName));
+  return files;
+}
+
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const BootstrapTable& table) {
+  if (!table.wanted || !table.filesOn) return {};
+  std::vector<std::string> files;
+  if (table.unit > 0) {
+    files.push_back(table.subFolder.empty()
+                        ? outputFolderPath(ctx, table.name)
+                        : subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name));
+  }
+  if (table.xlsSwitch && table.xlsUnit > 0) files.push_back(outputFolderPath(ctx, table.xlsName));
+  return files;
+}
+
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const SubFolderTable& table) {
+  if (table.unit <= 0) return {};
+  return {subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name)};
 }
 
 }  // namespace quelt

@@ -33,6 +33,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/temp_result_restart.h"
 #include "platform/file_units.h"
@@ -170,5 +171,13 @@ TableShortfall keptLinesMismatch(const std::string& path, long long kept, long l
 // The name under which "RESTART_STATE.DAT" records the lines of a table below a sub-folder that has
 // no line counter of its own (CutBack::eventLines): the sub-folder and the table's name.
 std::string recordedName(const SubFolderTable& table);
+
+// The files of a table that a restart which continues the processing cuts back, as FILOUTA,
+// FILOUTB and FILOUTC open them (program paths): the "_new" table, its .xls companion and the
+// old-format table of a set that are on, the bootstrap table and its .xls companion when its files
+// are on, the table below a sub-folder; none when the cards do not write it.
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const TableSet& set);
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const BootstrapTable& table);
+std::vector<std::string> cutBackFiles(const RunContext& ctx, const SubFolderTable& table);
 
 }  // namespace quelt

@@ -6,6 +6,7 @@
 // be those it read.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/check_value.h"
@@ -21,6 +22,11 @@ struct RunContext;
 // each with the check value of its bytes as it stands (empty when it is not there or cannot be
 // read).
 std::vector<FileCheck> filesReadWhole(const RunContext& ctx);
+
+// Those of them without which the run ends when it comes to read them (the zone file and the
+// reference catalogues; a NOMARE list or "intcor.txt" that is not there is no error): program paths,
+// in the order the run reads them.
+std::vector<std::string> filesThatMustOpen(const RunContext& ctx);
 
 // The input file of the cards, to be read for the check values of its leading lines.
 std::unique_ptr<LeadingLinesCheck> inputFileLines(const RunContext& ctx);

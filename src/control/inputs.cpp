@@ -6,6 +6,7 @@
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
+#include "platform/user_file_line.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -56,6 +57,8 @@ std::string keywordColumnsFault(const CardReader& reader) {
   const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (isKeywordCharacter(columns[i])) continue;
+    if (std::string_view(reader.lineAsRead).substr(i).starts_with(kByteOrderMark))
+      return innerMarkWords(static_cast<int>(i) + 1);
     const NameCharacter c = nameCharacterAt(columns, i);
     return "column " + std::to_string(i + 1) + " holds \"" + std::string(columns.substr(i, c.length)) +
            "\", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, '-', '&' "
@@ -95,16 +98,31 @@ bool dispatch(RunContext& ctx, CardReader& reader, std::span<const CardDefinitio
 }
 
 // A line that could hold the administrator password but is not the password line: a card error
-// that names the line by its number and says why it was not taken, never by its text.
+// that names the line by its number and says why it was not taken, never by its text (a line with a
+// head that no password line has names the first character of that head), and how a card is laid
+// out, for a card whose value stands in columns 1-10.
 void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLine kind) {
   std::string why;
   if (!reader.adminCheck.enabled()) {
     why = reader.advancedOffReason;
   } else if (kind == AdminLine::unchecked) {
     why = "not checked, only the first " + std::to_string(kAdminMaxVerifications) + " such lines are";
-  } else {
+  } else if (kind != AdminLine::displaced) {
     why = "password not recognised";
   }
+  if (kind == AdminLine::displaced) {
+    // Of the characters that no password line begins with, the two that an editor does not show.
+    const char32_t first = nameCharacterAt(reader.lineAsRead, 0).code;
+    const std::string_view what = first == 0xFEFF ? " (a byte-order mark)"
+                                  : first == 0xA0 ? " (a no-break space)"
+                                                  : "";
+    if (!why.empty()) why += "; ";
+    why += "it begins with " + characterNamed(reader.lineAsRead, 0) + std::string(what) +
+           ", and a password line holds the password from column 1";
+  }
+  why +=
+      "; if it is meant as a card, its columns 1-10 hold a character that no keyword holds: a card's "
+      "keyword holds columns 1-10, its values begin in column 11";
   ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);  // never shown
   ctx.console.list("WARNING !");
   ctx.console.list("Line " + std::to_string(reader.lineNumber) +
@@ -207,6 +225,26 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
   dispatch(ctx, reader, passOneCards());  // other cards wait for pass 2
 }
 
+// A card file that begins with the byte-order mark of UTF-16, whose lines readCardFileLine does not
+// give: one card error that names the mark and says how to save the file. The output folder that
+// its cards would place is not known.
+void refuseOtherEncoding(RunContext& ctx, CardReader& reader) {
+  const int unit = ctx.params.unitWords.inpparm;
+  ctx.units.rewind(unit);
+  std::string first;
+  int linesRead = 0;
+  const std::string fault =
+      readUserFileLine(ctx.units, unit, first, linesRead) ? otherEncodingFault(first) : std::string();
+  ctx.units.rewind(unit);
+  if (fault.empty()) return;
+  ctx.cardErrors.noteUnshown(ctx.console, 1);
+  ctx.console.list("WARNING !");
+  ctx.console.line(" inpparm.dat not read: " + fault);
+  ctx.console.pause();
+  ctx.params.Ierrmod = 1;
+  reader.outputCardRefused = true;
+}
+
 }  // namespace
 
 void readPassOne(RunContext& ctx, CardReader& reader) {
@@ -229,6 +267,7 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
     }
     if (errorsBefore != 0) ctx.params.Ierrmod = errorsBefore;
   }
+  if (reader.lineNumber == 0) refuseOtherEncoding(ctx, reader);
 }
 
 void readPassTwo(RunContext& ctx, CardReader& reader) {
@@ -270,7 +309,7 @@ void readCards(RunContext& ctx, bool changesFiles) {
   readPassOne(ctx, reader);
   placeOutputFolder(ctx, reader);
   readPassTwo(ctx, reader);
-  endCardReading(ctx, reader);
+  endCardReading(ctx);
 }
 
 }  // namespace

@@ -9,21 +9,27 @@
 //    holds, in columns 1-10, a character that no keyword holds) is never echoed, copied, handed to
 //    a card or shown: pass 1 names any such line other than the password line by its number, with
 //    the reason it was not taken (no setting installed, setting unreadable, password not
-//    recognised), and it is a card error;
+//    recognised) and how a card is laid out, and it is a card error. So is a line that begins with
+//    characters that no password line begins with (a control character, a byte-order mark, a
+//    no-break space, any byte outside printable ASCII) and could hold the password after them
+//    (passwordLineHead): the report names the first of them;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
 //    the value of every card checked (cardValueFault: each value in its field as written, no NUL
 //    byte, a file name not blank, a format that reads the records), and the pass-1 cards (folders,
 //    input file, version, calibration, thresholds) applied; a card refused here is a card error,
-//    which pass 2 passes over, and the placement then makes nothing;
+//    which pass 2 passes over, and the placement then makes nothing. A file that begins with the
+//    byte-order mark of UTF-16 gives no line (readCardFileLine) and is one card error;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
 //    the rewrite of "RESTART.DAT"), the card copy of a calibration run (the folder, the move and
 //    the copy only when the reader changes files, see readCardsOnly, and pass 1 found no card
 //    error), held in a private scratch file until the cards are read;
 // 5. pass 2: every line is copied (calibration run), echoed, checked, and handed to the card
 //    tables; a line that no card takes gets the unknown-card report;
-// 6. end of card reading: the closing line and, without card errors, the card copy written to
-//    "outparm.dat" (writeCardCopy: a run that ends on card errors leaves no "outparm.dat", and that
-//    of an earlier run stays as it is), the final settings, then the card file is closed.
+// 6. end of card reading: the closing line and, without card errors, the final settings, then the
+//    card file is closed. The card copy stays held: the main program writes it to "outparm.dat"
+//    (writeCardCopy) once the checks at the start of the run have passed, so that a run that ends
+//    on card errors or before its tables leaves no "outparm.dat", and that of an earlier run stays
+//    as it is.
 //
 // Card errors never stop the reading: each is reported on the console, naming the card, its line
 // of "inpparm.dat" and why, and sets Ierrmod to 1, and
@@ -50,11 +56,11 @@ void administratorGate(RunContext& ctx, CardReader& reader);
 void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
-void endCardReading(RunContext& ctx, CardReader& reader);
+void endCardReading(RunContext& ctx);
 
 // The card copy of a calibration run, held since the placement: written to "outparm.dat" in the
 // output folder, where it stays open on its unit for the calibration to append to. Nothing when no
-// copy is held.
-void writeCardCopy(RunContext& ctx, CardReader& reader);
+// copy is held (RunContext::cardCopyHeld).
+void writeCardCopy(RunContext& ctx);
 
 }  // namespace quelt

@@ -1,6 +1,6 @@
-// The end of card reading: the closing line, then, when no card error was found, the card copy of
-// a calibration run, the settings that follow from the cards as a whole, the parameters summary, the
-// numerical library's output unit and the closing of the card file.
+// The end of card reading: the closing line, then, when no card error was found, the settings that
+// follow from the cards as a whole, the parameters summary, the numerical library's output unit and
+// the closing of the card file.
 #include "control/inputs.h"
 #include "control/parameters_summary.h"
 #include "platform/unit_io.h"
@@ -9,12 +9,11 @@
 
 namespace quelt {
 
-void endCardReading(RunContext& ctx, CardReader& reader) {
+void endCardReading(RunContext& ctx) {
   RunParameters& run = ctx.params;
   ctx.units.write(run.unitWords.outfull, Format("(/1X,A/)"), "End of Input Cards ");
   if (run.Ierrmod != 0) return;  // the main program ends the run; the card file stays open
 
-  writeCardCopy(ctx, reader);
   checkLawLetters(ctx);  // ends the run when the two letters disagree
   completeAttenuationCoefficients(ctx);
   writeParametersSummary(ctx);

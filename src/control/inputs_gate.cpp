@@ -32,7 +32,8 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   int refusedLine = 0;  // the first line that could be the password line but is not
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
     const AdminLine kind = reader.adminCheck.classify(line);
-    if (kind == AdminLine::refused && refusedLine == 0) refusedLine = number;
+    if ((kind == AdminLine::refused || kind == AdminLine::displaced) && refusedLine == 0)
+      refusedLine = number;
     if (kind != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();

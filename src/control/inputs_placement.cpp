@@ -8,7 +8,6 @@
 
 #include "control/inputs.h"
 #include "control/output_tree.h"
-#include "control/restart_step.h"
 #include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/nameni.h"
@@ -16,6 +15,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -138,18 +138,19 @@ void moveOutfull(RunContext& ctx) {
 }
 
 // The card copy of a calibration run, held in a private scratch file until the cards are read
-// without error (writeCardCopy), so that a run that ends on card errors writes no "outparm.dat".
+// without error and the checks at the start of the run have passed (writeCardCopy), so that a run
+// that ends on card errors, or before its tables, writes no "outparm.dat".
 void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
   RunParameters& run = ctx.params;
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
-  reader.cardCopyHeld = false;
+  ctx.cardCopyHeld = false;
   if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
   } else if (const int error = ctx.units.openScratch(kCardCopyUnit); error != 0) {
-    stopOnFile(ctx, outputFolderPath(ctx, kCardCopyName), error);
+    stopOnFile(ctx, ctx.units.scratchPattern().string(), error);  // the scratch file, not the copy
   } else {
-    reader.cardCopyHeld = true;
+    ctx.cardCopyHeld = true;
   }
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;
@@ -164,9 +165,9 @@ void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
 
 }  // namespace
 
-void writeCardCopy(RunContext& ctx, CardReader& reader) {
-  if (!reader.cardCopyHeld) return;
-  reader.cardCopyHeld = false;
+void writeCardCopy(RunContext& ctx) {
+  if (!ctx.cardCopyHeld) return;
+  ctx.cardCopyHeld = false;
   std::vector<std::string> lines;
   ctx.units.rewind(kCardCopyUnit);
   for (std::string line; ctx.units.readLine(kCardCopyUnit, line);) lines.push_back(std::move(line));

@@ -15,6 +15,7 @@
 #include "control/output_tree.h"
 #include "control/restart_step.h"
 #include "control/run_end.h"
+#include "control/start_checks.h"
 #include "control/start_up.h"
 #include "export/outplots.h"
 #include "platform/console_io.h"
@@ -81,8 +82,13 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   ERSET(ctx.numerics, 0, 0, 0);  // no message, no stop, for every severity
 
   if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
-  // A run that ends on card errors opens no table.
-  if (run.Ierrmod == 0) openCumulativeFiles(ctx);
+  // A run that ends on card errors opens no table, nor does one that its files would end before its
+  // first earthquake (the input file, a link at a work file's name, ...).
+  if (run.Ierrmod == 0) {
+    startChecks(ctx);
+    writeCardCopy(ctx);
+    openCumulativeFiles(ctx);
+  }
   releaseBanner(ctx);
   if (run.Ierrmod != 0) return cardErrorEnd(ctx);
   // The cards of a run and the files it reads whole, for a restart to compare its own with (a

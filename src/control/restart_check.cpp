@@ -17,6 +17,7 @@
 #include "control/input_file_checks.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
+#include "control/start_checks.h"
 #include "control/start_up.h"
 #include "platform/admin_gate.h"
 #include "platform/console.h"
@@ -109,30 +110,58 @@ std::optional<RestartRefusal> stateFolderRefusal(const RestartState& state, cons
        "The interrupted run wrote to the folder: " + shownPath(kept) + " (as RESTART_STATE.DAT keeps it)"});
 }
 
-// The work files that the restart cuts back or writes over, none of them through a link: the
-// temporary result files, the calibration stores beside them, the narrative of the bootstrap
-// samples and, when the restart continues its tables (a restart that starts them afresh removes a
-// link at their names), the tables without a line counter of their own under RESUME\ and BeW\ and
-// the grid-search node listing in the working folder.
+// The folders that lie on the way from the output folder `output` to the file `path` (program
+// paths), outermost first, each without its final separator; none for a file that does not lie
+// below the output folder (the node listing of the working folder).
+std::vector<std::string> foldersOnTheWay(const std::string& output, const std::string& path) {
+  std::vector<std::string> folders;
+  if (!path.starts_with(output)) return folders;
+  for (std::size_t end = path.find_first_of("\\/", output.size()); end != std::string::npos;
+       end = path.find_first_of("\\/", end + 1)) {
+    folders.push_back(path.substr(0, end));
+  }
+  return folders;
+}
+
+std::optional<RestartRefusal> linkAtFile(const std::string& file, std::string_view what) {
+  return refusal(file,
+                 {std::string(what) + " " + quotedPath(file) +
+                  " is a symbolic link: the restart would write through it"},
+                 putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
+}
+
+// The files that the restart cuts back or writes over, none of them through a link: the work files
+// (workFilesNotFollowed of start_checks.h) and, when the restart continues the processing, the
+// tables without a line counter of their own under RESUME\ and BeW\ and the grid-search node
+// listing in the working folder (a restart that starts them afresh refuses a link at their names at
+// its start, as a new run does), the tables it cuts back (restartCutFiles of cumulative_files.h) and
+// "outfull.dat", which it goes on writing. The restart that continues the processing reaches none of
+// them through a link at a folder on its way below the output folder either (RESUME\, TEMP\, ...):
+// the folder of the output tree would have the cut made out of it.
 std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
-  const RunParameters& run = cards.params;
-  const FolderText& tempFolder = cards.folders.tempFolder;
-  const std::string temp =
-      std::string(run.outputPath.head(run.outputPathLength)) +
-      std::string(tempFolder.text.head(std::clamp(tempFolder.length, 0, kFolderTextLength)));
-  std::vector<std::string> files = {temp + "OUT_TEMP.DAT", outputFolderPath(cards, "outfull_bootstrap.dat")};
-  if (run.secondaryBootstrap) files.push_back(temp + "OUT_TEMP_BOOTSTRAP.DAT");
-  if (run.computeMagCoefficients || run.computeAttCoefficients) files.push_back(temp + kCalibrationStoreName);
-  if (continuesProcessing(run)) {
-    for (const EventTable& table : eventTables(cards)) files.push_back(table.path);
+  const bool continues = continuesProcessing(cards.params);
+  std::vector<std::string> files = workFilesNotFollowed(cards);
+  if (continues) {
+    for (EventTable& table : eventTables(cards)) files.push_back(std::move(table.path));
   }
   for (const std::string& file : files) {
-    std::error_code ec;
-    if (std::filesystem::is_symlink(
-            std::filesystem::symlink_status(resolvePath(file, cards.units.workingFolder()), ec))) {
-      return refusal(
-          file, {"Work file " + quotedPath(file) + " is a symbolic link: the restart would write through it"},
-          putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
+    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "Work file");
+  }
+  if (!continues) return std::nullopt;
+  std::vector<std::string> tables = restartCutFiles(cards);
+  tables.push_back(outputFolderPath(cards, "outfull.dat"));
+  for (const std::string& file : tables) {
+    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "File");
+  }
+  files.insert(files.end(), tables.begin(), tables.end());
+  const std::string output = outputFolderPath(cards, "");
+  for (const std::string& file : files) {
+    for (const std::string& folder : foldersOnTheWay(output, file)) {
+      if (!isSymbolicLink(folder, cards.units.workingFolder())) continue;
+      return refusal(folder,
+                     {"Folder " + quotedPath(folder) +
+                      " is a symbolic link: the restart would write through it to " + quotedPath(file)},
+                     putBackAdvice("the folder " + quotedPath(folder) + " in place of the link"));
     }
   }
   return std::nullopt;

@@ -132,15 +132,9 @@ void prepareEventTables(RunContext& ctx) {
   const std::string key = cutKey(run);
   const fs::path& working = ctx.units.workingFolder();
   // The tables by their names: any other file or link beside them is not the run's. A link at a
-  // table's name is not the run's either: a new run refuses it before it removes anything (a
-  // restart's checks refused it already).
+  // table's name is not the run's either: the checks at the start of the run refused it, before any
+  // table was opened (those of a restart that continues the processing, in its checks).
   const std::vector<EventTable> tables = eventTables(ctx);
-  if (afresh) {
-    for (const EventTable& table : tables) {
-      if (entryType(resolvePath(table.path, working)) == fs::file_type::symlink)
-        stopOnFile(ctx, table.path, ELOOP);
-    }
-  }
   for (const EventTable& table : tables) {
     const fs::path file = resolvePath(table.path, working);
     const fs::file_type type = entryType(file);

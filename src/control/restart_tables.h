@@ -7,8 +7,8 @@
 // - a run that starts its tables afresh (a new run, or the restart of a run stopped before its
 //   first data set) removes those that the cards ask for and an earlier run left in the folders
 //   (its own are written from their start anyway); a symbolic link at one of their names ends the
-//   run (status 4, the link named) before any of them is removed, the link and the file it names
-//   left as they are;
+//   run (status 4, the link named) in the checks at its start, before any table is opened
+//   (control/start_checks.h), the link and the file it names left as they are;
 // - a restart that processes the interrupted earthquake again drops their lines of that
 //   earthquake, so that the resumed run writes them once:
 // - every RESUME\ table loses its last rows while they begin with the earthquake's number (I6.6);

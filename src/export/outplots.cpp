@@ -38,6 +38,13 @@ namespace {
 
 constexpr char kScratchName[] = "filetemp.txt";
 
+// The scratch file of the turns, in the temporary folder.
+std::string scratchFilePath(const RunContext& ctx) {
+  const FolderText& temp = ctx.folders.tempFolder;
+  return std::string(ctx.params.outputPath.head(ctx.params.outputPathLength)) +
+         std::string(temp.text.head(temp.length)) + kScratchName;
+}
+
 enum class Pass { mapinfo, gmt };
 
 class Driver {
@@ -71,11 +78,7 @@ class Driver {
   void closeSummaries(int m, int kind);
   void writeBlock(int m, bool bootstrapKind);
 
-  std::string scratchPath() const {
-    const FolderText& temp = ctx_.folders.tempFolder;
-    return std::string(run_.outputPath.head(run_.outputPathLength)) +
-           std::string(temp.text.head(temp.length)) + kScratchName;
-  }
+  std::string scratchPath() const { return scratchFilePath(ctx_); }
   void closeScratch() {
     ctx_.units.close(kExportScratchUnit, CloseStatus::Delete);
     ctx_.units.close(kExportBootstrapScratchUnit, CloseStatus::Delete);
@@ -400,6 +403,11 @@ void Driver::runPass(Pass pass) {
 }
 
 }  // namespace
+
+std::string exportScratchPath(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  return run.mapinfoSwitches[0] || run.gmtSwitches[0] ? scratchFilePath(ctx) : std::string();
+}
 
 void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
   Driver driver(ctx, work, plotUnits);

@@ -24,6 +24,8 @@
 // "RESTART.DAT", so that a run killed in between can still be resumed (control/run_end.h). A file
 // that cannot be opened throws FileUnitError (the run stops).
 
+#include <string>
+
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
 
@@ -32,5 +34,9 @@ namespace quelt {
 struct RunContext;
 
 void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits);
+
+// The scratch file "filetemp.txt" in the temporary folder, which every pass writes afresh, never
+// through a link at its name (a program path); empty when the cards start no pass.
+std::string exportScratchPath(const RunContext& ctx);
 
 }  // namespace quelt

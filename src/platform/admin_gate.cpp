@@ -99,6 +99,14 @@ bool couldBePasswordLine(std::string_view line) {
   return symbol;
 }
 
+std::size_t passwordLineHead(std::string_view line) {
+  const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+  if (line.empty() || printable(line.front())) return 0;
+  std::size_t head = 0;
+  while (head < line.size() && (line[head] == ' ' || !printable(line[head]))) ++head;
+  return head;
+}
+
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
   if (!sodiumReady()) return {};
   const bool minimum = strength == AdminHashStrength::minimum;
@@ -153,7 +161,10 @@ AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
 }
 
 AdminLine AdminLineCheck::classify(std::string_view line) {
-  if (!couldBePasswordLine(line)) return AdminLine::ordinary;
+  if (!couldBePasswordLine(line)) {
+    const std::size_t head = passwordLineHead(line);
+    return head > 0 && couldBePasswordLine(line.substr(head)) ? AdminLine::displaced : AdminLine::ordinary;
+  }
   if (!enabled()) return AdminLine::refused;
   std::array<char, kAdminPasswordColumns> columns;
   columns.fill(' ');

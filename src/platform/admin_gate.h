@@ -17,7 +17,11 @@
 // card line whose columns 1-13 are "Secret.Word9 ", whatever follows. The password cannot begin
 // like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
 // character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
-// '%'). Lines that break these rules are never hashed.
+// '%'). Lines that break these rules are never hashed. A line that begins with characters that no
+// password line begins with (a control character, a byte-order mark, a no-break space, any byte
+// outside printable ASCII), and that could be a password line after them, is taken for one that
+// does not pass, unhashed: its text may be a password that an editor, or the join of two card
+// files, put something in front of.
 //
 // Checking a hash is deliberately slow (a fair part of a second with the interactive limits), so
 // the check is bounded whatever the length of the card file: a line that cannot be a password line
@@ -31,6 +35,7 @@
 // run), so the text of the password line is not kept after the check.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -81,6 +86,13 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 // keyword cannot hold.
 bool couldBePasswordLine(std::string_view line);
 
+// The bytes at the head of `line` that stand before what could be a password line: none when the
+// line begins with a printable ASCII character (a blank, '%' or '#' begins a comment line); else the
+// run of control characters, byte-order marks, no-break spaces and other bytes outside printable
+// ASCII it begins with, and the blanks among them, up to its first printable character that is not
+// a blank.
+std::size_t passwordLineHead(std::string_view line);
+
 // What a card line is to the administrator gate. A line that could hold the password is never an
 // ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
@@ -88,6 +100,8 @@ enum class AdminLine {
   password,   // columns 1-13 verify against the setting
   refused,    // could hold a password, but no setting is there or columns 1-13 do not verify
   unchecked,  // could hold a password, but the verifications of the run are used up
+  displaced,  // could hold a password after its head (passwordLineHead), which no password line has:
+              // never hashed
 };
 
 // The test of card lines against a setting, with the bounds described above.

@@ -31,8 +31,9 @@ std::string consoleShown(std::string_view text) {
       shown += "<DEL>";
     } else if (c.length == 1) {
       shown += "<0x" + hexDigits(static_cast<unsigned char>(text[i]), 2) + ">";  // a byte that is not UTF-8
-    } else if (isControlCharacter(c)) {
-      shown += "<U+" + hexDigits(c.code, 4) + ">";  // a C1 control, a line or paragraph separator
+    } else if (isControlCharacter(c) || c.code == 0xFEFF) {
+      // A C1 control, a line or paragraph separator, a byte-order mark (which shows nothing).
+      shown += "<U+" + hexDigits(c.code, 4) + ">";
     } else {
       shown += text.substr(i, c.length);
     }
@@ -42,16 +43,30 @@ std::string consoleShown(std::string_view text) {
 }
 
 std::string tabsNamed(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
   std::string named;
   named.reserve(text.size());
-  for (char c : text) {
-    if (c == '\t') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\t') {
       named += "<TAB>";
+    } else if (text.substr(i).starts_with(kMark)) {
+      named += "<U+FEFF>";
+      i += kMark.size() - 1;
     } else {
-      named += c;
+      named += text[i];
     }
   }
   return named;
+}
+
+std::string characterNamed(std::string_view text, std::size_t at) {
+  const NameCharacter c = nameCharacterAt(text, at);
+  if (c.code == '\t') return "<TAB>";
+  if (c.code < 0x20) return "<" + std::string(kControlNames[c.code]) + ">";
+  if (c.code == 0x7F) return "<DEL>";
+  if (c.code < 0x7F) return std::string(1, text[at]);
+  if (c.length == 1) return "<0x" + hexDigits(static_cast<unsigned char>(text[at]), 2) + ">";
+  return "<U+" + hexDigits(c.code, 4) + ">";
 }
 
 Console::Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}

@@ -8,8 +8,9 @@
 // Every control character but the TAB is therefore shown by its name in angle brackets ("<ESC>",
 // "<BEL>", "<NUL>", "<DEL>"), and so are the other control characters of UTF-8 ("<U+009B>",
 // "<U+2028>": the C1 controls and the line and paragraph separators, as isControlCharacter of
-// platform/name_characters.h names them) and the bytes that are not UTF-8 ("<0x9B>"); other text,
-// TABs and UTF-8 letters included, goes out as it is.
+// platform/name_characters.h names them), the byte-order mark, which a terminal does not show
+// ("<U+FEFF>"), and the bytes that are not UTF-8 ("<0x9B>"); other text, TABs and UTF-8 letters
+// included, goes out as it is.
 
 #include <istream>
 #include <ostream>
@@ -22,9 +23,16 @@ class Format;  // platform/fortran_format.h; list() and write() are defined in p
 
 // `text` with its control characters and stray bytes shown as the console shows them.
 std::string consoleShown(std::string_view text);
-// `text` with each TAB shown as "<TAB>": for the lines of a file whose columns count (a card), where
-// a TAB that moves the cursor would hide why a value stands in the wrong columns.
+// `text` with each TAB shown as "<TAB>" and each byte-order mark (U+FEFF) as "<U+FEFF>": for the
+// lines of a file whose columns count (a card), where a TAB that moves the cursor, or a mark that
+// takes three columns and shows none, would hide why a value stands in the wrong columns; in the
+// messages of the files too.
 std::string tabsNamed(std::string_view text);
+// The character of `text` that begins at byte `at` (below text.size()), as a message names one
+// character: a control character by its name ("<TAB>", "<CR>"), a byte that is not UTF-8 by its
+// value ("<0xA0>"), any other character outside ASCII by its code point ("<U+FEFF>", "<U+00A0>"),
+// a character of ASCII as it is.
+std::string characterNamed(std::string_view text, std::size_t at);
 
 class Console {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/blanks.h"
+#include "platform/user_file_line.h"
 
 namespace quelt {
 
@@ -22,6 +23,17 @@ std::string fieldItemName(std::span<const std::string_view> names, std::size_t i
   return item < names.size() ? std::string(names[item]) : "item " + std::to_string(item + 1);
 }
 
+int refusedMarkColumn(const ReadTrace& trace, std::string_view record) {
+  if (trace.failedItem < 0 && trace.fault.empty()) return 0;
+  const ReadField* field =
+      trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
+  std::size_t end = record.size();
+  if (field != nullptr && field->record == 0)
+    end = static_cast<std::size_t>(field->firstColumn - 1 + field->width);
+  if (trace.value) end = std::max(end, static_cast<std::size_t>(trace.value->last));
+  return innerMarkColumn(record, end);
+}
+
 std::string refusedFieldText(std::span<const std::string_view> names, const ReadTrace& trace,
                              std::string_view record) {
   if (trace.failedItem < 0 && trace.fault.empty()) return {};
@@ -31,12 +43,13 @@ std::string refusedFieldText(std::span<const std::string_view> names, const Read
   // The field's text without the blanks at either end; a blank field shows none.
   const std::string written =
       field == nullptr ? std::string() : std::string(trimBlanks(ReadTrace::text(record, *field)));
+  const int mark = refusedMarkColumn(trace, record);
+  const std::string why = mark > 0 ? innerMarkWords(mark) : trace.fault;
   std::string text = field == nullptr
-                         ? name + ": " + trace.fault
+                         ? name + ": " + why
                          : name + " (" + fieldPlace(*field) +
-                               "): " + (written.empty() ? std::string() : "\"" + written + "\": ") +
-                               trace.fault;
-  if (trace.widerItem < 0) return text;
+                               "): " + (written.empty() ? std::string() : "\"" + written + "\": ") + why;
+  if (trace.widerItem < 0 || mark > 0) return text;
   const std::string wider = "\"" + trace.widerText + "\"";
   if (trace.widerItem == trace.failedItem) return text + " (" + wider + ")";
   const auto before = static_cast<std::size_t>(trace.widerItem);

@@ -25,8 +25,17 @@ std::string fieldItemName(std::span<const std::string_view> names, std::size_t i
 // its place and its text within the field (blanks at either end left out), then the reason. A value
 // written wider than its field ends the words: ` ("-113.080")` when it is the refused field's own,
 // `; the latitude before it (columns 1-7, F7.3) may go on into its columns, as "43.12034"` when it
-// is the number field's before it. Empty when the read refused nothing.
+// is the number field's before it. A byte-order mark in the record up to the end of what was
+// refused (refusedMarkColumn) is the reason in place of the read's: the mark that it is, and the
+// columns that it takes (innerMarkWords, platform/user_file_line.h), with no other words. Empty
+// when the read refused nothing.
 std::string refusedFieldText(std::span<const std::string_view> names, const ReadTrace& trace,
                              std::string_view record);
+
+// The column (from 1) of a byte-order mark that `record` holds within the columns that the refusal
+// of `trace` looked at (up to the end of the refused field, or of the value that the rule refused
+// beyond it): it has moved what follows it out of the columns where an editor shows it, or stands in
+// the field itself. 0 when there is none, or when the read refused nothing.
+int refusedMarkColumn(const ReadTrace& trace, std::string_view record);
 
 }  // namespace quelt

@@ -331,13 +331,17 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
   return 0;
 }
 
-int FileUnits::openScratch(int unit) {
-  close(unit);
+std::filesystem::path FileUnits::scratchPattern() const {
   std::error_code ec;
   std::filesystem::path folder =
       scratchFolder_.empty() ? std::filesystem::temp_directory_path(ec) : scratchFolder_;
   if (ec) folder = "/tmp";
-  std::string pattern = (folder / "quelt-scratch-XXXXXX").string();
+  return folder / "quelt-scratch-XXXXXX";
+}
+
+int FileUnits::openScratch(int unit) {
+  close(unit);
+  std::string pattern = scratchPattern().string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   ::unlink(pattern.c_str());  // the open descriptor keeps the file alive; nothing is left behind

@@ -88,6 +88,9 @@ class FileUnits {
   // A private temporary file (mkstemp in the scratch folder). Its name is removed at once, so
   // nothing is left behind, even when the process is killed; the file lives while it is open.
   int openScratch(int unit);
+  // The name of such a file, with the X's that mkstemp replaces: "/tmp/quelt-scratch-XXXXXX", to
+  // name the file when it cannot be made.
+  std::filesystem::path scratchPattern() const;
   // A connected sink: writes vanish, reads meet the end of the file at once.
   int openDiscard(int unit);
   // A sink that keeps the records written to it, in order, until takeRecords() hands them over:

@@ -209,6 +209,10 @@ struct ValueFault {
   std::string text;  // that value
   int column = 0;    // beginsBefore, goesOn, outsideFields, besideBlankField: the column outside the
                      // field (besideBlankField: the one that touches it)
+  // acrossBorder: the characters on each side of the border, each within its field, could each be a
+  // value of that field ("42.628|.13290E2", "04.|712", a locality "Tratto 2" against "6.6"); a
+  // text's as a number.
+  bool twoValues = false;
 };
 
 // How the value of ReadTrace::widerText is read, as the rule finds it.
@@ -270,8 +274,9 @@ struct ReadTrace {
 //     or a point on both sides of the border (the number's field not full), and a sign set off by a
 //     blank at the end of the text, which begins the number after it ("Norcia -6.5");
 //   - a number field left blank while a number (digits, with a sign or a point) stands in the skipped
-//     columns that touch it (an intensity "7" in the column after its blank field); a note beside an
-//     empty field is set off from it by a blank;
+//     columns that touch it (an intensity "7" in the column after its blank field), whatever letters
+//     it is glued to ("7th", "9rev"); a note beside an empty field is set off from it by a blank, and a
+//     sign or a point alone beside it is a separator ("1456-  -  ");
 //   - under the card rules (FieldRules): a character in a column before or between the fields, a
 //     value that runs on past the last field, a number after it, anything beside fields that are
 //     all blank, and a lone letter beside a blank letter column.

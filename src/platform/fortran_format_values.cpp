@@ -234,6 +234,25 @@ bool acrossText(const RecordColumns& columns, const ReadField& text, const ReadF
   return textFirst && isSign(t) && textColumn > text.firstColumn && isBlank(columns.at(textColumn - 1));
 }
 
+// A value written across the border of `left` and `right`, named at field `index`, noting whether
+// the characters on each side of the border, within their fields, could each be a value of its
+// field (a text's as a number): two values that meet there.
+ValueFault acrossFault(const RecordColumns& columns, std::size_t index, const ReadField& left,
+                       const ReadField& right, int other) {
+  const auto [first, last] = columns.runAround(lastColumn(left), columns.rules().firstColumn);
+  ValueFault v = fault(ValueFault::Kind::acrossBorder, index, columns, first, last, 0, other);
+  int leftFirst = lastColumn(left);
+  while (leftFirst - 1 >= left.firstColumn && !isBlank(columns.at(leftFirst - 1))) --leftFirst;
+  int rightLast = right.firstColumn;
+  while (rightLast + 1 <= lastColumn(right) && !isBlank(columns.at(rightLast + 1))) ++rightLast;
+  const auto kind = [](const ReadField& f) {
+    return f.kind == FieldKind::whole ? FieldKind::whole : FieldKind::real;
+  };
+  v.twoValues = oneValue(columns.text(leftFirst, lastColumn(left)), kind(left)) &&
+                oneValue(columns.text(right.firstColumn, rightLast), kind(right));
+  return v;
+}
+
 // The value of a number field going on in the column after it, which no field reads.
 bool goesOn(const RecordColumns& columns, const ReadField& f, int column) {
   const char c = columns.at(column);
@@ -313,9 +332,7 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
                                      : acrossText(columns, *neighbour, f))) {
       // Across the border from a text, or from a number field after the last item, whose borders are
       // not looked at (the border after a number field read is looked at from that field).
-      const auto [runFirst, runLast] = columns.runAround(before, columns.rules().firstColumn);
-      return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast, 0,
-                   columns.indexOf(*neighbour));
+      return acrossFault(columns, index, *neighbour, f, columns.indexOf(*neighbour));
     }
   }
 
@@ -329,29 +346,20 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
     } else if (neighbour->firstColumn == after && !isBlank(columns.at(after)) &&
                (isNumber(*neighbour) ? writtenAcross(columns, f, *neighbour)
                                      : acrossText(columns, *neighbour, f))) {
-      const auto [runFirst, runLast] = columns.runAround(fieldLast, columns.rules().firstColumn);
       // Named at the field whose columns the value goes on into, when the read noted it.
       const int other = columns.indexOf(*neighbour);
-      return fault(ValueFault::Kind::acrossBorder, other >= 0 ? static_cast<std::size_t>(other) : index,
-                   columns, runFirst, runLast, 0, other >= 0 ? static_cast<int>(index) : -1);
+      return acrossFault(columns, other >= 0 ? static_cast<std::size_t>(other) : index, f, *neighbour,
+                         other >= 0 ? static_cast<int>(index) : -1);
     }
   }
   return std::nullopt;
 }
 
-// A word of the skipped columns that a number field would read: digits, with a sign or a point.
-bool numberWord(std::string_view w) {
-  bool digit = false;
-  for (const char c : w) {
-    if (!isDigitOrPoint(c) && !isSign(c)) return false;
-    digit = digit || isDigit(c);
-  }
-  return digit;
-}
-
-// A number field left blank while a value stands beside it, in the skipped columns that touch it
-// ("     7" with the intensity's field blank and its "7" in the column after it): a note beside an
-// empty field is set off from it by a blank.
+// A number field left blank while a figure stands beside it, in the skipped columns that touch it
+// ("     7" with the intensity's field blank and its "7" in the column after it): the characters of a
+// number (digits, with a sign or a point) from the column that touches the field, with a digit
+// among them, whatever letters they are glued to ("7th", "9rev", "ref7"). A note beside an empty
+// field is set off from it by a blank, and a sign or a point alone is a separator ("1456-  -  ").
 std::optional<ValueFault> besideBlankFault(const RecordColumns& columns, const ReadTrace& trace,
                                            std::size_t index) {
   const ReadField& f = trace.fields[index];
@@ -359,13 +367,13 @@ std::optional<ValueFault> besideBlankFault(const RecordColumns& columns, const R
   for (const int step : {-1, 1}) {
     const int touching = step < 0 ? f.firstColumn - 1 : lastColumn(f) + 1;
     int end = touching;
-    while (columns.skipped(end) && !isBlank(columns.at(end))) end += step;
+    bool digit = false;
+    for (; columns.skipped(end) && (isDigitOrPoint(columns.at(end)) || isSign(columns.at(end))); end += step)
+      digit = digit || isDigit(columns.at(end));
     end -= step;
-    if (step < 0 ? end > touching : end < touching) continue;
-    const int first = std::min(touching, end);
-    const int last = std::max(touching, end);
-    if (numberWord(columns.text(first, last)))
-      return fault(ValueFault::Kind::besideBlankField, index, columns, first, last, touching);
+    if (digit)
+      return fault(ValueFault::Kind::besideBlankField, index, columns, std::min(touching, end),
+                   std::max(touching, end), touching);
   }
   return std::nullopt;
 }
@@ -383,8 +391,7 @@ std::optional<ValueFault> failedAcrossFault(const RecordColumns& columns, const 
   if (next == nullptr || next->firstColumn != last + 1 || !isNumber(*next) || isBlank(columns.at(last + 1)) ||
       !writtenAcross(columns, f, *next))
     return std::nullopt;
-  const auto [runFirst, runLast] = columns.runAround(last, columns.rules().firstColumn);
-  return fault(ValueFault::Kind::acrossBorder, index, columns, runFirst, runLast);
+  return acrossFault(columns, index, f, *next, -1);
 }
 
 // The number field whose conversion failed (`index`) because the sign in its last column begins the
@@ -590,10 +597,19 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.widerItem = trace.failedItem;
       trace.widerText = v.text;
       break;
-    case ValueFault::Kind::besideBlankField:
+    case ValueFault::Kind::besideBlankField: {
       trace.fault = "the field is blank, and the value \"" + v.text + "\" stands beside it, in " +
                     columnsText(v.first, v.last) + ", " + skips + ": a value stands within its field";
+      // A figure glued to a note: the note as written, up to the blank that ends it.
+      int first = v.first;
+      int last = v.last;
+      while (columns.skipped(first - 1) && !isBlank(columns.at(first - 1))) --first;
+      while (columns.skipped(last + 1) && !isBlank(columns.at(last + 1))) ++last;
+      if (first < v.first || last > v.last)
+        trace.fault += "; a note beside an empty field (\"" + columns.text(first, last) +
+                       "\") is set off from it by a blank";
       break;
+    }
     case ValueFault::Kind::acrossBorder:
       trace.fault = "a value written across the border of its field";
       if (v.other >= 0 || failedAcross) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,13 +47,13 @@ std::string shownPath(std::string_view programPath) {
   return tabsNamed(path.lexically_normal().string());
 }
 
-namespace {
-
 bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
   std::error_code ec;
   return std::filesystem::is_symlink(
       std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
 }
+
+namespace {
 
 // A symbolic link at the path whose target does not exist (or cannot be reached).
 bool isDanglingLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
@@ -60,6 +61,23 @@ bool isDanglingLink(std::string_view programPath, const std::filesystem::path& w
   const std::filesystem::path path = resolvePath(programPath, workingFolder);
   return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
          !std::filesystem::exists(std::filesystem::status(path, ec));
+}
+
+// The first folder of the path that does not exist, when a symbolic link that points to nothing
+// that exists stands in its place (as the file system sees it); else an empty text.
+std::string danglingLinkFolder(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  std::filesystem::path folder;
+  const std::filesystem::path path = hostPath(programPath).lexically_normal();
+  for (auto part = path.begin(); part != path.end() && std::next(part) != path.end(); ++part) {
+    folder /= *part;
+    if (part->empty() || !folder.has_relative_path() || *part == "." || *part == "..") continue;
+    std::error_code ec;
+    const std::filesystem::path host = resolvePath(folder.string(), workingFolder);
+    if (std::filesystem::exists(std::filesystem::status(host, ec))) continue;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec)) ? folder.string()
+                                                                                  : std::string();
+  }
+  return std::string();
 }
 
 }  // namespace
@@ -73,6 +91,10 @@ std::string unableToOpenMessage(std::string_view programPath, int error,
     message += ": a symbolic link stands in its place, which the run does not follow: remove the link";
   } else if (error == ENOENT && isDanglingLink(programPath, workingFolder)) {
     message += ": a symbolic link stands in its place and points to nothing that exists: remove the link";
+  } else if (const std::string folder = error == ENOENT ? danglingLinkFolder(programPath, workingFolder) : "";
+             !folder.empty()) {
+    message += ": a symbolic link stands in the place of its folder \"" + tabsNamed(folder) +
+               "\" and points to nothing that exists: remove the link";
   } else if (error != 0) {
     message += ": " + std::generic_category().message(error);
   }

@@ -38,9 +38,10 @@ std::string shownPath(std::string_view programPath);
 // but a folder) stands at one of the folders of the path, that a file of that name is in the way
 // (fileInTheWay); for ELOOP at a symbolic link, that the run does not follow it (its own work files
 // are opened so); for ENOENT at a symbolic link whose target does not exist, that the link points
-// to nothing; else the system's reason when `error` (an errno value) is not 0. The reasons of a file
-// in the way and of a link end with what to do. A relative path is looked at from `workingFolder`
-// (the current folder when it is empty).
+// to nothing, and so for ENOENT at a symbolic link that stands in the place of one of the folders of
+// the path (the first that does not exist) and points to nothing; else the system's reason when
+// `error` (an errno value) is not 0. The reasons of a file in the way and of a link end with what to
+// do. A relative path is looked at from `workingFolder` (the current folder when it is empty).
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});
 
@@ -73,6 +74,9 @@ bool removeFile(std::string_view programPath, const std::filesystem::path& worki
 
 // True when the path names an existing entry that is not a folder.
 bool fileExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});
+
+// True when a symbolic link stands at the path (it is not followed, wherever it points).
+bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // True when the path names an existing folder.
 bool folderExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});

@@ -109,14 +109,17 @@ std::string byteColumnsNote(std::span<const std::string_view> names, const ReadT
 // field is named with the card (FORMATE or FORMATI) whose wider fields read it, and one across a
 // border that its own field holds is to be written within it, where a field reads its text as one
 // number (ReadTrace::widerReading); characters across a border that no field reads as one number
-// are values to write each within its field. Unless UTF-8 letters before the value put it where
-// an editor does not show it and it stands within its field as the editor shows it: then, and
-// after other faults, the words say that columns are bytes.
+// are values to write each within its field. Where the characters on each side of the border could
+// each be a value (ValueFault::twoValues), the words say first to leave a blank between the two
+// values, and give the one value they make only as the other reading. Unless UTF-8 letters before
+// the value put it where an editor does not show it and it stands within its field as the editor
+// shows it: then, and after other faults, the words say that columns are bytes.
 template <std::size_t N>
 std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
                             std::string_view record, std::string_view card) {
   const std::span<const std::string_view> itemNames(names);
   std::string fault = refusedFieldText(itemNames, trace, record);
+  if (refusedMarkColumn(trace, record) > 0) return fault;  // the words of the mark say what to mend
   const ReadField* failed =
       trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
   const ValueFault* v = trace.value ? &*trace.value : nullptr;
@@ -128,13 +131,24 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
     const ReadField& f = trace.fields[v->field];
     shownWithin = v->first - shift >= f.firstColumn && v->last - shift < f.firstColumn + f.width;
   }
-  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin)) {
-    // A value written across the border of two fields that its own field can hold is written within
-    // it; a wider one needs wider fields.
-    return fault + (trace.widerReading == WiderReading::ownField
-                        ? ": written within one field, it is read"
-                        : ": a " + std::string(card) + " with wider fields reads it");
+  // A value written across the border of two fields that its own field can hold is written within
+  // it; a wider one needs wider fields.
+  const std::string reading = trace.widerReading == WiderReading::ownField
+                                  ? "written within one field, it is read"
+                                  : "a " + std::string(card) + " with wider fields reads it";
+  if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && v->twoValues &&
+      (bytes.empty() || !shownWithin)) {
+    // Characters on each side of the border that could each be a value: a blank between the two
+    // first, and the one value they make, where a field reads it, as the other reading.
+    ReadTrace apart = trace;
+    apart.widerItem = -1;
+    const std::string alone = refusedFieldText(itemNames, apart, record);
+    const std::string blank = alone + ", or two values that meet at it: leave a blank between the two values";
+    if (trace.widerReading == WiderReading::none) return blank;
+    return blank + fault.substr(alone.size()) + ": if it is one value, " + reading;
   }
+  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin))
+    return fault + ": " + reading;
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
       trace.widerReading == WiderReading::none)
     fault += ": write each value within its own field";
@@ -313,6 +327,13 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const EarthquakeInInput& previous) {
   HeaderRecord read;
   if (!in.next()) return read;
+  if (in.line() == 1) {
+    read.fault = otherEncodingFault(in.record());
+    if (!read.fault.empty()) {
+      read.outcome = HeaderRead::refused;
+      return read;
+    }
+  }
   // Blank lines before, between and after the earthquakes are passed over, however many. The last
   // one with text after its 50 blank columns may be a header whose date was left out.
   int textAfterBlankColumns = 0;

@@ -21,7 +21,7 @@
 // an intensity above 12, a header without its data count or with a count above the 2,500 points of an
 // earthquake, and a data-point record that has the layout of a header (the earthquake before it announces
 // more points than follow), also in an earthquake passed over. A byte-order mark at the start of the file is
-// passed over.
+// passed over; a file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).
 
 #include <cstddef>
 #include <string>

@@ -27,6 +27,11 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   int lineNumber = 0;
   bool cut = false;
   while (readUserFileLine(ctx.units, kExcludedListOrStatisticsUnit, line, lineNumber)) {
+    if (const std::string fault = lineNumber == 1 ? otherEncodingFault(line) : std::string();
+        !fault.empty()) {
+      remark(fileLineNote("WARNING! NOMARE list not read", name, lineNumber, fault));
+      break;
+    }
     if (isBlankLine(line)) continue;  // no id, not the id 0 of a blank field
     int id = 0;
     ReadTrace trace;

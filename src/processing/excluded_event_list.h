@@ -15,6 +15,8 @@ struct RunContext;
 // 6, which would mark earthquake 1) is reported on the console with its line, the field, its text
 // and why, and passed over: it marks no earthquake. A blank line is passed over without a word, and
 // so is a byte-order mark at the start of the file (readUserFileLine).
+// A list that begins with the byte-order mark of UTF-16 is reported so, with the mark and how to
+// save the file, and not read: it marks no earthquake.
 void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup);
 
 // Writes the exclusion report (letter K) for every entry of the list equal to the event id.

@@ -1,6 +1,8 @@
 #include "processing/process_setup.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "calibration/reference_data_loading.h"
 #include "platform/console_io.h"
@@ -27,10 +29,11 @@ std::optional<Format> parsedFormat(std::string_view text) {
   }
 }
 
-// The input file that cannot be opened, named with the reason (missing, a folder, not readable).
-[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, int error, bool toOutfull) {
+// The input file that cannot be opened, named with the reason `why` (missing, a folder, not readable,
+// not a regular file).
+[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, const std::string& why,
+                                     bool toOutfull) {
   const std::string shown = shownPath(path);
-  const std::string why = unableToOpenMessage(path, error, ctx.units.workingFolder());
   ctx.console.list("Error opening INPUT FILE :", shown);
   ctx.console.list(why);
   if (toOutfull) {
@@ -70,7 +73,8 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   if (run.tempRead) {
     const std::string path = inputPath(run);
     const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
-    if (error != 0) stopOnMissingInput(ctx, path, error, false);
+    if (error != 0)
+      stopOnMissingInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), false);
   }
   if (ctx.folders.nomareOption) loadExcludedEventList(ctx, setup);
   if (run.tempRead) {
@@ -98,7 +102,29 @@ void openInputFile(RunContext& ctx, ProcessWork& work) {
   const std::string path = inputPath(run);
   ctx.console.list("INPUT FILE: ", path);
   const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
-  if (error != 0) stopOnMissingInput(ctx, path, error, true);
+  if (error != 0)
+    stopOnMissingInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), true);
+}
+
+void checkInputFile(RunContext& ctx) {
+  const std::string path = inputPath(ctx.params);
+  std::error_code ec;
+  const std::filesystem::file_status entry =
+      std::filesystem::status(resolvePath(path, ctx.units.workingFolder()), ec);
+  std::string why;
+  if (std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry) &&
+      !std::filesystem::is_directory(entry)) {
+    // A FIFO would hold the run up, a device give what it gives: the run reads its input more than once.
+    why = unableToOpenMessage(path, 0, ctx.units.workingFolder()) +
+          ": it is not a regular file (a FIFO, a socket or a device): the input is read from a file";
+  } else if (const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old); error != 0) {
+    why = unableToOpenMessage(path, error, ctx.units.workingFolder());
+  } else {
+    ctx.units.close(kInputFileUnit);
+    return;
+  }
+  ctx.console.list("INPUT FILE: ", path);
+  stopOnMissingInput(ctx, path, why, true);
 }
 
 }  // namespace quelt

@@ -28,4 +28,10 @@ std::string inputPath(const RunParameters& run);
 // file, and the run ends (ProgramStop) without calibration or export, "RESTART.DAT" kept.
 void openInputFile(RunContext& ctx, ProcessWork& work);
 
+// The check of the input file at the start of a run, before any table is opened: a regular file
+// (a link to one is followed) that opens as openInputFile opens it. Otherwise the run ends there as
+// openInputFile ends it (the same lines, the reason of a FIFO, socket or device its own), every
+// table of an earlier run in the output folder left as it was.
+void checkInputFile(RunContext& ctx);
+
 }  // namespace quelt

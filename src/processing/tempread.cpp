@@ -340,6 +340,12 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   bool readable = true;
   while (table.count < IntensityCodeTable::kMaxCodes &&
          readUserFileLine(ctx.units, kIntcorOrLibrarySinkUnit, line, lineNumber)) {
+    if (const std::string fault = lineNumber == 1 ? otherEncodingFault(line) : std::string();
+        !fault.empty()) {
+      remark(fileLineNote("Intensity code file not read", path, lineNumber, fault));
+      readable = false;
+      break;
+    }
     if (isBlankLine(line)) continue;  // a blank line is no code
     std::string code(5, ' ');
     std::string answer(5, ' ');

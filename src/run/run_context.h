@@ -101,6 +101,9 @@ struct RunContext {
   RestartState restartState;        // "RESTART_STATE.DAT" as last read or written
   std::vector<CardLine> cardLines;  // the lines the card reader's pass 2 read
   CardErrorReports cardErrors;      // the card errors reported
+  // The card copy of a calibration run is held in a private scratch file until the run writes it
+  // to "outparm.dat" (control/inputs.h).
+  bool cardCopyHeld = false;
   // The input file read for the check values of its lines before each earthquake that
   // "RESTART_STATE.DAT" records (none: no check value is recorded).
   std::unique_ptr<LeadingLinesCheck> inputFileCheck;

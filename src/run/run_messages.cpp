@@ -38,4 +38,8 @@ void stopOnFile(RunContext& ctx, std::string_view path, int error) {
   stopOnFileMessage(ctx, unableToOpenMessage(path, error, ctx.units.workingFolder()));
 }
 
+void stopOnUnreadableFile(RunContext& ctx, std::string_view path, std::string_view why) {
+  stopOnFileMessage(ctx, "Unable to read file \"" + shownPath(path) + "\": " + std::string(why));
+}
+
 }  // namespace quelt

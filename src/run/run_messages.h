@@ -18,4 +18,8 @@ void errorTail(RunContext& ctx);
 // folder of the path, a symbolic link that the run does not follow, or the system's reason.
 [[noreturn]] void stopOnFile(RunContext& ctx, std::string_view path, int error);
 
+// The same for a file that opens but that the run cannot read as text (`why`: it begins with the
+// byte-order mark of UTF-16): the line `Unable to read file "<path>": <why>`.
+[[noreturn]] void stopOnUnreadableFile(RunContext& ctx, std::string_view path, std::string_view why);
+
 }  // namespace quelt

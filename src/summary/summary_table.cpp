@@ -76,7 +76,8 @@ void openSummaryTable(SummaryTable& table, const SummaryLabels& labels, const st
   const bool continued = continueExisting &&
                          std::filesystem::file_size(resolvePath(path, units.workingFolder()), ignored) > 0 &&
                          !ignored;
-  // Never written through a link at the table's name (a run removes one, a restart refuses it).
+  // Never written through a link at the table's name: a run refuses one at its start, before it opens
+  // any table, and a restart in its checks.
   const int status = units.open(table.unit, path, OpenStatus::Unknown,
                                 continued ? OpenAccess::Append : OpenAccess::Sequential, Links::Refuse);
   if (status != 0) {

@@ -302,7 +302,7 @@ std::vector<Case> cases() {
   c.magcoef = {false, "the felt-area slope b ",
                " over 40 earthquakes is not above zero by two standard errors"};
   c.mI0coef = {false, "the slope of the magnitude-intensity pairs ",
-               " over 200 pairs (200 earthquakes) is not above zero by two standard errors"};
+               " over 200 pairs from I0 5.25 up (200 earthquakes) is not above zero by two standard errors"};
   list.push_back(c);
   return list;
 }

@@ -115,7 +115,7 @@ TEST_F(RelationTest, FittedCardAndSlopeOfTheWrongSign) {
   EXPECT_EQ(r.regressionEarthquakes, 2);
   EXPECT_EQ(r.leftOut,
             "magnitude falls with intensity (slope below zero): the slope of the magnitude-intensity pairs "
-            "-0.03286 +- 0.00247 over 3 pairs (2 earthquakes)");
+            "-0.03286 +- 0.00247 over 3 pairs from I0 5.25 up (2 earthquakes)");
   EXPECT_EQ(cards, std::vector<std::string>{"M-I0COEF     2.76800   0.35840"});
   EXPECT_GE(test::findLine(outfull, test::leftOutLine("M-I0COEF", r.leftOut)), 0);
 }
@@ -136,13 +136,13 @@ TEST_F(RelationTest, FlatRelationsAreLeftOut) {
       {{5.0, 6.0, 5.0},
        {6.0, 7.0, 8.0},
        eachOfItsOwn(3),
-       "the slope of the magnitude-intensity pairs 0.00000 +- 0.57735 over 3 pairs (3 earthquakes) is not "
-       "above zero by two standard errors"},
+       "the slope of the magnitude-intensity pairs 0.00000 +- 0.57735 over 3 pairs from I0 5.25 up (3 "
+       "earthquakes) is not above zero by two standard errors"},
       {{5.0, 6.0, 5.1},
        {6.0, 7.0, 8.0},
        {2, 2, 2},
-       "the slope of the magnitude-intensity pairs 0.05000 +- 0.54848 over 3 pairs (1 earthquake) is not "
-       "above zero by two standard errors"},
+       "the slope of the magnitude-intensity pairs 0.05000 +- 0.54848 over 3 pairs from I0 5.25 up (1 "
+       "earthquake) is not above zero by two standard errors"},
       {{5.0, 5.6, 6.1}, {6.0, 7.0, 8.0}, eachOfItsOwn(3), ""},
   };
   for (const Case& c : cases) {

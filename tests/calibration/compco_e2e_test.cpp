@@ -55,12 +55,12 @@ TEST(CompcoE2E, FourEarthquakesLeaveTheCardsInForce) {
                      " MAGCOEF class   4.0 left out: 3 earthquakes for 3 parameters; the row in force has "
                      "no s and w"),
       0);
-  EXPECT_GE(
-      test::findLine(out,
-                     " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
-                     "of the magnitude-intensity pairs -0.53333 +- 0.10000 over 4 pairs (4 earthquakes); "
-                     "the card keeps the values in force"),
-      0);
+  EXPECT_GE(test::findLine(out,
+                           " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                           "of the magnitude-intensity pairs -0.53333 +- 0.10000 over 4 pairs from I0 5.25 "
+                           "up (4 earthquakes); "
+                           "the card keeps the values in force"),
+            0);
   EXPECT_NE(
       first.result().out.find(" MAGCOEF not written: no class fitted; the default table stays in force"),
       std::string::npos);
@@ -89,11 +89,32 @@ TEST(CompcoE2E, TheSlopeTestedIsThatOfThePairsOfEverySolution) {
   ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
   const Lines out = run.lines("RUN/outfull.dat");
   EXPECT_GE(test::findLine(out, " Total number of earthquakes used for M-Io           6"), 0);
+  EXPECT_GE(test::findLine(out,
+                           " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
+                           "of the magnitude-intensity pairs -0.25485 +- 0.08889 over 6 pairs from I0 5.25 "
+                           "up (4 earthquakes); "
+                           "the card keeps the values in force"),
+            0);
+}
+
+// An earthquake of I0 below 5.25 gives a pair that the run counts but that no regression class
+// holds: the slope is tested over the pairs from I0 5.25 up, and the words say so.
+TEST(CompcoE2E, OnlyThePairsFromI0Of5Point25UpEnterTheTest) {
+  std::vector<test::InputEvent> events = fourEarthquakes();
+  const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+      {.latitude = 46.0, .longitude = 14.0, .intensity = 4.5}, {.count = 50, .seed = 64});
+  test::InputEvent low = test::syntheticEvent(quake, "Quake 5", 1940);
+  low.magnitude = 4.4;
+  events.push_back(low);
+  test::ProcessRun run("OUTFOLDER RUN\nOUTPUT    1\nCOMPCOEF\n", events);
+  ASSERT_EQ(run.runBinary().exitStatus, 0) << run.result().out;
+  const Lines out = run.lines("RUN/outfull.dat");
+  EXPECT_GE(test::findLine(out, " Total number of earthquakes used for M-Io           5"), 0);
   EXPECT_GE(
       test::findLine(out,
                      " M-I0COEF left out: magnitude falls with intensity (slope below zero): the slope "
-                     "of the magnitude-intensity pairs -0.25485 +- 0.08889 over 6 pairs (4 earthquakes); "
-                     "the card keeps the values in force"),
+                     "of the magnitude-intensity pairs -0.53333 +- 0.10000 over 4 pairs from I0 5.25 up "
+                     "(4 earthquakes); the card keeps the values in force"),
       0);
 }
 

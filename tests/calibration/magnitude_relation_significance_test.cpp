@@ -80,7 +80,7 @@ TEST(MagnitudeRelationSignificance, SoundRelationsAreWrittenAndNullOnesLeftOut) 
         if (!sound && !leftOut) ++tally[s].nullWritten;
         // A relation that is written rises; one left out names the slope of its pairs.
         if (leftOut) {
-          EXPECT_NE(r.leftOut.find(" over " + std::to_string(r.regressionPairs) + " pairs (" +
+          EXPECT_NE(r.leftOut.find(" over " + std::to_string(r.regressionPairs) + " pairs from I0 5.25 up (" +
                                    std::to_string(r.regressionEarthquakes) + " earthquakes)"),
                     std::string::npos)
               << r.leftOut;

@@ -271,6 +271,40 @@ TEST(ParameterCardsE2E, ACalibrationRunEndedByCardErrorsWritesNoCardCopy) {
   }
 }
 
+// The card copy of a calibration run is held in a scratch file of the temporary folder (TMPDIR)
+// until the cards are read without error. When that file cannot be made (a TMPDIR where no file can
+// be made, /proc), the run ends (status 4) naming the scratch file, not "outparm.dat", which an
+// earlier run left there and which stays as it was. The control: a temporary folder that can hold it.
+TEST(ParameterCardsE2E, AScratchFileOfTheCardCopyThatCannotBeMadeIsNamed) {
+  ScopedAdminSetting none(false);
+  // The program with TMPDIR set for it alone (env sets it and runs the program).
+  const auto runWith = [](const std::string& folder, const fs::path& run) {
+    return test::runBinary("/usr/bin/env", run, "", 120, {"TMPDIR=" + folder, QUELT_BINARY});
+  };
+  const std::string earlier = "the cards of an earlier run\n";
+  TempFolder scratch;
+  for (const std::string& folder : {std::string("/proc"), scratch.path().string()}) {
+    SCOPED_TRACE(folder);
+    TempFolder run;
+    test::writeFile(run / "inpparm.dat", "OUTFOLDER RUN\nCOMPCOEF      5\nOUTPUT        1\n");
+    test::writeFile(run / "input.dat", "");
+    test::writeFile(run / "RUN" / "outparm.dat", earlier);
+    const test::RunResult result = runWith(folder, run.path());
+    if (folder == "/proc") {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(contains(
+          result.out, " Unable to open file \"/proc/quelt-scratch-XXXXXX\": No such file or directory\n"))
+          << result.out;
+      EXPECT_FALSE(contains(result.out, "outparm.dat")) << result.out;
+      EXPECT_EQ(test::readFile(run / "RUN" / "outparm.dat"), earlier);
+    } else {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_EQ(test::rtrim(readLines(run / "RUN" / "outparm.dat").at(1)), "COMPCOEF      5");
+      EXPECT_TRUE(fs::is_empty(scratch.path()));  // the scratch file leaves nothing behind
+    }
+  }
+}
+
 TEST(ParameterCardsE2E, Vers3GivesTheOldReleaseAndRefusesVersion4Cards) {
   ScopedAdminSetting none(false);
   ProgramRun run("VERS3\nOUTPUT        1\n");

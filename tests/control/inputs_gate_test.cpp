@@ -19,6 +19,10 @@ using test::CardRun;
 using test::ScopedAdminSetting;
 
 const std::string kGatePassword(ScopedAdminSetting::kPassword);
+// The end of the report of every line that could be the password line, for a card typed so.
+const std::string kCardLayout =
+    "; if it is meant as a card, its columns 1-10 hold a character that no keyword holds: a card's keyword "
+    "holds columns 1-10, its values begin in column 11";
 
 std::string allText(CardRun& r, std::initializer_list<std::string_view> files) {
   std::string text = r.console();
@@ -67,7 +71,8 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
   EXPECT_EQ(r.run().Ierrmod, 1);
   EXPECT_TRUE(
       r.consoleHas(" Line 2 of inpparm.dat not accepted (it could be the administrator-password line, "
-                   "so it is not shown): password not recognised\n"));
+                   "so it is not shown): password not recognised" +
+                   kCardLayout + "\n"));
   EXPECT_EQ(r.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(test::countLines(r.console(), "  PASSWORD 1 ADMINISTRATOR: OK !"), 2);
   const std::string text = allText(r, {"outfull.dat"});
@@ -125,6 +130,65 @@ TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
                                  c.why;
       EXPECT_NE(result.out.find(report), std::string::npos) << line;
     }
+  }
+}
+
+// The password line with a character in front of it that no password line begins with: a TAB, a
+// byte-order mark (a second card file, saved with its mark, joined to the first), a no-break space
+// (UTF-8 or Latin-1), the bytes FF FE, a carriage return, a control character and blanks. The line
+// is refused by its number, with the character that stands first named, and its text reaches no
+// file of the folder and not the console, in either case. The controls: the bare password line,
+// and the password line after the UTF-8 mark at the start of the file, are taken; a card file that
+// begins with the mark of UTF-16 is read no further.
+TEST(AdministratorGate, APasswordBehindAMarkOrAControlCharacterIsShownNowhere) {
+  struct Case {
+    std::string cards;
+    std::string report;  // the console line of the refusal; empty: the password line is taken
+  };
+  const std::string before = "COMPCOEF      5\nOUTPUT        1\n";
+  const std::string after = "\nTEMPFILE\n";
+  const auto line3 = [](std::string_view first) {
+    return " Line 3 of inpparm.dat not accepted (it could be the administrator-password line, so it is not "
+           "shown): it begins with " +
+           std::string(first) + ", and a password line holds the password from column 1" + kCardLayout;
+  };
+  const std::vector<Case> cases = {
+      {before + "\t" + kGatePassword + after, line3("<TAB>")},
+      {before + "\xEF\xBB\xBF" + kGatePassword + after, line3("<U+FEFF> (a byte-order mark)")},
+      {before + "\xC2\xA0" + kGatePassword + after, line3("<U+00A0> (a no-break space)")},
+      {before + "\xA0" + kGatePassword + after, line3("<0xA0> (a no-break space)")},
+      {before + "\xFF\xFE" + kGatePassword + after, line3("<0xFF>")},
+      {before + "\r" + kGatePassword + after, line3("<CR>")},
+      {before + "\x1B  " + kGatePassword + after, line3("<ESC>")},
+      {before + kGatePassword + after, ""},
+      {"\xEF\xBB\xBF" + kGatePassword + "\n" + before + "TEMPFILE\n", ""},
+      {"\xFF\xFE" + kGatePassword + "\n" + before + "TEMPFILE\n",
+       " inpparm.dat not read: " + test::utf16Refusal("<0xFF><0xFE>")},
+  };
+  const auto lower = [](std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+  };
+  const std::string secret = lower(kGatePassword.substr(0, 8));
+  ScopedAdminSetting setting;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::rtrim(c.report));
+    test::RunFixture f;
+    f.readCards(c.cards);
+    f.ctx().units.flushAll();
+    EXPECT_EQ(f.run().advancedMode, c.report.empty());
+    EXPECT_EQ(f.run().Ierrmod, c.report.empty() ? 0 : 1) << f.consoleText();
+    EXPECT_EQ(f.run().tempFileOption, c.report.empty());
+    if (!c.report.empty()) {
+      EXPECT_EQ(test::countLines(f.consoleText(), c.report), 1) << f.consoleText();
+    }
+    std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+      if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+        texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+    }
+    EXPECT_GE(texts.size(), 3u);  // the console, outfull.dat, RESTART.DAT, ...
+    for (const auto& [name, text] : texts) EXPECT_EQ(lower(text).find(secret), std::string::npos) << name;
   }
 }
 
@@ -225,13 +289,16 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
   const std::string notAccepted =
       " of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): ";
   for (int k = 1; k <= kAdminMaxVerifications; ++k) {
-    EXPECT_EQ(
-        test::countLines(console, " Line " + std::to_string(k) + notAccepted + "password not recognised"), 1);
+    EXPECT_EQ(test::countLines(console, " Line " + std::to_string(k) + notAccepted +
+                                            "password not recognised" + kCardLayout),
+              1);
   }
-  EXPECT_EQ(
-      test::countLines(console, " Line 5" + notAccepted + "not checked, only the first 4 such lines are"), 1);
-  EXPECT_EQ(
-      test::countLines(console, " Line 6" + notAccepted + "not checked, only the first 4 such lines are"), 1);
+  EXPECT_EQ(test::countLines(console, " Line 5" + notAccepted +
+                                          "not checked, only the first 4 such lines are" + kCardLayout),
+            1);
+  EXPECT_EQ(test::countLines(console, " Line 6" + notAccepted +
+                                          "not checked, only the first 4 such lines are" + kCardLayout),
+            1);
   EXPECT_EQ(shown.find(kGatePassword.substr(0, 10)), std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/unit_numbers.h"
@@ -289,6 +290,31 @@ TEST(INPUTS, MagcoefCountsTheTableCannotHoldAreCardErrors) {
   }
 }
 
+// A card file saved in UTF-16 (either byte order, with its mark) is one card error that names the
+// mark and says how to save the file; no line of it is read. The same cards in UTF-8, with or
+// without the UTF-8 mark, are taken.
+TEST(INPUTS, ACardFileInUtf16IsOneCardError) {
+  const std::string cards = "OUTPUT    3\nTHRMAG    5.5\n";
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {test::inUtf16(cards), " inpparm.dat not read: " + test::utf16Refusal("<0xFF><0xFE>")},
+      {test::inUtf16(cards, true), " inpparm.dat not read: " + test::utf16Refusal("<0xFE><0xFF>")},
+      {cards, ""},
+      {"\xEF\xBB\xBF" + cards, ""},
+  };
+  for (const auto& [text, report] : files) {
+    SCOPED_TRACE(report);
+    RunFixture f;
+    f.readCards(text);
+    EXPECT_EQ(f.run().Ierrmod, report.empty() ? 0 : 1);
+    EXPECT_EQ(f.run().outputLevel, report.empty() ? 3 : 1);
+    EXPECT_EQ(f.run().magnitudeThreshold, report.empty() ? 5.5 : 0.0);
+    if (!report.empty()) {
+      EXPECT_EQ(test::countLines(f.consoleText(), report), 1) << f.consoleText();
+      EXPECT_EQ(test::countLines(f.consoleText(), " WARNING !"), 1) << f.consoleText();
+    }
+  }
+}
+
 TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
   RunFixture f;
   f.readCards(std::string("COMPCOEF      3\n") + kMagcoefCards);
@@ -303,6 +329,12 @@ TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
   }
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      3", "# magnitude table", "OUTPUT    1"}));
 }
+
+// The report of line 2, which could be the administrator-password line but is not.
+const std::string kPasswordLikeLine2 =
+    " Line 2 of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): "
+    "password not recognised; if it is meant as a card, its columns 1-10 hold a character that no keyword "
+    "holds: a card's keyword holds columns 1-10, its values begin in column 11";
 
 // A card value is taken when it stands within the columns of its card's field, a value that fills
 // its field exactly included, whatever text that is not a number follows after a blank (the
@@ -354,6 +386,18 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
        line2("THRMAG",
              "the value \"6.5\" (columns 10-12) begins in column 10, before its field (columns 11-15)")},
       {"THRMAG    6.5\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 6.5; }},
+      // Typed two columns early, or three, the value puts a point in columns 1-10: the line could be
+      // the password line, so it is not shown, but its report says how a card is laid out.
+      {"THRMAG 6.5\n", kPasswordLikeLine2},
+      {"THRMAG  5.5\n", kPasswordLikeLine2},
+      // A byte-order mark within the file (a second card file, saved with its mark, joined to the
+      // first) is named, with what it is, before a keyword, a number and a format; the same cards
+      // without it are taken (above and below).
+      {"\xEF\xBB\xBFOUTPUT    2\n", " <U+FEFF>OUTPUT (line 2 of inpparm.dat): " + test::innerMarkMessage(1)},
+      {"THRMAG    \xEF\xBB\xBF"
+       "6.5\n",
+       line2("THRMAG", test::innerMarkMessage(11))},
+      {"FORMATI   \xEF\xBB\xBF(2f7.3,1x,a5,1x,a20)\n", line2("FORMATI", test::innerMarkMessage(11))},
       {"OUTPUT   2\n",
        line2("OUTPUT",
              "the text \"2\" (column 10) stands where the card reads nothing: its fields are columns 11-15")},

@@ -378,6 +378,7 @@ TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
 TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   TempFolder tmp;
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
+  writeFile(tmp / "input.dat", "");
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
@@ -677,6 +678,40 @@ TEST(MainProgram, ALinkThatPointsToNothingAtATableIsNamedAsSuch) {
                            " Unable to open file \"RUN/outsummary_new.dat\": a symbolic link stands in "
                            "its place and points to nothing that exists: remove the link\n"))
           << result.out;
+      EXPECT_FALSE(fs::exists(tmp / "kept"));
+    }
+  }
+}
+
+// A symbolic link that points to nothing in the place of an earthquake's folder (its target's
+// folder missing): the run ends naming the first file it would write there (status 4) and says that
+// the link in the place of the folder points nowhere and what to do; the link stays and nothing is
+// made where it points. The control: a link to a folder that exists is written through, and the run
+// goes through with the listings of the earthquake's samples in that folder.
+TEST(MainProgram, ALinkThatPointsToNothingAtAnEarthquakesFolderIsNamedAsSuch) {
+  for (const bool pointsToAFolder : {false, true}) {
+    SCOPED_TRACE(pointsToAFolder ? "a link to a folder" : "a link to nothing");
+    TempFolder tmp;
+    const fs::path work = tmp / "work";
+    writeFile(work / "inpparm.dat",
+              "OUTFOLDER RUN\nBTSTRP       10    5  0.0\nSECBTSTRP\nGMT       1111100\n");
+    writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+    fs::create_directories(work / "RUN");
+    if (pointsToAFolder) fs::create_directories(tmp / "kept" / "quake");
+    fs::create_symlink(tmp / "kept" / "quake", work / "RUN" / "1900_05_12_Quake1");
+    const test::RunResult result = runBinary(work, "");
+    EXPECT_TRUE(fs::is_symlink(work / "RUN" / "1900_05_12_Quake1"));
+    if (pointsToAFolder) {
+      EXPECT_EQ(result.exitStatus, 0) << result.out;
+      EXPECT_TRUE(fs::exists(tmp / "kept" / "quake" / "H_epi_lon_bst_m0_1900_05_12_Quake1.xls"));
+    } else {
+      EXPECT_EQ(result.exitStatus, 4) << result.out;
+      EXPECT_TRUE(contains(result.out,
+                           "\": a symbolic link stands in the place of its folder "
+                           "\"RUN/1900_05_12_Quake1\" and points to nothing that exists: remove "
+                           "the link\n"))
+          << result.out;
+      EXPECT_TRUE(contains(result.out, " Unable to open file \"RUN/1900_05_12_Quake1/H_")) << result.out;
       EXPECT_FALSE(fs::exists(tmp / "kept"));
     }
   }

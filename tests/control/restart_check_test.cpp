@@ -533,6 +533,32 @@ std::regex reportPattern(const std::string& file, const std::vector<std::string>
   return std::regex(pattern);
 }
 
+// A table that the restart cuts back (or "outfull.dat", which it goes on writing) moved to the
+// folder outside, a link to it in its place: the restart would cut the file outside back.
+RefusalCase linkAtTable(const char* name, const std::string& table, Interrupted run = Interrupted::plain) {
+  return RefusalCase{name,
+                     [table](const fs::path& root) { replaceByLink(root, "work/" + table); },
+                     {"File \"" + table + "\" is a symbolic link: the restart would write through it",
+                      putBack("the file \"" + table + "\" in place of the link")},
+                     table,
+                     3,
+                     run};
+}
+
+// A folder of the output tree moved to the folder outside, a link to it in its place: the restart
+// would cut the tables in it back there; refused at the first file it would reach through it.
+RefusalCase linkedFolder(const char* name, const std::string& folder, const std::string& file,
+                         Interrupted run) {
+  return RefusalCase{
+      name,
+      [folder](const fs::path& root) { replaceByLink(root, "work/" + folder); },
+      {"Folder \"" + folder + "\" is a symbolic link: the restart would write through it to \"" + file + "\"",
+       putBack("the folder \"" + folder + "\" in place of the link")},
+      folder,
+      3,
+      run};
+}
+
 class RefusedRestart : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
@@ -581,6 +607,36 @@ TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
     const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
     EXPECT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  }
+}
+
+// The links that the restart does not cut through stay, and the run is resumed to its end: one at
+// the name of a table that the cards do not write (the bootstrap tables, without bootstrap), the
+// link and the file it names as they were; and the output folder itself a link (the place the user
+// gives the output), the resumed run writing its files in the folder it names.
+TEST(RefusedRestart, LinksThatTheRestartDoesNotCutThroughStay) {
+  test::ScopedAdminSetting admin;
+  for (const bool outputFolderLinked : {false, true}) {
+    SCOPED_TRACE(outputFolderLinked ? "the output folder a link"
+                                    : "a link at a table the cards do not write");
+    TempFolder root;
+    fs::copy(interruptedRun(Interrupted::plain), root.path(), fs::copy_options::recursive);
+    const fs::path work = root / "work";
+    const fs::path link = outputFolderLinked ? work / "RUN" : work / "RUN" / "outsummary_new_bootstrap.dat";
+    if (outputFolderLinked) {
+      replaceByLink(root.path(), "work/RUN");
+    } else {
+      fs::create_symlink(root / "outside" / "own.txt", link);
+    }
+    const std::string own = test::readFile(root / "outside" / "own.txt");
+    const test::RunResult result = test::runSeededBinary(work, "y\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::readFile(root / "outside" / "own.txt"), own);
+    if (outputFolderLinked) {
+      EXPECT_TRUE(test::contains(test::readFile(root / "outside" / "RUN" / "outsummary_new.dat"), "000004"));
+    }
   }
 }
 
@@ -1064,6 +1120,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Work file \"RUN/BeW/BeW_outsummary.txt\" is a symbolic link: the restart would write through it",
                      putBack("the file \"RUN/BeW/BeW_outsummary.txt\" in place of the link")},
                     "RUN/BeW/BeW_outsummary.txt"},
+        // The tables that the restart cuts back, and "outfull.dat", which it goes on writing, each
+        // replaced by a link to it outside the working folder; a folder of the output tree made a
+        // link out of it.
+        linkAtTable("LinkAtTheNewSummaryTable", "RUN/outsummary_new.dat"),
+        linkAtTable("LinkAtTheOldFormatSummaryTable", "RUN/outsummary.dat"),
+        linkAtTable("LinkAtTheXlsTwinOfTheSummaryTable", "RUN/outsummary_new.xls"),
+        linkAtTable("LinkAtTheOldFormatOutlookTable", "RUN/outlook.dat"),
+        linkAtTable("LinkAtTheMatlabTable", "RUN/MATLAB/MATLAB_PQ.DAT"),
+        linkAtTable("LinkAtTheNarrative", "RUN/outfull.dat"),
+        linkAtTable("LinkAtTheBootstrapSummaryTable", "RUN_MWmn00045/outsummary_new_bootstrap.dat",
+                    Interrupted::threshold),
+        linkAtTable("LinkAtADepthRelationTable", "RUN/DISINT/DEPREL.xls", Interrupted::tables),
+        linkedFolder("LinkedResumeFolder", "RUN/RESUME", "RUN/RESUME/resume_m0.xls", Interrupted::tables),
+        linkedFolder("LinkedMatlabFolder", "RUN/MATLAB", "RUN/MATLAB/MATLAB_PQ.DAT", Interrupted::plain),
         // A file that cannot be read in its layout: a line says which and why.
         RefusalCase{"CountersLineUnreadable",
                     [](const fs::path& root) {

@@ -1031,8 +1031,8 @@ TEST(RestartE2E, EditedNamesOfTheEarthquakesFilesInTheStateAreRefusedTouchingNot
 // outside the working folder), through a new run, an answer n after a kill and a resume: the run
 // leaves both as they are, and the file the link names, and writes its tables as a run that went
 // through without them. A link at the name of a table is refused: a new run ends naming it (status
-// 4) before it removes any table, the link and the file it names as they were, and a resume refuses
-// it in its checks (see RestartCheck).
+// 4) before it opens any table, the link and the file it names and every file of the interrupted
+// run as they were, and a resume refuses it in its checks (see RestartCheck).
 TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
   test::ScopedAdminSetting admin;
   const std::string cards =
@@ -1052,11 +1052,13 @@ TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
     std::string answer;
     std::string linkAtTable = {};  // a link to the outside file at the name of this table too
   };
-  const Flow flows[] = {{"a new run", false, ""},
-                        {"the answer n", true, "n\n"},
-                        {"a resume", true, "y\n"},
-                        {"a new run with a link at a table", false, "", "RUN/RESUME/resume_m0.xls"},
-                        {"the answer n with a link at a table", true, "n\n", "RUN/BeW/BeW_outsummary.txt"}};
+  const Flow flows[] = {
+      {"a new run", false, ""},
+      {"the answer n", true, "n\n"},
+      {"a resume", true, "y\n"},
+      {"a new run with a link at a table", false, "", "RUN/RESUME/resume_m0.xls"},
+      {"the answer n with a link at a table", true, "n\n", "RUN/BeW/BeW_outsummary.txt"},
+      {"the answer n with a link at a RESUME\\ table", true, "n\n", "RUN/RESUME/resume_m4.xls"}};
   for (const Flow& flow : flows) {
     SCOPED_TRACE(flow.name);
     TempFolder root;
@@ -1073,10 +1075,24 @@ TEST(RestartE2E, FilesOfTheUserUnderResumeAreLeftAsTheyAre) {
       fs::create_directories((work / flow.linkAtTable).parent_path());
       fs::create_symlink(root / "outside.txt", work / flow.linkAtTable);
     }
+    // Every file and link but those that the refusal writes (the narrative, the restart file); the
+    // folders of the output tree are made before the checks.
+    const auto untold = [&root] {
+      std::map<std::string, std::string> files = test::treeSnapshot(root.path());
+      std::erase_if(files, [](const auto& entry) { return entry.second == "<folder>"; });
+      for (const char* name : {"work/RUN/outfull.dat", "work/RESTART.DAT"}) files.erase(name);
+      return files;
+    };
+    const std::map<std::string, std::string> before = untold();
     const test::RunResult result = test::runSeededBinary(work, flow.answer);
     const fs::path notes = work / "RUN" / "RESUME" / "notes.txt";
     if (!flow.linkAtTable.empty()) {
       EXPECT_EQ(result.exitStatus, 4) << result.out;
+      const std::map<std::string, std::string> after = untold();
+      for (const auto& [name, text] : before) {
+        EXPECT_TRUE(after.contains(name) && after.at(name) == text) << name << " changed or gone";
+      }
+      for (const auto& [name, text] : after) EXPECT_TRUE(before.contains(name)) << name << " made";
       EXPECT_TRUE(test::contains(result.out, " Unable to open file \"" + flow.linkAtTable +
                                                  "\": a symbolic link stands in its place, which the run "
                                                  "does not follow: remove the link\n"))

@@ -113,6 +113,36 @@ TEST(AdminGate, VerificationsStayFewWhateverTheCardFile) {
   EXPECT_TRUE(check.leftLinesUnchecked());
 }
 
+// A line that begins with characters that no password line begins with (control characters,
+// byte-order marks, no-break spaces, bytes outside printable ASCII, and blanks after them) and that
+// could hold the password after them is taken for a password line that does not pass, with or
+// without a setting, and never hashed, however many there are. A comment line stays a comment, and a
+// card behind such a character stays a card line.
+TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHashed) {
+  const std::string password = "Quelt.Test-13";
+  for (const std::string head : {"\t", "\xEF\xBB\xBF", "\xC2\xA0", "\xA0", "\xFF\xFE", "\r", "\t  ",
+                                 "\xEF\xBB\xBF\xEF\xBB\xBF", "\x1B"}) {
+    SCOPED_TRACE(test::rtrim(head));
+    AdminLineCheck check(minimumHash(password));
+    AdminLineCheck none;
+    EXPECT_EQ(passwordLineHead(head + password), head.size());
+    EXPECT_EQ(check.classify(head + password), AdminLine::displaced);
+    EXPECT_EQ(check.classify(head + password + " TEMPFILE"), AdminLine::displaced);
+    EXPECT_EQ(none.classify(head + password), AdminLine::displaced);
+    for (int k = 0; k < 100; ++k)
+      EXPECT_EQ(check.classify(head + "other." + std::to_string(k)), AdminLine::displaced);
+    EXPECT_EQ(check.classify(head + "OUTPUT    1"), AdminLine::ordinary);
+    EXPECT_EQ(check.classify(head + "% comment."), AdminLine::ordinary);
+    EXPECT_EQ(check.classify(head), AdminLine::ordinary);
+    EXPECT_EQ(check.verifications(), 0);
+    EXPECT_EQ(check.classify(password), AdminLine::password);  // the bare line still passes
+  }
+  for (const char* comment : {" Quelt.Test-13", "% Quelt.Test-13", "# Quelt.Test-13"}) {
+    EXPECT_EQ(passwordLineHead(comment), 0u) << comment;
+    EXPECT_EQ(AdminLineCheck().classify(comment), AdminLine::ordinary) << comment;
+  }
+}
+
 // Without a setting no line passes, and a line that could hold the password is refused all the
 // same: it is never an ordinary card line.
 TEST(AdminGate, WithoutSettingNoLinePasses) {

@@ -4,6 +4,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quelt {
 namespace {
@@ -45,6 +47,18 @@ TEST(Console, Utf8ControlCharactersAreShownByCodePointAsNamesBlankThem) {
             "a<U+0085>b<U+2028>c<U+2029>d");
   EXPECT_EQ(consoleShown("\xC2\xA0\xE2\x80\xA7\xF0\x9F\x8C\x8B"), "\xC2\xA0\xE2\x80\xA7\xF0\x9F\x8C\x8B");
   EXPECT_EQ(consoleShown("\xE2\x80 \x85 \xF0\x9F\x8C"), "<0xE2><0x80> <0x85> <0xF0><0x9F><0x8C>");
+}
+
+// A byte-order mark, which a terminal does not show, is named where the console and the messages of
+// the files show text; one character is named by itself as the messages name it.
+TEST(Console, AByteOrderMarkIsNamed) {
+  EXPECT_EQ(consoleShown("\xEF\xBB\xBF 42.628"), "<U+FEFF> 42.628");
+  EXPECT_EQ(tabsNamed("\xEF\xBB\xBFOUT\tPUT \xEF\xBB"), "<U+FEFF>OUT<TAB>PUT \xEF\xBB");
+  EXPECT_EQ(tabsNamed("Citt\xC3\xA0"), "Citt\xC3\xA0");
+  const std::vector<std::pair<std::string, std::string>> named = {
+      {"\t", "<TAB>"},          {"\r", "<CR>"},     {"\x7F", "<DEL>"},      {"\xEF\xBB\xBF", "<U+FEFF>"},
+      {"\xC2\xA0", "<U+00A0>"}, {"\xA0", "<0xA0>"}, {"\xFF\xFE", "<0xFF>"}, {"Q", "Q"}};
+  for (const auto& [text, name] : named) EXPECT_EQ(characterNamed(text, 0), name) << name;
 }
 
 TEST(Console, AskReadsOneLineAndGivesTheDefaultAtTheEnd) {

@@ -13,8 +13,10 @@
 //
 // From the same records every number is then moved one column to the left and one to the right, a
 // number with a point moved so that its point meets the border of the number field beside it from
-// either side ("42.|5", "42|.5"), a TAB or a range is written inside it. What the read must make of
-// a move is judged by the rule as stated, without the reader's code: each field's text read by
+// either side ("42.|5", "42|.5"), a TAB or a range is written inside it; a number field is emptied
+// and a figure glued to a note written against it ("7th", "ref7"), or the note set off from it by a
+// blank, and letters are glued to a value at the border of its field ("17th"). What the read must
+// make of a move is judged by the rule as stated, without the reader's code: each field's text read by
 // itself must be one whole value of its kind (digits with a sign; with a point and an exponent
 // written with its letter); two values that meet at a border are one value across it where a point
 // at the border has a digit on its other side, unless the point's field is full, or where the first
@@ -22,10 +24,11 @@
 // field is full (on a card, any two values that meet, unless a field is full); a text beside a
 // number, where a digit or a point stands on both sides of the border or a sign set off by a blank
 // ends the text; a value that goes on into a column that no field reads; a number field left blank
-// with a number beside it in a skipped column; a sign that no longer stands between two whole
-// numbers, which begins the number after it. A move that makes a valid record (inside its field,
-// into the field beside with each field a whole value, a sign that becomes a separator, a digit
-// beside its blank field that a note touches) reads as gfortran reads it; any other is refused at
+// with a figure in a skipped column that touches it, whatever letters follow the figure; a sign that
+// no longer stands between two whole numbers, which begins the number after it. A move that makes a
+// valid record (inside its field, into the field beside with each field a whole value, a sign that
+// becomes a separator, a note set off from an empty field by a blank, letters glued to a value in
+// its field) reads as gfortran reads it; any other is refused at
 // its field, at the field it goes into or touches, or at the field where the rule finds the fault.
 // A TAB or a range inside a number is refused; a TAB before it is a blank.
 //
@@ -1066,22 +1069,18 @@ bool acrossText(const std::string& record, const Field& text, const Field& numbe
   return textFirst && isSign(t) && tc > text.first && isBlankChar(at(record, tc - 1));
 }
 
-// A number field left blank with a number written in the skipped columns that touch it.
+// A number field left blank with a figure in the skipped columns that touch it: the characters of a
+// number (digits, with a sign or a point) from the column that touches it, with a digit among them,
+// whatever letters they are glued to ("7th", "ref7").
 bool besideBlank(const Sample& s, const std::string& record, const Field& f) {
   for (const int step : {-1, 1}) {
-    std::string word;
+    bool digit = false;
     for (int c = step < 0 ? f.first - 1 : f.last() + 1;
          c >= s.firstColumn && c <= static_cast<int>(record.size()) && fieldAt(s.fields, c) == nullptr &&
-         !isBlankChar(at(record, c));
+         (isDigitChar(at(record, c)) || at(record, c) == '.' || isSign(at(record, c)));
          c += step)
-      word += at(record, c);
-    bool digit = false;
-    bool number = !word.empty();
-    for (const char c : word) {
-      digit = digit || isDigitChar(c);
-      number = number && (isDigitChar(c) || c == '.' || isSign(c));
-    }
-    if (number && digit) return true;
+      digit = digit || isDigitChar(at(record, c));
+    if (digit) return true;
   }
   return false;
 }
@@ -1192,6 +1191,66 @@ void pointMoves(const Sample& s, const Field& f, std::vector<Move>& out, Skipped
   }
 }
 
+// A note at the border of the number field of item `k` of a record: a figure glued to a note beside
+// the field emptied ("7th" after an empty second, "ref7" before an empty field), which is a value
+// beside its blank field whatever letters follow it; and, valid beside it, the same note set off from
+// the emptied field by a blank, and letters glued to the value that stands at that border of its
+// field ("17th"). The note takes skipped columns that are blank, with a blank after it; a field is
+// emptied only where nothing touches it on its other side.
+void noteMoves(Draw& draw, const Sample& s, std::size_t k, std::vector<Move>& out, Skipped& skipped) {
+  const Field& f = s.fields[k];
+  if (s.card || f.unread || !f.number() || f.value.empty()) return;
+  for (const int side : {-1, 1}) {
+    const int touching = side < 0 ? f.first - 1 : f.last() + 1;
+    const int other = side < 0 ? f.last() + 1 : f.first - 1;
+    // `n` skipped blank columns from the touching one on, away from the field, and a blank after them.
+    const auto freeFor = [&](int n) {
+      for (int i = 0; i <= n; ++i) {
+        const int c = touching + side * i;
+        if (i < n && (c < 1 || fieldAt(s.fields, c) != nullptr)) return false;
+        if (at(s.record, c) != ' ') return false;
+      }
+      return true;
+    };
+    const std::string note = side < 0 ? draw.pick({"ref7", "no.5", "x3.", "M-2"})
+                                      : draw.pick({"7th", "9rev", "2nd", "-3x", ".5km", "+1a"});
+    const std::string letters = side < 0 ? draw.pick({"ref", "no", "x"}) : draw.pick({"th", "rev", "km"});
+    const int n = static_cast<int>(note.size());
+    const bool emptied = at(s.record, other) == ' ' || fieldAt(s.fields, other) != nullptr;
+    for (const bool apart : {false, true}) {
+      if (!emptied || !freeFor(n + (apart ? 1 : 0))) continue;
+      Move m;
+      m.record = s.record;
+      m.item = k;
+      put(m.record, f.at, std::string(f.value.size(), ' '));
+      const int from = touching + side * (apart ? 1 : 0);
+      put(m.record, side < 0 ? from - n + 1 : from, note);
+      m.what = apart ? "its field emptied, a note set off from it by a blank"
+                     : "its field emptied, a figure glued to a note beside it";
+      m.expect = apart ? Expect::gfortran : Expect::refused;
+      if (settled(s, m, skipped)) out.push_back(m);
+    }
+    const int length = static_cast<int>(f.value.size());
+    const int to = side < 0 ? f.first : f.last() - length + 1;
+    if (f.blankZero || !freeFor(static_cast<int>(letters.size()))) continue;
+    Move m;
+    m.record = s.record;
+    m.item = k;
+    put(m.record, f.at, std::string(f.value.size(), ' '));
+    if (m.record.find_first_not_of(' ', static_cast<std::size_t>(to - 1)) <
+        static_cast<std::size_t>(to + length - 1)) {
+      ++skipped.overwrite;
+      continue;
+    }
+    put(m.record, to, f.value);
+    const int n2 = static_cast<int>(letters.size());
+    put(m.record, side < 0 ? touching - n2 + 1 : touching, letters);
+    m.what = "letters glued to its value at the border of its field";
+    m.expect = Expect::gfortran;
+    if (settled(s, m, skipped)) out.push_back(m);
+  }
+}
+
 std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
   std::vector<Move> out;
   for (std::size_t k = 0; k < s.fields.size(); ++k) {
@@ -1273,6 +1332,7 @@ std::vector<Move> movesOf(Draw& draw, const Sample& s, Skipped& skipped) {
       if (settled(s, m, skipped)) out.push_back(m);
     }
     pointMoves(s, f, out, skipped);
+    noteMoves(draw, s, k, out, skipped);
     if (!f.number()) continue;
     // A TAB inside the value: refused; a TAB before it: a blank.
     if (length >= 3 || (length == 2 && f.at > f.first)) {
@@ -1387,6 +1447,10 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   int offRight = 0;  // valid records with a number that stands off the right of its field
   int touching = 0;  // valid records with two values that meet at the border of their fields
   std::map<std::string, int> counts;
+  int records = 0;      // records and card lines read, the valid ones and their moves
+  int readValid = 0;    // of them, valid and read as gfortran reads them (or, moved inside their
+                        // fields, to the same values)
+  int gluedFigure = 0;  // refused: a figure glued to a note beside an empty number field
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
     const GfortranReading& ref = reference[i];
@@ -1397,8 +1461,10 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
            ")");
       continue;
     }
+    ++records;
     if (ours.values == ref.values && !ours.refused) {
       ++valid[s.family];
+      ++readValid;
       offRight += std::any_of(s.fields.begin(), s.fields.end(), [](const Field& f) {
         return f.number() && !f.value.empty() && f.valueLast() < f.last();
       });
@@ -1418,6 +1484,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
     }
     for (const Move& m : moves[i]) {
       const Reading moved = readOurs(s, m.record);
+      ++records;
       const std::string head = described(seed, s, m.record) + "\n  the value of item " +
                                std::to_string(m.item) + " (\"" + s.fields[m.item].value + "\") " + m.what +
                                ": ";
@@ -1431,6 +1498,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
                      item != m.besideBlank) {
             fail(head + "refused at item " + std::to_string(item) + ": " + moved.trace.fault);
           } else {
+            gluedFigure += moved.trace.value &&
+                           moved.trace.value->kind == ValueFault::Kind::besideBlankField &&
+                           moved.trace.fault.find("a note beside an empty field") != std::string::npos;
             ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
                      (item == static_cast<int>(m.item) ? ""
                       : item == m.into                 ? ", at the field beside"
@@ -1480,6 +1550,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
                       ? "refused, item " + std::to_string(moved.trace.failedItem) + ": " + moved.trace.fault
                       : shown(moved.values, kinds)));
           } else {
+            ++readValid;
             ++counts[std::string(s.card ? "card lines, " : "records, ") + m.what +
                      (*m.valid != '\0' ? ", " + std::string(m.valid) : std::string()) + ": read " +
                      (m.expect == Expect::same ? "to the same values" : "as gfortran reads it")];
@@ -1493,6 +1564,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   for (const auto& [family, n] : valid) std::cout << ' ' << family << ' ' << n;
   std::cout << "; of them with a number off the right of its field " << offRight
             << ", with two values that meet at a border " << touching << "\n";
+  std::cout << "  records and card lines read " << records << ", of them valid and read as gfortran reads "
+            << "them (moved inside their fields: to the same values) " << readValid
+            << "; figures glued to a note beside an empty number field, refused " << gluedFigure << "\n";
   for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
   std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
                "characters there, the program pads the field with blanks): "

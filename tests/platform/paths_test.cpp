@@ -149,6 +149,15 @@ TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
             "to nothing that exists: remove the link");
   EXPECT_EQ(unableToOpenMessage("RUN\\outsummary.dat", ENOENT, dir_),
             "Unable to open file \"RUN/outsummary.dat\": No such file or directory");
+  // A link that points to nothing in the place of a folder of the path, named as such; a folder
+  // missing below an existing one keeps the system's reason.
+  fs::create_symlink("../nowhere", dir_ / "RUN" / "1742_09_08_Quake");
+  EXPECT_EQ(
+      unableToOpenMessage("RUN\\1742_09_08_Quake\\H_epi_bst_m0.xls", ENOENT, dir_),
+      "Unable to open file \"RUN/1742_09_08_Quake/H_epi_bst_m0.xls\": a symbolic link stands in the "
+      "place of its folder \"RUN/1742_09_08_Quake\" and points to nothing that exists: remove the link");
+  EXPECT_EQ(unableToOpenMessage("RUN\\NONE\\SUB\\x.dat", ENOENT, dir_),
+            "Unable to open file \"RUN/NONE/SUB/x.dat\": No such file or directory");
   EXPECT_EQ(unableToOpenMessage("zon\tes.txt", ENOENT, dir_),
             "Unable to open file \"zon<TAB>es.txt\": No such file or directory");
   EXPECT_EQ(shownPath(".\\IN\\a\tb.dat"), "IN/a<TAB>b.dat");

@@ -1,5 +1,5 @@
 // The lines of the user's files: a byte-order mark at the start of the file is passed over, and
-// one anywhere else is a character of its line.
+// one anywhere else is a character of its line; a file in UTF-16 is not read.
 #include "platform/user_file_line.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,27 @@ TEST(UserFileLine, AByteOrderMarkIsPassedOverAtTheStartOfTheFileAlone) {
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(linesRead, static_cast<int>(c.lines.size()));
   }
+}
+
+// A file that begins with the mark of UTF-16 is not read, whichever byte order; a UTF-8 mark, and
+// text in UTF-8 or Latin-1, are read.
+TEST(UserFileLine, AFileThatBeginsWithTheMarkOfUtf16IsNotRead) {
+  EXPECT_EQ(otherEncodingFault("\xFF\xFE" + std::string{'1', '\0'}), test::utf16Refusal("<0xFF><0xFE>"));
+  EXPECT_EQ(otherEncodingFault("\xFE\xFF" + std::string{'\0', '1'}), test::utf16Refusal("<0xFE><0xFF>"));
+  for (const std::string& readable :
+       std::vector<std::string>{"", " 1781", std::string(kByteOrderMark) + " 1781", "\xC3\xA0 Citt\xC3\xA0",
+                                "\xE0 Citt\xE0", "\xFF", "\xFE 1781"})
+    EXPECT_EQ(otherEncodingFault(readable), "") << readable;
+}
+
+// A byte-order mark within a line: its column, within the columns looked at.
+TEST(UserFileLine, AByteOrderMarkWithinALineIsFoundByItsColumn) {
+  const std::string mark(kByteOrderMark);
+  EXPECT_EQ(innerMarkColumn(mark + " 42.628", 7), 1);
+  EXPECT_EQ(innerMarkColumn(" 1783 Cagliese" + mark + "   6.2", 56), 15);
+  EXPECT_EQ(innerMarkColumn(" 1783 Cagliese" + mark + "   6.2", 14), 0);  // beyond the columns
+  EXPECT_EQ(innerMarkColumn(" 42.628 \xEF\xBB", 20), 0);                  // the first bytes of a mark
+  EXPECT_EQ(innerMarkColumn(" 42.628", 7), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -138,6 +139,7 @@ struct InputCase {
   int earthquakes;                     // earthquakes with rows in the tables
   std::string shown = {};              // for a run that goes through: the point as MATLAB_PQ.DAT lists it
   std::string report = "outfull.dat";  // for a run ended by card errors: where its narrative goes
+  std::string listed = {};             // for a run that goes through: a line of its outfull.dat
 };
 
 const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
@@ -224,6 +226,30 @@ std::string pointAtCountHeader(std::string_view magnitudeAndCount) {
                 kSecond.second, std::string("Cagliese") + std::string(12, ' '), kSecond.magnitude, 5);
   put(header, 48, magnitudeAndCount);
   return header;
+}
+
+// That header with the locality "Valnerina Tratto 2" at the right of its field (columns 28-47).
+std::string valnerina(std::string_view magnitudeAndCount) {
+  std::string header = pointAtCountHeader(magnitudeAndCount);
+  put(header, 28, "  Valnerina Tratto 2");
+  return header;
+}
+
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+const std::string kMark = "\xEF\xBB\xBF";
+
+// The input file saved in UTF-16 under the name "utf16.dat", which a FILE card gives.
+void inputInUtf16(Lines& in, std::string& cards, const fs::path& run) {
+  test::writeFile(run / "utf16.dat", test::inUtf16(test::joinLines(in)));
+  cards += "FILE      utf16.dat\n";
+}
+
+// The first line of that file as the console shows it (from its mark to the NUL after its last
+// character).
+std::string utf16FirstLineShown() {
+  std::string shown = "<0xFF><0xFE>";
+  for (char c : test::headerLine(kFirst)) shown += std::string(1, c) + "<NUL>";
+  return shown;
 }
 
 std::vector<InputCase> cases() {
@@ -314,6 +340,41 @@ std::vector<InputCase> cases() {
        recordError(" 43.120 13.080 NaN   Esc<ESC>[2J<BEL>",
                    "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
        1},
+      // Byte-order marks. The UTF-8 mark at the start of the file is passed over. One within the file
+      // (a second file, saved with its mark, joined to the first) is named, with what it is and the
+      // columns it takes, in place of words about the values it moved. A file that begins with the
+      // mark of UTF-16 is refused at its first line, with how to save it.
+      {"a byte-order mark at the start of the file", line(0, kMark + test::headerLine(kFirst)), 0, {}, 2, ""},
+      {"a byte-order mark at the head of a data point", line(kPoint, kMark + " 43.120 13.080 7.5   Beta"), 2,
+       recordError("<U+FEFF> 43.120 13.080 7.5   Beta",
+                   "latitude (columns 1-7, F7.3): \"<U+FEFF> 43.\": " + test::innerMarkMessage(1)),
+       1},
+      {"the data point without the mark", line(kPoint, " 43.120 13.080 7.5   Beta"), 0, {}, 2, ""},
+      {"a byte-order mark at the head of a header", line(kSecondHeader, kMark + test::headerLine(kSecond)), 2,
+       recordError("<U+FEFF>" + test::headerLine(kSecond),
+                   "year (columns 1-5, I5): \"<U+FEFF> 1\": " + test::innerMarkMessage(1), kRefusedLine7),
+       1},
+      {"a byte-order mark in the locality of a header",
+       [](Lines& in, std::string&, const fs::path&) { in[kSecondHeader].insert(38, kMark); }, 2,
+       recordError(
+           test::headerLine(kSecond).substr(0, 38) + "<U+FEFF>" + test::headerLine(kSecond).substr(38),
+           "magnitude (columns 52-56, F5.1): " + test::innerMarkMessage(39), kRefusedLine7),
+       1},
+      {"the header without the mark", line(kSecondHeader, test::headerLine(kSecond)), 0, {}, 2, ""},
+      {"a file that begins with the UTF-16 mark FF FE", line(0, "\xFF\xFE" + test::headerLine(kFirst)), 2,
+       recordError("<0xFF><0xFE>" + test::headerLine(kFirst), test::utf16Refusal("<0xFF><0xFE>"),
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"a file that begins with the UTF-16 mark FE FF", line(0, "\xFE\xFF" + test::headerLine(kFirst)), 2,
+       recordError("<0xFE><0xFF>" + test::headerLine(kFirst), test::utf16Refusal("<0xFE><0xFF>"),
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"a file saved in UTF-16",
+       inputInUtf16,
+       2,
+       {" Input record error: line 1 of \"utf16.dat\":", " " + utf16FirstLineShown(),
+        " " + test::utf16Refusal("<0xFF><0xFE>"), " Input file format error \"utf16.dat\""},
+       0},
       // 4. A value that runs past its field: refused at its line, never read as another number.
       {"latitude wider than its field", line(kPoint, " 43.12034 13.080 7.5  Beta"), 2,
        recordError(
@@ -858,8 +919,9 @@ std::vector<InputCase> cases() {
        line(kPoint, "    43.12      7.5   Beta"), 2,
        recordError(
            "    43.12      7.5   Beta",
-           "longitude (columns 8-14, F7.3): \"12\": a value written across the border of its field; the "
-           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"43.12\": written "
+           "longitude (columns 8-14, F7.3): \"12\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the latitude before it "
+           "(columns 1-7, F7.3) may go on into its columns, as \"43.12\": if it is one value, written "
            "within one field, it is read"),
        1},
       // A point at a border with a digit on its other side makes one number of the characters across
@@ -869,8 +931,9 @@ std::vector<InputCase> cases() {
        line(kPoint, "     42.5      11.0  Amatrice"), 2,
        recordError(
            "     42.5      11.0  Amatrice",
-           "longitude (columns 8-14, F7.3): \".5\": a value written across the border of its field; the "
-           "latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.5\": written "
+           "longitude (columns 8-14, F7.3): \".5\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the latitude before it "
+           "(columns 1-7, F7.3) may go on into its columns, as \"42.5\": if it is one value, written "
            "within one field, it is read"),
        1},
       {"the latitude 42.5 within its field",
@@ -883,8 +946,9 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f7.3,f5.1,1x,a20)"), line(kPoint, " 42.628     13.5     Beta")), 2,
        recordError(
            " 42.628     13.5     Beta",
-           "intensity (columns 15-19, F5.1): \".5\": a value written across the border of its field; the "
-           "longitude before it (columns 8-14, F7.3) may go on into its columns, as \"13.5\": written "
+           "intensity (columns 15-19, F5.1): \".5\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the longitude before it "
+           "(columns 8-14, F7.3) may go on into its columns, as \"13.5\": if it is one value, written "
            "within one field, it is read"),
        1},
       {"the longitude 13.5 within its field",
@@ -897,8 +961,9 @@ std::vector<InputCase> cases() {
        both(headersWritten(kPointAtCount, kPointAtCount), secondHeaderAt(48, "    04.712")), 2,
        recordError(
            pointAtCountHeader("    04.712"),
-           "data count (columns 55-57, I3): \"712\": a value written across the border of its field; the "
-           "magnitude before it (columns 48-54, D7.1) may go on into its columns, as \"04.712\": written "
+           "data count (columns 55-57, I3): \"712\": a value written across the border of its field, or "
+           "two values that meet at it: leave a blank between the two values; the magnitude before it "
+           "(columns 48-54, D7.1) may go on into its columns, as \"04.712\": if it is one value, written "
            "within one field, it is read",
            kRefusedLine7),
        1},
@@ -912,9 +977,8 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01.4875E2    7.5 Beta")), 2,
        recordError(
            " 4.81E01.4875E2    7.5 Beta",
-           "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field; "
-           "the latitude before it (columns 1-8, F8.3) may go on into its columns, as "
-           "\"4.81E01.4875E2\": write each value within its own field"),
+           "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field, "
+           "or two values that meet at it: leave a blank between the two values"),
        1},
       {"an exponent, then a longitude at the right of its field",
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01 .4875E2   7.5 Beta")),
@@ -926,8 +990,7 @@ std::vector<InputCase> cases() {
        both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007.388D+01    7.5 Beta")), 2,
        recordError(" -51.64007.388D+01    7.5 Beta",
                    "longitude (columns 11-20, F10.5): \".388D+01\": a value written across the border of its "
-                   "field; the latitude before it (columns 1-10, F10.5) may go on into its columns, as "
-                   "\"-51.64007.388D+01\": write each value within its own field"),
+                   "field, or two values that meet at it: leave a blank between the two values"),
        1},
       {"a longitude with its exponent at the right of its field",
        both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007  .388D+01   7.5 Beta")),
@@ -947,15 +1010,14 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   -7.5200   -0.9880   7.5 Beta"},
-      // A hint of a reading only where a field reads the text as one number: none for two points;
-      // a sign that begins the next field's value named there, with the FORMATI that reads it when
-      // it is too wide for its field.
+      // A hint of a reading only where a field reads the text as one number: for two points, a blank
+      // between the two values; a sign that begins the next field's value named there, with the
+      // FORMATI that reads it when it is too wide for its field.
       {"two points across a border", line(kPoint, "    24.25.700  7.5   Beta"), 2,
        recordError(
            "    24.25.700  7.5   Beta",
-           "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field; "
-           "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"24.25.700\": write "
-           "each value within its own field"),
+           "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field, "
+           "or two values that meet at it: leave a blank between the two values"),
        1},
       {"two values set apart by a blank",
        line(kPoint, "    24. 25.700 7.5   Beta"),
@@ -965,9 +1027,8 @@ std::vector<InputCase> cases() {
        "   24.0000   25.7000   7.5 Beta"},
       {"two points across a border, the first ending its field", line(kPoint, "   076.5.0     7.5   Beta"), 2,
        recordError("   076.5.0     7.5   Beta",
-                   "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field; "
-                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"076.5.0\": "
-                   "write each value within its own field"),
+                   "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field, "
+                   "or two values that meet at it: leave a blank between the two values"),
        1},
       {"the same characters set apart by a blank",
        line(kPoint, "   076. 5.0    7.5   Beta"),
@@ -977,9 +1038,8 @@ std::vector<InputCase> cases() {
        "   76.0000    5.0000   7.5 Beta"},
       {"a second point across a border", line(kPoint, "    13.2.5     7.5   Beta"), 2,
        recordError("    13.2.5     7.5   Beta",
-                   "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field; "
-                   "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"13.2.5\": "
-                   "write each value within its own field"),
+                   "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field, "
+                   "or two values that meet at it: leave a blank between the two values"),
        1},
       {"a latitude and a longitude set apart by a blank",
        line(kPoint, "   13.2 .5     7.5   Beta"),
@@ -1063,6 +1123,96 @@ std::vector<InputCase> cases() {
            "column 63, which no field of the format reads: a value stands within its field",
            kRefusedLine7),
        1},
+      // A figure glued to a note beside an empty number field is a value beside its field, whatever
+      // letters follow it; a note set off by a blank, a note glued to a value in its field and a
+      // separator alone beside an empty field are read as before.
+      {"a figure glued to a note beside an empty second", secondHeaderAt(14, "  7th shock"), 2,
+       recordError(defaultSecondHeader(14, "  7th shock"),
+                   "second (columns 14-15, I2): the field is blank, and the value \"7\" stands beside it, in "
+                   "column 16, which the format skips: a value stands within its field; a note beside an "
+                   "empty field (\"7th\") is set off from it by a blank",
+                   kRefusedLine7),
+       1},
+      {"a note set off from an empty second by a blank",
+       secondHeaderAt(14, "   7th shock"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      {"a note glued to a second in its field",
+       secondHeaderAt(14, "17th shock"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10 17"},
+      {"separators alone beside an empty month and day",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "-  -  ")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0  0 21 10  0"},
+      {"a figure glued to a note after an empty intensity",
+       both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "      9rev 2019")), 2,
+       recordError(
+           " 43.120 13.080      9rev 2019",
+           "intensity (columns 16-20, A5): the field is blank, and the value \"9\" stands beside it, in "
+           "column 21, which no field of the format reads: a value stands within its field; a note "
+           "beside an empty field (\"9rev\") is set off from it by a blank"),
+       1},
+      {"the intensity in its field before a note",
+       both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "     9 rev 2019")),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   9.0"},
+      // Two values that meet at a border, each of which could be a value: a blank between them first,
+      // their joined reading only as the other possibility.
+      {"two values that meet at a point under 2F10.3",
+       both(pointsWritten("(2f10.3,1x,a5,1x,a20)"), line(kPoint, "    42.628.13290E2     7.5 Beta")), 2,
+       recordError("    42.628.13290E2     7.5 Beta",
+                   "longitude (columns 11-20, F10.3): \".13290E2\": a value written across the border of its "
+                   "field, or two values that meet at it: leave a blank between the two values"),
+       1},
+      {"the same two values set apart by a blank",
+       both(pointsWritten("(2f10.3,1x,a5,1x,a20)"), line(kPoint, "    42.628 .13290E2    7.5 Beta")),
+       0,
+       {},
+       2,
+       "   42.6280   13.2900   7.5 Beta"},
+      {"a value after a border that could not be one", line(kPoint, "   42.6.5.1    7.5   Beta"), 2,
+       recordError(
+           "   42.6.5.1    7.5   Beta",
+           "longitude (columns 8-14, F7.3): \".5.1\": a value written across the border of its field; "
+           "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.6.5.1\": "
+           "write each value within its own field"),
+       1},
+      {"a locality ending in a figure against a magnitude at the left of its field",
+       both(headersWritten(kPointAtCount, kPointAtCount),
+            secondHeaderAt(28, "  Valnerina Tratto 26.6      5")),
+       2,
+       recordError(
+           valnerina("6.6      5"),
+           "magnitude (columns 48-54, D7.1): \"6.6\": a value written across the border of its field, or two "
+           "values that meet at it: leave a blank between the two values; the locality before it (columns "
+           "28-47, A20) may go on into its columns, as \"26.6\": if it is one value, written within one "
+           "field, it is read",
+           kRefusedLine7),
+       1},
+      {"the magnitude set off from a locality ending in a figure",
+       both(headersWritten(kPointAtCount, kPointAtCount),
+            secondHeaderAt(28, "  Valnerina Tratto 2 6.6     5")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Input magnitude       :   6.60"},
       // One blank: a TAB alone in a count field is an empty field, as five spaces are.
       {"a TAB alone in the count field", tabCount, 2,
        recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
@@ -1119,15 +1269,28 @@ void expectConsole(const std::string& out, const Lines& console) {
   }
 }
 
+// The files of the user (`userFiles`, a snapshot of the run folder before the run, a note of the
+// user's own among them) stand after the run as they were: the run writes only files of its own.
+void expectKept(const test::ProcessRun& run, const std::map<std::string, std::string>& userFiles) {
+  const std::map<std::string, std::string> after = test::treeSnapshot(run.folder().path());
+  for (const auto& [name, content] : userFiles) {
+    const auto kept = after.find(name);
+    EXPECT_TRUE(kept != after.end() && kept->second == content) << name;
+  }
+}
+
 TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
   for (const InputCase& c : cases()) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
     writeCase(run, c.edit);
+    test::writeFile(run.path("notes.txt"), "the user's own notes\n");
     const std::set<std::string> before = test::entriesUnder(run.folder().path());
+    const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
     expectConsole(result.out, c.console);
+    expectKept(run, userFiles);
     // Nothing of a record reaches the terminal raw.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
       const auto b = static_cast<unsigned char>(ch);
@@ -1163,6 +1326,12 @@ TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
     }
     if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
       EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
+    }
+    if (!c.listed.empty()) {
+      const Lines outfull = test::readLines(output / "outfull.dat");
+      EXPECT_EQ(std::count_if(outfull.begin(), outfull.end(),
+                              [&c](const std::string& line) { return test::rtrim(line) == c.listed; }),
+                1);
     }
     if (!c.shown.empty()) {
       // The point of the second earthquake (of both, for a layout of every point).
@@ -1244,8 +1413,6 @@ const std::string kCodeCards = "TEMPREAD  t\n";
 const std::string kListCards = "RESUMEM\nHYPO\n";
 const std::string kMergedCards = "RESUMEM\nCPTI\n";
 const char* const kExcluded = " EVENT EXCLUDED :";
-// The UTF-8 byte-order mark that some editors put at the start of a file.
-const std::string kMark = "\xEF\xBB\xBF";
 
 // Three squares of 10 degrees, each the first zone of a group ("***" in columns 3-5 of its ">"
 // line): the first, of the first group, holds the earthquakes (43.1 N, 13.1 E).
@@ -1299,7 +1466,8 @@ std::vector<UserFileCase> userFileCases() {
        kExcluded,
        2},
       // A byte-order mark at the start of a file is passed over (the id is not refused for it, and
-      // earthquake 2 is marked); one at the start of a later line is a character of that line.
+      // earthquake 2 is marked); one at the start of a later line is a character of that line, named
+      // and said what it is.
       {"NOMARE list with a byte-order mark",
        userFile(kNomareCards, "fort.44", kMark + "    2\n"),
        0,
@@ -1314,10 +1482,19 @@ std::vector<UserFileCase> userFileCases() {
        "outfull.dat",
        kExcluded,
        2},
+      // A list saved in UTF-16 is not read, and says how to save it.
+      {"NOMARE list in UTF-16",
+       userFile(kNomareCards, "fort.44", test::inUtf16("    2\n")),
+       0,
+       {" WARNING! NOMARE list not read \"fort.44\", line 1: " + test::utf16Refusal("<0xFF><0xFE>")},
+       "outfull.dat",
+       kExcluded,
+       0},
       {"NOMARE list with a byte-order mark on its second line",
        userFile(kNomareCards, "fort.44", "    1\n" + kMark + "    2\n"),
        0,
-       {" WARNING! NOMARE list: record not read (\"fort.44\", line 2): " + kMark + "    2"},
+       {" WARNING! NOMARE list: record not read (\"fort.44\", line 2): <U+FEFF>    2",
+        " id (columns 1-5, I5): \"<U+FEFF>\": " + test::innerMarkMessage(1)},
        "outfull.dat",
        kExcluded,
        2},
@@ -1361,6 +1538,23 @@ std::vector<UserFileCase> userFileCases() {
        kZoneGroupsReport, "", "not used", 0},
       {"zone file without a byte-order mark", userFile(kZoneCards, "zones.txt", zoneGroups()), 0,
        kZoneGroupsReport, "", "not used", 0},
+      // A zone file saved in UTF-16 ends the run, as a zone file that cannot be opened; a mark within
+      // the file is named.
+      {"zone file in UTF-16",
+       userFile(kZoneCards, "zones.txt", test::inUtf16(zoneGroups())),
+       4,
+       {" Unable to read file \"zones.txt\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
+      {"zone file with a byte-order mark on a vertex line",
+       userFile(kZoneCards, "zones.txt", "> ***\n" + kMark + zoneGroups().substr(6)),
+       0,
+       {" Zone file line not read (\"zones.txt\", line 2): <U+FEFF>      10.0        40.0",
+        " longitude (columns 1-10, F10.0): \"<U+FEFF>      1\": " + test::innerMarkMessage(1)},
+       "",
+       "not read",
+       1},
       // A TAB in the name of the zone file is named, never sent to the terminal.
       {"a TAB in the name of the zone file",
        card("POLY      zon\tes.txt"),
@@ -1397,6 +1591,13 @@ std::vector<UserFileCase> userFileCases() {
        "",
        " START VALUE: ",
        3},
+      {"intensity codes in UTF-16",
+       userFile(kCodeCards, "intcor.txt", test::inUtf16("F     7.0\nMCS7  7.5\nG     8.0\n")),
+       0,
+       {" Intensity code file not read \"intcor.txt\", line 1: " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       " START VALUE: ",
+       0},
       {"intensity codes without a byte-order mark",
        userFile(kCodeCards, "intcor.txt", "F     7.0\nMCS7  7.5\nG     8.0\n"),
        0,
@@ -1431,6 +1632,13 @@ std::vector<UserFileCase> userFileCases() {
        "merge2_test.prn",
        " 1783",
        1},
+      {"catalogue in UTF-16",
+       userFile(kListCards, "merge2.prn", test::inUtf16(listLine(56, test::rightIn("40.776", 8)) + "\n")),
+       4,
+       {" Unable to read file \"merge2.prn\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
       {"catalogue without a byte-order mark",
        userFile(kListCards, "merge2.prn", listLine(56, test::rightIn("40.776", 8)) + "\n"),
        0,
@@ -1462,6 +1670,22 @@ std::vector<UserFileCase> userFileCases() {
        "MERGE_CPTIe_test.txt",
        " 1783",
        1},
+      {"merged catalogue in UTF-16",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", test::inUtf16(mergedLine("43.08"))),
+       4,
+       {" Unable to read file \"MERGE_CPTIe_csd.txt\": " + test::utf16Refusal("<0xFF><0xFE>")},
+       "",
+       "Unable to read file",
+       1},
+      {"merged catalogue with a byte-order mark on its second line",
+       userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43.08") + kMark + mergedLine("43.08")),
+       0,
+       {" column 1 (year, characters 1-7 of the line): \"<U+FEFF>1783\": <U+FEFF> is a byte-order mark, "
+        "which an editor puts at the start of a file and does not show (within the file it stands where two "
+        "files were joined): take it out"},
+       "MERGE_CPTIe_test.txt",
+       " 1783",
+       1},
       {"merged catalogue without a byte-order mark",
        userFile(kMergedCards, "MERGE_CPTIe_csd.txt", mergedLine("43.08")),
        0,
@@ -1477,9 +1701,12 @@ TEST(EventInputE2E, TheOtherFilesOfTheUserAreReadByTheSameRule) {
     SCOPED_TRACE(c.name);
     test::ProcessRun run("", "");
     writeCase(run, c.edit);
+    test::writeFile(run.path("notes.txt"), "the user's own notes\n");
+    const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
     const test::RunResult& result = run.runBinary();
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
     expectConsole(result.out, c.console);
+    expectKept(run, userFiles);
     const Lines out = test::splitLines(result.out);
     // No control character of the user's files reaches the terminal, a TAB neither.
     EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {

@@ -34,6 +34,7 @@ void RunFixture::readCards(std::string_view cards) {
   INIT(ctx());
   ASSERT_EQ(run().Ierrmod, 0);
   INPUTS(ctx());
+  writeCardCopy(ctx());
 }
 
 void setFolderText(FolderText& folder, std::string_view text) {

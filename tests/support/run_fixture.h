@@ -30,7 +30,8 @@ class RunFixture {
   // a restart, which the tests of the restart step make) and "outfull.dat".
   void startRun();
   // startRun, then INIT and INPUTS over `cards` written to "inpparm.dat", with the administrator
-  // setting of the tests (adminSettingForTests).
+  // setting of the tests (adminSettingForTests), and the card copy of a calibration run written as
+  // the main program writes it (writeCardCopy).
   void readCards(std::string_view cards);
 
  private:

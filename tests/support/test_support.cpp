@@ -301,6 +301,27 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   return names;
 }
 
+std::string innerMarkMessage(int column) {
+  const std::string first = std::to_string(column);
+  return "<U+FEFF> in column " + first +
+         " is a byte-order mark, which an editor puts at the start of a file and does not show (within the "
+         "file it stands where two files were joined): it takes columns " +
+         first + "-" + std::to_string(column + 2) +
+         ", and what follows it stands 3 columns further right than an editor shows; take it out";
+}
+
+std::string inUtf16(std::string_view text, bool bigEndian) {
+  std::string saved = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : text) saved += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return saved;
+}
+
+std::string utf16Refusal(std::string_view mark) {
+  return "it begins with " + std::string(mark) +
+         ", the byte-order mark of a UTF-16 file, which the program does not read: save the file as UTF-8 or "
+         "Latin-1";
+}
+
 std::string rtrim(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));

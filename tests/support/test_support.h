@@ -125,6 +125,16 @@ std::string padded(std::string_view text, std::size_t width = 200);
 std::string leftIn(std::string_view value, std::size_t width);
 std::string centredIn(std::string_view value, std::size_t width);
 std::string rightIn(std::string_view value, std::size_t width);
+// What a message of the program says of a byte-order mark that stands in column `column` of a line
+// within a user's file (not at the start of the file).
+std::string innerMarkMessage(int column);
+
+// `text` (ASCII) saved in UTF-16 with its byte-order mark, little-endian unless `bigEndian`.
+std::string inUtf16(std::string_view text, bool bigEndian = false);
+// Why a message of the program does not read a file that begins with the byte-order mark of UTF-16
+// (`mark` as the message names it: "<0xFF><0xFE>").
+std::string utf16Refusal(std::string_view mark);
+
 // True when the whole of `text` is one finite number, which is then in `value`.
 bool readNumber(std::string_view text, double& value);
 

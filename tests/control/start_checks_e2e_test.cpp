@@ -1,0 +1,222 @@
+// A run that cannot go on, for a reason its cards and files give before its first earthquake, ends
+// before it opens any table: after a good run in the same folders, every table and file of that run
+// stays byte for byte as it was ("outfull.dat", where the refusal is told, and "RESTART.DAT" aside).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/admin_setting.h"
+#include "support/event_input_file.h"
+#include "support/restart_run.h"
+#include "support/test_support.h"
+
+namespace quelt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+// Every kind of table and work file: the "_new", old-format and .xls tables, their bootstrap twins,
+// the MATLAB and depth-relation tables, the comparison tables under RESUME\, the grid-search
+// listings, the temporary result files kept in TEMP\ and the MapInfo export.
+std::string goodCards() {
+  return std::string(test::ScopedAdminSetting::kPassword) +
+         "\n"
+         "OUTFOLDER RUN\n"
+         "OUTPUT        1\n"
+         "TEMPFILE\n"
+         "OUTLOOK       3\n"
+         "OUTSUMM       3\n"
+         "MATLAB\n"
+         "RELDEP\n"
+         "BEW\n"
+         "RESUMEF\n"
+         "ATTLOC       10    0    1    0    1    0    0\n"
+         "BTSTRP       10    5  0.0\n"
+         "SECBTSTRP\n"
+         "MAPINFO   1111100\n";
+}
+
+// Every file and folder below `root` but those that a refused run writes (its narrative and
+// "RESTART.DAT") and the cards, which each case edits.
+std::map<std::string, std::string> lastRunFiles(const fs::path& root) {
+  std::map<std::string, std::string> files = test::treeSnapshot(root);
+  for (const char* name : {"work/RUN/outfull.dat", "work/RESTART.DAT", "work/inpparm.dat"}) files.erase(name);
+  return files;
+}
+
+// The first entry where `got` and `expected` differ, for the failure message.
+std::string firstChange(const std::map<std::string, std::string>& got,
+                        const std::map<std::string, std::string>& expected) {
+  for (const auto& [name, text] : expected) {
+    const auto it = got.find(name);
+    if (it == got.end()) return name + " is gone";
+    if (it->second != text)
+      return name + " changed (" + std::to_string(it->second.size()) + " bytes, were " +
+             std::to_string(text.size()) + ")";
+  }
+  for (const auto& [name, text] : got) {
+    if (!expected.contains(name)) return name + " was made";
+  }
+  return "";
+}
+
+struct Refusal {
+  const char* name;
+  std::string cards;                                // appended to the good cards
+  std::function<void(const fs::path& root)> plant;  // what the case puts in place (may be empty)
+  std::string console;                              // the line that names the fault
+};
+
+// The input file, a file the cards name that the run reads whole, and a link at the name of a work
+// file or of a comparison table: each refusal ends the run (status 4) with the message that the
+// stage which would have met it gives, and every file of the good run is left as it was, the user's
+// note and link under RESUME\ among them; the link or folder of the case too, and what a link names.
+TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  const fs::path work = root / "work";
+  test::writeFile(work / "inpparm.dat", goodCards());
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  const test::RunResult good = test::runSeededBinary(work, "");
+  ASSERT_EQ(good.exitStatus, 0) << good.out;
+  for (const char* table : {"RUN/outsummary.dat", "RUN/outlook_new.dat", "RUN/outsummary_new_bootstrap.xls",
+                            "RUN/MATLAB/MATLAB_PQ.DAT", "RUN/DISINT/DEPREL.xls", "RUN/RESUME/resume_m4.xls",
+                            "RUN/BeW/BeW_outsummary.txt", "RUN/TEMP/OUT_TEMP.DAT"}) {
+    ASSERT_TRUE(fs::is_regular_file(work / table) && fs::file_size(work / table) > 0) << table;
+  }
+  test::writeFile(work / "RUN" / "RESUME" / "notes.txt", "the user's notes\n");
+  test::writeFile(root / "outside.txt", "a file outside the working folder\n");
+  fs::create_symlink(root / "outside.txt", work / "RUN" / "RESUME" / "elsewhere.xls");
+  const auto linkAt = [](std::string name) {
+    return [name](const fs::path& at) {
+      fs::remove(at / "work" / name);
+      fs::create_symlink(at / "outside.txt", at / "work" / name);
+    };
+  };
+  const std::string noFile = ": No such file or directory";
+  const std::string linkRefused =
+      ": a symbolic link stands in its place, which the run does not follow: remove "
+      "the link";
+  const Refusal cases[] = {
+      {"a FILE that names no file",
+       "FILE      inptu.dat\n",
+       {},
+       " Unable to open file \"inptu.dat\"" + noFile},
+      {"a FILE that names a folder", "FILE      data\n",
+       [](const fs::path& at) { fs::create_directory(at / "work" / "data"); },
+       " Unable to open file \"data\": Is a directory"},
+      {"a FILE that names a FIFO", "FILE      pipe.dat\n",
+       [](const fs::path& at) { ASSERT_EQ(::mkfifo((at / "work" / "pipe.dat").c_str(), 0644), 0); },
+       " Unable to open file \"pipe.dat\": it is not a regular file (a FIFO, a socket or a device): the "
+       "input "
+       "is read from a file"},
+      {"a FILE that names a link to nothing", "FILE      gone.dat\n",
+       [](const fs::path& at) { fs::create_symlink(at / "nowhere.dat", at / "work" / "gone.dat"); },
+       " Unable to open file \"gone.dat\": a symbolic link stands in its place and points to nothing that "
+       "exists: remove the link"},
+      {"a zone file that is not there",
+       "POLY      zones.txt\n",
+       {},
+       " Unable to open file \"zones.txt\"" + noFile},
+      {"a reference catalogue that is not there",
+       "RESUMEM\nHYPO\n",
+       {},
+       " Unable to open file \"merge2.prn\"" + noFile},
+      {"a link at a comparison table", "", linkAt("RUN/RESUME/resume_m4.xls"),
+       " Unable to open file \"RUN/RESUME/resume_m4.xls\"" + linkRefused},
+      {"a link at a comparison table the cards do not write", "", linkAt("RUN/RESUME/resume_m5.xls"),
+       " Unable to open file \"RUN/RESUME/resume_m5.xls\"" + linkRefused},
+      {"a link at the temporary result file", "", linkAt("RUN/TEMP/OUT_TEMP.DAT"),
+       " Unable to open file \"RUN/TEMP/OUT_TEMP.DAT\"" + linkRefused},
+      {"a link at the scratch file of the export", "", linkAt("RUN/TEMP/filetemp.txt"),
+       " Unable to open file \"RUN/TEMP/filetemp.txt\"" + linkRefused},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder copy;
+    fs::copy(root.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // The user's link names the file outside this copy.
+    fs::remove(copy / "work" / "RUN" / "RESUME" / "elsewhere.xls");
+    fs::create_symlink(copy / "outside.txt", copy / "work" / "RUN" / "RESUME" / "elsewhere.xls");
+    test::writeFile(copy / "work" / "inpparm.dat", goodCards() + c.cards);
+    if (c.plant) c.plant(copy.path());
+    const std::map<std::string, std::string> before = lastRunFiles(copy.path());
+    const test::RunResult refused = test::runSeededBinary(copy / "work", "");
+    EXPECT_EQ(refused.exitStatus, 4) << refused.out;
+    EXPECT_EQ(test::countLines(refused.out, c.console), 1) << refused.out;
+    const std::map<std::string, std::string> after = lastRunFiles(copy.path());
+    EXPECT_TRUE(after == before) << firstChange(after, before);
+    // The run ends at once: it opens no table and names none.
+    EXPECT_FALSE(test::contains(refused.out, "Opening output file")) << refused.out;
+  }
+}
+
+// The card copy "outparm.dat" of a calibration run is written once the checks at the start have
+// passed: a run that ends before its tables (its input file missing, or the regression laws of two
+// cards in conflict, which stops the card reader) leaves that of the last run as it was, with every
+// table. The control: the cards of the last run write it again, as that run wrote it.
+TEST(StartChecksE2E, TheCardCopyOfACalibrationRunStaysThroughARefusal) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  const fs::path work = root / "work";
+  const std::string cards = std::string(test::ScopedAdminSetting::kPassword) +
+                            "\nOUTFOLDER RUN\nOUTPUT        1\nOUTSUMM       3\nCOMPCOEF      3\n";
+  test::writeFile(work / "inpparm.dat", cards);
+  test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  ASSERT_EQ(test::runSeededBinary(work, "").exitStatus, 0);
+  const std::string copy = test::readFile(work / "RUN" / "outparm.dat");
+  ASSERT_TRUE(test::contains(copy, "COMPCOEF"));
+  struct Stop {
+    const char* name;
+    std::string cards;
+    int exitStatus;
+  };
+  const Stop stops[] = {{"the input file missing", "FILE      inptu.dat\n", 4},
+                        {"the regression laws in conflict",
+                         "ATTLCOE   E    0.00200     1.100     5.000\nPARREGR       S\n", 5}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const std::map<std::string, std::string> before = lastRunFiles(root.path());
+    test::writeFile(work / "inpparm.dat", cards + stop.cards);
+    const test::RunResult refused = test::runSeededBinary(work, "");
+    EXPECT_EQ(refused.exitStatus, stop.exitStatus) << refused.out;
+    const std::map<std::string, std::string> after = lastRunFiles(root.path());
+    EXPECT_TRUE(after == before) << firstChange(after, before);
+  }
+  test::writeFile(work / "inpparm.dat", cards);
+  ASSERT_EQ(test::runSeededBinary(work, "").exitStatus, 0);
+  EXPECT_EQ(test::readFile(work / "RUN" / "outparm.dat"), copy);
+}
+
+// The control: the input file named through a link to it is read as the file itself, and the run
+// goes through to the files of the run on the file.
+TEST(StartChecksE2E, AnInputFileNamedThroughALinkIsRead) {
+  test::ScopedAdminSetting admin;
+  TempFolder direct;
+  test::writeFile(direct / "inpparm.dat", goodCards());
+  test::writeFile(direct / "input.dat", test::earthquakesOfEveryKind());
+  ASSERT_EQ(test::runSeededBinary(direct.path(), "").exitStatus, 0);
+  TempFolder linked;
+  test::writeFile(linked / "inpparm.dat", goodCards() + "FILE      quakes.dat\n");
+  test::writeFile(linked / "data" / "input.dat", test::earthquakesOfEveryKind());
+  fs::create_symlink(linked / "data" / "input.dat", linked / "quakes.dat");
+  const test::RunResult run = test::runSeededBinary(linked.path(), "");
+  ASSERT_EQ(run.exitStatus, 0) << run.out;
+  std::map<std::string, std::string> files = test::treeSnapshot(linked / "RUN");
+  std::map<std::string, std::string> expected = test::treeSnapshot(direct / "RUN");
+  for (auto* tree : {&files, &expected}) {
+    tree->erase("outfull.dat");  // it names the input file
+    // The export's files name the input file too.
+    std::erase_if(*tree, [](const auto& entry) { return entry.first.starts_with("MAPINFO"); });
+  }
+  EXPECT_TRUE(files == expected) << firstChange(files, expected);
+}
+
+}  // namespace
+}  // namespace quelt
