@@ -23,22 +23,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "control/main_program.h"
-#include "methods/diex.h"
-#include "methods/distgeo.h"
-#include "platform/fortran_format.h"
+#include "synthetic_catalogue.h"
 
 namespace {
 
@@ -119,52 +113,6 @@ void BM_ExampleBootstrap200EveryCpuAgainstOne(benchmark::State& state) {
 }
 BENCHMARK(BM_ExampleBootstrap200EveryCpuAgainstOne)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
-// `count` earthquakes of 100 data points, each from its own synthetic source (intensities from the
-// program's decrement law with Gaussian noise, rounded to half degrees), in the default input
-// layout.
-std::string syntheticCatalogue(int count) {
-  const quelt::Format header("(i5,5i2,15x,a20,1x,f5.1,1x,i5)");
-  const quelt::Format point("(2f7.3,1x,a5,1x,a20)");
-  const quelt::Format intensityText("(F0.1)");
-  std::mt19937_64 engine(2024);
-  const auto uniform = [&engine] { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
-  const auto normal = [&uniform] {
-    double u = uniform();
-    while (u <= 0.0) u = uniform();
-    return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * uniform());
-  };
-  std::string text;
-  for (int e = 0; e < count; ++e) {
-    const double lat0 = 38.0 + 6.0 * uniform();
-    const double lon0 = 8.0 + 8.0 * uniform();
-    const double ie = 7.0 + 0.5 * std::floor(6.0 * uniform());
-    std::string locality = "Synthetic " + std::to_string(e + 1);
-    locality.resize(20, ' ');
-    text += quelt::writeText(header, 1000 + e % 1000, 1 + e % 12, 1 + e % 28, e % 24, e % 60, 0, locality,
-                             5.5, 100) +
-            "\n";
-    for (int p = 0; p < 100;) {
-      const double radius = 0.5 + 119.5 * uniform();
-      const double azimuth = 6.283185307179586 * uniform();
-      const double lat = lat0 + radius * std::cos(azimuth) / 111.195;
-      const double lon =
-          lon0 + radius * std::sin(azimuth) / (111.195 * std::cos(lat0 * 0.017453292519943295));
-      const double d = quelt::DISTGEO(lat0, lon0, lat, lon);
-      const double intensity =
-          std::round(2.0 * (ie - quelt::DIEX6(d, 10.0, 0.0085, 1.049) + 0.5 * normal())) / 2.0;
-      if (intensity < 2.0) continue;
-      std::string value = quelt::writeText(intensityText, std::min(intensity, 12.0));
-      value.resize(5, ' ');
-      std::string name = "P" + std::to_string(++p);
-      name.resize(20, ' ');
-      text += quelt::writeText(point, std::round(lat * 1000.0) / 1000.0, std::round(lon * 1000.0) / 1000.0,
-                               value, name) +
-              "\n";
-    }
-  }
-  return text;
-}
-
 // A catalogue of synthetic earthquakes (100 data points each) run with the cards of the example
 // (examples/inpparm.dat): methods 0 to 6, 50 samples a pass with their tables, the outlook and
 // outsummary tables in both formats, MapInfo and GMT export.
@@ -175,7 +123,7 @@ void BM_CatalogueExampleCardsEveryCpuAgainstOne(benchmark::State& state) {
       "GMT       1111100\n";
   const fs::path input =
       fs::temp_directory_path() / ("quelt-bench-example-cards-" + std::to_string(::getpid()) + ".dat");
-  std::ofstream(input) << syntheticCatalogue(static_cast<int>(state.range(0)));
+  std::ofstream(input) << quelt::bench::syntheticCatalogue(static_cast<int>(state.range(0)), 100);
   everyCpuAgainstOne(state, input, kCards);
   fs::remove(input);
   state.counters["earthquakes"] = static_cast<double>(state.range(0));
@@ -199,7 +147,7 @@ ChildRun catalogueRun(int count) {
       "OUTFOLDER CATALOGUE\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\nBTSTRP\n";
   const fs::path input =
       fs::temp_directory_path() / ("quelt-bench-catalogue-" + std::to_string(::getpid()) + ".dat");
-  std::ofstream(input) << syntheticCatalogue(count);
+  std::ofstream(input) << quelt::bench::syntheticCatalogue(count, 100);
   const fs::path folder = freshFolder("quelt-bench-catalogue-run-", input, kCards);
   fs::remove(input);
   ChildRun run;

@@ -342,7 +342,7 @@ void openTemporaryResultFiles(RunContext& ctx) {
     ctx.solutionsOnBound = point->solutions.onBound;
     ctx.solutionsWithoutFreedom = point->solutions.withoutFreedom;
     ctx.solutionsAtResume = point->solutions;
-    ctx.sampleListings = point->listings;
+    resumeSampleListings(ctx, *point);
     for (int k = RestartFile::NL_SUMN; k <= RestartFile::NL_MTLB; ++k) {
       run.restartCounters[static_cast<std::size_t>(k)] =
           point->lineCount(static_cast<RestartFile::Counter>(k));

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
+#include "platform/regular_file.h"
 #include "platform/unit_io.h"
 #include "run/restart_share.h"
 #include "run/restart_writes.h"
@@ -175,11 +177,26 @@ std::string pointText(const ProcessingPoint& point, long long lines) {
                    std::to_string(lines);
 }
 
+// A file whose line `line`, the last that the restart keeps, has no line end.
+TableShortfall lineEndLost(const std::string& path, long long line) {
+  return {path, "File \"" + shownPath(path) + "\" has lost the line end of its line " + std::to_string(line) +
+                    ", the last that the restart keeps: it was cut short"};
+}
+
+// The `kept` lines of a table at the restart against the `wanted` lines the earthquakes before the
+// point wrote, and then the line end of the last of them.
+TableShortfall keptPartMismatch(const RunContext& ctx, const std::string& path, long long kept,
+                                long long wanted, const ProcessingPoint& point) {
+  TableShortfall mismatch = keptLinesMismatch(path, kept, wanted, point);
+  return mismatch.why.empty() ? lostLineEnd(ctx, path, kept) : mismatch;
+}
+
 // A table whose rows begin with the earthquake's number, cut back by at most `share` rows of the
 // interrupted earthquake, against the `wanted` lines the earthquakes before the point wrote.
 TableShortfall eventLinesMismatch(const RunContext& ctx, const std::string& path, int share, int wanted,
                                   const ProcessingPoint& point) {
-  return keptLinesMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted, point);
+  return keptPartMismatch(ctx, path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted,
+                          point);
 }
 
 // A table cut back to its counter of RESTART.DAT less the interrupted earthquake's share.
@@ -218,14 +235,58 @@ TableShortfall keptLinesMismatch(const std::string& path, long long kept, long l
                     pointText(point, wanted)};
 }
 
+TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept) {
+  if (kept <= 0) return {};
+  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
+  long long ends = 0;
+  for (char c; ends < kept && file.get(c);) {
+    if (c == '\n') ++ends;
+  }
+  return ends >= kept ? TableShortfall() : lineEndLost(path, kept);
+}
+
 TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
-  // A listing written twice holds what it was written with the last time.
-  std::set<std::string_view> checked;
-  for (auto it = point.listings.rbegin(); it != point.listings.rend(); ++it) {
-    const TableLines& listing = *it;
-    if (!checked.insert(listing.name).second) continue;
+  const std::string output(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
+  const std::filesystem::path outputFolder =
+      output.empty() ? ctx.units.workingFolder() : resolvePath(output, ctx.units.workingFolder());
+  // A listing written twice holds what it was written with the last time: each is looked at once,
+  // in the order written.
+  std::map<std::string_view, std::size_t> lastWritten;
+  for (std::size_t k = 0; k < point.listings.size(); ++k) lastWritten[point.listings[k].name] = k;
+  for (std::size_t k = 0; k < point.listings.size(); ++k) {
+    const TableLines& listing = point.listings[k];
+    if (lastWritten[listing.name] != k) continue;
     const std::string path = subFolderPath(ctx, {}, 0, listing.name);
-    TableShortfall mismatch = keptLinesMismatch(path, countLines(ctx, path), listing.lines, point);
+    const std::string file = "File \"" + shownPath(path) + "\"";
+    const std::string onlyAsWritten =
+        ": a listing of bootstrap samples is read only as the file the run wrote";
+    // Read only below the output folder, never through a link, never waiting on a FIFO or a device.
+    const std::filesystem::path host = resolvePath(path, ctx.units.workingFolder());
+    const bool below = liesBelowFolder(host, outputFolder);
+    std::error_code ec;
+    if (!below && std::filesystem::exists(host.parent_path(), ec)) {
+      return {path, file + " is reached through a symbolic link out of the output folder" + onlyAsWritten};
+    }
+    // (A folder of the path that is not there: the listing is missing.)
+    const RegularFileText read = below ? readRegularFile(host) : RegularFileText();
+    switch (read.kind) {
+      case RegularFileText::Kind::regular:
+        break;
+      case RegularFileText::Kind::missing:
+        if (listing.lines > 0) return keptLinesMismatch(path, 0, listing.lines, point);
+        return {path, file + " is missing: " + pointText(point, 0) + " lines to it"};
+      case RegularFileText::Kind::link:
+        return {path, file + " is a symbolic link" + onlyAsWritten};
+      case RegularFileText::Kind::notRegular:
+        return {path, file + " is not a regular file" + onlyAsWritten};
+      case RegularFileText::Kind::unreadable:
+        return {path, unableToOpenMessage(path, read.error, ctx.units.workingFolder())};
+    }
+    const std::string_view text = read.text;
+    const bool ended = text.empty() || text.back() == '\n';
+    const long long lines = std::count(text.begin(), text.end(), '\n') + (ended ? 0 : 1);
+    TableShortfall mismatch = keptLinesMismatch(path, lines, listing.lines, point);
+    if (mismatch.why.empty() && !ended) mismatch = lineEndLost(path, lines);
     if (!mismatch.why.empty()) return mismatch;
   }
   return {};
@@ -378,9 +439,12 @@ TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set,
     }
   }
   if (oldFormatOpen(set)) {
-    return counterMismatch(outputFolderPath(ctx, set.oldName), set.oldCounter,
-                           counterValue(ctx, set.oldCounter), oldFormatKept(ctx, set),
-                           point.lineCount(set.oldCounter), point, set.oldHeadLines);
+    const std::string path = outputFolderPath(ctx, set.oldName);
+    TableShortfall mismatch =
+        counterMismatch(path, set.oldCounter, counterValue(ctx, set.oldCounter), oldFormatKept(ctx, set),
+                        point.lineCount(set.oldCounter), point, set.oldHeadLines);
+    return mismatch.why.empty() ? lostLineEnd(ctx, path, oldFormatKept(ctx, set) + set.oldHeadLines)
+                                : mismatch;
   }
   return {};
 }
@@ -405,20 +469,22 @@ TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table
   if (!cutsTablesBack(ctx) || table.unit <= 0) return {};
   const std::string path = subFolderPath(ctx, table.subFolder, table.subFolderLength, table.name);
   if (table.cutBack == CutBack::toCount) {
-    return counterMismatch(path, table.counterIndex, table.counter, table.counter - table.share,
-                           point.lineCount(table.counterIndex), point);
+    TableShortfall mismatch =
+        counterMismatch(path, table.counterIndex, table.counter, table.counter - table.share,
+                        point.lineCount(table.counterIndex), point);
+    return mismatch.why.empty() ? lostLineEnd(ctx, path, table.counter - table.share) : mismatch;
   }
   if (table.cutBack == CutBack::eventLines) {
     // Every last line of the earthquake processed again goes (none when the processing was over).
     const int limit = interruptedShare(ctx.params.restartCounters).resumed ? INT_MAX : 0;
-    return keptLinesMismatch(path, keptEventLines(fileLines(ctx, path), eventKey(ctx), limit),
-                             point.tableLines(recordedName(table)), point);
+    return keptPartMismatch(ctx, path, keptEventLines(fileLines(ctx, path), eventKey(ctx), limit),
+                            point.tableLines(recordedName(table)), point);
   }
   if (table.cutBack == CutBack::resultBlocks) {
     const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
     const KeptResultBlocks kept = keptResultBlocks(
         fileLines(ctx, path), table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
-    return keptLinesMismatch(path, kept.lines, point.lineCount(table.counterIndex), point);
+    return keptPartMismatch(ctx, path, kept.lines, point.lineCount(table.counterIndex), point);
   }
   return {};
 }

@@ -137,8 +137,9 @@ TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& tab
 // earthquakes missing, removed or cut short, or lines of no earthquake of the run), the .xls
 // companion of a table as the table itself (it holds the table's lines and shares its counter),
 // and for a table without a line counter of its own (CutBack::eventLines) against the lines that
-// "RESTART_STATE.DAT" recorded of it. Empty when the cut leaves those lines, or when the run does
-// not cut the table (switched off, a sink).
+// "RESTART_STATE.DAT" recorded of it; and then a file whose last line that the cut keeps has lost
+// its line end (lostLineEnd). Empty when the cut leaves those lines, or when the run does not cut
+// the table (switched off, a sink).
 TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
 TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
                                     const ProcessingPoint& point);
@@ -146,11 +147,20 @@ TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table
                                     const ProcessingPoint& point);
 
 // Read-only check of a restart that continues the processing: the first listing of bootstrap
-// samples that the earthquakes before the point wrote (ProcessingPoint::listings) and that holds
-// other lines than it was written with (removed, cut short, lines added), with its path as the file
-// system sees it. The listings are not written again (their samples are gone) but read back by the
-// export, which draws the bootstrap pages from them. Empty when each holds its lines.
+// samples that the earthquakes before the point wrote (ProcessingPoint::listings, each named as the
+// run names it) and that is not the file the run wrote, with its path as the file system sees it:
+// not a regular file below the output folder (missing, a symbolic link, a folder, a FIFO or a
+// device, none of them followed, read or waited on, or reached through a link out of the output
+// folder), or holding other lines than it was written with (cut short, lines added, its last line
+// without its line end). The listings are not written again (their samples are gone) but read back
+// by the export, which draws the bootstrap pages from them. Empty when each holds its lines.
 TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point);
+
+// Read-only check of a restart: a file whose first `kept` lines the restart keeps, and whose last
+// of them has lost its line end (the file cut short within it: the count of its lines holds it
+// whole, and the resumed run would write its next line onto it), naming the file. Empty when that
+// line ends with its line end, or when no line is kept.
+TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept);
 
 // A table that keeps `kept` lines at the restart where the earthquakes before the point wrote
 // `wanted` (the processing, at its end): the line that says so, naming the file; empty when the two

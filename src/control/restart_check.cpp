@@ -12,6 +12,7 @@
 
 #include "calibration/calibration_store_file.h"
 #include "control/cumulative_files.h"
+#include "control/filout.h"
 #include "control/init.h"
 #include "control/input_file_checks.h"
 #include "control/output_tree.h"
@@ -23,7 +24,9 @@
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
+#include "platform/regular_file.h"
 #include "platform/unit_numbers.h"
+#include "processing/earthquake_files.h"
 #include "processing/event_selection.h"
 #include "processing/process_setup.h"
 #include "run/restart_state.h"
@@ -226,6 +229,46 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
                    startOverAdvice());
   }
   return fault("RESTART_STATE.DAT cannot be used: " + why.why);
+}
+
+// "RESTART_LISTINGS.DAT" of the interrupted run, read without following a link and only as a regular
+// file (none there is a file without a line): the listings of bootstrap samples that `point` records,
+// as the run wrote them and each named as the run names a listing (processing/earthquake_files.h),
+// which go to `point`.
+std::optional<RestartRefusal> readSampleListings(const RunContext& cards, ProcessingPoint& point) {
+  const auto fault = [](std::string why) {
+    return refusal(
+        kSampleListingsName,
+        {std::move(why),
+         "It keeps the listings of bootstrap samples that the earthquakes of the interrupted run wrote"},
+        putBackAdvice("RESTART_LISTINGS.DAT as the interrupted run left it"));
+  };
+  const RegularFileText file = readRegularFile(resolvePath(kSampleListingsName, cards.units.workingFolder()));
+  switch (file.kind) {
+    case RegularFileText::Kind::regular:
+      break;
+    case RegularFileText::Kind::missing:
+      if (point.listingLines > 0) return fault("RESTART_LISTINGS.DAT is missing beside RESTART_STATE.DAT");
+      break;
+    case RegularFileText::Kind::link:
+      return fault("RESTART_LISTINGS.DAT is a symbolic link: it is not read");
+    case RegularFileText::Kind::notRegular:
+      return fault("RESTART_LISTINGS.DAT is not a regular file");
+    case RegularFileText::Kind::unreadable:
+      return fault(unableToOpenMessage(kSampleListingsName, file.error));
+  }
+  StateFault why;
+  std::optional<std::vector<TableLines>> listings = parseSampleListings(file.text, point, why);
+  if (!listings) return fault("RESTART_LISTINGS.DAT cannot be used: " + why.why);
+  // The checks read each listing by its name: only a name in the form the run gives it.
+  for (std::size_t k = 0; k < listings->size(); ++k) {
+    if (!isSampleListingName(cards, (*listings)[k].name)) {
+      return fault("RESTART_LISTINGS.DAT cannot be used: line " + std::to_string(k + 1) +
+                   " names a listing of bootstrap samples otherwise than the run names them");
+    }
+  }
+  point.listings = std::move(*listings);
+  return std::nullopt;
 }
 
 // The name of a card line in a message: its keyword columns.
@@ -486,7 +529,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
   if (!continues) return {};
 
   const RestartCounters& counters = file.counters;
-  const std::optional<ProcessingPoint> point = resumePoint(state, counters);
+  std::optional<ProcessingPoint> point = resumePoint(state, counters);
   if (!point) {
     const std::string at = counters[RestartFile::N_DATA] < 0
                                ? "the end of the processing"
@@ -498,6 +541,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
                     putBackAdvice("RESTART.DAT and RESTART_STATE.DAT as the interrupted run left them")),
             std::nullopt};
   }
+  if (auto listings = readSampleListings(c, *point)) return {listings, std::nullopt};
   if (auto files = filesReadWholeRefusal(c, state)) return {files, std::nullopt};
   if (auto input = inputFileRefusal(c, *point)) return {input, std::nullopt};
   if (auto misplaced = countersRefusal(counters, *point)) return {misplaced, std::nullopt};
@@ -508,7 +552,8 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
   if (const TableShortfall mismatch = restartPointMismatch(c, *point); !mismatch.why.empty()) {
     return {refusal(mismatch.file, {mismatch.why}, tableAdvice(mismatch.file)), std::nullopt};
   }
-  if (const int kept = keptCalibrationStoreLines(c); kept != point->calibrationStoreLines) {
+  const int kept = keptCalibrationStoreLines(c);
+  if (kept != point->calibrationStoreLines) {
     const std::string path = calibrationStorePath(c);
     return {
         refusal(
@@ -520,6 +565,14 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
              std::to_string(point->calibrationStoreLines)},
             tableAdvice(path)),
         std::nullopt};
+  }
+  if (const TableShortfall cut = lostLineEnd(c, calibrationStorePath(c), kept); !cut.why.empty()) {
+    return {refusal(cut.file, {cut.why}, tableAdvice(cut.file)), std::nullopt};
+  }
+  // The resumed run goes on from the listings read back (those of each point that records them).
+  for (ProcessingPoint& p : state.points) {
+    if (p.listingLines == point->listingLines && p.listingCheck == point->listingCheck)
+      p.listings = point->listings;
   }
   return {std::nullopt, std::move(state)};
 }

@@ -19,25 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the entry `path` lies in the folder `folder` or below it, its folders resolved as the file
-// system resolves them (".." and the links among them followed; the entry itself is not): an entry
-// that a name would reach through a link out of the output tree does not.
-bool liesBelow(const fs::path& path, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path base = fs::canonical(folder, ec);
-  if (ec) return false;
-  const fs::path parent = fs::canonical(path.parent_path(), ec);
-  if (ec || path.filename() == "." || path.filename() == "..") return false;
-  return std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
-}
-
 // Removes the file at `path` when it is a regular file below the output folder `output`: nothing
 // when there is none, nor a folder, a link (never removed, nor what it names) or anything else there,
 // which no earthquake makes.
 void removeEarthquakeFile(RunContext& ctx, const std::string& path, const fs::path& output) {
   const fs::path host = resolvePath(path, ctx.units.workingFolder());
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(host, ec)) || !liesBelow(host, output)) return;
+  if (!fs::is_regular_file(fs::symlink_status(host, ec)) || !liesBelowFolder(host, output)) return;
   if (!fs::remove(host, ec) && ec) stopOnFile(ctx, path, ec.value());
 }
 
@@ -61,7 +49,7 @@ void removeRedoneEarthquakeFiles(RunContext& ctx) {
     fs::path folder = resolvePath(files.listingFolder, working);
     if (!folder.has_filename()) folder = folder.parent_path();  // the link itself, were one there
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(folder, ec)) && liesBelow(folder, output) &&
+    if (fs::is_directory(fs::symlink_status(folder, ec)) && liesBelowFolder(folder, output) &&
         fs::is_empty(folder, ec)) {
       fs::remove(folder, ec);
     }

@@ -157,6 +157,7 @@ TableShortfall eventTableMismatch(const RunContext& ctx, const ProcessingPoint& 
     const long long kept =
         entryType(file) == fs::file_type::regular ? keptPart(file, table.listing, key).lines : 0;
     TableShortfall mismatch = keptLinesMismatch(table.path, kept, point.tableLines(table.name), point);
+    if (mismatch.why.empty()) mismatch = lostLineEnd(ctx, table.path, kept);
     if (!mismatch.why.empty()) return mismatch;
   }
   return {};

@@ -48,7 +48,7 @@ std::vector<EventTable> eventTables(const RunContext& ctx);
 // The check of a restart that continues the processing (read-only, before anything is opened): the
 // first of these tables whose cut would leave other lines than those it held at the point the restart resumes
 // at (`point`, from "RESTART_STATE.DAT"): a line of an earlier earthquake removed or added, the file cut
-// short or removed. Empty when every cut leaves those lines.
+// short or removed, the last line it keeps without its line end. Empty when every cut leaves those lines.
 TableShortfall eventTableMismatch(const RunContext& ctx, const ProcessingPoint& point);
 
 }  // namespace quelt

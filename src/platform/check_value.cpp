@@ -38,23 +38,46 @@ std::optional<std::string> fileCheckValue(const std::filesystem::path& file) {
   return check.wholeFile();
 }
 
+struct CheckValueDigest::State {
+  crypto_generichash_state digest;
+};
+
+CheckValueDigest::CheckValueDigest() : state_(std::make_unique<State>()) {
+  crypto_generichash_init(&state_->digest, nullptr, 0, kDigestBytes);
+}
+
+CheckValueDigest::~CheckValueDigest() = default;
+
+CheckValueDigest::CheckValueDigest(const CheckValueDigest& other)
+    : state_(std::make_unique<State>(*other.state_)) {}
+
+CheckValueDigest& CheckValueDigest::operator=(const CheckValueDigest& other) {
+  *state_ = *other.state_;
+  return *this;
+}
+
+void CheckValueDigest::add(std::string_view piece) {
+  crypto_generichash_update(&state_->digest, reinterpret_cast<const unsigned char*>(piece.data()),
+                            piece.size());
+}
+
+std::string CheckValueDigest::value() const {
+  crypto_generichash_state copy = state_->digest;
+  std::array<unsigned char, kDigestBytes> digest{};
+  crypto_generichash_final(&copy, digest.data(), digest.size());
+  return hexText(digest);
+}
+
 struct LeadingLinesCheck::Reading {
   std::ifstream in;
-  crypto_generichash_state state;
+  CheckValueDigest digest;
   std::string pending;  // bytes read after the last line taken
   long long lines = 0;  // lines taken into the digest
   bool atEnd = false;   // the file is read to its end
 
-  void add(std::string_view bytes) {
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  }
+  void add(std::string_view bytes) { digest.add(bytes); }
   // The value of what was added so far; the digest goes on.
-  std::string value() const {
-    crypto_generichash_state copy = state;
-    std::array<unsigned char, kDigestBytes> digest{};
-    crypto_generichash_final(&copy, digest.data(), digest.size());
-    return hexText(digest);
-  }
+  std::string value() const { return digest.value(); }
 };
 
 LeadingLinesCheck::LeadingLinesCheck(std::filesystem::path file) : file_(std::move(file)) {}
@@ -74,7 +97,6 @@ bool LeadingLinesCheck::open() {
     failed_ = true;
     return false;
   }
-  crypto_generichash_init(&reading->state, nullptr, 0, kDigestBytes);
   reading_ = std::move(reading);
   return true;
 }

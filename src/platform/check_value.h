@@ -16,6 +16,23 @@ inline constexpr std::size_t kCheckValueDigits = 32;
 
 std::string checkValue(std::string_view text);
 
+// The check value of a text given in pieces, one after another: value() is checkValue of all the
+// pieces added so far, joined, and the digest goes on after it. A copy goes on on its own.
+class CheckValueDigest {
+ public:
+  CheckValueDigest();
+  ~CheckValueDigest();
+  CheckValueDigest(const CheckValueDigest& other);
+  CheckValueDigest& operator=(const CheckValueDigest& other);
+
+  void add(std::string_view piece);
+  std::string value() const;
+
+ private:
+  struct State;  // the digest of the pieces added
+  std::unique_ptr<State> state_;
+};
+
 // The check value of every byte of a file (its path on this platform); empty when it cannot be
 // read (missing, a folder, not readable).
 std::optional<std::string> fileCheckValue(const std::filesystem::path& file);

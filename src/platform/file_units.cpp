@@ -516,6 +516,10 @@ void FileUnits::updateFile(std::string_view path, std::string_view text, bool du
   smallFiles_.update(resolvePath(path, workingFolder_), trimmedName(path), text, durable, recordHook_);
 }
 
+void FileUnits::appendFile(std::string_view path, std::string_view text) {
+  SmallFiles::append(resolvePath(path, workingFolder_), trimmedName(path), text, recordHook_);
+}
+
 void FileUnits::syncFile(std::string_view path) { SmallFiles::sync(resolvePath(path, workingFolder_)); }
 
 void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {

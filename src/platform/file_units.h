@@ -22,7 +22,7 @@
 // made afresh, is renamed over it, so the file is at every moment the whole old or the whole new
 // text, and nothing is ever written through a link that stands in the place of either name.
 // updateFile() keeps that guarantee with one positioned write where the new text differs from the
-// old only within one page.
+// old only within one page. appendFile() adds lines at the end of such a file.
 //
 // I/O failures after a successful open (a full disk, a write to a read-only file) throw
 // FileUnitError, whose message names the file: the run cannot go on.
@@ -149,6 +149,11 @@ class FileUnits {
   // it is a regular file that holds `text`. The record hook is called once, before the write or the
   // rename. Throws FileUnitError naming the file when it cannot be written.
   void updateFile(std::string_view path, std::string_view text, bool durable);
+  // Adds `text` at the end of the small file `path` (not connected to a unit), made when it is not
+  // there: never through a link at its name, and only into a regular file (a FIFO or a device in its
+  // place fails the call without waiting on it). The record hook is called once, before the write.
+  // Throws FileUnitError naming the file when it cannot be written.
+  void appendFile(std::string_view path, std::string_view text);
   static constexpr std::size_t kUpdatePageBytes = SmallFiles::kPageBytes;
 
   // The file of a unit that is read or written without being opened: "fort.<unit>" in the working

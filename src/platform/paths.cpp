@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iterator>
 #include <string>
@@ -169,6 +170,15 @@ bool folderExists(std::string_view programPath, const std::filesystem::path& wor
   if (path.empty()) return false;
   std::error_code ec;
   return std::filesystem::is_directory(path, ec);
+}
+
+bool liesBelowFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path parent = std::filesystem::canonical(path.parent_path(), ec);
+  if (ec || path.filename() == "." || path.filename() == "..") return false;
+  return std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
 }
 
 }  // namespace quelt

@@ -81,4 +81,10 @@ bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& w
 // True when the path names an existing folder.
 bool folderExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
+// Whether the entry `path` (a host path) lies in the folder `folder` or below it, their folders
+// resolved as the file system resolves them (".." and the links among them followed; the entry
+// itself is not): an entry that a name reaches through a link out of the folder does not, nor one
+// named "." or "..".
+bool liesBelowFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 }  // namespace quelt

@@ -122,6 +122,46 @@ void SmallFiles::replace(const std::filesystem::path& host, const std::string& n
   if (durable) syncFolderOf(host);
 }
 
+void SmallFiles::append(const std::filesystem::path& host, const std::string& name, std::string_view text,
+                        const RecordHook& hook) {
+  auto failure = [&name](const std::string& why) {
+    return FileUnitError("Cannot write \"" + name + "\": " + why);
+  };
+  if (host.empty()) throw failure(errnoText(ENOENT));
+  if (hook) hook(name);
+  // Never through a link, and never held up by a FIFO (nor anything else than a regular file).
+  struct stat entry {};
+  if (::lstat(host.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+    throw failure(S_ISLNK(entry.st_mode) ? "a symbolic link stands in its place"
+                                         : "it is not a regular file");
+  }
+  const int fd =
+      ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st {};
+    const bool link = error == ELOOP && ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    throw failure(link ? "a symbolic link stands in its place" : errnoText(error));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw failure("it is not a regular file");
+  }
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      throw failure(errnoText(error));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && errno != EINTR) throw failure(errnoText(errno));
+}
+
 void SmallFiles::sync(const std::filesystem::path& host) {
   if (host.empty()) return;
   const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -3,7 +3,7 @@
 // do (platform/file_units.h says what each of them guarantees): a temporary file beside the file,
 // made afresh and never through a link, whose name is exchanged with the file's in one step; and
 // the write of the bytes that changed within one page, in place, into the file that the last
-// update left and that is held open since.
+// update left and that is held open since; and the lines added at the end of a file.
 //
 // Paths are the files on this platform (`host`); `name` is the file as the program holds it, for
 // the messages of FileUnitError and for the record hook.
@@ -32,6 +32,8 @@ class SmallFiles {
                bool durable, const RecordHook& hook);
   void update(const std::filesystem::path& host, const std::string& name, std::string_view text, bool durable,
               const RecordHook& hook);
+  static void append(const std::filesystem::path& host, const std::string& name, std::string_view text,
+                     const RecordHook& hook);
   static void sync(const std::filesystem::path& host);
   void remove(const std::filesystem::path& host, bool temporaryOnly);
 

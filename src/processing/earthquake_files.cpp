@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "run/event_names.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -75,6 +76,24 @@ ReplicateListing replicateListing(const RunContext& ctx, const ListingEarthquake
   listing.month = earthquake.month;
   listing.day = earthquake.day;
   return listing;
+}
+
+bool isSampleListingName(const RunContext& ctx, std::string_view name) {
+  const std::string histogram = trimmed(ctx.folders.histogramFolder.text.view());
+  if (!name.starts_with(histogram)) return false;
+  const std::string_view rest = name.substr(histogram.size());
+  const std::string_view folder = rest.substr(0, rest.find('\\'));
+  if (folder.size() == rest.size() || !isEventFolderName(folder)) return false;
+  const ListingEarthquake earthquake = listingEarthquake(folder);
+  if (earthquake.year.empty()) return false;
+  for (int m = 0; m < kMethodCount; ++m) {
+    if (!methodPassRuns(ctx.params, m)) continue;
+    for (std::string_view quantity : kListedQuantities) {
+      if (replicateListingName(replicateListing(ctx, earthquake, quantity, methodTag(m))) == name)
+        return true;
+    }
+  }
+  return false;
 }
 
 std::string intensityPointPath(const RunContext& ctx, const EarthquakeNames& names, std::string_view piece) {

@@ -55,6 +55,12 @@ struct ListingEarthquake {
 ReplicateListing replicateListing(const RunContext& ctx, const ListingEarthquake& earthquake,
                                   std::string_view quantity, std::string_view tag);
 
+// Whether `name` is the name below the output folder (replicateListingName) of a listing that the
+// run writes: in the sub-folder of an earthquake (a folder name of the form of
+// run/event_names.h) of the histogram folder, the listing of one of the quantities above for a
+// method pass that the cards run, named after that earthquake.
+bool isSampleListingName(const RunContext& ctx, std::string_view name);
+
 // The pieces of the intensity-point and intensity-distance names beside the method tags: the files
 // about the instrumental hypocentre of the header, and the two files of a centre.
 inline constexpr std::string_view kHypocentrePointPiece = "hypo_";

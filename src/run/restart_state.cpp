@@ -20,6 +20,7 @@ const Format kNamesLayout("(2(1X,A))");
 const Format kFileCountLayout("(I11)");
 const Format kFileLayout("(A32,1X,A)");
 const Format kTableLayout("(1X,I11,1X,A)");
+const Format kListingBoundLayout("(I11,1X,A32)");
 constexpr std::size_t kCountWidth = 11;  // the I11 of kFileCountLayout and kTableLayout
 
 // The first layout, without a check value: its lines of points are read as such.
@@ -49,6 +50,11 @@ std::optional<EarthquakeNames> parseNames(std::string_view rest) {
     return std::nullopt;
   }
   return names;
+}
+
+bool isCheckValue(std::string_view text) {
+  return text.size() == kCheckValueDigits &&
+         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::string trimmed(std::string text) {
@@ -91,8 +97,23 @@ std::string tablesLine(const std::vector<TableLines>& tables) {
   return line;
 }
 
-// The tables of a point (or its listings of bootstrap samples): their number, then each after one
-// blank, its lines and its name after one blank (a name holds no blank).
+// A table (or a listing of bootstrap samples) from column `at` of `line` on: one blank, its lines,
+// one blank and its name, which ends at the next blank or the end of the line (`at` moves there).
+std::optional<TableLines> parseTable(std::string_view line, std::size_t& at) {
+  const std::size_t from = at + 2 + kCountWidth;  // the name
+  if (line.size() <= from || line[at] != ' ' || line[from - 1] != ' ') return std::nullopt;
+  TableLines table;
+  if (readRecord(kFileCountLayout, line.substr(at + 1, kCountWidth), table.lines) != ReadStatus::ok ||
+      table.lines < 0) {
+    return std::nullopt;
+  }
+  at = std::min(line.find(' ', from), line.size());
+  table.name = std::string(line.substr(from, at - from));
+  if (table.name.empty()) return std::nullopt;
+  return table;
+}
+
+// The tables of a point: their number, then each as parseTable reads it.
 std::optional<std::vector<TableLines>> parseTables(std::string_view line) {
   int count = 0;
   if (line.size() < kCountWidth ||
@@ -102,21 +123,35 @@ std::optional<std::vector<TableLines>> parseTables(std::string_view line) {
   std::vector<TableLines> tables;
   std::size_t at = kCountWidth;
   for (int k = 0; k < count; ++k) {
-    const std::size_t from = at + 2 + kCountWidth;  // the name
-    if (line.size() <= from || line[at] != ' ' || line[from - 1] != ' ') return std::nullopt;
-    TableLines table;
-    if (readRecord(kFileCountLayout, line.substr(at + 1, kCountWidth), table.lines) != ReadStatus::ok ||
-        table.lines < 0) {
-      return std::nullopt;
-    }
-    at = std::min(line.find(' ', from), line.size());
-    table.name = std::string(line.substr(from, at - from));
-    if (table.name.empty()) return std::nullopt;
-    tables.push_back(std::move(table));
+    std::optional<TableLines> table = parseTable(line, at);
+    if (!table) return std::nullopt;
+    tables.push_back(std::move(*table));
   }
   // Only the program's own layout: the values written back give the line again.
   if (tablesLine(tables) != line) return std::nullopt;
   return tables;
+}
+
+// A line of "RESTART_LISTINGS.DAT": a listing of bootstrap samples, with its line end.
+std::string listingLine(const TableLines& listing) {
+  return writeText(kTableLayout, listing.lines, listing.name) + "\n";
+}
+
+// The listings of bootstrap samples of a point: the lines of "RESTART_LISTINGS.DAT" before it and
+// their check value.
+std::string listingBoundLine(const ProcessingPoint& p) {
+  return writeText(kListingBoundLayout, p.listingLines, p.listingCheck);
+}
+
+bool parseListingBound(std::string_view line, ProcessingPoint& p) {
+  std::string check(kCheckValueDigits, ' ');
+  if (readRecord(kListingBoundLayout, line, p.listingLines, check) != ReadStatus::ok || p.listingLines < 0) {
+    return false;
+  }
+  p.listingCheck = trimmed(check);
+  if (!p.listingCheck.empty() && !isCheckValue(p.listingCheck)) return false;
+  // Only the program's own layout: the values written back give the line again.
+  return listingBoundLine(p) == line;
 }
 
 std::string fileLine(const FileCheck& file) { return writeText(kFileLayout, file.value, file.path); }
@@ -135,11 +170,6 @@ std::optional<RestartFolderLine> parseFolder(std::string_view line) {
   return folder;
 }
 
-bool isCheckValue(std::string_view text) {
-  return text.size() == kCheckValueDigits &&
-         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
 // The lines of a text that ends in a line end; empty when its last line has none.
 std::optional<std::vector<std::string_view>> linesOf(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -154,6 +184,17 @@ std::optional<std::vector<std::string_view>> linesOf(std::string_view text) {
 
 void writeState(RunContext& ctx, bool durable) {
   ctx.units.updateFile(kRestartStateName, restartStateText(ctx.restartState), durable);
+}
+
+// The listings of bootstrap samples written since the last point go to the end of
+// "RESTART_LISTINGS.DAT", each once: a point records how many lines the file holds before it.
+void appendSampleListings(RunContext& ctx) {
+  if (ctx.sampleListings.empty()) return;
+  const std::string text = sampleListingsText(ctx.sampleListings);
+  ctx.units.appendFile(kSampleListingsName, text);
+  ctx.recordedListings.digest.add(text);
+  ctx.recordedListings.lines += static_cast<long long>(ctx.sampleListings.size());
+  ctx.sampleListings.clear();
 }
 
 }  // namespace
@@ -174,7 +215,7 @@ std::string restartStateText(const RestartState& state) {
   lines += formatRestartFolderLine(state.outputFolder.length, state.outputFolder.text.view()) + "\n";
   for (const ProcessingPoint& p : state.points) lines += pointLine(p) + "\n";
   for (const ProcessingPoint& p : state.points) lines += tablesLine(p.tables) + "\n";
-  for (const ProcessingPoint& p : state.points) lines += tablesLine(p.listings) + "\n";
+  for (const ProcessingPoint& p : state.points) lines += listingBoundLine(p) + "\n";
   lines += writeText(kFileCountLayout, static_cast<int>(state.files.size())) + "\n";
   for (const FileCheck& file : state.files) lines += fileLine(file) + "\n";
   for (const std::string& card : state.cards) lines += card + "\n";
@@ -249,17 +290,19 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
     ++at;
   }
   // A line of each point for its tables without a line counter, then one for its listings.
-  const std::pair<std::vector<TableLines> ProcessingPoint::*, std::string_view> fileLines[] = {
-      {&ProcessingPoint::tables, "the tables without a line counter"},
-      {&ProcessingPoint::listings, "the listings of bootstrap samples"}};
-  for (const auto& [files, what] : fileLines) {
-    for (ProcessingPoint& point : state.points) {
-      if (at >= l.size()) return missing();
-      std::optional<std::vector<TableLines>> read = parseTables(l[at]);
-      if (!read) return changed("line " + lineNumber() + " is not a line of " + std::string(what));
-      point.*files = std::move(*read);
-      ++at;
+  for (ProcessingPoint& point : state.points) {
+    if (at >= l.size()) return missing();
+    std::optional<std::vector<TableLines>> read = parseTables(l[at]);
+    if (!read) return changed("line " + lineNumber() + " is not a line of the tables without a line counter");
+    point.tables = std::move(*read);
+    ++at;
+  }
+  for (ProcessingPoint& point : state.points) {
+    if (at >= l.size()) return missing();
+    if (!parseListingBound(l[at], point)) {
+      return changed("line " + lineNumber() + " is not a line of the listings of bootstrap samples");
     }
+    ++at;
   }
   if (at >= l.size()) return missing();
   int files = 0;
@@ -278,7 +321,44 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
   return state;
 }
 
+std::optional<std::vector<TableLines>> parseSampleListings(std::string_view text,
+                                                           const ProcessingPoint& point, StateFault& fault) {
+  const auto changed = [&fault](std::string why) {
+    fault = {StateFault::Kind::changed, std::move(why)};
+    return std::nullopt;
+  };
+  std::vector<TableLines> listings;
+  std::size_t end = 0;  // of the lines read
+  while (static_cast<long long>(listings.size()) < point.listingLines) {
+    const std::size_t lineEnd = text.find('\n', end);
+    if (lineEnd == std::string_view::npos) {
+      return changed(
+          "it holds " + std::to_string(listings.size()) + " lines, fewer than the " +
+          std::to_string(point.listingLines) +
+          " that RESTART_STATE.DAT records before the point of the restart: it was cut short since");
+    }
+    const std::string_view line = text.substr(end, lineEnd - end);
+    std::size_t at = 0;
+    std::optional<TableLines> listing = parseTable(line, at);
+    if (!listing || listingLine(*listing) != text.substr(end, lineEnd + 1 - end)) {
+      return changed("line " + std::to_string(listings.size() + 1) +
+                     " is not a line of a listing of bootstrap samples");
+    }
+    listings.push_back(std::move(*listing));
+    end = lineEnd + 1;
+  }
+  if (checkValue(text.substr(0, end)) != point.listingCheck) {
+    return changed(
+        "its lines are not those the run wrote (their check value in RESTART_STATE.DAT does not "
+        "fit them): it was changed since");
+  }
+  return listings;
+}
+
 void startRestartState(RunContext& ctx, std::vector<FileCheck> files) {
+  // The listings of an earlier run go: the run records its own from none.
+  ctx.units.replaceFile(kSampleListingsName, "", true);
+  ctx.recordedListings = {};
   RestartState state;
   state.basePath = {ctx.params.basePathLength, ctx.params.basePath};
   state.outputFolder = {ctx.folders.outputFolder.length, ctx.folders.outputFolder.text};
@@ -312,7 +392,9 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
     const long long lines = table.linesBefore + ctx.units.recordsWritten(table.unit);
     if (lines > 0) p.tables.push_back({table.name, lines});
   }
-  p.listings = ctx.sampleListings;
+  appendSampleListings(ctx);
+  p.listingLines = ctx.recordedListings.lines;
+  p.listingCheck = ctx.recordedListings.digest.value();
   // The point that "RESTART.DAT" names stays beside the new one until its counters move on: a
   // resumed run keeps the interrupted run's points, the later of which may lie past the one it
   // resumed at, and a run killed before "RESTART.DAT" names the new point resumes at the old one.
@@ -323,6 +405,26 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
   writeState(ctx, false);
 }
 
-void deleteRestartState(RunContext& ctx) { ctx.units.removeFile(kRestartStateName); }
+std::string sampleListingsText(const std::vector<TableLines>& listings) {
+  std::string text;
+  for (const TableLines& listing : listings) text += listingLine(listing);
+  return text;
+}
+
+void resumeSampleListings(RunContext& ctx, const ProcessingPoint& point) {
+  const std::string text = sampleListingsText(point.listings);
+  ctx.units.replaceFile(kSampleListingsName, text, false);
+  ctx.recordedListings = {};
+  ctx.recordedListings.digest.add(text);
+  ctx.recordedListings.lines = static_cast<long long>(point.listings.size());
+  ctx.sampleListings.clear();
+  // Read back for this alone: the points go on without them.
+  for (ProcessingPoint& p : ctx.restartState.points) std::vector<TableLines>().swap(p.listings);
+}
+
+void deleteRestartState(RunContext& ctx) {
+  ctx.units.removeFile(kSampleListingsName);
+  ctx.units.removeFile(kRestartStateName);
+}
 
 }  // namespace quelt

@@ -47,7 +47,7 @@ struct EarthquakeNames {
 // earthquake's number: under RESUME\ and BeW\, the depth-relation and fault tables, the
 // grid-search node listing) and the lines it held. Its name is its path below the output folder as
 // the run writes it ("RESUME\resume_m0.xls", "DISINT\DEPREL.xls"), or "fort.26" for the node
-// listing in the working folder; it holds no blank. ProcessingPoint::listings records the listings
+// listing in the working folder; it holds no blank. ProcessingPoint::listings holds the listings
 // of bootstrap samples so too.
 struct TableLines {
   std::string name;
@@ -80,9 +80,13 @@ struct ProcessingPoint {
   // them; a table missing here held none.
   std::vector<TableLines> tables;
   // The listings of bootstrap samples that the earthquakes before the point wrote (the export
-  // draws the bootstrap pages from them), each with the lines written, in the order written. A name
-  // is the listing's path below the output folder as the run writes it (the histogram folder, the
-  // earthquake's folder, the file), which holds no blank.
+  // draws the bootstrap pages from them), each with the lines written, in the order written: the
+  // first `listingLines` lines of "RESTART_LISTINGS.DAT", one a listing, and the check value of
+  // those lines (empty at no point). `listings` holds them once they are read back: a resume reads
+  // those of the point it resumes at. A name is the listing's path below the output folder as the
+  // run writes it (the histogram folder, the earthquake's folder, the file), which holds no blank.
+  long long listingLines = 0;
+  std::string listingCheck;
   std::vector<TableLines> listings;
   int lineCount(RestartFile::Counter counter) const { return lines[counter - RestartFile::NL_SUMN]; }
   long long tableLines(std::string_view name) const {

@@ -115,6 +115,7 @@ void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName)
 void endRestartFileWrites(RunContext& ctx) {
   ctx.units.removeFile(kRestartFileName, true);
   ctx.units.removeFile(kRestartStateName, true);
+  ctx.units.removeFile(kSampleListingsName, true);
 }
 
 }  // namespace quelt

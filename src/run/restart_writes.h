@@ -82,9 +82,9 @@ void writeRestartNotice(RunContext& ctx, int unit);
 void deleteRestartFile(RunContext& ctx);
 
 // Every end of a run, a refused restart included: a temporary file of the replacements of
-// "RESTART.DAT" or "RESTART_STATE.DAT" that a killed run left goes (only a regular file: a link or a
-// folder in its place stays). It holds nothing a run needs: the text of a replacement that the
-// kill cut short, or the old text of one that was made.
+// "RESTART.DAT", "RESTART_STATE.DAT" or "RESTART_LISTINGS.DAT" that a killed run left goes (only a regular
+// file: a link or a folder in its place stays). It holds nothing a run needs: the text of a replacement that
+// the kill cut short, or the old text of one that was made.
 void endRestartFileWrites(RunContext& ctx);
 
 }  // namespace quelt

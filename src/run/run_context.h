@@ -144,10 +144,16 @@ struct RunContext {
   // The tables without a line counter of their own that the cards give, whose lines each point of
   // "RESTART_STATE.DAT" records (set once their files are cut back, before event processing).
   std::vector<TableTally> tableTallies;
-  // The listings of bootstrap samples that event processing has written (ProcessingPoint::listings),
-  // each with its lines, in the order written: those of the point a resumed run resumes at, then
-  // its own.
+  // The listings of bootstrap samples that event processing has written since the last point of
+  // "RESTART_STATE.DAT", each with its lines, in the order written: the next point adds them to
+  // "RESTART_LISTINGS.DAT" (ProcessingPoint::listings).
   std::vector<TableLines> sampleListings;
+  // The listings that "RESTART_LISTINGS.DAT" holds (those of the point a resumed run resumes at, then
+  // its own): their number, and the digest of their lines, whose value each point records.
+  struct {
+    long long lines = 0;
+    CheckValueDigest digest;
+  } recordedListings;
 };
 
 // The folder of the files of the input (the input file, intcor.txt, the reference catalogues), as

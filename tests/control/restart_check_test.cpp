@@ -335,6 +335,73 @@ void replaceByLink(const fs::path& root, const std::string& name) {
   fs::create_symlink(target, root / name);
 }
 
+// "RESTART_LISTINGS.DAT" of the case with the listings of bootstrap samples that the points bound as
+// `change` makes them (as many of them), and the check value of the lines of each point
+// recomputed in RESTART_STATE.DAT, as anyone can recompute it.
+void changeListings(const fs::path& work, const std::function<void(std::vector<TableLines>&)>& change) {
+  StateFault why;
+  std::optional<RestartState> state = parseRestartState(test::readFile(work / kRestartStateName), why);
+  ASSERT_TRUE(state.has_value()) << why.why;
+  const ProcessingPoint& later = state->points[1];
+  std::optional<std::vector<TableLines>> listings =
+      parseSampleListings(test::readFile(work / kSampleListingsName), later, why);
+  ASSERT_TRUE(listings.has_value()) << why.why;
+  change(*listings);
+  for (ProcessingPoint& point : state->points) {
+    if (point.kind == ProcessingPoint::Kind::none) continue;
+    const auto end = listings->begin() + static_cast<std::ptrdiff_t>(point.listingLines);
+    point.listingCheck = checkValue(sampleListingsText({listings->begin(), end}));
+  }
+  test::writeFile(work / kSampleListingsName, sampleListingsText(*listings));
+  test::writeFile(work / kRestartStateName, restartStateText(*state));
+}
+
+// The listing of the first earthquake's longitudes (kFirstLongitudeListing) as RESTART_LISTINGS.DAT
+// records it, changed by `change`.
+void changeFirstLongitudeListing(const fs::path& root, const std::function<void(TableLines&)>& change) {
+  changeListings(root / "work", [&change](std::vector<TableLines>& listings) {
+    for (TableLines& listing : listings) {
+      if (listing.name == ".\\1900_05_12_Quake1\\H_epi_lon_bst_m0_1900_05_12_Quake1.xls") change(listing);
+    }
+  });
+}
+
+// The first longitude listing named `name` in RESTART_LISTINGS.DAT, with `lines` lines.
+std::function<void(const fs::path&)> listingNamed(const std::string& name, long long lines) {
+  return [name, lines](const fs::path& root) {
+    changeFirstLongitudeListing(root, [&](TableLines& listing) { listing = {name, lines}; });
+  };
+}
+
+// The number of the earthquake that RESTART.DAT of the case names, as the rows of the tables begin.
+std::string resumedEarthquakeKey(const fs::path& root) {
+  return writeText(Format("(I6.6)"),
+                   RestartLines(root / "work" / "RESTART.DAT").counters()[RestartFile::N_EVENT]);
+}
+
+// Cuts the table `name` of the case (rows beginning with the earthquake's number) within the last row
+// of an earlier earthquake: the rows of the earthquake of the restart go, and the row before them
+// loses its line end and `bytes` bytes more.
+void cutInAnEarlierRow(const fs::path& root, const std::string& name, std::size_t bytes) {
+  std::vector<std::string> lines = test::readLines(root / name);
+  const std::string key = resumedEarthquakeKey(root);
+  while (!lines.empty() && lines.back().starts_with(key)) lines.pop_back();
+  ASSERT_FALSE(lines.empty());
+  const std::string text = test::joinLines(lines);
+  test::writeFile(root / name, text.substr(0, text.size() - 1 - bytes));
+}
+
+// Takes away the last `bytes` bytes of the file `name` of the case.
+void cutEnd(const fs::path& root, const std::string& name, std::size_t bytes) {
+  fs::resize_file(root / name, fs::file_size(root / name) - bytes);
+}
+
+// A file of the case replaced by a FIFO.
+void replaceByFifo(const fs::path& root, const std::string& name) {
+  fs::remove(root / name);
+  ASSERT_EQ(::mkfifo((root / name).c_str(), 0644), 0);
+}
+
 struct RefusalCase {
   const char* name;
   // Changes the copy of the interrupted run (`root`, with `root`/work the working folder).
@@ -343,6 +410,7 @@ struct RefusalCase {
   std::string file = "RESTART.DAT";  // the file at fault, as the heading names it
   int exitStatus = 3;
   Interrupted run = Interrupted::plain;  // the interrupted run changed
+  int timeoutSeconds = 300;              // the refusal comes within it (a FIFO is not waited on)
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -363,8 +431,9 @@ RefusalCase tableMismatch(const char* name, const std::string& table,
 
 constexpr char kEarlierEarthquakesWrote[] = "the earthquakes before earthquake <N> wrote <m>";
 
-// Listings of the bootstrap samples of method 0 of the first earthquake (its longitudes and its
-// magnitudes), in its folder below the output folder.
+// Listings of the bootstrap samples of method 0 of the first earthquake (its latitudes, longitudes
+// and magnitudes), in its folder below the output folder.
+constexpr char kFirstLatitudeListing[] = "RUN/1900_05_12_Quake1/H_epi_lat_bst_m0_1900_05_12_Quake1.xls";
 constexpr char kFirstLongitudeListing[] = "RUN/1900_05_12_Quake1/H_epi_lon_bst_m0_1900_05_12_Quake1.xls";
 constexpr char kFirstMagnitudeListing[] = "RUN/1900_05_12_Quake1/H_mag_bst_m0_1900_05_12_Quake1.xls";
 
@@ -380,6 +449,61 @@ RefusalCase fileRemoved(const char* name, const std::string& file, const std::st
                         Interrupted run) {
   return tableMismatch(
       name, file, [file](const fs::path& root) { fs::remove(root / "work" / file); }, "0", wrote, run);
+}
+
+// The advice of a refusal of RESTART_LISTINGS.DAT, after the line that says what it keeps.
+const std::vector<std::string> kListingsOfTheState = {
+    "It keeps the listings of bootstrap samples that the earthquakes of the interrupted run wrote",
+    putBack("RESTART_LISTINGS.DAT as the interrupted run left it")};
+
+// RESTART_LISTINGS.DAT of the listings run as `change` leaves it, refused for the reason `why`.
+RefusalCase listingsOfTheStateFault(const char* name, const std::string& why,
+                                    std::function<void(const fs::path& root)> change) {
+  std::vector<std::string> lines = {why};
+  lines.insert(lines.end(), kListingsOfTheState.begin(), kListingsOfTheState.end());
+  return RefusalCase{name, std::move(change), lines, "RESTART_LISTINGS.DAT", 3, Interrupted::listings, 30};
+}
+
+// The first longitude listing named `listing` with `lines` lines in RESTART_LISTINGS.DAT (after
+// `before` changes the run), the check values recomputed: a name the run does not give.
+RefusalCase listingNameEdited(const char* name, const std::string& listing, long long lines,
+                              std::function<void(const fs::path& root)> before = {}) {
+  return listingsOfTheStateFault(
+      name,
+      "RESTART_LISTINGS.DAT cannot be used: line <n> names a listing of bootstrap samples otherwise than the "
+      "run names them",
+      [=](const fs::path& root) {
+        if (before) before(root);
+        listingNamed(listing, lines)(root);
+      });
+}
+
+// The first longitude listing of the listings run as `change` leaves it, named with `why`.
+RefusalCase listingFault(const char* name, const std::string& why,
+                         std::function<void(const fs::path& root)> change) {
+  const std::string file = kFirstLongitudeListing;
+  return RefusalCase{name,
+                     std::move(change),
+                     {"File \"" + file + "\" " + why, putBackFile(file)},
+                     file,
+                     3,
+                     Interrupted::listings,
+                     30};
+}
+
+// The file `file` (its path in the working folder) whose last line that the restart keeps lost its
+// line end by `change`.
+RefusalCase lineEndLost(const char* name, const std::string& file,
+                        std::function<void(const fs::path& root)> change, Interrupted run) {
+  return RefusalCase{name,
+                     std::move(change),
+                     {"File \"" + file +
+                          "\" has lost the line end of its line <k>, the last that the restart keeps: "
+                          "it was cut short",
+                      putBackFile(file)},
+                     file,
+                     3,
+                     run};
 }
 
 // The UNUSABLE report of `file` with the lines that say why, as a pattern: "<root>" stands for the
@@ -452,7 +576,7 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   before.erase("work/RESTART.DAT.tmp");
   before.erase("work/RESTART_STATE.DAT.tmp");
   test::ScopedAdminSetting admin;
-  const test::RunResult result = test::runSeededBinary(work, "y\n");
+  const test::RunResult result = test::runSeededBinary(work, "y\n", c.timeoutSeconds);
   EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
   EXPECT_FALSE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
   EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
@@ -858,6 +982,111 @@ INSTANTIATE_TEST_SUITE_P(
               test::writeFile(file, test::readFile(file) + "   5.50000\t   16\tQuake1\n");
             },
             "<k>", "the processing wrote <m>", Interrupted::listingsAfterProcessing),
+        // The names of the listings that RESTART_LISTINGS.DAT keeps, edited with the check values
+        // recomputed: taken only in the form the run gives them (in the folder of their earthquake,
+        // named after it, of a quantity and a method that the run lists), whatever they name.
+        listingNameEdited("ListingNameClimbingOutOfTheOutputFolder",
+                          "..\\..\\..\\..\\..\\..\\etc\\hostname", 1),
+        listingNameEdited("ListingNameOfADevice", "/dev/zero", 1),
+        listingNameEdited("ListingNameOfAFifoInTheOutputFolder", "fifo", 0,
+                          [](const fs::path& root) { replaceByFifo(root, "work/RUN/fifo"); }),
+        listingNameEdited("ListingNameOfTheFolderOfItsEarthquake", ".\\1900_05_12_Quake1", 0),
+        listingNameEdited("ListingNameOfAMethodTheCardsDoNotRun",
+                          ".\\1900_05_12_Quake1\\H_epi_lon_bst_m4_1900_05_12_Quake1.xls", 0),
+        listingNameEdited("ListingNameOfAnotherEarthquakeInTheFolderOfTheFirst",
+                          ".\\1900_05_12_Quake1\\H_epi_lon_bst_m0_1900_05_12_Quake2.xls", 0),
+        listingNameEdited("ListingNameWithAPointInItsFolder",
+                          ".\\1900_05_12_Quake1\\..\\H_epi_lon_bst_m0_1900_05_12_Quake1.xls", 0),
+        // A listing of the run by its name, but not the file the run wrote: a FIFO (not waited on), a
+        // folder or nothing where the state records no line, a link to the file itself moved out of
+        // the output folder, the folder of its earthquake a link out of it.
+        listingFault("SampleListingIsAFifo", "is not a regular file: a listing of bootstrap samples is read only "
+                     "as the file the run wrote",
+                     [](const fs::path& root) { replaceByFifo(root, std::string("work/") + kFirstLongitudeListing); }),
+        listingFault("SampleListingIsAFolderOfNoLine", "is not a regular file: a listing of bootstrap samples is "
+                     "read only as the file the run wrote",
+                     [](const fs::path& root) {
+                       changeFirstLongitudeListing(root, [](TableLines& listing) { listing.lines = 0; });
+                       fs::remove(root / "work" / kFirstLongitudeListing);
+                       fs::create_directory(root / "work" / kFirstLongitudeListing);
+                     }),
+        listingFault("SampleListingOfNoLineMissing", "is missing: the earthquakes before earthquake <N> wrote 0 "
+                     "lines to it",
+                     [](const fs::path& root) {
+                       changeFirstLongitudeListing(root, [](TableLines& listing) { listing.lines = 0; });
+                       fs::remove(root / "work" / kFirstLongitudeListing);
+                     }),
+        listingFault("SampleListingIsALinkToItselfMovedOut", "is a symbolic link: a listing of bootstrap samples "
+                     "is read only as the file the run wrote",
+                     [](const fs::path& root) { replaceByLink(root, std::string("work/") + kFirstLongitudeListing); }),
+        RefusalCase{"FolderOfTheListingsIsALinkOut",
+                    [](const fs::path& root) { replaceByLink(root, "work/RUN/1900_05_12_Quake1"); },
+                    {"File \"" + std::string(kFirstLatitudeListing) + "\" is reached through a symbolic link "
+                     "out of the output folder: a listing of bootstrap samples is read only as the file the run "
+                     "wrote", putBackFile(kFirstLatitudeListing)},
+                    kFirstLatitudeListing, 3, Interrupted::listings},
+        // RESTART_LISTINGS.DAT itself.
+        listingsOfTheStateFault("ListingsOfTheStateIsALink", "RESTART_LISTINGS.DAT is a symbolic link: it is not read",
+                                [](const fs::path& root) { replaceByLink(root, "work/RESTART_LISTINGS.DAT"); }),
+        listingsOfTheStateFault("ListingsOfTheStateIsAFifo", "RESTART_LISTINGS.DAT is not a regular file",
+                                [](const fs::path& root) { replaceByFifo(root, "work/RESTART_LISTINGS.DAT"); }),
+        listingsOfTheStateFault("ListingsOfTheStateRemoved", "RESTART_LISTINGS.DAT is missing beside "
+                                "RESTART_STATE.DAT",
+                                [](const fs::path& root) { fs::remove(root / "work/RESTART_LISTINGS.DAT"); }),
+        listingsOfTheStateFault("ListingsOfTheStateCutShort", "RESTART_LISTINGS.DAT cannot be used: it holds <k> "
+                                "lines, fewer than the <m> that RESTART_STATE.DAT records before the point of "
+                                "the restart: it was cut short since",
+                                [](const fs::path& root) { cutShort(root, "work/RESTART_LISTINGS.DAT"); }),
+        listingsOfTheStateFault("ListingsOfTheStateChanged", "RESTART_LISTINGS.DAT cannot be used: its lines are "
+                                "not those the run wrote (their check value in RESTART_STATE.DAT does not fit "
+                                "them): it was changed since",
+                                [](const fs::path& root) {
+                                  const fs::path file = root / "work/RESTART_LISTINGS.DAT";
+                                  std::string text = test::readFile(file);
+                                  text[10] = text[10] == '9' ? '8' : '9';
+                                  test::writeFile(file, text);
+                                }),
+        // A last line that lost its line end (the file cut within it) counts as a line: a table, a
+        // listing after the processing, or the last row of an earlier earthquake after a kill in the
+        // processing, cut by a byte (the line end alone) or more, is named.
+        lineEndLost("SummaryTableCutByFiveBytesAfterTheProcessing", "RUN/outsummary_new.dat",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/outsummary_new.dat", 5); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("SummaryTableCutByItsLastLineEndAfterTheProcessing", "RUN/outsummary_new.dat",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/outsummary_new.dat", 1); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("OutlookTableCutAfterTheProcessing", "RUN/outlook_new.dat",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/outlook_new.dat", 1); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("OldFormatSummaryTableCutAfterTheProcessing", "RUN/outsummary.dat",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/outsummary.dat", 3); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("MatlabTableCutAfterTheProcessing", "RUN/MATLAB/MATLAB_PQ.DAT",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/MATLAB/MATLAB_PQ.DAT", 1); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("ComparisonTableCutAfterTheProcessing", "RUN/RESUME/resume_m0.xls",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/RESUME/resume_m0.xls", 1); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("DepthRelationTableCutAfterTheProcessing", "RUN/DISINT/DEPREL.xls",
+                    [](const fs::path& root) { cutEnd(root, "work/RUN/DISINT/DEPREL.xls", 1); },
+                    Interrupted::tablesAfterProcessing),
+        lineEndLost("NodeListingCutAfterTheProcessing", "fort.26",
+                    [](const fs::path& root) { cutEnd(root, "work/fort.26", 1); }, Interrupted::tablesAfterProcessing),
+        lineEndLost("SampleListingCutByFiveBytesAfterTheProcessing", kFirstLongitudeListing,
+                    [](const fs::path& root) { cutEnd(root, std::string("work/") + kFirstLongitudeListing, 5); },
+                    Interrupted::listingsAfterProcessing),
+        lineEndLost("SampleListingCutByItsLastLineEnd", kFirstMagnitudeListing,
+                    [](const fs::path& root) { cutEnd(root, std::string("work/") + kFirstMagnitudeListing, 1); },
+                    Interrupted::listings),
+        lineEndLost("SummaryRowOfAnEarlierEarthquakeCutAfterAKill", "RUN/outsummary_new.dat",
+                    [](const fs::path& root) { cutInAnEarlierRow(root, "work/RUN/outsummary_new.dat", 4); },
+                    Interrupted::plain),
+        lineEndLost("OutlookRowOfAnEarlierEarthquakeCutAfterAKill", "RUN/outlook_new.dat",
+                    [](const fs::path& root) { cutInAnEarlierRow(root, "work/RUN/outlook_new.dat", 0); },
+                    Interrupted::plain),
+        lineEndLost("BootstrapSummaryRowOfAnEarlierEarthquakeCutAfterAKill", "RUN/outsummary_new_bootstrap.dat",
+                    [](const fs::path& root) { cutInAnEarlierRow(root, "work/RUN/outsummary_new_bootstrap.dat", 2); },
+                    Interrupted::bootstrap),
         // Work files that the restart cuts back or writes over, in the output folder and in the
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",

@@ -543,6 +543,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   .second = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT"),
                                   .scenario = &kSweepSamples,
                                   .third = recordAfter(1, "RESTART_STATE.DAT", "RESTART.DAT")},
+                      // The listings of an earthquake added to RESTART_LISTINGS.DAT, the run killed
+                      // before the point that counts them is recorded (the lines after the point that
+                      // RESTART.DAT names are not read); the resumed run killed once it has brought
+                      // the file back to that point, before it records its own first point, and again.
+                      RestartCase{.name = "AfterListingsAreAddedBeforeThePointCountsThem",
+                                  .first = recordAfter(3, "RESTART_LISTINGS.DAT", "RESTART_STATE.DAT"),
+                                  .second = recordAfter(1, "RESTART_LISTINGS.DAT", "RESTART_STATE.DAT"),
+                                  .scenario = &kSweepSamples,
+                                  .third = recordAfter(2, "RESTART_LISTINGS.DAT", "RESTART_STATE.DAT")},
                       // At the GENERAL record of OUT_TEMP.DAT (after the end of the processing is
                       // recorded, before N_DATA is -1), twice.
                       RestartCase{

@@ -81,6 +81,7 @@ TEST(RunEnd, RemovesTheScratchFilesUnlessKeptAndTheRestartFile) {
     ctx.params.secondaryBootstrap = true;
     test::writeFile(f.path("RESTART.DAT"), "restart\n");
     test::writeFile(f.path("RESTART_STATE.DAT"), "state\n");
+    test::writeFile(f.path("RESTART_LISTINGS.DAT"), "listings\n");
     ASSERT_EQ(ctx.units.open(kTempResultUnit, "OUT_TEMP.DAT"), 0);
     ASSERT_EQ(ctx.units.open(kTempBootstrapUnit, "OUT_TEMP_BOOTSTRAP.DAT"), 0);
     ASSERT_EQ(ctx.units.open(kCalibrationStoreUnit, "OUT_TEMP_CALIBRATION.DAT"), 0);
@@ -98,13 +99,12 @@ TEST(RunEnd, RemovesTheScratchFilesUnlessKeptAndTheRestartFile) {
     });
     endOfRun(ctx);
     const std::vector<std::string> expected =
-        keep ? std::vector<std::string>{"RESTART.DAT", "RESTART_STATE.DAT", "outfull_bootstrap.dat"}
-             : std::vector<std::string>{"RESTART.DAT",
-                                        "RESTART_STATE.DAT",
-                                        "OUT_TEMP.DAT",
-                                        "OUT_TEMP_BOOTSTRAP.DAT",
-                                        "OUT_TEMP_CALIBRATION.DAT",
-                                        "outfull_bootstrap.dat"};
+        keep ? std::vector<std::string>{"RESTART.DAT", "RESTART_LISTINGS.DAT", "RESTART_STATE.DAT",
+                                        "outfull_bootstrap.dat"}
+             : std::vector<std::string>{
+                   "RESTART.DAT",          "RESTART_LISTINGS.DAT",   "RESTART_STATE.DAT",
+                   "OUT_TEMP.DAT",         "OUT_TEMP_BOOTSTRAP.DAT", "OUT_TEMP_CALIBRATION.DAT",
+                   "outfull_bootstrap.dat"};
     EXPECT_EQ(removed, expected);
     for (const char* name : {"OUT_TEMP.DAT", "OUT_TEMP_BOOTSTRAP.DAT", "OUT_TEMP_CALIBRATION.DAT"}) {
       EXPECT_EQ(std::filesystem::exists(f.path(name)), keep) << name;
@@ -112,6 +112,7 @@ TEST(RunEnd, RemovesTheScratchFilesUnlessKeptAndTheRestartFile) {
     EXPECT_FALSE(std::filesystem::exists(f.path("outfull_bootstrap.dat")));
     EXPECT_FALSE(std::filesystem::exists(f.path("RESTART.DAT")));
     EXPECT_FALSE(std::filesystem::exists(f.path("RESTART_STATE.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(f.path("RESTART_LISTINGS.DAT")));
   }
 }
 

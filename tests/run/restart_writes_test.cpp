@@ -188,8 +188,12 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[1].earthquakes = {2147483647, 0, 12};
   state.points[1].inputLines = kWholeInput;
   state.points[1].inputCheck = checkValue("the whole input file\n");
-  state.points[1].listings = {{".\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls", 15},
-                              {"HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls", 0}};
+  const std::vector<TableLines> listings = {
+      {".\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls", 15},
+      {"HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls", 0}};
+  const std::string listingsText = sampleListingsText(listings);
+  state.points[1].listingLines = 2;
+  state.points[1].listingCheck = checkValue(listingsText);
   state.files = {
       {"fort.44", checkValue("12\n")}, {".\\merge2.prn", ""}, {"zones dir/zones.txt", checkValue("")}};
   state.cards = {"OUTFOLDER RUN", "", "ATTLOC       10    0    1"};
@@ -216,12 +220,9 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(back->points[0].tableLines("fort.26"), 99999999999LL);
   EXPECT_EQ(back->points[0].tableLines("DISINT\\DEPREL.xls"), 0);
   EXPECT_TRUE(back->points[1].tables.empty());
-  EXPECT_TRUE(back->points[0].listings.empty());
-  ASSERT_EQ(back->points[1].listings.size(), 2U);
-  EXPECT_EQ(back->points[1].listings[0].name, state.points[1].listings[0].name);
-  EXPECT_EQ(back->points[1].listings[0].lines, 15);
-  EXPECT_EQ(back->points[1].listings[1].name, state.points[1].listings[1].name);
-  EXPECT_EQ(back->points[1].listings[1].lines, 0);
+  EXPECT_EQ(back->points[0].listingLines, 0);
+  EXPECT_EQ(back->points[1].listingLines, 2);
+  EXPECT_EQ(back->points[1].listingCheck, state.points[1].listingCheck);
   EXPECT_EQ(back->points[1].earthquakes.read, 2147483647);
   EXPECT_EQ(back->points[1].earthquakes.skipped, 12);
   EXPECT_EQ(back->points[1].inputLines, kWholeInput);
@@ -246,13 +247,14 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
       "changed or cut short since";
   const std::vector<std::string> lines = test::splitLines(text);
   ASSERT_EQ(lines.size(), 17U);
-  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 6");
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 7");
   EXPECT_EQ(lines[6], "          2          12 RESUME\\resume_m0.xls 99999999999 fort.26");
   EXPECT_EQ(lines[7], "          0");
-  EXPECT_EQ(lines[8], "          0");
-  EXPECT_EQ(lines[9],
-            "          2          15 .\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls           0 "
-            "HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls");
+  EXPECT_EQ(lines[8], "          0 " + std::string(32, ' '));
+  EXPECT_EQ(lines[9], "          2 " + checkValue(listingsText));
+  EXPECT_EQ(listingsText,
+            "          15 .\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls\n"
+            "           0 HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls\n");
   const auto withLine = [&lines](std::size_t index, const std::string& line) {
     std::vector<std::string> edited = lines;
     if (line.empty()) {
@@ -326,11 +328,16 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
                   withCheck(linesFrom(1, 6) + "          1          12 fort.26\n" + linesFrom(7, 17)), why)
                   .has_value())
       << why.why;
-  // The listings of bootstrap samples, in the same layout.
-  EXPECT_FALSE(
-      parseRestartState(withCheck(linesFrom(1, 9) + "          1          15 a b\n" + linesFrom(10, 17)), why)
-          .has_value());
-  EXPECT_EQ(why.why, "line 10 is not a line of the listings of bootstrap samples");
+  // The listings of bootstrap samples: their number and the check value of their lines.
+  for (const std::string& bound :
+       {std::string("          1          15 a b"), std::string("          2"),
+        "          2 " + checkValue(listingsText) + " ", "         -2 " + checkValue(""),
+        "          2  " + checkValue(listingsText).substr(1)}) {
+    SCOPED_TRACE(bound);
+    EXPECT_FALSE(
+        parseRestartState(withCheck(linesFrom(1, 9) + bound + "\n" + linesFrom(10, 17)), why).has_value());
+    EXPECT_EQ(why.why, "line 10 is not a line of the listings of bootstrap samples");
+  }
   EXPECT_FALSE(
       parseRestartState(withCheck(linesFrom(1, 10) + "          4\n" + linesFrom(11, 17)), why).has_value());
   EXPECT_EQ(why.why, "line 15 is not a line of a file read whole");
@@ -377,7 +384,8 @@ TEST(RestartWrites, NamesOfTheEarthquakesFilesAreReadOnlyInTheRunsForm) {
 // (without the layout line, the folder, the solutions, the input file and the files read whole).
 // Another layout line is another build's too: the third layout's (without the names of the
 // earthquakes' files), the fourth's (without the lines of the tables that have no line counter of
-// their own), the fifth's (without the lines of the listings of bootstrap samples), or a later one's.
+// their own), the fifth's (without the lines of the listings of bootstrap samples), the sixth's
+// (with every listing in each point), or a later one's.
 TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayoutPoint =
       "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
@@ -393,7 +401,8 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string thirdLines = "RESTART_STATE.DAT layout 3\n" + secondLines;
   const std::string fourthLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
   const std::string previousLines = "RESTART_STATE.DAT layout 5\n" + secondLines;
-  const std::string laterLines = "RESTART_STATE.DAT layout 7\n" + secondLines;
+  const std::string sixthLines = "RESTART_STATE.DAT layout 6\n" + secondLines;
+  const std::string laterLines = "RESTART_STATE.DAT layout 8\n" + secondLines;
   const std::string earlier = "it has the layout of an earlier build of the program";
   struct Case {
     std::string text;
@@ -403,16 +412,19 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
        {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
         Case{checkValue(thirdLines) + "\n" + thirdLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 3\", "
-             "not \"RESTART_STATE.DAT layout 6\")"},
+             "not \"RESTART_STATE.DAT layout 7\")"},
         Case{checkValue(fourthLines) + "\n" + fourthLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
-             "not \"RESTART_STATE.DAT layout 6\")"},
+             "not \"RESTART_STATE.DAT layout 7\")"},
         Case{checkValue(previousLines) + "\n" + previousLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 5\", "
-             "not \"RESTART_STATE.DAT layout 6\")"},
+             "not \"RESTART_STATE.DAT layout 7\")"},
+        Case{checkValue(sixthLines) + "\n" + sixthLines,
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 6\", "
+             "not \"RESTART_STATE.DAT layout 7\")"},
         Case{checkValue(laterLines) + "\n" + laterLines,
-             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 7\", "
-             "not \"RESTART_STATE.DAT layout 6\")"}}) {
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 8\", "
+             "not \"RESTART_STATE.DAT layout 7\")"}}) {
     SCOPED_TRACE(c.text);
     StateFault why;
     EXPECT_FALSE(parseRestartState(c.text, why).has_value());
@@ -453,24 +465,181 @@ TEST(RestartWrites, PointsRecordTheLinesOfTheTablesWithoutALineCounter) {
   EXPECT_EQ(tables[1].lines, 2);
 }
 
-// A point records the listings of bootstrap samples written before it, with their lines, as the
-// run holds them: an earthquake's listings are written after the point of its start.
-TEST(RestartWrites, PointsRecordTheListingsOfBootstrapSamples) {
+// Each listing of bootstrap samples goes once to the end of "RESTART_LISTINGS.DAT", at the first point
+// after it was written (an earthquake's listings are written after the point of its start), and each
+// point records the lines before it and their check value: what a point writes does not grow with
+// the earthquakes before it ("RESTART_STATE.DAT" keeps its length, "RESTART_LISTINGS.DAT" gains the
+// new lines alone and is never written anew), and the earlier point, the one RESTART.DAT names, reads
+// back its own listings alone.
+TEST(RestartWrites, EachListingIsRecordedOnceAndEachPointBoundsTheListingsBeforeIt) {
   test::RunFixture f;
   f.startRun();
   RunContext& ctx = f.ctx();
-  const auto listingsRecorded = [&] { return stateOf(f).points[1].listings; };
-  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 1, {}, 0);
-  EXPECT_TRUE(listingsRecorded().empty());
-  ctx.sampleListings = {{".\\1905_03_12_North_Hills\\H_epi_lat_bst_m0_1905_03_12_North_Hills.xls", 15},
-                        {".\\1905_03_12_North_Hills\\H_azi_bst_m0_1905_03_12_North_Hills.xls", 5}};
-  recordProcessingPoint(ctx, ProcessingPoint::Kind::processingEnd, 1, {}, kWholeInput);
-  const std::vector<TableLines> listings = listingsRecorded();
-  ASSERT_EQ(listings.size(), 2U);
-  EXPECT_EQ(listings[0].name, ctx.sampleListings[0].name);
-  EXPECT_EQ(listings[0].lines, 15);
-  EXPECT_EQ(listings[1].name, ctx.sampleListings[1].name);
-  EXPECT_EQ(listings[1].lines, 5);
+  test::writeFile(f.path(kSampleListingsName), "          15 left\\by_an_earlier_run.xls\n");
+  startRestartState(ctx, {});
+  EXPECT_EQ(test::readFile(f.path(kSampleListingsName)), "");
+  const auto listingsOf = [](int earthquake) {
+    const std::string folder =
+        "1905_03_" + std::to_string(10 + earthquake % 10) + "_Quake" + std::to_string(1000 + earthquake);
+    std::vector<TableLines> listings;
+    for (const char* quantity : {"epi_lat_", "epi_lon_", "epi_dep_", "mag_", "azi_"}) {
+      listings.push_back({".\\" + folder + "\\H_" + quantity + "bst_m0_" + folder + ".xls", 10 + earthquake});
+    }
+    return listings;
+  };
+  const auto pointBack = [&f](std::size_t k) { return stateOf(f).points[k]; };
+  std::vector<TableLines> written;
+  std::uintmax_t stateBytes = 0;
+  std::uintmax_t listingBytes = 0;
+  const ino_t listingFile = inode(f.path(kSampleListingsName));
+  for (int earthquake = 1; earthquake <= 200; ++earthquake) {
+    ctx.restart.counters[RestartFile::N_EVENT] = earthquake - 1;
+    recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, earthquake, {}, 0);
+    const ProcessingPoint point = pointBack(1);
+    ASSERT_EQ(point.listingLines, static_cast<long long>(written.size()));
+    const std::string text = test::readFile(f.path(kSampleListingsName));
+    EXPECT_EQ(text, sampleListingsText(written));
+    EXPECT_EQ(point.listingCheck, checkValue(text));
+    if (earthquake > 2) {
+      // The same length of the state, and the lines of the earthquake before alone added.
+      EXPECT_EQ(std::filesystem::file_size(f.path(kRestartStateName)), stateBytes);
+      EXPECT_EQ(text.size() - listingBytes, sampleListingsText(listingsOf(earthquake - 1)).size());
+    }
+    stateBytes = std::filesystem::file_size(f.path(kRestartStateName));
+    listingBytes = text.size();
+    // The earlier point reads back the listings before it, those the later one adds left unread.
+    if (earthquake > 1) {
+      StateFault why;
+      const std::optional<std::vector<TableLines>> before = parseSampleListings(text, pointBack(0), why);
+      ASSERT_TRUE(before.has_value()) << why.why;
+      EXPECT_EQ(static_cast<long long>(before->size()), pointBack(0).listingLines);
+      EXPECT_EQ(pointBack(0).eventNumber, earthquake - 1);
+    }
+    ctx.sampleListings = listingsOf(earthquake);
+    written.insert(written.end(), ctx.sampleListings.begin(), ctx.sampleListings.end());
+  }
+  EXPECT_EQ(inode(f.path(kSampleListingsName)), listingFile);
+  StateFault why;
+  const std::optional<std::vector<TableLines>> all =
+      parseSampleListings(test::readFile(f.path(kSampleListingsName)), pointBack(1), why);
+  ASSERT_TRUE(all.has_value()) << why.why;
+  ASSERT_EQ(all->size(), 199U * 5U);
+  EXPECT_EQ((*all)[5].name, written[5].name);
+  EXPECT_EQ((*all)[5].lines, 12);
+}
+
+// "RESTART_LISTINGS.DAT" is the run's by its name: a link there is replaced at the start of a run
+// (what it names left as it is), and a link or a FIFO put in its place later is neither written
+// through nor waited on: the next point fails naming the file.
+TEST(RestartWrites, TheListingsFileIsNeverWrittenThroughALinkNorWaitedOn) {
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    test::RunFixture f;
+    f.startRun();
+    RunContext& ctx = f.ctx();
+    const std::filesystem::path listings = f.path(kSampleListingsName);
+    test::writeFile(f.path("own.txt"), "a file of the user\n");
+    std::filesystem::create_symlink("own.txt", listings);
+    startRestartState(ctx, {});
+    EXPECT_FALSE(std::filesystem::is_symlink(listings));
+    EXPECT_EQ(test::readFile(listings), "");
+    std::filesystem::remove(listings);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(listings.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_symlink("own.txt", listings);
+    }
+    ctx.sampleListings = {{".\\1905_03_12_A\\H_mag_bst_m0_1905_03_12_A.xls", 7}};
+    try {
+      recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 2, {}, 0);
+      ADD_FAILURE() << "written";
+    } catch (const FileUnitError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("Cannot write \"RESTART_LISTINGS.DAT\": ") +
+                    (fifo ? "it is not a regular file" : "a symbolic link stands in its place"));
+    }
+    EXPECT_EQ(test::readFile(f.path("own.txt")), "a file of the user\n");
+  }
+}
+
+// A resumed run goes on from the listings of the point it resumes at: "RESTART_LISTINGS.DAT" holds
+// them alone again (those the earthquakes processed again wrote go), and its next point records
+// them with its own.
+TEST(RestartWrites, AResumedRunGoesOnFromTheListingsOfItsPoint) {
+  test::RunFixture f;
+  f.startRun();
+  RunContext& ctx = f.ctx();
+  startRestartState(ctx, {});
+  const std::vector<TableLines> first = {{".\\1905_03_12_A\\H_mag_bst_m0_1905_03_12_A.xls", 7}};
+  const std::vector<TableLines> second = {{".\\1905_03_13_B\\H_mag_bst_m0_1905_03_13_B.xls", 9}};
+  ctx.sampleListings = first;
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 2, {}, 0);
+  ProcessingPoint resumed = stateOf(f).points[1];
+  ctx.sampleListings = second;
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 3, {}, 0);
+  ASSERT_EQ(test::readFile(f.path(kSampleListingsName)), sampleListingsText({first[0], second[0]}));
+
+  // Resumed at the start of earthquake 2, which wrote `second`, processed again.
+  resumed.listings = first;
+  ctx.restartState = stateOf(f);
+  ctx.sampleListings.clear();
+  resumeSampleListings(ctx, resumed);
+  EXPECT_EQ(test::readFile(f.path(kSampleListingsName)), sampleListingsText(first));
+  const TableLines redone = {".\\1905_03_13_B2\\H_mag_bst_m0_1905_03_13_B2.xls", 4};
+  ctx.sampleListings = {redone};
+  recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 3, {}, 0);
+  const std::string text = test::readFile(f.path(kSampleListingsName));
+  EXPECT_EQ(text, sampleListingsText({first[0], redone}));
+  EXPECT_EQ(stateOf(f).points[1].listingLines, 2);
+  EXPECT_EQ(stateOf(f).points[1].listingCheck, checkValue(text));
+}
+
+// "RESTART_LISTINGS.DAT" is read back only as the run wrote it before the point: a line changed,
+// removed or cut short, a line out of its layout, each is refused, whatever follows the lines the
+// point bounds (what a run killed after adding them and before recording the point leaves).
+TEST(RestartWrites, ListingsReadBackOnlyAsThePointRecordsThem) {
+  const std::vector<TableLines> listings = {{".\\1905_03_12_A\\H_mag_bst_m0_1905_03_12_A.xls", 7},
+                                            {".\\1905_03_12_A\\H_azi_bst_m0_1905_03_12_A.xls", 12}};
+  const std::string text = sampleListingsText(listings);
+  ProcessingPoint point;
+  point.listingLines = 2;
+  point.listingCheck = checkValue(text);
+  StateFault why;
+  for (const std::string& taken : {text, text + "          3 .\\1905_03_13_B\\H_m", text + "anything\n"}) {
+    const std::optional<std::vector<TableLines>> back = parseSampleListings(taken, point, why);
+    ASSERT_TRUE(back.has_value()) << why.why;
+    ASSERT_EQ(back->size(), 2U);
+    EXPECT_EQ((*back)[1].name, listings[1].name);
+    EXPECT_EQ((*back)[1].lines, 12);
+  }
+  const std::string changed =
+      "its lines are not those the run wrote (their check value in RESTART_STATE.DAT does not fit them): it "
+      "was changed since";
+  const std::string cut =
+      "it holds 1 lines, fewer than the 2 that RESTART_STATE.DAT records before the point of the restart: it "
+      "was cut short since";
+  std::string otherCount = text;
+  otherCount[10] = '8';
+  std::string outOfLayout = text;
+  outOfLayout.insert(0, " ");
+  struct Case {
+    std::string text;
+    std::string why;
+  };
+  for (const Case& c :
+       {Case{otherCount, changed}, Case{text.substr(0, text.size() - 1), cut},
+        Case{text.substr(text.find('\n') + 1) + text.substr(0, text.find('\n') + 1), changed},
+        Case{"",
+             "it holds 0 lines, fewer than the 2 that RESTART_STATE.DAT records before the "
+             "point of the restart: it was cut short since"},
+        Case{outOfLayout, "line 1 is not a line of a listing of bootstrap samples"},
+        Case{"          7 a b\n" + text, "line 1 is not a line of a listing of bootstrap samples"}}) {
+    SCOPED_TRACE(c.text);
+    why = {};
+    EXPECT_FALSE(parseSampleListings(c.text, point, why).has_value());
+    EXPECT_EQ(why.kind, StateFault::Kind::changed);
+    EXPECT_EQ(why.why, c.why);
+  }
 }
 
 // A point records the check value of the lines of the input file before the earthquake's header,

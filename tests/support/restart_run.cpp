@@ -20,8 +20,8 @@ namespace {
 constexpr int kTimeoutSeconds = 300;
 }  // namespace
 
-RunResult runSeededBinary(const fs::path& folder, std::string_view stdinText) {
-  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, kTimeoutSeconds);
+RunResult runSeededBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
+  return runBinary(fs::path(QUELT_SEEDED_BINARY), folder, stdinText, timeoutSeconds);
 }
 
 long long RecordCounts::of(std::string_view text) const {
@@ -101,6 +101,11 @@ void writeRestartState(const fs::path& folder, std::string_view cardFileText, Pr
   point.inputLines = counters[RestartFile::LN_REST] - counters[RestartFile::N_DATA] - 1;
   LeadingLinesCheck input(folder / "input.dat");
   point.inputCheck = input.leadingLines(point.inputLines).value_or("");
+  // Its listings of bootstrap samples in "RESTART_LISTINGS.DAT", as the run records them.
+  const std::string listings = sampleListingsText(point.listings);
+  point.listingLines = static_cast<long long>(point.listings.size());
+  point.listingCheck = checkValue(listings);
+  writeFile(folder / kSampleListingsName, listings);
   state.points[1] = point;
   for (std::string line : splitLines(std::string(cardFileText))) {
     if (line.empty() || line[0] == ' ' || line[0] == '%' || line[0] == '#') continue;

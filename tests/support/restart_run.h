@@ -15,8 +15,10 @@
 
 namespace quelt::test {
 
-// The seeded program run to its end in `folder` with `stdinText` as its standard input.
-RunResult runSeededBinary(const std::filesystem::path& folder, std::string_view stdinText);
+// The seeded program run to its end in `folder` with `stdinText` as its standard input, within
+// `timeoutSeconds`.
+RunResult runSeededBinary(const std::filesystem::path& folder, std::string_view stdinText,
+                          int timeoutSeconds = 300);
 
 // The records a whole run writes: in all, and per file by the name the program opens it with.
 struct RecordCounts {
@@ -60,8 +62,9 @@ bool runSeededKilledAt(const std::filesystem::path& folder, std::string_view std
 // every line of the text that is not a comment nor could be the administrator password, trailing
 // blanks trimmed) at `point`, the start of the earthquake that "RESTART.DAT" in `folder` names: the
 // output folder of "RESTART.DAT", no file read whole, and the check value of the lines of
-// "input.dat" before that earthquake (LN_REST - N_DATA - 1 of its counters). For the tests that set
-// up the counters and tables of an interrupted run by hand.
+// "input.dat" before that earthquake (LN_REST - N_DATA - 1 of its counters), and the listings of
+// bootstrap samples of the point in "RESTART_LISTINGS.DAT". For the tests that set up the counters and
+// tables of an interrupted run by hand.
 void writeRestartState(const std::filesystem::path& folder, std::string_view cardFileText,
                        ProcessingPoint point);
 

@@ -1,0 +1,22 @@
+#pragma once
+// The bytes of a file that the program reads back only as a file it wrote itself: a regular file,
+// opened without following a symbolic link at its name and without waiting on it, so that a link,
+// a folder, a FIFO or a device in its place is told, never followed, read or waited on.
+
+#include <filesystem>
+#include <string>
+
+namespace quelt {
+
+struct RegularFileText {
+  // What stands at the name: a regular file (its bytes in `text`), nothing, a symbolic link (not
+  // followed), anything else (a folder, a FIFO, a device, a socket), or a regular file that could
+  // not be read (`error`, an errno value).
+  enum class Kind { regular, missing, link, notRegular, unreadable } kind = Kind::missing;
+  std::string text;
+  int error = 0;
+};
+
+RegularFileText readRegularFile(const std::filesystem::path& host);
+
+}  // namespace quelt
