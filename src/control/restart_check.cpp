@@ -137,7 +137,8 @@ std::optional<RestartRefusal> linkAtFile(const std::string& file, std::string_vi
 // its start, as a new run does), the tables it cuts back (restartCutFiles of cumulative_files.h) and
 // "outfull.dat", which it goes on writing. The restart that continues the processing reaches none of
 // them through a link at a folder on its way below the output folder either (RESUME\, TEMP\, ...):
-// the folder of the output tree would have the cut made out of it.
+// the folder of the output tree would have the cut made out of it. Nor is any of them a FIFO, a
+// socket or a device, which the checks would wait on as they count its lines.
 std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   const bool continues = continuesProcessing(cards.params);
   std::vector<std::string> files = workFilesNotFollowed(cards);
@@ -154,6 +155,15 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
     if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "File");
   }
   files.insert(files.end(), tables.begin(), tables.end());
+  // The checks count the lines of each: a FIFO there would hold the restart up.
+  for (const std::string& file : files) {
+    if (!isSpecialFile(file, cards.units.workingFolder())) continue;
+    return refusal(file,
+                   {"File " + quotedPath(file) +
+                    " is not a regular file (a FIFO, a socket or a device): the restart reads and cuts back "
+                    "only the files the run wrote"},
+                   putBackAdvice("the file " + quotedPath(file) + " in its place"));
+  }
   const std::string output = outputFolderPath(cards, "");
   for (const std::string& file : files) {
     for (const std::string& folder : foldersOnTheWay(output, file)) {

@@ -53,6 +53,14 @@ bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& w
       std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
 }
 
+bool isSpecialFile(std::string_view programPath, const std::filesystem::path& workingFolder) {
+  std::error_code ec;
+  const std::filesystem::file_status entry =
+      std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec);
+  return std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry) &&
+         !std::filesystem::is_directory(entry) && !std::filesystem::is_symlink(entry);
+}
+
 namespace {
 
 // A symbolic link at the path whose target does not exist (or cannot be reached).

@@ -78,6 +78,10 @@ bool fileExists(std::string_view programPath, const std::filesystem::path& worki
 // True when a symbolic link stands at the path (it is not followed, wherever it points).
 bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
+// True when something stands at the path that is neither a regular file, nor a folder, nor a
+// symbolic link (a FIFO, a socket or a device), which a read could wait on or never end.
+bool isSpecialFile(std::string_view programPath, const std::filesystem::path& workingFolder = {});
+
 // True when the path names an existing folder.
 bool folderExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 

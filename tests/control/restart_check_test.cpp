@@ -1132,6 +1132,15 @@ INSTANTIATE_TEST_SUITE_P(
         linkAtTable("LinkAtTheBootstrapSummaryTable", "RUN_MWmn00045/outsummary_new_bootstrap.dat",
                     Interrupted::threshold),
         linkAtTable("LinkAtADepthRelationTable", "RUN/DISINT/DEPREL.xls", Interrupted::tables),
+        RefusalCase{"FifoAtTheNewSummaryTable",
+                    [](const fs::path& root) { replaceByFifo(root, "work/RUN/outsummary_new.dat"); },
+                    {"File \"RUN/outsummary_new.dat\" is not a regular file (a FIFO, a socket or a device): "
+                     "the restart reads and cuts back only the files the run wrote",
+                     putBack("the file \"RUN/outsummary_new.dat\" in its place")},
+                    "RUN/outsummary_new.dat",
+                    3,
+                    Interrupted::plain,
+                    30},
         linkedFolder("LinkedResumeFolder", "RUN/RESUME", "RUN/RESUME/resume_m0.xls", Interrupted::tables),
         linkedFolder("LinkedMatlabFolder", "RUN/MATLAB", "RUN/MATLAB/MATLAB_PQ.DAT", Interrupted::plain),
         // A file that cannot be read in its layout: a line says which and why.
