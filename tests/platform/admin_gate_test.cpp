@@ -230,7 +230,9 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
     EXPECT_TRUE(test::contains(refused.out,
                                "Line 1 of inpparm.dat not accepted (it could be the "
                                "administrator-password line, so it is not shown): password "
-                               "not recognised\n"))
+                               "not recognised; if it is meant as a card, its columns 1-10 hold a "
+                               "character that no keyword holds: a card's keyword holds columns 1-10, "
+                               "its values begin in column 11\n"))
         << refused.out;
   }
   EXPECT_FALSE(fs::exists(program / "TEMP"));
