@@ -12,15 +12,10 @@ namespace quelt {
 bool openReferenceFile(FileUnits& units, int unit, ReferenceFileRead& read) {
   read.openError = units.open(unit, read.path, OpenStatus::Old);
   if (read.openError != 0) return false;
-  std::string first;
-  int linesRead = 0;
-  if (readUserFileLine(units, unit, first, linesRead)) read.fault = otherEncodingFault(first);
-  if (!read.fault.empty()) {
-    units.close(unit);
-    return false;
-  }
-  units.rewind(unit);
-  return true;
+  read.fault = otherEncodingFault(units, unit);
+  if (read.fault.empty()) return true;
+  units.close(unit);
+  return false;
 }
 
 std::string quotedFileName(std::string_view path) { return "\"" + shownPath(path) + "\""; }

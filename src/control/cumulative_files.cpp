@@ -297,25 +297,24 @@ TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& poin
 
 std::vector<std::string> restartCutFiles(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
-  std::vector<std::vector<std::string>> groups = {cutBackFiles(ctx, outlookSet(run)),
-                                                  cutBackFiles(ctx, summarySet(run))};
+  std::vector<std::string> files;
+  const auto add = [&files](const std::vector<std::string>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+  };
+  add(cutBackFiles(ctx, outlookSet(run)));
+  add(cutBackFiles(ctx, summarySet(run)));
   if (run.secondaryBootstrap) {
-    groups.push_back(cutBackFiles(ctx, outlookBootstrapTable(run)));
-    groups.push_back(cutBackFiles(ctx, summaryBootstrapTable(run)));
+    add(cutBackFiles(ctx, outlookBootstrapTable(run)));
+    add(cutBackFiles(ctx, summaryBootstrapTable(run)));
   }
   if (run.matlabOutput) {
-    groups.push_back(cutBackFiles(ctx, matlabTable(ctx)));
-    if (run.secondaryBootstrap) groups.push_back(cutBackFiles(ctx, matlabBootstrapTable(ctx)));
+    add(cutBackFiles(ctx, matlabTable(ctx)));
+    if (run.secondaryBootstrap) add(cutBackFiles(ctx, matlabBootstrapTable(ctx)));
   }
-  groups.push_back(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::finalResults)));
-  if (run.secondaryBootstrap)
-    groups.push_back(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::samples)));
+  add(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::finalResults)));
+  if (run.secondaryBootstrap) add(cutBackFiles(ctx, tempResultTable(ctx, ResultBlocks::samples)));
   for (const std::vector<SubFolderTable>& tables : {relDepTables(ctx), faultTables(ctx)}) {
-    for (const SubFolderTable& table : tables) groups.push_back(cutBackFiles(ctx, table));
-  }
-  std::vector<std::string> files;
-  for (std::vector<std::string>& group : groups) {
-    for (std::string& file : group) files.push_back(std::move(file));
+    for (const SubFolderTable& table : tables) add(cutBackFiles(ctx, table));
   }
   return files;
 }

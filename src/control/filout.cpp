@@ -246,9 +246,7 @@ TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long 
 }
 
 TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
-  const std::string output(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
-  const std::filesystem::path outputFolder =
-      output.empty() ? ctx.units.workingFolder() : resolvePath(output, ctx.units.workingFolder());
+  const std::filesystem::path outputFolder = outputFolderHost(ctx);
   // A listing written twice holds what it was written with the last time: each is looked at once,
   // in the order written.
   std::map<std::string_view, std::size_t> lastWritten;

@@ -229,13 +229,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
 // give: one card error that names the mark and says how to save the file. The output folder that
 // its cards would place is not known.
 void refuseOtherEncoding(RunContext& ctx, CardReader& reader) {
-  const int unit = ctx.params.unitWords.inpparm;
-  ctx.units.rewind(unit);
-  std::string first;
-  int linesRead = 0;
-  const std::string fault =
-      readUserFileLine(ctx.units, unit, first, linesRead) ? otherEncodingFault(first) : std::string();
-  ctx.units.rewind(unit);
+  const std::string fault = otherEncodingFault(ctx.units, ctx.params.unitWords.inpparm);
   if (fault.empty()) return;
   ctx.cardErrors.noteUnshown(ctx.console, 1);
   ctx.console.list("WARNING !");

@@ -1,5 +1,6 @@
 #include "control/output_tree.h"
 
+#include <algorithm>
 #include <string>
 
 #include "control/correctiondirend.h"
@@ -93,6 +94,11 @@ std::string outputFolderPath(const RunContext& ctx, std::string_view name) {
   path += ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length);
   path += name;
   return path;
+}
+
+std::filesystem::path outputFolderHost(const RunContext& ctx) {
+  const std::string output(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
+  return output.empty() ? ctx.units.workingFolder() : resolvePath(output, ctx.units.workingFolder());
 }
 
 void settleOutputTree(RunContext& ctx, bool makeFolders) {

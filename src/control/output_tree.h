@@ -14,6 +14,7 @@
 // card error (refusePathLength) and the name stays as FILE gave it (the run ends after the cards).
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,9 @@ void refusePathLength(RunContext& ctx, std::string_view cards, std::string_view 
 // The program path of a file in the output folder: the base path (PATHCD) and the output folder
 // (OUTFOLDER), each cut at its kept length, then `name`.
 std::string outputFolderPath(const RunContext& ctx, std::string_view name);
+
+// The output folder of the run (RunParameters::outputPath) on this platform: the working folder when
+// the run writes there.
+std::filesystem::path outputFolderHost(const RunContext& ctx);
 
 }  // namespace quelt

@@ -1,11 +1,11 @@
 #include "control/restart_earthquake_files.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "control/output_tree.h"
 #include "platform/paths.h"
 #include "processing/earthquake_files.h"
 #include "run/restart_state.h"
@@ -37,8 +37,7 @@ void removeRedoneEarthquakeFiles(RunContext& ctx) {
   const std::optional<ProcessingPoint> resumed = resumePoint(ctx.restartState, run.restartCounters);
   if (!resumed) return;
   const fs::path& working = ctx.units.workingFolder();
-  const std::string outputPath(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
-  const fs::path output = outputPath.empty() ? working : resolvePath(outputPath, working);
+  const fs::path output = outputFolderHost(ctx);
   for (const ProcessingPoint& point : ctx.restartState.points) {
     if (point.kind != ProcessingPoint::Kind::earthquakeStart || point.eventNumber < resumed->eventNumber) {
       continue;

@@ -43,15 +43,14 @@ std::string consoleShown(std::string_view text) {
 }
 
 std::string tabsNamed(std::string_view text) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
   std::string named;
   named.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\t') {
       named += "<TAB>";
-    } else if (text.substr(i).starts_with(kMark)) {
+    } else if (text.substr(i).starts_with(kByteOrderMark)) {
       named += "<U+FEFF>";
-      i += kMark.size() - 1;
+      i += kByteOrderMark.size() - 1;
     } else {
       named += text[i];
     }
@@ -62,10 +61,8 @@ std::string tabsNamed(std::string_view text) {
 std::string characterNamed(std::string_view text, std::size_t at) {
   const NameCharacter c = nameCharacterAt(text, at);
   if (c.code == '\t') return "<TAB>";
-  if (c.code < 0x20) return "<" + std::string(kControlNames[c.code]) + ">";
-  if (c.code == 0x7F) return "<DEL>";
-  if (c.code < 0x7F) return std::string(1, text[at]);
-  if (c.length == 1) return "<0x" + hexDigits(static_cast<unsigned char>(text[at]), 2) + ">";
+  // ASCII, and a byte that is not UTF-8, as the console shows them.
+  if (c.code < 0x80 || c.length == 1) return consoleShown(text.substr(at, c.length));
   return "<U+" + hexDigits(c.code, 4) + ">";
 }
 

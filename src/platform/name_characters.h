@@ -20,6 +20,9 @@
 
 namespace quelt {
 
+// The UTF-8 byte-order mark (U+FEFF) that some editors put at the start of a text file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 struct NameCharacter {
   char32_t code = 0;       // Unicode code point
   std::size_t length = 1;  // bytes of the text it takes: 1 for an ASCII character and for a byte read

@@ -180,6 +180,10 @@ bool folderExists(std::string_view programPath, const std::filesystem::path& wor
   return std::filesystem::is_directory(path, ec);
 }
 
+std::string unableToReadMessage(std::string_view programPath, std::string_view why) {
+  return "Unable to read file \"" + shownPath(programPath) + "\": " + std::string(why);
+}
+
 bool liesBelowFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
   std::error_code ec;
   const std::filesystem::path base = std::filesystem::canonical(folder, ec);

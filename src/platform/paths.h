@@ -45,6 +45,9 @@ std::string shownPath(std::string_view programPath);
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});
 
+// `Unable to read file "<path>": <why>`: a file that opens but that the run cannot read as text.
+std::string unableToReadMessage(std::string_view programPath, std::string_view why);
+
 // Where a file (or anything but a folder: a FIFO, a device) stands at the place of one of the
 // folders of `programPath` (the last part of the path too when `itself`), the reason for the
 // folder that cannot be made: `the file "<its path>" stands where a folder of that name is needed:

@@ -25,6 +25,15 @@ std::string otherEncodingFault(std::string_view firstLine) {
          "or Latin-1";
 }
 
+std::string otherEncodingFault(FileUnits& units, int unit) {
+  units.rewind(unit);
+  std::string first;
+  int linesRead = 0;
+  const std::string fault = readUserFileLine(units, unit, first, linesRead) ? otherEncodingFault(first) : "";
+  units.rewind(unit);
+  return fault;
+}
+
 int innerMarkColumn(std::string_view line, std::size_t columns) {
   const std::size_t at = line.find(kByteOrderMark);
   return at != std::string_view::npos && at < columns ? static_cast<int>(at) + 1 : 0;

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/name_characters.h"  // kByteOrderMark
+
 namespace quelt {
 
 class FileUnits;
-
-// The UTF-8 byte-order mark that some editors put at the start of a text file.
-inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Reads the next line of such a file from `unit` into `line` (FileUnits::readLine) and counts it in
 // `linesRead`, the lines read since the start of the file; false at the end of the file, the count
@@ -26,6 +25,9 @@ bool readUserFileLine(FileUnits& units, int unit, std::string& line, int& linesR
 // file, which the program does not read: save the file as UTF-8 or Latin-1". Empty when the line
 // begins otherwise.
 std::string otherEncodingFault(std::string_view firstLine);
+
+// otherEncodingFault of the first line of the file open on `unit`, which is left at its start again.
+std::string otherEncodingFault(FileUnits& units, int unit);
 
 // The column (from 1) where the first byte-order mark within the first `columns` columns of `line`
 // begins, 0 when there is none there.

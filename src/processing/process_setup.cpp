@@ -121,14 +121,10 @@ void checkInputFile(RunContext& ctx) {
   } else if (const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old); error != 0) {
     why = unableToOpenMessage(path, error, ctx.units.workingFolder());
   } else {
-    std::string first;
-    int linesRead = 0;
-    const std::string fault = readUserFileLine(ctx.units, kInputFileUnit, first, linesRead)
-                                  ? otherEncodingFault(first)
-                                  : std::string();
+    const std::string fault = otherEncodingFault(ctx.units, kInputFileUnit);
     ctx.units.close(kInputFileUnit);
     if (fault.empty()) return;
-    why = "Unable to read file \"" + shownPath(path) + "\": " + fault;
+    why = unableToReadMessage(path, fault);
   }
   ctx.console.list("INPUT FILE: ", path);
   stopOnMissingInput(ctx, path, why, true);

@@ -39,7 +39,7 @@ void stopOnFile(RunContext& ctx, std::string_view path, int error) {
 }
 
 void stopOnUnreadableFile(RunContext& ctx, std::string_view path, std::string_view why) {
-  stopOnFileMessage(ctx, "Unable to read file \"" + shownPath(path) + "\": " + std::string(why));
+  stopOnFileMessage(ctx, unableToReadMessage(path, why));
 }
 
 }  // namespace quelt
