@@ -671,6 +671,35 @@ TEST(RefusedRestart, AListingOfTheFirstRunIsCheckedAfterASecondKill) {
   EXPECT_EQ(resumed.exitStatus, 0) << resumed.out;
 }
 
+// Beside the refusals of a last kept line without its line end: a row of the earthquake that the
+// restart processes again may end anywhere (a kill can tear it as it is written), and it goes with
+// the rest of that earthquake's rows. A table with a line counter and one without, their last row
+// of that earthquake cut within its line, resume to the files of the same copy resumed untouched.
+TEST(RefusedRestart, ARowOfTheEarthquakeProcessedAgainMayHaveLostItsLineEnd) {
+  test::ScopedAdminSetting admin;
+  for (const auto& [run, table] : {std::pair{Interrupted::plain, "RUN/outsummary_new.dat"},
+                                   std::pair{Interrupted::tables, "RUN/RESUME/resume_m0.xls"}}) {
+    SCOPED_TRACE(table);
+    std::map<std::string, std::string> resumed[2];
+    for (const bool torn : {false, true}) {
+      TempFolder root;
+      fs::copy(interruptedRun(run), root.path(), fs::copy_options::recursive);
+      const fs::path file = root / "work" / table;
+      if (torn) {
+        std::vector<std::string> lines = test::readLines(file);
+        const std::string key = resumedEarthquakeKey(root.path());
+        while (!lines.empty() && lines.back().starts_with(key)) lines.pop_back();
+        test::writeFile(file, test::joinLines(lines) + key + "    17");
+      }
+      const test::RunResult result = test::runSeededBinary(root / "work", "y\n");
+      ASSERT_EQ(result.exitStatus, 0) << result.out;
+      resumed[torn ? 1 : 0] = test::treeSnapshot(root / "work" / "RUN");
+    }
+    EXPECT_FALSE(resumed[0].empty());
+    EXPECT_TRUE(resumed[1] == resumed[0]) << "the resumed files differ";
+  }
+}
+
 // A run killed at the first write of RESTART_STATE.DAT leaves only its temporary file (killed before
 // the rename). A resume refused (the cards place the output elsewhere) removes it, as it holds
 // nothing any run needs, and changes nothing else; with the cards of the run, the restart (no
