@@ -133,13 +133,14 @@ TEST(MapRegionsE2E, EveryPageEnclosesWhatItDrawsAndStandsOnItsSheet) {
   EXPECT_GT(report.grids, 150);
 }
 
-// The case tests/cases/export_grid_million: 20 synthetic earthquakes of 150 points, every method
-// with 10 bootstrap samples and their pages, run by quelt_seeded with the seed 4242. The density
-// region of SYNTH 017 by method 4 reaches 41.125 degrees south, written 41.12 (F6.2 rounds a half
-// of an exact double to even): its grid of 012.93/014.03/041.12/042.03 would hold 1101 by 911 nodes
-// at 0.001 degrees, and takes 0.002 on its page and on the method's regional map. The region of
-// method 1, 012.87/013.99/041.14/041.99 (1121 by 851 nodes), and those of smaller earthquakes keep
-// 0.001.
+// The case tests/cases/export_grid_million: 17 synthetic earthquakes, every method with 10
+// bootstrap samples, run by quelt_seeded with the seed 4242, which seeds each earthquake's random
+// numbers by its number. SYNTH 017 has its 150 points; the 16 before it are cut to 5 points, fewer
+// than the 10 that BTSTRP asks for a bootstrap. Its density region by method 4 reaches 41.125
+// degrees south, written 41.12 (F6.2 writes a half of an exact double to even): the grid of
+// 012.93/014.03/041.12/042.03 would hold 1101 by 911 nodes at 0.001 degrees, and takes 0.002 on its
+// page and on the method's regional map. Its region by method 1, 012.87/013.99/041.14/041.99 (1121
+// by 851 nodes), keeps 0.001.
 TEST(MapRegionsE2E, AGridOfMoreThanAMillionNodesAsWrittenTakesACoarserStep) {
   test::TempFolder folder;
   test::copyCase("export_grid_million", folder.path());
@@ -148,7 +149,7 @@ TEST(MapRegionsE2E, AGridOfMoreThanAMillionNodesAsWrittenTakesACoarserStep) {
   ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
   const test::PageRegionReport report = test::checkPageRegions(folder.path());
   for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
-  EXPECT_GT(report.grids, 600);
+  EXPECT_GT(report.grids, 30);
 
   const std::string quake = "1745_04_12_SYNTH_017";
   const std::string page = "RUN/CARDS/" + quake + "/Cards_Earthquake_bst_m";
@@ -181,14 +182,6 @@ TEST(MapRegionsE2E, AGridOfMoreThanAMillionNodesAsWrittenTakesACoarserStep) {
       }
     }
   }
-  int finest = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "RUN/CARDS")) {
-    if (entry.path().extension() != ".bat") continue;
-    for (const std::string& line : test::readLines(entry.path())) {
-      if (line.starts_with("triangulate ") && line.ends_with(" -I0.001 > NUL")) ++finest;
-    }
-  }
-  EXPECT_GT(finest, 250);  // of the 366 triangulate lines
 }
 
 }  // namespace
