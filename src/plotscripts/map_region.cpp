@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "platform/angles.h"
 #include "platform/fortran_format.h"
@@ -199,18 +201,26 @@ GeoExtent onStepMultiples(const GeoExtent& region, double step) {
   return grid;
 }
 
-// `region` as its texts give it to GMT, each bound rounded to hundredths of a degree. A whole turn
-// stays one (its east bound a turn from its west bound as written), about the central meridians,
-// and no region is written wider than a turn: bounds rounded outward on both sides would otherwise
-// make -334.375/25.625 the 360.01 degrees of -334.38/25.63.
+// `bound` in whole hundredths of a degree as F w.2 writes it. F editing rounds the exact value of
+// the double, halves to even: 41.125 is written 41.12 (where 4112.5 rounded gives 4113), and
+// 12.935, a little above in binary, 12.94.
+double writtenHundredths(double bound) {
+  std::string text;
+  editFixed(text, bound, 24, 2);
+  return std::round(std::strtod(text.c_str(), nullptr) * 100.0);
+}
+
+// `region` as its texts give it to GMT, each bound in the hundredths of a degree that its F w.2 text
+// holds. A whole turn stays one (its east bound a turn from its west bound as written), about the
+// central meridians, and no region is written wider than a turn: bounds rounded outward on both
+// sides would otherwise make -334.375/25.625 the 360.01 degrees of -334.38/25.63.
 GeoExtent asWritten(const GeoExtent& region, bool& turnKept) {
-  const auto hundredths = [](double bound) { return std::round(bound * 100.0); };
-  const double west = hundredths(region.west);
-  double east = hundredths(region.east);
+  const double west = writtenHundredths(region.west);
+  double east = writtenHundredths(region.east);
   turnKept = steps(region.east - region.west, 360.0) >= 1.0 || east - west > 36000.0;
   if (turnKept) east = west + 36000.0;
-  GeoExtent written{west / 100.0, east / 100.0, hundredths(region.south) / 100.0,
-                    hundredths(region.north) / 100.0};
+  GeoExtent written{west / 100.0, east / 100.0, writtenHundredths(region.south) / 100.0,
+                    writtenHundredths(region.north) / 100.0};
   if (turnKept) moveToCentralMeridians(written);
   return written;
 }

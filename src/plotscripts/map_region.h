@@ -130,8 +130,9 @@ struct GridLayout {
 // coarser along a side than the bound would allow.
 //
 // GMT 4 makes a grid only over a whole number of its steps. A region written in hundredths is one
-// for the steps up to 0.01, and keeps its bounds as written (each rounded to the nearest hundredth;
-// a whole turn stays one, its east bound a turn from its west bound).
+// for the steps up to 0.01, and keeps its bounds as written: each in the hundredths that F w.2
+// writes (41.125 as 41.12), and its nodes are counted there; a whole turn stays one, its east bound
+// a turn from its west bound.
 // For a coarser step the region is widened outward to the step's multiples, so that it still holds
 // all of `region` (and is counted so in the grid's nodes): 7.395/25.115 by 0.05 is 7.35/25.15. A
 // whole turn stays one, about the central meridians. Latitudes within kMercatorLatitudeLimit stay

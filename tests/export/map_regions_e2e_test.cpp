@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fortran_format.h"
@@ -129,6 +131,57 @@ TEST(MapRegionsE2E, EveryPageEnclosesWhatItDrawsAndStandsOnItsSheet) {
   // The density grids of the bootstrap pages (each over a million nodes at 0.001 degrees, as the
   // boxes of these earthquakes span degrees).
   EXPECT_GT(report.grids, 150);
+}
+
+// The case tests/cases/export_grid_million: 17 synthetic earthquakes, every method with 10
+// bootstrap samples, run by quelt_seeded with the seed 4242, which seeds each earthquake's random
+// numbers by its number. SYNTH 017 has its 150 points; the 16 before it are cut to 5 points, fewer
+// than the 10 that BTSTRP asks for a bootstrap. Its density region by method 4 reaches 41.125
+// degrees south, written 41.12 (F6.2 writes a half of an exact double to even): the grid of
+// 012.93/014.03/041.12/042.03 would hold 1101 by 911 nodes at 0.001 degrees, and takes 0.002 on its
+// page and on the method's regional map. Its region by method 1, 012.87/013.99/041.14/041.99 (1121
+// by 851 nodes), keeps 0.001.
+TEST(MapRegionsE2E, AGridOfMoreThanAMillionNodesAsWrittenTakesACoarserStep) {
+  test::TempFolder folder;
+  test::copyCase("export_grid_million", folder.path());
+  const test::RunResult result =
+      test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY), folder.path(), "", 120, {"4242"});
+  ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
+  const test::PageRegionReport report = test::checkPageRegions(folder.path());
+  for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+  EXPECT_GT(report.grids, 30);
+
+  const std::string quake = "1745_04_12_SYNTH_017";
+  const std::string page = "RUN/CARDS/" + quake + "/Cards_Earthquake_bst_m";
+  const auto gridLines = [&](const std::string& batch, char method) {
+    const std::string grid = "H_epi_bst_m" + std::string(1, method) + "_" + quake + ".grd ";
+    std::vector<std::string> found;
+    for (const std::string& line : test::readLines(folder / batch)) {
+      if (line.starts_with("triangulate ") && test::contains(line, grid)) found.push_back(line);
+    }
+    return found;
+  };
+  const struct {
+    char method;
+    const char* region;
+    const char* step;
+  } grids[] = {{'4', "012.93/014.03/041.12/042.03", "0.002"}, {'1', "012.87/013.99/041.14/041.99", "0.001"}};
+  for (const auto& g : grids) {
+    SCOPED_TRACE(std::string("method ") + g.method);
+    // The density page and its event block; the event block on the regional map.
+    const std::vector<std::pair<std::string, std::size_t>> batches = {
+        {page + g.method + "_" + quake + ".bat", 2},
+        {"RUN/CARDS/Resume_Regional_m" + std::string(1, g.method) + "_input.bat", 1}};
+    for (const auto& [batch, count] : batches) {
+      const std::vector<std::string> lines = gridLines(batch, g.method);
+      EXPECT_EQ(lines.size(), count) << batch;
+      for (const std::string& line : lines) {
+        EXPECT_TRUE(test::contains(line, " -R" + std::string(g.region) + " -J") &&
+                    line.ends_with(" -I" + std::string(g.step) + " > NUL"))
+            << line;
+      }
+    }
+  }
 }
 
 }  // namespace

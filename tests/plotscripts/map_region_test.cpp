@@ -224,6 +224,21 @@ TEST(MapRegion, GridStepsKeepTheGridWithinAMillionNodes) {
        "0.002",
        {0.0, 1.0, 10.0, 11.0},
        501.0 * 501.0},
+      // F w.2 writes a half hundredth of an exact double to even: 41.125 is 41.12, and the grid of
+      // 012.93/014.03/041.12/042.03 at 0.001 would hold 1101 by 911 nodes. 41.135, a little below
+      // in binary, is 41.13: 1101 by 901 nodes at 0.001.
+      {"a half hundredth written to even",
+       {12.9278, 14.0277, 41.125, 42.0326},
+       0.001,
+       "0.002",
+       {12.93, 14.03, 41.12, 42.03},
+       551.0 * 456.0},
+      {"a half hundredth written down",
+       {12.9278, 14.0277, 41.135, 42.0326},
+       0.001,
+       "0.001",
+       {12.93, 14.03, 41.13, 42.03},
+       1101.0 * 901.0},
       {"a wide earthquake", {-1.5, 0.5, 40.0, 41.5}, 0.001, "0.002", {-1.5, 0.5, 40.0, 41.5}, 1001.0 * 751.0},
       {"a wide earthquake, commented grid",
        {-1.5, 0.5, 40.0, 41.5},
@@ -281,6 +296,10 @@ TEST(MapRegion, GridStepsKeepTheGridWithinAMillionNodes) {
     EXPECT_EQ(grid.step, c.step);
     EXPECT_EQ(grid.widened, std::stod(c.step) > 0.01);
     EXPECT_EQ(regionLimitsText(grid.region, 6, 2), regionLimitsText(c.grid, 6, 2));
+    // The nodes are counted on the region the page writes.
+    if (!grid.widened && !grid.turnKept) {
+      EXPECT_EQ(regionLimitsText(grid.region, 6, 2), regionLimitsText(c.region, 6, 2));
+    }
     EXPECT_DOUBLE_EQ(gridNodes(grid.region, std::stod(c.step)), c.nodes);
     EXPECT_LE(c.nodes, kMaxGridNodes);
   }
@@ -299,7 +318,7 @@ TEST(MapRegion, AWholeTurnBetweenHundredthsStaysOneTurn) {
   } cases[] = {
       {"a turn from -334.375", {-334.375, 25.625, 87.9, 88.0}, "-334.38/025.62/087.90/088.00", true},
       {"a turn from -359.995", {-359.995, 0.005, 87.9, 88.0}, "000.00/360.00/087.90/088.00", true},
-      {"five degrees short of a turn", {-334.375, 20.625, 87.9, 88.0}, "-334.38/020.63/087.90/088.00", false},
+      {"five degrees short of a turn", {-334.375, 20.625, 87.9, 88.0}, "-334.38/020.62/087.90/088.00", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,7 +327,9 @@ TEST(MapRegion, AWholeTurnBetweenHundredthsStaysOneTurn) {
     EXPECT_FALSE(grid.widened);
     EXPECT_EQ(grid.turnKept, c.turnKept);
     EXPECT_EQ(regionLimitsText(grid.region, 6, 2), c.text);
-    if (c.turnKept) {
+    if (!c.turnKept) {
+      EXPECT_EQ(regionLimitsText(c.region, 6, 2), c.text);
+    } else {
       EXPECT_DOUBLE_EQ(grid.region.east - grid.region.west, 360.0);
       EXPECT_DOUBLE_EQ(gridNodes(grid.region, 0.01), 36001.0 * 11.0);
     }
