@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -154,6 +155,8 @@ struct HiddenLineCase {
   bool setting = true;  // the setting is installed
   std::string report;   // another console line in place of the refusal
 };
+
+void PrintTo(const HiddenLineCase& c, std::ostream* out) { *out << c.name; }
 
 // A line refused: its number, how the refusal names its first character, and whether a comment mark
 // stands behind the first characters.
