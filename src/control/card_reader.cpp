@@ -189,6 +189,14 @@ void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view l
 
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
+  if (reader.furtherLineHidden) {
+    ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+    badValueReport(ctx, reader, reader.cardLine.view());
+    cardErrorLine(ctx, reader, what,
+                  "it cannot be read so; it could be the administrator-password line after its blank or "
+                  "comment mark, so it is not shown");
+    return;
+  }
   noteCardError(ctx, reader, line);
   badValueReport(ctx, reader, line.empty() ? std::string_view(reader.cardLine.view()) : line);
   cardErrorLine(ctx, reader, what, fault);
@@ -227,10 +235,15 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 }
 
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
+  reader.furtherLineHidden = false;
+  AdminLine kind = AdminLine::ordinary;
   do {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
-  } while (isAdministratorLine(reader, line));
+    kind = reader.adminCheck.classify(line);
+  } while (kind != AdminLine::ordinary && kind != AdminLine::commented);
+  reader.furtherLineHidden = kind == AdminLine::commented;
+  if (reader.furtherLineHidden && line.front() != ' ') return true;  // a '%' or '#' line
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());

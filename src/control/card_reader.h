@@ -58,6 +58,8 @@ struct CardReader {
   int copiedLines = 0;                   // lines of the current card in the card copy (its line and
                                          // the further lines its handler read)
   int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
+  bool furtherLineHidden = false;        // the further line last read could be the administrator
+                                         // password after a blank or a comment mark: never shown
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
@@ -142,7 +144,9 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 // skips may hold text and separators; after the last field a note may follow a blank, no number.
 std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
-// the card's line), then the line of cardErrorLine.
+// the card's line), then the line of cardErrorLine. A further line that could be the administrator
+// password (furtherLineHidden) is named by its number alone: the report shows the card's line and
+// not `fault`, which would quote it.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
 // The same for the value of the card whose handler runs, named by its keyword.
@@ -177,8 +181,9 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
 // A line that could hold the administrator password (the password line, a line the check refused or
-// left unchecked, which may be a mistyped password): never a card line, never echoed, copied, handed
-// to a handler or shown in a report.
+// left unchecked, which may be a mistyped password, one with something in front of the password, and
+// a comment line that could be the password commented out): never a card line, never echoed, copied,
+// handed to a handler or shown in a report.
 bool isAdministratorLine(CardReader& reader, std::string_view line);
 // Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
 // trailing blanks trimmed, with its line number.
@@ -187,8 +192,12 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
 // further line is copied after it as read, so that the copy reads back as the same card. A line
-// that could hold the administrator password (the password line, a refused or an unchecked one) is
-// passed over: never handed to a handler, copied or shown (pass 1 has reported a refused one).
+// that could hold the administrator password (the password line, a refused or an unchecked one, one
+// with something in front of the password) is passed over: never handed to a handler, copied or
+// shown (pass 1 has reported a refused one). A comment line that could be the password after its
+// blank or mark is handed over (a row of numbers may begin with blanks) but never shown: a refusal
+// names it by its number alone (furtherLineHidden); one that begins with '%' or '#' is not copied
+// or kept for the restart either.
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration

@@ -25,6 +25,7 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
   reader.copiedLines = 0;
+  reader.furtherLineHidden = false;
   return true;
 }
 
@@ -52,7 +53,9 @@ void checkKeywordColumns(CardReader& reader) {
   }
 }
 
-// Why the keyword columns of the line are not valid: the first character that no keyword holds.
+// Why the keyword columns of the line are not valid: the first character that no keyword holds,
+// named when it is a control character or shows as a blank or as nothing ("<TAB>",
+// "<U+00A0>" (a no-break space)), so that it is not taken for the blank that the columns may hold.
 std::string keywordColumnsFault(const CardReader& reader) {
   const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -60,8 +63,12 @@ std::string keywordColumnsFault(const CardReader& reader) {
     if (std::string_view(reader.lineAsRead).substr(i).starts_with(kByteOrderMark))
       return innerMarkWords(static_cast<int>(i) + 1);
     const NameCharacter c = nameCharacterAt(columns, i);
-    return "column " + std::to_string(i + 1) + " holds \"" + std::string(columns.substr(i, c.length)) +
-           "\", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, '-', '&' "
+    const std::string_view what = blankLookingCharacter(c.code);
+    std::string shown = "\"" + std::string(columns.substr(i, c.length)) + "\"";
+    if (isControlCharacter(c) || !what.empty())
+      shown = "\"" + characterNamed(columns, i) + "\"" + (what.empty() ? "" : " (" + std::string(what) + ")");
+    return "column " + std::to_string(i + 1) + " holds " + shown +
+           ", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, '-', '&' "
            "and '%'";
   }
   return {};
@@ -111,14 +118,13 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
     why = "password not recognised";
   }
   if (kind == AdminLine::displaced) {
-    // Of the characters that no password line begins with, the two that an editor does not show.
-    const char32_t first = nameCharacterAt(reader.lineAsRead, 0).code;
-    const std::string_view what = first == 0xFEFF ? " (a byte-order mark)"
-                                  : first == 0xA0 ? " (a no-break space)"
-                                                  : "";
+    const std::string_view line = reader.lineAsRead;
     if (!why.empty()) why += "; ";
-    why += "it begins with " + characterNamed(reader.lineAsRead, 0) + std::string(what) +
+    why += "it begins with " + characterDescribed(line, 0) +
            ", and a password line holds the password from column 1";
+    // A comment mark after it: the line was meant as a comment.
+    if (line.substr(0, passwordLineHead(line)).find_first_of("%#") != std::string_view::npos)
+      why += "; a comment line has its blank, '%' or '#' in column 1";
   }
   why +=
       "; if it is meant as a card, its columns 1-10 hold a character that no keyword holds: a card's "

@@ -11,8 +11,11 @@
 //    the reason it was not taken (no setting installed, setting unreadable, password not
 //    recognised) and how a card is laid out, and it is a card error. So is a line that begins with
 //    characters that no password line begins with (a control character, a byte-order mark, a
-//    no-break space, any byte outside printable ASCII) and could hold the password after them
-//    (passwordLineHead): the report names the first of them;
+//    no-break space, any byte outside printable ASCII, and blanks and comment marks after them) and
+//    could hold the password after them (passwordLineHead): the report names the first of them. A
+//    comment line that could hold the password after its marks and blanks is a password commented
+//    out: a comment, neither copied nor shown; a refused advanced card names the first by its number
+//    when there is no password line;
 // 3. pass 1: every line is echoed to "outfull.dat", its keyword columns checked and upper-cased,
 //    the value of every card checked (cardValueFault: each value in its field as written, no NUL
 //    byte, a file name not blank, a format that reads the records), and the pass-1 cards (folders,

@@ -12,7 +12,8 @@ namespace quelt {
 // Every line of the file is offered to the check (which hashes only lines that can hold the
 // password); each password line turns advancedMode on and is announced on the console. Nothing is
 // asked: no second password exists. Without a readable setting no line can pass and the file is
-// not scanned. Why the advanced cards stay off is kept for the report of a refused card.
+// not scanned. Why the advanced cards stay off is kept for the report of a refused card; without a
+// password line it names the first comment line that could be the password line after its mark.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -29,11 +30,17 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
 
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
-  int refusedLine = 0;  // the first line that could be the password line but is not
+  int refusedLine = 0;    // the first line that could be the password line but is not
+  int commentedLine = 0;  // the first comment line that could be the password line after its mark
+  char commentMark = ' ';
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
     const AdminLine kind = reader.adminCheck.classify(line);
     if ((kind == AdminLine::refused || kind == AdminLine::displaced) && refusedLine == 0)
       refusedLine = number;
+    if (kind == AdminLine::commented && commentedLine == 0) {
+      commentedLine = number;
+      commentMark = line.front();
+    }
     if (kind != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();
@@ -54,6 +61,14 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
                                  " of inpparm.dat was not recognised";
     } else {
       reader.advancedOffReason = "no administrator-password line in inpparm.dat";
+      if (commentedLine > 0) {
+        // Named by its number alone: it may be the password, commented out or typed after a blank.
+        reader.advancedOffReason +=
+            "; line " + std::to_string(commentedLine) +
+            ", which could be the administrator-password line, begins with " +
+            (commentMark == ' ' ? std::string("a blank") : "'" + std::string(1, commentMark) + "'") +
+            " and is a comment: a password line holds the password from column 1";
+      }
     }
   }
 }

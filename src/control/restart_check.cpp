@@ -289,11 +289,11 @@ std::string cardName(std::string_view line) {
   return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
 }
 
-// A card line of the interrupted run as a message shows it: never a line that could be the
-// administrator password (a state written by this program holds none, but its lines are shown only
-// as they stand).
-std::string shownCardOfThen(std::string_view line) {
-  return couldBePasswordLine(line)
+// A card line as a message shows it: never a line that could be the administrator password, also
+// after a blank or a comment mark (a row of a card may begin with blanks; a state written by this
+// program holds no password line, but its lines are shown only as they stand).
+std::string shownCardLine(std::string_view line) {
+  return passwordShape(line) != PasswordShape::none
              ? std::string("(a line that could be the administrator password, not shown)")
              : std::string(line);
 }
@@ -305,17 +305,20 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
     if (i < now.size() && i < then.size() && now[i].text == then[i]) continue;
     Lines why;
     if (i < now.size()) {
+      const std::string number = std::to_string(now[i].number);
       const std::string where =
-          "Card " + cardName(now[i].text) + " at line " + std::to_string(now[i].number) + " of inpparm.dat";
+          passwordShape(now[i].text) != PasswordShape::none
+              ? "Line " + number + " of inpparm.dat"
+              : "Card " + cardName(now[i].text) + " at line " + number + " of inpparm.dat";
       why.push_back(i < then.size() ? where + " is not the card the interrupted run read there:"
                                     : where + " was not read by the interrupted run:");
-      why.push_back("  now:  " + now[i].text);
+      why.push_back("  now:  " + shownCardLine(now[i].text));
     } else {
       const std::string name =
-          couldBePasswordLine(then[i]) ? std::string("A line") : "Card " + cardName(then[i]);
+          passwordShape(then[i]) != PasswordShape::none ? std::string("A line") : "Card " + cardName(then[i]);
       why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
-    if (i < then.size()) why.push_back("  then: " + shownCardOfThen(then[i]));
+    if (i < then.size()) why.push_back("  then: " + shownCardLine(then[i]));
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
     return refusal(kCardFileName, std::move(why),
                    putBackAdvice("the cards the interrupted run was started with"));

@@ -28,6 +28,19 @@ bool keywordCharacter(char c) {
          c == '&' || c == '%';
 }
 
+// A character that a number of the cards and their rows holds (an exponent written with E or D).
+bool numberCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e' ||
+         c == 'D' || c == 'd';
+}
+
+// True when the first 13 columns of `text` hold characters of numbers alone: a row of numbers, never
+// a password.
+bool numbersAlone(std::string_view text) {
+  const std::string_view columns = text.substr(0, std::min<std::size_t>(text.size(), kAdminPasswordColumns));
+  return std::all_of(columns.begin(), columns.end(), numberCharacter);
+}
+
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
@@ -65,8 +78,9 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, std::
     if (reason != nullptr) *reason = why;
     return std::nullopt;
   };
-  if (password.size() < static_cast<std::size_t>(kAdminPasswordMinLength)) {
-    return refuse("the password needs at least 8 characters");
+  // Blanks at its end do not count: a card line is padded with blanks.
+  if (password.find_last_not_of(' ') + 1 < static_cast<std::size_t>(kAdminPasswordMinLength)) {
+    return refuse("the password needs at least 8 characters, blanks at its end not counted");
   }
   if (password.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
     return refuse("the password has at most 13 characters (columns 1-13 of its card line)");
@@ -76,6 +90,11 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, std::
   }
   for (char c : password) {
     if (c < ' ' || c > '~') return refuse("the password may hold only printable ASCII characters");
+  }
+  if (numbersAlone(password)) {
+    return refuse(
+        "the password needs a character that no number holds (not a digit, a blank, '.', '+', '-', 'E' or "
+        "'D'): a row of numbers of the cards is never taken for it");
   }
   std::string columns(password);
   columns.resize(kAdminPasswordColumns, ' ');
@@ -100,11 +119,30 @@ bool couldBePasswordLine(std::string_view line) {
 }
 
 std::size_t passwordLineHead(std::string_view line) {
-  const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-  if (line.empty() || printable(line.front())) return 0;
   std::size_t head = 0;
-  while (head < line.size() && (line[head] == ' ' || !printable(line[head]))) ++head;
+  while (head < line.size()) {
+    const char c = line[head];
+    if (c != ' ' && c != '%' && c != '#' && c >= ' ' && c <= '~') break;
+    ++head;
+  }
   return head;
+}
+
+PasswordShape passwordShape(std::string_view line) {
+  if (couldBePasswordLine(line)) return PasswordShape::bare;
+  const std::size_t head = passwordLineHead(line);
+  if (head == 0) return PasswordShape::none;
+  const std::string_view text = line.substr(head);
+  if (!couldBePasswordLine(text)) return PasswordShape::none;
+  const char first = line.front();
+  if (first != ' ' && first != '%' && first != '#') return PasswordShape::displaced;
+  // A password has at least 8 characters before the blanks that pad it to column 13, and one that
+  // no number holds: a shorter note, or a row of numbers (the rows of MAGCOEF begin with blanks),
+  // cannot be one.
+  const std::string_view columns = text.substr(0, std::min<std::size_t>(text.size(), kAdminPasswordColumns));
+  const std::size_t end = columns.find_last_not_of(' ');
+  const bool longEnough = end != std::string_view::npos && end + 1 >= kAdminPasswordMinLength;
+  return longEnough && !numbersAlone(columns) ? PasswordShape::commented : PasswordShape::none;
 }
 
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
@@ -161,9 +199,15 @@ AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
 }
 
 AdminLine AdminLineCheck::classify(std::string_view line) {
-  if (!couldBePasswordLine(line)) {
-    const std::size_t head = passwordLineHead(line);
-    return head > 0 && couldBePasswordLine(line.substr(head)) ? AdminLine::displaced : AdminLine::ordinary;
+  switch (passwordShape(line)) {
+    case PasswordShape::none:
+      return AdminLine::ordinary;
+    case PasswordShape::commented:
+      return AdminLine::commented;
+    case PasswordShape::displaced:
+      return AdminLine::displaced;
+    case PasswordShape::bare:
+      break;
   }
   if (!enabled()) return AdminLine::refused;
   std::array<char, kAdminPasswordColumns> columns;

@@ -13,15 +13,18 @@
 // another file, through the main program's test entry points.
 //
 // A password stands for 13 columns of a card line: the password itself (8 to 13 printable ASCII
-// characters) followed by blanks up to column 13. So the password line "Secret.Word9" matches a
+// characters, blanks at its end not counted, one of them a character that no number holds)
+// followed by blanks up to column 13. So the password line "Secret.Word9" matches a
 // card line whose columns 1-13 are "Secret.Word9 ", whatever follows. The password cannot begin
 // like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
 // character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
 // '%'). Lines that break these rules are never hashed. A line that begins with characters that no
 // password line begins with (a control character, a byte-order mark, a no-break space, any byte
-// outside printable ASCII), and that could be a password line after them, is taken for one that
-// does not pass, unhashed: its text may be a password that an editor, or the join of two card
-// files, put something in front of.
+// outside printable ASCII, and blanks and comment marks after them), and that could be a password
+// line after them, is taken for one that does not pass, unhashed: its text may be a password that
+// an editor, or the join of two card files, put something in front of. A comment line that could be
+// a password line once its marks, blanks and such bytes are set aside is a password commented out:
+// never hashed, and never copied or shown either.
 //
 // Checking a hash is deliberately slow (a fair part of a second with the interactive limits), so
 // the check is bounded whatever the length of the card file: a line that cannot be a password line
@@ -86,22 +89,35 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 // keyword cannot hold.
 bool couldBePasswordLine(std::string_view line);
 
-// The bytes at the head of `line` that stand before what could be a password line: none when the
-// line begins with a printable ASCII character (a blank, '%' or '#' begins a comment line); else the
-// run of control characters, byte-order marks, no-break spaces and other bytes outside printable
-// ASCII it begins with, and the blanks among them, up to its first printable character that is not
-// a blank.
+// The bytes at the head of `line` that stand before what could be a password: the run of blanks,
+// comment marks ('%', '#') and bytes outside printable ASCII (control characters, byte-order marks,
+// no-break spaces, ...) that it begins with; none when it begins with any other character.
 std::size_t passwordLineHead(std::string_view line);
+
+// What a line could be to the gate, whatever the setting.
+enum class PasswordShape {
+  none,       // no password: not a line of couldBePasswordLine, after its head either
+  bare,       // couldBePasswordLine: the password line itself, if the setting says so
+  commented,  // a comment line (column 1 a blank, '%' or '#') whose text after its head
+              // (passwordLineHead) has the shape of a password: couldBePasswordLine, with at least
+              // 8 characters up to column 13 of it, not all of them characters of numbers (a
+              // password commented out)
+  displaced,  // any other line that is couldBePasswordLine after its head (a password behind a TAB,
+              // a byte-order mark, a no-break space, ..., with or without a comment mark)
+};
+PasswordShape passwordShape(std::string_view line);
 
 // What a card line is to the administrator gate. A line that could hold the password is never an
 // ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
-  ordinary,   // cannot hold a password (couldBePasswordLine is false)
+  ordinary,   // cannot hold a password (PasswordShape::none)
   password,   // columns 1-13 verify against the setting
   refused,    // could hold a password, but no setting is there or columns 1-13 do not verify
   unchecked,  // could hold a password, but the verifications of the run are used up
-  displaced,  // could hold a password after its head (passwordLineHead), which no password line has:
-              // never hashed
+  displaced,  // could hold a password after its head (PasswordShape::displaced), which no password
+              // line has: never hashed
+  commented,  // a comment line that could hold a password after its marks (PasswordShape::commented):
+              // never hashed; a comment all the same, which is not copied or shown
 };
 
 // The test of card lines against a setting, with the bounds described above.

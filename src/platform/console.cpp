@@ -66,6 +66,39 @@ std::string characterNamed(std::string_view text, std::size_t at) {
   return "<U+" + hexDigits(c.code, 4) + ">";
 }
 
+std::string_view blankLookingCharacter(char32_t code) {
+  switch (code) {
+    case 0xA0:
+      return "a no-break space";
+    case 0x202F:
+      return "a narrow no-break space";
+    case 0xAD:
+      return "a soft hyphen";
+    case 0x1680:
+    case 0x205F:
+      return "a space";
+    case 0x200B:
+      return "a zero-width space";
+    case 0x200C:
+      return "a zero-width non-joiner";
+    case 0x200D:
+      return "a zero-width joiner";
+    case 0x2060:
+      return "a word joiner";
+    case 0x3000:
+      return "an ideographic space";
+    case 0xFEFF:
+      return "a byte-order mark";
+    default:
+      return code >= 0x2000 && code <= 0x200A ? "a space" : "";
+  }
+}
+
+std::string characterDescribed(std::string_view text, std::size_t at) {
+  const std::string_view what = blankLookingCharacter(nameCharacterAt(text, at).code);
+  return characterNamed(text, at) + (what.empty() ? std::string() : " (" + std::string(what) + ")");
+}
+
 Console::Console(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
 void Console::line(std::string_view text) {

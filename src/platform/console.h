@@ -33,6 +33,14 @@ std::string tabsNamed(std::string_view text);
 // value ("<0xA0>"), any other character outside ASCII by its code point ("<U+FEFF>", "<U+00A0>"),
 // a character of ASCII as it is.
 std::string characterNamed(std::string_view text, std::size_t at);
+// What a character that shows as a blank or shows nothing is: "a no-break space" (U+00A0, also as
+// the Latin-1 byte 0xA0), "a byte-order mark" (U+FEFF), "a zero-width space" (U+200B), "an
+// ideographic space" (U+3000), ...; empty for any other character (a control character is named by
+// characterNamed already).
+std::string_view blankLookingCharacter(char32_t code);
+// characterNamed, followed for a character of blankLookingCharacter by what it is in brackets:
+// "<U+00A0> (a no-break space)", "<0xA0> (a no-break space)", "<TAB>", "Q".
+std::string characterDescribed(std::string_view text, std::size_t at);
 
 class Console {
  public:

@@ -4,12 +4,15 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "control/inputs.h"
 #include "support/card_run.h"
+#include "support/event_input_file.h"
 
 namespace quelt {
 namespace {
@@ -133,62 +136,218 @@ TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
   }
 }
 
-// The password line with a character in front of it that no password line begins with: a TAB, a
+// The password line with characters in front of it that no password line begins with: a TAB, a
 // byte-order mark (a second card file, saved with its mark, joined to the first), a no-break space
-// (UTF-8 or Latin-1), the bytes FF FE, a carriage return, a control character and blanks. The line
-// is refused by its number, with the character that stands first named, and its text reaches no
-// file of the folder and not the console, in either case. The controls: the bare password line,
-// and the password line after the UTF-8 mark at the start of the file, are taken; a card file that
-// begins with the mark of UTF-16 is read no further.
-TEST(AdministratorGate, APasswordBehindAMarkOrAControlCharacterIsShownNowhere) {
-  struct Case {
-    std::string cards;
-    std::string report;  // the console line of the refusal; empty: the password line is taken
-  };
+// (UTF-8 or Latin-1), the bytes FF FE, a carriage return, a control character, blanks, and any of
+// them before a comment mark ('#', '%', '# ', '%%': a password commented out in an editor that
+// indents). The line is refused by its number, with the character that stands first named, and its
+// text, and its first 8 characters, reach no file of the folder and not the console, with the
+// setting installed and without, at the head, the middle and the end of the card file, with LF and
+// CRLF line ends. The controls: the bare password line, and the password line after the UTF-8 mark
+// at the start of the file, are taken; a card file that begins with the mark of UTF-16 is read no
+// further.
+struct HiddenLineCase {
+  std::string name;
+  std::string cards;
+  int line = 0;         // the line refused; 0: the password line is taken
+  std::string first;    // how the refusal names its first character
+  bool mark = false;    // a comment mark stands behind the first characters
+  bool setting = true;  // the setting is installed
+  std::string report;   // another console line in place of the refusal
+};
+
+void PrintTo(const HiddenLineCase& c, std::ostream* out) { *out << c.name; }
+
+// A line refused: its number, how the refusal names its first character, and whether a comment mark
+// stands behind the first characters.
+HiddenLineCase refusedAt(std::string name, std::string cards, int line, std::string first, bool mark,
+                         bool setting = true) {
+  return {std::move(name), std::move(cards), line, std::move(first), mark, setting, ""};
+}
+
+// A password line taken, or (`report`) a file read no further.
+HiddenLineCase notRefused(std::string name, std::string cards, std::string report = "") {
+  return {std::move(name), std::move(cards), 0, "", false, true, std::move(report)};
+}
+
+std::vector<HiddenLineCase> hiddenLineCases() {
   const std::string before = "COMPCOEF      5\nOUTPUT        1\n";
   const std::string after = "\nTEMPFILE\n";
-  const auto line3 = [](std::string_view first) {
-    return " Line 3 of inpparm.dat not accepted (it could be the administrator-password line, so it is not "
-           "shown): it begins with " +
-           std::string(first) + ", and a password line holds the password from column 1" + kCardLayout;
+  std::vector<HiddenLineCase> cases = {
+      refusedAt("Tab", before + "\t" + kGatePassword + after, 3, "<TAB>", false),
+      refusedAt("InnerMark", before + "\xEF\xBB\xBF" + kGatePassword + after, 3,
+                "<U+FEFF> (a byte-order mark)", false),
+      refusedAt("NoBreakSpace", before + "\xC2\xA0" + kGatePassword + after, 3, "<U+00A0> (a no-break space)",
+                false),
+      refusedAt("Latin1NoBreakSpace", before + "\xA0" + kGatePassword + after, 3, "<0xA0> (a no-break space)",
+                false),
+      refusedAt("Utf16Mark", before + "\xFF\xFE" + kGatePassword + after, 3, "<0xFF>", false),
+      refusedAt("CarriageReturn", before + "\r" + kGatePassword + after, 3, "<CR>", false),
+      refusedAt("EscapeAndBlanks", before + "\x1B  " + kGatePassword + after, 3, "<ESC>", false),
+      notRefused("BarePasswordLine", before + kGatePassword + after),
+      notRefused("MarkAtTheHeadOfTheFile", "\xEF\xBB\xBF" + kGatePassword + "\n" + before + "TEMPFILE\n"),
+      notRefused("Utf16File", "\xFF\xFE" + kGatePassword + "\n" + before + "TEMPFILE\n",
+                 " inpparm.dat not read: " + test::utf16Refusal("<0xFF><0xFE>")),
   };
-  const std::vector<Case> cases = {
-      {before + "\t" + kGatePassword + after, line3("<TAB>")},
-      {before + "\xEF\xBB\xBF" + kGatePassword + after, line3("<U+FEFF> (a byte-order mark)")},
-      {before + "\xC2\xA0" + kGatePassword + after, line3("<U+00A0> (a no-break space)")},
-      {before + "\xA0" + kGatePassword + after, line3("<0xA0> (a no-break space)")},
-      {before + "\xFF\xFE" + kGatePassword + after, line3("<0xFF>")},
-      {before + "\r" + kGatePassword + after, line3("<CR>")},
-      {before + "\x1B  " + kGatePassword + after, line3("<ESC>")},
-      {before + kGatePassword + after, ""},
-      {"\xEF\xBB\xBF" + kGatePassword + "\n" + before + "TEMPFILE\n", ""},
-      {"\xFF\xFE" + kGatePassword + "\n" + before + "TEMPFILE\n",
-       " inpparm.dat not read: " + test::utf16Refusal("<0xFF><0xFE>")},
+  // Each character, or two of them, before each comment mark.
+  const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> heads = {
+      {"Tab", {"\t", "<TAB>"}},
+      {"NoBreakSpace", {"\xC2\xA0", "<U+00A0> (a no-break space)"}},
+      {"Escape", {"\x1B", "<ESC>"}},
+      {"Nul", {std::string(1, '\0'), "<NUL>"}},
+      {"Del", {"\x7F", "<DEL>"}},
+      {"ByteA0", {"\xA0", "<0xA0> (a no-break space)"}},
+      {"ByteFF", {"\xFF", "<0xFF>"}},
+      {"InnerMark", {"\xEF\xBB\xBF", "<U+FEFF> (a byte-order mark)"}},
+      {"ZeroWidthSpace", {"\xE2\x80\x8B", "<U+200B> (a zero-width space)"}},
+      {"IdeographicSpace", {"\xE3\x80\x80", "<U+3000> (an ideographic space)"}},
+      {"BytesFFFE", {"\xFF\xFE", "<0xFF>"}},
+      {"TabAndNoBreakSpace", {"\t\xC2\xA0", "<TAB>"}},
   };
+  const std::vector<std::pair<std::string, std::string>> marks = {
+      {"Hash", "#"}, {"Percent", "%"}, {"HashBlank", "# "}, {"TwoPercents", "%%"}};
+  for (const auto& [headName, head] : heads) {
+    for (const auto& [markName, mark] : marks) {
+      cases.push_back(refusedAt(headName + "_" + markName, before + head.first + mark + kGatePassword + after,
+                                3, head.second, true));
+    }
+  }
+  // At the head and at the end of the file, with CRLF line ends, and without a setting.
+  cases.push_back(refusedAt("TabHashAtTheHead", "\t#" + kGatePassword + "\nOUTPUT        1\nTEMPFILE\n", 1,
+                            "<TAB>", true));
+  cases.push_back(refusedAt("TabHashAtTheEnd", before + "TEMPFILE\n\t#" + kGatePassword, 4, "<TAB>", true));
+  cases.push_back(
+      refusedAt("NoBreakSpacePercentCrlf",
+                "COMPCOEF      5\r\nOUTPUT        1\r\n\xC2\xA0%" + kGatePassword + "\r\nTEMPFILE\r\n", 3,
+                "<U+00A0> (a no-break space)", true));
+  cases.push_back(
+      refusedAt("TabHashWithoutSetting", before + "\t#" + kGatePassword + after, 3, "<TAB>", true, false));
+  cases.push_back(refusedAt("InnerMarkWithoutSetting", before + "\xEF\xBB\xBF" + kGatePassword + after, 3,
+                            "<U+FEFF> (a byte-order mark)", false, false));
+  return cases;
+}
+
+class AdministratorGateHiddenLine : public ::testing::TestWithParam<HiddenLineCase> {};
+
+TEST_P(AdministratorGateHiddenLine, IsRefusedByItsNumberAndShownNowhere) {
+  const HiddenLineCase& c = GetParam();
+  ScopedAdminSetting setting(c.setting);
+  std::string report = c.report;
+  if (c.line > 0) {
+    report =
+        " Line " + std::to_string(c.line) +
+        " of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): " +
+        (c.setting ? "" : "Administrator setting not installed (" + setting.file().string() + "); ") +
+        "it begins with " + c.first + ", and a password line holds the password from column 1" +
+        (c.mark ? "; a comment line has its blank, '%' or '#' in column 1" : "") + kCardLayout;
+  }
+  const bool taken = report.empty();
   const auto lower = [](std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return text;
   };
-  const std::string secret = lower(kGatePassword.substr(0, 8));
+  test::RunFixture f;
+  f.readCards(c.cards);
+  f.ctx().units.flushAll();
+  EXPECT_EQ(f.run().advancedMode, taken);
+  EXPECT_EQ(f.run().Ierrmod, taken ? 0 : 1) << f.consoleText();
+  EXPECT_EQ(f.run().tempFileOption, taken);
+  if (!taken) {
+    EXPECT_EQ(test::countLines(f.consoleText(), report), 1) << f.consoleText();
+  }
+  std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+    if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+      texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+  }
+  EXPECT_GE(texts.size(), 3u);  // the console, outfull.dat, RESTART.DAT, ...
+  for (const auto& [name, text] : texts) {
+    EXPECT_EQ(text.find(kGatePassword), std::string::npos) << name;
+    EXPECT_EQ(lower(text).find(lower(kGatePassword.substr(0, 8))), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, AdministratorGateHiddenLine, ::testing::ValuesIn(hiddenLineCases()),
+                         [](const ::testing::TestParamInfo<HiddenLineCase>& info) {
+                           return info.param.name;
+                         });
+
+// A calibration run (COMPCOEF) whose card file holds the password line commented out, by '#', '# ',
+// '%' or a blank in column 1, with the password line itself and without it: the card copy
+// "outparm.dat" holds every other line as read, the comments that cannot be a password among them,
+// and not that line; nor does any other file of the folder, nor the console.
+class AdministratorGateCommentedPassword : public ::testing::TestWithParam<std::tuple<std::string, bool>> {};
+
+TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfTheCalibrationCopy) {
+  const auto& [comment, withPassword] = GetParam();
   ScopedAdminSetting setting;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(test::rtrim(c.report));
-    test::RunFixture f;
-    f.readCards(c.cards);
-    f.ctx().units.flushAll();
-    EXPECT_EQ(f.run().advancedMode, c.report.empty());
-    EXPECT_EQ(f.run().Ierrmod, c.report.empty() ? 0 : 1) << f.consoleText();
-    EXPECT_EQ(f.run().tempFileOption, c.report.empty());
-    if (!c.report.empty()) {
-      EXPECT_EQ(test::countLines(f.consoleText(), c.report), 1) << f.consoleText();
-    }
-    std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
-      if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
-        texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
-    }
-    EXPECT_GE(texts.size(), 3u);  // the console, outfull.dat, RESTART.DAT, ...
-    for (const auto& [name, text] : texts) EXPECT_EQ(lower(text).find(secret), std::string::npos) << name;
+  test::TempFolder folder;
+  const std::vector<std::string> copied = {"COMPCOEF      3", "# OUTFOLDER RUN", "OUTFOLDER R",
+                                           "#-------------", "OUTPUT        1"};
+  std::string cards = copied[0] + "\n" + copied[1] + "\n" + copied[2] + "\n" + copied[3] + "\n" + comment +
+                      kGatePassword + "\n" + copied[4] + "\n";
+  if (withPassword) cards += kGatePassword + "\n";
+  folder.write("inpparm.dat", cards);
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  const test::RunResult result = test::runInProcess(folder.path(), "");
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+  EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), withPassword ? 1 : 0);
+  std::vector<std::string> copy = test::readLines(folder.path() / "R" / "outparm.dat");
+  ASSERT_GE(copy.size(), copied.size());
+  copy.resize(copied.size());
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, copied);
+  std::vector<std::pair<std::string, std::string>> texts = {{"console", result.out + result.err}};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+      texts.emplace_back(entry.path().string(), test::readFile(entry.path()));
+  }
+  for (const auto& [name, text] : texts)
+    EXPECT_EQ(text.find(kGatePassword.substr(0, 8)), std::string::npos) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
+                         ::testing::Combine(::testing::Values("#", "# ", "%", " "), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info) {
+                           const std::string& mark = std::get<0>(info.param);
+                           const std::string name = mark == "#"    ? "Hash"
+                                                    : mark == "# " ? "HashBlank"
+                                                    : mark == "%"  ? "Percent"
+                                                                   : "Blank";
+                           return name + (std::get<1>(info.param) ? "WithThePasswordLine" : "Alone");
+                         });
+
+// A password commented out among the further lines of a card: in a selection block, where comment
+// lines are passed over, it is not copied into the card copy; read as a row of MAGCOEF, where it
+// cannot be read, it is refused by its line number, and its text is shown nowhere.
+TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
+  ScopedAdminSetting setting;
+  const std::string selection = "FSELECTIONF    1    1";
+  const std::string date = test::padded("EVENTSF", 46) + "1997 09 26 09 40";
+  CardRun copied("COMPCOEF      5\n" + selection + "\n#" + kGatePassword + "\n% " + kGatePassword + "\n" +
+                     date + "\nOUTPUT        1\n",
+                 CardMode::administrator);
+  EXPECT_EQ(copied.run().Ierrmod, 0) << copied.console();
+  EXPECT_EQ(copied.run().singleEventDates[0].year, 1997);
+  std::vector<std::string> copy = copied.fileLines("outparm.dat");
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", selection, date, "OUTPUT        1"}));
+
+  for (const std::string mark : {" ", "#"}) {
+    SCOPED_TRACE(mark);
+    test::RunFixture refused;
+    refused.readCards("OUTPUT        1\nMAGCOEF       1\n" + mark + kGatePassword + "\n");
+    EXPECT_EQ(refused.run().Ierrmod, 1);
+    const std::string console = refused.consoleText();
+    EXPECT_EQ(
+        test::countLines(console,
+                         " MAGCOEF row 1 (line 3 of inpparm.dat): it cannot be read so; it could be the "
+                         "administrator-password line after its blank or comment mark, so it is not shown"),
+        1)
+        << console;
+    refused.ctx().units.flushAll();
+    const std::string shown = console + test::readFile(refused.path("outfull.dat"));
+    EXPECT_EQ(shown.find(kGatePassword.substr(0, 8)), std::string::npos);
   }
 }
 
@@ -237,7 +396,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
   }
   ScopedAdminSetting setting;
   test::RunFixture noLine;
-  noLine.readCards("VERS3\nTEMPFILE\nATTLOC\nMETHODS       1    1\n");
+  noLine.readCards("VERS3\nTEMPFILE\nATTLOC\nMETHODS       1    1\n# OUTFOLDER RUN\n#-------------\n");
   EXPECT_EQ(
       reasonLines(noLine.consoleText()),
       (std::vector<std::string>{
@@ -246,6 +405,23 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
           " ATTLOC (line 3 of inpparm.dat): it is a version-4 card: the VERS3 card is given",
           " METHODS (line 4 of inpparm.dat): it is a version-4 card: the VERS3 card is given; it is an "
           "advanced card: no administrator-password line in inpparm.dat"}));
+  // A password line typed after a blank or a comment mark is a comment: the reason names the first
+  // such line by its number, never by its text.
+  for (const auto& [mark, named] :
+       std::vector<std::pair<std::string, std::string>>{{" ", "a blank"}, {"#", "'#'"}, {"% ", "'%'"}}) {
+    test::RunFixture commented;
+    commented.readCards("OUTPUT        1\nTEMPFILE\n" + mark + kGatePassword + "\n#" + kGatePassword + "\n");
+    EXPECT_FALSE(commented.run().advancedMode);
+    EXPECT_EQ(
+        reasonLines(commented.consoleText()),
+        (std::vector<std::string>{
+            " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line in "
+            "inpparm.dat; line 3, which could be the administrator-password line, begins with " +
+            named + " and is a comment: a password line holds the password from column 1"}));
+    commented.ctx().units.flushAll();
+    const std::string shown = commented.consoleText() + test::readFile(commented.path("outfull.dat"));
+    EXPECT_EQ(shown.find(kGatePassword.substr(0, 8)), std::string::npos);
+  }
   // A password line that is not recognised (one character off): the reason says so.
   test::RunFixture mistyped;
   mistyped.readCards("OUTPUT        1\nQuelt.Test-14\nTEMPFILE\n");

@@ -120,6 +120,40 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   EXPECT_EQ(console.find('\t'), std::string::npos);
 }
 
+// A comment line holds a space, '%' or '#' in column 1; a TAB there is not a blank: a line indented
+// with a TAB is a card error. A character in the keyword columns that shows as a blank or as nothing
+// is named with what it is, so that the report does not seem to refuse a blank; a character that
+// shows is quoted as it is.
+TEST(INPUTS, ACharacterThatShowsAsABlankInTheKeywordColumnsIsNamed) {
+  const std::string tail =
+      ", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, "
+      "'-', '&' and '%'\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\t# indented note", "column 1 holds \"<TAB>\""},
+      {"\xC2\xA0OUTSUMM       3", "column 1 holds \"<U+00A0>\" (a no-break space)"},
+      {"\xA0OUTSUMM        3", "column 1 holds \"<0xA0>\" (a no-break space)"},
+      {"\xE3\x80\x80OUTSUMM     3", "column 1 holds \"<U+3000>\" (an ideographic space)"},
+      {"OUT\xE2\x80\x8BSUMM     3", "column 4 holds \"<U+200B>\" (a zero-width space)"},
+      {"OUT\xC3\xA9PUT    1", "column 4 holds \"\xC3\xA9\""},
+      {" OUTSUMM       3", ""},  // a comment line
+      {"# indented note", ""},
+      {"OUTSUMM       3", ""},
+  };
+  for (const auto& [line, why] : cases) {
+    SCOPED_TRACE(line);
+    RunFixture f;
+    f.readCards(line + "\n");
+    EXPECT_EQ(f.run().Ierrmod, why.empty() ? 0 : 1) << f.consoleText();
+    // Reported by both passes.
+    const std::string console = f.consoleText();
+    const std::string report = " (line 1 of inpparm.dat): " + why + tail;
+    int reports = 0;
+    for (std::size_t at = console.find(report); at != std::string::npos; at = console.find(report, at + 1))
+      ++reports;
+    EXPECT_EQ(reports, why.empty() ? 0 : 2) << console;
+  }
+}
+
 // A UTF-8 byte-order mark that an editor put at the start of "inpparm.dat" is passed over: the first
 // card, or the administrator-password line, is read as written; the echo holds no mark.
 TEST(INPUTS, ByteOrderMarkAtTheStartOfTheCardFileIsPassedOver) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/admin_setting.h"
 #include "support/restart_run.h"
@@ -30,11 +31,11 @@ TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
   EXPECT_EQ(adminPasswordColumns("Secret#8"), std::optional<std::string>("Secret#8     "));
   EXPECT_EQ(adminPasswordColumns("a b!c d e"), std::optional<std::string>("a b!c d e    "));
   std::string reason;
-  for (const char* refused :
-       {"short7!", "fourteen.chars", " leading8", "tab\there8", "%percent.8", "#hash.word8",
-        // No character that a card keyword cannot hold within columns 1-10:
-        // the gate would never look at such a line.
-        "Quelt-Test-13", "LettersAnd1!", "ALL-CAPS&99"}) {
+  for (const char* refused : {"short7!", "abc.def     ", "1234.5678", "-3.14e+10", "fourteen.chars",
+                              " leading8", "tab\there8", "%percent.8", "#hash.word8",
+                              // No character that a card keyword cannot hold within columns 1-10:
+                              // the gate would never look at such a line.
+                              "Quelt-Test-13", "LettersAnd1!", "ALL-CAPS&99"}) {
     reason.clear();
     EXPECT_FALSE(adminPasswordColumns(refused, &reason).has_value()) << refused;
     EXPECT_FALSE(reason.empty()) << refused;
@@ -114,33 +115,92 @@ TEST(AdminGate, VerificationsStayFewWhateverTheCardFile) {
 }
 
 // A line that begins with characters that no password line begins with (control characters,
-// byte-order marks, no-break spaces, bytes outside printable ASCII, and blanks after them) and that
-// could hold the password after them is taken for a password line that does not pass, with or
-// without a setting, and never hashed, however many there are. A comment line stays a comment, and a
-// card behind such a character stays a card line.
+// byte-order marks, no-break spaces, bytes outside printable ASCII, and blanks and comment marks
+// after them) and that could hold the password after them is taken for a password line that does
+// not pass, with or without a setting, and never hashed, however many there are. A card or a note
+// behind such a character stays a card line.
 TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHashed) {
   const std::string password = "Quelt.Test-13";
-  for (const std::string head : {"\t", "\xEF\xBB\xBF", "\xC2\xA0", "\xA0", "\xFF\xFE", "\r", "\t  ",
-                                 "\xEF\xBB\xBF\xEF\xBB\xBF", "\x1B"}) {
+  const std::vector<std::string> heads = {"\t",
+                                          "\xEF\xBB\xBF",
+                                          "\xC2\xA0",
+                                          "\xA0",
+                                          "\xFF\xFE",
+                                          "\r",
+                                          "\t  ",
+                                          "\x1B",
+                                          "\t#",
+                                          "\t# ",
+                                          "\t%%",
+                                          "\xC2\xA0%",
+                                          std::string("\0#", 2),
+                                          "\x7F#",
+                                          "\xE2\x80\x8B#",
+                                          "\xE3\x80\x80%",
+                                          "\xFF\xFE# ",
+                                          "\xEF\xBB\xBF\xEF\xBB\xBF"};
+  for (const std::string& head : heads) {
     SCOPED_TRACE(test::rtrim(head));
     AdminLineCheck check(minimumHash(password));
     AdminLineCheck none;
     EXPECT_EQ(passwordLineHead(head + password), head.size());
+    EXPECT_EQ(passwordShape(head + password), PasswordShape::displaced);
     EXPECT_EQ(check.classify(head + password), AdminLine::displaced);
     EXPECT_EQ(check.classify(head + password + " TEMPFILE"), AdminLine::displaced);
     EXPECT_EQ(none.classify(head + password), AdminLine::displaced);
     for (int k = 0; k < 100; ++k)
       EXPECT_EQ(check.classify(head + "other." + std::to_string(k)), AdminLine::displaced);
     EXPECT_EQ(check.classify(head + "OUTPUT    1"), AdminLine::ordinary);
-    EXPECT_EQ(check.classify(head + "% comment."), AdminLine::ordinary);
+    EXPECT_EQ(check.classify(head + "% a note"), AdminLine::ordinary);
     EXPECT_EQ(check.classify(head), AdminLine::ordinary);
     EXPECT_EQ(check.verifications(), 0);
     EXPECT_EQ(check.classify(password), AdminLine::password);  // the bare line still passes
   }
-  for (const char* comment : {" Quelt.Test-13", "% Quelt.Test-13", "# Quelt.Test-13"}) {
-    EXPECT_EQ(passwordLineHead(comment), 0u) << comment;
-    EXPECT_EQ(AdminLineCheck().classify(comment), AdminLine::ordinary) << comment;
+}
+
+// A comment line that could be the password line once its marks, blanks and bytes outside printable
+// ASCII are set aside (8 characters at least up to column 13 of what follows them, one in the first
+// 10 that no keyword holds, one that no number holds) is a password commented out: never hashed,
+// with or without a setting. Other comments, separators and cards commented out among them, and
+// rows of numbers, stay comments.
+TEST(AdminGate, APasswordCommentedOutIsNeverHashed) {
+  struct Case {
+    std::string line;
+    PasswordShape shape;
+  };
+  const std::vector<Case> cases = {
+      {" Quelt.Test-13", PasswordShape::commented},
+      {"#Quelt.Test-13", PasswordShape::commented},
+      {"# Quelt.Test-13", PasswordShape::commented},
+      {"%Quelt.Test-13", PasswordShape::commented},
+      {"%%Quelt.Test-13 TEMPFILE", PasswordShape::commented},
+      {"#\tQuelt.Test-13", PasswordShape::commented},
+      {"# \xC2\xA0Quelt.Test-13", PasswordShape::commented},
+      {"#Secret#8", PasswordShape::commented},                  // the shortest password
+      {"#=============", PasswordShape::commented},             // a separator that could be a password
+      {"#a.b", PasswordShape::none},                            // too short for a password
+      {"#1997.09.26", PasswordShape::none},                     // numbers alone
+      {"            4.0    3.034 0.074", PasswordShape::none},  // a MAGCOEF row
+      {"# see: x", PasswordShape::none},
+      {"# OUTFOLDER RUN", PasswordShape::none},
+      {"#-------------", PasswordShape::none},
+      {"% comment", PasswordShape::none},
+      {"            4.0          3.034          0.074", PasswordShape::none},  // a MAGCOEF row
+      {"#ABCDEFGHIJ.KL", PasswordShape::none},  // the symbol is beyond column 10 of the text
+      {"Quelt.Test-13", PasswordShape::bare},
+      {"OUTPUT        1", PasswordShape::none},
+  };
+  AdminLineCheck check(minimumHash("Quelt.Test-13"));
+  AdminLineCheck none;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(passwordShape(c.line), c.shape);
+    if (c.shape == PasswordShape::bare) continue;
+    const AdminLine kind = c.shape == PasswordShape::commented ? AdminLine::commented : AdminLine::ordinary;
+    EXPECT_EQ(check.classify(c.line), kind);
+    EXPECT_EQ(none.classify(c.line), kind);
   }
+  EXPECT_EQ(check.verifications(), 0);
 }
 
 // Without a setting no line passes, and a line that could hold the password is refused all the

@@ -59,6 +59,19 @@ TEST(Console, AByteOrderMarkIsNamed) {
       {"\t", "<TAB>"},          {"\r", "<CR>"},     {"\x7F", "<DEL>"},      {"\xEF\xBB\xBF", "<U+FEFF>"},
       {"\xC2\xA0", "<U+00A0>"}, {"\xA0", "<0xA0>"}, {"\xFF\xFE", "<0xFF>"}, {"Q", "Q"}};
   for (const auto& [text, name] : named) EXPECT_EQ(characterNamed(text, 0), name) << name;
+  // What a character that shows as a blank or as nothing is.
+  const std::vector<std::pair<std::string, std::string>> described = {
+      {"\xC2\xA0", "<U+00A0> (a no-break space)"},
+      {"\xA0", "<0xA0> (a no-break space)"},
+      {"\xEF\xBB\xBF", "<U+FEFF> (a byte-order mark)"},
+      {"\xE2\x80\x8B", "<U+200B> (a zero-width space)"},
+      {"\xE3\x80\x80", "<U+3000> (an ideographic space)"},
+      {"\xE2\x80\x83", "<U+2003> (a space)"},
+      {"\t", "<TAB>"},
+      {"\xFF", "<0xFF>"},
+      {"\xC3\xA9", "<U+00E9>"},
+      {"Q", "Q"}};
+  for (const auto& [text, name] : described) EXPECT_EQ(characterDescribed(text, 0), name) << name;
 }
 
 TEST(Console, AskReadsOneLineAndGivesTheDefaultAtTheEnd) {
