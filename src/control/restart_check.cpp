@@ -508,7 +508,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
   prepareRun(c);
   try {
     if (!startUp(c, StartUpMode::check)) {
-      const int error = c.units.open(kCardFileOrSettingBatUnit, kCardFileName, OpenStatus::Old);
+      const int error = c.units.openToRead(kCardFileOrSettingBatUnit, kCardFileName);
       return {refusal(kCardFileName, {unableToOpenMessage(kCardFileName, error)},
                       putBackAdvice("inpparm.dat, the cards of the interrupted run"), kExitErrors),
               std::nullopt};
