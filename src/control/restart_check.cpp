@@ -177,6 +177,43 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   return std::nullopt;
 }
 
+// The temporary files of the replacements of "RESTART.DAT", "RESTART_STATE.DAT" and
+// "RESTART_LISTINGS.DAT", beside them: a regular file there is one that a killed run left, which goes
+// at every end. Anything else (a symbolic link, a folder, a FIFO, a socket, a device) is not the
+// run's, and the replacement, which makes its temporary file afresh and never through what stands
+// there, would fail on it (that of the state or of the listings only once the restart had cut and
+// removed files): it is refused first, neither followed nor opened.
+std::optional<RestartRefusal> temporaryFileRefusal(const RunContext& cards) {
+  for (const std::string_view name : {kRestartFileName, kRestartStateName, kSampleListingsName}) {
+    const std::string temporary = std::string(name) + ".tmp";
+    std::error_code ec;
+    const std::filesystem::file_status entry =
+        std::filesystem::symlink_status(resolvePath(temporary, cards.units.workingFolder()), ec);
+    std::string what;
+    switch (entry.type()) {
+      case std::filesystem::file_type::regular:
+      case std::filesystem::file_type::not_found:
+      case std::filesystem::file_type::none:
+        continue;
+      case std::filesystem::file_type::symlink:
+        what = "is a symbolic link";
+        break;
+      case std::filesystem::file_type::directory:
+        what = "is a folder";
+        break;
+      default:
+        what = "is not a regular file (a FIFO, a socket or a device)";
+    }
+    return refusal(temporary,
+                   {"File " + quotedPath(temporary) + " " + what +
+                    ": the run makes a file of that name itself as it replaces " + std::string(name) +
+                    ", never through what stands there"},
+                   "Move " + quotedPath(temporary) +
+                       " out of the way and start again: a resumed run and a new run both make that file");
+  }
+  return std::nullopt;
+}
+
 // Counters that no run writes: a negative one but N_DATA, which is -1 once the calibration stage was
 // over (a cut by a negative count would remove the lines of earlier earthquakes).
 std::optional<RestartRefusal> negativeCounterRefusal(const RestartCounters& counters) {
@@ -535,6 +572,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
     // The cards of the interrupted run, with an error now (the administrator setting changed).
     if (c.params.Ierrmod != 0) return {cardErrorsRefusal(c.cardErrors, console, continues), std::nullopt};
   }
+  if (auto leftover = temporaryFileRefusal(c)) return {leftover, std::nullopt};
   if (auto links = workFileLinkRefusal(c)) return {links, std::nullopt};
   if (!continues) return {};
 
