@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "control/filout.h"
 #include "control/init.h"
 #include "control/input_file_checks.h"
+#include "control/lost_line_end.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
 #include "control/start_checks.h"
@@ -235,36 +235,31 @@ constexpr std::string_view kStateKeeps =
 // file (a FIFO would hold the run up, a device give endless bytes), whole, as the run wrote it and
 // in this build's layout.
 std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartState& state) {
-  const std::filesystem::path path = resolvePath(kRestartStateName, cards.units.workingFolder());
-  std::error_code ec;
-  const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
+  const RegularFileText file = readRegularFile(resolvePath(kRestartStateName, cards.units.workingFolder()));
   const std::string putBack = putBackAdvice("RESTART_STATE.DAT as the interrupted run left it");
   const auto fault = [&putBack](std::string why) {
     return refusal(kRestartStateName, {std::move(why), std::string(kStateKeeps)}, putBack);
   };
-  switch (entry.type()) {
-    case std::filesystem::file_type::regular:
+  switch (file.kind) {
+    case RegularFileText::Kind::regular:
       break;
-    case std::filesystem::file_type::symlink:
+    case RegularFileText::Kind::link:
       return fault("RESTART_STATE.DAT is a symbolic link: it is not read");
-    case std::filesystem::file_type::directory:
+    case RegularFileText::Kind::folder:
       return fault("RESTART_STATE.DAT is a folder");
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::none:
+    case RegularFileText::Kind::missing:
       return refusal(kRestartStateName,
                      {"RESTART_STATE.DAT is missing beside RESTART.DAT: the run cannot be resumed without it",
                       std::string(kStateKeeps),
                       "(a run interrupted by a build that did not write it can only be started over)"},
                      putBack);
-    default:
+    case RegularFileText::Kind::notRegular:
       return fault("RESTART_STATE.DAT is not a regular file");
+    case RegularFileText::Kind::unreadable:
+      return fault(unableToOpenMessage(kRestartStateName, file.error, cards.units.workingFolder()));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return fault(unableToOpenMessage(kRestartStateName, errno));
-  std::ostringstream text;
-  text << in.rdbuf();
   StateFault why;
-  std::optional<RestartState> read = parseRestartState(text.str(), why);
+  std::optional<RestartState> read = parseRestartState(file.text, why);
   if (read) {
     state = std::move(*read);
     return std::nullopt;
@@ -299,6 +294,7 @@ std::optional<RestartRefusal> readSampleListings(const RunContext& cards, Proces
       break;
     case RegularFileText::Kind::link:
       return fault("RESTART_LISTINGS.DAT is a symbolic link: it is not read");
+    case RegularFileText::Kind::folder:
     case RegularFileText::Kind::notRegular:
       return fault("RESTART_LISTINGS.DAT is not a regular file");
     case RegularFileText::Kind::unreadable:
