@@ -10,7 +10,7 @@
 namespace quelt {
 
 bool openReferenceFile(FileUnits& units, int unit, ReferenceFileRead& read) {
-  read.openError = units.open(unit, read.path, OpenStatus::Old);
+  read.openError = units.openToRead(unit, read.path);
   if (read.openError != 0) return false;
   read.fault = otherEncodingFault(units, unit);
   if (read.fault.empty()) return true;

@@ -23,14 +23,16 @@ inline constexpr std::string_view kMergedCatalogueName = "MERGE_CPTIe_csd.txt";
 // What a reader of a reference file tells its caller.
 struct ReferenceFileRead {
   std::string path;   // the file as the program opened it (program path text)
-  int openError = 0;  // 0, or the system's error number when the file could not be opened
+  int openError = 0;  // 0, or why the file could not be opened (FileUnits::openToRead: an errno
+                      // value, or kNotRegularFile)
   std::string fault;  // why the file that opened is not read (otherEncodingFault of its first line),
                       // empty when it is
   int records = 0;    // zones or catalogue records stored
 };
 
-// Opens the file `read.path` on `unit` for its reader: false when it cannot be opened (the system's
-// error number in read.openError) or it begins with the byte-order mark of UTF-16 (why in
+// Opens the file `read.path` on `unit` for its reader, as a regular file only (FileUnits::openToRead):
+// false when it cannot be opened (why in read.openError: a FIFO, a socket or a device is not
+// opened, nor waited on) or it begins with the byte-order mark of UTF-16 (why in
 // read.fault; the unit closed again). Else the file stands at its start.
 bool openReferenceFile(FileUnits& units, int unit, ReferenceFileRead& read);
 

@@ -12,6 +12,7 @@
 #include "control/output_tree.h"
 #include "control/restart_earthquake_files.h"
 #include "control/restart_tables.h"
+#include "control/sample_listing_mismatch.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "run/restart_share.h"

@@ -29,7 +29,8 @@ TableShortfall restartTableShortfall(const RunContext& ctx);
 // table whose cut would leave other lines than the earthquakes before the point the restart resumes
 // at (from "RESTART_STATE.DAT") wrote (restartPointMismatch of control/filout.h, and for the
 // tables without a line counter of their own also eventTableMismatch of restart_tables.h), then the
-// first listing of bootstrap samples that does not hold its lines (sampleListingMismatch). It reads
+// first listing of bootstrap samples that does not hold its lines (sampleListingMismatch of
+// sample_listing_mismatch.h). It reads
 // the tables, the temporary result files and the listings and changes nothing but the map extent of
 // ctx.
 TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& point);

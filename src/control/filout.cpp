@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +12,6 @@
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
-#include "platform/regular_file.h"
 #include "platform/unit_io.h"
 #include "run/restart_share.h"
 #include "run/restart_writes.h"
@@ -169,20 +166,6 @@ std::string eventKey(const RunContext& ctx) {
   return writeText(Format("(I6.6)"), counterValue(ctx, RestartFile::N_EVENT));
 }
 
-// What the earthquakes before the resume point wrote to a table, for a message.
-std::string pointText(const ProcessingPoint& point, long long lines) {
-  return point.kind == ProcessingPoint::Kind::processingEnd
-             ? "the processing wrote " + std::to_string(lines)
-             : "the earthquakes before earthquake " + std::to_string(point.eventNumber) + " wrote " +
-                   std::to_string(lines);
-}
-
-// A file whose line `line`, the last that the restart keeps, has no line end.
-TableShortfall lineEndLost(const std::string& path, long long line) {
-  return {path, "File \"" + shownPath(path) + "\" has lost the line end of its line " + std::to_string(line) +
-                    ", the last that the restart keeps: it was cut short"};
-}
-
 // The `kept` lines of a table at the restart against the `wanted` lines the earthquakes before the
 // point wrote, and then the line end of the last of them.
 TableShortfall keptPartMismatch(const RunContext& ctx, const std::string& path, long long kept,
@@ -208,7 +191,7 @@ TableShortfall counterMismatch(const std::string& path, RestartFile::Counter cou
   wanted += headLines;
   return {kRestartFileName, "Counter " + std::string(kRestartCounterNames[counter]) + " of RESTART.DAT (" +
                                 std::to_string(value) + ") cuts \"" + shownPath(path) + "\" back to " +
-                                std::to_string(kept) + " lines, " + pointText(point, wanted) +
+                                std::to_string(kept) + " lines, " + writtenBeforePoint(point, wanted) +
                                 ": the cut would " +
                                 (kept < wanted ? "remove lines of an earlier earthquake"
                                                : "keep lines of the one processed again")};
@@ -227,68 +210,6 @@ void setCounter(RunContext& ctx, RestartFile::Counter counter, int lines) {
 }
 
 }  // namespace
-
-TableShortfall keptLinesMismatch(const std::string& path, long long kept, long long wanted,
-                                 const ProcessingPoint& point) {
-  if (kept == wanted) return {};
-  return {path, "File \"" + shownPath(path) + "\" keeps " + std::to_string(kept) + " lines at the restart, " +
-                    pointText(point, wanted)};
-}
-
-TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept) {
-  if (kept <= 0) return {};
-  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
-  long long ends = 0;
-  for (char c; ends < kept && file.get(c);) {
-    if (c == '\n') ++ends;
-  }
-  return ends >= kept ? TableShortfall() : lineEndLost(path, kept);
-}
-
-TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
-  const std::filesystem::path outputFolder = outputFolderHost(ctx);
-  // A listing written twice holds what it was written with the last time: each is looked at once,
-  // in the order written.
-  std::map<std::string_view, std::size_t> lastWritten;
-  for (std::size_t k = 0; k < point.listings.size(); ++k) lastWritten[point.listings[k].name] = k;
-  for (std::size_t k = 0; k < point.listings.size(); ++k) {
-    const TableLines& listing = point.listings[k];
-    if (lastWritten[listing.name] != k) continue;
-    const std::string path = subFolderPath(ctx, {}, 0, listing.name);
-    const std::string file = "File \"" + shownPath(path) + "\"";
-    const std::string onlyAsWritten =
-        ": a listing of bootstrap samples is read only as the file the run wrote";
-    // Read only below the output folder, never through a link, never waiting on a FIFO or a device.
-    const std::filesystem::path host = resolvePath(path, ctx.units.workingFolder());
-    const bool below = liesBelowFolder(host, outputFolder);
-    std::error_code ec;
-    if (!below && std::filesystem::exists(host.parent_path(), ec)) {
-      return {path, file + " is reached through a symbolic link out of the output folder" + onlyAsWritten};
-    }
-    // (A folder of the path that is not there: the listing is missing.)
-    const RegularFileText read = below ? readRegularFile(host) : RegularFileText();
-    switch (read.kind) {
-      case RegularFileText::Kind::regular:
-        break;
-      case RegularFileText::Kind::missing:
-        if (listing.lines > 0) return keptLinesMismatch(path, 0, listing.lines, point);
-        return {path, file + " is missing: " + pointText(point, 0) + " lines to it"};
-      case RegularFileText::Kind::link:
-        return {path, file + " is a symbolic link" + onlyAsWritten};
-      case RegularFileText::Kind::notRegular:
-        return {path, file + " is not a regular file" + onlyAsWritten};
-      case RegularFileText::Kind::unreadable:
-        return {path, unableToOpenMessage(path, read.error, ctx.units.workingFolder())};
-    }
-    const std::string_view text = read.text;
-    const bool ended = text.empty() || text.back() == '\n';
-    const long long lines = std::count(text.begin(), text.end(), '\n') + (ended ? 0 : 1);
-    TableShortfall mismatch = keptLinesMismatch(path, lines, listing.lines, point);
-    if (mismatch.why.empty() && !ended) mismatch = lineEndLost(path, lines);
-    if (!mismatch.why.empty()) return mismatch;
-  }
-  return {};
-}
 
 std::string recordedName(const SubFolderTable& table) {
   const std::size_t length = static_cast<std::size_t>(

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/lost_line_end.h"
 #include "control/temp_result_restart.h"
 #include "platform/file_units.h"
 #include "run/restart_file.h"
@@ -113,13 +114,6 @@ void FILOUTB(RunContext& ctx, const BootstrapTable& table);
 void FILOUTC(RunContext& ctx, const SubFolderTable& table);
 void FILOUTD(RunContext& ctx, int unit);
 
-// A table that cannot be cut back as a restart would cut it: its program path and the line that
-// says why (empty when it can).
-struct TableShortfall {
-  std::string file;
-  std::string why;
-};
-
 // Read-only checks of a restart, made before anything is opened: for a table that the restart
 // cuts back to a count of lines (the old-format table of a set, a table below a sub-folder cut by
 // its count), the line that says it holds fewer lines than the cut keeps (emptied or replaced since
@@ -138,35 +132,13 @@ TableShortfall restartShortfall(const RunContext& ctx, const SubFolderTable& tab
 // companion of a table as the table itself (it holds the table's lines and shares its counter),
 // and for a table without a line counter of its own (CutBack::eventLines) against the lines that
 // "RESTART_STATE.DAT" recorded of it; and then a file whose last line that the cut keeps has lost
-// its line end (lostLineEnd). Empty when the cut leaves those lines, or when the run does not cut
-// the table (switched off, a sink).
+// its line end (lostLineEnd of lost_line_end.h). Empty when the cut leaves those lines, or when the run does
+// not cut the table (switched off, a sink).
 TableShortfall restartPointMismatch(const RunContext& ctx, const TableSet& set, const ProcessingPoint& point);
 TableShortfall restartPointMismatch(const RunContext& ctx, const BootstrapTable& table,
                                     const ProcessingPoint& point);
 TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table,
                                     const ProcessingPoint& point);
-
-// Read-only check of a restart that continues the processing: the first listing of bootstrap
-// samples that the earthquakes before the point wrote (ProcessingPoint::listings, each named as the
-// run names it) and that is not the file the run wrote, with its path as the file system sees it:
-// not a regular file below the output folder (missing, a symbolic link, a folder, a FIFO or a
-// device, none of them followed, read or waited on, or reached through a link out of the output
-// folder), or holding other lines than it was written with (cut short, lines added, its last line
-// without its line end). The listings are not written again (their samples are gone) but read back
-// by the export, which draws the bootstrap pages from them. Empty when each holds its lines.
-TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point);
-
-// Read-only check of a restart: a file whose first `kept` lines the restart keeps, and whose last
-// of them has lost its line end (the file cut short within it: the count of its lines holds it
-// whole, and the resumed run would write its next line onto it), naming the file. Empty when that
-// line ends with its line end, or when no line is kept.
-TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept);
-
-// A table that keeps `kept` lines at the restart where the earthquakes before the point wrote
-// `wanted` (the processing, at its end): the line that says so, naming the file; empty when the two
-// agree.
-TableShortfall keptLinesMismatch(const std::string& path, long long kept, long long wanted,
-                                 const ProcessingPoint& point);
 
 // The name under which "RESTART_STATE.DAT" records the lines of a table below a sub-folder that has
 // no line counter of its own (CutBack::eventLines): the sub-folder and the table's name.

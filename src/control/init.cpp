@@ -70,7 +70,7 @@ void INIT(RunContext& ctx) {
     }
   }
   run.unitWords.inpparm = kCardFileOrSettingBatUnit;
-  run.Ierrmod = ctx.units.open(run.unitWords.inpparm, kCardFileName, OpenStatus::Old) == 0 ? 0 : 1;
+  run.Ierrmod = ctx.units.openToRead(run.unitWords.inpparm, kCardFileName) == 0 ? 0 : 1;
 }
 
 }  // namespace quelt

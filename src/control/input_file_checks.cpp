@@ -13,33 +13,52 @@ namespace quelt {
 
 namespace {
 
-// The files read whole before the first earthquake, in the order the run reads them; the NOMARE
-// list and "intcor.txt" only when `optional` too (a run without them goes on).
-std::vector<std::string> pathsReadWhole(const RunContext& ctx, bool optional) {
+// A file read whole before the first earthquake, and whether the run goes on without it when it is
+// not there (the NOMARE list and "intcor.txt").
+struct FileReadWhole {
+  std::string path;
+  bool mayBeMissing = false;
+};
+
+// The files read whole before the first earthquake, in the order the run reads them.
+std::vector<FileReadWhole> pathsReadWhole(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
-  std::vector<std::string> paths;
-  if (optional && ctx.folders.nomareOption)
-    paths.push_back(FileUnits::defaultName(kExcludedListOrStatisticsUnit));
-  if (optional && run.tempRead && intensityCodesFromFile(run)) paths.push_back(intensityCodeFilePath(ctx));
-  if (ctx.folders.polyOption) paths.emplace_back(ctx.zones.zoneFileName.head(ctx.zones.zoneFileNameLength));
+  std::vector<FileReadWhole> paths;
+  if (ctx.folders.nomareOption)
+    paths.push_back({FileUnits::defaultName(kExcludedListOrStatisticsUnit), true});
+  if (run.tempRead && intensityCodesFromFile(run)) paths.push_back({intensityCodeFilePath(ctx), true});
+  if (ctx.folders.polyOption)
+    paths.push_back({std::string(ctx.zones.zoneFileName.head(ctx.zones.zoneFileNameLength)), false});
   if (run.resumeSwitches[kResumeM]) {
     const std::string folder = inputFolderPath(ctx);
-    if (run.catalogueOptions[kCatalogueHypo]) paths.push_back(folder + std::string(kHypocentreListName));
-    if (run.catalogueOptions[kCatalogueCpti]) paths.push_back(folder + std::string(kMergedCatalogueName));
+    if (run.catalogueOptions[kCatalogueHypo])
+      paths.push_back({folder + std::string(kHypocentreListName), false});
+    if (run.catalogueOptions[kCatalogueCpti])
+      paths.push_back({folder + std::string(kMergedCatalogueName), false});
+  }
+  return paths;
+}
+
+std::vector<std::string> pathsWhere(const RunContext& ctx, bool mayBeMissing) {
+  std::vector<std::string> paths;
+  for (FileReadWhole& file : pathsReadWhole(ctx)) {
+    if (file.mayBeMissing == mayBeMissing) paths.push_back(std::move(file.path));
   }
   return paths;
 }
 
 }  // namespace
 
-std::vector<std::string> filesThatMustOpen(const RunContext& ctx) { return pathsReadWhole(ctx, false); }
+std::vector<std::string> filesThatMustOpen(const RunContext& ctx) { return pathsWhere(ctx, false); }
+
+std::vector<std::string> filesThatMayBeMissing(const RunContext& ctx) { return pathsWhere(ctx, true); }
 
 std::vector<FileCheck> filesReadWhole(const RunContext& ctx) {
-  std::vector<std::string> paths = pathsReadWhole(ctx, true);
   std::vector<FileCheck> files;
-  for (std::string& path : paths) {
-    const std::optional<std::string> value = fileCheckValue(resolvePath(path, ctx.units.workingFolder()));
-    files.push_back({std::move(path), value.value_or(std::string())});
+  for (FileReadWhole& file : pathsReadWhole(ctx)) {
+    const std::optional<std::string> value =
+        fileCheckValue(resolvePath(file.path, ctx.units.workingFolder()));
+    files.push_back({std::move(file.path), value.value_or(std::string())});
   }
   return files;
 }

@@ -27,6 +27,9 @@ std::vector<FileCheck> filesReadWhole(const RunContext& ctx);
 // reference catalogues; a NOMARE list or "intcor.txt" that is not there is no error): program paths,
 // in the order the run reads them.
 std::vector<std::string> filesThatMustOpen(const RunContext& ctx);
+// The others: the NOMARE list and "intcor.txt", which the run goes on without when they are not
+// there.
+std::vector<std::string> filesThatMayBeMissing(const RunContext& ctx);
 
 // The input file of the cards, to be read for the check values of its leading lines.
 std::unique_ptr<LeadingLinesCheck> inputFileLines(const RunContext& ctx);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "control/filout.h"
 #include "control/init.h"
 #include "control/input_file_checks.h"
+#include "control/lost_line_end.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
 #include "control/start_checks.h"
@@ -177,6 +177,43 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   return std::nullopt;
 }
 
+// The temporary files of the replacements of "RESTART.DAT", "RESTART_STATE.DAT" and
+// "RESTART_LISTINGS.DAT", beside them: a regular file there is one that a killed run left, which goes
+// at every end. Anything else (a symbolic link, a folder, a FIFO, a socket, a device) is not the
+// run's, and the replacement, which makes its temporary file afresh and never through what stands
+// there, would fail on it (that of the state or of the listings only once the restart had cut and
+// removed files): it is refused first, neither followed nor opened.
+std::optional<RestartRefusal> temporaryFileRefusal(const RunContext& cards) {
+  for (const std::string_view name : {kRestartFileName, kRestartStateName, kSampleListingsName}) {
+    const std::string temporary = std::string(name) + ".tmp";
+    std::error_code ec;
+    const std::filesystem::file_status entry =
+        std::filesystem::symlink_status(resolvePath(temporary, cards.units.workingFolder()), ec);
+    std::string what;
+    switch (entry.type()) {
+      case std::filesystem::file_type::regular:
+      case std::filesystem::file_type::not_found:
+      case std::filesystem::file_type::none:
+        continue;
+      case std::filesystem::file_type::symlink:
+        what = "is a symbolic link";
+        break;
+      case std::filesystem::file_type::directory:
+        what = "is a folder";
+        break;
+      default:
+        what = "is not a regular file (a FIFO, a socket or a device)";
+    }
+    return refusal(temporary,
+                   {"File " + quotedPath(temporary) + " " + what +
+                    ": the run makes a file of that name itself as it replaces " + std::string(name) +
+                    ", never through what stands there"},
+                   "Move " + quotedPath(temporary) +
+                       " out of the way and start again: a resumed run and a new run both make that file");
+  }
+  return std::nullopt;
+}
+
 // Counters that no run writes: a negative one but N_DATA, which is -1 once the calibration stage was
 // over (a cut by a negative count would remove the lines of earlier earthquakes).
 std::optional<RestartRefusal> negativeCounterRefusal(const RestartCounters& counters) {
@@ -198,36 +235,31 @@ constexpr std::string_view kStateKeeps =
 // file (a FIFO would hold the run up, a device give endless bytes), whole, as the run wrote it and
 // in this build's layout.
 std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartState& state) {
-  const std::filesystem::path path = resolvePath(kRestartStateName, cards.units.workingFolder());
-  std::error_code ec;
-  const std::filesystem::file_status entry = std::filesystem::symlink_status(path, ec);
+  const RegularFileText file = readRegularFile(resolvePath(kRestartStateName, cards.units.workingFolder()));
   const std::string putBack = putBackAdvice("RESTART_STATE.DAT as the interrupted run left it");
   const auto fault = [&putBack](std::string why) {
     return refusal(kRestartStateName, {std::move(why), std::string(kStateKeeps)}, putBack);
   };
-  switch (entry.type()) {
-    case std::filesystem::file_type::regular:
+  switch (file.kind) {
+    case RegularFileText::Kind::regular:
       break;
-    case std::filesystem::file_type::symlink:
+    case RegularFileText::Kind::link:
       return fault("RESTART_STATE.DAT is a symbolic link: it is not read");
-    case std::filesystem::file_type::directory:
+    case RegularFileText::Kind::folder:
       return fault("RESTART_STATE.DAT is a folder");
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::none:
+    case RegularFileText::Kind::missing:
       return refusal(kRestartStateName,
                      {"RESTART_STATE.DAT is missing beside RESTART.DAT: the run cannot be resumed without it",
                       std::string(kStateKeeps),
                       "(a run interrupted by a build that did not write it can only be started over)"},
                      putBack);
-    default:
+    case RegularFileText::Kind::notRegular:
       return fault("RESTART_STATE.DAT is not a regular file");
+    case RegularFileText::Kind::unreadable:
+      return fault(unableToOpenMessage(kRestartStateName, file.error, cards.units.workingFolder()));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return fault(unableToOpenMessage(kRestartStateName, errno));
-  std::ostringstream text;
-  text << in.rdbuf();
   StateFault why;
-  std::optional<RestartState> read = parseRestartState(text.str(), why);
+  std::optional<RestartState> read = parseRestartState(file.text, why);
   if (read) {
     state = std::move(*read);
     return std::nullopt;
@@ -262,6 +294,7 @@ std::optional<RestartRefusal> readSampleListings(const RunContext& cards, Proces
       break;
     case RegularFileText::Kind::link:
       return fault("RESTART_LISTINGS.DAT is a symbolic link: it is not read");
+    case RegularFileText::Kind::folder:
     case RegularFileText::Kind::notRegular:
       return fault("RESTART_LISTINGS.DAT is not a regular file");
     case RegularFileText::Kind::unreadable:
@@ -511,7 +544,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
   prepareRun(c);
   try {
     if (!startUp(c, StartUpMode::check)) {
-      const int error = c.units.open(kCardFileOrSettingBatUnit, kCardFileName, OpenStatus::Old);
+      const int error = c.units.openToRead(kCardFileOrSettingBatUnit, kCardFileName);
       return {refusal(kCardFileName, {unableToOpenMessage(kCardFileName, error)},
                       putBackAdvice("inpparm.dat, the cards of the interrupted run"), kExitErrors),
               std::nullopt};
@@ -538,6 +571,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
     // The cards of the interrupted run, with an error now (the administrator setting changed).
     if (c.params.Ierrmod != 0) return {cardErrorsRefusal(c.cardErrors, console, continues), std::nullopt};
   }
+  if (auto leftover = temporaryFileRefusal(c)) return {leftover, std::nullopt};
   if (auto links = workFileLinkRefusal(c)) return {links, std::nullopt};
   if (!continues) return {};
 

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "control/lost_line_end.h"
 #include "methods/sbew.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"

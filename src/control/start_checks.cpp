@@ -47,6 +47,11 @@ void startChecks(RunContext& ctx) {
     if (read.openError != 0) stopOnFile(ctx, file, read.openError);
     if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
   }
+  for (const std::string& file : filesThatMayBeMissing(ctx)) {
+    const int error = ctx.units.openToRead(kReferenceInputUnit, file);
+    ctx.units.close(kReferenceInputUnit);
+    if (error != 0 && error != ENOENT) stopOnFile(ctx, file, error);
+  }
 }
 
 }  // namespace quelt

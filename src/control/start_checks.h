@@ -24,7 +24,9 @@ std::vector<std::string> workFilesNotFollowed(const RunContext& ctx);
 // processing refused them in its checks); then the input file must be a regular file that opens
 // (checkInputFile of processing/process_setup.h), and the zone file and the reference catalogues
 // that the cards name must open and be text the run reads (filesThatMustOpen of input_file_checks.h,
-// openReferenceFile of calibration/reference_files.h). A refusal ends the run
+// openReferenceFile of calibration/reference_files.h), and the NOMARE list and "intcor.txt" must
+// open when they are there (filesThatMayBeMissing); each only as a regular file, never waited on
+// (FileUnits::openToRead: a FIFO, a socket or a device is refused). A refusal ends the run
 // (ProgramStop, status 4) with the message of the stage that would have met it.
 void startChecks(RunContext& ctx);
 

@@ -1,10 +1,13 @@
 #include "platform/check_value.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace quelt {
 
@@ -69,11 +72,18 @@ std::string CheckValueDigest::value() const {
 }
 
 struct LeadingLinesCheck::Reading {
-  std::ifstream in;
+  int fd = -1;
   CheckValueDigest digest;
   std::string pending;  // bytes read after the last line taken
   long long lines = 0;  // lines taken into the digest
   bool atEnd = false;   // the file is read to its end
+
+  Reading() = default;
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  ~Reading() {
+    if (fd >= 0) ::close(fd);
+  }
 
   void add(std::string_view bytes) { digest.add(bytes); }
   // The value of what was added so far; the digest goes on.
@@ -86,14 +96,11 @@ LeadingLinesCheck::~LeadingLinesCheck() = default;
 
 bool LeadingLinesCheck::open() {
   if (reading_ || failed_) return !failed_;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file_, ec)) {
-    failed_ = true;
-    return false;
-  }
+  // A regular file only, a link followed to one, opened without waiting on what stands there.
   auto reading = std::make_unique<Reading>();
-  reading->in.open(file_, std::ios::binary);
-  if (!reading->in.is_open()) {
+  reading->fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat opened {};
+  if (reading->fd < 0 || ::fstat(reading->fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     failed_ = true;
     return false;
   }
@@ -118,9 +125,9 @@ bool LeadingLinesCheck::readTo(long long lines) {
     if (lines >= 0 && r.lines >= lines) return true;
     if (r.atEnd) break;
     block.resize(kReadBytes);
-    r.in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const std::streamsize got = r.in.gcount();
-    if (r.in.bad()) {
+    const ssize_t got = ::read(r.fd, block.data(), block.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
       failed_ = true;
       return false;
     }

@@ -34,13 +34,14 @@ class CheckValueDigest {
 };
 
 // The check value of every byte of a file (its path on this platform); empty when it cannot be
-// read (missing, a folder, not readable).
+// read (missing, a folder, not readable, not a regular file).
 std::optional<std::string> fileCheckValue(const std::filesystem::path& file);
 
 // The check values of the leading lines of a file, read forward once: the file is read to the end
 // of the lines asked for, and on from there at the next call, so that asking for the lines before
 // each of a file's records in turn reads the file once. A line ends at its '\n' (a CR before it is
-// a byte of the line), which the check value covers.
+// a byte of the line), which the check value covers. The file is read only as a regular file (a link
+// followed to one), opened without waiting on it: a FIFO or a device at its name is not read.
 class LeadingLinesCheck {
  public:
   explicit LeadingLinesCheck(std::filesystem::path file);

@@ -316,6 +316,12 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
     ::close(fd);
     return error;
   }
+  connect(unit, fd, host, std::move(name), writable, status, access);
+  return 0;
+}
+
+void FileUnits::connect(int unit, int fd, const std::filesystem::path& host, std::string name, bool writable,
+                        OpenStatus status, OpenAccess access) {
   auto u = std::make_unique<Unit>();
   u->fd = fd;
   u->name = std::move(name);
@@ -328,6 +334,32 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
     u->pos = end > 0 ? end : 0;
   }
   units_[unit] = std::move(u);
+}
+
+int FileUnits::openToRead(int unit, std::string_view path) {
+  close(unit);
+  const std::filesystem::path host = resolvePath(path, workingFolder_);
+  if (host.empty()) return ENOENT;
+  // Without O_NONBLOCK the open itself would wait on a FIFO for a writer.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = kNotRegularFile;
+  } else if (::fcntl(fd, F_SETFL, 0) != 0) {  // what it opened is a file: reads may block again
+    error = errno;
+  }
+  if (error != 0) {
+    ::close(fd);
+    return error;
+  }
+  connect(unit, fd, host, std::string(path.substr(0, path.find_last_not_of(' ') + 1)), false, OpenStatus::Old,
+          OpenAccess::Sequential);
   return 0;
 }
 

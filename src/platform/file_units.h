@@ -85,6 +85,13 @@ class FileUnits {
   // Links::Refuse a symbolic link at the path is not opened (ELOOP), whatever it points to.
   int open(int unit, std::string_view path, OpenStatus status = OpenStatus::Unknown,
            OpenAccess access = OpenAccess::Sequential, Links links = Links::Follow);
+  // Opens the existing file `path` on `unit` for reading only, as the files that the user writes
+  // are read (the cards, the input file, the lists and catalogues that the cards name): a regular
+  // file, a symbolic link at its name followed to one, opened without waiting on what stands there.
+  // Returns 0, an errno value as open() does (ENOENT, EISDIR, EACCES, ...), or kNotRegularFile
+  // (platform/paths.h) when a FIFO, a socket or a device stands there, which is not read: a FIFO
+  // would hold the run up, a device give bytes without end.
+  int openToRead(int unit, std::string_view path);
   // A private temporary file (mkstemp in the scratch folder). Its name is removed at once, so
   // nothing is left behind, even when the process is killed; the file lives while it is open.
   int openScratch(int unit);
@@ -196,6 +203,8 @@ class FileUnits {
   Unit& connectDefault(int unit);
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
                OpenAccess access, Links links);
+  void connect(int unit, int fd, const std::filesystem::path& host, std::string name, bool writable,
+               OpenStatus status, OpenAccess access);
   void closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch = false);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
 

@@ -103,6 +103,8 @@ std::string unableToOpenMessage(std::string_view programPath, int error,
              !folder.empty()) {
     message += ": a symbolic link stands in the place of its folder \"" + tabsNamed(folder) +
                "\" and points to nothing that exists: remove the link";
+  } else if (error == kNotRegularFile) {
+    message += ": it is not a regular file (a FIFO, a socket or a device)";
   } else if (error != 0) {
     message += ": " + std::generic_category().message(error);
   }

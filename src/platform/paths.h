@@ -34,14 +34,20 @@ std::string inputFolderPath(std::string_view basePath, std::string_view inputFol
 // ("zon<TAB>es.txt", tabsNamed of platform/console.h): never a path to open.
 std::string shownPath(std::string_view programPath);
 
+// An error of an open that is no errno value: a FIFO, a socket or a device stands at the name of a
+// file that is read only as a regular file (FileUnits::openToRead); unableToOpenMessage says so
+// ("it is not a regular file (a FIFO, a socket or a device)").
+inline constexpr int kNotRegularFile = -1;
+
 // `Unable to open file "<shown path>"`, followed by ": " and the reason: where a file (or anything
 // but a folder) stands at one of the folders of the path, that a file of that name is in the way
 // (fileInTheWay); for ELOOP at a symbolic link, that the run does not follow it (its own work files
 // are opened so); for ENOENT at a symbolic link whose target does not exist, that the link points
 // to nothing, and so for ENOENT at a symbolic link that stands in the place of one of the folders of
-// the path (the first that does not exist) and points to nothing; else the system's reason when
-// `error` (an errno value) is not 0. The reasons of a file in the way and of a link end with what to
-// do. A relative path is looked at from `workingFolder` (the current folder when it is empty).
+// the path (the first that does not exist) and points to nothing; for kNotRegularFile, that it is
+// not a regular file; else the system's reason when `error` (an errno value) is not 0. The reasons
+// of a file in the way and of a link end with what to do. A relative path is looked at from `workingFolder`
+// (the current folder when it is empty).
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});
 

@@ -13,6 +13,7 @@ namespace {
 
 RegularFileText::Kind kindOf(mode_t mode) {
   if (S_ISREG(mode)) return RegularFileText::Kind::regular;
+  if (S_ISDIR(mode)) return RegularFileText::Kind::folder;
   return S_ISLNK(mode) ? RegularFileText::Kind::link : RegularFileText::Kind::notRegular;
 }
 
@@ -39,7 +40,7 @@ RegularFileText readRegularFile(const std::filesystem::path& host) {
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
-    file.kind = RegularFileText::Kind::notRegular;
+    file.kind = S_ISDIR(opened.st_mode) ? RegularFileText::Kind::folder : RegularFileText::Kind::notRegular;
     return file;
   }
   std::array<char, 1 << 16> block{};

@@ -10,9 +10,9 @@ namespace quelt {
 
 struct RegularFileText {
   // What stands at the name: a regular file (its bytes in `text`), nothing, a symbolic link (not
-  // followed), anything else (a folder, a FIFO, a device, a socket), or a regular file that could
-  // not be read (`error`, an errno value).
-  enum class Kind { regular, missing, link, notRegular, unreadable } kind = Kind::missing;
+  // followed), a folder, anything else (a FIFO, a device, a socket), or a regular file that could
+  // not be opened or read (`error`, an errno value).
+  enum class Kind { regular, missing, link, folder, notRegular, unreadable } kind = Kind::missing;
   std::string text;
   int error = 0;
 };

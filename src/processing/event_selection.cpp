@@ -100,7 +100,7 @@ void buildDateTexts(EventWork& event) {
 
 void claimEventNames(RunContext& ctx, const std::string& path, const Format& eventFormat, int last) {
   const RunParameters& run = ctx.params;
-  if (last <= 0 || path.empty() || ctx.units.open(kEarlierEventsUnit, path, OpenStatus::Old) != 0) return;
+  if (last <= 0 || path.empty() || ctx.units.openToRead(kEarlierEventsUnit, path) != 0) return;
   auto event = std::make_unique<EventWork>();
   EventHeader& h = event->header;
   EarthquakeScan scan(ctx.units, kEarlierEventsUnit, run, eventFormat);

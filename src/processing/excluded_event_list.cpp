@@ -1,6 +1,7 @@
 #include "processing/excluded_event_list.h"
 
 #include <array>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/user_file_line.h"
 #include "processing/exclusion_report.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -23,6 +25,10 @@ void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup) {
   constexpr std::array<std::string_view, 1> kItems = {"id"};
   const std::string name = FileUnits::defaultName(kExcludedListOrStatisticsUnit);
   const FileRemarks remark{ctx.console, ctx.units, 0, name};
+  if (const int error = ctx.units.openToRead(kExcludedListOrStatisticsUnit, name); error != 0) {
+    if (error == ENOENT) return;  // no list: no earthquake is marked
+    stopOnFile(ctx, name, error);
+  }
   std::string line;
   int lineNumber = 0;
   bool cut = false;

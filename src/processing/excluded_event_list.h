@@ -16,7 +16,9 @@ struct RunContext;
 // and why, and passed over: it marks no earthquake. A blank line is passed over without a word, and
 // so is a byte-order mark at the start of the file (readUserFileLine).
 // A list that begins with the byte-order mark of UTF-16 is reported so, with the mark and how to
-// save the file, and not read: it marks no earthquake.
+// save the file, and not read: it marks no earthquake; so does no file. Anything else at its name
+// that cannot be opened as a regular file (FileUnits::openToRead: a folder, a FIFO, a device) ends
+// the run (stopOnFile, status 4).
 void loadExcludedEventList(RunContext& ctx, ProcessSetup& setup);
 
 // Writes the exclusion report (letter K) for every entry of the list equal to the event id.

@@ -72,7 +72,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
 
   run.unitWords.inputFile = kInputFileUnit;
   const std::string input(run.inputFileName.head(run.inputFileNameLength));
-  if (const int error = ctx.units.open(kInputFileUnit, input, OpenStatus::Old); error != 0) {
+  if (const int error = ctx.units.openToRead(kInputFileUnit, input); error != 0) {
     ctx.console.list("STATISTIC Error opening INPUT FILE :", shownPath(input));
     ctx.console.list(unableToOpenMessage(input, error, ctx.units.workingFolder()));
     throw ProgramStop(kExitFileError, "input file missing");

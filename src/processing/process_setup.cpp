@@ -1,8 +1,6 @@
 #include "processing/process_setup.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "calibration/reference_data_loading.h"
 #include "platform/console_io.h"
@@ -30,10 +28,10 @@ std::optional<Format> parsedFormat(std::string_view text) {
   }
 }
 
-// The input file that cannot be opened, named with the reason `why` (missing, a folder, not readable,
-// not a regular file).
-[[noreturn]] void stopOnMissingInput(RunContext& ctx, const std::string& path, const std::string& why,
-                                     bool toOutfull) {
+// The input file that cannot be read, named with the reason `why` (missing, a folder, not readable,
+// not a regular file, saved in UTF-16).
+[[noreturn]] void stopOnUnusableInput(RunContext& ctx, const std::string& path, const std::string& why,
+                                      bool toOutfull) {
   const std::string shown = shownPath(path);
   ctx.console.list("Error opening INPUT FILE :", shown);
   ctx.console.list(why);
@@ -41,7 +39,7 @@ std::optional<Format> parsedFormat(std::string_view text) {
     ctx.units.writeList(ctx.params.unitWords.outfull, "Error opening INPUT FILE :", shown);
     ctx.units.writeList(ctx.params.unitWords.outfull, why);
   }
-  throw ProgramStop(kExitFileError, "input file missing");
+  throw ProgramStop(kExitFileError, "input file unusable");
 }
 
 void saveMapSwitches(const RunParameters& run, SavedMapSwitches& saved) {
@@ -73,9 +71,9 @@ Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   run.unitWords.inputFile = kInputFileUnit;
   if (run.tempRead) {
     const std::string path = inputPath(run);
-    const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
+    const int error = ctx.units.openToRead(kInputFileUnit, path);
     if (error != 0)
-      stopOnMissingInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), false);
+      stopOnUnusableInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), false);
   }
   if (ctx.folders.nomareOption) loadExcludedEventList(ctx, setup);
   if (run.tempRead) {
@@ -102,24 +100,18 @@ void openInputFile(RunContext& ctx, ProcessWork& work) {
   run.unitWords.inputFile = kInputFileUnit;
   const std::string path = inputPath(run);
   ctx.console.list("INPUT FILE: ", path);
-  const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old);
+  const int error = ctx.units.openToRead(kInputFileUnit, path);
   if (error != 0)
-    stopOnMissingInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), true);
+    stopOnUnusableInput(ctx, path, unableToOpenMessage(path, error, ctx.units.workingFolder()), true);
 }
 
 void checkInputFile(RunContext& ctx) {
   const std::string path = inputPath(ctx.params);
-  std::error_code ec;
-  const std::filesystem::file_status entry =
-      std::filesystem::status(resolvePath(path, ctx.units.workingFolder()), ec);
   std::string why;
-  if (std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry) &&
-      !std::filesystem::is_directory(entry)) {
-    // A FIFO would hold the run up, a device give what it gives: the run reads its input more than once.
-    why = unableToOpenMessage(path, 0, ctx.units.workingFolder()) +
-          ": it is not a regular file (a FIFO, a socket or a device): the input is read from a file";
-  } else if (const int error = ctx.units.open(kInputFileUnit, path, OpenStatus::Old); error != 0) {
+  if (const int error = ctx.units.openToRead(kInputFileUnit, path); error != 0) {
     why = unableToOpenMessage(path, error, ctx.units.workingFolder());
+    // A FIFO would hold the run up, a device give what it gives: the run reads its input more than once.
+    if (error == kNotRegularFile) why += ": the input is read from a file";
   } else {
     const std::string fault = otherEncodingFault(ctx.units, kInputFileUnit);
     ctx.units.close(kInputFileUnit);
@@ -127,7 +119,7 @@ void checkInputFile(RunContext& ctx) {
     why = unableToReadMessage(path, fault);
   }
   ctx.console.list("INPUT FILE: ", path);
-  stopOnMissingInput(ctx, path, why, true);
+  stopOnUnusableInput(ctx, path, why, true);
 }
 
 }  // namespace quelt

@@ -24,15 +24,16 @@ std::string inputPath(const RunParameters& run);
 
 // Opens the input file for the event loop (kInputFileUnit) after "INPUT FILE: " and its name on the
 // console. A file that cannot be opened is an error: "Error opening INPUT FILE :" with the name,
-// and a line with the reason (missing, a folder, not readable), on the console and in the narrative
+// and a line with the reason (missing, a folder, not readable, not a regular file), on the console
+// and in the narrative
 // file, and the run ends (ProgramStop) without calibration or export, "RESTART.DAT" kept.
 void openInputFile(RunContext& ctx, ProcessWork& work);
 
 // The check of the input file at the start of a run, before any table is opened: a regular file
-// (a link to one is followed) that opens as openInputFile opens it, and does not begin with the
-// byte-order mark of UTF-16 (otherEncodingFault of platform/user_file_line.h). Otherwise the run ends
-// there as openInputFile ends it (the same lines, the reason of a FIFO, socket or device, or of a file
-// in UTF-16, its own), every table of an earlier run in the output folder left as it was.
+// (a link to one is followed) that opens as openInputFile opens it (FileUnits::openToRead), and does not
+// begin with the byte-order mark of UTF-16 (otherEncodingFault of platform/user_file_line.h). Otherwise the
+// run ends there as openInputFile ends it (the same lines, the reason of a FIFO, socket or device, or of a
+// file in UTF-16, its own), every table of an earlier run in the output folder left as it was.
 void checkInputFile(RunContext& ctx);
 
 }  // namespace quelt

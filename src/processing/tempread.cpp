@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "platform/user_file_line.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -327,7 +329,10 @@ void askCodeValues(RunContext& ctx, IntensityCodeTable& table) {
 
 void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
   const std::string path = intensityCodeFilePath(ctx);
-  if (ctx.units.open(kIntcorOrLibrarySinkUnit, path, OpenStatus::Old) != 0) return;  // no file: no codes
+  if (const int error = ctx.units.openToRead(kIntcorOrLibrarySinkUnit, path); error != 0) {
+    if (error == ENOENT) return;  // no file: no codes
+    stopOnFile(ctx, path, error);
+  }
   std::string line;
   const Format record("(A,1X,A)");
   // The same columns with the answer read as the intensity it gives the code, by the rule of a

@@ -28,7 +28,9 @@ struct IntensityCodeTable {
 };
 
 // "intcor.txt" in the input folder: the codes and their values of the TEMPREAD card with option t
-// or T (intensityCodesFromFile), read whole before the first earthquake.
+// or T (intensityCodesFromFile), read whole before the first earthquake. A run without the file
+// goes on without codes; anything else there that cannot be opened as a regular file
+// (FileUnits::openToRead: a folder, a FIFO, a device) ends the run (stopOnFile, status 4).
 std::string intensityCodeFilePath(const RunContext& ctx);
 bool intensityCodesFromFile(const RunParameters& run);
 

@@ -76,8 +76,10 @@ void resumeSampleListings(RunContext& ctx, const ProcessingPoint& point);
 // stand at it; `inputLines`: the lines of the input file before it, or kWholeInput), the point that
 // "RESTART.DAT" names as it stands (ctx.restart) the earlier one (none when it names none), and the
 // file is rewritten, after the listings of bootstrap samples written since the last point
-// (ctx.sampleListings) are added to "RESTART_LISTINGS.DAT". The check value of those lines is taken through
-// ctx.inputFileCheck. `names`: those of the earthquake whose start the point is.
+// (ctx.sampleListings) are added to "RESTART_LISTINGS.DAT". The check value of the lines of the
+// input file before the point is taken through ctx.inputFileCheck, that of the lines of
+// "RESTART_LISTINGS.DAT" up to the point from ctx.recordedListings.digest, which the lines added
+// go into. `names`: those of the earthquake whose start the point is.
 void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int eventNumber,
                            const RestartCounters& counters, int inputLines,
                            const EarthquakeNames& names = {});

@@ -3,6 +3,7 @@
 #include "control/main_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +62,23 @@ TEST(MainProgram, EmptyFolderEndsWithoutParameterFile) {
   EXPECT_EQ(readFile(tmp / "outfull.dat"), " Unable to open file \"inpparm.dat\"\n");
   EXPECT_EQ(readLines(tmp / "RESTART.DAT"), freshRestartFile());
   EXPECT_EQ(namesIn(tmp.path()), (std::vector<std::string>{"RESTART.DAT", "outfull.dat"}));
+}
+
+// A card file that is no file, a FIFO (which would hold the run up) or a link to a device (which
+// gives bytes without end), is not read: the run ends at once as it ends without a card file.
+TEST(MainProgram, ACardFileThatIsNoFileIsNeitherReadNorWaitedOn) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a link to a device");
+    TempFolder tmp;
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((tmp / "inpparm.dat").c_str(), 0644), 0);
+    } else {
+      fs::create_symlink("/dev/zero", tmp / "inpparm.dat");
+    }
+    const test::RunResult result = runBinary(tmp.path(), "", 30);
+    EXPECT_EQ(result.exitStatus, 1) << result.out;
+    EXPECT_EQ(countLines(result.out, " Unable to open file \"inpparm.dat\""), 2) << result.out;
+  }
 }
 
 TEST(MainProgram, ExistingRestartFileAnsweredNoIsWrittenFresh) {

@@ -559,6 +559,37 @@ RefusalCase linkedFolder(const char* name, const std::string& folder, const std:
       run};
 }
 
+// Something that no run makes at the name of the temporary file of a replacement of the restart
+// file `file` ("RESTART.DAT", "RESTART_STATE.DAT" or "RESTART_LISTINGS.DAT"): a link to the file
+// outside, a folder or a FIFO, which the replacement would fail on once the restart had cut and
+// removed files. It is refused first, neither followed nor opened (the file outside as it was).
+RefusalCase obstacleAtTemporaryFile(const char* name, const std::string& file, const std::string& kind) {
+  const std::string temporary = file + ".tmp";
+  const std::string what = kind == "link"     ? "is a symbolic link"
+                           : kind == "folder" ? "is a folder"
+                                              : "is not a regular file (a FIFO, a socket or a device)";
+  return RefusalCase{
+      name,
+      [temporary, kind](const fs::path& root) {
+        const fs::path at = root / "work" / temporary;
+        if (kind == "link") {
+          fs::create_symlink(root / "outside" / "own.txt", at);
+        } else if (kind == "folder") {
+          fs::create_directory(at);
+        } else {
+          ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+        }
+      },
+      {"File \"" + temporary + "\" " + what + ": the run makes a file of that name itself as it replaces " +
+           file + ", never through what stands there",
+       "Move \"" + temporary +
+           "\" out of the way and start again: a resumed run and a new run both make that file"},
+      temporary,
+      3,
+      Interrupted::plain,
+      30};
+}
+
 class RefusedRestart : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
@@ -569,16 +600,18 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   ASSERT_TRUE(fs::exists(work / "RESTART.DAT"));
   c.change(root.path());
   // The temporary files of the replacements of RESTART.DAT and RESTART_STATE.DAT that a killed run
-  // left go: nothing needs them.
-  test::writeFile(work / "RESTART.DAT.tmp", "left by a killed run\n");
-  test::writeFile(work / "RESTART_STATE.DAT.tmp", "left by a killed run\n");
+  // left go: nothing needs them (where the case puts nothing else in their place).
+  std::vector<std::string> leftovers;
+  for (const char* name : {"RESTART.DAT.tmp", "RESTART_STATE.DAT.tmp"}) {
+    if (fs::symlink_status(work / name).type() != fs::file_type::not_found) continue;
+    test::writeFile(work / name, "left by a killed run\n");
+    leftovers.push_back(std::string("work/") + name);
+  }
   std::map<std::string, std::string> before = test::treeSnapshot(root.path());
-  before.erase("work/RESTART.DAT.tmp");
-  before.erase("work/RESTART_STATE.DAT.tmp");
+  for (const std::string& leftover : leftovers) before.erase(leftover);
   test::ScopedAdminSetting admin;
   const test::RunResult result = test::runSeededBinary(work, "y\n", c.timeoutSeconds);
-  EXPECT_FALSE(fs::exists(work / "RESTART.DAT.tmp"));
-  EXPECT_FALSE(fs::exists(work / "RESTART_STATE.DAT.tmp"));
+  for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(root / leftover)) << leftover;
   EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
   EXPECT_TRUE(std::regex_search(result.out, reportPattern(c.file, c.why, root.path())))
       << "expected the report with:\n"
@@ -608,6 +641,23 @@ TEST(RefusedRestart, TheInterruptedRunItselfResumes) {
     EXPECT_EQ(result.exitStatus, 0) << result.out;
     EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
   }
+}
+
+// Beside the refusals of something else at the name of a temporary file of the replacements of the
+// restart files: a regular file at each of them, as a killed run leaves one, goes, and the run is
+// resumed to its end.
+TEST(RefusedRestart, TemporaryFilesThatAKilledRunLeftGoAndTheRunResumes) {
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  fs::copy(interruptedRun(Interrupted::plain), root.path(), fs::copy_options::recursive);
+  const fs::path work = root / "work";
+  const std::vector<std::string> leftovers = {"RESTART.DAT.tmp", "RESTART_STATE.DAT.tmp",
+                                              "RESTART_LISTINGS.DAT.tmp"};
+  for (const std::string& name : leftovers) test::writeFile(work / name, "left by a killed run\n");
+  const test::RunResult result = test::runSeededBinary(work, "y\n");
+  EXPECT_EQ(result.exitStatus, 0) << result.out;
+  EXPECT_NE(result.out.find("  RESTART ->T\n"), std::string::npos);
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(work / name)) << name;
 }
 
 // The links that the restart does not cut through stay, and the run is resumed to its end: one at
@@ -1170,6 +1220,17 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     Interrupted::plain,
                     30},
+        // The temporary files of the replacements of the restart files, with something in their
+        // place that no run left there.
+        obstacleAtTemporaryFile("LinkAtTheTemporaryRestartFile", "RESTART.DAT", "link"),
+        obstacleAtTemporaryFile("FolderAtTheTemporaryRestartFile", "RESTART.DAT", "folder"),
+        obstacleAtTemporaryFile("FifoAtTheTemporaryRestartFile", "RESTART.DAT", "fifo"),
+        obstacleAtTemporaryFile("LinkAtTheTemporaryStateFile", "RESTART_STATE.DAT", "link"),
+        obstacleAtTemporaryFile("FolderAtTheTemporaryStateFile", "RESTART_STATE.DAT", "folder"),
+        obstacleAtTemporaryFile("FifoAtTheTemporaryStateFile", "RESTART_STATE.DAT", "fifo"),
+        obstacleAtTemporaryFile("LinkAtTheTemporaryListingsFile", "RESTART_LISTINGS.DAT", "link"),
+        obstacleAtTemporaryFile("FolderAtTheTemporaryListingsFile", "RESTART_LISTINGS.DAT", "folder"),
+        obstacleAtTemporaryFile("FifoAtTheTemporaryListingsFile", "RESTART_LISTINGS.DAT", "fifo"),
         linkedFolder("LinkedResumeFolder", "RUN/RESUME", "RUN/RESUME/resume_m0.xls", Interrupted::tables),
         linkedFolder("LinkedMatlabFolder", "RUN/MATLAB", "RUN/MATLAB/MATLAB_PQ.DAT", Interrupted::plain),
         // A file that cannot be read in its layout: a line says which and why.

@@ -139,8 +139,9 @@ TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
 }
 
 // A link or a folder at RESTART.DAT.tmp, the temporary file of every replacement of RESTART.DAT: the
-// first replacement (a new run's file, a restart taken over) fails naming it, status 4, and the
-// link, the file it names and RESTART.DAT stay as they were.
+// first replacement (a new run's file) fails naming it, status 4, a resume is refused by its checks
+// before it takes the file over, status 3, and the link, the file it names and RESTART.DAT stay as
+// they were.
 TEST(RestartStep, LinkOrFolderAtTheTemporaryFileIsNeverWrittenThrough) {
   struct Case {
     const char* restartFile;  // content of RESTART.DAT, or none
@@ -163,11 +164,21 @@ TEST(RestartStep, LinkOrFolderAtTheTemporaryFileIsNeverWrittenThrough) {
         fs::create_symlink("../victim.txt", work / "RESTART.DAT.tmp");
       }
       const test::RunResult result = test::runBinary(work, c.answer);
-      EXPECT_EQ(result.exitStatus, 4) << result.out;
-      EXPECT_NE(result.out.find(std::string(" Program stopped: Cannot write \"RESTART.DAT.tmp\": ") +
-                                (folder ? "Is a directory" : "a symbolic link stands in its place") + "\n"),
-                std::string::npos)
-          << result.out;
+      if (std::string(c.answer) == "y\n") {
+        EXPECT_EQ(result.exitStatus, 3) << result.out;
+        EXPECT_NE(
+            result.out.find(std::string("  FILE - RESTART.DAT.tmp - UNUSABLE\n File \"RESTART.DAT.tmp\" ") +
+                            (folder ? "is a folder" : "is a symbolic link") +
+                            ": the run makes a file of that name itself as it replaces RESTART.DAT"),
+            std::string::npos)
+            << result.out;
+      } else {
+        EXPECT_EQ(result.exitStatus, 4) << result.out;
+        EXPECT_NE(result.out.find(std::string(" Program stopped: Cannot write \"RESTART.DAT.tmp\": ") +
+                                  (folder ? "Is a directory" : "a symbolic link stands in its place") + "\n"),
+                  std::string::npos)
+            << result.out;
+      }
       EXPECT_EQ(test::readFile(tmp / "victim.txt"), "the victim's text\n");
       EXPECT_EQ(
           folder ? fs::is_directory(work / "RESTART.DAT.tmp") : fs::is_symlink(work / "RESTART.DAT.tmp"),

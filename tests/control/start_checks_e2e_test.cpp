@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "support/admin_setting.h"
+#include "support/catalogue_load.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
+#include "support/zone_files.h"
 
 namespace quelt {
 namespace {
@@ -164,6 +166,105 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
     EXPECT_FALSE(test::contains(refused.out, "Opening output file")) << refused.out;
   }
 }
+
+// A file that the run reads with a device or a FIFO at its name: the input file, the zone file, a
+// reference catalogue, the NOMARE list or "intcor.txt" (as the cards name it, or a link to it).
+struct FileOfTheUser {
+  const char* name;
+  std::string cards;        // appended to the cards of the last run, which read the file
+  std::string file;         // its name in the working folder
+  std::string text;         // the file of the last run, kept outside and named through a link
+  std::string read;         // a line of the console or of "outfull.dat" that shows it read
+  std::string deviceCards;  // cards that name a device as the file (empty: its name is fixed)
+};
+
+void PrintTo(const FileOfTheUser& c, std::ostream* os) { *os << c.name; }
+
+class FileOfTheUserNotAFile : public ::testing::TestWithParam<FileOfTheUser> {};
+
+// The last run reads the file through a link to it (a regular file kept elsewhere) and goes through.
+// Then a link to a device (/dev/zero, which gives bytes without end), a FIFO (which would hold the
+// run up) and, where the cards name the file, the device named by them, each stand in its place: the
+// run ends at once (status 4, within seconds) naming the file and what it is, before any table is
+// opened, and every file of the last run stays as it was, the file of the user and the link too.
+TEST_P(FileOfTheUserNotAFile, IsRefusedAtOnceAndTheFileBesideItIsRead) {
+  const FileOfTheUser& c = GetParam();
+  test::ScopedAdminSetting admin;
+  TempFolder root;
+  const fs::path work = root / "work";
+  const std::string cards = std::string(test::ScopedAdminSetting::kPassword) +
+                            "\nOUTFOLDER RUN\nOUTPUT        1\nOUTSUMM       3\nRESUMEF\n" + c.cards;
+  test::writeFile(work / "inpparm.dat", cards);
+  if (c.file != "input.dat") test::writeFile(work / "input.dat", test::earthquakesOfEveryKind());
+  test::writeFile(root / "kept" / c.file, c.text);
+  fs::create_symlink(root / "kept" / c.file, work / c.file);
+  const test::RunResult good = test::runSeededBinary(work, "", 60);
+  ASSERT_EQ(good.exitStatus, 0) << good.out;
+  EXPECT_TRUE(test::contains(good.out + test::readFile(work / "RUN" / "outfull.dat"), c.read)) << good.out;
+  ASSERT_TRUE(fs::is_regular_file(work / "RUN" / "RESUME" / "resume_m0.xls"));
+
+  const std::string why = c.file == "input.dat" ? ": the input is read from a file" : "";
+  const auto notAFile = [&why](const std::string& file) {
+    return " Unable to open file \"" + file + "\": it is not a regular file (a FIFO, a socket or a device)" +
+           why;
+  };
+  struct Obstacle {
+    const char* what;
+    std::function<void()> plant;
+    std::string cards;
+    std::string console;
+  };
+  std::vector<Obstacle> obstacles = {{"a link to a device",
+                                      [&] {
+                                        fs::remove(work / c.file);
+                                        fs::create_symlink("/dev/zero", work / c.file);
+                                      },
+                                      cards, notAFile(c.file)},
+                                     {"a FIFO",
+                                      [&] {
+                                        fs::remove(work / c.file);
+                                        ASSERT_EQ(::mkfifo((work / c.file).c_str(), 0644), 0);
+                                      },
+                                      cards, notAFile(c.file)}};
+  if (!c.deviceCards.empty())
+    obstacles.push_back({"the device named by the cards", {}, cards + c.deviceCards, notAFile("/dev/zero")});
+  for (const Obstacle& obstacle : obstacles) {
+    SCOPED_TRACE(obstacle.what);
+    if (obstacle.plant) obstacle.plant();
+    test::writeFile(work / "inpparm.dat", obstacle.cards);
+    const std::map<std::string, std::string> before = lastRunFiles(root.path());
+    const test::RunResult refused = test::runSeededBinary(work, "", 30);
+    EXPECT_EQ(refused.exitStatus, 4) << refused.out;
+    EXPECT_EQ(test::countLines(refused.out, obstacle.console), 1) << refused.out;
+    const std::map<std::string, std::string> after = lastRunFiles(root.path());
+    EXPECT_TRUE(after == before) << firstChange(after, before);
+    EXPECT_FALSE(test::contains(refused.out, "Opening output file")) << refused.out;
+  }
+}
+
+std::string mergedCatalogue() {
+  test::MergedLine merged;
+  for (const auto& [k, text] : std::vector<std::pair<int, std::string>>{
+           {1, "1997"}, {2, "9"}, {3, "26"}, {8, "43.08"}, {10, "12.81"}, {21, "5.9"}})
+    merged[k] = text;
+  return merged.text(21) + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartChecksE2E, FileOfTheUserNotAFile,
+    ::testing::Values(
+        FileOfTheUser{"InputFile", "", "input.dat", test::earthquakesOfEveryKind(),
+                      " Earthquakes read:      8, processed:      8", "FILE      /dev/zero\n"},
+        FileOfTheUser{"ZoneFile", "POLY      zones.txt\n", "zones.txt",
+                      "> ***\n" + testing::zoneVertexLines(testing::unitSquare(10, 5, 40)) + ">\n",
+                      "Search offshore epicenters and inner areas on n=", "POLY      /dev/zero\n"},
+        FileOfTheUser{"HypocentreList", "RESUMEM\nHYPO\n", "merge2.prn",
+                      test::merge2Line(test::Merge2Record{}) + "\n", "Instrumental hypocenters read=", ""},
+        FileOfTheUser{"MergedCatalogue", "RESUMEM\nCPTI\n", "MERGE_CPTIe_csd.txt", mergedCatalogue(),
+                      "Instrumental hypocenters read=", ""},
+        FileOfTheUser{"NomareList", "NOMARE\n", "fort.44", "    1\n", " EVENT EXCLUDED :", ""},
+        FileOfTheUser{"IntensityCodes", "TEMPREAD  t\n", "intcor.txt", "6-7   6.5\n", " START VALUE: ", ""}),
+    [](const ::testing::TestParamInfo<FileOfTheUser>& info) { return std::string(info.param.name); });
 
 // The card copy "outparm.dat" of a calibration run is written once the checks at the start have
 // passed: a run that ends before its tables (its input file missing, or the regression laws of two

@@ -1,7 +1,9 @@
 #include "platform/check_value.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/test_support.h"
@@ -37,6 +39,16 @@ TEST(CheckValue, LeadingLinesOfAFileAreCheckedAsTheirBytes) {
   EXPECT_FALSE(fileCheckValue(tmp / "missing.dat").has_value());
   EXPECT_FALSE(LeadingLinesCheck(tmp / "missing.dat").leadingLines(0).has_value());
   EXPECT_FALSE(fileCheckValue(tmp.path()).has_value());
+  // Nor has a FIFO or a device, named or through a link: neither is read nor waited on; a link to
+  // the file has the file's.
+  ASSERT_EQ(::mkfifo((tmp / "pipe.dat").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", tmp / "zero.dat");
+  std::filesystem::create_symlink(tmp / "input.dat", tmp / "linked.dat");
+  for (const char* name : {"pipe.dat", "zero.dat"}) {
+    EXPECT_FALSE(fileCheckValue(tmp / name).has_value()) << name;
+    EXPECT_FALSE(LeadingLinesCheck(tmp / name).leadingLines(1).has_value()) << name;
+  }
+  EXPECT_EQ(fileCheckValue(tmp / "linked.dat"), checkValue(text));
   test::writeFile(tmp / "empty.dat", "");
   EXPECT_EQ(fileCheckValue(tmp / "empty.dat"), checkValue(""));
 }

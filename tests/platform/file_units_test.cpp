@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "support/test_support.h"
@@ -402,6 +403,37 @@ TEST_F(FileUnitsTest, OpenStatuses) {
 
   ASSERT_EQ(units().open(2, "fresh.dat", OpenStatus::New), 0);
   EXPECT_TRUE(exists("fresh.dat"));
+}
+
+// A file of the user is opened for reading only as a regular file, a link followed to one: a FIFO
+// (which would hold a read up) and a device (which gives bytes without end), named or through a
+// link, are refused at once, unopened, and so are a folder and nothing.
+TEST_F(FileUnitsTest, OpenToReadTakesOnlyARegularFileAndNeverWaits) {
+  put("there.dat", "first\nsecond\n");
+  fs::create_symlink(dir_ / "there.dat", dir_ / "linked.dat");
+  for (const char* name : {"there.dat", "linked.dat"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(units().openToRead(1, name), 0);
+    EXPECT_EQ(units().name(1), name);
+    EXPECT_EQ(next(1), "first");
+    EXPECT_EQ(next(1), "second");
+    EXPECT_EQ(next(1), "<end>");
+    units().close(1);
+  }
+  EXPECT_EQ(slurp("there.dat"), "first\nsecond\n");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir_ / "zero.dat");
+  fs::create_symlink(dir_ / "pipe.dat", dir_ / "linked_pipe.dat");
+  for (const std::string name : {"pipe.dat", "linked_pipe.dat", "zero.dat", "/dev/zero", "/dev/null"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(units().openToRead(1, name), kNotRegularFile);
+    EXPECT_FALSE(units().isOpen(1));
+  }
+  fs::create_directory(dir_ / "sub");
+  EXPECT_EQ(units().openToRead(1, "sub"), EISDIR);
+  EXPECT_EQ(units().openToRead(1, "missing.dat"), ENOENT);
+  EXPECT_FALSE(units().isOpen(1));
+  EXPECT_FALSE(exists("missing.dat"));
 }
 
 TEST_F(FileUnitsTest, ReopeningAUnitClosesItFirst) {
