@@ -1466,9 +1466,9 @@ void expectCase(const InputCase& c) {
 }
 
 // The cases, a few rows to a test: CTest runs each test in a process of its own, so that the rows
-// spread over the CPUs. Under the sanitizers a process of tests_processing takes about 0.9 s to
-// start and end, twice the time of a row (a row alone in its process made the rows take three times
-// as long); a dozen rows keep that to a sixth.
+// spread over the CPUs. Under the sanitizers a process of tests_processing takes 0.5 to 0.9 s to
+// start and end, one to two rows' time (a row alone in its process made the rows take three times as
+// long); a dozen rows keep that below a sixth.
 constexpr std::size_t kRowsPerTest = 12;
 
 struct InputRows {
