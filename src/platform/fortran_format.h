@@ -261,8 +261,9 @@ struct ReadTrace {
 //     format reads: a number with decimals by a digit, a point, a sign or an exponent; a whole
 //     number by a digit, or by a sign that begins it. A point or a sign beside a whole number in a
 //     skipped column is a separator ("2016.10.30", "2016-10-30"), also after the blanks that end the
-//     whole number of the field before it ("1231-1 -14"), and the fraction after a whole second
-//     ("17.4") is not part of it;
+//     whole number of the field before it ("1231-1 -14") and after a whole-number field left empty
+//     with the same sign before it ("1456-  -12"), and the fraction after a whole second ("17.4") is
+//     not part of it;
 //   - a value written across the border of two fields side by side. Each field is read by itself, so
 //     two values that meet at the border of two number fields are two values when each field's text
 //     is a whole value of its kind (" 42.084" and "13.55  ", "  -7520" and "-0.988 "). They are one

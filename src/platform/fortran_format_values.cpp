@@ -175,15 +175,18 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
 }
 
 // A sign in the skipped column `column` before a whole number that separates it from what stands
-// before: a character ("2016-10-30"), or the blanks that end the whole number of the field before
-// it ("1231-1 -14", its month at the left of its field).
+// before: a character ("2016-10-30"), the blanks that end the whole number of the field before it
+// ("1231-1 -14", its month at the left of its field), or the whole-number field before it left
+// empty between two of the same sign ("1456-  -12", its month unknown).
 bool separatorSign(const RecordColumns& columns, int column) {
   const int before = column - 1;
   if (before < columns.rules().firstColumn) return false;
   if (!isBlank(columns.at(before))) return true;
   const ReadField* g = columns.fieldAt(before);
-  return g != nullptr && g->kind == FieldKind::whole && g->record == 0 && lastColumn(*g) == before &&
-         !columns.empty(*g);
+  if (g == nullptr || g->kind != FieldKind::whole || g->record != 0 || lastColumn(*g) != before) return false;
+  if (!columns.empty(*g)) return true;
+  const int opening = g->firstColumn - 1;
+  return columns.skipped(opening) && columns.at(opening) == columns.at(column);
 }
 
 // The value of a number field begun in the column before it, which no field reads.

@@ -1,8 +1,10 @@
 #include "processing/event_input.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -72,12 +74,52 @@ std::string shown(double value) {
 // run, so that the record keeps its columns.
 void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
+// The kind of record that a refusal names: its items, the card whose format reads it, the bytes that
+// its text item (the locality) holds, the items never below 0 (the parts of a date, a count), and
+// whether another text in its layout converts, by which the record is tried as an editor shows it.
+struct RecordKind {
+  std::span<const std::string_view> names;
+  std::string_view card;
+  std::size_t textBytes = 0;
+  std::span<const std::size_t> neverNegative;
+  std::function<bool(std::string_view)> converts;
+};
+
+constexpr std::size_t kHeaderLocalityBytes = 40;
+constexpr std::size_t kPointLocalityBytes = 20;
+constexpr std::array<std::size_t, 6> kHeaderNeverNegative = {1, 2, 3, 4, 5, kHeaderDataCount};
+
+char columnAt(std::string_view record, int column) {
+  const auto index = static_cast<std::size_t>(column - 1);
+  return column >= 1 && index < record.size() ? record[index] : ' ';
+}
+
+// The text of field `f` as an editor shows it, where its characters go on past its last byte (the
+// field ends inside a character or a word): as many characters as the field has columns, and the
+// rest of the word they end in, without the blanks after it.
+std::string textAsShown(std::string_view record, const ReadField& f) {
+  const auto from = static_cast<std::size_t>(f.firstColumn - 1);
+  std::size_t at = from;
+  for (int shown = 0; shown < f.width && at < record.size(); ++shown)
+    at += nameCharacterAt(record, at).length;
+  while (at < record.size() && !isBlank(record[at])) at += nameCharacterAt(record, at).length;
+  return trimmed(record.substr(from, std::min(at, record.size()) - from));
+}
+
+std::size_t charactersOf(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); i += nameCharacterAt(text, i).length) ++characters;
+  return characters;
+}
+
 // Columns are counted in bytes, where an editor shows a UTF-8 letter in one column: when the
 // columns before `column` hold more bytes than characters, what stands at `column` stands that
 // many columns (`shift`) right of where an editor shows it. The words that say so, naming the text
-// field before it that holds such letters (the locality); empty when there are none.
-std::string byteColumnsNote(std::span<const std::string_view> names, const ReadTrace& trace,
-                            std::string_view record, int column, int& shift) {
+// field before it that holds such letters (the locality), and the blanks to take out after it; or,
+// when its characters fill its field as an editor shows them but take more bytes than the field
+// has columns, by how many bytes the text is too long for its field. Empty when there are none.
+std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                            int column, int& shift) {
   shift = 0;
   const std::size_t end = std::min(record.size(), static_cast<std::size_t>(std::max(column - 1, 0)));
   for (std::size_t i = 0; i < end;) {
@@ -90,18 +132,80 @@ std::string byteColumnsNote(std::span<const std::string_view> names, const ReadT
   for (auto f = trace.fields.rbegin(); f != trace.fields.rend(); ++f) {
     if (f->record != 0 || f->kind != FieldKind::text || f->firstColumn >= column) continue;
     const std::string text = trimmed(ReadTrace::text(record, *f));
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); i += nameCharacterAt(text, i).length) ++characters;
+    const std::size_t characters = charactersOf(text);
     if (characters == text.size()) continue;
-    return "columns are counted in bytes, and the " + fieldItemName(names, f->item) + " \"" + text + "\" (" +
-           fieldPlace(*f) + ") takes " + std::to_string(text.size()) + " bytes for its " +
-           std::to_string(characters) + " characters: what follows it stands " + columns +
-           " further right than an editor shows (take " + std::to_string(shift) +
-           (shift == 1 ? " blank" : " blanks") + " out after it)";
+    const std::string name = fieldItemName(kind.names, f->item);
+    const int last = f->firstColumn + f->width - 1;
+    const std::string shown = textAsShown(record, *f);
+    if (!isBlank(columnAt(record, last)) && !isBlank(columnAt(record, last + 1)) &&
+        shown.size() > static_cast<std::size_t>(f->width)) {
+      const std::size_t over = shown.size() - static_cast<std::size_t>(f->width);
+      return "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
+             std::to_string(shown.size()) + " bytes for its " + std::to_string(charactersOf(shown)) +
+             " characters: " + std::to_string(over) + (over == 1 ? " byte" : " bytes") +
+             " too long for its field (" + fieldPlace(*f) + "): " +
+             (shown.size() <= kind.textBytes
+                  ? "a " + std::string(kind.card) + " with a wider A field, or a shorter name, reads it"
+                  : "a shorter name reads it (the " + name + " holds at most " +
+                        std::to_string(kind.textBytes) + " bytes)");
+    }
+    return "columns are counted in bytes, and the " + name + " \"" + text + "\" (" + fieldPlace(*f) +
+           ") takes " + std::to_string(text.size()) + " bytes for its " + std::to_string(characters) +
+           " characters: what follows it stands " + columns + " further right than an editor shows (take " +
+           std::to_string(shift) + (shift == 1 ? " blank" : " blanks") + " out after it)";
   }
   return "columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
          " bytes for " + std::to_string(end - static_cast<std::size_t>(shift)) + " characters: it stands " +
          columns + " further right than an editor shows";
+}
+
+// `record` as an editor shows it: each TAB as the blanks up to the next stop, a stop every `stop`
+// columns (a UTF-8 character in one column).
+std::string tabsExpanded(std::string_view record, int stop) {
+  std::string out;
+  int shown = 0;
+  for (std::size_t i = 0; i < record.size();) {
+    if (record[i] == '\t') {
+      do {
+        out += ' ';
+        ++shown;
+      } while (shown % stop != 0);
+      ++i;
+      continue;
+    }
+    const std::size_t length = nameCharacterAt(record, i).length;
+    out.append(record, i, length);
+    ++shown;
+    i += length;
+  }
+  return out;
+}
+
+// A TAB takes one column, where an editor shows it as the blanks up to its next stop: when the
+// record holds TABs up to column `end` and, shown so (a stop every 8 columns, or every 4), it
+// converts, they are why it is refused. Their words; empty when the TABs are not why.
+std::string tabsWords(const RecordKind& kind, std::string_view record, int end) {
+  std::vector<int> tabs;
+  for (int column = 1; column <= end && static_cast<std::size_t>(column) <= record.size(); ++column) {
+    if (record[static_cast<std::size_t>(column - 1)] == '\t') tabs.push_back(column);
+  }
+  if (tabs.empty() || !kind.converts) return {};
+  for (const int stop : {8, 4}) {
+    if (!kind.converts(tabsExpanded(record, stop))) continue;
+    std::string columns;
+    for (std::size_t k = 0; k < tabs.size(); ++k) {
+      if (k > 0) columns += k + 1 == tabs.size() ? " and " : ", ";
+      columns += std::to_string(tabs[k]);
+    }
+    const bool one = tabs.size() == 1;
+    return std::string(one ? "a TAB in column " : "TABs in columns ") + columns +
+           ": a TAB takes one column, where an editor shows the blanks up to its next stop, so what "
+           "follows " +
+           (one ? "it" : "them") + " stands further left than the editor shows (with a stop every " +
+           std::to_string(stop) + " columns, each value stands in its field): write blanks in place of " +
+           (one ? "the TAB" : "the TABs");
+  }
+  return {};
 }
 
 // Why a traced read failed, with the item's name, its columns and its text:
@@ -111,21 +215,34 @@ std::string byteColumnsNote(std::span<const std::string_view> names, const ReadT
 // number (ReadTrace::widerReading); characters across a border that no field reads as one number
 // are values to write each within its field. Where the characters on each side of the border could
 // each be a value (ValueFault::twoValues), the words say first to leave a blank between the two
-// values, and give the one value they make only as the other reading. Unless UTF-8 letters before
-// the value put it where an editor does not show it and it stands within its field as the editor
-// shows it: then, and after other faults, the words say that columns are bytes.
-template <std::size_t N>
-std::string conversionFault(const std::array<std::string_view, N>& names, const ReadTrace& trace,
-                            std::string_view record, std::string_view card) {
-  const std::span<const std::string_view> itemNames(names);
+// values, and give the one value they make only as the other reading. A value that is never below 0
+// begun before its field with a minus sign is no value that wider fields read: its column is to be
+// left blank. Unless UTF-8 letters before the value put it where an editor does not show it and it
+// stands within its field as the editor shows it: then, and after other faults, the words say that
+// columns are bytes. TABs that put the record's values where an editor does not show them (the
+// record converts as the editor shows it) are the reason, in place of the read's.
+std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+  const std::span<const std::string_view> itemNames = kind.names;
   std::string fault = refusedFieldText(itemNames, trace, record);
   if (refusedMarkColumn(trace, record) > 0) return fault;  // the words of the mark say what to mend
   const ReadField* failed =
       trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
   const ValueFault* v = trace.value ? &*trace.value : nullptr;
+  if (v == nullptr || v->kind != ValueFault::Kind::tabInside) {
+    int end = v != nullptr ? v->last : 0;
+    if (failed != nullptr && failed->record == 0)
+      end = std::max(end, failed->firstColumn + failed->width - 1);
+    const std::string tabs = tabsWords(kind, record, end);
+    if (!tabs.empty()) {
+      ReadTrace byTabs = trace;
+      byTabs.fault = tabs;
+      byTabs.widerItem = -1;
+      return refusedFieldText(itemNames, byTabs, record);
+    }
+  }
   const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
   int shift = 0;
-  const std::string bytes = byteColumnsNote(itemNames, trace, record, column, shift);
+  const std::string bytes = byteColumnsNote(kind, trace, record, column, shift);
   bool shownWithin = v == nullptr;
   if (v != nullptr && shift > 0) {
     const ReadField& f = trace.fields[v->field];
@@ -133,9 +250,31 @@ std::string conversionFault(const std::array<std::string_view, N>& names, const 
   }
   // A value written across the border of two fields that its own field can hold is written within
   // it; a wider one needs wider fields.
-  const std::string reading = trace.widerReading == WiderReading::ownField
-                                  ? "written within one field, it is read"
-                                  : "a " + std::string(card) + " with wider fields reads it";
+  std::string reading = trace.widerReading == WiderReading::ownField
+                            ? "written within one field, it is read"
+                            : "a " + std::string(kind.card) + " with wider fields reads it";
+  if (v != nullptr && v->kind == ValueFault::Kind::beginsBefore && v->other < 0 &&
+      trace.widerText.starts_with('-') &&
+      std::find(kind.neverNegative.begin(), kind.neverNegative.end(),
+                static_cast<std::size_t>(trace.failedItem)) != kind.neverNegative.end()) {
+    // A minus sign before a month, a day, ... : wider fields would read a value that is refused in
+    // its turn. Left out, or as the same separator on each side of the empty field before (which
+    // the rule reads as a separator), the value is read.
+    const std::string name = fieldItemName(itemNames, static_cast<std::size_t>(trace.failedItem));
+    reading = "the " + name + " is never below 0: leave column " + std::to_string(v->column) + " blank";
+    for (const ReadField& g : trace.fields) {
+      const int opening = g.firstColumn - 1;
+      if (g.record != 0 || g.kind != FieldKind::whole || g.firstColumn + g.width != v->column ||
+          !isBlankText(ReadTrace::text(record, g)) || opening < 1)
+        continue;
+      const bool read = std::any_of(trace.fields.begin(), trace.fields.end(), [opening](const ReadField& h) {
+        return h.record == 0 && opening >= h.firstColumn && opening < h.firstColumn + h.width;
+      });
+      if (!read)
+        reading += ", or write the same sign before the empty " + fieldItemName(itemNames, g.item) +
+                   " (column " + std::to_string(opening) + ") as after it, a separator";
+    }
+  }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && v->twoValues &&
       (bytes.empty() || !shownWithin)) {
     // Characters on each side of the border that could each be a value: a blank between the two
@@ -200,11 +339,24 @@ struct PointValues {
   std::string locality = std::string(20, ' ');
 };
 
+// A data point read with `format`; `codedIntensity`: its intensity read as a text (a code).
+RecordKind pointKind(const Format& format, bool codedIntensity = false) {
+  return {kPointItems, "FORMATI", kPointLocalityBytes, {}, [&format, codedIntensity](std::string_view text) {
+            PointValues p;
+            std::string code(5, ' ');
+            ReadTrace trace;
+            return (codedIntensity
+                        ? readRecordTraced(format, text, trace, p.latitude, p.longitude, code, p.locality)
+                        : readRecordTraced(format, text, trace, p.latitude, p.longitude, p.intensity,
+                                           p.locality)) != ReadStatus::error;
+          }};
+}
+
 // The data-point record converted with FORMATI and checked: empty when it is taken.
 std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
   if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
       ReadStatus::error) {
-    return conversionFault(kPointItems, trace, record, "FORMATI");
+    return conversionFault(pointKind(format), trace, record);
   }
   keepCharactersWhole(p.locality, record, trace, kPointLocality);
   return pointValueFault(p.latitude, p.longitude, p.intensity);
@@ -228,6 +380,16 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
   }
   return readRecordTraced(format, record, trace, h.year, h.month, h.day, h.hour, h.minute, h.second,
                           h.locality, h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity);
+}
+
+// A header read with `format`, with the instrumental hypocentre or without.
+RecordKind headerKind(const Format& format, bool withHypocentre) {
+  return {kHeaderItems, "FORMATE", kHeaderLocalityBytes, kHeaderNeverNegative,
+          [&format, withHypocentre](std::string_view text) {
+            auto h = std::make_unique<EventHeader>();
+            ReadTrace trace;
+            return convertHeader(format, text, *h, withHypocentre, trace) != ReadStatus::error;
+          }};
 }
 
 // The header's values that are refused once the record converted (its trace that of the longest
@@ -349,12 +511,12 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   ReadTrace trace;
   read.outcome = HeaderRead::refused;
   if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    read.fault = conversionFault(kHeaderItems, trace, record, "FORMATE");
+    read.fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
   } else {
     read.listRead = true;
     if (!calibration && withHypocentre &&
         convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      read.fault = conversionFault(kHeaderItems, trace, record, "FORMATE");
+      read.fault = conversionFault(headerKind(eventFormat, true), trace, record);
     } else {
       read.fault = headerFault(h, withHypocentre, trace, record);
     }
@@ -566,7 +728,7 @@ bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, s
   ReadTrace trace;
   if (readRecordTraced(codedFormat, record, trace, p.latitude, p.longitude, intensityText, p.locality) ==
       ReadStatus::error) {
-    fault = conversionFault(kPointItems, trace, record, "FORMATI");
+    fault = conversionFault(pointKind(codedFormat, true), trace, record);
   } else {
     fault = coordinateFault("", p.latitude, p.longitude);
   }

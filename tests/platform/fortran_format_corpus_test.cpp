@@ -7,9 +7,10 @@
 // writes it, at its left, centred, digits alone with implied decimals) or fills it, and now and then
 // against the value of the number field before it (each field is read by itself); skipped columns
 // hold blanks, date separators between whole numbers (after a value at the right of its field, or
-// before the blanks that end it: "1231-1 -14"), the fraction after a whole second, or a note set off
-// by blanks. The traced read must take each record with exactly the values that gfortran reads with
-// the same format, one gfortran program run for the whole corpus.
+// before the blanks that end it: "1231-1 -14"; the same one on each side of an empty part of the
+// date: "1456-  -12"), the fraction after a whole second, or a note set off by blanks. The traced read must
+// take each record with exactly the values that gfortran reads with the same format, one gfortran program run
+// for the whole corpus.
 //
 // From the same records every number is then moved one column to the left and one to the right, a
 // number with a point moved so that its point meets the border of the number field beside it from
@@ -629,8 +630,10 @@ void writeRecord(Draw& draw, Sample& s) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Field& f = fields[i];
     const bool quake = std::string_view(s.family).starts_with("quake");
+    // Now and then a part of a date or a time left empty (the month unknown), the year never.
     f.value = quake ? quakeValue(draw, f, s.family, i)
-              : (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4))
+              : (f.number() && !f.datePart && draw.chance(4)) || (!f.number() && draw.chance(4)) ||
+                      (f.datePart && i > 0 && draw.chance(6))
                   ? std::string()
                   : valueFor(draw, f, s.family, i);
     if (f.number() && !f.value.empty() && draw.chance(f.datePart ? 30 : 20))
@@ -678,10 +681,18 @@ void writeRecord(Draw& draw, Sample& s) {
     const bool leftWhole = left != nullptr && left->kind == 'i' && !left->value.empty();
     const bool leftEnds = leftWhole && left->valueLast() == left->last();
     // Between the whole numbers of a date, after a value at the right of its field or before the
-    // blanks that end it ("1231-1 -14").
+    // blanks that end it ("1231-1 -14"); after an empty part of it, the separator before that part
+    // again ("1456-  -12").
     if (right != nullptr && gap == 1 && leftWhole && right->kind == 'i' &&
         draw.chance(left->datePart && right->datePart ? 70 : 20)) {
       put(s.record, from, std::string(1, draw.letter(".-/:")));
+      continue;
+    }
+    const char opening = left == nullptr ? ' ' : at(s.record, left->first - 1);
+    if (right != nullptr && gap == 1 && left->datePart && left->value.empty() && right->kind == 'i' &&
+        fieldAt(fields, left->first - 1) == nullptr &&
+        std::string_view(".-/:").find(opening) != std::string::npos && draw.chance(70)) {
+      put(s.record, from, std::string(1, opening));
       continue;
     }
     int next = from;
@@ -1085,14 +1096,19 @@ bool besideBlank(const Sample& s, const std::string& record, const Field& f) {
   return false;
 }
 
-// A sign in the skipped column `column` before a whole number, after a character or after the
-// blanks that end the value of a whole number field: a separator.
+// A sign in the skipped column `column` before a whole number, after a character, after the
+// blanks that end the value of a whole number field, or after a whole number field left blank
+// with the same sign before it ("1456-  -12"): a separator.
 bool separatorAt(const Sample& s, const std::string& record, int column) {
   const int before = column - 1;
   if (before < s.firstColumn) return false;
   if (!isBlankChar(at(record, before))) return true;
   const Field* g = fieldAt(s.fields, before);
-  return g != nullptr && g->kind == 'i' && g->last() == before && !blankText(textIn(record, *g));
+  if (g == nullptr || g->kind != 'i' || g->last() != before) return false;
+  if (!blankText(textIn(record, *g))) return true;
+  const int opening = g->first - 1;
+  return opening >= s.firstColumn && fieldAt(s.fields, opening) == nullptr &&
+         at(record, opening) == at(record, column);
 }
 
 // A move of the value of `f` into the columns of the number field `other` beside it: each field is
@@ -1451,6 +1467,8 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   int readValid = 0;    // of them, valid and read as gfortran reads them (or, moved inside their
                         // fields, to the same values)
   int gluedFigure = 0;  // refused: a figure glued to a note beside an empty number field
+  int emptyPart = 0;    // valid records with a sign after an empty part of a date, against the
+                        // value after it ("1456-  -12")
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
     const GfortranReading& ref = reference[i];
@@ -1465,6 +1483,12 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
     if (ours.values == ref.values && !ours.refused) {
       ++valid[s.family];
       ++readValid;
+      emptyPart += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+        const Field* before = fieldAt(s.fields, f.first - 2);
+        return f.kind == 'i' && !f.value.empty() && f.at == f.first && isSign(at(s.record, f.first - 1)) &&
+               before != nullptr && before->datePart && before->value.empty() &&
+               before->last() == f.first - 2;
+      });
       offRight += std::any_of(s.fields.begin(), s.fields.end(), [](const Field& f) {
         return f.number() && !f.value.empty() && f.valueLast() < f.last();
       });
@@ -1566,7 +1590,9 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             << ", with two values that meet at a border " << touching << "\n";
   std::cout << "  records and card lines read " << records << ", of them valid and read as gfortran reads "
             << "them (moved inside their fields: to the same values) " << readValid
-            << "; figures glued to a note beside an empty number field, refused " << gluedFigure << "\n";
+            << "; figures glued to a note beside an empty number field, refused " << gluedFigure
+            << "; signs after an empty part of a date, against the value after it, read " << emptyPart
+            << "\n";
   for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
   std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
                "characters there, the program pads the field with blanks): "
@@ -1577,6 +1603,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             << ", a valid record made shorter, read with TL " << skipped.shortenedUnderTL
             << ", a point moved to a border with the value past the field beside "
             << skipped.pointPastTheFieldBeside << "\n";
+  EXPECT_GT(emptyPart, 0) << "seed " << seed;
   EXPECT_EQ(failures, 0) << "seed " << seed;
 }
 

@@ -844,6 +844,19 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(i4,1x,i2,1x,i2)", "1231.1 .14", "iii", -1, "", ""},
       {"(i4,2x,i2)", "2016 -10", "ii", 1, "begins before its field, in column 6", "-10"},
       {"(i3,1x,i3)", "   -5", "ii", 1, "begins before its field, in column 4", "-5"},
+      // ... and the same sign on each side of a part left empty (the month unknown) separates it
+      // from its neighbours; a sign after an empty part with no such sign before it, or another
+      // one, begins the number after it, and so does a sign before a number with decimals.
+      {"(i4,1x,i2,1x,i2)", "1456-  -12", "iii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2)", "1456+  +12", "iii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2)", "2016-10-30 06-  -17", "iiiiii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2,1x,i2)", "2016-  -  -06", "iiii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2)", "1456-  - 7", "iii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2)", "1456.  .12", "iii", -1, "", ""},
+      {"(i4,1x,i2,1x,i2)", "1456   -12", "iii", 2, "begins before its field, in column 8", "-12"},
+      {"(i4,1x,i2,1x,i2)", "1456.  -12", "iii", 2, "begins before its field, in column 8", "-12"},
+      {"(i4,1x,i2,1x,i2)", "1456+  -12", "iii", 2, "begins before its field, in column 8", "-12"},
+      {"(i4,1x,i2,1x,f4.1)", "1456-  -6.5", "iir", 2, "begins before its field, in column 8", "-6.5"},
       // A number field left blank while a value stands in the skipped columns that touch it.
       {kDefaultPoint, placed({{1, " 43.120 13.080"}, {21, "7"}, {22, "Beta"}}), "rrrt", 2,
        "the field is blank, and the value \"7\" stands beside it, in column 21, which the format skips", ""},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -115,13 +116,15 @@ Edit inputNamed(std::string name) {
   };
 }
 
-// The locality of the second header "Citt\xC3\xA0" (six bytes, five characters), followed by the
-// blanks of a 20-byte field and `extra` more, which an editor that shows the five characters in
-// five columns needs to align what follows.
-Edit utf8Locality(int extra) {
-  return [extra](Lines& in, std::string&, const fs::path&) {
-    in[kSecondHeader].replace(30, 20,
-                              "Citt\xC3\xA0" + std::string(14 + static_cast<std::size_t>(extra), ' '));
+// The locality of the second header `name`, in UTF-8, followed by the blanks that align what follows
+// it: in bytes, to the end of its 20-byte field (`asShown` false), or as an editor that shows each
+// character in one column aligns it, in 20 characters.
+Edit utf8Locality(std::string name, bool asShown) {
+  return [name = std::move(name), asShown](Lines& in, std::string&, const fs::path&) {
+    std::size_t characters = 0;
+    for (const char c : name) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t taken = asShown ? characters : name.size();
+    in[kSecondHeader].replace(30, 20, name + std::string(taken < 20 ? 20 - taken : 0, ' '));
   };
 }
 
@@ -199,6 +202,16 @@ std::string defaultSecondHeader(std::size_t column, std::string_view text) {
   put(header, column, text);
   return header;
 }
+
+// The second header as utf8Locality writes it aligned as an editor shows it, `blanks` after the name.
+std::string localityShown(std::string_view name, std::size_t blanks) {
+  const std::string header = test::headerLine(kSecond);
+  return header.substr(0, 30) + std::string(name) + std::string(blanks, ' ') + header.substr(50);
+}
+
+const std::string kLocalityCitta = "Citt\xC3\xA0";                      // 6 bytes, 5 characters
+const std::string kLocalityKefalonia = "Κεφαλονιά";                     // 18 bytes, 9 characters
+const std::string kLocalityKefaloniaArgostoli = "Κεφαλονιά Αργοστόλι";  // 37 bytes, 19 characters
 
 // The header of the second earthquake with a TAB alone in its count field (columns 58-62).
 void tabCount(Lines& in, std::string&, const fs::path&) {
@@ -589,6 +602,27 @@ std::vector<InputCase> cases() {
            " 43.1<TAB>2 13.080 7.5   Beta",
            "latitude (columns 1-7, F7.3): \"43.1<TAB>2\": a TAB between two of its characters, which no "
            "number field reads"),
+       1},
+      // A record typed with TABs between its values, aligned as an editor shows them: the TABs, each
+      // one column, are the reason; the same record with blanks in their place is read. A TAB that
+      // moves nothing leaves the read's own reason.
+      {"a data point typed with TABs between its values", line(kPoint, "42.628\t13.290\t11.0\tAmatrice"), 2,
+       recordError(
+           "42.628<TAB>13.290<TAB>11.0<TAB>Amatrice",
+           "intensity (columns 16-20, A5): \"1.0<TAB>A\": TABs in columns 7, 14 and 19: a TAB takes one "
+           "column, where an editor shows the blanks up to its next stop, so what follows them stands "
+           "further left than the editor shows (with a stop every 8 columns, each value stands in its "
+           "field): write blanks in place of the TABs"),
+       1},
+      {"a data point typed with blanks between its values",
+       line(kPoint, "42.628  13.290  11.0    Amatrice"),
+       0,
+       {},
+       2,
+       "   42.6280   13.2900  11.0    Amatrice"},
+      {"a TAB that moves nothing before letters in a number", line(kPoint, " 43.120\t13.080 7x5   Beta"), 2,
+       recordError(" 43.120<TAB>13.080 7x5   Beta",
+                   "intensity (columns 16-20, A5): \"7x5\": letters in a number"),
        1},
       {"BZ, passed over with a count above its points before a count at the left of its field",
        both(both(card("FORMATE   (bz,i5,5i2,15x,a20,1x,f5.1,1x,i5)"), lowMagnitude("    7")),
@@ -1146,6 +1180,76 @@ std::vector<InputCase> cases() {
        "",
        "outfull.dat",
        " Date                  :  1783  0  0 21 10  0"},
+      // The same sign on each side of an empty month or minute is a separator, before a value at
+      // the left of its field too (month 0, day 12, as gfortran reads it); a minus sign after an
+      // empty month with none, or another sign, before it begins the day, which is never below 0:
+      // the words say to leave its column blank or to write the same sign before the empty month.
+      {"a date with an empty month and a day against its separator",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "-  -12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0 12 21 10  0"},
+      {"a date with an empty month and a day against its separator, in plus signs",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "+  +12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0 12 21 10  0"},
+      {"a date with an empty month and a day at the right of its field",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "-  - 7")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0  7 21 10  0"},
+      {"a date with a month and a day between separators",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "-03-12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  3 12 21 10  0"},
+      {"a time with an empty minute and a second against its separator",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(15, "-  -17")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21  0 17"},
+      {"a minus sign before a day after an empty month without one",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, "   -12")), 2,
+       recordError(
+           separatedSecondHeader(5, "   -12"),
+           "day (columns 9-10, I2): \"12\": the value begins before its field, in column 8, which the "
+           "format skips (\"-12\"): the day is never below 0: leave column 8 blank, or write the same "
+           "sign before the empty month (column 5) as after it, a separator",
+           kRefusedLine7),
+       1},
+      {"a minus sign before a day after an empty month and a point",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, ".  -12")), 2,
+       recordError(
+           separatedSecondHeader(5, ".  -12"),
+           "day (columns 9-10, I2): \"12\": the value begins before its field, in column 8, which the "
+           "format skips (\"-12\"): the day is never below 0: leave column 8 blank, or write the same "
+           "sign before the empty month (column 5) as after it, a separator",
+           kRefusedLine7),
+       1},
+      {"a day after an empty month, its column left blank",
+       both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, ".   12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0 12 21 10  0"},
       {"a figure glued to a note after an empty intensity",
        both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "      9rev 2019")), 2,
        recordError(
@@ -1217,17 +1321,48 @@ std::vector<InputCase> cases() {
        ""},
       // 10. Columns are bytes: a locality in UTF-8 aligned as an editor shows it puts what follows it
       // one column further right, which the message says, in place of wider fields that cannot help.
-      {"a UTF-8 locality aligned as an editor shows it", utf8Locality(1), 2,
+      {"a UTF-8 locality aligned as an editor shows it", utf8Locality(kLocalityCitta, true), 2,
        recordError(
-           test::headerLine(kSecond).substr(0, 30) + "Citt\xC3\xA0" + std::string(15, ' ') +
-               test::headerLine(kSecond).substr(50),
+           localityShown(kLocalityCitta, 15),
            "magnitude (columns 52-56, F5.1): \"6.\": the value goes on into column 57, which the format "
            "skips (\"6.2\"); columns are counted in bytes, and the locality \"Citt\xC3\xA0\" (columns "
            "31-50, A20) takes 6 bytes for its 5 characters: what follows it stands 1 column further "
            "right than an editor shows (take 1 blank out after it)",
            " Input record error: line 7 of \"input.dat\":"),
        1},
-      {"a UTF-8 locality aligned in bytes", utf8Locality(0), 0, {}, 2, ""},
+      {"a UTF-8 locality aligned in bytes", utf8Locality(kLocalityCitta, false), 0, {}, 2, ""},
+      {"a Greek locality aligned as an editor shows it", utf8Locality(kLocalityKefalonia, true), 2,
+       recordError(
+           localityShown(kLocalityKefalonia, 11),
+           "data count (columns 58-62, I5): the field is blank, and the value \"6.2\" stands beside it, "
+           "in columns 63-65, which no field of the format reads: a value stands within its field; "
+           "columns are counted in bytes, and the locality \"" +
+               kLocalityKefalonia +
+               "\" (columns 31-50, A20) takes 18 bytes for its 9 characters: what follows it stands 9 "
+               "columns further right than an editor shows (take 9 blanks out after it)",
+           kRefusedLine7),
+       1},
+      {"a Greek locality aligned in bytes", utf8Locality(kLocalityKefalonia, false), 0, {}, 2, ""},
+      // A locality whose characters fill its field as an editor shows them, but whose bytes go on
+      // past it: what it is too long by, and what reads it, in place of blanks that are not there.
+      {"a Greek locality longer in bytes than its field", utf8Locality(kLocalityKefaloniaArgostoli, true), 2,
+       recordError(localityShown(kLocalityKefaloniaArgostoli, 1),
+                   "magnitude (columns 52-56, F5.1): \"\xCF\x81\xCE\xB3<0xCE>\": a character that no number "
+                   "holds; columns are counted in bytes, and the locality \"" +
+                       kLocalityKefaloniaArgostoli +
+                       "\" takes 37 bytes for its 19 characters: 17 bytes too long for its field (columns "
+                       "31-50, A20): a FORMATE with a wider A field, or a shorter name, reads it",
+                   kRefusedLine7),
+       1},
+      {"a Greek locality read with a wider A field",
+       both(headersWritten("(i5,5i2,15x,a37,1x,f5.1,1x,i5)", "(i5,5i2,15x,a37,1x,f5.1,1x,i5)"),
+            secondHeaderAt(31, kLocalityKefaloniaArgostoli + "   6.7")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Input magnitude       :   6.70"},
   };
 }
 
@@ -1268,69 +1403,106 @@ void expectKept(const test::ProcessRun& run, const std::map<std::string, std::st
   }
 }
 
-TEST(EventInputE2E, InputFaultsAreRefusedAtTheirLineWithTheirReason) {
-  for (const InputCase& c : cases()) {
-    SCOPED_TRACE(c.name);
-    test::ProcessRun run("", "");
-    writeCase(run, c.edit);
-    test::writeFile(run.path("notes.txt"), "the user's own notes\n");
-    const std::set<std::string> before = test::entriesUnder(run.folder().path());
-    const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
-    const test::RunResult& result = run.runBinary();
-    EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
-    expectConsole(result.out, c.console);
-    expectKept(run, userFiles);
-    // Nothing of a record reaches the terminal raw.
-    EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
-      const auto b = static_cast<unsigned char>(ch);
-      return (b < 0x20 && ch != '\n' && ch != '\t') || b == 0x7F;
-    }));
+// The run of a case, with what it must show.
+void expectCase(const InputCase& c) {
+  test::ProcessRun run("", "");
+  writeCase(run, c.edit);
+  test::writeFile(run.path("notes.txt"), "the user's own notes\n");
+  const std::set<std::string> before = test::entriesUnder(run.folder().path());
+  const std::map<std::string, std::string> userFiles = test::treeSnapshot(run.folder().path());
+  const test::RunResult& result = run.runBinary();
+  EXPECT_EQ(result.exitStatus, c.exitStatus) << result.out;
+  expectConsole(result.out, c.console);
+  expectKept(run, userFiles);
+  // Nothing of a record reaches the terminal raw.
+  EXPECT_FALSE(std::any_of(result.out.begin(), result.out.end(), [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return (b < 0x20 && ch != '\n' && ch != '\t') || b == 0x7F;
+  }));
 
-    // The output folder: the one that holds the MATLAB folder, or the run folder itself.
-    fs::path output = run.folder().path();
-    for (const auto& entry : fs::recursive_directory_iterator(output)) {
-      if (entry.is_directory() && entry.path().filename() == "MATLAB") output = entry.path().parent_path();
+  // The output folder: the one that holds the MATLAB folder, or the run folder itself.
+  fs::path output = run.folder().path();
+  for (const auto& entry : fs::recursive_directory_iterator(output)) {
+    if (entry.is_directory() && entry.path().filename() == "MATLAB") output = entry.path().parent_path();
+  }
+  const Lines headers = linesOf(output / "MATLAB" / "MATLAB_PQ.DAT", "H ");
+  EXPECT_EQ(static_cast<int>(headers.size()), c.earthquakes);
+  EXPECT_EQ(static_cast<int>(linesOf(output / "outsummary_new.dat", "00000").size()), c.earthquakes);
+  if (c.exitStatus == 1) {
+    // No table is opened and no folder made but the output folder of the narrative: the run folder
+    // keeps what it held, with the narrative and the restart file (kept at every end on card
+    // errors).
+    std::set<std::string> expected = before;
+    expected.insert("RESTART.DAT");
+    for (std::size_t slash = c.report.find('/'); slash != std::string::npos;
+         slash = c.report.find('/', slash + 1))
+      expected.insert(c.report.substr(0, slash + 1));
+    expected.insert(c.report);
+    EXPECT_EQ(test::entriesUnder(run.folder().path()), expected);
+    const bool restartKept = fs::exists(run.path("RESTART.DAT"));
+    EXPECT_TRUE(restartKept);
+    if (restartKept) {
+      EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
     }
-    const Lines headers = linesOf(output / "MATLAB" / "MATLAB_PQ.DAT", "H ");
-    EXPECT_EQ(static_cast<int>(headers.size()), c.earthquakes);
-    EXPECT_EQ(static_cast<int>(linesOf(output / "outsummary_new.dat", "00000").size()), c.earthquakes);
-    if (c.exitStatus == 1) {
-      // No table is opened and no folder made but the output folder of the narrative: the run folder
-      // keeps what it held, with the narrative and the restart file (kept at every end on card
-      // errors).
-      std::set<std::string> expected = before;
-      expected.insert("RESTART.DAT");
-      for (std::size_t slash = c.report.find('/'); slash != std::string::npos;
-           slash = c.report.find('/', slash + 1))
-        expected.insert(c.report.substr(0, slash + 1));
-      expected.insert(c.report);
-      EXPECT_EQ(test::entriesUnder(run.folder().path()), expected);
-      const bool restartKept = fs::exists(run.path("RESTART.DAT"));
-      EXPECT_TRUE(restartKept);
-      if (restartKept) {
-        EXPECT_EQ(test::readFile(run.path("RESTART.DAT")).find('\0'), std::string::npos);
-      }
-      EXPECT_EQ(result.out.find("Input record error"), std::string::npos);
-      EXPECT_NE(result.out.find(" errors in input Cards"), std::string::npos);
-    }
-    if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
-      EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
-    }
-    if (!c.listed.empty()) {
-      const Lines outfull = test::readLines(output / "outfull.dat");
-      EXPECT_EQ(std::count_if(outfull.begin(), outfull.end(),
-                              [&c](const std::string& line) { return test::rtrim(line) == c.listed; }),
-                1);
-    }
-    if (!c.shown.empty()) {
-      // The point of the second earthquake (of both, for a layout of every point).
-      const Lines matlab = test::readLines(output / "MATLAB" / "MATLAB_PQ.DAT");
-      EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
-                              [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
-                std::string_view(c.name).starts_with("FORMATI") ? 2 : 1);
-    }
+    EXPECT_EQ(result.out.find("Input record error"), std::string::npos);
+    EXPECT_NE(result.out.find(" errors in input Cards"), std::string::npos);
+  }
+  if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
+    EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole
+  }
+  if (!c.listed.empty()) {
+    const Lines outfull = test::readLines(output / "outfull.dat");
+    EXPECT_EQ(std::count_if(outfull.begin(), outfull.end(),
+                            [&c](const std::string& line) { return test::rtrim(line) == c.listed; }),
+              1);
+  }
+  if (!c.shown.empty()) {
+    // The point of the second earthquake (of both, for a layout of every point).
+    const Lines matlab = test::readLines(output / "MATLAB" / "MATLAB_PQ.DAT");
+    EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
+                            [&c](const std::string& line) { return test::rtrim(line) == c.shown; }),
+              std::string_view(c.name).starts_with("FORMATI") ? 2 : 1);
   }
 }
+
+// The cases, a few rows to a test: CTest runs each test in a process of its own, so that the rows
+// spread over the CPUs. Under the sanitizers a process of tests_processing takes 0.5 to 0.9 s to
+// start and end, one to two rows' time (a row alone in its process made the rows take three times as
+// long); a dozen rows keep that below a sixth.
+constexpr std::size_t kRowsPerTest = 12;
+
+struct InputRows {
+  std::size_t first = 0;  // from 0, into cases()
+  std::size_t count = 0;
+};
+
+// "Rows013To024", which CTest gives the test in place of its number.
+void PrintTo(const InputRows& rows, std::ostream* os) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Rows%03zuTo%03zu", rows.first + 1, rows.first + rows.count);
+  *os << name;
+}
+
+std::vector<InputRows> inputRows() {
+  const std::size_t total = cases().size();
+  std::vector<InputRows> rows;
+  for (std::size_t first = 0; first < total; first += kRowsPerTest)
+    rows.push_back({first, std::min(kRowsPerTest, total - first)});
+  return rows;
+}
+
+class InputFaults : public ::testing::TestWithParam<InputRows> {};
+
+TEST_P(InputFaults, AreRefusedAtTheirLineWithTheirReason) {
+  const std::vector<InputCase> all = cases();
+  const InputRows& rows = GetParam();
+  for (std::size_t k = rows.first; k < rows.first + rows.count; ++k) {
+    SCOPED_TRACE(all[k].name);
+    expectCase(all[k]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EventInputE2E, InputFaults, ::testing::ValuesIn(inputRows()));
 
 // The other files of the user, read by the same rule of a value in its field: the NOMARE list
 // ("fort.44", I5), the zone file of POLY (F10.0,2X,F10.0), the codes and answers of "intcor.txt"
