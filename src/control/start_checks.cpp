@@ -5,18 +5,66 @@
 
 #include "calibration/calibration_store_file.h"
 #include "calibration/reference_files.h"
+#include "control/cumulative_files.h"
 #include "control/input_file_checks.h"
+#include "control/inputs.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
+#include "control/run_end.h"
 #include "export/outplots.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
+#include "platform/write_obstacles.h"
+#include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
 namespace quelt {
+
+namespace {
+
+// A symbolic link at the name of a work file or of a table without a line counter of its own, in a
+// run that starts its tables afresh.
+void refuseLinks(RunContext& ctx) {
+  if (continuesProcessing(ctx.params)) return;
+  std::vector<std::string> files = workFilesNotFollowed(ctx);
+  for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
+  for (const std::string& file : files) {
+    if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
+  }
+}
+
+// What the run could not write: the folders it makes, parents first, then the files.
+void refuseObstacles(RunContext& ctx) {
+  const std::filesystem::path& working = ctx.units.workingFolder();
+  std::vector<std::string> folders = outputTreeFolders(ctx);
+  for (std::string& folder : exportFolders(ctx)) folders.push_back(std::move(folder));
+  for (const std::string& folder : folders) {
+    if (const std::string obstacle = folderWriteObstacle(folder, working); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+  for (const std::string& file : filesTheRunWrites(ctx)) {
+    if (const std::string obstacle = fileWriteObstacle(file, working); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+}
+
+// The files that the run reads: the input file, and the zone file and reference catalogues.
+void refuseUnreadInput(RunContext& ctx) {
+  checkInputFile(ctx);
+  for (const std::string& file : filesThatMustOpen(ctx)) {
+    ReferenceFileRead read;
+    read.path = file;
+    if (openReferenceFile(ctx.units, kReferenceInputUnit, read)) ctx.units.close(kReferenceInputUnit);
+    if (read.openError != 0) stopOnFile(ctx, file, read.openError);
+    if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
+  }
+}
+
+}  // namespace
 
 std::vector<std::string> workFilesNotFollowed(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
@@ -31,21 +79,26 @@ std::vector<std::string> workFilesNotFollowed(const RunContext& ctx) {
   return files;
 }
 
+std::vector<std::string> filesTheRunWrites(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  std::vector<std::string> files = workFilesNotFollowed(ctx);
+  for (std::string& table : restartCutFiles(ctx)) files.push_back(std::move(table));
+  for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
+  if (ctx.cardCopyHeld) files.push_back(outputFolderPath(ctx, kCardCopyName));
+  if (run.computeAttCoefficients) files.push_back(ieValuesPath(ctx));
+  if (run.statRead) files.push_back(intensityStatisticsPath(ctx));
+  return files;
+}
+
 void startChecks(RunContext& ctx) {
-  if (!continuesProcessing(ctx.params)) {
-    std::vector<std::string> files = workFilesNotFollowed(ctx);
-    for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
-    for (const std::string& file : files) {
-      if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
-    }
-  }
-  checkInputFile(ctx);
-  for (const std::string& file : filesThatMustOpen(ctx)) {
-    ReferenceFileRead read;
-    read.path = file;
-    if (openReferenceFile(ctx.units, kReferenceInputUnit, read)) ctx.units.close(kReferenceInputUnit);
-    if (read.openError != 0) stopOnFile(ctx, file, read.openError);
-    if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
+  try {
+    refuseLinks(ctx);
+    refuseObstacles(ctx);
+    refuseUnreadInput(ctx);
+  } catch (const ProgramStop&) {
+    // The run never began: it leaves no restart question behind.
+    if (ctx.restartFileMade) deleteRestartFile(ctx);
+    throw;
   }
 }
 

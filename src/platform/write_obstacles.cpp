@@ -1,0 +1,59 @@
+#include "platform/write_obstacles.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace quelt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a FIFO, a socket or a device is called in a message; empty for any other entry.
+std::string_view specialKind(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::fifo:
+      return "a FIFO";
+    case fs::file_type::socket:
+      return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "a device";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::string fileWriteObstacle(std::string_view programPath, const fs::path& workingFolder) {
+  if (!fileInTheWay(programPath, workingFolder, false).empty()) {
+    return unableToOpenMessage(programPath, 0, workingFolder);  // names the file in the way
+  }
+  const fs::path host = resolvePath(programPath, workingFolder);
+  std::error_code ec;
+  const fs::file_type entry = fs::symlink_status(host, ec).type();
+  const fs::file_type reached = entry == fs::file_type::symlink ? fs::status(host, ec).type() : entry;
+  if (reached == fs::file_type::directory) return unableToOpenMessage(programPath, EISDIR, workingFolder);
+  const std::string_view kind = specialKind(reached);
+  if (kind.empty()) return std::string();
+  const std::string where = entry == fs::file_type::symlink
+                                ? "the symbolic link at its name leads to " + std::string(kind)
+                                : std::string(kind) + " stands in its place";
+  return unableToOpenMessage(programPath, 0, workingFolder) + ": " + where +
+         ", which the run does not write to: move or rename it";
+}
+
+std::string folderWriteObstacle(std::string_view programPath, const fs::path& workingFolder) {
+  const std::string inTheWay = fileInTheWay(programPath, workingFolder, true);
+  return inTheWay.empty() ? std::string() : unableToCreateFolderMessage(programPath, inTheWay);
+}
+
+std::string unableToCreateFolderMessage(std::string_view programPath, std::string_view why) {
+  return "Unable to create folder \"" + shownPath(programPath) + "\": " + std::string(why);
+}
+
+}  // namespace quelt
