@@ -160,7 +160,8 @@ std::vector<std::string> outputTreeFolders(const RunContext& ctx) {
   const std::string output(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
   std::vector<std::string> tree = {output};
   const auto add = [&](bool on, const FolderText& folder) {
-    if (on) tree.push_back(output + std::string(folder.text.head(std::clamp(folder.length, 0, kFolderTextLength))));
+    if (on)
+      tree.push_back(output + std::string(folder.text.head(std::clamp(folder.length, 0, kFolderTextLength))));
   };
   add(run.tempFileOption && run.outputFilesWanted, folders.tempFolder);
   add(run.matlabOutput, folders.matlabFolder);

@@ -74,7 +74,8 @@ std::vector<PassFolder> passFolders(const RunParameters& run, Pass pass) {
   std::vector<PassFolder> folders = {{inMapinfo ? "MAPINFO\\" : "GMT\\", plain || bootstrap}};
   folders.push_back(plot(inMapinfo ? kMapinfoSummaryFolder : kGmtSummaryFolder, plain));
   if (run.bootstrapEnabled) {
-    folders.push_back(plot(inMapinfo ? kMapinfoSummaryBootstrapFolder : kGmtSummaryBootstrapFolder, bootstrap));
+    folders.push_back(
+        plot(inMapinfo ? kMapinfoSummaryBootstrapFolder : kGmtSummaryBootstrapFolder, bootstrap));
   }
   folders.push_back(plot(inMapinfo ? kMapinfoIndividualFolder : kGmtIndividualFolder, plain));
   if (run.bootstrapEnabled) {
