@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "calibration/calibration_store_file.h"
 #include "calibration/reference_files.h"
@@ -23,48 +24,6 @@
 #include "run/run_messages.h"
 
 namespace quelt {
-
-namespace {
-
-// A symbolic link at the name of a work file or of a table without a line counter of its own, in a
-// run that starts its tables afresh.
-void refuseLinks(RunContext& ctx) {
-  if (continuesProcessing(ctx.params)) return;
-  std::vector<std::string> files = workFilesNotFollowed(ctx);
-  for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
-  for (const std::string& file : files) {
-    if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
-  }
-}
-
-// What the run could not write: the folders it makes, parents first, then the files.
-void refuseObstacles(RunContext& ctx) {
-  const std::filesystem::path& working = ctx.units.workingFolder();
-  std::vector<std::string> folders = outputTreeFolders(ctx);
-  for (std::string& folder : exportFolders(ctx)) folders.push_back(std::move(folder));
-  for (const std::string& folder : folders) {
-    if (const std::string obstacle = folderWriteObstacle(folder, working); !obstacle.empty())
-      stopOnFileMessage(ctx, obstacle);
-  }
-  for (const std::string& file : filesTheRunWrites(ctx)) {
-    if (const std::string obstacle = fileWriteObstacle(file, working); !obstacle.empty())
-      stopOnFileMessage(ctx, obstacle);
-  }
-}
-
-// The files that the run reads: the input file, and the zone file and reference catalogues.
-void refuseUnreadInput(RunContext& ctx) {
-  checkInputFile(ctx);
-  for (const std::string& file : filesThatMustOpen(ctx)) {
-    ReferenceFileRead read;
-    read.path = file;
-    if (openReferenceFile(ctx.units, kReferenceInputUnit, read)) ctx.units.close(kReferenceInputUnit);
-    if (read.openError != 0) stopOnFile(ctx, file, read.openError);
-    if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
-  }
-}
-
-}  // namespace
 
 std::vector<std::string> workFilesNotFollowed(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
@@ -90,11 +49,55 @@ std::vector<std::string> filesTheRunWrites(const RunContext& ctx) {
   return files;
 }
 
+namespace {
+
+// What the run could not write: the folders it makes, parents first, then the files.
+void refuseObstacles(RunContext& ctx) {
+  const std::filesystem::path& working = ctx.units.workingFolder();
+  std::vector<std::string> folders = outputTreeFolders(ctx);
+  for (std::string& folder : exportFolders(ctx)) folders.push_back(std::move(folder));
+  for (const std::string& folder : folders) {
+    if (const std::string obstacle = folderWriteObstacle(folder, working); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+  // A run that starts its tables afresh removes an earlier one at the name of a comparison table or
+  // grid-search listing before it makes its own.
+  std::set<std::string> madeAfresh;
+  if (!continuesProcessing(ctx.params)) {
+    for (EventTable& table : eventTables(ctx)) madeAfresh.insert(std::move(table.path));
+  }
+  for (const std::string& file : filesTheRunWrites(ctx)) {
+    const bool inPlace = !madeAfresh.contains(file);
+    if (const std::string obstacle = fileWriteObstacle(file, working, inPlace); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+}
+
+void checkTheStart(RunContext& ctx) {
+  if (!continuesProcessing(ctx.params)) {
+    std::vector<std::string> files = workFilesNotFollowed(ctx);
+    for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
+    for (const std::string& file : files) {
+      if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
+    }
+  }
+  refuseObstacles(ctx);
+
+  checkInputFile(ctx);
+  for (const std::string& file : filesThatMustOpen(ctx)) {
+    ReferenceFileRead read;
+    read.path = file;
+    if (openReferenceFile(ctx.units, kReferenceInputUnit, read)) ctx.units.close(kReferenceInputUnit);
+    if (read.openError != 0) stopOnFile(ctx, file, read.openError);
+    if (!read.fault.empty()) stopOnUnreadableFile(ctx, file, read.fault);
+  }
+}
+
+}  // namespace
+
 void startChecks(RunContext& ctx) {
   try {
-    refuseLinks(ctx);
-    refuseObstacles(ctx);
-    refuseUnreadInput(ctx);
+    checkTheStart(ctx);
   } catch (const ProgramStop&) {
     // The run never began: it leaves no restart question behind.
     if (ctx.restartFileMade) deleteRestartFile(ctx);

@@ -1,5 +1,8 @@
 #include "platform/write_obstacles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -29,7 +32,7 @@ std::string_view specialKind(fs::file_type type) {
 
 }  // namespace
 
-std::string fileWriteObstacle(std::string_view programPath, const fs::path& workingFolder) {
+std::string fileWriteObstacle(std::string_view programPath, const fs::path& workingFolder, bool inPlace) {
   if (!fileInTheWay(programPath, workingFolder, false).empty()) {
     return unableToOpenMessage(programPath, 0, workingFolder);  // names the file in the way
   }
@@ -38,6 +41,16 @@ std::string fileWriteObstacle(std::string_view programPath, const fs::path& work
   const fs::file_type entry = fs::symlink_status(host, ec).type();
   const fs::file_type reached = entry == fs::file_type::symlink ? fs::status(host, ec).type() : entry;
   if (reached == fs::file_type::directory) return unableToOpenMessage(programPath, EISDIR, workingFolder);
+  // A file that the run may not write (its open would fall back to reading, and the first write
+  // fail), or a folder that it may not make the file in: the system's reason, as the open gives it.
+  const bool made = entry == fs::file_type::not_found || (!inPlace && entry == fs::file_type::regular);
+  const fs::path writtenIn = made ? host.parent_path() : fs::path();
+  if (inPlace && reached == fs::file_type::regular &&
+      ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0)
+    return unableToOpenMessage(programPath, errno, workingFolder);
+  if (!writtenIn.empty() && fs::is_directory(writtenIn, ec) &&
+      ::faccessat(AT_FDCWD, writtenIn.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return unableToOpenMessage(programPath, errno, workingFolder);
   const std::string_view kind = specialKind(reached);
   if (kind.empty()) return std::string();
   const std::string where = entry == fs::file_type::symlink

@@ -15,9 +15,13 @@ namespace quelt {
 // is needed (fileInTheWay of paths.h); a folder at its name, or where a symbolic link at its name
 // leads ("Is a directory", as the open says); a FIFO, a socket or a device there, which the run
 // does not write to (a FIFO would fail or hold up its first write, a device take the lines of a
-// table), named. Nothing at the name, a regular file, or a link to one or to nothing (the open makes
-// the file it names) is no obstacle. A relative path is looked at from `workingFolder`.
-std::string fileWriteObstacle(std::string_view programPath, const std::filesystem::path& workingFolder);
+// table), named; a file that the run may not write in place (`inPlace`: it opens the file at its
+// name as it stands, where otherwise it removes the file first and makes its own), or an existing
+// folder of the file that it may not make the file in (the system's reason: "Permission denied",
+// ...). Nothing at the name, a regular file, or a link to one or to nothing (the open makes the
+// file it names) is no obstacle. A relative path is looked at from `workingFolder`.
+std::string fileWriteObstacle(std::string_view programPath, const std::filesystem::path& workingFolder,
+                              bool inPlace = true);
 
 // The message that ends a run which cannot make or reach the folder `programPath`
 // (unableToCreateFolderMessage), or an empty text: a file (anything but a folder) at its name or at

@@ -390,8 +390,8 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
 }
 
 // A folder of the output that the run may not write in: the first file it cannot make is named with
-// why; the folder that cannot be made is named where the cards place it, and again as the run ends
-// before it opens any table (status 4).
+// why, found before the run opens any table; the folder that cannot be made is named where the
+// cards place it, and again as the run ends before it opens any table (status 4).
 TEST(MainProgram, AFileInAFolderThatCannotBeWrittenIsNamedWithWhy) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   struct Line {
@@ -403,7 +403,7 @@ TEST(MainProgram, AFileInAFolderThatCannotBeWrittenIsNamedWithWhy) {
     std::vector<Line> console;
   };
   const Case cases[] = {
-      {"RUN", {{" Unable to open file \"RUN/outsummary_new.dat\": Permission denied"}}},
+      {"RUN", {{" Unable to open file \"RUN/OUT_TEMP.DAT\": Permission denied"}}},
       {"RUN/SUB",
        {{" Unable to create folder \"RUN/SUB/\": Permission denied", 2},
         {" Unable to open file \"RUN/SUB/outsummary_new.dat\": No such file or directory", 0}}},

@@ -113,5 +113,27 @@ TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
   }
 }
 
+// Permissions (they do not bind root): a table that the run may not write, where its open would
+// fall back to reading and its first write fail, and a folder that it may not make a file in, are
+// refused with the system's reason; a file that the run removes before it makes its own (a
+// comparison table of a new run) only needs its folder writable.
+TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempFolder folder;
+  test::writeFile(folder / "RUN/t.dat", "x\n");
+  test::writeFile(folder / "LOCKED/t.dat", "x\n");
+  fs::permissions(folder / "RUN/t.dat", fs::perms::owner_read);
+  fs::permissions(folder / "LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string denied = ": Permission denied";
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path()), "Unable to open file \"RUN/t.dat\"" + denied);
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), "");
+  EXPECT_EQ(fileWriteObstacle("RUN\\new.dat", folder.path()), "");
+  EXPECT_EQ(fileWriteObstacle("LOCKED\\new.dat", folder.path()),
+            "Unable to open file \"LOCKED/new.dat\"" + denied);
+  EXPECT_EQ(fileWriteObstacle("LOCKED\\t.dat", folder.path(), false),
+            "Unable to open file \"LOCKED/t.dat\"" + denied);
+  fs::permissions(folder / "LOCKED", fs::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace quelt
