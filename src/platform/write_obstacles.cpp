@@ -61,8 +61,16 @@ std::string fileWriteObstacle(std::string_view programPath, const fs::path& work
 }
 
 std::string folderWriteObstacle(std::string_view programPath, const fs::path& workingFolder) {
-  const std::string inTheWay = fileInTheWay(programPath, workingFolder, true);
-  return inTheWay.empty() ? std::string() : unableToCreateFolderMessage(programPath, inTheWay);
+  if (const std::string inTheWay = fileInTheWay(programPath, workingFolder, true); !inTheWay.empty())
+    return unableToCreateFolderMessage(programPath, inTheWay);
+  // A missing folder is made in the nearest folder above it that exists: the run must write there.
+  std::error_code ec;
+  fs::path folder = resolvePath(programPath, workingFolder);
+  if (fs::exists(fs::symlink_status(folder, ec))) return std::string();
+  while (folder.has_relative_path() && !fs::exists(fs::status(folder, ec))) folder = folder.parent_path();
+  if (fs::is_directory(folder, ec) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return unableToCreateFolderMessage(programPath, std::generic_category().message(errno));
+  return std::string();
 }
 
 std::string unableToCreateFolderMessage(std::string_view programPath, std::string_view why) {

@@ -25,7 +25,8 @@ std::string fileWriteObstacle(std::string_view programPath, const std::filesyste
 
 // The message that ends a run which cannot make or reach the folder `programPath`
 // (unableToCreateFolderMessage), or an empty text: a file (anything but a folder) at its name or at
-// a folder on its way (fileInTheWay).
+// a folder on its way (fileInTheWay); for a missing folder, the nearest folder above it that exists
+// and that the run may not write in (the system's reason).
 std::string folderWriteObstacle(std::string_view programPath, const std::filesystem::path& workingFolder);
 
 // `Unable to create folder "<path as the file system sees it>": <why>`.

@@ -115,8 +115,9 @@ TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
 
 // Permissions (they do not bind root): a table that the run may not write, where its open would
 // fall back to reading and its first write fail, and a folder that it may not make a file in, are
-// refused with the system's reason; a file that the run removes before it makes its own (a
-// comparison table of a new run) only needs its folder writable.
+// refused with the system's reason, and so is a folder to be made in a folder that it may not write
+// in; a file that the run removes before it makes its own (a comparison table of a new run) only
+// needs its folder writable.
 TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempFolder folder;
@@ -132,6 +133,10 @@ TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
             "Unable to open file \"LOCKED/new.dat\"" + denied);
   EXPECT_EQ(fileWriteObstacle("LOCKED\\t.dat", folder.path(), false),
             "Unable to open file \"LOCKED/t.dat\"" + denied);
+  EXPECT_EQ(folderWriteObstacle("LOCKED\\NEW\\INDIVIDUAL\\", folder.path()),
+            "Unable to create folder \"LOCKED/NEW/INDIVIDUAL/\"" + denied);
+  EXPECT_EQ(folderWriteObstacle("LOCKED\\", folder.path()), "");  // it stands: nothing is made
+  EXPECT_EQ(folderWriteObstacle("RUN\\NEW\\", folder.path()), "");
   fs::permissions(folder / "LOCKED", fs::perms::owner_all);
 }
 
