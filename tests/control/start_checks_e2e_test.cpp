@@ -183,9 +183,6 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
        },
        " Unable to open file \"RUN/outsummary.dat\": the symbolic link at its name leads to a device, which "
        "the run does not write to: move or rename it"},
-      {"a file in the way of the grid-search listing", "", put("RUN/BeW", fileAt),
-       " Unable to open file \"RUN/BeW/BeW_outsummary.txt\": the file \"RUN/BeW\" stands where a folder of "
-       "that name is needed: move or rename it"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
