@@ -37,7 +37,9 @@ TableShortfall restartPointMismatch(RunContext& ctx, const ProcessingPoint& poin
 
 // The files that a restart which continues the processing cuts back, by their program paths: the
 // tables with a line counter that the cards write (the outlook and outsummary sets, their bootstrap
-// twins, the MATLAB tables), the temporary result files, and the depth-relation and fault tables.
+// twins, the MATLAB tables), the temporary result files, and the depth-relation and fault tables;
+// in every run, the tables and temporary result files that openCumulativeFiles and
+// openTemporaryResultFiles open by name.
 std::vector<std::string> restartCutFiles(const RunContext& ctx);
 
 // Connects every unit that the later stages may write through and that is not open (an output

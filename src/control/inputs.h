@@ -61,6 +61,8 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
 void endCardReading(RunContext& ctx);
 
+inline constexpr char kCardCopyName[] = "outparm.dat";
+
 // The card copy of a calibration run, held since the placement: written to "outparm.dat" in the
 // output folder, where it stays open on its unit for the calibration to append to. Nothing when no
 // copy is held (RunContext::cardCopyHeld).

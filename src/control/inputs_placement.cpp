@@ -15,6 +15,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
+#include "platform/write_obstacles.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -24,7 +25,6 @@ namespace quelt {
 namespace {
 
 constexpr char kOutfullName[] = "outfull.dat";
-constexpr char kCardCopyName[] = "outparm.dat";
 
 bool blankAt(const FixedText<200>& text, std::size_t first, std::size_t count) {
   return isBlankText(text.view().substr(first, count));
@@ -220,9 +220,7 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader) {
     // The output folder with every folder above it that is missing (PATHCD included).
     const std::string outputFolder = outputFolderPath(ctx, "");
     const std::string failure = createFolders(outputFolder, ctx.units.workingFolder());
-    if (!failure.empty()) {
-      ctx.console.list("Unable to create folder \"" + shownPath(outputFolder) + "\": " + failure);
-    }
+    if (!failure.empty()) ctx.console.list(unableToCreateFolderMessage(outputFolder, failure));
     moveOutfull(ctx);
   }
   if (run.computeMagCoefficients || run.computeAttCoefficients) openCardCopy(ctx, reader, placed);

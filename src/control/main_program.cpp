@@ -83,9 +83,11 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
 
   if (!startUp(ctx, StartUpMode::run)) return parameterFileEnd(ctx);
   // A run that ends on card errors opens no table, nor does one that its files would end before its
-  // first earthquake (the input file, a link at a work file's name, ...).
+  // first earthquake (the input file, a link at a work file's name, a file in the way of a folder,
+  // ...); nor does either make the folders of the output tree.
   if (run.Ierrmod == 0) {
     startChecks(ctx);
+    makeOutputTree(ctx);
     writeCardCopy(ctx);
     openCumulativeFiles(ctx);
   }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "control/correctiondirend.h"
 #include "platform/console_io.h"
-#include "platform/createdir.h"
 #include "platform/nameni.h"
 #include "platform/paths.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -62,19 +63,20 @@ void windowsRoot(FixedText<N>& text) {
   if (text[0] == '/') text[0] = '\\';
 }
 
-// Stores `text` in the folder field and creates it under the output path (when `flag`).
-void makeSubFolder(RunContext& ctx, bool flag, FolderText& folder, std::string_view text) {
-  RunParameters& run = ctx.params;
+// Stores `text` in the folder field, with its length; the folder is made by makeOutputTree.
+void placeSubFolder(FolderText& folder, std::string_view text) {
   folder.text = text;
-  CREATEDIR(ctx.units.workingFolder(), flag, ' ', run.outputPath.view(), run.outputPathLength,
-            folder.text.view(), folder.length);
+  folder.length = NAMENI(folder.text.view(), kFolderTextLength, ' ');
 }
 
-// A folder and its INDIVIDUAL folder, parent first.
-void makeFolderWithIndividual(RunContext& ctx, bool flag, FolderText& parent, std::string_view text,
-                              FolderText& individual) {
-  makeSubFolder(ctx, flag, parent, text);
-  makeSubFolder(ctx, flag, individual, std::string(parent.text.head(parent.length)) + "INDIVIDUAL\\");
+// A folder and its INDIVIDUAL folder.
+void placeFolderWithIndividual(FolderText& parent, std::string_view text, FolderText& individual) {
+  placeSubFolder(parent, text);
+  placeSubFolder(individual, std::string(parent.text.head(parent.length)) + "INDIVIDUAL\\");
+}
+
+bool anyResumeSwitch(const RunParameters& run) {
+  return run.resumeSwitches[kResumeM] || run.resumeSwitches[kResumeF] || run.resumeSwitches[kResumeC];
 }
 
 }  // namespace
@@ -112,13 +114,8 @@ void settleOutputTree(RunContext& ctx, bool makeFolders) {
   run.inputFileNameLength = NAMENI(run.inputFileName.view(), static_cast<int>(run.inputFileName.size()), ' ');
   ctx.cardErrors.consoleLinesAfter = ctx.console.linesShown();  // the card errors are all told
   pathSummary(ctx);
-  // A run that ends on card errors makes no folder.
-  makeFolders = makeFolders && run.Ierrmod == 0;
-
-  CREATEDIR(ctx.units.workingFolder(),
-            makeFolders && (run.outputFilesWanted || run.outlookWanted || run.summaryWanted), ' ',
-            run.basePath.view(), run.basePathLength, folders.outputFolder.text.view(),
-            folders.outputFolder.length);
+  run.basePathLength = NAMENI(run.basePath.view(), 200, ' ');
+  folders.outputFolder.length = NAMENI(folders.outputFolder.text.view(), 200, ' ');
   CORRECTIONDIREND(200, folders.outputFolder.text, ' ', folders.outputFolder.length);
 
   run.outputPath = std::string(run.basePath.head(run.basePathLength)) +
@@ -130,32 +127,57 @@ void settleOutputTree(RunContext& ctx, bool makeFolders) {
   windowsRoot(run.inputFileName);
   // The input folder keeps its form: inputFolderPath tells an absolute one by its '/'.
 
-  const bool make = makeFolders;
   if (run.tempFileOption) {
-    makeSubFolder(ctx, make && run.outputFilesWanted, folders.tempFolder, "TEMP\\");
+    placeSubFolder(folders.tempFolder, "TEMP\\");
   } else {
     folders.tempFolder.text = ".\\";  // not created; its length stays as it was
   }
-  if (run.matlabOutput) makeSubFolder(ctx, make, folders.matlabFolder, "MATLAB\\");
+  if (run.matlabOutput) placeSubFolder(folders.matlabFolder, "MATLAB\\");
   if (run.relDep) {
-    makeFolderWithIndividual(ctx, make, folders.disintFolder, "DISINT\\",
-                             folders.individualFolders[kDisintIndividualFolder]);
+    placeFolderWithIndividual(folders.disintFolder, "DISINT\\",
+                              folders.individualFolders[kDisintIndividualFolder]);
   }
   if (run.pqOption) {
-    makeFolderWithIndividual(ctx, make, folders.pqFolder, "PQ\\",
-                             folders.individualFolders[kPqIndividualFolder]);
+    placeFolderWithIndividual(folders.pqFolder, "PQ\\", folders.individualFolders[kPqIndividualFolder]);
   }
   if (run.mondrianOption) {
-    makeFolderWithIndividual(ctx, make, folders.faultFolder, "FAULT\\", folders.faultIndividualFolder);
+    placeFolderWithIndividual(folders.faultFolder, "FAULT\\", folders.faultIndividualFolder);
   }
   if (run.bootstrapEnabled) {
-    makeSubFolder(ctx, make && run.bootstrapEnabled, folders.histogramFolder, ".\\");
-    if (run.advancedMode && run.secondaryBootstrap)
-      makeSubFolder(ctx, make, folders.histogramFolder, "HISTOGRAM\\");
+    // The output folder itself, unless SECBTSTRP gives the listings a folder of their own.
+    placeSubFolder(folders.histogramFolder, ".\\");
+    if (run.advancedMode && run.secondaryBootstrap) placeSubFolder(folders.histogramFolder, "HISTOGRAM\\");
   }
-  if (run.resumeSwitches[kResumeM] || run.resumeSwitches[kResumeF] || run.resumeSwitches[kResumeC]) {
-    makeSubFolder(ctx, make, folders.resumeFolder, "RESUME\\");
-  }
+  if (anyResumeSwitch(run)) placeSubFolder(folders.resumeFolder, "RESUME\\");
+
+  // A run that ends on card errors makes no folder.
+  if (makeFolders && run.Ierrmod == 0) makeOutputTree(ctx);
+}
+
+std::vector<std::string> outputTreeFolders(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const OutputFolders& folders = ctx.folders;
+  const std::string output(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
+  std::vector<std::string> tree = {output};
+  const auto add = [&](bool on, const FolderText& folder) {
+    if (on)
+      tree.push_back(output + std::string(folder.text.head(std::clamp(folder.length, 0, kFolderTextLength))));
+  };
+  add(run.tempFileOption && run.outputFilesWanted, folders.tempFolder);
+  add(run.matlabOutput, folders.matlabFolder);
+  add(run.relDep, folders.disintFolder);
+  add(run.relDep, folders.individualFolders[kDisintIndividualFolder]);
+  add(run.pqOption, folders.pqFolder);
+  add(run.pqOption, folders.individualFolders[kPqIndividualFolder]);
+  add(run.mondrianOption, folders.faultFolder);
+  add(run.mondrianOption, folders.faultIndividualFolder);
+  add(run.bootstrapEnabled && run.advancedMode && run.secondaryBootstrap, folders.histogramFolder);
+  add(anyResumeSwitch(run), folders.resumeFolder);
+  return tree;
+}
+
+void makeOutputTree(RunContext& ctx) {
+  for (const std::string& folder : outputTreeFolders(ctx)) makeFolderOrStop(ctx, folder);
 }
 
 }  // namespace quelt

@@ -159,6 +159,7 @@ RestartOutcome restartStep(RunContext& ctx, RestartChecks checks) {
       ctx.units.open(unit, kRestartFileName, OpenStatus::Old, OpenAccess::Sequential, Links::Refuse);
   if (openError == ENOENT) {
     writeNewFile(ctx);
+    ctx.restartFileMade = true;
     return RestartOutcome::newRun;
   }
 

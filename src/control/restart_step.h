@@ -4,7 +4,8 @@
 // during the run are in run/restart_writes.h.
 //
 // restartStep, at the start of every run:
-// - no file: a new one is written (".\" folders, "H", zero counters); the run is new;
+// - no file: a new one is written (".\" folders, "H", zero counters); the run is new (and a run
+//   that the checks at its start refuse removes it again: ctx.restartFileMade);
 // - a symbolic link, a folder or anything else but a regular file at the name "RESTART.DAT": the
 //   "UNUSABLE" report with a line that says what stands there and one that says to move it away,
 //   and the end of the run with status 3, without the question (no answer could make it usable: a

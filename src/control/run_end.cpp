@@ -78,7 +78,7 @@ void calibrate(RunContext& ctx) {
     ctx.console.list();
     ctx.console.list("Computing Pasolini et. al. (2008) attenuation and magnitude coefficients ...");
     ctx.likelihood.tableUnit = kIeValuesUnit;
-    const std::string path = std::string(run.outputPath.head(run.outputPathLength)) + kIeValuesName;
+    const std::string path = ieValuesPath(ctx);
     if (const int error = ctx.units.open(ctx.likelihood.tableUnit, path, OpenStatus::Replace); error != 0)
       stopOnFile(ctx, path, error);
     const AttenuationCalibrationResult attenuation = COMPCN(ctx);
@@ -86,6 +86,10 @@ void calibrate(RunContext& ctx) {
     tell("ATTLCOE", attenuation.attenuationLeftOut);
     tell("M-IECATT", attenuation.relationLeftOut);
   }
+}
+
+std::string ieValuesPath(const RunContext& ctx) {
+  return std::string(ctx.params.outputPath.head(ctx.params.outputPathLength)) + kIeValuesName;
 }
 
 void appendGeneralRecord(RunContext& ctx) {

@@ -3,6 +3,8 @@
 // the calibrations, the GENERAL record of "OUT_TEMP.DAT", the cut of the input file's name for the
 // export, the close of the run's files and the closing messages.
 
+#include <string>
+
 #include "run/run_parameters.h"
 
 namespace quelt {
@@ -16,6 +18,10 @@ int inputRecordErrorEnd(RunContext& ctx);
 // COMPCO with the COMPCOEF card, then COMPCN with COMPCATT (with "Ie_values_eqk_Header_data.dat"
 // open in the output path around it), each announced on the console.
 void calibrate(RunContext& ctx);
+
+// The program path of the table that COMPCN writes: "Ie_values_eqk_Header_data.dat" in the output
+// path.
+std::string ieValuesPath(const RunContext& ctx);
 
 // Appends "***** GENERAL *****" and the map extent (4(1X,F9.4)) to "OUT_TEMP.DAT".
 void appendGeneralRecord(RunContext& ctx);

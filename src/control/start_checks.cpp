@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "calibration/calibration_store_file.h"
 #include "calibration/reference_files.h"
+#include "control/cumulative_files.h"
 #include "control/input_file_checks.h"
+#include "control/inputs.h"
 #include "control/output_tree.h"
 #include "control/restart_tables.h"
+#include "control/run_end.h"
 #include "export/outplots.h"
 #include "platform/paths.h"
+#include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
+#include "platform/write_obstacles.h"
+#include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -31,7 +38,42 @@ std::vector<std::string> workFilesNotFollowed(const RunContext& ctx) {
   return files;
 }
 
-void startChecks(RunContext& ctx) {
+std::vector<std::string> filesTheRunWrites(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  std::vector<std::string> files = workFilesNotFollowed(ctx);
+  for (std::string& table : restartCutFiles(ctx)) files.push_back(std::move(table));
+  for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
+  if (ctx.cardCopyHeld) files.push_back(outputFolderPath(ctx, kCardCopyName));
+  if (run.computeAttCoefficients) files.push_back(ieValuesPath(ctx));
+  if (run.statRead) files.push_back(intensityStatisticsPath(ctx));
+  return files;
+}
+
+namespace {
+
+// What the run could not write: the folders it makes, parents first, then the files.
+void refuseObstacles(RunContext& ctx) {
+  const std::filesystem::path& working = ctx.units.workingFolder();
+  std::vector<std::string> folders = outputTreeFolders(ctx);
+  for (std::string& folder : exportFolders(ctx)) folders.push_back(std::move(folder));
+  for (const std::string& folder : folders) {
+    if (const std::string obstacle = folderWriteObstacle(folder, working); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+  // A run that starts its tables afresh removes an earlier one at the name of a comparison table or
+  // grid-search listing before it makes its own.
+  std::set<std::string> madeAfresh;
+  if (!continuesProcessing(ctx.params)) {
+    for (EventTable& table : eventTables(ctx)) madeAfresh.insert(std::move(table.path));
+  }
+  for (const std::string& file : filesTheRunWrites(ctx)) {
+    const bool inPlace = !madeAfresh.contains(file);
+    if (const std::string obstacle = fileWriteObstacle(file, working, inPlace); !obstacle.empty())
+      stopOnFileMessage(ctx, obstacle);
+  }
+}
+
+void checkTheStart(RunContext& ctx) {
   if (!continuesProcessing(ctx.params)) {
     std::vector<std::string> files = workFilesNotFollowed(ctx);
     for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
@@ -39,6 +81,8 @@ void startChecks(RunContext& ctx) {
       if (isSymbolicLink(file, ctx.units.workingFolder())) stopOnFile(ctx, file, ELOOP);
     }
   }
+  refuseObstacles(ctx);
+
   checkInputFile(ctx);
   for (const std::string& file : filesThatMustOpen(ctx)) {
     ReferenceFileRead read;
@@ -51,6 +95,18 @@ void startChecks(RunContext& ctx) {
     const int error = ctx.units.openToRead(kReferenceInputUnit, file);
     ctx.units.close(kReferenceInputUnit);
     if (error != 0 && error != ENOENT) stopOnFile(ctx, file, error);
+  }
+}
+
+}  // namespace
+
+void startChecks(RunContext& ctx) {
+  try {
+    checkTheStart(ctx);
+  } catch (const ProgramStop&) {
+    // The run never began: it leaves no restart question behind.
+    if (ctx.restartFileMade) deleteRestartFile(ctx);
+    throw;
   }
 }
 

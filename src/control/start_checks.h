@@ -17,17 +17,33 @@ struct RunContext;
 // or GMT, the export's "filetemp.txt"; program paths.
 std::vector<std::string> workFilesNotFollowed(const RunContext& ctx);
 
-// For a run without card errors, before its tables are opened. A run that starts its tables afresh
-// (a new run, or a restart before the first earthquake) refuses a symbolic link at the name of a
-// work file (workFilesNotFollowed) or of a table without a line counter of its own (eventTables of
+// Every file of a fixed name that the run writes under its cards (program paths): its work files
+// (workFilesNotFollowed), the tables it opens before its processing (restartCutFiles of
+// cumulative_files.h), the comparison tables and grid-search listings that it claims by their
+// names (eventTables of restart_tables.h), the card copy "outparm.dat" of a calibration run, the
+// table of the attenuation calibration and that of STATREAD. The files named after an earthquake
+// are looked at where they are opened.
+std::vector<std::string> filesTheRunWrites(const RunContext& ctx);
+
+// For a run without card errors, before its tables are opened and its output tree is made
+// (makeOutputTree of output_tree.h). A run that starts its tables afresh (a new run, or a restart
+// before the first earthquake) refuses a symbolic link at the name of a work file
+// (workFilesNotFollowed) or of a table without a line counter of its own (eventTables of
 // restart_tables.h), whether or not the cards write that table (a restart that continues the
-// processing refused them in its checks); then the input file must be a regular file that opens
-// (checkInputFile of processing/process_setup.h), and the zone file and the reference catalogues
-// that the cards name must open and be text the run reads (filesThatMustOpen of input_file_checks.h,
-// openReferenceFile of calibration/reference_files.h), and the NOMARE list and "intcor.txt" must
-// open when they are there (filesThatMayBeMissing); each only as a regular file, never waited on
-// (FileUnits::openToRead: a FIFO, a socket or a device is refused). A refusal ends the run
-// (ProgramStop, status 4) with the message of the stage that would have met it.
+// processing refused them in its checks). Every run then refuses what it could not write: anything
+// but a folder at a folder of its output tree or of the export (outputTreeFolders, exportFolders
+// of export/outplots.h) or on their way, and a folder, a FIFO, a socket or a device at the name of a
+// file it writes (filesTheRunWrites) or a file where a folder of its path is needed
+// (folderWriteObstacle and fileWriteObstacle of platform/write_obstacles.h). Then the input file
+// must be a regular file that opens (checkInputFile of processing/process_setup.h), the zone file
+// and the reference catalogues that the cards name must open and be text the run reads
+// (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),
+// and the NOMARE list and "intcor.txt" must open when they are there (filesThatMayBeMissing); each
+// only as a regular file, never waited on (FileUnits::openToRead: a FIFO, a socket or a device is
+// refused). A refusal ends the run (ProgramStop, status 4) with the message of the stage that would
+// have met it, and removes the "RESTART.DAT" that the run made at its start where none stood
+// (RunContext::restartFileMade), so that the next start asks no question about a run that never
+// began; the folders of the output tree below the output folder are not made yet.
 void startChecks(RunContext& ctx);
 
 }  // namespace quelt

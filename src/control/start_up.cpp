@@ -58,7 +58,7 @@ bool startUp(RunContext& ctx, StartUpMode mode) {
   } else {
     readCardsOnly(ctx);
   }
-  settleOutputTree(ctx, mode == StartUpMode::run);
+  settleOutputTree(ctx, false);
   return true;
 }
 

@@ -13,8 +13,9 @@ struct RunContext;
 void prepareRun(RunContext& ctx);
 
 enum class StartUpMode {
-  run,    // "outfull.dat" opened, INPUTS, and the output folders made: "outfull.dat" moves into the
-          // output folder
+  run,    // "outfull.dat" opened, INPUTS, which makes the output folder and moves "outfull.dat"
+          // into it (its sub-folders are made once the checks at the start of the run have passed:
+          // makeOutputTree of output_tree.h)
   check,  // the narrative unit a sink, readCardsOnly, no folder made: nothing is made, moved or
           // rewritten (the console of the context must be a sink)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mapexport/event_texts.h"
 #include "mapexport/export_settings.h"
@@ -31,6 +32,7 @@
 #include "plotscripts/setting_bat.h"
 #include "run/event_names.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -46,6 +48,43 @@ std::string scratchFilePath(const RunContext& ctx) {
 }
 
 enum class Pass { mapinfo, gmt };
+
+// A folder of a pass below the output path: whether the cards ask for it, and the field that keeps
+// its name (the MAPINFO\ and GMT\ folders above the others have none).
+struct PassFolder {
+  enum class Field { none, plot, cards };
+  std::string_view text;
+  bool wanted = false;
+  Field field = Field::none;
+  PlotFolder plotFolder = kMapinfoSummaryFolder;
+};
+
+// The folders of a pass, parents first; a BOOTSTRAP\ folder only when bootstrap is on.
+std::vector<PassFolder> passFolders(const RunParameters& run, Pass pass) {
+  const bool mapinfo = run.mapinfoSwitches[0];
+  const bool bootstrapMapinfo = run.bootstrapMapinfoSwitches[0];
+  const bool gmt = run.gmtSwitches[0];
+  const bool bootstrapGmt = run.bootstrapGmtSwitches[0];
+  const bool plain = pass == Pass::mapinfo ? mapinfo : gmt;
+  const bool bootstrap = pass == Pass::mapinfo ? bootstrapMapinfo : bootstrapGmt;
+  const auto plot = [](PlotFolder folder, bool wanted) {
+    return PassFolder{kPlotFolderTexts[folder], wanted, PassFolder::Field::plot, folder};
+  };
+  const bool inMapinfo = pass == Pass::mapinfo;
+  std::vector<PassFolder> folders = {{inMapinfo ? "MAPINFO\\" : "GMT\\", plain || bootstrap}};
+  folders.push_back(plot(inMapinfo ? kMapinfoSummaryFolder : kGmtSummaryFolder, plain));
+  if (run.bootstrapEnabled) {
+    folders.push_back(
+        plot(inMapinfo ? kMapinfoSummaryBootstrapFolder : kGmtSummaryBootstrapFolder, bootstrap));
+  }
+  folders.push_back(plot(inMapinfo ? kMapinfoIndividualFolder : kGmtIndividualFolder, plain));
+  if (run.bootstrapEnabled) {
+    folders.push_back(
+        plot(inMapinfo ? kMapinfoIndividualBootstrapFolder : kGmtIndividualBootstrapFolder, bootstrap));
+  }
+  if (!inMapinfo) folders.push_back({"CARDS\\", mapinfo || gmt, PassFolder::Field::cards});
+  return folders;
+}
 
 class Driver {
  public:
@@ -100,8 +139,12 @@ class Driver {
 
 void Driver::createFolder(bool flag, FolderText& folder, std::string_view text) {
   folder.text = text;
-  CREATEDIR(ctx_.units.workingFolder(), flag, ' ', run_.outputPath.view(), run_.outputPathLength,
+  CREATEDIR(ctx_.units.workingFolder(), false, ' ', run_.outputPath.view(), run_.outputPathLength,
             folder.text.view(), folder.length);
+  if (flag) {
+    makeFolderOrStop(ctx_, std::string(run_.outputPath.head(run_.outputPathLength)) +
+                               std::string(folder.text.head(folder.length)));
+  }
 }
 
 void Driver::setUpPass() {
@@ -121,32 +164,13 @@ void Driver::setUpPass() {
   // 2. The folders of the pass, parents first.
   PlotFolders& pf = work_.plotFolders;
   FolderText top;
-  if (pass_ == Pass::mapinfo) {
-    createFolder(mapinfo || bootstrapMapinfo, top, "MAPINFO\\");
-    createFolder(mapinfo, pf.folder[kMapinfoSummaryFolder], kPlotFolderTexts[kMapinfoSummaryFolder]);
-    if (run_.bootstrapEnabled) {
-      createFolder(bootstrapMapinfo, pf.folder[kMapinfoSummaryBootstrapFolder],
-                   kPlotFolderTexts[kMapinfoSummaryBootstrapFolder]);
-    }
-    createFolder(mapinfo, pf.folder[kMapinfoIndividualFolder], kPlotFolderTexts[kMapinfoIndividualFolder]);
-    if (run_.bootstrapEnabled) {
-      createFolder(bootstrapMapinfo, pf.folder[kMapinfoIndividualBootstrapFolder],
-                   kPlotFolderTexts[kMapinfoIndividualBootstrapFolder]);
-    }
-  } else {
-    createFolder(gmt || bootstrapGmt, top, "GMT\\");
-    createFolder(gmt, pf.folder[kGmtSummaryFolder], kPlotFolderTexts[kGmtSummaryFolder]);
-    if (run_.bootstrapEnabled) {
-      createFolder(bootstrapGmt, pf.folder[kGmtSummaryBootstrapFolder],
-                   kPlotFolderTexts[kGmtSummaryBootstrapFolder]);
-    }
-    createFolder(gmt, pf.folder[kGmtIndividualFolder], kPlotFolderTexts[kGmtIndividualFolder]);
-    if (run_.bootstrapEnabled) {
-      createFolder(bootstrapGmt, pf.folder[kGmtIndividualBootstrapFolder],
-                   kPlotFolderTexts[kGmtIndividualBootstrapFolder]);
-    }
-    createFolder(mapinfo || gmt, ctx_.folders.cardsFolder, "CARDS\\");
-
+  for (const PassFolder& folder : passFolders(run_, pass_)) {
+    FolderText& field = folder.field == PassFolder::Field::plot    ? pf.folder[folder.plotFolder]
+                        : folder.field == PassFolder::Field::cards ? ctx_.folders.cardsFolder
+                                                                   : top;
+    createFolder(folder.wanted, field, folder.text);
+  }
+  if (pass_ == Pass::gmt) {
     // 3. Method styles of every method, then the per-method summary batches.
     for (int m = 0; m <= 6; ++m) {
       SETMIGMT(m, 6, run_.methodEnabled, work_.event.depth, exportAttenuationDepth(run_), ctx_.console,
@@ -413,6 +437,19 @@ void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
   Driver driver(ctx, work, plotUnits);
   if (ctx.params.mapinfoSwitches[0]) driver.runPass(Pass::mapinfo);
   if (ctx.params.gmtSwitches[0]) driver.runPass(Pass::gmt);
+}
+
+std::vector<std::string> exportFolders(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  const std::string output(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
+  std::vector<std::string> folders;
+  for (const Pass pass : {Pass::mapinfo, Pass::gmt}) {
+    if (!(pass == Pass::mapinfo ? run.mapinfoSwitches[0] : run.gmtSwitches[0])) continue;
+    for (const PassFolder& folder : passFolders(run, pass)) {
+      if (folder.wanted) folders.push_back(output + std::string(folder.text));
+    }
+  }
+  return folders;
 }
 
 }  // namespace quelt

@@ -22,9 +22,11 @@
 // It leaves the temporary result files open as they are and "RESTART.DAT" alone: the end of the
 // run removes them, the temporary result files (unless TEMPFILE keeps them) only after
 // "RESTART.DAT", so that a run killed in between can still be resumed (control/run_end.h). A file
-// that cannot be opened throws FileUnitError (the run stops).
+// that cannot be opened throws FileUnitError (the run stops), and a folder of a pass that cannot be
+// made ends the run (status 4) naming it (makeFolderOrStop of run/run_messages.h).
 
 #include <string>
+#include <vector>
 
 #include "mapexport/export_work_area.h"
 #include "plotscripts/plot_units.h"
@@ -38,5 +40,10 @@ void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits);
 // The scratch file "filetemp.txt" in the temporary folder, which every pass writes afresh, never
 // through a link at its name (a program path); empty when the cards start no pass.
 std::string exportScratchPath(const RunContext& ctx);
+
+// The folders that the passes of the cards make (program paths, parents first): MAPINFO\ and
+// GMT\ with their SUMMARY\ and INDIVIDUAL\ folders (and the BOOTSTRAP\ folders below them with
+// bootstrap), and CARDS\ with the GMT pass.
+std::vector<std::string> exportFolders(const RunContext& ctx);
 
 }  // namespace quelt

@@ -9,7 +9,9 @@
 //
 // Only one level is made per call (the parent must exist); a folder that exists already or cannot
 // be made is passed over without a message. Relative folders are taken relative to
-// `workingFolder`; '\' separators are mapped to the platform's here.
+// `workingFolder`; '\' separators are mapped to the platform's here. The folders of a run are made
+// by makeFolderOrStop (run/run_messages.h), which ends the run on one that cannot be made; the
+// export keeps CREATEDIR for the lengths it sets.
 
 #include <filesystem>
 #include <string_view>

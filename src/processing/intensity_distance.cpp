@@ -17,6 +17,7 @@
 #include "processing/earthquake_files.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -46,20 +47,20 @@ void writeFiles(RunContext& ctx, ProcessWork& work, std::string_view prefix) {
   FileUnits& units = ctx.units;
   const int method = work.pass.methodIndex;
   const EarthquakeNames names = earthquakeNames(work.event);
-  units.close(kDisIntFileUnit);
-  // A file that cannot be created is passed over.
-  if (units.open(kDisIntFileUnit, intensityDistancePath(ctx, names, prefix, kSelectedPointsStem),
-                 OpenStatus::Replace) != 0)
-    return;
+  // A file that cannot be made ends the run, naming it (a file in the way of DISINT\INDIVIDUAL\, ...).
+  const auto open = [&](std::string_view stem) {
+    units.close(kDisIntFileUnit);
+    const std::string path = intensityDistancePath(ctx, names, prefix, stem);
+    if (const int error = units.open(kDisIntFileUnit, path, OpenStatus::Replace); error != 0)
+      stopOnFile(ctx, path, error);
+  };
+  open(kSelectedPointsStem);
   const DisIntSelection& s = d.selection;
   for (std::size_t i = 0; i < static_cast<std::size_t>(s.count); ++i) {
     units.write(kDisIntFileUnit, kSelectionRow, s.distance[i], kTab, s.intensity[i], kTab, method, kTab,
                 s.longitude[i], kTab, s.latitude[i], kTab, s.locality[i]);
   }
-  units.close(kDisIntFileUnit);
-  if (units.open(kDisIntFileUnit, intensityDistancePath(ctx, names, prefix, kRingsStem),
-                 OpenStatus::Replace) != 0)
-    return;
+  open(kRingsStem);
   const DisIntRings& r = d.rings;
   for (std::size_t i = 0; i < static_cast<std::size_t>(r.count); ++i) {
     if (r.points[i] < 1) continue;

@@ -13,6 +13,7 @@
 #include "processing/earthquake_files.h"
 #include "processing/result_stages.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -21,10 +22,12 @@ namespace {
 const Format kPointRow("(F9.4,A,F9.4,A,F5.1,A,A20,A,I1,A,F10.6,A,F10.6)");
 const std::string kTab = "\t";
 
-bool openPointFile(RunContext& ctx, const ProcessWork& work, std::string_view piece) {
+// A file that cannot be made ends the run, naming it (a file in the way of PQ\INDIVIDUAL\, ...).
+void openPointFile(RunContext& ctx, const ProcessWork& work, std::string_view piece) {
   const std::string path = intensityPointPath(ctx, earthquakeNames(work.event), piece);
   ctx.units.close(kPointFileUnit);
-  return ctx.units.open(kPointFileUnit, path, OpenStatus::Replace) == 0;
+  if (const int error = ctx.units.open(kPointFileUnit, path, OpenStatus::Replace); error != 0)
+    stopOnFile(ctx, path, error);
 }
 
 }  // namespace
@@ -34,8 +37,8 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   const DataPoints& p = set.points;
   const EventHeader& h = work.event.header;
   const auto n = static_cast<std::size_t>(p.count);
-  if (isPresent(std::fabs(h.instLatitude)) && isPresent(std::fabs(h.instLongitude)) &&
-      openPointFile(ctx, work, kHypocentrePointPiece)) {
+  if (isPresent(std::fabs(h.instLatitude)) && isPresent(std::fabs(h.instLongitude))) {
+    openPointFile(ctx, work, kHypocentrePointPiece);
     for (std::size_t i = 0; i < n; ++i) {
       const double epicentral = DISTGEO(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i]);
       const double hypocentral =
@@ -49,7 +52,7 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   const double lat = set.location.latitude;
   const double lon = set.location.longitude;
   if (!(isPresent(std::fabs(lon)) && !set.epicentreMissing && isPresent(std::fabs(lat)))) return;
-  if (!openPointFile(ctx, work, work.pass.methodTag)) return;
+  openPointFile(ctx, work, work.pass.methodTag);
   for (std::size_t i = 0; i < n; ++i) {
     const double epicentral = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);
     ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],

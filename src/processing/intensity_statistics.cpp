@@ -77,9 +77,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
     ctx.console.list(unableToOpenMessage(input, error, ctx.units.workingFolder()));
     throw ProgramStop(kExitFileError, "input file missing");
   }
-  const std::string path = std::string(run.basePath.head(run.basePathLength)) +
-                           std::string(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)) +
-                           "intensity_statistics.xls";
+  const std::string path = intensityStatisticsPath(ctx);
   // Written from its start in every run: a resumed run counts the whole input file again and
   // leaves the table that the run that went through writes (the interrupted run may have been
   // killed while writing it).
@@ -118,6 +116,12 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   ctx.console.list(" END STATISTICS FILE ");
   ctx.console.list();
   return Flow::next;
+}
+
+std::string intensityStatisticsPath(const RunContext& ctx) {
+  return std::string(ctx.params.basePath.head(ctx.params.basePathLength)) +
+         std::string(ctx.folders.outputFolder.text.head(ctx.folders.outputFolder.length)) +
+         "intensity_statistics.xls";
 }
 
 }  // namespace quelt

@@ -2,6 +2,8 @@
 // STATREAD: the counts of the data points of the whole input file per half-degree intensity class,
 // in total and per century, written to "intensity_statistics.xls" before the event loop.
 
+#include <string>
+
 #include "processing/event_state.h"
 
 namespace quelt {
@@ -16,5 +18,8 @@ int intensitySlot(double x, double step);
 // alike (the table of the run that goes through). next, or recordError for a record that cannot be
 // decoded.
 Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work);
+
+// The program path of the table: "intensity_statistics.xls" in the output folder.
+std::string intensityStatisticsPath(const RunContext& ctx);
 
 }  // namespace quelt

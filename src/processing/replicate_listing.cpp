@@ -29,6 +29,7 @@ PerEventFileName partsOf(const ReplicateListing& listing) {
   parts.prefix3 = listing.kindPiece;
   parts.methodTag = listing.methodTag;
   parts.extension = "xls";
+  parts.onFailure = OpenFailure::stop;
   return parts;
 }
 
@@ -51,7 +52,7 @@ std::string replicateListingName(const ReplicateListing& listing) {
 long long writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
                                 std::string& fileName, FileUnits& units) {
   if (summary.spread > kPresentLimit || !(listsReplicates(listing) && listing.listingUnit > 0)) return -1;
-  if (MIGENS(partsOf(listing), fileName, listing.listingUnit, units) != 0) return -1;
+  MIGENS(partsOf(listing), fileName, listing.listingUnit, units);
 
   std::string locality(
       listing.localityFileName.substr(0, std::min<std::size_t>(40, listing.localityFileName.size())));

@@ -44,7 +44,8 @@ std::string replicateListingName(const ReplicateListing& listing);
 // Lists the kept values of `summary` when it has a standard deviation (at most 998), both
 // switches are set and the listing unit is positive; otherwise writes nothing. `fileName`
 // receives the listing's name when one is written (otherwise it is left as it is). A listing file
-// that cannot be opened is skipped. Returns the lines written, -1 when no listing is written.
+// that cannot be opened throws FileUnitError naming it (a file in the way of the earthquake's
+// folder, ...): the run cannot go on. Returns the lines written, -1 when no listing is written.
 long long writeReplicateListing(const ReplicateListing& listing, const ReplicateSummary& summary,
                                 std::string& fileName, FileUnits& units);
 

@@ -104,6 +104,9 @@ struct RunContext {
   // The card copy of a calibration run is held in a private scratch file until the run writes it
   // to "outparm.dat" (control/inputs.h).
   bool cardCopyHeld = false;
+  // "RESTART.DAT" was made by the restart step of this run, where no file stood: a run refused by
+  // the checks at its start removes it again (control/start_checks.h).
+  bool restartFileMade = false;
   // The input file read for the check values of its lines before each earthquake that
   // "RESTART_STATE.DAT" records (none: no check value is recorded).
   std::unique_ptr<LeadingLinesCheck> inputFileCheck;

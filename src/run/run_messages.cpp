@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
+#include "platform/write_obstacles.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -17,9 +18,7 @@ void errorTail(RunContext& ctx) {
   ctx.console.pause();
 }
 
-namespace {
-
-[[noreturn]] void stopOnFileMessage(RunContext& ctx, const std::string& message) {
+void stopOnFileMessage(RunContext& ctx, const std::string& message) {
   ctx.console.list(message);
   const int outfull = ctx.params.unitWords.outfull;
   if (outfull > 0 && ctx.units.isOpen(outfull)) {
@@ -32,7 +31,11 @@ namespace {
   throw ProgramStop(kExitFileError, message);
 }
 
-}  // namespace
+void makeFolderOrStop(RunContext& ctx, std::string_view path) {
+  if (const std::string why = createFolders(path, ctx.units.workingFolder()); !why.empty()) {
+    stopOnFileMessage(ctx, unableToCreateFolderMessage(path, why));
+  }
+}
 
 void stopOnFile(RunContext& ctx, std::string_view path, int error) {
   stopOnFileMessage(ctx, unableToOpenMessage(path, error, ctx.units.workingFolder()));

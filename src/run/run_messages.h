@@ -1,6 +1,7 @@
 #pragma once
 // Messages of the error ends that several stages share.
 
+#include <string>
 #include <string_view>
 
 namespace quelt {
@@ -21,5 +22,14 @@ void errorTail(RunContext& ctx);
 // The same for a file that opens but that the run cannot read as text (`why`: it begins with the
 // byte-order mark of UTF-16): the line `Unable to read file "<path>": <why>`.
 [[noreturn]] void stopOnUnreadableFile(RunContext& ctx, std::string_view path, std::string_view why);
+
+// The same with the whole message given: a file or folder that the run cannot write or make
+// (platform/write_obstacles.h), as the checks at the start of the run find it or as it is met later.
+[[noreturn]] void stopOnFileMessage(RunContext& ctx, const std::string& message);
+
+// Makes the folder `path` (a program path) with every missing folder above it. One that is not
+// there afterwards ends the run as stopOnFileMessage does: `Unable to create folder "<path>": ` and
+// why, a file that stands in its place or on its way named.
+void makeFolderOrStop(RunContext& ctx, std::string_view path);
 
 }  // namespace quelt

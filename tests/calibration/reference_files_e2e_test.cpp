@@ -174,7 +174,7 @@ TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
     EXPECT_FALSE(contains(result.out, "PROCESSING EVENT")) << c.cards;
     EXPECT_GE(test::findLine(run.lines("outfull.dat"), " " + c.message), 0) << c.cards;
     EXPECT_FALSE(std::filesystem::exists(run.path("merge2_test.prn")));
-    EXPECT_TRUE(std::filesystem::exists(run.path("RESTART.DAT")));  // as after a missing input file
+    EXPECT_FALSE(std::filesystem::exists(run.path("RESTART.DAT")));  // refused at the start: none left
   }
 }
 

@@ -393,31 +393,38 @@ TEST(MainProgram, OneCharacterFileNameEndsTheProgram) {
   EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
 }
 
+// Found by the checks at the start of the run: the run never began, and leaves no "RESTART.DAT"
+// where none stood.
 TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   TempFolder tmp;
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\n");
   writeFile(tmp / "input.dat", "");
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
-  EXPECT_NE(result.exitStatus, 0);
+  EXPECT_EQ(result.exitStatus, 4);
   EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\": Is a directory\n"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
-  EXPECT_TRUE(fs::exists(tmp / "RESTART.DAT"));
+  EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
 }
 
-// A folder of the output that the run may not write in: each file it cannot make is named with
-// why, the folder that cannot be made too (status 4).
+// A folder of the output that the run may not write in: the first file it cannot make is named with
+// why, found before the run opens any table; the folder that cannot be made is named where the
+// cards place it, and again as the run ends before it opens any table (status 4).
 TEST(MainProgram, AFileInAFolderThatCannotBeWrittenIsNamedWithWhy) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  struct Line {
+    std::string text;
+    int times = 1;
+  };
   struct Case {
     const char* outfolder;
-    std::vector<std::string> console;
+    std::vector<Line> console;
   };
   const Case cases[] = {
-      {"RUN", {" Unable to open file \"RUN/outsummary_new.dat\": Permission denied"}},
+      {"RUN", {{" Unable to open file \"RUN/OUT_TEMP.DAT\": Permission denied"}}},
       {"RUN/SUB",
-       {" Unable to create folder \"RUN/SUB/\": Permission denied",
-        " Unable to open file \"RUN/SUB/outsummary_new.dat\": No such file or directory"}},
+       {{" Unable to create folder \"RUN/SUB/\": Permission denied", 2},
+        {" Unable to open file \"RUN/SUB/outsummary_new.dat\": No such file or directory", 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outfolder);
@@ -429,7 +436,7 @@ TEST(MainProgram, AFileInAFolderThatCannotBeWrittenIsNamedWithWhy) {
     const test::RunResult result = runBinary(tmp.path(), "");
     fs::permissions(tmp / "RUN", fs::perms::owner_all);
     EXPECT_EQ(result.exitStatus, 4) << result.out;
-    for (const std::string& line : c.console) EXPECT_EQ(countLines(result.out, line), 1) << result.out;
+    for (const Line& line : c.console) EXPECT_EQ(countLines(result.out, line.text), line.times) << result.out;
   }
 }
 

@@ -1,6 +1,7 @@
 // A run that cannot go on, for a reason its cards and files give before its first earthquake, ends
 // before it opens any table: after a good run in the same folders, every table and file of that run
-// stays byte for byte as it was ("outfull.dat", where the refusal is told, and "RESTART.DAT" aside).
+// stays byte for byte as it was ("outfull.dat", where the refusal is told, aside), and the refused
+// run leaves no "RESTART.DAT" where none stood.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -44,13 +45,22 @@ std::string goodCards() {
          "MAPINFO   1111100\n";
 }
 
-// Every file and folder below `root` but those that a refused run writes (its narrative and
-// "RESTART.DAT") and the cards, which each case edits.
+// Every file and folder below `root` but the narrative, which a refused run writes, and the cards,
+// which each case edits.
 std::map<std::string, std::string> lastRunFiles(const fs::path& root) {
   std::map<std::string, std::string> files = test::treeSnapshot(root);
-  for (const char* name : {"work/RUN/outfull.dat", "work/RESTART.DAT", "work/inpparm.dat"}) files.erase(name);
+  for (const char* name : {"work/RUN/outfull.dat", "work/inpparm.dat"}) files.erase(name);
   return files;
 }
+
+// `at` gets `what` in the place of the file or folder that stands there.
+void replaceBy(const fs::path& at, const std::function<void(const fs::path&)>& what) {
+  fs::remove_all(at);
+  what(at);
+}
+void fileAt(const fs::path& at) { test::writeFile(at, "a file of the user\n"); }
+void folderAt(const fs::path& at) { fs::create_directory(at); }
+void fifoAt(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }
 
 // The first entry where `got` and `expected` differ, for the failure message.
 std::string firstChange(const std::map<std::string, std::string>& got,
@@ -75,10 +85,15 @@ struct Refusal {
   std::string console;                              // the line that names the fault
 };
 
-// The input file, a file the cards name that the run reads whole, and a link at the name of a work
-// file or of a comparison table: each refusal ends the run (status 4) with the message that the
-// stage which would have met it gives, and every file of the good run is left as it was, the user's
-// note and link under RESUME\ among them; the link or folder of the case too, and what a link names.
+// The input file, a file the cards name that the run reads whole, a link at the name of a work file
+// or of a comparison table, and what the run could not write: a folder, a FIFO or a device (through
+// a link) at the name of a file it writes, a file where a folder of its output tree or of the export
+// is needed. Each refusal ends the run (status 4) with the message that the stage which would have
+// met it gives, naming what stands there, and every file of the good run is left as it was, the
+// user's note and link under RESUME\ among them; the link, file or folder of the case too, and what a
+// link names. The control: the same cards over the results of the good run go through and write
+// them again byte for byte, a link at the names of the restart state files replaced (what it names
+// left as it is).
 TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   test::ScopedAdminSetting admin;
   TempFolder root;
@@ -105,6 +120,13 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   const std::string linkRefused =
       ": a symbolic link stands in its place, which the run does not follow: remove "
       "the link";
+  const auto inTheWay = [](std::string folder) {
+    return " Unable to create folder \"" + folder + "/\": the file \"" + folder +
+           "\" stands where a folder of that name is needed: move or rename it";
+  };
+  const auto put = [](std::string name, void (*what)(const fs::path&)) {
+    return [name, what](const fs::path& at) { replaceBy(at / "work" / name, what); };
+  };
   const Refusal cases[] = {
       {"a FILE that names no file",
        "FILE      inptu.dat\n",
@@ -146,6 +168,23 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
        " Unable to open file \"RUN/TEMP/OUT_TEMP.DAT\"" + linkRefused},
       {"a link at the scratch file of the export", "", linkAt("RUN/TEMP/filetemp.txt"),
        " Unable to open file \"RUN/TEMP/filetemp.txt\"" + linkRefused},
+      {"a folder at a comparison table", "", put("RUN/RESUME/resume_m4.xls", folderAt),
+       " Unable to open file \"RUN/RESUME/resume_m4.xls\": Is a directory"},
+      {"a file at the folder of the comparison tables", "", put("RUN/RESUME", fileAt),
+       inTheWay("RUN/RESUME")},
+      {"a file at the folder of the intensity-point files", "PQMDPS\n", put("RUN/PQ", fileAt),
+       inTheWay("RUN/PQ")},
+      {"a file at the folder of the MapInfo export", "", put("RUN/MAPINFO", fileAt), inTheWay("RUN/MAPINFO")},
+      {"a FIFO at the temporary result file", "", put("RUN/TEMP/OUT_TEMP.DAT", fifoAt),
+       " Unable to open file \"RUN/TEMP/OUT_TEMP.DAT\": a FIFO stands in its place, which the run does not "
+       "write to: move or rename it"},
+      {"a link at a table that leads to a device", "",
+       [](const fs::path& at) {
+         fs::remove(at / "work" / "RUN" / "outsummary.dat");
+         fs::create_symlink("/dev/null", at / "work" / "RUN" / "outsummary.dat");
+       },
+       " Unable to open file \"RUN/outsummary.dat\": the symbolic link at its name leads to a device, which "
+       "the run does not write to: move or rename it"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +204,60 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
     // The run ends at once: it opens no table and names none.
     EXPECT_FALSE(test::contains(refused.out, "Opening output file")) << refused.out;
   }
+
+  TempFolder again;
+  fs::copy(root.path(), again.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::create_symlink(again / "outside.txt", again / "work" / "RESTART_STATE.DAT");
+  fs::create_symlink(again / "outside.txt", again / "work" / "RESTART_LISTINGS.DAT");
+  const std::map<std::string, std::string> last = test::treeSnapshot(again / "work" / "RUN");
+  const test::RunResult control = test::runSeededBinary(again / "work", "");
+  ASSERT_EQ(control.exitStatus, 0) << control.out;
+  std::map<std::string, std::string> written = test::treeSnapshot(again / "work" / "RUN");
+  written.erase("RESUME/elsewhere.xls");  // the user's link, which names a file of each copy
+  std::map<std::string, std::string> expected = last;
+  expected.erase("RESUME/elsewhere.xls");
+  EXPECT_TRUE(written == expected) << firstChange(written, expected);
+  for (const char* name : {"RESTART_STATE.DAT", "RESTART_LISTINGS.DAT", "RESTART.DAT"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(again / "work" / name))) << name;
+  }
+  EXPECT_EQ(test::readFile(again / "outside.txt"), "a file outside the working folder\n");
+}
+
+// A run refused at its start in a folder where no run was made leaves no restart question behind:
+// no "RESTART.DAT", and no folder of the output tree but the output folder of its narrative. The
+// next start with the input file in place asks nothing and goes through.
+TEST(StartChecksE2E, ARefusedStartInAFreshFolderLeavesNoRestartFile) {
+  test::ScopedAdminSetting admin;
+  struct Start {
+    const char* name;
+    std::string cards;
+    std::function<void(const fs::path& work)> plant;
+  };
+  const Start starts[] = {
+      {"a FILE that names no file", "FILE      quakes.dat\n", {}},
+      {"a reference catalogue saved in UTF-16", "RESUMEM\nHYPO\n",
+       [](const fs::path& work) { test::writeFile(work / "merge2.prn", test::inUtf16("x\n")); }},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.name);
+    TempFolder work;
+    test::writeFile(work / "inpparm.dat", goodCards() + start.cards);
+    if (start.plant) start.plant(work.path());
+    const test::RunResult refused = test::runSeededBinary(work.path(), "");
+    EXPECT_EQ(refused.exitStatus, 4) << refused.out;
+    std::map<std::string, std::string> left = test::treeSnapshot(work.path());
+    for (const char* name : {"inpparm.dat", "merge2.prn", "RUN/outfull.dat"}) left.erase(name);
+    const std::map<std::string, std::string> only = {{"RUN", "<folder>"}};
+    EXPECT_TRUE(left == only) << firstChange(left, only);
+  }
+  TempFolder work;
+  test::writeFile(work / "inpparm.dat", goodCards() + "FILE      quakes.dat\n");
+  ASSERT_EQ(test::runSeededBinary(work.path(), "").exitStatus, 4);
+  test::writeFile(work / "quakes.dat", test::earthquakesOfEveryKind());
+  const test::RunResult control = test::runSeededBinary(work.path(), "");
+  EXPECT_EQ(control.exitStatus, 0) << control.out;
+  EXPECT_FALSE(test::contains(control.out, "RESTART (y/n)")) << control.out;
+  EXPECT_TRUE(fs::is_regular_file(work / "RUN" / "RESUME" / "resume_m4.xls"));
 }
 
 // A file that the run reads with a device or a FIFO at its name: the input file, the zone file, a
@@ -295,6 +388,9 @@ TEST(StartChecksE2E, TheCardCopyOfACalibrationRunStaysThroughARefusal) {
     test::writeFile(work / "inpparm.dat", cards + stop.cards);
     const test::RunResult refused = test::runSeededBinary(work, "");
     EXPECT_EQ(refused.exitStatus, stop.exitStatus) << refused.out;
+    // The stop of the card reader keeps the "RESTART.DAT" of its start, as card errors do.
+    EXPECT_EQ(fs::exists(work / "RESTART.DAT"), stop.exitStatus == 5);
+    fs::remove(work / "RESTART.DAT");
     const std::map<std::string, std::string> after = lastRunFiles(root.path());
     EXPECT_TRUE(after == before) << firstChange(after, before);
   }

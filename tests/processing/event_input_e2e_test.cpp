@@ -902,8 +902,8 @@ std::vector<InputCase> cases() {
          cards += "OUTFOLDER RUN\n";
        },
        4,
-       {" Unable to open file \"RUN/MATLAB/MATLAB_PQ.DAT\": the file \"RUN/MATLAB\" stands where a folder of "
-        "that name is needed: move or rename it"},
+       {" Unable to create folder \"RUN/MATLAB/\": the file \"RUN/MATLAB\" stands where a folder of that "
+        "name is needed: move or rename it"},
        0},
       {"the output folder RUN and its MATLAB folder made", card("OUTFOLDER RUN"), 0, {}, 2, ""},
       // 9. Values side by side: each field is read by itself, and a value meets the one beside it

@@ -191,7 +191,7 @@ TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {
   EXPECT_NE(result.exitStatus, 0);
   EXPECT_TRUE(contains(result.out, " Error opening INPUT FILE :input.dat"));
   EXPECT_FALSE(fs::exists(folder / "input.dat"));
-  EXPECT_TRUE(fs::exists(folder / "RESTART.DAT"));
+  EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));  // refused at the start: no restart question left
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_GE(test::findLine(readLines(folder / "outfull.dat"), " Error opening INPUT FILE :input.dat"), 0);
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "methods/bsdistr.h"
+#include "platform/file_unit_error.h"
 #include "platform/paths.h"
 #include "platform/unit_numbers.h"
+#include "support/test_support.h"
 #include "support/units_folder.h"
 
 namespace quelt {
@@ -100,6 +102,31 @@ TEST(ReplicateListingTest, NoListingWithoutSpreadOrSwitches) {
   EXPECT_EQ(written, -1);
   summariseAndList({5.0, 6.0, 7.0}, 998.0, listing(0), folder);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A listing that cannot be made (a file where the earthquake's folder is to be) is never passed over:
+// it ends the run, naming the file in the way. The control: the same listing once the folder is free.
+TEST(ReplicateListingTest, AListingThatCannotBeMadeEndsTheRun) {
+  UnitsFolder folder;
+  ASSERT_TRUE(createFolder("OUT\\", folder.path()));
+  ASSERT_TRUE(createFolder("OUT\\HISTOGRAM\\", folder.path()));
+  const std::filesystem::path earthquake = folder.path() / "OUT/HISTOGRAM/1781_06_03_Ville";
+  test::writeFile(earthquake, "a file of the user\n");
+  const std::vector<double> v{43.1, 42.9, 43.25};
+  try {
+    summariseAndList(v, 998.0, listing(kLatitudeListingUnit), folder);
+    ADD_FAILURE() << "passed over";
+  } catch (const FileUnitError& e) {
+    EXPECT_EQ(
+        std::string(e.what()),
+        "Unable to open file \"OUT/HISTOGRAM/1781_06_03_Ville/H_epi_lat_bst_m2_1781_06_03_Ville.xls\": the "
+        "file \"OUT/HISTOGRAM/1781_06_03_Ville\" stands where a folder of that name is needed: move or "
+        "rename it");
+  }
+  std::filesystem::remove(earthquake);
+  long long written = 0;
+  summariseAndList(v, 998.0, listing(kLatitudeListingUnit), folder, &written);
+  EXPECT_EQ(written, 3);
 }
 
 }  // namespace

@@ -191,6 +191,29 @@ TEST(ResultChainE2E, SmallMagnitudesGetCirclesAndTheOptionalFilesAreWritten) {
   EXPECT_TRUE(fs::exists(run.folder / "PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat"));
 }
 
+// A file that the earthquake writes of its own (PQMDPS, RELDEP) and that cannot be made ends the run
+// (status 4), naming it and what stands there, where it used to be passed over and the run said it
+// had completed. The control: the good run before it, which writes each.
+TEST(ResultChainE2E, AFileOfTheEarthquakeThatCannotBeMadeEndsTheRun) {
+  ChainRun run("RELDEP\nPQMDPS\n");
+  ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
+  for (const char* name : {"PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat",
+                           "DISINT/INDIVIDUAL/1693_01_11_13_30_m4_DisInt_Range.dat"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fs::is_regular_file(run.folder / name));
+    fs::remove(run.folder / name);
+    fs::create_directory(run.folder / name);
+    const test::RunResult stopped = test::runSeededBinary(run.folder.path(), "");
+    EXPECT_EQ(stopped.exitStatus, 4) << stopped.out;
+    EXPECT_EQ(
+        test::countLines(stopped.out, " Unable to open file \"" + std::string(name) + "\": Is a directory"),
+        1)
+        << stopped.out;
+    EXPECT_FALSE(test::contains(stopped.out, "Program completed successfully"));
+    fs::remove(run.folder / name);
+  }
+}
+
 // The export after the run: the summary files take the stem of the input file's own name (the
 // input folder joined in front of it, ".\", is not part of a file name) and each earthquake
 // gets its own folder.
