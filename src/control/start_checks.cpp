@@ -19,6 +19,7 @@
 #include "platform/write_obstacles.h"
 #include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
+#include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -82,6 +83,14 @@ void checkTheStart(RunContext& ctx) {
     }
   }
   refuseObstacles(ctx);
+  // A run that starts its restart state afresh replaces "RESTART_STATE.DAT" and
+  // "RESTART_LISTINGS.DAT" before its first earthquake (startRestartState).
+  if (!continuesProcessing(ctx.params)) {
+    for (const std::string_view name : {kRestartStateName, kSampleListingsName}) {
+      if (const std::string obstacle = ctx.units.replaceFileObstacle(name); !obstacle.empty())
+        stopOnFileMessage(ctx, obstacle);
+    }
+  }
 
   checkInputFile(ctx);
   for (const std::string& file : filesThatMustOpen(ctx)) {

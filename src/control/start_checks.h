@@ -34,7 +34,10 @@ std::vector<std::string> filesTheRunWrites(const RunContext& ctx);
 // but a folder at a folder of its output tree or of the export (outputTreeFolders, exportFolders
 // of export/outplots.h) or on their way, and a folder, a FIFO, a socket or a device at the name of a
 // file it writes (filesTheRunWrites) or a file where a folder of its path is needed
-// (folderWriteObstacle and fileWriteObstacle of platform/write_obstacles.h). Then the input file
+// (folderWriteObstacle and fileWriteObstacle of platform/write_obstacles.h), and a run that starts
+// its restart state afresh anything but a regular file at the temporary names of
+// "RESTART_STATE.DAT" and "RESTART_LISTINGS.DAT", or a folder at theirs
+// (FileUnits::replaceFileObstacle). Then the input file
 // must be a regular file that opens (checkInputFile of processing/process_setup.h), the zone file
 // and the reference catalogues that the cards name must open and be text the run reads
 // (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),

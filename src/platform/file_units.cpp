@@ -540,6 +540,10 @@ std::string trimmedName(std::string_view path) {
 
 }  // namespace
 
+std::string FileUnits::replaceFileObstacle(std::string_view path) const {
+  return SmallFiles::replacementObstacle(resolvePath(path, workingFolder_), trimmedName(path));
+}
+
 void FileUnits::replaceFile(std::string_view path, std::string_view text, bool durable) {
   smallFiles_.replace(resolvePath(path, workingFolder_), trimmedName(path), text, durable, recordHook_);
 }

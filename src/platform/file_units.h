@@ -146,6 +146,10 @@ class FileUnits {
   // With `durable` the new file and its folder entry reach the disk before the call returns.
   // Throws FileUnitError naming the file (or its temporary file) when it cannot be written.
   void replaceFile(std::string_view path, std::string_view text, bool durable);
+  // The message with which replaceFile of `path` would fail on what stands at its names, or an empty
+  // text: anything but a regular file at its temporary name (a link, a folder, a FIFO, a socket, a
+  // device: none is a file that a killed run left), or a folder at `path`. Nothing is changed.
+  std::string replaceFileObstacle(std::string_view path) const;
   // Brings the small file `path` (not connected to a unit) to `text` as replaceFile does, in one
   // positioned write where that keeps the guarantee: when the file is the one that the last
   // updateFile of `path` left (held open since, opened without following a link: a regular file,

@@ -44,6 +44,16 @@ void removeRegularFile(const std::filesystem::path& host) {
   if (isRegularFile(host)) ::unlink(host.c_str());
 }
 
+// Why the temporary file of a replacement cannot be made where something other than a regular file
+// stands at its name (a link is not followed); empty when nothing or a regular file stands there.
+std::string temporaryFileObstacle(const std::filesystem::path& temporary) {
+  struct stat st {};
+  if (::lstat(temporary.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
+  if (S_ISLNK(st.st_mode)) return "a symbolic link stands in its place";
+  return "it is not a regular file (a FIFO, a socket or a device)";
+}
+
 // Creates the temporary file of a replacement afresh for writing: a regular file of its name is
 // removed first (a killed run left it); anything else stands in its way, and the open fails
 // without following it. Returns the descriptor, or -1 with the reason in `why`.
@@ -52,12 +62,8 @@ int createTemporaryFile(const std::filesystem::path& temporary, std::string& why
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd >= 0) return fd;
   const int error = errno;
-  why = errnoText(error);
-  struct stat st {};
-  if (error == EEXIST && ::lstat(temporary.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) why = errnoText(EISDIR);
-    if (S_ISLNK(st.st_mode)) why = "a symbolic link stands in its place";
-  }
+  why = error == EEXIST ? temporaryFileObstacle(temporary) : std::string();
+  if (why.empty()) why = errnoText(error);
   return -1;
 }
 
@@ -160,6 +166,15 @@ void SmallFiles::append(const std::filesystem::path& host, const std::string& na
     done += static_cast<std::size_t>(n);
   }
   if (::close(fd) != 0 && errno != EINTR) throw failure(errnoText(errno));
+}
+
+std::string SmallFiles::replacementObstacle(const std::filesystem::path& host, const std::string& name) {
+  if (const std::string why = temporaryFileObstacle(temporaryFileOf(host)); !why.empty())
+    return "Cannot write \"" + name + ".tmp\": " + why;
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(host, ec)))
+    return "Cannot write \"" + name + "\": " + errnoText(EISDIR);
+  return {};
 }
 
 void SmallFiles::sync(const std::filesystem::path& host) {

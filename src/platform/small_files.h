@@ -35,6 +35,7 @@ class SmallFiles {
   static void append(const std::filesystem::path& host, const std::string& name, std::string_view text,
                      const RecordHook& hook);
   static void sync(const std::filesystem::path& host);
+  static std::string replacementObstacle(const std::filesystem::path& host, const std::string& name);
   void remove(const std::filesystem::path& host, bool temporaryOnly);
 
  private:

@@ -93,7 +93,9 @@ struct Refusal {
 // user's note and link under RESUME\ among them; the link, file or folder of the case too, and what a
 // link names. The control: the same cards over the results of the good run go through and write
 // them again byte for byte, a link at the names of the restart state files replaced (what it names
-// left as it is).
+// left as it is) and a temporary file of the restart state that a killed run left removed; in the
+// way of the restart state files, a link, a FIFO or a folder at their temporary names and a folder at
+// their names are refused.
 TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   test::ScopedAdminSetting admin;
   TempFolder root;
@@ -185,6 +187,13 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
        },
        " Unable to open file \"RUN/outsummary.dat\": the symbolic link at its name leads to a device, which "
        "the run does not write to: move or rename it"},
+      {"a link at the temporary file of the restart state", "", linkAt("RESTART_STATE.DAT.tmp"),
+       " Cannot write \"RESTART_STATE.DAT.tmp\": a symbolic link stands in its place"},
+      {"a FIFO at the temporary file of the listings of the restart", "",
+       put("RESTART_LISTINGS.DAT.tmp", fifoAt),
+       " Cannot write \"RESTART_LISTINGS.DAT.tmp\": it is not a regular file (a FIFO, a socket or a device)"},
+      {"a folder at the listings of the restart", "", put("RESTART_LISTINGS.DAT", folderAt),
+       " Cannot write \"RESTART_LISTINGS.DAT\": Is a directory"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,6 +218,7 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   fs::copy(root.path(), again.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   fs::create_symlink(again / "outside.txt", again / "work" / "RESTART_STATE.DAT");
   fs::create_symlink(again / "outside.txt", again / "work" / "RESTART_LISTINGS.DAT");
+  test::writeFile(again / "work" / "RESTART_STATE.DAT.tmp", "left by a killed run\n");
   const std::map<std::string, std::string> last = test::treeSnapshot(again / "work" / "RUN");
   const test::RunResult control = test::runSeededBinary(again / "work", "");
   ASSERT_EQ(control.exitStatus, 0) << control.out;
@@ -217,7 +227,7 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   std::map<std::string, std::string> expected = last;
   expected.erase("RESUME/elsewhere.xls");
   EXPECT_TRUE(written == expected) << firstChange(written, expected);
-  for (const char* name : {"RESTART_STATE.DAT", "RESTART_LISTINGS.DAT", "RESTART.DAT"}) {
+  for (const char* name : {"RESTART_STATE.DAT", "RESTART_LISTINGS.DAT", "RESTART.DAT", "RESTART_STATE.DAT.tmp"}) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(again / "work" / name))) << name;
   }
   EXPECT_EQ(test::readFile(again / "outside.txt"), "a file outside the working folder\n");
