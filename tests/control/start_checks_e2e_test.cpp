@@ -227,7 +227,8 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
   std::map<std::string, std::string> expected = last;
   expected.erase("RESUME/elsewhere.xls");
   EXPECT_TRUE(written == expected) << firstChange(written, expected);
-  for (const char* name : {"RESTART_STATE.DAT", "RESTART_LISTINGS.DAT", "RESTART.DAT", "RESTART_STATE.DAT.tmp"}) {
+  for (const char* name :
+       {"RESTART_STATE.DAT", "RESTART_LISTINGS.DAT", "RESTART.DAT", "RESTART_STATE.DAT.tmp"}) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(again / "work" / name))) << name;
   }
   EXPECT_EQ(test::readFile(again / "outside.txt"), "a file outside the working folder\n");
