@@ -689,8 +689,8 @@ void writeRecord(Draw& draw, Sample& s) {
       continue;
     }
     const char opening = left == nullptr ? ' ' : at(s.record, left->first - 1);
-    if (right != nullptr && gap == 1 && left->datePart && left->value.empty() && right->kind == 'i' &&
-        fieldAt(fields, left->first - 1) == nullptr &&
+    if (right != nullptr && left != nullptr && gap == 1 && left->datePart && left->value.empty() &&
+        right->kind == 'i' && fieldAt(fields, left->first - 1) == nullptr &&
         std::string_view(".-/:").find(opening) != std::string::npos && draw.chance(70)) {
       put(s.record, from, std::string(1, opening));
       continue;
