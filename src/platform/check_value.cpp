@@ -1,13 +1,13 @@
 #include "platform/check_value.h"
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace quelt {
 
@@ -98,9 +98,8 @@ bool LeadingLinesCheck::open() {
   if (reading_ || failed_) return !failed_;
   // A regular file only, a link followed to one, opened without waiting on what stands there.
   auto reading = std::make_unique<Reading>();
-  reading->fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat opened {};
-  if (reading->fd < 0 || ::fstat(reading->fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+  reading->fd = openRegularFile(file_, true).fd;
+  if (reading->fd < 0) {
     failed_ = true;
     return false;
   }

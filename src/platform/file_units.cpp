@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace quelt {
 
@@ -340,26 +341,13 @@ int FileUnits::openToRead(int unit, std::string_view path) {
   close(unit);
   const std::filesystem::path host = resolvePath(path, workingFolder_);
   if (host.empty()) return ENOENT;
-  // Without O_NONBLOCK the open itself would wait on a FIFO for a writer.
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int error = 0;
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    error = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    error = kNotRegularFile;
-  } else if (::fcntl(fd, F_SETFL, 0) != 0) {  // what it opened is a file: reads may block again
-    error = errno;
+  const OpenedRegularFile file = openRegularFile(host, true);
+  if (file.fd < 0) {
+    if (file.kind == RegularFileText::Kind::folder) return EISDIR;
+    return file.kind == RegularFileText::Kind::notRegular ? kNotRegularFile : file.error;
   }
-  if (error != 0) {
-    ::close(fd);
-    return error;
-  }
-  connect(unit, fd, host, std::string(path.substr(0, path.find_last_not_of(' ') + 1)), false, OpenStatus::Old,
-          OpenAccess::Sequential);
+  connect(unit, file.fd, host, std::string(path.substr(0, path.find_last_not_of(' ') + 1)), false,
+          OpenStatus::Old, OpenAccess::Sequential);
   return 0;
 }
 

@@ -19,6 +19,37 @@ RegularFileText::Kind kindOf(mode_t mode) {
 
 }  // namespace
 
+OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool followLink) {
+  OpenedRegularFile file;
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+  if (fd < 0) {
+    file.error = errno;
+    if (file.error == ENOENT || file.error == ENOTDIR) {
+      file.kind = RegularFileText::Kind::missing;
+    } else {
+      file.kind = file.error == ELOOP && !followLink ? RegularFileText::Kind::link
+                                                     : RegularFileText::Kind::unreadable;
+    }
+    return file;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    file.error = errno;
+    file.kind = RegularFileText::Kind::unreadable;
+  } else if (!S_ISREG(opened.st_mode)) {
+    file.kind = kindOf(opened.st_mode);
+  } else if (::fcntl(fd, F_SETFL, 0) != 0) {  // a regular file: its reads may block again
+    file.error = errno;
+    file.kind = RegularFileText::Kind::unreadable;
+  } else {
+    file.fd = fd;
+    file.kind = RegularFileText::Kind::regular;
+    return file;
+  }
+  ::close(fd);
+  return file;
+}
+
 RegularFileText readRegularFile(const std::filesystem::path& host) {
   RegularFileText file;
   struct stat entry {};
@@ -31,18 +62,13 @@ RegularFileText readRegularFile(const std::filesystem::path& host) {
   file.kind = kindOf(entry.st_mode);
   if (file.kind != RegularFileText::Kind::regular) return file;
   // What the name holds when it is opened (it may have been replaced since the look).
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    file.error = errno;
-    file.kind = file.error == ELOOP ? RegularFileText::Kind::link : RegularFileText::Kind::unreadable;
+  const OpenedRegularFile opened = openRegularFile(host, false);
+  if (opened.fd < 0) {
+    file.kind = opened.kind;
+    file.error = opened.error;
     return file;
   }
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    ::close(fd);
-    file.kind = S_ISDIR(opened.st_mode) ? RegularFileText::Kind::folder : RegularFileText::Kind::notRegular;
-    return file;
-  }
+  const int fd = opened.fd;
   std::array<char, 1 << 16> block{};
   for (;;) {
     const ssize_t n = ::read(fd, block.data(), block.size());

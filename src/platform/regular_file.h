@@ -19,4 +19,16 @@ struct RegularFileText {
 
 RegularFileText readRegularFile(const std::filesystem::path& host);
 
+// A regular file opened for reading without waiting on what stands at its name (an open for reading
+// waits on a FIFO for a writer), a symbolic link there followed to what it names or, without
+// `followLink`, not followed. `fd` is the descriptor, its reads blocking again, and `kind` regular;
+// else `fd` is -1 and `kind` says what stands there (nothing, a link, a folder, anything else but a
+// regular file), or unreadable. Where the open failed `error` holds its errno value.
+struct OpenedRegularFile {
+  int fd = -1;
+  RegularFileText::Kind kind = RegularFileText::Kind::missing;
+  int error = 0;
+};
+OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool followLink);
+
 }  // namespace quelt
