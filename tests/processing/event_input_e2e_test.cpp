@@ -263,6 +263,8 @@ std::string tabsAsBlanks(std::string_view text, std::size_t stop) {
 // it names for the row with its TABs written as the blanks up to each stop.
 constexpr char kSpreadsheetRow[] = "-33.458\t-70.631\t9\tSantiago";
 constexpr char kSpreadsheetFormat[] = "(f8.3,f8.3,a8,a20)";
+constexpr char kSpreadsheetHeader[] = "1783\t6\t3\t21\t10\t0\tCagliese\t6.2\t5";
+constexpr char kSpreadsheetHeaderFormat[] = "(i8,i8,i8,i8,i8,i8,a16,f8.1,i5)";
 const std::string kSpreadsheetRefusal =
     "TABs in columns 8, 16 and 18: a TAB takes one column, where an editor shows the blanks up to its next "
     "stop; with the TABs as blanks up to each stop (a stop every 8 columns, as an editor shows them; not "
@@ -678,6 +680,27 @@ std::vector<InputCase> cases() {
        {},
        2,
        "  -33.4580  -70.6310   9.0 Santiago"},
+      // A header so typed converts, its count field left blank: its TABs after that reason.
+      {"a header typed with TABs between its values", line(kSecondHeader, kSpreadsheetHeader), 2,
+       recordError("1783<TAB>6<TAB>3<TAB>21<TAB>10<TAB>0<TAB>Cagliese<TAB>6.2<TAB>5",
+                   std::string(kEmptyCount) +
+                       "; TABs in columns 5, 7, 9, 12, 15, 17, 26 and 30: a TAB takes one column, where an "
+                       "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
+                       "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
+                       "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
+                       "73, which the FORMATE " +
+                       kSpreadsheetHeaderFormat + " reads",
+                   kRefusedLine7),
+       1},
+      {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
+       both(headersWritten(kSpreadsheetHeaderFormat, kSpreadsheetHeaderFormat),
+            line(kSecondHeader, tabsAsBlanks(kSpreadsheetHeader, 8))),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
       {"a TAB that moves nothing before letters in a number", line(kPoint, " 43.120\t13.080 7x5   Beta"), 2,
        recordError(" 43.120<TAB>13.080 7x5   Beta",
                    "intensity (columns 16-20, A5): \"7x5\": letters in a number"),
