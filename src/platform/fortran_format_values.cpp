@@ -177,11 +177,17 @@ std::optional<ValueFault> insideFault(const RecordColumns& columns, const ReadFi
 // A sign in the skipped column `column` before a whole number that separates it from what stands
 // before: a character ("2016-10-30"), the blanks that end the whole number of the field before it
 // ("1231-1 -14", its month at the left of its field), or the whole-number field before it left
-// empty between two of the same sign ("1456-  -12", its month unknown).
+// empty between two of the same sign ("1456-  -12", its month unknown). In a record a sign set off
+// by blanks in skipped columns stands as it would right after the field before them ("1456 -03 -12"
+// under (i4,2x,i2,2x,i2)).
 bool separatorSign(const RecordColumns& columns, int column) {
-  const int before = column - 1;
+  int before = column - 1;
   if (before < columns.rules().firstColumn) return false;
   if (!isBlank(columns.at(before))) return true;
+  if (columns.rules().skipped == FieldRules::Skipped::free) {
+    while (before > columns.rules().firstColumn && columns.skipped(before) && isBlank(columns.at(before)))
+      --before;
+  }
   const ReadField* g = columns.fieldAt(before);
   if (g == nullptr || g->kind != FieldKind::whole || g->record != 0 || lastColumn(*g) != before) return false;
   if (!columns.empty(*g)) return true;

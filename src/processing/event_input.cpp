@@ -18,6 +18,7 @@
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/user_file_line.h"
+#include "processing/layout_hints.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
 
@@ -75,15 +76,32 @@ std::string shown(double value) {
 void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
 // The kind of record that a refusal names: its items, the card whose format reads it, the bytes that
-// its text item (the locality) holds, the items never below 0 (the parts of a date, a count), and
-// whether another text in its layout converts, by which the record is tried as an editor shows it.
+// its text item (the locality) holds, the items never below 0 (the parts of a date, a count), the
+// format of the run that reads it, and its traced read with that format or another, by which the
+// record is tried as an editor shows it and a layout that the words propose is tried on it.
 struct RecordKind {
   std::span<const std::string_view> names;
   std::string_view card;
   std::size_t textBytes = 0;
   std::span<const std::size_t> neverNegative;
-  std::function<bool(std::string_view)> converts;
+  const Format* format = nullptr;
+  std::function<ReadStatus(const Format&, std::string_view, ReadTrace&)> read;
 };
+
+// The record `text` converts with `format` (the kind's own when none is given).
+bool converts(const RecordKind& kind, std::string_view text, const Format* format = nullptr) {
+  ReadTrace trace;
+  return kind.read && kind.read(format != nullptr ? *format : *kind.format, text, trace) != ReadStatus::error;
+}
+
+// `text` as a format, when it can be parsed.
+std::optional<Format> parsedFormat(std::string_view text) {
+  try {
+    return Format(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
 
 constexpr std::size_t kHeaderLocalityBytes = 40;
 constexpr std::size_t kPointLocalityBytes = 20;
@@ -112,6 +130,71 @@ std::size_t charactersOf(std::string_view text) {
   return characters;
 }
 
+// "1-7, 9-15, 17 and 25-32".
+std::string columnList(const std::vector<std::pair<int, int>>& spans) {
+  std::string out;
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    if (k > 0) out += k + 1 == spans.size() ? " and " : ", ";
+    out += std::to_string(spans[k].first);
+    if (spans[k].second != spans[k].first) out += "-" + std::to_string(spans[k].second);
+  }
+  return out;
+}
+
+// The format text of `format` up to the parenthesis that closes it.
+std::string_view formatText(const Format& format) {
+  const std::string_view text = format.text();
+  const std::size_t close = text.find_last_of(')');
+  return close == std::string_view::npos ? text : text.substr(0, close + 1);
+}
+
+// A text (the locality) whose characters fill its field `f` as an editor shows them, and go on
+// past it in bytes (`shown` the text as the editor shows it, longer in bytes than the field): by
+// how many bytes it is too long, and the A field that reads it: the bytes of the field's columns as
+// the editor shows them, up to where the field after it begins as it was typed, with the columns
+// after it moved as far. The format that does so is named when the record converts with it.
+std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string_view record,
+                         const std::string& name, const std::string& shown) {
+  const std::size_t over = shown.size() - static_cast<std::size_t>(f.width);
+  std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
+                      std::to_string(shown.size()) + " bytes for its " + std::to_string(charactersOf(shown)) +
+                      " characters: " + std::to_string(over) + (over == 1 ? " byte" : " bytes") +
+                      " too long for its field (" + fieldPlace(f) + ")";
+  const int textBytes = static_cast<int>(kind.textBytes);
+  if (shown.size() > kind.textBytes) {
+    return words + ": a shorter name reads it (the " + name + " holds at most " + std::to_string(textBytes) +
+           " bytes)";
+  }
+  int newWidth = 0;
+  for (auto at = static_cast<std::size_t>(f.firstColumn - 1), k = std::size_t{0};
+       k < static_cast<std::size_t>(f.width) && at < record.size(); ++k) {
+    const std::size_t length = nameCharacterAt(record, at).length;
+    newWidth += static_cast<int>(length);
+    at += length;
+  }
+  const int moved = newWidth - f.width;
+  const int last = f.firstColumn + f.width - 1;
+  const int text = std::min(newWidth, textBytes);
+  const std::string letter(1, f.descriptor);
+  const std::string field = letter + std::to_string(text) + " (columns " + std::to_string(f.firstColumn) +
+                            "-" + std::to_string(f.firstColumn + text - 1) + ")" +
+                            (newWidth > text ? " and " + std::to_string(newWidth - text) + "X" : "");
+  words += "; the " + std::to_string(f.width) + " columns of the field as an editor shows them hold " +
+           std::to_string(newWidth) + " bytes, and what follows them stands " + std::to_string(moved) +
+           (moved == 1 ? " column" : " columns") + " further right: ";
+  const std::string reads = "reads the " + name + " with " + field + " in place of " + letter +
+                            std::to_string(f.width) + " and the fields after it " + std::to_string(moved) +
+                            (moved == 1 ? " column" : " columns") + " further right";
+  const std::optional<std::string> widened =
+      widenedTextFormat(formatText(*kind.format), f.width, last, newWidth, textBytes);
+  const std::optional<Format> candidate = widened ? parsedFormat(*widened) : std::nullopt;
+  if (candidate && converts(kind, record, &*candidate)) {
+    return words + "the " + std::string(kind.card) + " " + *widened + ", which " + reads +
+           ", reads it, or a shorter name";
+  }
+  return words + "a " + std::string(kind.card) + " that " + reads + " reads it, or a shorter name";
+}
+
 // Columns are counted in bytes, where an editor shows a UTF-8 letter in one column: when the
 // columns before `column` hold more bytes than characters, what stands at `column` stands that
 // many columns (`shift`) right of where an editor shows it. The words that say so, naming the text
@@ -138,17 +221,8 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
     const int last = f->firstColumn + f->width - 1;
     const std::string shown = textAsShown(record, *f);
     if (!isBlank(columnAt(record, last)) && !isBlank(columnAt(record, last + 1)) &&
-        shown.size() > static_cast<std::size_t>(f->width)) {
-      const std::size_t over = shown.size() - static_cast<std::size_t>(f->width);
-      return "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
-             std::to_string(shown.size()) + " bytes for its " + std::to_string(charactersOf(shown)) +
-             " characters: " + std::to_string(over) + (over == 1 ? " byte" : " bytes") +
-             " too long for its field (" + fieldPlace(*f) + "): " +
-             (shown.size() <= kind.textBytes
-                  ? "a " + std::string(kind.card) + " with a wider A field, or a shorter name, reads it"
-                  : "a shorter name reads it (the " + name + " holds at most " +
-                        std::to_string(kind.textBytes) + " bytes)");
-    }
+        shown.size() > static_cast<std::size_t>(f->width))
+      return tooLongWords(kind, *f, record, name, shown);
     return "columns are counted in bytes, and the " + name + " \"" + text + "\" (" + fieldPlace(*f) +
            ") takes " + std::to_string(text.size()) + " bytes for its " + std::to_string(characters) +
            " characters: what follows it stands " + columns + " further right than an editor shows (take " +
@@ -159,53 +233,53 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
          columns + " further right than an editor shows";
 }
 
-// `record` as an editor shows it: each TAB as the blanks up to the next stop, a stop every `stop`
-// columns (a UTF-8 character in one column).
-std::string tabsExpanded(std::string_view record, int stop) {
-  std::string out;
-  int shown = 0;
-  for (std::size_t i = 0; i < record.size();) {
-    if (record[i] == '\t') {
-      do {
-        out += ' ';
-        ++shown;
-      } while (shown % stop != 0);
-      ++i;
-      continue;
-    }
-    const std::size_t length = nameCharacterAt(record, i).length;
-    out.append(record, i, length);
-    ++shown;
-    i += length;
-  }
-  return out;
-}
-
-// A TAB takes one column, where an editor shows it as the blanks up to its next stop: when the
-// record holds TABs up to column `end` and, shown so (a stop every 8 columns, or every 4), it
-// converts, they are why it is refused. Their words; empty when the TABs are not why.
-std::string tabsWords(const RecordKind& kind, std::string_view record, int end) {
-  std::vector<int> tabs;
-  for (int column = 1; column <= end && static_cast<std::size_t>(column) <= record.size(); ++column) {
-    if (record[static_cast<std::size_t>(column - 1)] == '\t') tabs.push_back(column);
-  }
-  if (tabs.empty() || !kind.converts) return {};
+// A TAB takes one column, where an editor shows it as the blanks up to its next stop. When the
+// record holds TABs up to column `end` and, written as the editor shows them (a stop every 8
+// columns, or every 4), it is read (`accepted`), they are why it is refused: to write blanks up to
+// each stop in their place. Otherwise, where the editor shows a TAB wider than one column, the
+// columns that the values between the TABs take when the TABs are written so, with a stop every 8
+// columns, and a format that reads those columns when the record converts with it; without such a
+// format the words are given only when `always`. Empty when the TABs are not why.
+std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
+                      const std::function<bool(std::string_view)>& accepted, bool always) {
+  const std::size_t before = std::min(record.size(), static_cast<std::size_t>(std::max(end, 0)));
+  if (record.substr(0, before).find('\t') == std::string_view::npos || !kind.read) return {};
+  std::vector<std::pair<int, int>> tabs;
+  for (std::size_t at = record.find('\t'); at != std::string_view::npos; at = record.find('\t', at + 1))
+    tabs.emplace_back(static_cast<int>(at) + 1, static_cast<int>(at) + 1);
+  const bool one = tabs.size() == 1;
+  const std::string named = std::string(one ? "a TAB in column " : "TABs in columns ") + columnList(tabs) +
+                            ": a TAB takes one column, where an editor shows the blanks up to its next stop";
+  const std::string asBlanks = std::string(one ? "the TAB" : "the TABs") + " as blanks up to each stop";
   for (const int stop : {8, 4}) {
-    if (!kind.converts(tabsExpanded(record, stop))) continue;
-    std::string columns;
-    for (std::size_t k = 0; k < tabs.size(); ++k) {
-      if (k > 0) columns += k + 1 == tabs.size() ? " and " : ", ";
-      columns += std::to_string(tabs[k]);
-    }
-    const bool one = tabs.size() == 1;
-    return std::string(one ? "a TAB in column " : "TABs in columns ") + columns +
-           ": a TAB takes one column, where an editor shows the blanks up to its next stop, so what "
-           "follows " +
-           (one ? "it" : "them") + " stands further left than the editor shows (with a stop every " +
-           std::to_string(stop) + " columns, each value stands in its field): write blanks in place of " +
-           (one ? "the TAB" : "the TABs");
+    if (!accepted(tabStopLayout(record, stop).text)) continue;
+    return named + ", so what follows " + (one ? "it" : "them") +
+           " stands further left than the editor shows (with a stop every " + std::to_string(stop) +
+           " columns, each value stands in its field): write " + asBlanks + ", not one blank for each TAB";
   }
-  return {};
+  constexpr int kStop = 8;
+  const TabLayout layout = tabStopLayout(record, kStop);
+  std::string spaced(record);
+  std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+  if (layout.text == spaced) return {};  // each TAB shown as one blank moves nothing
+  std::vector<std::pair<int, int>> values;
+  for (const TabLayout::Cell& cell : layout.cells) {
+    if (cell.valueFirst > 0) values.emplace_back(cell.valueFirst, cell.valueLast);
+  }
+  const std::string laidOut = named + "; with " + asBlanks +
+                              " (a stop every 8 columns, as an editor shows them; not one blank for each "
+                              "TAB), the values between the TABs take columns " +
+                              columnList(values);
+  // The fields of every item of the format: those of a blank record.
+  ReadTrace fields;
+  kind.read(*kind.format, std::string(kInputRecordLength, ' '), fields);
+  const std::optional<std::string> text =
+      cellFormat(formatText(*kind.format), fields.fields, layout, static_cast<int>(kind.textBytes));
+  const std::optional<Format> candidate = text ? parsedFormat(*text) : std::nullopt;
+  if (candidate && converts(kind, layout.text, &*candidate))
+    return laidOut + ", which the " + std::string(kind.card) + " " + *text + " reads";
+  if (!always) return {};
+  return laidOut + ": a " + std::string(kind.card) + " whose fields hold these columns reads them";
 }
 
 // Why a traced read failed, with the item's name, its columns and its text:
@@ -219,8 +293,8 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end) 
 // begun before its field with a minus sign is no value that wider fields read: its column is to be
 // left blank. Unless UTF-8 letters before the value put it where an editor does not show it and it
 // stands within its field as the editor shows it: then, and after other faults, the words say that
-// columns are bytes. TABs that put the record's values where an editor does not show them (the
-// record converts as the editor shows it) are the reason, in place of the read's.
+// columns are bytes. TABs that an editor shows wider than one column are the reason, in place of the
+// read's (tabsWords).
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
   const std::span<const std::string_view> itemNames = kind.names;
   std::string fault = refusedFieldText(itemNames, trace, record);
@@ -232,7 +306,8 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
     int end = v != nullptr ? v->last : 0;
     if (failed != nullptr && failed->record == 0)
       end = std::max(end, failed->firstColumn + failed->width - 1);
-    const std::string tabs = tabsWords(kind, record, end);
+    const std::string tabs = tabsWords(
+        kind, record, end, [&kind](std::string_view text) { return converts(kind, text); }, true);
     if (!tabs.empty()) {
       ReadTrace byTabs = trace;
       byTabs.fault = tabs;
@@ -332,6 +407,14 @@ std::string pointValueFault(double latitude, double longitude, double intensity)
   return fault;
 }
 
+// A record refused for its values, converted: the words of its TABs added where they are why, the
+// record read as an editor shows it (`accepted`) or laid out in columns (tabsWords).
+std::string withTabs(const RecordKind& kind, std::string_view record, const std::string& fault,
+                     const std::function<bool(std::string_view)>& accepted) {
+  const std::string tabs = tabsWords(kind, record, static_cast<int>(record.size()), accepted, false);
+  return tabs.empty() ? fault : fault + "; " + tabs;
+}
+
 struct PointValues {
   double latitude = 0.0;
   double longitude = 0.0;
@@ -341,14 +424,18 @@ struct PointValues {
 
 // A data point read with `format`; `codedIntensity`: its intensity read as a text (a code).
 RecordKind pointKind(const Format& format, bool codedIntensity = false) {
-  return {kPointItems, "FORMATI", kPointLocalityBytes, {}, [&format, codedIntensity](std::string_view text) {
+  return {kPointItems,
+          "FORMATI",
+          kPointLocalityBytes,
+          {},
+          &format,
+          [codedIntensity](const Format& with, std::string_view text, ReadTrace& trace) {
             PointValues p;
             std::string code(5, ' ');
-            ReadTrace trace;
-            return (codedIntensity
-                        ? readRecordTraced(format, text, trace, p.latitude, p.longitude, code, p.locality)
-                        : readRecordTraced(format, text, trace, p.latitude, p.longitude, p.intensity,
-                                           p.locality)) != ReadStatus::error;
+            return codedIntensity
+                       ? readRecordTraced(with, text, trace, p.latitude, p.longitude, code, p.locality)
+                       : readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity,
+                                          p.locality);
           }};
 }
 
@@ -359,7 +446,13 @@ std::string readPoint(const Format& format, std::string_view record, PointValues
     return conversionFault(pointKind(format), trace, record);
   }
   keepCharactersWhole(p.locality, record, trace, kPointLocality);
-  return pointValueFault(p.latitude, p.longitude, p.intensity);
+  const std::string fault = pointValueFault(p.latitude, p.longitude, p.intensity);
+  if (fault.empty()) return fault;
+  return withTabs(pointKind(format), record, fault, [&format](std::string_view text) {
+    PointValues q;
+    ReadTrace t;
+    return readPoint(format, text, q, t).empty();
+  });
 }
 
 void presetHeader(EventHeader& h) {
@@ -384,11 +477,15 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
 
 // A header read with `format`, with the instrumental hypocentre or without.
 RecordKind headerKind(const Format& format, bool withHypocentre) {
-  return {kHeaderItems, "FORMATE", kHeaderLocalityBytes, kHeaderNeverNegative,
-          [&format, withHypocentre](std::string_view text) {
+  return {kHeaderItems,
+          "FORMATE",
+          kHeaderLocalityBytes,
+          kHeaderNeverNegative,
+          &format,
+          [withHypocentre](const Format& with, std::string_view text, ReadTrace& trace) {
             auto h = std::make_unique<EventHeader>();
-            ReadTrace trace;
-            return convertHeader(format, text, *h, withHypocentre, trace) != ReadStatus::error;
+            presetHeader(*h);
+            return convertHeader(with, text, *h, withHypocentre, trace);
           }};
 }
 
@@ -519,6 +616,17 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
       read.fault = conversionFault(headerKind(eventFormat, true), trace, record);
     } else {
       read.fault = headerFault(h, withHypocentre, trace, record);
+      if (!read.fault.empty()) {
+        read.fault = withTabs(headerKind(eventFormat, withHypocentre), record, read.fault,
+                              [&eventFormat, withHypocentre](std::string_view text) {
+                                auto asRead = std::make_unique<EventHeader>();
+                                presetHeader(*asRead);
+                                ReadTrace t;
+                                return convertHeader(eventFormat, text, *asRead, withHypocentre, t) !=
+                                           ReadStatus::error &&
+                                       headerFault(*asRead, withHypocentre, t, text).empty();
+                              });
+      }
     }
   }
   keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);

@@ -15,8 +15,10 @@
 // number field whose value is not the one written (a blank inside it, or a value that goes on into
 // columns the format skips, which a FORMATI or FORMATE with wider fields reads where it is one number, unless
 // UTF-8 letters before it, which take more bytes than an editor shows columns, put it there: the reason then
-// names them, or the bytes by which a locality is too long for its field; TABs that put the values where an
-// editor does not show them are the reason in their turn; see readRecordTraced), a number written as a range
+// names them, or the bytes by which a locality is too long for its field with the A field that reads it; TABs
+// that an editor shows wider than one column are the reason in their turn, with the columns of the values
+// once they are written as the editor shows them and a format that reads those columns; see
+// readRecordTraced and layout_hints.h), a number written as a range
 // ("6-7", which a number field reads as 6E-7), a value that the program's records cannot hold or a date that
 // does not exist, a coordinate that no place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0
 // and 998 to 999.999 are the missing values), an intensity above 12, a header without its data count or with

@@ -7,8 +7,9 @@
 // writes it, at its left, centred, digits alone with implied decimals) or fills it, and now and then
 // against the value of the number field before it (each field is read by itself); skipped columns
 // hold blanks, date separators between whole numbers (after a value at the right of its field, or
-// before the blanks that end it: "1231-1 -14"; the same one on each side of an empty part of the
-// date: "1456-  -12"), the fraction after a whole second, or a note set off by blanks. The traced read must
+// before the blanks that end it: "1231-1 -14"; set off from it by blanks: "1456 -03 -12"; the same
+// one on each side of an empty part of the date: "1456-  -12", "1456 -   -12"), the fraction after a
+// whole second, or a note set off by blanks. The traced read must
 // take each record with exactly the values that gfortran reads with the same format, one gfortran program run
 // for the whole corpus.
 //
@@ -339,7 +340,7 @@ std::vector<Field> headerFields(Draw& draw) {
   blankZeroRuns(draw, f);
 
   std::vector<std::pair<Field*, int>> date;
-  const int dateGap = style == 0 ? 0 : 1;
+  const int dateGap = style == 0 ? 0 : style == 1 && draw.chance(30) ? 2 : 1;
   if (style == 2) {
     date = {{&f[2], 0}, {&f[1], 1}, {&f[0], 1}};
   } else {
@@ -688,11 +689,18 @@ void writeRecord(Draw& draw, Sample& s) {
       put(s.record, from, std::string(1, draw.letter(".-/:")));
       continue;
     }
+    // A sign set off by blanks from the whole number before it, against the field after it
+    // ("1456 -03 -12" under (i4,2x,i2,2x,i2)).
+    if (right != nullptr && gap >= 2 && leftWhole && right->kind == 'i' &&
+        draw.chance(left->datePart && right->datePart ? 60 : 20)) {
+      put(s.record, to, std::string(1, draw.letter("-+.")));
+      continue;
+    }
     const char opening = left == nullptr ? ' ' : at(s.record, left->first - 1);
-    if (right != nullptr && left != nullptr && gap == 1 && left->datePart && left->value.empty() &&
-        right->kind == 'i' && fieldAt(fields, left->first - 1) == nullptr &&
+    if (right != nullptr && left != nullptr && left->datePart && left->value.empty() && right->kind == 'i' &&
+        fieldAt(fields, left->first - 1) == nullptr &&
         std::string_view(".-/:").find(opening) != std::string::npos && draw.chance(70)) {
-      put(s.record, from, std::string(1, opening));
+      put(s.record, to, std::string(1, opening));
       continue;
     }
     int next = from;
@@ -1098,11 +1106,15 @@ bool besideBlank(const Sample& s, const std::string& record, const Field& f) {
 
 // A sign in the skipped column `column` before a whole number, after a character, after the
 // blanks that end the value of a whole number field, or after a whole number field left blank
-// with the same sign before it ("1456-  -12"): a separator.
+// with the same sign before it ("1456-  -12"): a separator. In a record, blanks in skipped columns
+// before the sign set it off as the blanks at the end of a field do ("1456 -03 -12").
 bool separatorAt(const Sample& s, const std::string& record, int column) {
-  const int before = column - 1;
+  int before = column - 1;
   if (before < s.firstColumn) return false;
   if (!isBlankChar(at(record, before))) return true;
+  while (!s.card && before > s.firstColumn && fieldAt(s.fields, before) == nullptr &&
+         isBlankChar(at(record, before)))
+    --before;
   const Field* g = fieldAt(s.fields, before);
   if (g == nullptr || g->kind != 'i' || g->last() != before) return false;
   if (!blankText(textIn(record, *g))) return true;
@@ -1136,15 +1148,19 @@ void judgeIntoBeside(const Sample& s, Move& m, const Field& f, const Field& othe
 
 // What every move makes of the record beside the moved value; false for a move left out.
 bool settled(const Sample& s, Move& m, Skipped& skipped) {
-  const Field& f = s.fields[m.item];
-  // A sign that parted the value from a whole number after it and that no longer stands between
-  // two whole numbers ("2016-10" to "    -10") is that number's sign; a number field left blank
-  // with a number beside it is refused.
-  const Field* next = fieldAt(s.fields, f.last() + 2);
-  if (!s.card && fieldAt(s.fields, f.last() + 1) == nullptr && isSign(at(m.record, f.last() + 1)) &&
-      next != nullptr && next->kind == 'i' && !next->unread && next->first == f.last() + 2 &&
-      at(m.record, next->first) != ' ' && !separatorAt(s, m.record, f.last() + 1))
-    m.freed = static_cast<int>(indexOf(s, next));
+  // A sign that parted the value of a whole number from what stands before it and that the move
+  // leaves no longer between two whole numbers ("2016-10" to "    -10", "2016 -10" to "     -10",
+  // "12  -10" to "12th  -10") is that number's sign; a number field left blank with a number beside
+  // it is refused.
+  for (std::size_t g = 0; g < s.fields.size() && !s.card && m.freed < 0; ++g) {
+    const Field& next = s.fields[g];
+    const int sign = next.first - 1;
+    if (next.kind == 'i' && !next.unread && at(m.record, next.first) != ' ' &&
+        fieldAt(s.fields, sign) == nullptr && isSign(at(m.record, sign)) &&
+        at(s.record, sign) == at(m.record, sign) && separatorAt(s, s.record, sign) &&
+        !separatorAt(s, m.record, sign))
+      m.freed = static_cast<int>(g);
+  }
   for (std::size_t g = 0; g < s.fields.size() && !s.card && m.besideBlank < 0; ++g) {
     const Field& field = s.fields[g];
     if (field.number() && !field.unread && blankText(textIn(m.record, field)) &&
@@ -1469,6 +1485,8 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
   int gluedFigure = 0;  // refused: a figure glued to a note beside an empty number field
   int emptyPart = 0;    // valid records with a sign after an empty part of a date, against the
                         // value after it ("1456-  -12")
+  int setOff = 0;       // valid records with a sign set off by blanks from the whole number before
+                        // it, against the whole number after it ("1456 -03")
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const Sample& s = samples[i];
     const GfortranReading& ref = reference[i];
@@ -1488,6 +1506,14 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
         return f.kind == 'i' && !f.value.empty() && f.at == f.first && isSign(at(s.record, f.first - 1)) &&
                before != nullptr && before->datePart && before->value.empty() &&
                before->last() == f.first - 2;
+      });
+      setOff += std::any_of(s.fields.begin(), s.fields.end(), [&s](const Field& f) {
+        int before = f.first - 2;
+        while (before > 1 && fieldAt(s.fields, before) == nullptr && at(s.record, before) == ' ') --before;
+        const Field* g = fieldAt(s.fields, before);
+        return f.kind == 'i' && !f.value.empty() && f.at == f.first && isSign(at(s.record, f.first - 1)) &&
+               fieldAt(s.fields, f.first - 1) == nullptr && before < f.first - 2 && g != nullptr &&
+               g->kind == 'i' && !g->value.empty() && g->last() == before;
       });
       offRight += std::any_of(s.fields.begin(), s.fields.end(), [](const Field& f) {
         return f.number() && !f.value.empty() && f.valueLast() < f.last();
@@ -1592,7 +1618,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             << "them (moved inside their fields: to the same values) " << readValid
             << "; figures glued to a note beside an empty number field, refused " << gluedFigure
             << "; signs after an empty part of a date, against the value after it, read " << emptyPart
-            << "\n";
+            << "; signs set off by blanks from the whole number before them, read " << setOff << "\n";
   for (const auto& [what, n] : counts) std::cout << "  " << what << ": " << n << "\n";
   std::cout << "  texts wider than their item cut short by the end of the record (gfortran takes the "
                "characters there, the program pads the field with blanks): "
@@ -1604,6 +1630,7 @@ TEST(FortranFormatCorpus, AValueInItsFieldAsGfortranReadsIt) {
             << ", a point moved to a border with the value past the field beside "
             << skipped.pointPastTheFieldBeside << "\n";
   EXPECT_GT(emptyPart, 0) << "seed " << seed;
+  EXPECT_GT(setOff, 0) << "seed " << seed;
   EXPECT_EQ(failures, 0) << "seed " << seed;
 }
 

@@ -838,11 +838,20 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(T8,F7.3,T1,F7.3)", "  42.6-13.290", "rr", 0, "its sign in column 7", "-13.290"},
       {"(I3,F5.1)", " 5-6.5", "ir", 1, "its sign in column 3", "-6.5"},
       {"(F5.1,F5.1)", "  6.5E3", "rr", 1, "an exponent without digits before it", ""},
-      // A sign or a point between the whole numbers of a date is a separator, after a blank too;
-      // a sign before a whole number that follows no number begins it.
+      // A sign or a point between the whole numbers of a date is a separator, after a blank too,
+      // in the field before it or in the columns the format skips; a sign before a whole number that
+      // follows no number, or a note, begins it, and so does one before a number with decimals.
       {"(i4,1x,i2,1x,i2)", "1231-1 -14", "iii", -1, "", ""},
       {"(i4,1x,i2,1x,i2)", "1231.1 .14", "iii", -1, "", ""},
-      {"(i4,2x,i2)", "2016 -10", "ii", 1, "begins before its field, in column 6", "-10"},
+      {"(i4,2x,i2)", "2016 -10", "ii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 -03 -12", "iii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 +03 +12", "iii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 - 3 -12", "iii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 .03 .12", "iii", -1, "", ""},
+      {"(i4,3x,i2)", "1456  -10", "ii", -1, "", ""},
+      {"(i4,2x,i2)", "     -10", "ii", 1, "begins before its field, in column 6", "-10"},
+      {"(i4,3x,i2)", "2016x -10", "ii", 1, "begins before its field, in column 7", "-10"},
+      {"(i4,2x,f4.1)", "1456 -6.5", "ir", 1, "begins before its field, in column 6", "-6.5"},
       {"(i3,1x,i3)", "   -5", "ii", 1, "begins before its field, in column 4", "-5"},
       // ... and the same sign on each side of a part left empty (the month unknown) separates it
       // from its neighbours; a sign after an empty part with no such sign before it, or another
@@ -852,6 +861,8 @@ TEST(FortranFormatRead, TracedReadTakesAValueInItsFieldOrRefusesIt) {
       {"(i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2)", "2016-10-30 06-  -17", "iiiiii", -1, "", ""},
       {"(i4,1x,i2,1x,i2,1x,i2)", "2016-  -  -06", "iiii", -1, "", ""},
       {"(i4,1x,i2,1x,i2)", "1456-  - 7", "iii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 -   -12", "iii", -1, "", ""},
+      {"(i4,2x,i2,2x,i2)", "1456 +   -12", "iii", 2, "begins before its field, in column 10", "-12"},
       {"(i4,1x,i2,1x,i2)", "1456.  .12", "iii", -1, "", ""},
       {"(i4,1x,i2,1x,i2)", "1456   -12", "iii", 2, "begins before its field, in column 8", "-12"},
       {"(i4,1x,i2,1x,i2)", "1456.  -12", "iii", 2, "begins before its field, in column 8", "-12"},

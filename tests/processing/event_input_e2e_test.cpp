@@ -212,6 +212,8 @@ std::string localityShown(std::string_view name, std::size_t blanks) {
 const std::string kLocalityCitta = "Citt\xC3\xA0";                      // 6 bytes, 5 characters
 const std::string kLocalityKefalonia = "Κεφαλονιά";                     // 18 bytes, 9 characters
 const std::string kLocalityKefaloniaArgostoli = "Κεφαλονιά Αργοστόλι";  // 37 bytes, 19 characters
+// The FORMATE that the refusal of that locality, typed in the default layout, names.
+constexpr char kKefaloniaFormat[] = "(i5,5i2,15x,a38,1x,f5.1,1x,i5)";
 
 // The header of the second earthquake with a TAB alone in its count field (columns 58-62).
 void tabCount(Lines& in, std::string&, const fs::path&) {
@@ -229,6 +231,46 @@ std::string separatedSecondHeader(std::size_t column, std::string_view text) {
   put(header, column, text);
   return header;
 }
+
+// A FORMATE with two skipped columns before the month and the day, where a sign or a point set off
+// by a blank separates them from the year and the month.
+constexpr char kSpacedDateHeader[] = "(i4,2x,i2,2x,i2,1x,i2,1x,i2,1x,i2,t31,a20,t52,f5.1,t58,i5)";
+
+std::string spacedDateSecondHeader(std::size_t column, std::string_view text) {
+  std::string header = writeText(Format(kSpacedDateHeader), kSecond.year, kSecond.month, kSecond.day,
+                                 kSecond.hour, kSecond.minute, kSecond.second,
+                                 std::string("Cagliese") + std::string(12, ' '), kSecond.magnitude, 5);
+  put(header, column, text);
+  return header;
+}
+
+// `text` with each TAB written as the blanks up to its next stop, a stop every `stop` columns.
+std::string tabsAsBlanks(std::string_view text, std::size_t stop) {
+  std::string out;
+  for (const char c : text) {
+    if (c != '\t') {
+      out += c;
+      continue;
+    }
+    do {
+      out += ' ';
+    } while (out.size() % stop != 0);
+  }
+  return out;
+}
+
+// A row of a spreadsheet saved with TABs between its values, and the format that the refusal of
+// it names for the row with its TABs written as the blanks up to each stop.
+constexpr char kSpreadsheetRow[] = "-33.458\t-70.631\t9\tSantiago";
+constexpr char kSpreadsheetFormat[] = "(f8.3,f8.3,a8,a20)";
+constexpr char kSpreadsheetHeader[] = "1783\t6\t3\t21\t10\t0\tCagliese\t6.2\t5";
+constexpr char kSpreadsheetHeaderFormat[] = "(i8,i8,i8,i8,i8,i8,a16,f8.1,i5)";
+const std::string kSpreadsheetRefusal =
+    "TABs in columns 8, 16 and 18: a TAB takes one column, where an editor shows the blanks up to its next "
+    "stop; with the TABs as blanks up to each stop (a stop every 8 columns, as an editor shows them; not "
+    "one blank for each TAB), the values between the TABs take columns 1-7, 9-15, 17 and 25-32, which the "
+    "FORMATI " +
+    std::string(kSpreadsheetFormat) + " reads";
 
 // A FORMATE whose magnitude (D7.1, columns 48-54) the count (I3, columns 55-57) follows.
 constexpr char kPointAtCount[] = "(i4,4(1x,i2),t18,i2,8x,a20,d7.1,i3)";
@@ -612,7 +654,7 @@ std::vector<InputCase> cases() {
            "intensity (columns 16-20, A5): \"1.0<TAB>A\": TABs in columns 7, 14 and 19: a TAB takes one "
            "column, where an editor shows the blanks up to its next stop, so what follows them stands "
            "further left than the editor shows (with a stop every 8 columns, each value stands in its "
-           "field): write blanks in place of the TABs"),
+           "field): write the TABs as blanks up to each stop, not one blank for each TAB"),
        1},
       {"a data point typed with blanks between its values",
        line(kPoint, "42.628  13.290  11.0    Amatrice"),
@@ -620,6 +662,45 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   42.6280   13.2900  11.0    Amatrice"},
+      // A row of a spreadsheet that no layout of its own reads, under the default FORMATI and under
+      // one with wider fields: its TABs, the columns of its values written as an editor shows them
+      // and a FORMATI that reads them; the row so written, under that FORMATI, is read.
+      {"a spreadsheet row with TABs between its values", line(kPoint, kSpreadsheetRow), 2,
+       recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
+                   "longitude (columns 8-14, F7.3): \"-70.63\": " + kSpreadsheetRefusal),
+       1},
+      {"the spreadsheet row under a FORMATI with wider fields",
+       both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, kSpreadsheetRow)), 2,
+       recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
+                   "intensity (columns 18-22, A5): \"Sant\": " + kSpreadsheetRefusal),
+       1},
+      {"the spreadsheet row with its TABs as blanks up to each stop, read with the FORMATI its refusal names",
+       both(pointsWritten(kSpreadsheetFormat), line(kPoint, tabsAsBlanks(kSpreadsheetRow, 8))),
+       0,
+       {},
+       2,
+       "  -33.4580  -70.6310   9.0 Santiago"},
+      // A header so typed converts, its count field left blank: its TABs after that reason.
+      {"a header typed with TABs between its values", line(kSecondHeader, kSpreadsheetHeader), 2,
+       recordError("1783<TAB>6<TAB>3<TAB>21<TAB>10<TAB>0<TAB>Cagliese<TAB>6.2<TAB>5",
+                   std::string(kEmptyCount) +
+                       "; TABs in columns 5, 7, 9, 12, 15, 17, 26 and 30: a TAB takes one column, where an "
+                       "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
+                       "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
+                       "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
+                       "73, which the FORMATE " +
+                       kSpreadsheetHeaderFormat + " reads",
+                   kRefusedLine7),
+       1},
+      {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
+       both(headersWritten(kSpreadsheetHeaderFormat, kSpreadsheetHeaderFormat),
+            line(kSecondHeader, tabsAsBlanks(kSpreadsheetHeader, 8))),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
       {"a TAB that moves nothing before letters in a number", line(kPoint, " 43.120\t13.080 7x5   Beta"), 2,
        recordError(" 43.120<TAB>13.080 7x5   Beta",
                    "intensity (columns 16-20, A5): \"7x5\": letters in a number"),
@@ -1216,6 +1297,57 @@ std::vector<InputCase> cases() {
        "",
        "outfull.dat",
        " Date                  :  1783  3 12 21 10  0"},
+      // A sign or a point set off by a blank between the whole numbers of a date separates them, as
+      // gfortran reads it (month 3, day 12), before a value at the right of its field too, and so does
+      // the same sign on each side of an empty month; a minus sign set off before a day after an
+      // empty month without one begins the day.
+      {"a date with signs set off by blanks between its parts",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " -03 -12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  3 12 21 10  0"},
+      {"a date with plus signs set off by blanks between its parts",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " +03 +12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  3 12 21 10  0"},
+      {"a date with a sign set off before a month at the right of its field",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " - 3 -12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  3 12 21 10  0"},
+      {"a date with points set off by blanks between its parts",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " .03 .12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  3 12 21 10  0"},
+      {"a date with the same sign set off on each side of an empty month",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " -   -12")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0 12 21 10  0"},
+      {"a minus sign set off before a day after an empty month without one",
+       both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, "     -12")), 2,
+       recordError(spacedDateSecondHeader(5, "     -12"),
+                   "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
+                   "the format skips (\"-12\"): the day is never below 0: leave column 10 blank",
+                   kRefusedLine7),
+       1},
       {"a time with an empty minute and a second against its separator",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(15, "-  -17")),
        0,
@@ -1351,9 +1483,23 @@ std::vector<InputCase> cases() {
                    "holds; columns are counted in bytes, and the locality \"" +
                        kLocalityKefaloniaArgostoli +
                        "\" takes 37 bytes for its 19 characters: 17 bytes too long for its field (columns "
-                       "31-50, A20): a FORMATE with a wider A field, or a shorter name, reads it",
+                       "31-50, A20); the 20 columns of the field as an editor shows them hold 38 bytes, and "
+                       "what follows them stands 18 columns further right: the FORMATE " +
+                       kKefaloniaFormat +
+                       ", which reads the locality with A38 (columns 31-68) in place of A20 and the fields "
+                       "after it 18 columns further right, reads it, or a shorter name",
                    kRefusedLine7),
        1},
+      // The record as typed, under the FORMATE that the words name (the first header written in it).
+      {"the Greek locality read with the FORMATE that its refusal names",
+       both(headersWritten(kKefaloniaFormat, kKefaloniaFormat),
+            line(kSecondHeader, localityShown(kLocalityKefaloniaArgostoli, 1))),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Epicentral area       : " + kLocalityKefalonia},
       {"a Greek locality read with a wider A field",
        both(headersWritten("(i5,5i2,15x,a37,1x,f5.1,1x,i5)", "(i5,5i2,15x,a37,1x,f5.1,1x,i5)"),
             secondHeaderAt(31, kLocalityKefaloniaArgostoli + "   6.7")),
@@ -1503,6 +1649,65 @@ TEST_P(InputFaults, AreRefusedAtTheirLineWithTheirReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EventInputE2E, InputFaults, ::testing::ValuesIn(inputRows()));
+
+// The words of a refusal that name a layout, followed as they are written: the FORMATE or FORMATI
+// that they name, taken from the console, and the TABs written as the blanks up to the stops they
+// name; the record itself as its user typed it, the other records written in the named layout. The
+// run then reads the record with the values meant.
+TEST(EventInputE2E, TheLayoutThatARefusalNamesReadsTheRecordAsMeant) {
+  // What the console says between `from` and `to`, on the line of the reason.
+  const auto named = [](const std::string& out, std::string_view from, std::string_view to) {
+    const std::size_t at = out.find(from);
+    if (at == std::string::npos) return std::string();
+    const std::size_t begin = at + from.size();
+    return out.substr(begin, out.find(to, begin) - begin);
+  };
+  const auto refused = [](const Edit& edit) {
+    test::ProcessRun run("", "");
+    writeCase(run, edit);
+    const test::RunResult result = run.runBinary();
+    EXPECT_EQ(result.exitStatus, 2) << result.out;
+    return std::pair(result.out, test::readLines(run.path("input.dat")));
+  };
+
+  // A locality longer in bytes than its field: the FORMATE named, the header as typed.
+  {
+    const auto [out, typed] = refused(utf8Locality(kLocalityKefaloniaArgostoli, true));
+    const std::string format = named(out, "the FORMATE ", ", which reads");
+    ASSERT_FALSE(format.empty()) << out;
+    test::ProcessRun run("", "");
+    writeCase(run, both(headersWritten(format, format), line(kSecondHeader, typed[kSecondHeader])));
+    const test::RunResult& result = run.runBinary();
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    const Lines outfull = test::readLines(run.path("outfull.dat"));
+    EXPECT_EQ(std::count(outfull.begin(), outfull.end(), " Input magnitude       :   6.20"), 2);
+    const Lines rows = test::readLines(run.path("outsummary_new.xls"));
+    ASSERT_GE(rows.size(), 3u);
+    const Lines cells = test::tabFields(rows[2]);
+    ASSERT_GT(cells.size(), 24u);
+    EXPECT_EQ(test::rtrim(cells[23]), kLocalityKefaloniaArgostoli);  // LOCALITY
+    EXPECT_EQ(test::rtrim(cells[24]), "    5");                      // NTOT
+  }
+  // A row of a spreadsheet: its TABs as blanks up to the stops named, the FORMATI named.
+  {
+    const auto [out, typed] = refused(line(kPoint, kSpreadsheetRow));
+    const std::string format = named(out, "which the FORMATI ", " reads");
+    const std::string stop = named(out, "a stop every ", " columns");
+    ASSERT_FALSE(format.empty()) << out;
+    ASSERT_EQ(stop, "8") << out;
+    test::ProcessRun run("", "");
+    writeCase(run, both(pointsWritten(format), line(kPoint, tabsAsBlanks(typed[kPoint], 8))));
+    const test::RunResult& result = run.runBinary();
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    const Lines matlab = test::readLines(run.path("MATLAB/MATLAB_PQ.DAT"));
+    EXPECT_EQ(std::count_if(matlab.begin(), matlab.end(),
+                            [](const std::string& l) {
+                              return test::rtrim(l) == "  -33.4580  -70.6310   9.0 Santiago";
+                            }),
+              1)
+        << test::joinLines(matlab);
+  }
+}
 
 // The other files of the user, read by the same rule of a value in its field: the NOMARE list
 // ("fort.44", I5), the zone file of POLY (F10.0,2X,F10.0), the codes and answers of "intcor.txt"
