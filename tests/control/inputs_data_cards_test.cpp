@@ -125,7 +125,7 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
 TEST(DataCards, AzvarIsComparedWithItsBlank) {
   CardRun r("AZVARX         25.5\n", CardMode::administrator);
   EXPECT_EQ(r.run().Ierrmod, 1);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX    \n"));
+  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX\n"));
   EXPECT_FALSE(r.run().azimuthVariant);
 }
 
@@ -176,7 +176,7 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(limited.run().singleEventCount, 3);
   EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(limited.run().singleEventDates[1].year, 0);
-  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF   \n"));
+  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF\n"));
   EXPECT_EQ(limited.run().Ierrmod, 1);
 }
 
