@@ -256,9 +256,9 @@ void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
   ctx.console.list(
       "Line " + std::to_string(reader.lineNumber) +
       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and only the first " +
+      "administrator password, and no more than " +
       std::to_string(kAdminMaxCommentVerifications) +
-      " such comments of a card file are checked against the setting");
+      " such words of a card file are checked against the setting");
 }
 
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {

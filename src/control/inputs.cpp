@@ -101,6 +101,15 @@ bool namesACard(const CardReader& reader) {
   return false;
 }
 
+// A further line of a card that pass 1 meets as a line of its own, in the form the selection blocks
+// of FSELECTIONF and BTSTRP give their lines (its keyword, then a blank): echoed as a card is.
+bool isSelectionLine(const CardReader& reader) {
+  for (std::string_view start : {"EVENTSF ", "BSELECTIONB% ", "EVENTSB% "}) {
+    if (matchesKeyword(reader, start)) return true;
+  }
+  return false;
+}
+
 // How a line that is not a card is named: its first word as read, columns 1-10 up to the first
 // blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "x"), or the
 // character it begins with by its name ("<TAB>").
@@ -263,8 +272,8 @@ bool placesOutputFolder(const CardReader& reader) {
   return false;
 }
 
-// One line of pass 1 (an ordinary line that is not a comment). Only a line that names a card is
-// echoed; pass 2 reports a line whose keyword no card has.
+// One line of pass 1 (an ordinary line that is not a comment). Only a line that names a card, or a
+// selection line, is echoed; pass 2 reports a line whose keyword no card has.
 void passOneLine(RunContext& ctx, CardReader& reader) {
   checkKeywordColumns(reader);
   if (reader.keywordColumnError) {
@@ -272,7 +281,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
     return;
   }
   ++reader.cardCount;
-  if (!namesACard(reader)) return;
+  if (!namesACard(reader) && !isSelectionLine(reader)) return;
   echoCardLine(ctx, reader);
   // The value of every card is checked here, before any folder is made; pass 2 passes over a
   // card refused so.

@@ -470,7 +470,7 @@ TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
   EXPECT_EQ(copyOf(alone), checked);
   const std::string why =
       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and only the first 4 such comments of a card file are checked against the "
+      "administrator password, and no more than 4 such words of a card file are checked against the "
       "setting";
   const int beyond = kAdminMaxCommentVerifications + 2;
   EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond) + why), 1)
@@ -497,7 +497,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       {"c\t", "c"}, {"//\t", "//"}, {";\t", ";"},     {"x\t", "x"},     {"*\t", "*"}};
   std::string cards = "COMPCOEF      5\n";
   for (const auto& [prefix, word] : prefixes) cards += prefix + password + "\n";
-  cards += "TEMPFILE\n" + password + "\n";
+  // A mark glued to its note could be the password line: checked, and told where comments begin.
+  cards += "TEMPFILE\n" + password + "\n//old.notes\n";
   const int tempfileLine = static_cast<int>(prefixes.size()) + 2;
   for (const bool installed : {true, false}) {
     SCOPED_TRACE(installed ? "setting" : "no setting");
@@ -515,6 +516,12 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
                                              "administrator-password line, so it is not shown): "
                                              "Administrator setting not installed"),
               !installed);
+    EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
+                                               " of inpparm.dat not accepted (it could be the "
+                                               "administrator-password line, so it is not shown): "))
+        << result.out;
+    EXPECT_TRUE(test::contains(
+        result.out, "; comments begin with '#' or '%' (or a blank) in column 1" + kCardLayout + "\n"));
     for (std::size_t k = 0; k < prefixes.size(); ++k) {
       const std::string& word = prefixes[k].second;
       const std::string why =
