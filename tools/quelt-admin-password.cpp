@@ -5,9 +5,10 @@
 // Reads the administrator password from the first line of standard input (never from the command
 // line, where other users could see it), checks that it can stand in columns 1-13 of a card line
 // and that the program's gate can find it (8 to 13 printable characters, blanks at the end not
-// counted; the first not a blank, '%' or '#'; within the first 10 one that no card keyword holds,
-// such as '.', '!' or '@'; not the characters of numbers alone), and writes its salted hash to the settings
-// file: SETTINGS-FILE when given, else the file the program reads, <install prefix>/etc/quelt/admin.hash.
+// counted and none inside; the first not '%' or '#'; within the first 10 one that no card keyword
+// holds, such as '.', '!' or '@'; not the characters of numbers alone; not one character repeated),
+// and writes its salted hash to the settings file: SETTINGS-FILE when given, else the file the
+// program reads, <install prefix>/etc/quelt/admin.hash.
 // When standard input is a terminal the password is asked for twice, without echo.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
 
   std::string password;
   if (!readSecretLine(password, terminal,
-                      "Administrator password (8 to 13 characters, one of them not a letter or digit): ")) {
+                      "Administrator password (8 to 13 characters without blanks, one of them not a letter "
+                      "or digit): ")) {
     std::cerr << "quelt-admin-password: no password on standard input\n";
     return 1;
   }

@@ -222,10 +222,6 @@ bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
   return number != 1 || otherEncodingFault(line).empty();  // a file in UTF-16 holds no card line
 }
 
-bool isAdministratorLine(CardReader& reader, std::string_view line) {
-  return reader.adminCheck.classify(line) != AdminLine::ordinary;
-}
-
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
   const FixedText<kCardLineLength> text(line);
   const std::string_view view = text.view();
@@ -241,15 +237,28 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
     kind = reader.adminCheck.classify(line);
-  } while (kind != AdminLine::ordinary && kind != AdminLine::commented);
-  reader.furtherLineHidden = kind == AdminLine::commented;
-  if (reader.furtherLineHidden && line.front() != ' ') return true;  // a '%' or '#' line
+  } while (kind != AdminLine::ordinary && kind != AdminLine::commented &&
+           kind != AdminLine::commentUnchecked);
+  reader.furtherLineHidden = kind != AdminLine::ordinary;
+  if (reader.furtherLineHidden) {
+    if (kind == AdminLine::commentUnchecked && reader.copiedLines > 0) reportCommentLeftOut(ctx, reader);
+    return true;
+  }
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
     ++reader.copiedLines;
   }
   return true;
+}
+
+void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
+  ctx.console.list(
+      "Line " + std::to_string(reader.lineNumber) +
+      " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
+      "administrator password, and no more than " +
+      std::to_string(kAdminMaxCommentVerifications) +
+      " such words of a card file are checked against the setting");
 }
 
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {

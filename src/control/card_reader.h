@@ -58,8 +58,9 @@ struct CardReader {
   int copiedLines = 0;                   // lines of the current card in the card copy (its line and
                                          // the further lines its handler read)
   int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
-  bool furtherLineHidden = false;        // the further line last read could be the administrator
-                                         // password after a blank or a comment mark: never shown
+  bool furtherLineHidden = false;        // the further line last read is the administrator password
+                                         // after a blank or a comment mark, or could be (left
+                                         // unchecked): never copied or shown
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
@@ -180,11 +181,9 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 // that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
-// A line that could hold the administrator password (the password line, a line the check refused or
-// left unchecked, which may be a mistyped password, one with something in front of the password, and
-// a comment line that could be the password commented out): never a card line, never echoed, copied,
-// handed to a handler or shown in a report.
-bool isAdministratorLine(CardReader& reader, std::string_view line);
+// The console line of a comment left out of the card copy unchecked (AdminLine::commentUnchecked):
+// the line by its number, and why.
+void reportCommentLeftOut(RunContext& ctx, const CardReader& reader);
 // Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
 // trailing blanks trimmed, with its line number.
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
@@ -194,10 +193,9 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 // further line is copied after it as read, so that the copy reads back as the same card. A line
 // that could hold the administrator password (the password line, a refused or an unchecked one, one
 // with something in front of the password) is passed over: never handed to a handler, copied or
-// shown (pass 1 has reported a refused one). A comment line that could be the password after its
-// blank or mark is handed over (a row of numbers may begin with blanks) but never shown: a refusal
-// names it by its number alone (furtherLineHidden); one that begins with '%' or '#' is not copied
-// or kept for the restart either.
+// shown (pass 1 has reported a refused one). A comment that is the password commented out, or one
+// left unchecked, is handed over (a row of numbers may begin with blanks) but never copied, kept for
+// the restart or shown: a refusal names it by its number alone (furtherLineHidden).
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration

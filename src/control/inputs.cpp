@@ -53,13 +53,22 @@ void checkKeywordColumns(CardReader& reader) {
   }
 }
 
+constexpr std::string_view kCommentsBegin = "comments begin with '#' or '%' (or a blank) in column 1";
+
 // Why the keyword columns of the line are not valid: the first character that no keyword holds,
 // named when it is a control character or shows as a blank or as nothing ("<TAB>",
-// "<U+00A0>" (a no-break space)), so that it is not taken for the blank that the columns may hold.
-std::string keywordColumnsFault(const CardReader& reader) {
+// "<U+00A0>" (a no-break space)), so that it is not taken for the blank that the columns may hold;
+// by its column alone when it stands after the character that ends the line's first word of
+// `wordLength` characters (the report shows nothing of the line beyond that word).
+std::string keywordColumnsFault(const CardReader& reader, std::size_t wordLength) {
   const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (isKeywordCharacter(columns[i])) continue;
+    if (i > wordLength) {
+      return "column " + std::to_string(i + 1) +
+             " holds a character that no keyword holds: columns 1-10 hold the keyword, in letters, digits, "
+             "blanks, '-', '&' and '%'";
+    }
     if (std::string_view(reader.lineAsRead).substr(i).starts_with(kByteOrderMark))
       return innerMarkWords(static_cast<int>(i) + 1);
     const NameCharacter c = nameCharacterAt(columns, i);
@@ -80,15 +89,69 @@ std::string lineKeyword(const CardReader& reader) {
   return std::string(columns.substr(0, columns.find(' ')));
 }
 
-// The report of a line that is not a card ("Unrecognized parameter card: " in pass 1, for its
-// keyword columns; "unrecognized parameter card: " in pass 2): the record with columns 1-10, then the
-// card (`name`), its line of "inpparm.dat" and why, and the pause.
-void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view text, std::string_view name,
-                 std::string_view why) {
+// True when the line names a card: its keyword columns are valid and a card of some table has its
+// keyword, whatever the card's gate.
+bool namesACard(const CardReader& reader) {
+  if (reader.keywordColumnError) return false;
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    if (std::any_of(cards.begin(), cards.end(),
+                    [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); }))
+      return true;
+  }
+  return false;
+}
+
+// A further line of a card that pass 1 meets as a line of its own, in the form the selection blocks
+// of FSELECTIONF and BTSTRP give their lines (its keyword, then a blank): echoed as a card is.
+bool isSelectionLine(const CardReader& reader) {
+  for (std::string_view start : {"EVENTSF ", "BSELECTIONB% ", "EVENTSB% "}) {
+    if (matchesKeyword(reader, start)) return true;
+  }
+  return false;
+}
+
+// How a line that is not a card is named: its first word as read, columns 1-10 up to the first
+// blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "x"), or the
+// character it begins with by its name ("<TAB>").
+std::string lineWord(const CardReader& reader) {
+  const std::string_view line = reader.lineAsRead;
+  const std::string_view word =
+      leadingWord(line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns)));
+  if (!word.empty() || line.empty()) return std::string(word);
+  return characterNamed(line, 0);
+}
+
+// The report of a card line that no card takes (pass 2, "unrecognized parameter card: "): the
+// record with columns 1-10, then the card (`name`), its line of "inpparm.dat" and why, and the pause.
+void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view name, std::string_view why) {
   noteCardError(ctx, reader);
   ctx.console.list("WARNING !");
-  ctx.console.list(text, tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
+  ctx.console.list("unrecognized parameter card: ", tabsNamed(cardColumns(reader, 1, kKeywordColumns)));
   cardErrorLine(ctx, reader, name, why);
+  ctx.console.pause();
+  ctx.params.Ierrmod = 1;
+}
+
+// The report of a line that is neither a card nor a comment (no card has its keyword, or its keyword
+// columns are not valid): "Unrecognized parameter card: " in pass 1, "unrecognized parameter card: "
+// in pass 2, with the line's first word (lineWord) in place of its columns 1-10, then the line by its
+// number and that word, why, and the pause. Nothing else of the line is shown: it may hold anything,
+// a password behind another language's comment mark among them. A line that begins with such a mark
+// is told where comments begin.
+void refuseNonCardLine(RunContext& ctx, const CardReader& reader, std::string_view text) {
+  const std::string word = lineWord(reader);
+  std::string why;
+  if (const std::string_view mark = otherCommentMark(reader.lineAsRead); !mark.empty()) {
+    why = "\"" + std::string(mark) + "\" does not begin a comment here: " + std::string(kCommentsBegin);
+  } else {
+    why = reader.keywordColumnError ? keywordColumnsFault(reader, word.size())
+                                    : "no card has the keyword \"" + word + "\"";
+    if (beginsLikeAnotherComment(reader.lineAsRead)) why += "; " + std::string(kCommentsBegin);
+  }
+  ctx.cardErrors.note(ctx.console, reader.lineNumber, word);
+  ctx.console.list("WARNING !");
+  ctx.console.list(text, word);
+  cardErrorLine(ctx, reader, word, why);
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -126,6 +189,8 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
     if (line.substr(0, passwordLineHead(line)).find_first_of("%#") != std::string_view::npos)
       why += "; a comment line has its blank, '%' or '#' in column 1";
   }
+  // "!note.text", "//note": meant as a comment.
+  if (beginsLikeAnotherComment(reader.lineAsRead)) why += "; " + std::string(kCommentsBegin);
   why +=
       "; if it is meant as a card, its columns 1-10 hold a character that no keyword holds: a card's "
       "keyword holds columns 1-10, its values begin in column 11";
@@ -144,11 +209,10 @@ bool isPassOneKeyword(const CardReader& reader) {
                      [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); });
 }
 
-// Why no card took a line of pass 2: its keyword columns are not valid, it is a card whose gate is
-// closed, or no card has its keyword; `name` the card, or the first word of the line.
+// Why no card took a line of pass 2 that names a card (namesACard): its gate is closed; `name` the
+// card.
 std::string refusedCardReason(const RunContext& ctx, const CardReader& reader, std::string& name) {
   name = lineKeyword(reader);
-  if (reader.keywordColumnError) return keywordColumnsFault(reader);
   for (const auto& cards : {dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {
       if (!matchesKeyword(reader, card.keyword)) continue;
@@ -208,16 +272,17 @@ bool placesOutputFolder(const CardReader& reader) {
   return false;
 }
 
-// One line of pass 1 (an ordinary line that is not a comment).
+// One line of pass 1 (an ordinary line that is not a comment). Only a line that names a card, or a
+// selection line, is echoed; pass 2 reports a line whose keyword no card has.
 void passOneLine(RunContext& ctx, CardReader& reader) {
-  echoCardLine(ctx, reader);
   checkKeywordColumns(reader);
   if (reader.keywordColumnError) {
-    cardWarning(ctx, reader, "Unrecognized parameter card: ", lineKeyword(reader),
-                keywordColumnsFault(reader));
+    refuseNonCardLine(ctx, reader, "Unrecognized parameter card: ");
     return;
   }
   ++reader.cardCount;
+  if (!namesACard(reader) && !isSelectionLine(reader)) return;
+  echoCardLine(ctx, reader);
   // The value of every card is checked here, before any folder is made; pass 2 passes over a
   // card refused so.
   const CardDefinition* card = cardOfLine(ctx, reader);
@@ -275,17 +340,32 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.pass = 2;
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
+  const auto copy = [&]() {
+    if (!copying) return;
+    ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
+    reader.copiedLines = 1;
+  };
   while (nextCardLine(ctx, reader)) {
-    if (isAdministratorLine(reader, reader.lineAsRead)) continue;
-    if (copying) {
-      ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
-      reader.copiedLines = 1;
+    const AdminLine kind = reader.adminCheck.classify(reader.lineAsRead);
+    if (kind != AdminLine::ordinary) {
+      if (kind == AdminLine::commentUnchecked && copying) reportCommentLeftOut(ctx, reader);
+      continue;
     }
-    if (isCommentLine(reader)) continue;
-    keepCardLine(ctx, reader, reader.lineAsRead);
-    echoCardLine(ctx, reader);
+    if (isCommentLine(reader)) {
+      copy();  // every other comment, as read
+      continue;
+    }
     checkKeywordColumns(reader);  // reported in pass 1 already
     ++reader.cardCount;
+    if (!namesACard(reader)) {
+      // Neither copied nor echoed, and kept for the restart by its first word alone.
+      keepCardLine(ctx, reader, lineWord(reader));
+      refuseNonCardLine(ctx, reader, "unrecognized parameter card: ");
+      continue;
+    }
+    copy();
+    keepCardLine(ctx, reader, reader.lineAsRead);
+    echoCardLine(ctx, reader);
     if (isPassOneKeyword(reader)) continue;
     const CardDefinition* card = cardOfLine(ctx, reader);
     if (card != nullptr && !cardValueFault(reader, *card).empty()) continue;  // refused in pass 1
@@ -295,7 +375,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
     }
     std::string name;
     const std::string why = refusedCardReason(ctx, reader, name);
-    cardWarning(ctx, reader, "unrecognized parameter card: ", name, why);
+    cardWarning(ctx, reader, name, why);
   }
 }
 

@@ -9,11 +9,13 @@
 
 namespace quelt {
 
-// Every line of the file is offered to the check (which hashes only lines that can hold the
-// password); each password line turns advancedMode on and is announced on the console. Nothing is
-// asked: no second password exists. Without a readable setting no line can pass and the file is
-// not scanned. Why the advanced cards stay off is kept for the report of a refused card; without a
-// password line it names the first comment line that could be the password line after its mark.
+// The card lines of the file are offered to the check first (which hashes only lines that can hold
+// the password); each password line turns advancedMode on and is announced on the console. Nothing
+// is asked: no second password exists. Without a readable setting no line can pass and the file is
+// not scanned. When no card line is the password line, the comments whose first word could be the
+// password are checked in a second scan (once the password line is met, pass 2 tells them from it
+// without hashing). Why the advanced cards stay off is kept for the report of a refused card;
+// without a password line it names the first comment that is the password commented out.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -30,17 +32,12 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
 
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
-  int refusedLine = 0;    // the first line that could be the password line but is not
-  int commentedLine = 0;  // the first comment line that could be the password line after its mark
-  char commentMark = ' ';
+  int refusedLine = 0;  // the first line that could be the password line but is not
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
+    if (passwordShape(line) == PasswordShape::commented) continue;
     const AdminLine kind = reader.adminCheck.classify(line);
     if ((kind == AdminLine::refused || kind == AdminLine::displaced) && refusedLine == 0)
       refusedLine = number;
-    if (kind == AdminLine::commented && commentedLine == 0) {
-      commentedLine = number;
-      commentMark = line.front();
-    }
     if (kind != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();
@@ -53,22 +50,31 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
                      " lines of inpparm.dat could be the administrator-password line: only the first " +
                      limit + " were checked, the others are passed over");
   }
-  if (!ctx.params.advancedMode) {
-    if (reader.adminCheck.leftLinesUnchecked()) {
-      reader.advancedOffReason = "the administrator-password line was not found among the lines checked";
-    } else if (refusedLine > 0) {
-      reader.advancedOffReason = "the administrator password of line " + std::to_string(refusedLine) +
-                                 " of inpparm.dat was not recognised";
-    } else {
-      reader.advancedOffReason = "no administrator-password line in inpparm.dat";
-      if (commentedLine > 0) {
-        // Named by its number alone: it may be the password, commented out or typed after a blank.
-        reader.advancedOffReason +=
-            "; line " + std::to_string(commentedLine) +
-            ", which could be the administrator-password line, begins with " +
-            (commentMark == ' ' ? std::string("a blank") : "'" + std::string(1, commentMark) + "'") +
-            " and is a comment: a password line holds the password from column 1";
-      }
+  if (ctx.params.advancedMode) return;
+
+  int commentedLine = 0;  // the first comment that is the password commented out
+  char commentMark = ' ';
+  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
+    if (passwordShape(line) != PasswordShape::commented) continue;
+    if (reader.adminCheck.classify(line) == AdminLine::commented && commentedLine == 0) {
+      commentedLine = number;
+      commentMark = line.front();
+    }
+  }
+  ctx.units.rewind(unit);
+  if (reader.adminCheck.leftLinesUnchecked()) {
+    reader.advancedOffReason = "the administrator-password line was not found among the lines checked";
+  } else if (refusedLine > 0) {
+    reader.advancedOffReason = "the administrator password of line " + std::to_string(refusedLine) +
+                               " of inpparm.dat was not recognised";
+  } else {
+    reader.advancedOffReason = "no administrator-password line in inpparm.dat";
+    if (commentedLine > 0) {
+      // Named by its number alone.
+      reader.advancedOffReason +=
+          "; line " + std::to_string(commentedLine) + " holds the administrator password after " +
+          (commentMark == ' ' ? std::string("a blank") : "'" + std::string(1, commentMark) + "'") +
+          ", which makes it a comment: the password line holds the password from column 1";
     }
   }
 }

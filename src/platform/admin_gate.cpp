@@ -41,6 +41,9 @@ bool numbersAlone(std::string_view text) {
   return std::all_of(columns.begin(), columns.end(), numberCharacter);
 }
 
+// A character of a word: printable ASCII but the blank.
+bool wordCharacter(char c) { return c > ' ' && c <= '~'; }
+
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
@@ -91,6 +94,17 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, std::
   for (char c : password) {
     if (c < ' ' || c > '~') return refuse("the password may hold only printable ASCII characters");
   }
+  const std::string_view typed = password.substr(0, password.find_last_not_of(' ') + 1);
+  if (typed.find(' ') != std::string_view::npos) {
+    return refuse(
+        "the password cannot hold a blank: a comment line that holds it after its '#' or '%' is told "
+        "by its first word");
+  }
+  if (typed.find_first_not_of(typed.front()) == std::string_view::npos) {
+    return refuse(
+        "the password cannot be one character repeated: a comment such as \"#=============\" is a rule "
+        "and is copied as written");
+  }
   if (numbersAlone(password)) {
     return refuse(
         "the password needs a character that no number holds (not a digit, a blank, '.', '+', '-', 'E' or "
@@ -128,21 +142,51 @@ std::size_t passwordLineHead(std::string_view line) {
   return head;
 }
 
+std::string_view leadingWord(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && wordCharacter(text[end])) ++end;
+  return text.substr(0, end);
+}
+
+bool couldBePasswordWord(std::string_view word) {
+  if (word.size() < static_cast<std::size_t>(kAdminPasswordMinLength) ||
+      word.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
+    return false;
+  }
+  if (!std::all_of(word.begin(), word.end(), wordCharacter)) return false;
+  if (word.front() == '%' || word.front() == '#') return false;
+  if (word.find_first_not_of(word.front()) == std::string_view::npos) return false;  // one repeated
+  // A row of numbers (the rows of MAGCOEF begin with blanks) is never the password.
+  return couldBePasswordLine(word) && !numbersAlone(word);
+}
+
+std::string_view otherCommentMark(std::string_view line) {
+  const std::string_view word = leadingWord(line);
+  for (std::string_view mark : {"!", "//", ";", "*", "C", "c"}) {
+    if (word == mark) return word;
+  }
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (word.size() == 3 && upper(word[0]) == 'R' && upper(word[1]) == 'E' && upper(word[2]) == 'M')
+    return word;
+  return {};
+}
+
+bool beginsLikeAnotherComment(std::string_view line) {
+  return !otherCommentMark(line).empty() || line.starts_with('!') || line.starts_with("//") ||
+         line.starts_with(';') || line.starts_with('*');
+}
+
 PasswordShape passwordShape(std::string_view line) {
+  // The mark of another language's comment, then a blank: the password holds none.
+  if (!otherCommentMark(line).empty()) return PasswordShape::none;
   if (couldBePasswordLine(line)) return PasswordShape::bare;
   const std::size_t head = passwordLineHead(line);
   if (head == 0) return PasswordShape::none;
   const std::string_view text = line.substr(head);
-  if (!couldBePasswordLine(text)) return PasswordShape::none;
   const char first = line.front();
-  if (first != ' ' && first != '%' && first != '#') return PasswordShape::displaced;
-  // A password has at least 8 characters before the blanks that pad it to column 13, and one that
-  // no number holds: a shorter note, or a row of numbers (the rows of MAGCOEF begin with blanks),
-  // cannot be one.
-  const std::string_view columns = text.substr(0, std::min<std::size_t>(text.size(), kAdminPasswordColumns));
-  const std::size_t end = columns.find_last_not_of(' ');
-  const bool longEnough = end != std::string_view::npos && end + 1 >= kAdminPasswordMinLength;
-  return longEnough && !numbersAlone(columns) ? PasswordShape::commented : PasswordShape::none;
+  if (first != ' ' && first != '%' && first != '#')
+    return couldBePasswordLine(text) ? PasswordShape::displaced : PasswordShape::none;
+  return couldBePasswordWord(leadingWord(text)) ? PasswordShape::commented : PasswordShape::none;
 }
 
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
@@ -198,12 +242,28 @@ AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
   randombytes_buf(key_.data(), key_.size());
 }
 
+AdminLineCheck::Digest AdminLineCheck::digestOf(
+    const std::array<char, kAdminPasswordColumns>& columns) const {
+  Digest digest{};
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(columns.data()),
+                     columns.size(), key_.data(), key_.size());
+  return digest;
+}
+
+std::optional<bool> AdminLineCheck::knownVerdict(const Digest& digest) const {
+  // One password only: once it is met, any other start is not it.
+  if (password_) return digest == *password_;
+  const auto known = verdicts_.find(digest);
+  if (known != verdicts_.end()) return known->second;
+  return std::nullopt;
+}
+
 AdminLine AdminLineCheck::classify(std::string_view line) {
   switch (passwordShape(line)) {
     case PasswordShape::none:
       return AdminLine::ordinary;
     case PasswordShape::commented:
-      return AdminLine::commented;
+      return classifyComment(leadingWord(line.substr(passwordLineHead(line))));
     case PasswordShape::displaced:
       return AdminLine::displaced;
     case PasswordShape::bare:
@@ -214,16 +274,10 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
   columns.fill(' ');
   std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
 
-  Digest digest{};
-  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(columns.data()),
-                     columns.size(), key_.data(), key_.size());
+  const Digest digest = digestOf(columns);
   AdminLine kind = AdminLine::refused;
-  const auto known = verdicts_.find(digest);
-  if (password_) {
-    // One password only: any other start is not it.
-    kind = digest == *password_ ? AdminLine::password : AdminLine::refused;
-  } else if (known != verdicts_.end()) {
-    kind = known->second ? AdminLine::password : AdminLine::refused;
+  if (const std::optional<bool> known = knownVerdict(digest)) {
+    kind = *known ? AdminLine::password : AdminLine::refused;
   } else if (verifications_ >= kAdminMaxVerifications) {
     leftUnchecked_ = true;
     kind = AdminLine::unchecked;
@@ -236,6 +290,30 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
   }
   sodium_memzero(columns.data(), columns.size());
   return kind;
+}
+
+AdminLine AdminLineCheck::classifyComment(std::string_view word) {
+  if (!enabled()) return AdminLine::ordinary;  // no password to hide
+  std::array<char, kAdminPasswordColumns> columns;
+  columns.fill(' ');
+  std::memcpy(columns.data(), word.data(), std::min(word.size(), columns.size()));
+
+  const Digest digest = digestOf(columns);
+  std::optional<bool> passes = knownVerdict(digest);
+  if (!passes && commentedPassword_) passes = digest == *commentedPassword_;
+  if (!passes) {
+    const auto known = commentVerdicts_.find(digest);
+    if (known != commentVerdicts_.end()) passes = known->second;
+  }
+  if (!passes && commentVerifications_ < kAdminMaxCommentVerifications) {
+    ++commentVerifications_;
+    passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
+    commentVerdicts_.emplace(digest, *passes);
+    if (*passes) commentedPassword_ = digest;
+  }
+  sodium_memzero(columns.data(), columns.size());
+  if (!passes) return AdminLine::commentUnchecked;
+  return *passes ? AdminLine::commented : AdminLine::ordinary;
 }
 
 }  // namespace quelt

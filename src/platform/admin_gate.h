@@ -18,22 +18,31 @@
 // card line whose columns 1-13 are "Secret.Word9 ", whatever follows. The password cannot begin
 // like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
 // character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
-// '%'). Lines that break these rules are never hashed. A line that begins with characters that no
-// password line begins with (a control character, a byte-order mark, a no-break space, any byte
-// outside printable ASCII, and blanks and comment marks after them), and that could be a password
-// line after them, is taken for one that does not pass, unhashed: its text may be a password that
-// an editor, or the join of two card files, put something in front of. A comment line that could be
-// a password line once its marks, blanks and such bytes are set aside is a password commented out:
-// never hashed, and never copied or shown either.
+// '%'). The tool that writes the setting also refuses a password with a blank inside it or made of
+// one character repeated (a setting written before keeps working on its bare line). Lines that
+// break these rules are never hashed, nor is a line that begins with the comment mark of another
+// language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM "): the password holds no blank.
+// A line that begins with characters that no password line begins with (a control character, a
+// byte-order mark, a no-break space, any byte outside printable ASCII, and blanks and comment marks
+// after them), and that could be a password line after them, is taken for one that does not pass,
+// unhashed: its text may be a password that an editor, or the join of two card files, put something
+// in front of.
 //
-// Checking a hash is deliberately slow (a fair part of a second with the interactive limits), so
-// the check is bounded whatever the length of the card file: a line that cannot be a password line
-// is not hashed; each distinct 13-column start is verified once; once the password line is met,
-// other starts are told from it without hashing; and at most kAdminMaxVerifications starts are
-// verified in a run. Every line that could be a password line but is not one is a card error
-// (its text, which may be a mistyped password, is never shown), so a card file without errors
-// holds none: the bound is reached only by a card file that ends in card errors anyway. Lines
-// beyond it are passed over unchecked.
+// A comment line is the password commented out when its first word after its head (the blanks,
+// comment marks and bytes outside printable ASCII it begins with) is the password, as the setting
+// says: such a line is never copied or shown. Every other comment is copied as read. Only a first
+// word of the password's shape (couldBePasswordWord) is checked, and without a setting no comment
+// is the password.
+//
+// Checking a hash is deliberately slow (about 80 ms with the interactive limits), so the check is
+// bounded whatever the length of the card file: a line that cannot be a password line is not hashed;
+// each distinct 13-column start is verified once; once the password is met, other starts are told
+// from it without hashing; and at most kAdminMaxVerifications card lines and
+// kAdminMaxCommentVerifications comments are verified in a run. Every card line that could be a
+// password line but is not one is a card error (its text, which may be a mistyped password, is never
+// shown), so a card file without errors holds none: the bound of the card lines is reached only by a
+// card file that ends in card errors anyway. Card lines beyond it are passed over unchecked; a
+// comment beyond its bound is left out of the copy, on the safe side.
 // The verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the
 // run), so the text of the password line is not kept after the check.
 
@@ -49,8 +58,10 @@ namespace quelt {
 
 inline constexpr int kAdminPasswordColumns = 13;
 inline constexpr int kAdminPasswordMinLength = 8;
-// Hash verifications of one run at most (each a fair part of a second with the interactive limits).
+// Hash verifications of one run at most, of card lines and of comments each (about 80 ms apiece
+// with the interactive limits: the two bounds together keep a card file's check below a second).
 inline constexpr int kAdminMaxVerifications = 4;
+inline constexpr int kAdminMaxCommentVerifications = 4;
 
 // The settings file of this installation: <install prefix>/etc/quelt/admin.hash.
 std::filesystem::path installedAdminSettingPath();
@@ -94,14 +105,31 @@ bool couldBePasswordLine(std::string_view line);
 // no-break spaces, ...) that it begins with; none when it begins with any other character.
 std::size_t passwordLineHead(std::string_view line);
 
+// The word that `text` begins with: its characters up to the first blank, TAB, control character or
+// other byte outside printable ASCII (empty when it begins with one).
+std::string_view leadingWord(std::string_view text);
+
+// True when `word` has the shape of a password without a blank, as the setting tool takes it: 8 to
+// 13 printable characters, the first not '%' or '#', within the first 10 one that no card keyword
+// holds, not the characters of numbers alone, and not one character repeated ("#=============" is
+// a rule of a comment).
+bool couldBePasswordWord(std::string_view word);
+
+// The comment mark of another language that `line` begins with, standing alone as its first word
+// (leadingWord): "!", "//", ";", "*", "C", "c" or "REM" in any case; empty for any other line. Such a
+// line is never the password line (the password holds no blank) and never hashed.
+std::string_view otherCommentMark(std::string_view line);
+// True when `line` begins with the comment mark of another language, alone (otherCommentMark) or
+// followed by more text ("!note", "//note", ";note", "*note").
+bool beginsLikeAnotherComment(std::string_view line);
+
 // What a line could be to the gate, whatever the setting.
 enum class PasswordShape {
-  none,       // no password: not a line of couldBePasswordLine, after its head either
+  none,       // no password: not a line of couldBePasswordLine, after its head either, or a line that
+              // begins with the comment mark of another language (otherCommentMark)
   bare,       // couldBePasswordLine: the password line itself, if the setting says so
-  commented,  // a comment line (column 1 a blank, '%' or '#') whose text after its head
-              // (passwordLineHead) has the shape of a password: couldBePasswordLine, with at least
-              // 8 characters up to column 13 of it, not all of them characters of numbers (a
-              // password commented out)
+  commented,  // a comment line (column 1 a blank, '%' or '#') whose first word after its head
+              // (passwordLineHead) could be the password (couldBePasswordWord)
   displaced,  // any other line that is couldBePasswordLine after its head (a password behind a TAB,
               // a byte-order mark, a no-break space, ..., with or without a comment mark)
 };
@@ -110,14 +138,16 @@ PasswordShape passwordShape(std::string_view line);
 // What a card line is to the administrator gate. A line that could hold the password is never an
 // ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
-  ordinary,   // cannot hold a password (PasswordShape::none)
-  password,   // columns 1-13 verify against the setting
-  refused,    // could hold a password, but no setting is there or columns 1-13 do not verify
-  unchecked,  // could hold a password, but the verifications of the run are used up
-  displaced,  // could hold a password after its head (PasswordShape::displaced), which no password
-              // line has: never hashed
-  commented,  // a comment line that could hold a password after its marks (PasswordShape::commented):
-              // never hashed; a comment all the same, which is not copied or shown
+  ordinary,          // cannot hold a password (PasswordShape::none)
+  password,          // columns 1-13 verify against the setting
+  refused,           // could hold a password, but no setting is there or columns 1-13 do not verify
+  unchecked,         // could hold a password, but the verifications of the run are used up
+  displaced,         // could hold a password after its head (PasswordShape::displaced), which no password
+                     // line has: never hashed
+  commented,         // a comment line whose first word after its head is the password (the password
+                     // commented out): a comment all the same, which is not copied or shown
+  commentUnchecked,  // a comment line whose first word could be the password, left unchecked (the
+                     // verifications of comments are used up): left out as the password would be
 };
 
 // The test of card lines against a setting, with the bounds described above.
@@ -129,19 +159,32 @@ class AdminLineCheck {
   bool enabled() const { return !hash_.empty(); }
   AdminLine classify(std::string_view line);
   bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
-  // Number of hash verifications made so far.
+  // Number of hash verifications of card lines, and of comments, made so far.
   int verifications() const { return verifications_; }
-  // True once a line has been left unchecked.
+  int commentVerifications() const { return commentVerifications_; }
+  // True once a card line has been left unchecked.
   bool leftLinesUnchecked() const { return leftUnchecked_; }
 
  private:
   using Digest = std::array<unsigned char, 32>;
 
+  // The keyed digest of 13 columns, and the verdict of the setting on a card line's digest when it is
+  // known without hashing (the password line met, or these columns verified before).
+  Digest digestOf(const std::array<char, kAdminPasswordColumns>& columns) const;
+  std::optional<bool> knownVerdict(const Digest& digest) const;
+  AdminLine classifyComment(std::string_view word);
+
   std::string hash_;
   std::array<unsigned char, 32> key_{};
-  std::map<Digest, bool> verdicts_;  // of the starts verified before the password line was met
-  std::optional<Digest> password_;   // the password line's start, once met
+  // The verdicts of card lines and of comments apart: the verdict that the gate gave a card line
+  // (passed, refused, unchecked) stays its verdict for the rest of the run, whatever a comment turns
+  // out to be.
+  std::map<Digest, bool> verdicts_;          // of the starts of card lines verified
+  std::map<Digest, bool> commentVerdicts_;   // of the first words of comments verified
+  std::optional<Digest> password_;           // the password line's start, once met
+  std::optional<Digest> commentedPassword_;  // the password, once met as the first word of a comment
   int verifications_ = 0;
+  int commentVerifications_ = 0;
   bool leftUnchecked_ = false;
 };
 

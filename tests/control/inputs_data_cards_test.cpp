@@ -125,7 +125,7 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
 TEST(DataCards, AzvarIsComparedWithItsBlank) {
   CardRun r("AZVARX         25.5\n", CardMode::administrator);
   EXPECT_EQ(r.run().Ierrmod, 1);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX    \n"));
+  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX\n"));
   EXPECT_FALSE(r.run().azimuthVariant);
 }
 
@@ -166,6 +166,13 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(run.singleEventDates[1].day, 24);
   EXPECT_EQ(run.singleEventDates[2].hour, 1);
   EXPECT_EQ(run.outputLevel, 2);
+  // Pass 1 echoes the selection lines in the form the block gives them, as it echoes the cards.
+  std::vector<std::string> outfull = r.fileLines("outfull.dat");
+  for (std::string& line : outfull) line = test::rtrim(line);
+  for (const std::string start : {"EVENTSF", "eventsf"}) {
+    const std::string date = start == "EVENTSF" ? "1997 09 26 09 40" : "2009 04 06 01 32";
+    EXPECT_EQ(test::countLines(outfull, " " + test::rtrim(dateLine(start, date).substr(0, 62))), 1) << start;
+  }
 
   // The maximum: the second EVENTSF line is dropped, the third comes to pass 2 as a card. A
   // lower-case line is not counted against the maximum.
@@ -176,7 +183,7 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(limited.run().singleEventCount, 3);
   EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(limited.run().singleEventDates[1].year, 0);
-  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF   \n"));
+  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF\n"));
   EXPECT_EQ(limited.run().Ierrmod, 1);
 }
 

@@ -2,8 +2,11 @@
 // password line never reaches the echo, the card copy or a report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -13,6 +16,7 @@
 #include "control/inputs.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
+#include "support/restart_run.h"
 
 namespace quelt {
 namespace {
@@ -272,50 +276,269 @@ INSTANTIATE_TEST_SUITE_P(Lines, AdministratorGateHiddenLine, ::testing::ValuesIn
                            return info.param.name;
                          });
 
-// A calibration run (COMPCOEF) whose card file holds the password line commented out, by '#', '# ',
-// '%' or a blank in column 1, with the password line itself and without it: the card copy
-// "outparm.dat" holds every other line as read, the comments that cannot be a password among them,
-// and not that line; nor does any other file of the folder, nor the console.
-class AdministratorGateCommentedPassword : public ::testing::TestWithParam<std::tuple<std::string, bool>> {};
+// Comments as users write them: notes, dates, references, a card commented out, rules of one
+// character repeated.
+const std::vector<std::string> kUserComments = {
+    "# Run 3: Norcia test with ATTLOC",
+    "# Date: 30 Oct 2016, as in the example",
+    "# v2.1, calibration of 2024",
+    "# NB: method 6 only",
+    "# Author: M.R., see notes",
+    "% (old) cards of 2019 run",
+    "# tables, both map exports and the bootstrap plot pages.",
+    "# see README.md, section 4",
+    "%% 2016/10/30 run",
+    "#TODO: check the depth",
+    "# I0 >= 8.5 only!",
+    "# (c) 2024 seismology group",
+    "# ref. eq. (5) of the 1997 paper",
+    "# 1) first run; 2) second",
+    "# 42.5N, 13.1E: the epicentral area",
+    "# Ie = 2.7 + 0.36 M ?",
+    "#[cards of the calibration]",
+    "# 1997.09.26 Colfiorito",
+    "#Mw 6.5; depth 10 km",
+    "# *** do not edit ***",
+    "# run by A.B. on 2024-01-05",
+    "# OUTFOLDER RUN",
+    "#-------------",
+    "#=============",
+    "#*************",
+    "#_____________",
+    "#~~~~~~~~~~~~~",
+    "%----- zones -----",
+};
 
-TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfTheCalibrationCopy) {
-  const auto& [comment, withPassword] = GetParam();
-  ScopedAdminSetting setting;
-  test::TempFolder folder;
-  const std::vector<std::string> copied = {"COMPCOEF      3", "# OUTFOLDER RUN", "OUTFOLDER R",
-                                           "#-------------", "OUTPUT        1"};
-  std::string cards = copied[0] + "\n" + copied[1] + "\n" + copied[2] + "\n" + copied[3] + "\n" + comment +
-                      kGatePassword + "\n" + copied[4] + "\n";
-  if (withPassword) cards += kGatePassword + "\n";
-  folder.write("inpparm.dat", cards);
-  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
-  const test::RunResult result = test::runInProcess(folder.path(), "");
-  ASSERT_EQ(result.exitStatus, 0) << result.out;
-  EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), withPassword ? 1 : 0);
-  std::vector<std::string> copy = test::readLines(folder.path() / "R" / "outparm.dat");
-  ASSERT_GE(copy.size(), copied.size());
-  copy.resize(copied.size());
-  for (std::string& line : copy) line = test::rtrim(line);
-  EXPECT_EQ(copy, copied);
+// The comments of the card texts of the tests.
+const std::vector<std::string> kTestCardComments = {
+    "# comment!",
+    "# indented note",
+    "# magnitude table",
+    "# only comments",
+    "# resumed",
+    "# see: x",
+    "# and another",
+    "# skipped",
+    "% a comment",
+    "% a note",
+    "% comment",
+    "% comment.",
+    "% the end",
+    "%  note",
+    "% here",
+    "%    skipped",
+    "% another",
+    " a comment line",
+    "#1997.09.26",
+    "#ABCDEFGHIJ.KL",
+    "#a.b",
+    "#3",
+    "#SETGMT    gmtenv.bat",
+    "% calibration of the magnitude coefficients",
+    "%           4.0          3.034",
+};
+
+// Every comment of the project's own card files (inpparm.dat below tests/ and examples/).
+std::vector<std::string> projectCardComments() {
+  std::vector<std::string> comments;
+  for (const char* folder : {"tests", "examples"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(QUELT_SOURCE_DIR) / folder)) {
+      if (entry.path().filename() != "inpparm.dat") continue;
+      for (const std::string& line : test::readLines(entry.path())) {
+        if (!line.empty() && (line[0] == ' ' || line[0] == '#' || line[0] == '%')) comments.push_back(line);
+      }
+    }
+  }
+  return comments;
+}
+
+// Every file that a run left in `folder` but the card file, and its console: what a user or another
+// user of the folder can see.
+std::vector<std::pair<std::string, std::string>> runTexts(const std::filesystem::path& folder,
+                                                          const test::RunResult& result) {
   std::vector<std::pair<std::string, std::string>> texts = {{"console", result.out + result.err}};
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
       texts.emplace_back(entry.path().string(), test::readFile(entry.path()));
   }
-  for (const auto& [name, text] : texts)
-    EXPECT_EQ(text.find(kGatePassword.substr(0, 8)), std::string::npos) << name;
+  return texts;
+}
+
+std::string lowered(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// A calibration run (COMPCOEF) whose card file holds every comment above and those of the project's
+// card files, with the password commented out among them by '#', '# ', '%', a blank and '%%': the
+// card copy "outparm.dat" holds every comment as read, in its order, and not the password commented
+// out, which no other file (outfull.dat, RESTART_STATE.DAT, RESTART_LISTINGS.DAT: the run is killed
+// before it removes them) and no console line holds either; with the password line and without it.
+// Without a setting there is no password to hide: every comment is copied.
+enum class GateSetup { passwordLine, commentsAlone, noSetting };
+
+class AdministratorGateCommentedPassword : public ::testing::TestWithParam<GateSetup> {};
+
+TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherCommentIsCopied) {
+  const GateSetup setup = GetParam();
+  ScopedAdminSetting setting(setup != GateSetup::noSetting);
+  std::vector<std::string> comments = kUserComments;
+  const std::vector<std::string> project = projectCardComments();
+  EXPECT_GE(project.size(), 10u);
+  comments.insert(comments.end(), project.begin(), project.end());
+  comments.insert(comments.end(), kTestCardComments.begin(), kTestCardComments.end());
+  const std::vector<std::string> hidden = {"#" + kGatePassword, "# " + kGatePassword, "%" + kGatePassword,
+                                           " " + kGatePassword, "%% " + kGatePassword + " (old)"};
+  std::vector<std::string> lines = {"COMPCOEF      3", "OUTFOLDER R"};
+  std::vector<std::string> copied = lines;
+  for (std::size_t k = 0; k < comments.size(); ++k) {
+    lines.push_back(comments[k]);
+    copied.push_back(test::rtrim(comments[k]));
+    if (k % 11 != 5 || k / 11 >= hidden.size()) continue;
+    lines.push_back(hidden[k / 11]);
+    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / 11]);
+  }
+  lines.push_back("OUTPUT        1");
+  copied.push_back(lines.back());
+  if (setup == GateSetup::passwordLine) lines.push_back(kGatePassword);
+  ASSERT_GT(comments.size(), 11 * hidden.size());
+
+  test::TempFolder folder;
+  folder.write("inpparm.dat", test::joinLines(lines));
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  // Killed as it removes RESTART.DAT at its end: the calibration has written outparm.dat, and the
+  // restart state files are still there.
+  const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+  const test::RunResult result = test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY), folder.path(),
+                                                 "", 300, {"1", end.argument()});
+  ASSERT_EQ(result.signal, SIGKILL) << result.out;
+  EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"),
+            setup == GateSetup::passwordLine ? 1 : 0);
+  EXPECT_FALSE(test::contains(result.out, "is left out of outparm.dat")) << result.out;
+
+  std::vector<std::string> copy = test::readLines(folder.path() / "R" / "outparm.dat");
+  ASSERT_GT(copy.size(), copied.size());
+  // The cards of the calibration follow.
+  EXPECT_TRUE(copy[copied.size()].starts_with("M-I0COEF") || copy[copied.size()].starts_with("MAGCOEF"))
+      << copy[copied.size()];
+  copy.resize(copied.size());
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, copied);
+
+  const std::vector<std::pair<std::string, std::string>> texts = runTexts(folder.path(), result);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const auto& text) { return text.first.ends_with("RESTART_STATE.DAT"); }));
+  for (const auto& [name, text] : texts) {
+    if (setup == GateSetup::noSetting && name.ends_with("outparm.dat")) continue;
+    EXPECT_EQ(lowered(text).find(lowered(kGatePassword.substr(0, 8))), std::string::npos) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
-                         ::testing::Combine(::testing::Values("#", "# ", "%", " "), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info) {
-                           const std::string& mark = std::get<0>(info.param);
-                           const std::string name = mark == "#"    ? "Hash"
-                                                    : mark == "# " ? "HashBlank"
-                                                    : mark == "%"  ? "Percent"
-                                                                   : "Blank";
-                           return name + (std::get<1>(info.param) ? "WithThePasswordLine" : "Alone");
+                         ::testing::Values(GateSetup::passwordLine, GateSetup::commentsAlone,
+                                           GateSetup::noSetting),
+                         [](const ::testing::TestParamInfo<GateSetup>& info) {
+                           return info.param == GateSetup::passwordLine    ? "WithThePasswordLine"
+                                  : info.param == GateSetup::commentsAlone ? "WithoutThePasswordLine"
+                                                                           : "WithoutASetting";
                          });
+
+// Without the password line, at most kAdminMaxCommentVerifications comments whose first word could
+// be the password are checked against the setting: a comment beyond them is left out of the card
+// copy, on the safe side, and the console names it by its number and says why. With the password line
+// every comment is told from it, and only the password commented out is left out.
+TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
+  ScopedAdminSetting setting;
+  std::string notes;
+  std::vector<std::string> checked = {"COMPCOEF      5"};
+  for (int k = 1; k <= kAdminMaxCommentVerifications + 1; ++k) {
+    notes += "#Old.note." + std::to_string(k) + "\n";
+    if (k <= kAdminMaxCommentVerifications) checked.push_back("#Old.note." + std::to_string(k));
+  }
+  checked.push_back("OUTPUT        1");
+  const std::string cards = "COMPCOEF      5\n" + notes + "% " + kGatePassword + "\nOUTPUT        1\n";
+  const auto copyOf = [](test::RunFixture& f) {
+    f.ctx().units.flushAll();
+    std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
+    for (std::string& line : copy) line = test::rtrim(line);
+    return copy;
+  };
+  test::RunFixture alone;
+  alone.readCards(cards);
+  EXPECT_EQ(alone.run().Ierrmod, 0) << alone.consoleText();
+  EXPECT_EQ(copyOf(alone), checked);
+  const std::string why =
+      " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
+      "administrator password, and no more than 4 such words of a card file are checked against the "
+      "setting";
+  const int beyond = kAdminMaxCommentVerifications + 2;
+  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond) + why), 1)
+      << alone.consoleText();
+  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond + 1) + why), 1);
+
+  test::RunFixture withLine;
+  withLine.readCards(cards + kGatePassword + "\n");
+  std::vector<std::string> all = checked;
+  all.insert(all.end() - 1, "#Old.note." + std::to_string(kAdminMaxCommentVerifications + 1));
+  EXPECT_EQ(copyOf(withLine), all);
+  EXPECT_FALSE(test::contains(withLine.consoleText(), "left out"));
+}
+
+// The password behind another language's comment mark, or any first word and a TAB: each line is
+// a card error named by its number and its first word alone (a comment mark is told where comments
+// begin), never echoed, copied or shown beyond that word, and never hashed: the password, and its
+// first four characters in any case, are in no file of the folder and on no console line. The bare
+// password line beside them still opens the gate with a setting; without one it is refused.
+TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
+  const std::string password = "Wq7.zK!x3";
+  const std::vector<std::pair<std::string, std::string>> prefixes = {
+      {"!\t", "!"}, {"! ", "!"},    {"REM  ", "REM"}, {"REM\t", "REM"}, {"C     ", "C"},
+      {"c\t", "c"}, {"//\t", "//"}, {";\t", ";"},     {"x\t", "x"},     {"*\t", "*"}};
+  std::string cards = "COMPCOEF      5\n";
+  for (const auto& [prefix, word] : prefixes) cards += prefix + password + "\n";
+  // A mark glued to its note could be the password line: checked, and told where comments begin.
+  cards += "TEMPFILE\n" + password + "\n//old.notes\n";
+  const int tempfileLine = static_cast<int>(prefixes.size()) + 2;
+  for (const bool installed : {true, false}) {
+    SCOPED_TRACE(installed ? "setting" : "no setting");
+    const std::optional<ScopedAdminSetting> setting =
+        installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password))
+                  : std::optional<ScopedAdminSetting>(std::in_place, false);
+    test::TempFolder folder;
+    folder.write("inpparm.dat", cards);
+    const test::RunResult result = test::runInProcess(folder.path(), "");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), installed ? 1 : 0);
+    EXPECT_EQ(test::contains(result.out, " TEMPFILE (line " + std::to_string(tempfileLine)), !installed);
+    EXPECT_EQ(test::contains(result.out, " Line " + std::to_string(tempfileLine + 1) +
+                                             " of inpparm.dat not accepted (it could be the "
+                                             "administrator-password line, so it is not shown): "
+                                             "Administrator setting not installed"),
+              !installed);
+    EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
+                                               " of inpparm.dat not accepted (it could be the "
+                                               "administrator-password line, so it is not shown): "))
+        << result.out;
+    EXPECT_TRUE(test::contains(
+        result.out, "; comments begin with '#' or '%' (or a blank) in column 1" + kCardLayout + "\n"));
+    for (std::size_t k = 0; k < prefixes.size(); ++k) {
+      const std::string& word = prefixes[k].second;
+      const std::string why =
+          word == "x" ? "column 2 holds \"<TAB>\", which no keyword holds"
+                      : "\"" + word +
+                            "\" does not begin a comment here: comments begin with '#' or '%' (or a "
+                            "blank) in column 1";
+      EXPECT_TRUE(test::contains(result.out, "parameter card: " + word + "\n " + word + " (line " +
+                                                 std::to_string(k + 2) + " of inpparm.dat): " + why))
+          << prefixes[k].first << "\n"
+          << result.out;
+    }
+    for (const auto& [name, text] : runTexts(folder.path(), result)) {
+      EXPECT_EQ(lowered(text).find(lowered(password.substr(0, 4))), std::string::npos) << name;
+    }
+  }
+}
 
 // A password commented out among the further lines of a card: in a selection block, where comment
 // lines are passed over, it is not copied into the card copy; read as a row of MAGCOEF, where it
@@ -406,18 +629,19 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
           " METHODS (line 4 of inpparm.dat): it is a version-4 card: the VERS3 card is given; it is an "
           "advanced card: no administrator-password line in inpparm.dat"}));
   // A password line typed after a blank or a comment mark is a comment: the reason names the first
-  // such line by its number, never by its text.
+  // such line by its number, never by its text; a comment whose first word only looks like the
+  // password (line 3) is not named.
   for (const auto& [mark, named] :
        std::vector<std::pair<std::string, std::string>>{{" ", "a blank"}, {"#", "'#'"}, {"% ", "'%'"}}) {
     test::RunFixture commented;
-    commented.readCards("OUTPUT        1\nTEMPFILE\n" + mark + kGatePassword + "\n#" + kGatePassword + "\n");
+    commented.readCards("OUTPUT        1\nTEMPFILE\n# Quelt.Test-14\n" + mark + kGatePassword + "\n#" +
+                        kGatePassword + "\n");
     EXPECT_FALSE(commented.run().advancedMode);
-    EXPECT_EQ(
-        reasonLines(commented.consoleText()),
-        (std::vector<std::string>{
-            " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line in "
-            "inpparm.dat; line 3, which could be the administrator-password line, begins with " +
-            named + " and is a comment: a password line holds the password from column 1"}));
+    EXPECT_EQ(reasonLines(commented.consoleText()),
+              (std::vector<std::string>{
+                  " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line "
+                  "in inpparm.dat; line 4 holds the administrator password after " +
+                  named + ", which makes it a comment: the password line holds the password from column 1"}));
     commented.ctx().units.flushAll();
     const std::string shown = commented.consoleText() + test::readFile(commented.path("outfull.dat"));
     EXPECT_EQ(shown.find(kGatePassword.substr(0, 8)), std::string::npos);

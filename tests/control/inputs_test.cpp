@@ -108,14 +108,14 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   EXPECT_EQ(f.run().Ierrmod, 1);
   EXPECT_TRUE(f.run().computeMagCoefficients);
   const std::string console = f.consoleText();
-  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
+  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\n"), std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
   EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + test::padded("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);
-  // The tab line gets the unknown-card report of pass 2 as well.
-  EXPECT_NE(console.find(" unrecognized parameter card: OUT<TAB>PUT  2\n"), std::string::npos);
+  // The tab line gets the unknown-card report of pass 2 as well, by its first word.
+  EXPECT_NE(console.find(" unrecognized parameter card: OUT\n"), std::string::npos);
   EXPECT_NE(console.find(" OUTPUT     CODE -3<TAB>x  "), std::string::npos);
   EXPECT_EQ(console.find('\t'), std::string::npos);
 }
@@ -427,7 +427,7 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       // A byte-order mark within the file (a second card file, saved with its mark, joined to the
       // first) is named, with what it is, before a keyword, a number and a format; the same cards
       // without it are taken (above and below).
-      {"\xEF\xBB\xBFOUTPUT    2\n", " <U+FEFF>OUTPUT (line 2 of inpparm.dat): " + test::innerMarkMessage(1)},
+      {"\xEF\xBB\xBFOUTPUT    2\n", " <U+FEFF> (line 2 of inpparm.dat): " + test::innerMarkMessage(1)},
       {"THRMAG    \xEF\xBB\xBF"
        "6.5\n",
        line2("THRMAG", test::innerMarkMessage(11))},

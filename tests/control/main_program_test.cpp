@@ -363,7 +363,9 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT<TAB>PUT   \n"));
+  // A line that is not a card is named by its first word alone.
+  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT\n"));
+  EXPECT_FALSE(contains(result.out, "PUT   2"));
   EXPECT_TRUE(contains(result.out,
                        " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                        "administrator-password line, so it is not shown): "));

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/admin_setting.h"
@@ -29,17 +30,31 @@ std::string minimumHash(std::string_view password) {
 TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
   EXPECT_EQ(adminPasswordColumns("Quelt.Test-13"), std::optional<std::string>("Quelt.Test-13"));
   EXPECT_EQ(adminPasswordColumns("Secret#8"), std::optional<std::string>("Secret#8     "));
-  EXPECT_EQ(adminPasswordColumns("a b!c d e"), std::optional<std::string>("a b!c d e    "));
+  EXPECT_EQ(adminPasswordColumns("Secret#8  "), std::optional<std::string>("Secret#8     "));
+  EXPECT_EQ(adminPasswordColumns("!note.1234"), std::optional<std::string>("!note.1234   "));
   std::string reason;
   for (const char* refused : {"short7!", "abc.def     ", "1234.5678", "-3.14e+10", "fourteen.chars",
                               " leading8", "tab\there8", "%percent.8", "#hash.word8",
                               // No character that a card keyword cannot hold within columns 1-10:
                               // the gate would never look at such a line.
-                              "Quelt-Test-13", "LettersAnd1!", "ALL-CAPS&99"}) {
+                              "Quelt-Test-13", "LettersAnd1!", "ALL-CAPS&99",
+                              // A blank inside, one character repeated: a comment holding either is
+                              // never told from a note or a rule.
+                              "a b!c d e", "Secret .word", "! Secret.pw", "=============", "********"}) {
     reason.clear();
     EXPECT_FALSE(adminPasswordColumns(refused, &reason).has_value()) << refused;
     EXPECT_FALSE(reason.empty()) << refused;
   }
+  adminPasswordColumns("Secret .word", &reason);
+  EXPECT_EQ(
+      reason,
+      "the password cannot hold a blank: a comment line that holds it after its '#' or '%' is told by its "
+      "first word");
+  adminPasswordColumns("=============", &reason);
+  EXPECT_EQ(
+      reason,
+      "the password cannot be one character repeated: a comment such as \"#=============\" is a rule and "
+      "is copied as written");
 }
 
 // Which lines the gate looks at: only those that can hold a password. Every other kind of line of
@@ -158,49 +173,108 @@ TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHash
   }
 }
 
-// A comment line that could be the password line once its marks, blanks and bytes outside printable
-// ASCII are set aside (8 characters at least up to column 13 of what follows them, one in the first
-// 10 that no keyword holds, one that no number holds) is a password commented out: never hashed,
-// with or without a setting. Other comments, separators and cards commented out among them, and
-// rows of numbers, stay comments.
-TEST(AdminGate, APasswordCommentedOutIsNeverHashed) {
+// A comment is the password commented out when its first word after its marks, blanks and bytes
+// outside printable ASCII is the password, as the setting says: only a first word of the password's
+// shape is checked (8 to 13 characters, one in the first 10 that no keyword holds, one that no number
+// holds, not one character repeated). Other comments, the rules, notes and rows of numbers among
+// them, stay comments, as does every comment without a setting. A line that begins with another
+// language's comment mark and a blank is never hashed: the password holds no blank.
+TEST(AdminGate, ACommentIsThePasswordOnlyWhenItsFirstWordIs) {
   struct Case {
     std::string line;
     PasswordShape shape;
+    AdminLine kind;  // with the setting of "Quelt.Test-13"
   };
+  const PasswordShape none = PasswordShape::none;
+  const PasswordShape commented = PasswordShape::commented;
   const std::vector<Case> cases = {
-      {" Quelt.Test-13", PasswordShape::commented},
-      {"#Quelt.Test-13", PasswordShape::commented},
-      {"# Quelt.Test-13", PasswordShape::commented},
-      {"%Quelt.Test-13", PasswordShape::commented},
-      {"%%Quelt.Test-13 TEMPFILE", PasswordShape::commented},
-      {"#\tQuelt.Test-13", PasswordShape::commented},
-      {"# \xC2\xA0Quelt.Test-13", PasswordShape::commented},
-      {"#Secret#8", PasswordShape::commented},                  // the shortest password
-      {"#=============", PasswordShape::commented},             // a separator that could be a password
-      {"#a.b", PasswordShape::none},                            // too short for a password
-      {"#1997.09.26", PasswordShape::none},                     // numbers alone
-      {"            4.0    3.034 0.074", PasswordShape::none},  // a MAGCOEF row
-      {"# see: x", PasswordShape::none},
-      {"# OUTFOLDER RUN", PasswordShape::none},
-      {"#-------------", PasswordShape::none},
-      {"% comment", PasswordShape::none},
-      {"            4.0          3.034          0.074", PasswordShape::none},  // a MAGCOEF row
-      {"#ABCDEFGHIJ.KL", PasswordShape::none},  // the symbol is beyond column 10 of the text
-      {"Quelt.Test-13", PasswordShape::bare},
-      {"OUTPUT        1", PasswordShape::none},
+      {"%% 2016/10/30 run", commented, AdminLine::ordinary},  // a word of the shape, checked
+      {"#Secret#8", commented, AdminLine::ordinary},
+      {"# Quelt.Test-14 (old)", commented, AdminLine::ordinary},
+      {"#Quelt.Test-13", commented, AdminLine::commented},
+      {" Quelt.Test-13", commented, AdminLine::commented},
+      {"# Quelt.Test-13", commented, AdminLine::commented},
+      {"%Quelt.Test-13", commented, AdminLine::commented},
+      {"%%Quelt.Test-13 TEMPFILE", commented, AdminLine::commented},
+      {"#\tQuelt.Test-13", commented, AdminLine::commented},
+      {"# \xC2\xA0Quelt.Test-13", commented, AdminLine::commented},
+      {"#Quelt.Test-13X", none, AdminLine::ordinary},  // a longer word is not the password
+      {"# see Quelt.Test-13", none, AdminLine::ordinary},
+      {"#=============", none, AdminLine::ordinary},  // rules: one character repeated
+      {"#*************", none, AdminLine::ordinary},
+      {"#~~~~~~~~~~~~~", none, AdminLine::ordinary},
+      {"#-------------", none, AdminLine::ordinary},
+      {"%----- zones -----", none, AdminLine::ordinary},
+      {"#a.b", none, AdminLine::ordinary},         // too short for a password
+      {"#1997.09.26", none, AdminLine::ordinary},  // numbers alone
+      {"# Author: M.R., see notes", none, AdminLine::ordinary},
+      {"# OUTFOLDER RUN", none, AdminLine::ordinary},
+      {"#ABCDEFGHIJ.KL", none, AdminLine::ordinary},  // the symbol is beyond column 10 of the word
+      {"            4.0          3.034          0.074", none, AdminLine::ordinary},  // a MAGCOEF row
+      {"Quelt.Test-13", PasswordShape::bare, AdminLine::password},
+      {"OUTPUT        1", none, AdminLine::ordinary},
+      // Another language's comment mark alone, then the password: never hashed.
+      {"! Quelt.Test-13", none, AdminLine::ordinary},
+      {"!\tQuelt.Test-13", none, AdminLine::ordinary},
+      {"// Quelt.Test-13", none, AdminLine::ordinary},
+      {"; Quelt.Test-13", none, AdminLine::ordinary},
+      {"* Quelt.Test-13", none, AdminLine::ordinary},
+      {"C Quelt.Test-13", none, AdminLine::ordinary},
+      {"c\tQuelt.Test-13", none, AdminLine::ordinary},
+      {"REM Quelt.Test-13", none, AdminLine::ordinary},
+      {"rem Quelt.Test-13", none, AdminLine::ordinary},
   };
   AdminLineCheck check(minimumHash("Quelt.Test-13"));
-  AdminLineCheck none;
+  AdminLineCheck noSetting;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(passwordShape(c.line), c.shape);
-    if (c.shape == PasswordShape::bare) continue;
-    const AdminLine kind = c.shape == PasswordShape::commented ? AdminLine::commented : AdminLine::ordinary;
-    EXPECT_EQ(check.classify(c.line), kind);
-    EXPECT_EQ(none.classify(c.line), kind);
+    EXPECT_EQ(check.classify(c.line), c.kind);
+    if (c.shape != PasswordShape::bare) {
+      EXPECT_EQ(noSetting.classify(c.line), AdminLine::ordinary);
+    }
   }
-  EXPECT_EQ(check.verifications(), 0);
+  // The three first words before the password, the password once: then it is known.
+  EXPECT_EQ(check.commentVerifications(), 4);
+  EXPECT_EQ(check.verifications(), 1);  // card lines keep their own verdicts
+  EXPECT_EQ(noSetting.commentVerifications(), 0);
+  EXPECT_EQ(otherCommentMark("REM  x"), "REM");
+  EXPECT_EQ(otherCommentMark("REMARK x"), "");
+  EXPECT_EQ(otherCommentMark("!note"), "");
+  EXPECT_TRUE(beginsLikeAnotherComment("!note"));
+  EXPECT_TRUE(beginsLikeAnotherComment("//note"));
+  EXPECT_FALSE(beginsLikeAnotherComment("/note"));
+}
+
+// The cost of the comments: once the password is met (on its line or in a comment) every comment is
+// told from it by its digest; before, each distinct first word is verified once, and at most
+// kAdminMaxCommentVerifications of them: a comment beyond is left unchecked (and out of the copy),
+// apart from the bound of the card lines.
+TEST(AdminGate, CommentsAreVerifiedWithinTheirOwnBound) {
+  {
+    AdminLineCheck check(minimumHash("Quelt.Test-13"));
+    EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::password);
+    for (int k = 0; k < 100; ++k)
+      EXPECT_EQ(check.classify("#Old.note." + std::to_string(k)), AdminLine::ordinary);
+    EXPECT_EQ(check.classify("# Quelt.Test-13"), AdminLine::commented);
+    EXPECT_EQ(check.commentVerifications(), 0);
+    EXPECT_EQ(check.verifications(), 1);
+  }
+  AdminLineCheck check(minimumHash("Quelt.Test-13"));
+  for (int k = 0; k < kAdminMaxCommentVerifications + 2; ++k) {
+    EXPECT_EQ(check.classify("#Old.note." + std::to_string(k)),
+              k < kAdminMaxCommentVerifications ? AdminLine::ordinary : AdminLine::commentUnchecked);
+  }
+  EXPECT_EQ(check.classify("% Old.note.0"), AdminLine::ordinary);  // verified already
+  EXPECT_EQ(check.classify("#Quelt.Test-13"), AdminLine::commentUnchecked);
+  EXPECT_EQ(check.classify("# OUTFOLDER RUN"), AdminLine::ordinary);
+  EXPECT_EQ(check.commentVerifications(), kAdminMaxCommentVerifications);
+  EXPECT_FALSE(check.leftLinesUnchecked());
+  // The card lines have their own bound; the password line met, every comment is told from it.
+  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::password);
+  EXPECT_EQ(check.classify("#Quelt.Test-13"), AdminLine::commented);
+  EXPECT_EQ(check.classify("#Old.note.5"), AdminLine::ordinary);
+  EXPECT_EQ(check.commentVerifications(), kAdminMaxCommentVerifications);
 }
 
 // Without a setting no line passes, and a line that could hold the password is refused all the
@@ -318,9 +392,14 @@ TEST(AdminGate, ToolWritesTheSettingFromStandardInput) {
     return test::runBinary(tool, tmp.path(), input, 60, {target.string()});
   };
 
-  for (const char* refused : {"short\n", "Quelt-Test-13\n"}) {
+  for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
+           {"short\n", "at least 8 characters"},
+           {"Quelt-Test-13\n", "one that no card keyword holds"},
+           {"Quelt Test.13\n", "cannot hold a blank"},
+           {"=============\n", "cannot be one character repeated"}}) {
     const test::RunResult result = runTool(refused);
     EXPECT_EQ(result.exitStatus, 1) << refused;
+    EXPECT_NE(result.err.find(why + ""), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("nothing written"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(target));
   }
