@@ -147,9 +147,8 @@ void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
   ctx.cardCopyHeld = false;
   if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
     ctx.units.openDiscard(kCardCopyUnit);
-  } else if (const int error = ctx.units.openScratch(kCardCopyUnit); error != 0) {
-    stopOnFile(ctx, ctx.units.scratchPattern().string(), error);  // the scratch file, not the copy
   } else {
+    openScratchOrStop(ctx, kCardCopyUnit);  // the scratch file named, not the copy
     ctx.cardCopyHeld = true;
   }
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {

@@ -1,5 +1,6 @@
 #include "control/main_program.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -127,6 +128,9 @@ struct Seeding {
 
 int runProgram(std::istream& in, std::ostream& out, const std::filesystem::path& folder, Seeding seeding,
                const std::filesystem::path& adminSetting) {
+  // A write beyond the file-size limit of the process (ulimit -f) fails with EFBIG instead of ending
+  // the process by SIGXFSZ: the run ends as on a full disk, naming the file (status 4).
+  std::signal(SIGXFSZ, SIG_IGN);
   Console console(in, out);
   int status = kExitComplete;
   std::unique_ptr<RunContext> ctx;

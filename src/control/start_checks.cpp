@@ -93,6 +93,9 @@ void checkTheStart(RunContext& ctx) {
   }
 
   checkInputFile(ctx);
+  // The copy of each earthquake goes to a private scratch file (FileUnits::openScratch).
+  if (const int error = ctx.units.scratchFolderError(); error != 0)
+    stopOnFileMessage(ctx, ctx.units.scratchFailure(error));
   for (const std::string& file : filesThatMustOpen(ctx)) {
     ReferenceFileRead read;
     read.path = file;

@@ -38,7 +38,8 @@ std::vector<std::string> filesTheRunWrites(const RunContext& ctx);
 // its restart state afresh anything but a regular file at the temporary names of
 // "RESTART_STATE.DAT" and "RESTART_LISTINGS.DAT", or a folder at theirs
 // (FileUnits::replaceFileObstacle). Then the input file
-// must be a regular file that opens (checkInputFile of processing/process_setup.h), the zone file
+// must be a regular file that opens (checkInputFile of processing/process_setup.h), a scratch file
+// must be made in the scratch folder (FileUnits::scratchFolderError: TMPDIR's), the zone file
 // and the reference catalogues that the cards name must open and be text the run reads
 // (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),
 // and the NOMARE list and "intcor.txt" must open when they are there (filesThatMayBeMissing); each

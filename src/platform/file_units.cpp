@@ -74,10 +74,16 @@ struct FileUnits::Unit {
   std::string pending;
   off_t pendingStart = 0;
 
-  std::string what() const { return name.empty() ? std::string("scratch file") : '"' + name + '"'; }
+  // A private scratch file: the folder it was made in, and what that folder is (scratchWhere_).
+  std::string scratchFolder;
+  std::string scratchWhere;
 
   [[noreturn]] void fail(const char* action, int error) const {
-    throw FileUnitError(std::string("Cannot ") + action + ' ' + what() + ": " + errnoText(error));
+    if (name.empty()) {
+      throw FileUnitError(std::string("Cannot ") + action + " a scratch file in \"" + scratchFolder +
+                          "\": " + errnoText(error) + " (" + scratchWhere + ")");
+    }
+    throw FileUnitError(std::string("Cannot ") + action + " \"" + name + "\": " + errnoText(error));
   }
 
   void writeOut() {
@@ -252,6 +258,19 @@ struct FileUnits::Unit {
 FileUnits::FileUnits(std::filesystem::path workingFolder, std::filesystem::path scratchFolder)
     : workingFolder_(std::move(workingFolder)), scratchFolder_(std::move(scratchFolder)) {
   connectClosedStandardStreams();
+  if (!scratchFolder_.empty()) {
+    scratchWhere_ = "the scratch folder given to the run";
+  } else if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir != nullptr && *tmpdir != '\0') {
+    // Taken as it is: a folder that does not exist or cannot hold a file is named (the checks at the
+    // start of a run make a scratch file), never passed over for another one.
+    scratchFolder_ = tmpdir;
+    scratchWhere_ =
+        "the folder that TMPDIR names holds the scratch files: set TMPDIR to another folder to move them";
+  } else {
+    scratchFolder_ = "/tmp";
+    scratchWhere_ =
+        "the system's temporary folder holds the scratch files: set TMPDIR to another folder to move them";
+  }
 }
 
 FileUnits::~FileUnits() {
@@ -351,22 +370,33 @@ int FileUnits::openToRead(int unit, std::string_view path) {
   return 0;
 }
 
-std::filesystem::path FileUnits::scratchPattern() const {
-  std::error_code ec;
-  std::filesystem::path folder =
-      scratchFolder_.empty() ? std::filesystem::temp_directory_path(ec) : scratchFolder_;
-  if (ec) folder = "/tmp";
-  return folder / "quelt-scratch-XXXXXX";
+std::string FileUnits::scratchFailure(int error) const {
+  return "Unable to open a scratch file in \"" + scratchFolder_.string() + "\": " + errnoText(error) + " (" +
+         scratchWhere_ + ")";
+}
+
+int FileUnits::makeScratchFile() const {
+  std::string pattern = (scratchFolder_ / "quelt-scratch-XXXXXX").string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0) ::unlink(pattern.c_str());  // the open descriptor keeps the file alive; nothing is left
+  return fd;
+}
+
+int FileUnits::scratchFolderError() const {
+  const int fd = makeScratchFile();
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
 }
 
 int FileUnits::openScratch(int unit) {
   close(unit);
-  std::string pattern = scratchPattern().string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  const int fd = makeScratchFile();
   if (fd < 0) return errno;
-  ::unlink(pattern.c_str());  // the open descriptor keeps the file alive; nothing is left behind
   auto u = std::make_unique<Unit>();
   u->fd = fd;
+  u->scratchFolder = scratchFolder_.string();
+  u->scratchWhere = scratchWhere_;
   units_[unit] = std::move(u);
   return 0;
 }

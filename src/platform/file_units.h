@@ -63,7 +63,9 @@ enum class Links { Follow, Refuse };
 class FileUnits {
  public:
   // Relative paths are taken relative to `workingFolder`. Private scratch files go to
-  // `scratchFolder`, or to the system's temporary folder when it is empty. A standard stream
+  // `scratchFolder`, or when it is empty to the folder that the environment variable TMPDIR names
+  // (as it stands: one that does not exist is not passed over), or without it to "/tmp", the
+  // system's temporary folder. A standard stream
   // that the process was started without is connected to the null device here, so that no file
   // opened later takes its descriptor (console text would otherwise land in that file).
   explicit FileUnits(std::filesystem::path workingFolder = std::filesystem::current_path(),
@@ -78,6 +80,9 @@ class FileUnits {
   // a folder given as the file: EISDIR). Reopening an open unit closes it first (kept).
   //   Old      the file must exist;          New      the file must not exist;
   //   Unknown  opened, created when missing; Replace  created or emptied;
+  //   (Unknown keeps the records of the file until a write ends it: for a file that is read,
+  //   continued or cut back. A file that the run writes afresh is opened with Replace, so that it
+  //   holds only what is written through the unit, nothing when nothing is.)
   //   Scratch  with a path: created (emptied) under that name and deleted at close and at
   //            destruction; with an empty path: as openScratch().
   // Sequential access starts at the first record, Append access after the last. A file that
@@ -94,10 +99,17 @@ class FileUnits {
   int openToRead(int unit, std::string_view path);
   // A private temporary file (mkstemp in the scratch folder). Its name is removed at once, so
   // nothing is left behind, even when the process is killed; the file lives while it is open.
-  int openScratch(int unit);
-  // The name of such a file, with the X's that mkstemp replaces: "/tmp/quelt-scratch-XXXXXX", to
-  // name the file when it cannot be made.
-  std::filesystem::path scratchPattern() const;
+  // Returns 0 or an errno value; a write that fails names the folder and how TMPDIR moves it
+  // ("Cannot write a scratch file in "/tmp": File too large (the system's temporary folder holds
+  // the scratch files: set TMPDIR to another folder to move them)").
+  [[nodiscard]] int openScratch(int unit);
+  // 0 when a scratch file can be made in the scratch folder (one is made and removed), otherwise
+  // the errno value of the attempt.
+  int scratchFolderError() const;
+  // The message of a scratch file that cannot be made (`error`, from openScratch or
+  // scratchFolderError): "Unable to open a scratch file in "<folder>": <reason> (<where the scratch
+  // files go and that TMPDIR moves them>)".
+  std::string scratchFailure(int error) const;
   // A connected sink: writes vanish, reads meet the end of the file at once.
   int openDiscard(int unit);
   // A sink that keeps the records written to it, in order, until takeRecords() hands them over:
@@ -205,6 +217,7 @@ class FileUnits {
   Unit* find(int unit);
   const Unit* find(int unit) const;
   Unit& connectDefault(int unit);
+  int makeScratchFile() const;  // a descriptor, or -1 with errno set
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
                OpenAccess access, Links links);
   void connect(int unit, int fd, const std::filesystem::path& host, std::string name, bool writable,
@@ -214,6 +227,7 @@ class FileUnits {
 
   std::filesystem::path workingFolder_;
   std::filesystem::path scratchFolder_;
+  std::string scratchWhere_;  // what the scratch folder is, for the messages
   std::map<int, std::unique_ptr<Unit>> units_;
   // Record-source adapters of source(), made by platform/unit_io.h (type-erased so that this
   // file needs no definition of RecordSource).

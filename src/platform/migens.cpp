@@ -43,8 +43,10 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
   return assembled;
 }
 
+// Every file named here is written afresh: an older file of its name is emptied at the open, so that
+// it never keeps the records of an earlier run where this one writes none.
 int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
-  const int status = units.open(unit, path, OpenStatus::Unknown);
+  const int status = units.open(unit, path, OpenStatus::Replace);
   if (status != 0 && onFailure == OpenFailure::stop) {
     throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }

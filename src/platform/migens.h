@@ -8,8 +8,9 @@
 //
 // MIGEN (summary files): prefix 1, prefix 2, prefix 3, the method tag (all 3 characters) and the
 // first `stemLength` characters of the input file name. With `unit` above 0 the file
-// first folder + second folder + name + "." + extension is opened (status "unknown": created, or
-// written again from its start); with `unit` 0 or less nothing happens.
+// first folder + second folder + name + "." + extension is opened to be written afresh (created, or
+// emptied: it holds only what the caller writes, nothing when it writes nothing); with `unit` 0 or
+// less nothing happens.
 //
 // MIGENS (per-earthquake files): prefix 1, prefix 2, prefix 3, the method tag, year "_" month "_"
 // day "_" and the first `localityLength` characters of the file-name-safe locality. MIGENSPQ (the
@@ -19,7 +20,7 @@
 // sub-folder taken as 200 characters; one level only, an existing or failed folder passes
 // silently); `fileName` receives the bare name. With `unit` 0 or less nothing is created or
 // opened and `fileName` receives the name with "." and the extension. `fileName` is blank-padded
-// to 300 characters.
+// to 300 characters. A file opened by MIGENS or MIGENSPQ is written afresh as MIGEN's is.
 //
 // Folders contribute their characters up to their last non-blank one. The routines return 0, or
 // the non-zero status of a file that could not be opened; with OpenFailure::stop such a file

@@ -106,6 +106,7 @@ void SmallFiles::replace(const std::filesystem::path& host, const std::string& n
       if (n < 0 && errno == EINTR) continue;
       const int error = n < 0 ? errno : EIO;
       ::close(fd);
+      ::unlink(temporary.c_str());  // made afresh above: only a part of the text, which no run needs
       throw failure(error);
     }
     done += static_cast<std::size_t>(n);
@@ -113,9 +114,14 @@ void SmallFiles::replace(const std::filesystem::path& host, const std::string& n
   if (durable && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
     const int error = errno;
     ::close(fd);
+    ::unlink(temporary.c_str());
     throw failure(error);
   }
-  if (::close(fd) != 0 && errno != EINTR) throw failure(errno);
+  if (::close(fd) != 0 && errno != EINTR) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    throw failure(error);
+  }
   if (hook) hook(name);
   // The names are exchanged in one step where a regular file stands at the name (the temporary
   // name then holds the old text, removed at once): unlike a rename over the file, the exchange

@@ -90,8 +90,7 @@ struct SetContext {
     f.methodTag = work.names.methodTag.view();
     f.extension = extension;
     f.onFailure = OpenFailure::stop;
-    MIGEN(f, unitNumber, ctx.units);
-    ctx.units.endfile(unitNumber);  // an older file of the same name starts again empty
+    MIGEN(f, unitNumber, ctx.units);  // written afresh: an older file of the name is emptied
   }
 };
 

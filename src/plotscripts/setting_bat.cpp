@@ -50,9 +50,8 @@ std::string histogramFolderPath(const RunContext& ctx) {
 }
 
 void openPlotFile(FileUnits& units, int unit, const std::string& path) {
-  const int status = units.open(unit, path, OpenStatus::Unknown);
+  const int status = units.open(unit, path, OpenStatus::Replace);
   if (status != 0) throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
-  units.endfile(unit);
 }
 
 void writeSettingBat(FileUnits& units, std::string_view cardsPath, const MapFrame& regional) {

@@ -10,6 +10,7 @@
 #include "processing/event_input.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -24,7 +25,7 @@ bool validCoordinates(double latitude, double longitude) {
 
 void openScratch(RunContext& ctx, int unit) {
   ctx.units.close(unit);
-  ctx.units.openScratch(unit);
+  openScratchOrStop(ctx, unit);
 }
 
 bool sameDate(const EventDate& date, const EventHeader& h) {

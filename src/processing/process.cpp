@@ -27,6 +27,7 @@
 #include "processing/sample_fits.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
+#include "run/run_messages.h"
 
 namespace quelt {
 
@@ -172,7 +173,7 @@ void startPass(RunContext& ctx, ProcessWork& work) {
     if (run.bootstrapActive) {
       pass.sampleUnit = m == 0 ? kSampleUnit : kLaterSampleUnit;
       ctx.units.close(pass.sampleUnit);
-      ctx.units.openScratch(pass.sampleUnit);
+      openScratchOrStop(ctx, pass.sampleUnit);
       drawBootstrapSamples(ctx, work);
     }
   }

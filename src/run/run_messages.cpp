@@ -41,6 +41,11 @@ void stopOnFile(RunContext& ctx, std::string_view path, int error) {
   stopOnFileMessage(ctx, unableToOpenMessage(path, error, ctx.units.workingFolder()));
 }
 
+void openScratchOrStop(RunContext& ctx, int unit) {
+  if (const int error = ctx.units.openScratch(unit); error != 0)
+    stopOnFileMessage(ctx, ctx.units.scratchFailure(error));
+}
+
 void stopOnUnreadableFile(RunContext& ctx, std::string_view path, std::string_view why) {
   stopOnFileMessage(ctx, unableToReadMessage(path, why));
 }

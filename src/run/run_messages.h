@@ -32,4 +32,9 @@ void errorTail(RunContext& ctx);
 // why, a file that stands in its place or on its way named.
 void makeFolderOrStop(RunContext& ctx, std::string_view path);
 
+// Opens a private scratch file on `unit` (FileUnits::openScratch). One that cannot be made ends the
+// run as stopOnFileMessage does, with FileUnits::scratchFailure: the scratch folder named, and that
+// TMPDIR moves it.
+void openScratchOrStop(RunContext& ctx, int unit);
+
 }  // namespace quelt

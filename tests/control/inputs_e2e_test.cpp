@@ -275,8 +275,9 @@ TEST(ParameterCardsE2E, ACalibrationRunEndedByCardErrorsWritesNoCardCopy) {
 
 // The card copy of a calibration run is held in a scratch file of the temporary folder (TMPDIR)
 // until the cards are read without error. When that file cannot be made (a TMPDIR where no file can
-// be made, /proc), the run ends (status 4) naming the scratch file, not "outparm.dat", which an
-// earlier run left there and which stays as it was. The control: a temporary folder that can hold it.
+// be made, /proc), the run ends (status 4) naming the scratch folder and TMPDIR, not "outparm.dat",
+// which an earlier run left there and which stays as it was. The control: a temporary folder that
+// can hold it.
 TEST(ParameterCardsE2E, AScratchFileOfTheCardCopyThatCannotBeMadeIsNamed) {
   ScopedAdminSetting none(false);
   // The program with TMPDIR set for it alone (env sets it and runs the program).
@@ -294,8 +295,11 @@ TEST(ParameterCardsE2E, AScratchFileOfTheCardCopyThatCannotBeMadeIsNamed) {
     const test::RunResult result = runWith(folder, run.path());
     if (folder == "/proc") {
       EXPECT_EQ(result.exitStatus, 4) << result.out;
-      EXPECT_TRUE(contains(
-          result.out, " Unable to open file \"/proc/quelt-scratch-XXXXXX\": No such file or directory\n"))
+      EXPECT_TRUE(
+          contains(result.out,
+                   " Unable to open a scratch file in \"/proc\": No such file or directory (the folder "
+                   "that TMPDIR names holds the scratch files: set TMPDIR to another folder to move "
+                   "them)\n"))
           << result.out;
       EXPECT_FALSE(contains(result.out, "outparm.dat")) << result.out;
       EXPECT_EQ(test::readFile(run / "RUN" / "outparm.dat"), earlier);

@@ -1,10 +1,13 @@
 #include "platform/file_units.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -463,6 +466,70 @@ TEST_F(FileUnitsTest, PrivateScratchFileLeavesNothingBehind) {
   destroyUnits();
   EXPECT_EQ(scratchEntries(), 0u);
   EXPECT_TRUE(fs::is_empty(dir_ / "scratch"));
+}
+
+// The private scratch files go to the folder that TMPDIR names, or to /tmp without it. A folder that
+// cannot hold one (missing, a file) and a write that fails in it (beyond the file-size limit of
+// the process, which a run meets as EFBIG) are named with that folder and with what moves it. Each
+// case in a child process, with its own environment and limit.
+TEST_F(FileUnitsTest, ScratchFilesNameTheirFolderAndWhatMovesIt) {
+  const std::string byTmpdir =
+      " (the folder that TMPDIR names holds the scratch files: set TMPDIR to another folder to move them)";
+  const std::string bySystem =
+      " (the system's temporary folder holds the scratch files: set TMPDIR to another folder to move them)";
+  fs::create_directory(dir_ / "tmpdir");
+  put("a file", "");
+  struct Case {
+    std::optional<std::string> tmpdir;  // none: TMPDIR unset
+    bool writeBeyondLimit;              // else only made
+    std::string message;                // "": made and written
+  };
+  const std::string moved = (dir_ / "tmpdir").string();
+  const std::string missing = (dir_ / "missing").string();
+  const std::string file = (dir_ / "a file").string();
+  const std::vector<Case> cases = {
+      {moved, false, ""},
+      {moved, true, "Cannot write a scratch file in \"" + moved + "\": File too large" + byTmpdir},
+      {std::nullopt, true, "Cannot write a scratch file in \"/tmp\": File too large" + bySystem},
+      {std::string(), true, "Cannot write a scratch file in \"/tmp\": File too large" + bySystem},
+      {missing, false,
+       "Unable to open a scratch file in \"" + missing + "\": No such file or directory" + byTmpdir},
+      {file, false, "Unable to open a scratch file in \"" + file + "\": Not a directory" + byTmpdir},
+  };
+  // The child: the folder of its scratch files, and the message of the first failure ("" for none).
+  const fs::path dir = dir_;
+  const auto child = [&dir](const Case& c) {
+    if (c.tmpdir) {
+      ::setenv("TMPDIR", c.tmpdir->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    FileUnits units(dir);
+    std::string message;
+    if (const int error = units.scratchFolderError(); error != 0) {
+      message = units.scratchFailure(error);
+      if (units.openScratch(1) != error) message += " (openScratch differs)";
+    } else if (units.openScratch(1) != 0) {
+      message = "openScratch failed after scratchFolderError passed";
+    } else {
+      try {
+        for (int k = 0; k < (c.writeBeyondLimit ? 1000 : 10); ++k) units.writeLine(1, std::string(80, 'x'));
+        units.flushAll();
+      } catch (const FileUnitError& e) {
+        message = e.what();
+      }
+    }
+    std::fputs(message.c_str(), stderr);
+    std::_Exit(message == c.message ? 0 : 1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tmpdir.value_or("<unset>") + (c.writeBeyondLimit ? ", written beyond the limit" : ""));
+    EXPECT_EXIT(child(c), ::testing::ExitedWithCode(0), "");
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmpdir"));  // nothing left behind
 }
 
 TEST_F(FileUnitsTest, NamedScratchFileIsRemovedAtCloseAndAtDestruction) {

@@ -90,7 +90,7 @@ SamplesRun runSamples(int method, const std::function<void(ProcessWork&)>& after
   EventHeader header = work.event.header;
   header.magnitudeError = 0.0;
   header.magnitude2Error = 0.0;
-  ctx.units.openScratch(kLaterSampleUnit);
+  EXPECT_EQ(ctx.units.openScratch(kLaterSampleUnit), 0);
   testing::SeededRandom random(3);
   const int n = options.count;
   for (int k = 1; k <= kSamples; ++k) {

@@ -92,6 +92,19 @@ InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view
   return e;
 }
 
+std::vector<InputEvent> syntheticEvents(int count, int points, std::string_view locality, int firstYear,
+                                        double latitude, double longitude, std::uint64_t seed) {
+  std::vector<InputEvent> events;
+  for (int k = 0; k < count; ++k) {
+    const testing::SyntheticSource source{.latitude = latitude + 0.5 * k, .longitude = longitude + 0.4 * k};
+    const testing::SyntheticQuake quake = testing::makeSyntheticQuake(
+        source,
+        {.count = points, .maxDistance = 90.0, .noise = 0.4, .seed = seed + static_cast<std::uint64_t>(k)});
+    events.push_back(syntheticEvent(quake, std::string(locality) + std::to_string(k + 1), firstYear + k));
+  }
+  return events;
+}
+
 std::vector<InputEvent> attenuationCalibrationEvents() {
   std::vector<InputEvent> events;
   for (int k = 0; k < 40; ++k) {

@@ -4,6 +4,7 @@
 // (2f7.3,1x,a5,1x,a20), the intensity written with one decimal and left-aligned in its five
 // columns (so that the layout reads with an A5 or an F5.1 descriptor alike).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ InputEvent eventWithoutPoints(std::string_view locality, int year, double magnit
 // An earthquake from a synthetic source (data points rounded to 3 decimals of a degree), of 12 May of
 // `year`, 10:30, magnitude 5.5.
 InputEvent syntheticEvent(const testing::SyntheticQuake& quake, std::string_view locality, int year);
+
+// `count` earthquakes of `points` data points each from synthetic sources (seeds `seed` on) half a
+// degree of latitude and 0.4 of longitude apart from (`latitude`, `longitude`), named `locality` and
+// their number from 1 ("Place1", ...), of the years from `firstYear` on.
+std::vector<InputEvent> syntheticEvents(int count, int points, std::string_view locality, int firstYear,
+                                        double latitude, double longitude, std::uint64_t seed);
 
 // Forty earthquakes of one attenuation law for the calibrations: 80 points each, epicentral
 // intensities 7 to 10, a linear coefficient small enough for the attenuation fit to end inside
