@@ -10,7 +10,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
-#include "processing/event_input.h"
+#include "processing/earthquake_scan.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -88,25 +88,22 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   }
   // The earthquakes as the method-0 pass reads them, each header and data point taken or
   // refused as there.
-  int lines = 0;
-  InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
+  if (!work.setup.eventFormat) return Flow::recordError;
+  EarthquakeScan scan(ctx.units, kInputFileUnit, run, work.setup);
   auto header = std::make_unique<EventHeader>();
-  EarthquakeInInput earthquake;
-  DataPoints& scratch = work.dataSet.points;
   for (bool ended = false; !ended;) {
-    const Flow read = readScannedHeader(in, run, work, *header, earthquake);
-    if (read == Flow::endOfInput) break;
-    if (read != Flow::next) return read;
+    if (!scan.nextHeader(*header)) {
+      if (scan.fault().empty()) break;
+      return scanRefusal(scan, work);
+    }
     for (int i = 0; i < header->dataCount; ++i) {
-      if (!in.next()) {
+      const PointRead read = scan.nextDataPoint(i + 1, PointCheck::parsed);
+      if (read == PointRead::endOfInput) {
         ended = true;
         break;
       }
-      work.inputRecordLine = in.line();
-      if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1, in.line(),
-                               work.inputRecordFault))
-        return Flow::recordError;
-      countPoint(run, stats, header->year, scratch.intensity[0]);
+      if (read == PointRead::refused) return scanRefusal(scan, work);
+      countPoint(run, stats, header->year, scan.point().intensity);
     }
   }
   writeTable(ctx, stats);
