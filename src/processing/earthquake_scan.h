@@ -71,6 +71,25 @@ class EarthquakeScan {
   PointValues point_;
 };
 
+// The earthquakes from where `scan` stands to the end of the file, as a pass over the whole file
+// reads them: each header into `h`, then `onHeader(h)`, then each of its data points by
+// `readPoint(h, number)` (number from 1), which reads it by the scan (nextDataPoint,
+// nextCodedDataPoint) and returns what the scan gives. An earthquake cut short by the end of the
+// file ends the pass as the end of the file does. True at the end of the file; false at a header or
+// data point refused (scan.fault() says why).
+template <class OnHeader, class ReadPoint>
+bool scanEarthquakes(EarthquakeScan& scan, EventHeader& h, OnHeader&& onHeader, ReadPoint&& readPoint) {
+  while (scan.nextHeader(h)) {
+    onHeader(h);
+    for (int number = 1; number <= h.dataCount; ++number) {
+      const PointRead read = readPoint(h, number);
+      if (read == PointRead::endOfInput) return true;
+      if (read == PointRead::refused) return false;
+    }
+  }
+  return scan.fault().empty();
+}
+
 // A record that `scan` refused, for the record-error exit: the record, its line and why into `work`;
 // returns recordError.
 Flow scanRefusal(const EarthquakeScan& scan, ProcessWork& work);

@@ -16,26 +16,18 @@ namespace quelt {
 
 namespace {
 
-// One pass over the earthquakes of the input file, after its first `skip` records: each header
-// read as the method-0 pass reads it, then each of its data points by `readPoint(scan, header,
-// number)`. The refused record, or none at the end of the file.
+// One pass over the earthquakes of the input file after its first `skip` records, each data point
+// read by `readPoint(scan, header, number)`: the refused record, or none.
 template <class ReadPoint>
 std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, int skip, ReadPoint readPoint) {
   const RunParameters& run = ctx.params;
   if (ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return std::nullopt;
   EarthquakeScan scan(ctx.units, kInputFileUnit, run, setup);
-  std::optional<RefusedRecord> refused;
   EventHeader h;
-  bool ended = !scan.readPastDataPoints(skip);
-  while (!ended && scan.nextHeader(h)) {
-    for (int number = 1; number <= h.dataCount && !ended && !refused; ++number) {
-      const PointRead read = readPoint(scan, h, number);
-      ended = read == PointRead::endOfInput;
-      if (read == PointRead::refused) refused = RefusedRecord{scan.record(), scan.linesRead(), scan.fault()};
-    }
-    if (refused) break;
-  }
-  if (!ended && !refused && !scan.fault().empty())
+  std::optional<RefusedRecord> refused;
+  const auto read = [&](const EventHeader& header, int number) { return readPoint(scan, header, number); };
+  if (scan.readPastDataPoints(skip) && !scanEarthquakes(
+                                           scan, h, [](const EventHeader&) {}, read))
     refused = RefusedRecord{scan.record(), scan.linesRead(), scan.fault()};
   ctx.units.close(kInputFileUnit);
   return refused;

@@ -91,21 +91,14 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   if (!work.setup.eventFormat) return Flow::recordError;
   EarthquakeScan scan(ctx.units, kInputFileUnit, run, work.setup);
   auto header = std::make_unique<EventHeader>();
-  for (bool ended = false; !ended;) {
-    if (!scan.nextHeader(*header)) {
-      if (scan.fault().empty()) break;
-      return scanRefusal(scan, work);
-    }
-    for (int i = 0; i < header->dataCount; ++i) {
-      const PointRead read = scan.nextDataPoint(i + 1, PointCheck::parsed);
-      if (read == PointRead::endOfInput) {
-        ended = true;
-        break;
-      }
-      if (read == PointRead::refused) return scanRefusal(scan, work);
-      countPoint(run, stats, header->year, scan.point().intensity);
-    }
-  }
+  const auto countTaken = [&](const EventHeader& h, int number) {
+    const PointRead read = scan.nextDataPoint(number, PointCheck::parsed);
+    if (read == PointRead::taken) countPoint(run, stats, h.year, scan.point().intensity);
+    return read;
+  };
+  if (!scanEarthquakes(
+          scan, *header, [](const EventHeader&) {}, countTaken))
+    return scanRefusal(scan, work);
   writeTable(ctx, stats);
   ctx.units.close(kExcludedListOrStatisticsUnit);
   ctx.units.close(kInputFileUnit);

@@ -222,52 +222,43 @@ Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
   EarthquakeScan scan(ctx.units, run.unitWords.inputFile, run, work.setup);
   auto header = std::make_unique<EventHeader>();
-  for (bool ended = false; !ended;) {
-    if (!scan.nextHeader(*header)) {
-      if (scan.fault().empty()) break;
-      return scanRefusal(scan, work);
-    }
-    const EventHeader& h = *header;
+  const auto listEarthquake = [&](const EventHeader& h) {
     ++headers;
-    if (h.dataCount > 0) {
-      if (withData < kMaxListedEvents) {
-        ListedEvent& e = (*listed)[static_cast<std::size_t>(withData)];
-        e.date = writeText(dateFormat, h.year, "/", h.month, "/", h.day);
-        e.time = writeText(timeFormat, h.hour, ":", h.minute);
-        e.locality = h.locality;
-        e.magnitude = h.magnitude;
-        e.dataCount = h.dataCount;
-        e.intensity = h.epicentralIntensity;
-        ++withData;
-      } else {
-        listCut = true;
-      }
+    if (h.dataCount <= 0) return;
+    if (withData >= kMaxListedEvents) {
+      listCut = true;
+      return;
     }
-    for (int i = 0; i < h.dataCount; ++i) {
-      std::string text(static_cast<std::size_t>(width), ' ');
-      const PointRead read = scan.nextCodedDataPoint(i + 1, *pointFormat, text);
-      if (read == PointRead::endOfInput) {
-        ended = true;
-        break;
-      }
-      if (read == PointRead::refused) return scanRefusal(scan, work);
-      double value = 0.0;
-      const bool isValue =
-          text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
-      if (isValue) continue;
-      bool known = false;
-      for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
-      if (known) continue;
-      if (table.count < IntensityCodeTable::kMaxCodes) {
-        table.code[static_cast<std::size_t>(table.count)] = text;
-        table.answer[static_cast<std::size_t>(table.count)] = std::string(5, ' ');
-        ++table.count;
-        table.present = true;
-      } else {
-        codesCut = true;
-      }
+    ListedEvent& e = (*listed)[static_cast<std::size_t>(withData)];
+    e.date = writeText(dateFormat, h.year, "/", h.month, "/", h.day);
+    e.time = writeText(timeFormat, h.hour, ":", h.minute);
+    e.locality = h.locality;
+    e.magnitude = h.magnitude;
+    e.dataCount = h.dataCount;
+    e.intensity = h.epicentralIntensity;
+    ++withData;
+  };
+  const auto takeCode = [&](const EventHeader&, int number) {
+    std::string text(static_cast<std::size_t>(width), ' ');
+    const PointRead read = scan.nextCodedDataPoint(number, *pointFormat, text);
+    if (read != PointRead::taken) return read;
+    double value = 0.0;
+    const bool isValue =
+        text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
+    bool known = isValue;
+    for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
+    if (known) return read;
+    if (table.count < IntensityCodeTable::kMaxCodes) {
+      table.code[static_cast<std::size_t>(table.count)] = text;
+      table.answer[static_cast<std::size_t>(table.count)] = std::string(5, ' ');
+      ++table.count;
+      table.present = true;
+    } else {
+      codesCut = true;
     }
-  }
+    return read;
+  };
+  if (!scanEarthquakes(scan, *header, listEarthquake, takeCode)) return scanRefusal(scan, work);
   ctx.console.list("------------------------------");
   ctx.console.list(" TEMP PROCESSING: INFORMATION");
   ctx.console.list(" N. HEADERS       : ", headers);

@@ -28,6 +28,17 @@ struct Scan {
   RunParameters run;
   Format format{kDefaultEventFormat};
   EarthquakeScan scan{units, kInputFileUnit, run, format};
+  // The same file read with the formats of a run without FORMATE and FORMATI cards.
+  ProcessSetup setup = defaultFormats();
+  EarthquakeScan checked{units, kInputFileUnit, run, setup};
+
+ private:
+  static ProcessSetup defaultFormats() {
+    ProcessSetup formats;
+    formats.eventFormat.emplace(kDefaultEventFormat);
+    formats.intensityFormat.emplace(kDefaultIntensityFormat);
+    return formats;
+  }
 };
 
 test::InputEvent quake(int year, int points) {
@@ -115,10 +126,7 @@ TEST(EarthquakeScan, TakesTheDataPointsAsThePassesOfTheRunTakeThem) {
   for (const PointCheck check : {PointCheck::parsed, PointCheck::passedOver}) {
     SCOPED_TRACE(check == PointCheck::parsed ? "parsed" : "read past");
     Scan s(input);
-    ProcessSetup setup;
-    setup.eventFormat.emplace(kDefaultEventFormat);
-    setup.intensityFormat.emplace(kDefaultIntensityFormat);
-    EarthquakeScan scan{s.units, kInputFileUnit, s.run, setup};
+    EarthquakeScan& scan = s.checked;
     EventHeader h;
     ASSERT_TRUE(scan.nextHeader(h));
     ASSERT_EQ(scan.nextDataPoint(1, check), PointRead::taken);
@@ -141,10 +149,7 @@ TEST(EarthquakeScan, TakesTheDataPointsAsThePassesOfTheRunTakeThem) {
   }
   // A data point where a header is due: the earthquake before may have more points.
   Scan more(test::inputFileText({quake(1901, 2)}));
-  ProcessSetup setup;
-  setup.eventFormat.emplace(kDefaultEventFormat);
-  setup.intensityFormat.emplace(kDefaultIntensityFormat);
-  EarthquakeScan scan{more.units, kInputFileUnit, more.run, setup};
+  EarthquakeScan& scan = more.checked;
   EventHeader h;
   ASSERT_TRUE(scan.nextHeader(h));
   ASSERT_EQ(scan.nextDataPoint(1, PointCheck::parsed), PointRead::taken);
