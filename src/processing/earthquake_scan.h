@@ -90,6 +90,13 @@ bool scanEarthquakes(EarthquakeScan& scan, EventHeader& h, OnHeader&& onHeader, 
   return scan.fault().empty();
 }
 
+// The same with nothing done at a header.
+template <class ReadPoint>
+bool scanEarthquakes(EarthquakeScan& scan, EventHeader& h, ReadPoint&& readPoint) {
+  const auto atHeader = [](const EventHeader&) {};
+  return scanEarthquakes(scan, h, atHeader, readPoint);
+}
+
 // A record that `scan` refused, for the record-error exit: the record, its line and why into `work`;
 // returns recordError.
 Flow scanRefusal(const EarthquakeScan& scan, ProcessWork& work);

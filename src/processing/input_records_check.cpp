@@ -1,6 +1,7 @@
 #include "processing/input_records_check.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/file_units.h"
 #include "platform/unit_numbers.h"
@@ -26,8 +27,7 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
   EventHeader h;
   std::optional<RefusedRecord> refused;
   const auto read = [&](const EventHeader& header, int number) { return readPoint(scan, header, number); };
-  if (scan.readPastDataPoints(skip) && !scanEarthquakes(
-                                           scan, h, [](const EventHeader&) {}, read))
+  if (scan.readPastDataPoints(skip) && !scanEarthquakes(scan, h, read))
     refused = RefusedRecord{scan.record(), scan.linesRead(), scan.fault()};
   ctx.units.close(kInputFileUnit);
   return refused;

@@ -96,9 +96,7 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
     if (read == PointRead::taken) countPoint(run, stats, h.year, scan.point().intensity);
     return read;
   };
-  if (!scanEarthquakes(
-          scan, *header, [](const EventHeader&) {}, countTaken))
-    return scanRefusal(scan, work);
+  if (!scanEarthquakes(scan, *header, countTaken)) return scanRefusal(scan, work);
   writeTable(ctx, stats);
   ctx.units.close(kExcludedListOrStatisticsUnit);
   ctx.units.close(kInputFileUnit);
