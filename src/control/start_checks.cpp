@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <set>
 
 #include "calibration/calibration_store_file.h"
@@ -17,6 +18,8 @@
 #include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
 #include "platform/write_obstacles.h"
+#include "processing/end_of_processing.h"
+#include "processing/input_records_check.h"
 #include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
 #include "run/restart_state.h"
@@ -110,11 +113,23 @@ void checkTheStart(RunContext& ctx) {
   }
 }
 
+// A record of the input file that the run would refuse ends it here, in the words of that end
+// (the run's end after its processing, inputRecordErrorEnd, and the empty line after it).
+void refuseInputRecord(RunContext& ctx) {
+  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx);
+  if (!refused) return;
+  reportInputRecordError(ctx, refused->record, refused->line, refused->fault);
+  const int status = inputRecordErrorEnd(ctx);
+  ctx.console.list();
+  throw ProgramStop(status, "input record error");
+}
+
 }  // namespace
 
 void startChecks(RunContext& ctx) {
   try {
     checkTheStart(ctx);
+    refuseInputRecord(ctx);
   } catch (const ProgramStop&) {
     // The run never began: it leaves no restart question behind.
     if (ctx.restartFileMade) deleteRestartFile(ctx);

@@ -44,10 +44,17 @@ std::vector<std::string> filesTheRunWrites(const RunContext& ctx);
 // (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),
 // and the NOMARE list and "intcor.txt" must open when they are there (filesThatMayBeMissing); each
 // only as a regular file, never waited on (FileUnits::openToRead: a FIFO, a socket or a device is
-// refused). A refusal ends the run (ProgramStop, status 4) with the message of the stage that would
-// have met it, and removes the "RESTART.DAT" that the run made at its start where none stood
-// (RunContext::restartFileMade), so that the next start asks no question about a run that never
-// began; the folders of the output tree below the output folder are not made yet.
+// refused). Last, every record of the input file that the run will read is read as it will be
+// read (refusedInputRecord of processing/input_records_check.h: at a restart from the earthquake
+// it resumes at): a record that it would refuse ends the run there in the words of its input record
+// error (reportInputRecordError of processing/end_of_processing.h and inputRecordErrorEnd of
+// run_end.h; ProgramStop, status 2), its line, field, columns and why as the processing would give
+// them, before any table is cut or rewritten. A refusal ends the run (ProgramStop, status 4 but
+// for that record) with the message of the stage that would have met it, and removes the
+// "RESTART.DAT" that the run made at its start where none stood (RunContext::restartFileMade), so
+// that the next start asks no question about a run that never began; the folders of the output
+// tree below the output folder are not made yet. A restart leaves its "RESTART.DAT", that of the
+// run it resumes, and the files of that run as they were, so that it can be resumed again.
 void startChecks(RunContext& ctx);
 
 }  // namespace quelt

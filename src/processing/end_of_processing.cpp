@@ -61,21 +61,23 @@ void endOfProcessing(RunContext& ctx, const ProcessWork& work) {
 }
 
 void inputRecordErrorExit(RunContext& ctx, const ProcessWork& work) {
+  reportInputRecordError(ctx, work.inputRecord, work.inputRecordLine, work.inputRecordFault);
+}
+
+void reportInputRecordError(RunContext& ctx, std::string_view record, int line, std::string_view fault) {
   RunParameters& run = ctx.params;
   run.unitWords.outfull = kOutfullUnit;
-  ctx.units.write(kOutfullUnit, kErrorLines, " Input record error: ", work.inputRecord);
+  ctx.units.write(kOutfullUnit, kErrorLines, " Input record error: ", record);
   ctx.units.write(kOutfullUnit, kErrorLines, " Anomalous End Program");
   run.Ierrmod = 2;
   // The console says where the record is and shows it as read (the end of the run names the file).
   const std::string name = "\"" + shownPath(run.inputFileName.view()) + "\"";
-  const std::size_t end = work.inputRecord.find_last_not_of(' ');
-  ctx.console.list(work.inputRecordLine > 0 ? "Input record error: line " +
-                                                  std::to_string(work.inputRecordLine) + " of " + name + ":"
-                                            : "Input record error: a record copied from " + name + ":");
+  const std::size_t end = record.find_last_not_of(' ');
+  ctx.console.list(line > 0 ? "Input record error: line " + std::to_string(line) + " of " + name + ":"
+                            : "Input record error: a record copied from " + name + ":");
   // A TAB is shown by name, as in the card reports.
-  ctx.console.list(
-      tabsNamed(std::string_view(work.inputRecord).substr(0, end == std::string::npos ? 0 : end + 1)));
-  if (!work.inputRecordFault.empty()) ctx.console.list(tabsNamed(work.inputRecordFault));
+  ctx.console.list(tabsNamed(record.substr(0, end == std::string_view::npos ? 0 : end + 1)));
+  if (!fault.empty()) ctx.console.list(tabsNamed(fault));
 }
 
 }  // namespace quelt

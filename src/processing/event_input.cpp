@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/blanks.h"
 #include "platform/console_io.h"
@@ -415,13 +416,6 @@ std::string withTabs(const RecordKind& kind, std::string_view record, const std:
   return tabs.empty() ? fault : fault + "; " + tabs;
 }
 
-struct PointValues {
-  double latitude = 0.0;
-  double longitude = 0.0;
-  double intensity = 0.0;
-  std::string locality = std::string(20, ' ');
-};
-
 // A data point read with `format`; `codedIntensity`: its intensity read as a text (a code).
 RecordKind pointKind(const Format& format, bool codedIntensity = false) {
   return {kPointItems,
@@ -795,37 +789,28 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   return Flow::next;
 }
 
-Flow readScannedHeader(InputRecords& in, const RunParameters& run, ProcessWork& work, EventHeader& h,
-                       EarthquakeInInput& earthquake) {
-  if (!work.setup.eventFormat) return Flow::recordError;
-  const Format* pointFormat = work.setup.intensityFormat ? &*work.setup.intensityFormat : nullptr;
-  const HeaderRecord read =
-      readEarthquakeHeader(in, run, *work.setup.eventFormat, pointFormat, h, earthquake);
-  if (read.outcome == HeaderRead::endOfInput) return Flow::endOfInput;
-  work.inputRecordLine = in.line();
-  if (read.outcome == HeaderRead::refused) {
-    work.inputRecordFault = read.fault;
-    return Flow::recordError;
-  }
-  earthquake = {in.line(), h.dataCount};
-  return Flow::next;
-}
-
-bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   fault.clear();
   noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return false;
-  PointValues p;
   ReadTrace trace;
-  fault = readPoint(*setup.intensityFormat, record, p, trace);
-  blankControlCharacters(p.locality);
+  fault = readPoint(*setup.intensityFormat, record, point, trace);
+  blankControlCharacters(point.locality);
+  return takenAsPoint(setup, record, earthquake, number, fault);
+}
+
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
+                         EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
+  PointValues p;
+  const bool taken = parseInputDataPoint(setup, record, p, earthquake, number, line, fault);
+  if (!setup.intensityFormat) return taken;
   const auto i = static_cast<std::size_t>(index);
   points.latitude[i] = p.latitude;
   points.longitude[i] = p.longitude;
   points.intensity[i] = p.intensity;
-  points.locality[i] = p.locality;
-  return takenAsPoint(setup, record, earthquake, number, fault);
+  points.locality[i] = std::move(p.locality);
+  return taken;
 }
 
 bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,

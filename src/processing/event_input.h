@@ -95,12 +95,6 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
-// The next header of a scan of the whole input file before the processing (TEMPREAD, STATREAD),
-// read as the method-0 pass reads it: `earthquake` becomes the earthquake it begins. Returns next,
-// endOfInput, or recordError with the record's line and why in `work`.
-Flow readScannedHeader(InputRecords& in, const RunParameters& run, ProcessWork& work, EventHeader& h,
-                       EarthquakeInInput& earthquake);
-
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
 // the value), it reads an item of its list with a descriptor of another kind (I for a number with
@@ -120,11 +114,22 @@ bool readInputRecord(RunContext& ctx, ProcessWork& work);
 // work.inputRecordFault. Returns next, endOfInput or recordError.
 Flow readEventHeader(RunContext& ctx, ProcessWork& work);
 
+// The values of one data point as read from its record.
+struct PointValues {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double intensity = 0.0;
+  std::string locality = std::string(20, ' ');
+};
+
 // Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
-// format into entry `index` of `points` (latitude, longitude, intensity, 20-character locality);
-// false with the reason in `fault` when the record is refused (see the head of this file).
+// format into `point` (latitude, longitude, intensity, 20-character locality); false with the
+// reason in `fault` when the record is refused (see the head of this file).
 // A blank line read as a data point (which it is, without coordinates) is noted in `earthquake` by
 // its line `line`: a refusal after it names it as a cause.
+bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
+                         EarthquakeInInput& earthquake, int number, int line, std::string& fault);
+// The same into entry `index` of `points`.
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault);
 

@@ -10,7 +10,7 @@
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
-#include "processing/event_input.h"
+#include "processing/earthquake_scan.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -88,27 +88,15 @@ Flow writeIntensityStatistics(RunContext& ctx, ProcessWork& work) {
   }
   // The earthquakes as the method-0 pass reads them, each header and data point taken or
   // refused as there.
-  int lines = 0;
-  InputRecords in(ctx.units, kInputFileUnit, work.inputRecord, lines);
+  if (!work.setup.eventFormat) return Flow::recordError;
+  EarthquakeScan scan(ctx.units, kInputFileUnit, run, work.setup);
   auto header = std::make_unique<EventHeader>();
-  EarthquakeInInput earthquake;
-  DataPoints& scratch = work.dataSet.points;
-  for (bool ended = false; !ended;) {
-    const Flow read = readScannedHeader(in, run, work, *header, earthquake);
-    if (read == Flow::endOfInput) break;
-    if (read != Flow::next) return read;
-    for (int i = 0; i < header->dataCount; ++i) {
-      if (!in.next()) {
-        ended = true;
-        break;
-      }
-      work.inputRecordLine = in.line();
-      if (!parseInputDataPoint(work.setup, work.inputRecord, scratch, 0, earthquake, i + 1, in.line(),
-                               work.inputRecordFault))
-        return Flow::recordError;
-      countPoint(run, stats, header->year, scratch.intensity[0]);
-    }
-  }
+  const auto countTaken = [&](const EventHeader& h, int number) {
+    const PointRead read = scan.nextDataPoint(number, PointCheck::parsed);
+    if (read == PointRead::taken) countPoint(run, stats, h.year, scan.point().intensity);
+    return read;
+  };
+  if (!scanEarthquakes(scan, *header, countTaken)) return scanRefusal(scan, work);
   writeTable(ctx, stats);
   ctx.units.close(kExcludedListOrStatisticsUnit);
   ctx.units.close(kInputFileUnit);

@@ -59,14 +59,18 @@ std::string inputPath(const RunParameters& run) {
   return std::string(run.inputFileName.head(std::min(run.inputFileNameLength, 300)));
 }
 
+void setInputFormats(const RunParameters& run, ProcessSetup& setup) {
+  setup.eventFormat = parsedFormat(run.eventFormat.view());
+  setup.intensityFormat = parsedFormat(run.intensityFormat.view());
+}
+
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
   ProcessSetup& setup = work.setup;
   setup.bootstrapBaseSamples = run.bootstrapSamples;
   run.calibrationCounters.fill(0);
   ellipseScaleFactors(run.ellipseConfidence, setup.chiSquare, setup.ellipseScale2D, setup.ellipseScale3D);
-  setup.eventFormat = parsedFormat(run.eventFormat.view());
-  setup.intensityFormat = parsedFormat(run.intensityFormat.view());
+  setInputFormats(run, setup);
 
   run.unitWords.inputFile = kInputFileUnit;
   if (run.tempRead) {

@@ -18,6 +18,10 @@ struct RunContext;
 // file that cannot be opened (loadReferenceData).
 Flow setUpProcessing(RunContext& ctx, ProcessWork& work);
 
+// The run-time formats of the input file from the FORMATE and FORMATI cards (setup.eventFormat,
+// setup.intensityFormat), each empty when its text is not a usable format.
+void setInputFormats(const RunParameters& run, ProcessSetup& setup);
+
 // The input file's path as the run opens it: the first inputFileNameLength characters of its
 // 300-character field.
 std::string inputPath(const RunParameters& run);

@@ -24,6 +24,11 @@ int saturatedAdd(int a, int b) {
   return static_cast<int>(sum);
 }
 
+int recordsBeforeResumedEarthquake(const RunParameters& run) {
+  const RestartCounters& saved = run.restartCounters;
+  return saved[RestartFile::LN_REST] - saved[RestartFile::N_DATA] - 1;
+}
+
 Flow restartSkip(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
   RestartProgress& progress = work.progress;
@@ -38,7 +43,7 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work) {
     progress.eventNumber = saved[RestartFile::N_EVENT];
     return Flow::endOfInput;
   }
-  const int skip = saved[RestartFile::LN_REST] - saved[RestartFile::N_DATA] - 1;
+  const int skip = recordsBeforeResumedEarthquake(run);
   progress.linesRead = 0;
   for (int i = 0; i < skip; ++i) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;

@@ -19,6 +19,11 @@ struct RunContext;
 // numbers, the earthquakes it read after its last data set.
 Flow restartSkip(RunContext& ctx, ProcessWork& work);
 
+// At a restart that continues the processing (continuesProcessing): the records of the input file
+// before the header of the earthquake it resumes at, LN_REST - N_DATA - 1, which restartSkip reads
+// past.
+int recordsBeforeResumedEarthquake(const RunParameters& run);
+
 // The counter line of the current data set: the line counters of the result files grow by the
 // lines a bootstrap sample or a final result writes (nothing for the lines of a data set without a
 // solution that it does not write), and the 20 counters replace line 4 of

@@ -16,6 +16,7 @@
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "platform/user_file_line.h"
+#include "processing/earthquake_scan.h"
 #include "processing/event_input.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -210,15 +211,8 @@ struct ListedEvent {
 Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table) {
   const RunParameters& run = ctx.params;
   int width = 5;
-  const std::optional<std::string> rewritten = textIntensityFormat(run.intensityFormat.view(), width);
-  std::optional<Format> pointFormat;
-  try {
-    pointFormat.emplace(rewritten ? *rewritten : std::string(run.intensityFormat.view()));
-  } catch (const FormatError&) {
-  }
-  if (!rewritten) width = 5;
-  if (width <= 0) width = 5;
-  if (!pointFormat) return Flow::recordError;
+  const std::optional<Format> pointFormat = codedIntensityFormat(run, width);
+  if (!pointFormat || !work.setup.eventFormat) return Flow::recordError;
   const Format dateFormat("(I4,A,I2,A,I2)");
   const Format timeFormat("(I2,A,I2)");
   int headers = 0;
@@ -226,57 +220,45 @@ Flow scanInputFile(RunContext& ctx, ProcessWork& work, IntensityCodeTable& table
   bool listCut = false;
   bool codesCut = false;
   auto listed = std::make_unique<std::array<ListedEvent, kMaxListedEvents>>();
-  int lines = 0;
-  InputRecords in(ctx.units, run.unitWords.inputFile, work.inputRecord, lines);
+  EarthquakeScan scan(ctx.units, run.unitWords.inputFile, run, work.setup);
   auto header = std::make_unique<EventHeader>();
-  EarthquakeInInput earthquake;
-  for (bool ended = false; !ended;) {
-    const Flow read = readScannedHeader(in, run, work, *header, earthquake);
-    if (read == Flow::endOfInput) break;
-    if (read != Flow::next) return read;
-    const EventHeader& h = *header;
+  const auto listEarthquake = [&](const EventHeader& h) {
     ++headers;
-    if (h.dataCount > 0) {
-      if (withData < kMaxListedEvents) {
-        ListedEvent& e = (*listed)[static_cast<std::size_t>(withData)];
-        e.date = writeText(dateFormat, h.year, "/", h.month, "/", h.day);
-        e.time = writeText(timeFormat, h.hour, ":", h.minute);
-        e.locality = h.locality;
-        e.magnitude = h.magnitude;
-        e.dataCount = h.dataCount;
-        e.intensity = h.epicentralIntensity;
-        ++withData;
-      } else {
-        listCut = true;
-      }
+    if (h.dataCount <= 0) return;
+    if (withData >= kMaxListedEvents) {
+      listCut = true;
+      return;
     }
-    for (int i = 0; i < h.dataCount; ++i) {
-      if (!in.next()) {
-        ended = true;
-        break;
-      }
-      work.inputRecordLine = in.line();
-      std::string text(static_cast<std::size_t>(width), ' ');
-      if (!parseCodedDataPoint(work.setup, *pointFormat, work.inputRecord, text, earthquake, i + 1, in.line(),
-                               work.inputRecordFault))
-        return Flow::recordError;
-      double value = 0.0;
-      const bool isValue =
-          text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
-      if (isValue) continue;
-      bool known = false;
-      for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
-      if (known) continue;
-      if (table.count < IntensityCodeTable::kMaxCodes) {
-        table.code[static_cast<std::size_t>(table.count)] = text;
-        table.answer[static_cast<std::size_t>(table.count)] = std::string(5, ' ');
-        ++table.count;
-        table.present = true;
-      } else {
-        codesCut = true;
-      }
+    ListedEvent& e = (*listed)[static_cast<std::size_t>(withData)];
+    e.date = writeText(dateFormat, h.year, "/", h.month, "/", h.day);
+    e.time = writeText(timeFormat, h.hour, ":", h.minute);
+    e.locality = h.locality;
+    e.magnitude = h.magnitude;
+    e.dataCount = h.dataCount;
+    e.intensity = h.epicentralIntensity;
+    ++withData;
+  };
+  const auto takeCode = [&](const EventHeader&, int number) {
+    std::string text(static_cast<std::size_t>(width), ' ');
+    const PointRead read = scan.nextCodedDataPoint(number, *pointFormat, text);
+    if (read != PointRead::taken) return read;
+    double value = 0.0;
+    const bool isValue =
+        text.find('.') != std::string::npos && numberText(text, width, value) && halfDegree(value);
+    bool known = isValue;
+    for (int k = 0; k < table.count; ++k) known = known || table.code[static_cast<std::size_t>(k)] == text;
+    if (known) return read;
+    if (table.count < IntensityCodeTable::kMaxCodes) {
+      table.code[static_cast<std::size_t>(table.count)] = text;
+      table.answer[static_cast<std::size_t>(table.count)] = std::string(5, ' ');
+      ++table.count;
+      table.present = true;
+    } else {
+      codesCut = true;
     }
-  }
+    return read;
+  };
+  if (!scanEarthquakes(scan, *header, listEarthquake, takeCode)) return scanRefusal(scan, work);
   ctx.console.list("------------------------------");
   ctx.console.list(" TEMP PROCESSING: INFORMATION");
   ctx.console.list(" N. HEADERS       : ", headers);
@@ -375,6 +357,18 @@ void readCodeFile(RunContext& ctx, IntensityCodeTable& table) {
 }  // namespace
 
 std::string intensityCodeFilePath(const RunContext& ctx) { return inputFolderPath(ctx) + "intcor.txt"; }
+
+bool scansIntensityCodes(const RunParameters& run) { return run.tempRead && isBlank(run.tempReadOption[0]); }
+
+std::optional<Format> codedIntensityFormat(const RunParameters& run, int& width) {
+  const std::optional<std::string> rewritten = textIntensityFormat(run.intensityFormat.view(), width);
+  if (!rewritten || width <= 0) width = 5;
+  try {
+    return Format(rewritten ? *rewritten : std::string(run.intensityFormat.view()));
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
 
 bool intensityCodesFromFile(const RunParameters& run) {
   const char option = run.tempReadOption[0];

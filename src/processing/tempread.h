@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fortran_format.h"
 #include "processing/event_state.h"
 
 namespace quelt {
@@ -33,6 +34,14 @@ struct IntensityCodeTable {
 // (FileUnits::openToRead: a folder, a FIFO, a device) ends the run (stopOnFile, status 4).
 std::string intensityCodeFilePath(const RunContext& ctx);
 bool intensityCodesFromFile(const RunParameters& run);
+
+// The TEMPREAD card with a blank option: the whole input file scanned for intensity codes.
+bool scansIntensityCodes(const RunParameters& run);
+
+// The format with which the TEMPREAD scan reads a data point: FORMATI with its intensity read as a
+// text (textIntensityFormat), or FORMATI itself where it cannot be rewritten; `width` receives the
+// width of that text (5 where the descriptor gives none). Empty when the text is not a format.
+std::optional<Format> codedIntensityFormat(const RunParameters& run, int& width);
 
 // The FORMATI format with exactly the intensity descriptor (the third data item) replaced by an A
 // descriptor of the same width, wherever it stands (repeat counts and repeated groups before it

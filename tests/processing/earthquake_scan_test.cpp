@@ -28,6 +28,17 @@ struct Scan {
   RunParameters run;
   Format format{kDefaultEventFormat};
   EarthquakeScan scan{units, kInputFileUnit, run, format};
+  // The same file read with the formats of a run without FORMATE and FORMATI cards.
+  ProcessSetup setup = defaultFormats();
+  EarthquakeScan checked{units, kInputFileUnit, run, setup};
+
+ private:
+  static ProcessSetup defaultFormats() {
+    ProcessSetup formats;
+    formats.eventFormat.emplace(kDefaultEventFormat);
+    formats.intensityFormat.emplace(kDefaultIntensityFormat);
+    return formats;
+  }
 };
 
 test::InputEvent quake(int year, int points) {
@@ -98,6 +109,56 @@ TEST(EarthquakeScan, RefusesTheHeadersThatTheMethodZeroPassRefuses) {
   EXPECT_EQ(noCount.scan.fault(),
             "data count (columns 58-62, I5): the field is empty: a header gives the number of data points "
             "that follow it (0 for none)");
+}
+
+// A scan with the run's formats takes each data point as the pass that reads it: parsed, a letter
+// in a number is refused with its field and why, and the values of a point taken are given; read
+// past (an earthquake that the thresholds pass over), it is not, but the header of the next
+// earthquake read as a data point is refused either way, and so is a header that reads as a data
+// point of the earthquake before, naming it.
+TEST(EarthquakeScan, TakesTheDataPointsAsThePassesOfTheRunTakeThem) {
+  const std::string text = test::inputFileText({quake(1901, 2)});
+  std::vector<std::string> lines = test::splitLines(text);
+  lines[2].replace(0, 7, " 4x.000");
+  test::InputEvent fewer = quake(1902, 1);
+  fewer.announcedCount = 2;
+  const std::string input = test::joinLines(lines) + test::inputFileText({fewer, quake(1903, 1)});
+  for (const PointCheck check : {PointCheck::parsed, PointCheck::passedOver}) {
+    SCOPED_TRACE(check == PointCheck::parsed ? "parsed" : "read past");
+    Scan s(input);
+    EarthquakeScan& scan = s.checked;
+    EventHeader h;
+    ASSERT_TRUE(scan.nextHeader(h));
+    ASSERT_EQ(scan.nextDataPoint(1, check), PointRead::taken);
+    if (check == PointCheck::parsed) {
+      EXPECT_EQ(scan.point().latitude, 42.0);
+      EXPECT_EQ(scan.point().longitude, 13.0);
+      EXPECT_EQ(scan.point().intensity, 6.0);
+      ASSERT_EQ(scan.nextDataPoint(2, check), PointRead::refused);
+      EXPECT_EQ(scan.linesRead(), 3);
+      EXPECT_EQ(scan.fault(), "latitude (columns 1-7, F7.3): \"4x.000\": letters in a number");
+      continue;
+    }
+    ASSERT_EQ(scan.nextDataPoint(2, check), PointRead::taken);
+    ASSERT_TRUE(scan.nextHeader(h));
+    ASSERT_EQ(scan.nextDataPoint(1, check), PointRead::taken);
+    ASSERT_EQ(scan.nextDataPoint(2, check), PointRead::refused);
+    EXPECT_EQ(scan.linesRead(), 6);
+    EXPECT_TRUE(scan.fault().starts_with("the earthquake of line 4 announces 2 data points but has fewer"))
+        << scan.fault();
+  }
+  // A data point where a header is due: the earthquake before may have more points.
+  Scan more(test::inputFileText({quake(1901, 2)}));
+  EarthquakeScan& scan = more.checked;
+  EventHeader h;
+  ASSERT_TRUE(scan.nextHeader(h));
+  ASSERT_EQ(scan.nextDataPoint(1, PointCheck::parsed), PointRead::taken);
+  EXPECT_FALSE(scan.nextHeader(h));
+  EXPECT_TRUE(scan.fault().ends_with(
+      "the record has the layout of a data point: the earthquake of line 1, which announces 2 data points, "
+      "may have more"))
+      << scan.fault();
+  EXPECT_EQ(scan.linesRead(), 3);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The input of a run taken as written or refused at the line that is wrong, with the reason: the
 // program run on two small earthquakes (lines 1-6 and 7-12 of "input.dat", default layouts) with
 // one fault of the records or of the cards each. A record refused ends the run with exit status 2,
-// naming the file, the line, the record and why, before any row of the earthquake that holds it; a
+// naming the file, the line, the record and why, at its start, before it opens any table; a
 // card refused ends it with status 1, naming the card, its line of "inpparm.dat" and why, leaving
 // the working folder as it was but for its narrative (in the output folder when the cards place it)
 // and the restart file. An input file that the cards name but that cannot be opened ends it with
@@ -139,7 +139,8 @@ struct InputCase {
   Edit edit;
   int exitStatus;
   Lines console;                       // lines the console shows one after the other
-  int earthquakes;                     // earthquakes with rows in the tables
+  int earthquakes;                     // earthquakes with rows in the tables (none: a refused record is
+                                       // refused before any table is opened)
   std::string shown = {};              // for a run that goes through: the point as MATLAB_PQ.DAT lists it
   std::string report = "outfull.dat";  // for a run ended by card errors: where its narrative goes
   std::string listed = {};             // for a run that goes through: a line of its outfull.dat
@@ -313,16 +314,16 @@ std::vector<InputCase> cases() {
        recordError(" 91.000 13.080 7.5   Beta",
                    "latitude 91 is beyond -90 to 90: no place has it; the longitude field holds 13.08, which "
                    "would be a valid latitude: latitude and longitude may be swapped"),
-       1},
+       0},
       {"latitude 1000", point(1, "1000.00"), 2,
-       recordError("1000.00 13.080 7.5   Beta", "latitude 1000 is beyond -90 to 90: no place has it"), 1},
+       recordError("1000.00 13.080 7.5   Beta", "latitude 1000 is beyond -90 to 90: no place has it"), 0},
       {"longitude -400", point(8, "-400.00"), 2,
-       recordError(" 43.120-400.00 7.5   Beta", "longitude -400 is beyond -360 to 360: no place has it"), 1},
+       recordError(" 43.120-400.00 7.5   Beta", "longitude -400 is beyond -360 to 360: no place has it"), 0},
       {"longitude first", point(1, "106.820 -6.210"), 2,
        recordError("106.820 -6.210 7.5   Beta",
                    "latitude 106.82 is beyond -90 to 90: no place has it; the longitude field holds -6.21, "
                    "which would be a valid latitude: latitude and longitude may be swapped"),
-       1},
+       0},
       {"latitude 90", point(1, " 90.000"), 0, {}, 2, "   90.0000   13.0800   7.5 Beta"},
       {"longitude -360", point(8, "-360.00"), 0, {}, 2, "   43.1200 -360.0000   7.5 Beta"},
       {"latitude missing", point(1, "999.000"), 0, {}, 2, ""},
@@ -331,7 +332,7 @@ std::vector<InputCase> cases() {
       {"intensity 13", point(16, "13.0 "), 2,
        recordError(" 43.120 13.080 13.0  Beta",
                    "intensity 13 is beyond 12, the highest degree of the macroseismic scales"),
-       1},
+       0},
       {"intensity 6-7", point(16, "6-7  "), 2,
        recordError(
            " 43.120 13.080 6-7   Beta",
@@ -340,7 +341,7 @@ std::vector<InputCase> cases() {
            "is written with its "
            "letter "
            "(5E-1)"),
-       1},
+       0},
       {"intensity 12", point(16, "12.0 "), 0, {}, 2, "   43.1200   13.0800  12.0 Beta"},
       {"intensity 6.5", point(16, "6.5  "), 0, {}, 2, "   43.1200   13.0800   6.5 Beta"},
       {"intensity below INTRANGE", point(16, "1.0  "), 0, {}, 2, ""},
@@ -350,22 +351,22 @@ std::vector<InputCase> cases() {
       {"letters in a number", point(1, " 4x.120"), 2,
        recordError(" 4x.120 13.080 7.5   Beta",
                    "latitude (columns 1-7, F7.3): \"4x.120\": letters in a number"),
-       1},
+       0},
       {"NaN", point(16, "NaN  "), 2,
        recordError(" 43.120 13.080 NaN   Beta",
                    "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
-       1},
+       0},
       {"5+", point(16, "5+   "), 2,
        recordError(
            " 43.120 13.080 5+    Beta",
            "intensity (columns 16-20, A5): \"5+\": a sign after the digits, with no exponent after it"),
-       1},
+       0},
       {"empty count", [](Lines& in, std::string&, const fs::path&) { in[kSecondHeader].resize(57); }, 2,
        recordError(test::headerLine(kSecond).substr(0, 56),
                    "data count (columns 58-62, I5): the field is empty: a header gives the number of data "
                    "points that follow it (0 for none)",
                    " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"count above the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    7"); }, 2,
        recordError(test::headerLine(kSecond), kFewerPoints, " Input record error: line 7 of \"input.dat\":"),
        0},
@@ -379,8 +380,8 @@ std::vector<InputCase> cases() {
                    kFewerPoints.substr(0, kFewerPoints.size() - 14) + "0 data points)",
                    " Input record error: line 7 of \"input.dat\":"),
        0},
-      // The rows of the earthquake whose count is too small stand: the record that shows it comes
-      // after them.
+      // The earthquake whose count is too small is read up to the record that shows it, after its
+      // points: the run ends there, at its start.
       {"count below the points", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "    3"); }, 2,
        recordError(
            " 43.140 13.120 7.0   Delta",
@@ -388,11 +389,11 @@ std::vector<InputCase> cases() {
            "layout of a data point: the earthquake of line 1, which announces 3 data points, may have "
            "more",
            " Input record error: line 5 of \"input.dat\":"),
-       1},
+       0},
       {"control bytes", point(16, "NaN   Esc\x1b[2J\x07"), 2,
        recordError(" 43.120 13.080 NaN   Esc<ESC>[2J<BEL>",
                    "intensity (columns 16-20, A5): \"NaN\": NaN is not a number"),
-       1},
+       0},
       // Byte-order marks. The UTF-8 mark at the start of the file is passed over. One within the file
       // (a second file, saved with its mark, joined to the first) is named, with what it is and the
       // columns it takes, in place of words about the values it moved. A file that begins with the
@@ -401,18 +402,18 @@ std::vector<InputCase> cases() {
       {"a byte-order mark at the head of a data point", line(kPoint, kMark + " 43.120 13.080 7.5   Beta"), 2,
        recordError("<U+FEFF> 43.120 13.080 7.5   Beta",
                    "latitude (columns 1-7, F7.3): \"<U+FEFF> 43.\": " + test::innerMarkMessage(1)),
-       1},
+       0},
       {"the data point without the mark", line(kPoint, " 43.120 13.080 7.5   Beta"), 0, {}, 2, ""},
       {"a byte-order mark at the head of a header", line(kSecondHeader, kMark + test::headerLine(kSecond)), 2,
        recordError("<U+FEFF>" + test::headerLine(kSecond),
                    "year (columns 1-5, I5): \"<U+FEFF> 1\": " + test::innerMarkMessage(1), kRefusedLine7),
-       1},
+       0},
       {"a byte-order mark in the locality of a header",
        [](Lines& in, std::string&, const fs::path&) { in[kSecondHeader].insert(38, kMark); }, 2,
        recordError(
            test::headerLine(kSecond).substr(0, 38) + "<U+FEFF>" + test::headerLine(kSecond).substr(38),
            "magnitude (columns 52-56, F5.1): " + test::innerMarkMessage(39), kRefusedLine7),
-       1},
+       0},
       {"the header without the mark", line(kSecondHeader, test::headerLine(kSecond)), 0, {}, 2, ""},
       {"a file that begins with the UTF-16 mark FF FE", line(0, "\xFF\xFE" + test::headerLine(kFirst)), 4,
        utf16InputRefused("input.dat", "<0xFF><0xFE>"), 0},
@@ -426,18 +427,18 @@ std::vector<InputCase> cases() {
            "longitude (columns 8-14, F7.3): \"34 13.0\": a blank between two of its characters, which a "
            "number field would leave out (reading \"3413.0\"); the latitude before it (columns 1-7, "
            "F7.3) may go on into its columns, as \"43.12034\": a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"western longitude wider than its field", line(kPoint, " 43.120-113.080 7.5   Beta"), 2,
        recordError(" 43.120-113.080 7.5   Beta",
                    "longitude (columns 8-14, F7.3): \"-113.08\": the value goes on into column 15, which the "
                    "format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"intensity one column late", point(16, "   7.5"), 2,
        recordError(
            " 43.120 13.080    7.5Beta",
            "intensity (columns 16-20, A5): \"7.\": the value goes on into column 21, which the format "
            "skips (\"7.5\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"blank inside a count", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "  5 0"); }, 2,
        recordError(test::headerLine(kFirst).substr(0, 57) + "  5 0",
                    "data count (columns 58-62, I5): \"5 0\": a blank between two of its characters, which a "
@@ -450,7 +451,7 @@ std::vector<InputCase> cases() {
                    "magnitude (columns 52-56, F5.1): \"6.2\": the value goes on into column 57, which the "
                    "format skips (\"6.25\"): a FORMATE with wider fields reads it",
                    " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       // What formatted input allows reads as before.
       {"implied decimal point", point(1, "  43125"), 0, {}, 2, "   43.1250   13.0800   7.5 Beta"},
       {"packed fields filling them", point(1, " 43.120113.080"), 0, {}, 2, "   43.1200  113.0800   7.5 Beta"},
@@ -508,7 +509,7 @@ std::vector<InputCase> cases() {
        recordError(test::headerLine(kSecond).substr(0, 57) + " 2501",
                    "data count 2501 is above 2500, the most data points that one earthquake may have",
                    " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"count of 10000 passed over by THRMAG", lowMagnitude("10000"), 2,
        recordError(test::headerLine(kFirst).substr(0, 51) + "  5.0 10000",
                    "data count 10000 is above 2500, the most data points that one earthquake may have",
@@ -554,7 +555,7 @@ std::vector<InputCase> cases() {
            " 43.120 13.080 10.5  Beta",
            "intensity (columns 16-18, A3): \"10.\": the value goes on into column 19, which no field of "
            "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"intensity 10.5 in an A4 field",
        both(card("FORMATI   (2f7.3,1x,a4)"), point(16, "10.5")),
        0,
@@ -566,14 +567,14 @@ std::vector<InputCase> cases() {
            " 43.120 13.080 10.5  Beta",
            "intensity (columns 16-18, F3.1): \"10.\": the value goes on into column 19, which no field "
            "of the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"intensity 10.5 past its field, the locality first",
        both(pointsWritten("(t22,f7.3,t30,f7.3,t38,a3,t1,a20)"), point(38, "10.5")), 2,
        recordError(
            "Beta                  43.120  13.080 10.5",
            "intensity (columns 38-40, A3): \"10.\": the value goes on into column 41, which no field of "
            "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"magnitude 6.65 past its field, the count after it",
        both(headersWritten("(i5,5i2,15x,a20,t58,f3.1,t52,i5)", "(i5,5i2,15x,a20,t58,f3.1,t52,i5)"),
             [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "6.65"); }),
@@ -583,7 +584,7 @@ std::vector<InputCase> cases() {
            "magnitude (columns 58-60, F3.1): \"6.6\": the value goes on into column 61, which no field "
            "of the format reads (\"6.65\"): a FORMATE with wider fields reads it",
            " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"magnitude 6.65 in an F4.2 field",
        both(headersWritten("(i5,5i2,15x,a20,t58,f4.2,t52,i5)", "(i5,5i2,15x,a20,t58,f4.2,t52,i5)"),
             [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "6.65"); }),
@@ -597,7 +598,7 @@ std::vector<InputCase> cases() {
            " 43.120-113.080    7.5 Beta",
            "longitude (columns 9-16, F8.3): \"113.080\": the value begins before its field, in column 8, "
            "which the format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"western longitude in its field",
        both(pointsWritten("(f7.3,1x,f8.3,1x,a5,1x,a20)"), point(9, "-113.080")),
        0,
@@ -610,7 +611,7 @@ std::vector<InputCase> cases() {
            "-43.120 13.080 7.5   Beta",
            "latitude (columns 2-7, F6.3): \"43.120\": the value begins before its field, in column 1, "
            "which the format skips (\"-43.120\"): a FORMATI with wider fields reads it"),
-       1},
+       0},
       {"magnitude begun before its field",
        [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 51, "6.3   "); }, 2,
        recordError(
@@ -618,33 +619,33 @@ std::vector<InputCase> cases() {
            "magnitude (columns 52-56, F5.1): \".3\": the value begins before its field, in column 51, "
            "which the format skips (\"6.3\"): a FORMATE with wider fields reads it",
            " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"count begun before its field",
        [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 52, "6.2  15    "); }, 2,
        recordError(test::headerLine(kSecond).substr(0, 51) + "6.2  15",
                    "data count (columns 58-62, I5): \"5\": the value begins before its field, in column 57, "
                    "which the format skips (\"15\"): a FORMATE with wider fields reads it",
                    " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"a latitude of a sign alone", point(1, "     - "), 2,
        recordError(
            "     -  13.080 7.5   Beta",
            "latitude (columns 1-7, F7.3): \"-\": a sign or a point without digits, which a number field "
            "would read as 0"),
-       1},
+       0},
       {"a TAB inside a number", point(1, " 43.1\t2"), 2,
        recordError(
            " 43.1<TAB>2 13.080 7.5   Beta",
            "latitude (columns 1-7, F7.3): \"43.1<TAB>2\": a TAB between two of its characters, which no "
            "number field reads"),
-       1},
+       0},
       {"a TAB inside a number under BZ",
        both(card("FORMATI   (bz,2f7.3,1x,a5,1x,a20)"), point(1, " 43.1\t2")), 2,
        recordError(
            " 43.1<TAB>2 13.080 7.5   Beta",
            "latitude (columns 1-7, F7.3): \"43.1<TAB>2\": a TAB between two of its characters, which no "
            "number field reads"),
-       1},
+       0},
       // A record typed with TABs between its values, aligned as an editor shows them: the TABs, each
       // one column, are the reason; the same record with blanks in their place is read. A TAB that
       // moves nothing leaves the read's own reason.
@@ -655,7 +656,7 @@ std::vector<InputCase> cases() {
            "column, where an editor shows the blanks up to its next stop, so what follows them stands "
            "further left than the editor shows (with a stop every 8 columns, each value stands in its "
            "field): write the TABs as blanks up to each stop, not one blank for each TAB"),
-       1},
+       0},
       {"a data point typed with blanks between its values",
        line(kPoint, "42.628  13.290  11.0    Amatrice"),
        0,
@@ -668,12 +669,12 @@ std::vector<InputCase> cases() {
       {"a spreadsheet row with TABs between its values", line(kPoint, kSpreadsheetRow), 2,
        recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
                    "longitude (columns 8-14, F7.3): \"-70.63\": " + kSpreadsheetRefusal),
-       1},
+       0},
       {"the spreadsheet row under a FORMATI with wider fields",
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, kSpreadsheetRow)), 2,
        recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
                    "intensity (columns 18-22, A5): \"Sant\": " + kSpreadsheetRefusal),
-       1},
+       0},
       {"the spreadsheet row with its TABs as blanks up to each stop, read with the FORMATI its refusal names",
        both(pointsWritten(kSpreadsheetFormat), line(kPoint, tabsAsBlanks(kSpreadsheetRow, 8))),
        0,
@@ -691,7 +692,7 @@ std::vector<InputCase> cases() {
                        "73, which the FORMATE " +
                        kSpreadsheetHeaderFormat + " reads",
                    kRefusedLine7),
-       1},
+       0},
       {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
        both(headersWritten(kSpreadsheetHeaderFormat, kSpreadsheetHeaderFormat),
             line(kSecondHeader, tabsAsBlanks(kSpreadsheetHeader, 8))),
@@ -704,7 +705,7 @@ std::vector<InputCase> cases() {
       {"a TAB that moves nothing before letters in a number", line(kPoint, " 43.120\t13.080 7x5   Beta"), 2,
        recordError(" 43.120<TAB>13.080 7x5   Beta",
                    "intensity (columns 16-20, A5): \"7x5\": letters in a number"),
-       1},
+       0},
       {"BZ, passed over with a count above its points before a count at the left of its field",
        both(both(card("FORMATE   (bz,i5,5i2,15x,a20,1x,f5.1,1x,i5)"), lowMagnitude("    7")),
             [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 58, "5    "); }),
@@ -742,7 +743,7 @@ std::vector<InputCase> cases() {
            "blank line among them: line 3 is blank and counts as one of its data points, without "
            "coordinates",
            " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"a header with its first 50 columns blank",
        [](Lines& in, std::string&, const fs::path&) {
          in[kSecondHeader] = std::string(50, ' ') + in[kSecondHeader].substr(50);
@@ -755,7 +756,7 @@ std::vector<InputCase> cases() {
            "7 before it was passed over as an empty record (its first 50 columns are blank) but holds "
            "text after column 50: if it is the header of an earthquake, its date is missing",
            " Input record error: line 8 of \"input.dat\":"),
-       1},
+       0},
       // 6. Card values beyond their columns.
       {"OUTFOLDER of 195", card("OUTFOLDER " + std::string(190, 'f') + "12345"), 1,
        cardError("OUTFOLDER", beyond + "205" + kCut), 0},
@@ -1027,7 +1028,7 @@ std::vector<InputCase> cases() {
            "two values that meet at it: leave a blank between the two values; the latitude before it "
            "(columns 1-7, F7.3) may go on into its columns, as \"43.12\": if it is one value, written "
            "within one field, it is read"),
-       1},
+       0},
       // A point at a border with a digit on its other side makes one number of the characters across
       // it, whichever side the point stands on and whatever the kinds of the fields, unless the field
       // that holds the point is full; beside each, the value within its field.
@@ -1039,7 +1040,7 @@ std::vector<InputCase> cases() {
            "two values that meet at it: leave a blank between the two values; the latitude before it "
            "(columns 1-7, F7.3) may go on into its columns, as \"42.5\": if it is one value, written "
            "within one field, it is read"),
-       1},
+       0},
       {"the latitude 42.5 within its field",
        line(kPoint, "   42.5 13.080 7.5   Beta"),
        0,
@@ -1054,7 +1055,7 @@ std::vector<InputCase> cases() {
            "two values that meet at it: leave a blank between the two values; the longitude before it "
            "(columns 8-14, F7.3) may go on into its columns, as \"13.5\": if it is one value, written "
            "within one field, it is read"),
-       1},
+       0},
       {"the longitude 13.5 within its field",
        both(pointsWritten("(2f7.3,f5.1,1x,a20)"), line(kPoint, " 42.628   13.5  7.5 Beta")),
        0,
@@ -1070,7 +1071,7 @@ std::vector<InputCase> cases() {
            "(columns 48-54, D7.1) may go on into its columns, as \"04.712\": if it is one value, written "
            "within one field, it is read",
            kRefusedLine7),
-       1},
+       0},
       {"the magnitude 4.7 within its field before its count",
        both(headersWritten(kPointAtCount, kPointAtCount), secondHeaderAt(48, "   04.7  5")),
        0,
@@ -1083,7 +1084,7 @@ std::vector<InputCase> cases() {
            " 4.81E01.4875E2    7.5 Beta",
            "longitude (columns 9-16, F8.3): \".4875E2\": a value written across the border of its field, "
            "or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"an exponent, then a longitude at the right of its field",
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, " 4.81E01 .4875E2   7.5 Beta")),
        0,
@@ -1095,7 +1096,7 @@ std::vector<InputCase> cases() {
        recordError(" -51.64007.388D+01    7.5 Beta",
                    "longitude (columns 11-20, F10.5): \".388D+01\": a value written across the border of its "
                    "field, or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"a longitude with its exponent at the right of its field",
        both(pointsWritten("(2f10.5,1x,a5,1x,a20)"), line(kPoint, " -51.64007  .388D+01   7.5 Beta")),
        0,
@@ -1122,7 +1123,7 @@ std::vector<InputCase> cases() {
            "    24.25.700  7.5   Beta",
            "longitude (columns 8-14, F7.3): \"25.700\": a value written across the border of its field, "
            "or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"two values set apart by a blank",
        line(kPoint, "    24. 25.700 7.5   Beta"),
        0,
@@ -1133,7 +1134,7 @@ std::vector<InputCase> cases() {
        recordError("   076.5.0     7.5   Beta",
                    "longitude (columns 8-14, F7.3): \"5.0\": a value written across the border of its field, "
                    "or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"the same characters set apart by a blank",
        line(kPoint, "   076. 5.0    7.5   Beta"),
        0,
@@ -1144,7 +1145,7 @@ std::vector<InputCase> cases() {
        recordError("    13.2.5     7.5   Beta",
                    "longitude (columns 8-14, F7.3): \"2.5\": a value written across the border of its field, "
                    "or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"a latitude and a longitude set apart by a blank",
        line(kPoint, "   13.2 .5     7.5   Beta"),
        0,
@@ -1157,7 +1158,7 @@ std::vector<InputCase> cases() {
            "longitude (columns 8-14, F7.3): \"13.290\": the value begins before its field, its sign in "
            "column 7, the last of the field before it (\"-13.290\"): written within one field, it is "
            "read"),
-       1},
+       0},
       {"the sign of a longitude in its field",
        line(kPoint, "  42.6 -13.290 7.5   Beta"),
        0,
@@ -1170,7 +1171,7 @@ std::vector<InputCase> cases() {
            "longitude (columns 8-14, F7.3): \"121.713\": the value begins before its field, its sign in "
            "column 7, the last of the field before it (\"-121.713\"): a FORMATI with wider fields reads "
            "it"),
-       1},
+       0},
       {"a western longitude of eight characters under F8.3",
        both(pointsWritten("(f6.3,f8.3,1x,a5,1x,a20)"), line(kPoint, "37.128-121.713 6.0   San Jose")),
        0,
@@ -1191,7 +1192,7 @@ std::vector<InputCase> cases() {
            " 43.120 13.080      7Beta",
            "intensity (columns 16-20, A5): the field is blank, and the value \"7\" stands beside it, in "
            "column 21, which the format skips: a value stands within its field"),
-       1},
+       0},
       {"an intensity at the right of its field",
        point(16, "    7"),
        0,
@@ -1205,7 +1206,7 @@ std::vector<InputCase> cases() {
            "hour (columns 13-14, I2): the field is blank, and the value \"6\" stands beside it, in column "
            "12, which the format skips: a value stands within its field",
            kRefusedLine7),
-       1},
+       0},
       {"an hour in its field",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(11, "   6")),
        0,
@@ -1218,7 +1219,7 @@ std::vector<InputCase> cases() {
            "second (columns 14-15, I2): the field is blank, and the value \"17\" stands beside it, in "
            "columns 16-17, which the format skips: a value stands within its field",
            kRefusedLine7),
-       1},
+       0},
       {"a note set off from an empty second", secondHeaderAt(14, "   17"), 0, {}, 2, ""},
       {"a count beside its empty field", secondHeaderAt(58, "     5"), 2,
        recordError(
@@ -1226,7 +1227,7 @@ std::vector<InputCase> cases() {
            "data count (columns 58-62, I5): the field is blank, and the value \"5\" stands beside it, in "
            "column 63, which no field of the format reads: a value stands within its field",
            kRefusedLine7),
-       1},
+       0},
       // A figure glued to a note beside an empty number field is a value beside its field, whatever
       // letters follow it; a note set off by a blank, a note glued to a value in its field and a
       // separator alone beside an empty field are read as before.
@@ -1236,7 +1237,7 @@ std::vector<InputCase> cases() {
                    "column 16, which the format skips: a value stands within its field; a note beside an "
                    "empty field (\"7th\") is set off from it by a blank",
                    kRefusedLine7),
-       1},
+       0},
       {"a note set off from an empty second by a blank",
        secondHeaderAt(14, "   7th shock"),
        0,
@@ -1347,7 +1348,7 @@ std::vector<InputCase> cases() {
                    "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
                    "the format skips (\"-12\"): the day is never below 0: leave column 10 blank",
                    kRefusedLine7),
-       1},
+       0},
       {"a time with an empty minute and a second against its separator",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(15, "-  -17")),
        0,
@@ -1364,7 +1365,7 @@ std::vector<InputCase> cases() {
            "format skips (\"-12\"): the day is never below 0: leave column 8 blank, or write the same "
            "sign before the empty month (column 5) as after it, a separator",
            kRefusedLine7),
-       1},
+       0},
       {"a minus sign before a day after an empty month and a point",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, ".  -12")), 2,
        recordError(
@@ -1373,7 +1374,7 @@ std::vector<InputCase> cases() {
            "format skips (\"-12\"): the day is never below 0: leave column 8 blank, or write the same "
            "sign before the empty month (column 5) as after it, a separator",
            kRefusedLine7),
-       1},
+       0},
       {"a day after an empty month, its column left blank",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(5, ".   12")),
        0,
@@ -1389,7 +1390,7 @@ std::vector<InputCase> cases() {
            "intensity (columns 16-20, A5): the field is blank, and the value \"9\" stands beside it, in "
            "column 21, which no field of the format reads: a value stands within its field; a note "
            "beside an empty field (\"9rev\") is set off from it by a blank"),
-       1},
+       0},
       {"the intensity in its field before a note",
        both(card("FORMATI   (2f7.3,1x,a5)"), point(15, "     9 rev 2019")),
        0,
@@ -1403,7 +1404,7 @@ std::vector<InputCase> cases() {
        recordError("    42.628.13290E2     7.5 Beta",
                    "longitude (columns 11-20, F10.3): \".13290E2\": a value written across the border of its "
                    "field, or two values that meet at it: leave a blank between the two values"),
-       1},
+       0},
       {"the same two values set apart by a blank",
        both(pointsWritten("(2f10.3,1x,a5,1x,a20)"), line(kPoint, "    42.628 .13290E2    7.5 Beta")),
        0,
@@ -1416,7 +1417,7 @@ std::vector<InputCase> cases() {
            "longitude (columns 8-14, F7.3): \".5.1\": a value written across the border of its field; "
            "the latitude before it (columns 1-7, F7.3) may go on into its columns, as \"42.6.5.1\": "
            "write each value within its own field"),
-       1},
+       0},
       {"a locality ending in a figure against a magnitude at the left of its field",
        both(headersWritten(kPointAtCount, kPointAtCount),
             secondHeaderAt(28, "  Valnerina Tratto 26.6      5")),
@@ -1428,7 +1429,7 @@ std::vector<InputCase> cases() {
            "28-47, A20) may go on into its columns, as \"26.6\": if it is one value, written within one "
            "field, it is read",
            kRefusedLine7),
-       1},
+       0},
       {"the magnitude set off from a locality ending in a figure",
        both(headersWritten(kPointAtCount, kPointAtCount),
             secondHeaderAt(28, "  Valnerina Tratto 2 6.6     5")),
@@ -1440,10 +1441,10 @@ std::vector<InputCase> cases() {
        " Input magnitude       :   6.60"},
       // One blank: a TAB alone in a count field is an empty field, as five spaces are.
       {"a TAB alone in the count field", tabCount, 2,
-       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 0},
       {"a TAB alone in the count field of the last header",
        both(tabCount, [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }), 2,
-       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 1},
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 0},
       {"a count of 0 in the last header",
        both(secondHeaderAt(58, "    0"),
             [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }),
@@ -1461,7 +1462,7 @@ std::vector<InputCase> cases() {
            "31-50, A20) takes 6 bytes for its 5 characters: what follows it stands 1 column further "
            "right than an editor shows (take 1 blank out after it)",
            " Input record error: line 7 of \"input.dat\":"),
-       1},
+       0},
       {"a UTF-8 locality aligned in bytes", utf8Locality(kLocalityCitta, false), 0, {}, 2, ""},
       {"a Greek locality aligned as an editor shows it", utf8Locality(kLocalityKefalonia, true), 2,
        recordError(
@@ -1473,7 +1474,7 @@ std::vector<InputCase> cases() {
                "\" (columns 31-50, A20) takes 18 bytes for its 9 characters: what follows it stands 9 "
                "columns further right than an editor shows (take 9 blanks out after it)",
            kRefusedLine7),
-       1},
+       0},
       {"a Greek locality aligned in bytes", utf8Locality(kLocalityKefalonia, false), 0, {}, 2, ""},
       // A locality whose characters fill its field as an editor shows them, but whose bytes go on
       // past it: what it is too long by, and what reads it, in place of blanks that are not there.
@@ -1489,7 +1490,7 @@ std::vector<InputCase> cases() {
                        ", which reads the locality with A38 (columns 31-68) in place of A20 and the fields "
                        "after it 18 columns further right, reads it, or a shorter name",
                    kRefusedLine7),
-       1},
+       0},
       // The record as typed, under the FORMATE that the words name (the first header written in it).
       {"the Greek locality read with the FORMATE that its refusal names",
        both(headersWritten(kKefaloniaFormat, kKefaloniaFormat),
@@ -1592,6 +1593,15 @@ void expectCase(const InputCase& c) {
     }
     EXPECT_EQ(result.out.find("Input record error"), std::string::npos);
     EXPECT_NE(result.out.find(" errors in input Cards"), std::string::npos);
+  }
+  if (c.exitStatus == 2) {
+    // Refused at the start: no table opened and no folder made but the output folder of the
+    // narrative, no restart file left.
+    const std::set<std::string> after = test::entriesUnder(run.folder().path());
+    for (const std::string& entry : after) {
+      if (before.contains(entry)) continue;
+      EXPECT_TRUE(entry.ends_with("outfull.dat") || after.contains(entry + "outfull.dat")) << entry;
+    }
   }
   if (c.exitStatus == 0 && std::string_view(c.name).starts_with("OUTFOLDER")) {
     EXPECT_EQ(output.filename().string(), std::string(190, 'f'));  // taken whole

@@ -161,7 +161,8 @@ TEST(EventInputE2E, ValuesTheRecordsCannotHoldAreRefusedAtTheirLine) {
     const int error = test::findLine(outfull, "  Input record error: ");
     ASSERT_GE(error, 0);
     EXPECT_EQ(test::rtrim(outfull[static_cast<std::size_t>(error + 1)]), record);
-    EXPECT_EQ(test::readFile(run.path("TEMP/OUT_TEMP.DAT")).find("*****"), std::string::npos);
+    // Refused at the start: no temporary result file is written.
+    EXPECT_FALSE(std::filesystem::exists(run.path("TEMP/OUT_TEMP.DAT")));
   }
 }
 

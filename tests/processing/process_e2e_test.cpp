@@ -179,9 +179,11 @@ TEST(ProcessE2E, UnreadableHeaderEndsTheRunWithoutCalibrationOrExport) {
                                            "\n data count (columns 58-62, I5): \"1x3\": letters in a number"
                                            "\n Input file format error \"input.dat\"\n"));
   EXPECT_EQ(test::findLine(out, " END OF COMPUTATIONS "), -1);
-  EXPECT_TRUE(fs::exists(run.folder / "RESTART.DAT"));
+  // Refused at the start, before any table or temporary result file is opened: no restart question
+  // is left where none stood.
+  EXPECT_FALSE(fs::exists(run.folder / "RESTART.DAT"));
   EXPECT_FALSE(contains(run.result.out, "Computing Sibol"));  // no calibration
-  EXPECT_FALSE(contains(test::readFile(run.folder / "OUT_TEMP.DAT"), "GENERAL"));
+  EXPECT_FALSE(fs::exists(run.folder / "OUT_TEMP.DAT"));
 }
 
 TEST(ProcessE2E, MissingInputFileIsAnErrorAndIsNotCreated) {

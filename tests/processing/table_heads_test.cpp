@@ -14,6 +14,7 @@
 #include "processing/event_state.h"
 #include "processing/row_layouts.h"
 #include "support/process_run.h"
+#include "support/restart_run.h"
 #include "support/run_fixture.h"
 
 namespace quelt {
@@ -180,11 +181,12 @@ TEST(TableHeadsE2E, FreshRunThenRestart) {
     quake.locality = "Quake" + std::to_string(day);
     events.push_back(quake);
   }
-  std::string broken = test::headerLine(events[3]);
-  broken.replace(broken.size() - 5, 5, "  1x3");  // the count cannot be read: the run stops there
-  const std::string firstThree = test::inputFileText({events[0], events[1], events[2]});
-  test::ProcessRun run("OUTPUT    1\n", firstThree + broken + "\n");
-  ASSERT_NE(run.runBinary().exitStatus, 0);
+  test::ProcessRun run("OUTPUT    1\n", events);
+  // Killed as it reads the header of the fourth earthquake, after the rows of the other three.
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(run.folder().path(), "",
+                                      {1, "Quake4", test::KillPoint::Kind::consoleLine}, &missed))
+      << missed;
 
   const Lines summary = run.lines("outsummary_new.dat");
   ASSERT_GE(summary.size(), 1U);
@@ -199,8 +201,7 @@ TEST(TableHeadsE2E, FreshRunThenRestart) {
   EXPECT_EQ(labels[87], "");
   EXPECT_EQ(run.lines("outsummary.dat").front(), kSummaryOldHead);
 
-  // The input mended, the interrupted run resumed: no table gets a second head.
-  test::writeFile(run.path("input.dat"), test::inputFileText(events));
+  // The interrupted run resumed: no table gets a second head.
   ASSERT_EQ(run.runBinary("y\n").exitStatus, 0) << run.result().out;
   auto heads = [&](std::string_view file, std::string_view head) {
     int count = 0;
