@@ -46,13 +46,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCards =
-    "OUTFOLDER RUN\n"
-    "ATTLOC       10    0    0    0    1    0    0\n"
-    "BTSTRP       10    5  0.0\n"
-    "SECBTSTRP\n"
-    "GMT       1111100\n";
-constexpr int kPoints = 20;
+using quelt::bench::kListingRunCards;
+using quelt::bench::kListingRunPoints;
 constexpr int kRuns = 3;  // of each length, the least time taken
 constexpr std::string_view kStateFiles[] = {"RESTART_STATE.DAT", "RESTART_STATE.DAT.tmp",
                                             "RESTART_LISTINGS.DAT"};
@@ -95,7 +90,7 @@ fs::path freshFolder(const fs::path& input) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   fs::copy_file(input, folder / "input.dat");
-  std::ofstream(folder / "inpparm.dat") << kCards;
+  std::ofstream(folder / "inpparm.dat") << kListingRunCards;
   return folder;
 }
 
@@ -182,8 +177,8 @@ void BM_SampleListingRun(benchmark::State& state) {
   const fs::path base = fs::temp_directory_path() / ("quelt-bench-catalogue-" + std::to_string(::getpid()));
   const fs::path small = base.string() + "-400.dat";
   const fs::path large = base.string() + "-1600.dat";
-  std::ofstream(small) << quelt::bench::syntheticCatalogue(400, kPoints);
-  std::ofstream(large) << quelt::bench::syntheticCatalogue(1600, kPoints);
+  std::ofstream(small) << quelt::bench::syntheticCatalogue(400, kListingRunPoints);
+  std::ofstream(large) << quelt::bench::syntheticCatalogue(1600, kListingRunPoints);
   for (auto _ : state) {
     // Each length of each binary in turn, so that the load of the machine falls alike on both.
     for (const auto& [count, input] : {std::pair{400, small}, std::pair{1600, large}}) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/block_line_reader.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/unit_io.h"
 #include "platform/unit_numbers.h"
 #include "run/attenuation_calibration_data.h"
@@ -42,9 +44,15 @@ std::string storePath(const RunContext& ctx) {
          kCalibrationStoreName;
 }
 
+// The bytes of the file as it stands (none when it is missing or cannot be read): the program's own
+// file, read only as a regular file, never through a link.
+std::string storeText(const RunContext& ctx) {
+  return readRegularFile(resolvePath(storePath(ctx), ctx.units.workingFolder())).text;
+}
+
 // A record read whole: its values written back give the line again (a record that broke off
 // would read as if padded with blanks).
-bool read(const Format& format, const std::string& line, auto&... items) {
+bool read(const Format& format, std::string_view line, auto&... items) {
   return readRecord(format, line, items...) == ReadStatus::ok && writeText(format, items...) == line;
 }
 
@@ -64,11 +72,11 @@ void restoreAttenuationEvent(RunContext& ctx, AttenuationCalibrationEvent event,
 // Reads the record of `lines` at `next` (of earthquake `key`, kind `letter`) into the stores;
 // returns the position after it, or `next` itself when the record cannot be taken (it broke off,
 // or its points are missing).
-std::size_t restoreRecord(RunContext& ctx, const std::vector<std::string>& lines, std::size_t next, int key,
-                          std::string letter) {
+std::size_t restoreRecord(RunContext& ctx, const std::vector<std::string_view>& lines, std::size_t next,
+                          int key, std::string letter) {
   RunParameters& run = ctx.params;
   CalibrationData& data = ctx.calibration;
-  const std::string& line = lines[next];
+  const std::string_view line = lines[next];
   switch (letter[0]) {
     case 'C': {
       double intensity = 0.0, magnitude = 0.0, sigma = 0.0;
@@ -130,7 +138,7 @@ std::size_t restoreRecord(RunContext& ctx, const std::vector<std::string>& lines
 
 // The records of the earthquakes before `firstDropped` (all of them when it is 0) go back into the
 // stores; returns the number of lines taken.
-std::size_t restoreStores(RunContext& ctx, const std::vector<std::string>& lines, int firstDropped) {
+std::size_t restoreStores(RunContext& ctx, const std::vector<std::string_view>& lines, int firstDropped) {
   std::size_t taken = 0;
   while (taken < lines.size()) {
     int key = 0;
@@ -166,10 +174,10 @@ CalibrationStoreFile openCalibrationStoreFile(RunContext& ctx) {
       error != 0) {
     stopOnFile(ctx, path, error);
   }
-  std::vector<std::string> lines;
-  for (std::string line; ctx.units.readLine(kCalibrationStoreUnit, line);) lines.push_back(std::move(line));
+  const std::string text = storeText(ctx);
   const InterruptedShare interrupted = interruptedShare(run.restartCounters);
-  const std::size_t kept = restoreStores(ctx, lines, interrupted.resumed ? interrupted.eventNumber : 0);
+  const std::size_t kept =
+      restoreStores(ctx, textLines(text), interrupted.resumed ? interrupted.eventNumber : 0);
   // The file ends after the records taken back: the resumed run writes the rest again.
   ctx.units.rewind(kCalibrationStoreUnit);
   std::string skipped;
@@ -185,14 +193,10 @@ std::string calibrationStorePath(const RunContext& ctx) { return storePath(ctx);
 
 int keptCalibrationStoreLines(RunContext& ctx) {
   if (!isCalibrationRun(ctx.params)) return 0;
-  std::ifstream in(resolvePath(storePath(ctx), ctx.units.workingFolder()), std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(std::move(line));
-  }
+  const std::string text = storeText(ctx);
   const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
-  return static_cast<int>(restoreStores(ctx, lines, interrupted.resumed ? interrupted.eventNumber : 0));
+  return static_cast<int>(
+      restoreStores(ctx, textLines(text), interrupted.resumed ? interrupted.eventNumber : 0));
 }
 
 void appendCalibrationStores(RunContext& ctx, CalibrationStoreFile& file, int eventNumber) {

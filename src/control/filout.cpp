@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "control/backlines.h"
 #include "control/output_tree.h"
+#include "platform/block_line_reader.h"
 #include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -54,26 +55,16 @@ void reopenFromStart(RunContext& ctx, int unit, const std::string& path) {
     stopOnFile(ctx, path, error);
 }
 
-std::vector<std::string> fileLines(const RunContext& ctx, const std::string& path) {
-  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+// The file of a table, to be read line by line (no line when it cannot be read).
+BlockLineReader tableFile(const RunContext& ctx, const std::string& path) {
+  return BlockLineReader(resolvePath(path, ctx.units.workingFolder()));
 }
 
+// The lines of a table, a last line without its line end among them.
 int countLines(const RunContext& ctx, const std::string& path) {
-  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
-  int lines = 0;
-  char last = '\n';
-  for (char c; file.get(c);) {
-    if (c == '\n') ++lines;
-    last = c;
-  }
-  if (last != '\n') ++lines;
-  return lines;
+  BlockLineReader file = tableFile(ctx, path);
+  file.readToEnd();
+  return static_cast<int>(file.lines());
 }
 
 // A file that holds fewer lines than the share it should give back has been emptied or replaced
@@ -87,13 +78,15 @@ void requireLines(RunContext& ctx, const std::string& path, int share) {
   throw ProgramStop(kExitFileError, "restart: " + path + " is shorter than recorded");
 }
 
-// Cuts a table without the event check to its first `keep` lines.
-void cutToLines(RunContext& ctx, int unit, const std::string& path, int keep) {
+// Cuts a table without the event check to its first `keep` lines (of `counted` lines in all, when
+// they were counted).
+void cutToLines(RunContext& ctx, int unit, const std::string& path, int keep,
+                std::optional<int> counted = std::nullopt) {
   if (keep <= 0) {
     reopenFromStart(ctx, unit, path);
     return;
   }
-  const int lines = countLines(ctx, path);
+  const int lines = counted ? *counted : countLines(ctx, path);
   if (lines < keep) {
     ctx.console.list("File \"", path, "\" holds ", lines, " lines, fewer than the restart keeps: ", keep);
     ctx.console.list("RESTART NOT POSSIBLE");
@@ -149,17 +142,13 @@ TableShortfall shortfall(const RunContext& ctx, const std::string& path, int nee
                     " lines, fewer than the restart " + std::string(cut) + ": " + std::to_string(needed)};
 }
 
-// The lines of a table whose rows begin with the earthquake's number that the restart keeps: the
-// last lines go while they begin with `key`, at most `limit` of them (as dropEventLines cuts).
-int keptEventLines(const std::vector<std::string>& lines, const std::string& key, int limit) {
-  int kept = static_cast<int>(lines.size());
-  for (int remaining = std::min(kept, limit); remaining > 0; --remaining) {
-    std::string line = lines[static_cast<std::size_t>(kept - 1)];
-    line.resize(6, ' ');
-    if (line != key) break;
-    --kept;
-  }
-  return kept;
+// The lines of a table whose rows begin with the earthquake's number that the restart keeps, `file`
+// read to its end: the last lines go while they begin with `key` (six characters), at most `limit`
+// of them (as dropEventLines cuts).
+long long keptEventLines(BlockLineReader& file, const std::string& key, int limit) {
+  long long keyed = 0;  // the last lines read that begin with the key
+  for (std::string_view line; file.next(line);) keyed = line.starts_with(key) ? keyed + 1 : 0;
+  return file.lines() - std::min<long long>(keyed, std::max(limit, 0));
 }
 
 std::string eventKey(const RunContext& ctx) {
@@ -167,19 +156,20 @@ std::string eventKey(const RunContext& ctx) {
 }
 
 // The `kept` lines of a table at the restart against the `wanted` lines the earthquakes before the
-// point wrote, and then the line end of the last of them.
-TableShortfall keptPartMismatch(const RunContext& ctx, const std::string& path, long long kept,
-                                long long wanted, const ProcessingPoint& point) {
+// point wrote, and then the line end of the last of them, which `file` read.
+TableShortfall keptPartMismatch(const std::string& path, long long kept, long long wanted,
+                                const ProcessingPoint& point, const BlockLineReader& file) {
   TableShortfall mismatch = keptLinesMismatch(path, kept, wanted, point);
-  return mismatch.why.empty() ? lostLineEnd(ctx, path, kept) : mismatch;
+  return mismatch.why.empty() ? lostLineEnd(path, kept, file) : mismatch;
 }
 
-// A table whose rows begin with the earthquake's number, cut back by at most `share` rows of the
+// A table whose rows begin with the earthquake's number, cut back by at most `limit` rows of the
 // interrupted earthquake, against the `wanted` lines the earthquakes before the point wrote.
-TableShortfall eventLinesMismatch(const RunContext& ctx, const std::string& path, int share, int wanted,
+TableShortfall eventLinesMismatch(const RunContext& ctx, const std::string& path, int limit, long long wanted,
                                   const ProcessingPoint& point) {
-  return keptPartMismatch(ctx, path, keptEventLines(fileLines(ctx, path), eventKey(ctx), share), wanted,
-                          point);
+  BlockLineReader file = tableFile(ctx, path);
+  const long long kept = keptEventLines(file, eventKey(ctx), limit);
+  return keptPartMismatch(path, kept, wanted, point, file);
 }
 
 // A table cut back to its counter of RESTART.DAT less the interrupted earthquake's share.
@@ -306,10 +296,11 @@ void FILOUTC(RunContext& ctx, const SubFolderTable& table) {
   }
   if (table.cutBack == CutBack::resultBlocks) {
     const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
-    const std::vector<std::string> lines = fileLines(ctx, path);
+    BlockLineReader file = tableFile(ctx, path);
     const KeptResultBlocks kept =
-        keptResultBlocks(lines, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
-    cutToLines(ctx, table.unit, path, kept.lines);
+        keptResultBlocks(file, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
+    file.readToEnd();
+    cutToLines(ctx, table.unit, path, kept.lines, static_cast<int>(file.lines()));
     setCounter(ctx, table.counterIndex, kept.lines);
     // Every earlier earthquake ends with its final blocks: the last one kept shows the box as the
     // interrupted earthquake found it.
@@ -396,14 +387,14 @@ TableShortfall restartPointMismatch(RunContext& ctx, const SubFolderTable& table
   if (table.cutBack == CutBack::eventLines) {
     // Every last line of the earthquake processed again goes (none when the processing was over).
     const int limit = interruptedShare(ctx.params.restartCounters).resumed ? INT_MAX : 0;
-    return keptPartMismatch(ctx, path, keptEventLines(fileLines(ctx, path), eventKey(ctx), limit),
-                            point.tableLines(recordedName(table)), point);
+    return eventLinesMismatch(ctx, path, limit, point.tableLines(recordedName(table)), point);
   }
   if (table.cutBack == CutBack::resultBlocks) {
     const InterruptedShare interrupted = interruptedShare(ctx.params.restartCounters);
-    const KeptResultBlocks kept = keptResultBlocks(
-        fileLines(ctx, path), table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
-    return keptPartMismatch(ctx, path, kept.lines, point.lineCount(table.counterIndex), point);
+    BlockLineReader file = tableFile(ctx, path);
+    const KeptResultBlocks kept =
+        keptResultBlocks(file, table.blocks, interrupted.resumed ? interrupted.eventNumber : 0, ctx.params);
+    return keptPartMismatch(path, kept.lines, point.lineCount(table.counterIndex), point, file);
   }
   return {};
 }

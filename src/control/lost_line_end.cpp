@@ -1,8 +1,9 @@
 #include "control/lost_line_end.h"
 
-#include <fstream>
 #include <string>
+#include <string_view>
 
+#include "platform/block_line_reader.h"
 #include "platform/paths.h"
 #include "run/run_context.h"
 
@@ -10,12 +11,14 @@ namespace quelt {
 
 TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept) {
   if (kept <= 0) return {};
-  std::ifstream file(resolvePath(path, ctx.units.workingFolder()), std::ios::binary);
-  long long ends = 0;
-  for (char c; ends < kept && file.get(c);) {
-    if (c == '\n') ++ends;
+  BlockLineReader file(resolvePath(path, ctx.units.workingFolder()));
+  for (std::string_view line; file.lines() < kept && file.next(line);) {
   }
-  return ends >= kept ? TableShortfall() : lineEndLost(path, kept);
+  return lostLineEnd(path, kept, file);
+}
+
+TableShortfall lostLineEnd(const std::string& path, long long kept, const BlockLineReader& file) {
+  return kept <= 0 || file.endedLine(kept) ? TableShortfall() : lineEndLost(path, kept);
 }
 
 TableShortfall lineEndLost(const std::string& path, long long line) {

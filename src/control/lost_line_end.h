@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/block_line_reader.h"
 #include "run/restart_state_data.h"
 
 namespace quelt {
@@ -26,6 +27,10 @@ struct TableShortfall {
 // write its next line onto it), naming the file. Empty when that line ends with its line end, or
 // when no line is kept.
 TableShortfall lostLineEnd(const RunContext& ctx, const std::string& path, long long kept);
+
+// lostLineEnd of the file `path` whose lines `file` has read, to line `kept` or past it (or to the end
+// of the file).
+TableShortfall lostLineEnd(const std::string& path, long long kept, const BlockLineReader& file);
 
 // The line of lostLineEnd for the file `path` whose line `line`, the last that the restart keeps,
 // has no line end.

@@ -7,14 +7,15 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "control/lost_line_end.h"
 #include "methods/sbew.h"
+#include "platform/block_line_reader.h"
 #include "platform/fortran_format.h"
 #include "platform/paths.h"
 #include "platform/unit_numbers.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool startsWithDigits(const std::string& line) {
+bool startsWithDigits(std::string_view line) {
   if (line.size() < 6) return false;
   for (int i = 0; i < 6; ++i) {
     if (!std::isdigit(static_cast<unsigned char>(line[static_cast<std::size_t>(i)]))) return false;
@@ -38,10 +39,12 @@ bool startsWithDigits(const std::string& line) {
   return true;
 }
 
-// The first lines of a file that a cut keeps, and their bytes.
+// The first lines of a file that a cut keeps, their bytes, and whether the last of them ended with
+// its line end (as the cut leaves it; so does no line).
 struct KeptPart {
   long long lines = 0;
   std::uintmax_t bytes = 0;
+  bool ended = true;
 };
 
 // What the cut by the earthquake's number `key` keeps of `file` (nothing of a file that cannot be
@@ -49,21 +52,24 @@ struct KeptPart {
 // row (a line that begins with six digits) is left; a listing its lines before the first that
 // begins with the key. Without a key (no earthquake is processed again) every line.
 KeptPart keptPart(const fs::path& file, bool listing, const std::string& key) {
-  std::ifstream in(file, std::ios::binary);
+  BlockLineReader in(file);
   KeptPart all;        // the lines read so far
   KeptPart beforeRun;  // a table's lines before the last lines that begin with the key
   long long firstRow = -1;
-  for (std::string line; std::getline(in, line);) {
-    const KeptPart next{all.lines + 1, all.bytes + line.size() + (in.eof() ? 0 : 1)};
-    if (line.ends_with('\r')) line.pop_back();
+  const auto part = [&in](const KeptPart& kept) {
+    return KeptPart{kept.lines, kept.bytes, in.endedLine(kept.lines)};
+  };
+  for (std::string_view read; in.next(read);) {
+    const KeptPart next{in.lines(), in.bytes()};
+    const std::string_view line = withoutCarriageReturn(read);
     const bool keyed = !key.empty() && line.starts_with(key);
-    if (listing && keyed) return all;
+    if (listing && keyed) return part(all);
     if (!keyed) beforeRun = next;
     if (firstRow < 0 && startsWithDigits(line)) firstRow = all.lines;
     all = next;
   }
-  if (listing || key.empty()) return all;
-  return firstRow >= 0 && firstRow < beforeRun.lines ? beforeRun : KeptPart();
+  if (listing || key.empty()) return part(all);
+  return firstRow >= 0 && firstRow < beforeRun.lines ? part(beforeRun) : KeptPart();
 }
 
 // Keeps the part of the file that the cut keeps, never through a link: the file is opened without
@@ -155,10 +161,10 @@ TableShortfall eventTableMismatch(const RunContext& ctx, const ProcessingPoint& 
   const std::string key = cutKey(ctx.params);
   for (const EventTable& table : eventTables(ctx)) {
     const fs::path file = resolvePath(table.path, working);
-    const long long kept =
-        entryType(file) == fs::file_type::regular ? keptPart(file, table.listing, key).lines : 0;
-    TableShortfall mismatch = keptLinesMismatch(table.path, kept, point.tableLines(table.name), point);
-    if (mismatch.why.empty()) mismatch = lostLineEnd(ctx, table.path, kept);
+    const KeptPart kept =
+        entryType(file) == fs::file_type::regular ? keptPart(file, table.listing, key) : KeptPart();
+    TableShortfall mismatch = keptLinesMismatch(table.path, kept.lines, point.tableLines(table.name), point);
+    if (mismatch.why.empty() && !kept.ended) mismatch = lineEndLost(table.path, kept.lines);
     if (!mismatch.why.empty()) return mismatch;
   }
   return {};

@@ -15,7 +15,7 @@
 namespace quelt {
 
 TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoint& point) {
-  const std::filesystem::path outputFolder = outputFolderHost(ctx);
+  FolderBelow outputFolder(outputFolderHost(ctx));
   // A listing written twice holds what it was written with the last time: each is looked at once,
   // in the order written.
   std::map<std::string_view, std::size_t> lastWritten;
@@ -30,7 +30,7 @@ TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoin
         ": a listing of bootstrap samples is read only as the file the run wrote";
     // Read only below the output folder, never through a link, never waiting on a FIFO or a device.
     const std::filesystem::path host = resolvePath(path, ctx.units.workingFolder());
-    const bool below = liesBelowFolder(host, outputFolder);
+    const bool below = outputFolder.holds(host);
     std::error_code ec;
     if (!below && std::filesystem::exists(host.parent_path(), ec)) {
       return {path, file + " is reached through a symbolic link out of the output folder" + onlyAsWritten};

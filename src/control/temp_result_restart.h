@@ -13,10 +13,8 @@
 // control/cumulative_files.h); the widening here stands where no such record is read (a restart
 // taken without its checks).
 
-#include <string>
-#include <vector>
-
 #include "methods/box.h"
+#include "platform/block_line_reader.h"
 
 namespace quelt {
 
@@ -33,9 +31,10 @@ struct KeptResultBlocks {
   BoxCorners corners;
 };
 
-// The blocks of `lines` to keep; widens run.geoExtent over their epicentres. `eventNumber` 0: no
-// earthquake is processed again.
-KeptResultBlocks keptResultBlocks(const std::vector<std::string>& lines, ResultBlocks kind, int eventNumber,
+// The blocks to keep of the file that `file` reads from its start; widens run.geoExtent over their
+// epicentres. `eventNumber` 0: no earthquake is processed again. The file is read past the last line
+// kept, or to its end.
+KeptResultBlocks keptResultBlocks(BlockLineReader& file, ResultBlocks kind, int eventNumber,
                                   RunParameters& run);
 
 }  // namespace quelt

@@ -187,12 +187,25 @@ std::string unableToReadMessage(std::string_view programPath, std::string_view w
 }
 
 bool liesBelowFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  return FolderBelow(folder).holds(path);
+}
+
+FolderBelow::FolderBelow(const std::filesystem::path& folder) {
   std::error_code ec;
-  const std::filesystem::path base = std::filesystem::canonical(folder, ec);
-  if (ec) return false;
-  const std::filesystem::path parent = std::filesystem::canonical(path.parent_path(), ec);
-  if (ec || path.filename() == "." || path.filename() == "..") return false;
-  return std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
+  base_ = std::filesystem::canonical(folder, ec);
+  if (ec) base_.reset();
+}
+
+bool FolderBelow::holds(const std::filesystem::path& path) {
+  if (!base_) return false;
+  if (!parent_ || parent_->first != path.parent_path()) {
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::canonical(path.parent_path(), ec);
+    parent_.emplace(path.parent_path(), ec ? std::nullopt : std::optional(std::move(resolved)));
+  }
+  const std::optional<std::filesystem::path>& parent = parent_->second;
+  if (!parent || path.filename() == "." || path.filename() == "..") return false;
+  return std::mismatch(base_->begin(), base_->end(), parent->begin(), parent->end()).first == base_->end();
 }
 
 }  // namespace quelt

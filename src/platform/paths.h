@@ -10,8 +10,10 @@
 // named "C:".
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quelt {
 
@@ -99,5 +101,20 @@ bool folderExists(std::string_view programPath, const std::filesystem::path& wor
 // itself is not): an entry that a name reaches through a link out of the folder does not, nor one
 // named "." or "..".
 bool liesBelowFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+// liesBelowFolder for many entries under one folder: the folder resolved once, and the folder of
+// the entries once while the entries asked for in turn lie in it (the files of one folder, then of
+// the next).
+class FolderBelow {
+ public:
+  explicit FolderBelow(const std::filesystem::path& folder);
+  // liesBelowFolder(path, folder).
+  bool holds(const std::filesystem::path& path);
+
+ private:
+  std::optional<std::filesystem::path> base_;  // the folder resolved; none when it cannot be
+  // The folder of the last entry asked for, as named and resolved (none when it cannot be).
+  std::optional<std::pair<std::filesystem::path, std::optional<std::filesystem::path>>> parent_;
+};
 
 }  // namespace quelt

@@ -181,5 +181,32 @@ TEST_F(PathsTest, RelativePathsFollowTheWorkingFolderAndAbsoluteOnesDoNot) {
   EXPECT_EQ(resolvePath("A\\b.dat"), fs::path("A/b.dat"));
 }
 
+// Entries asked for in turn, the folders of some of them links out of the folder or back into it,
+// lie below the folder as each resolves on its own, whichever folder the entry before was in.
+TEST(Paths, EntriesAskedInTurnLieBelowAFolderAsEachResolves) {
+  test::TempFolder tmp;
+  fs::create_directories(tmp / "out/a");
+  fs::create_directories(tmp / "elsewhere");
+  fs::create_directory_symlink(tmp / "elsewhere", tmp / "out/away");
+  fs::create_directory_symlink(tmp / "out/a", tmp / "back");
+  const fs::path folder = tmp / "out";
+  struct Entry {
+    fs::path path;
+    bool below;
+  };
+  const Entry entries[] = {
+      {folder / "a/x.xls", true},        {folder / "a/y.xls", true}, {folder / "away/z.xls", false},
+      {folder / "a/w.xls", true},        {folder / "a/..", false},   {tmp / "back/v.xls", true},
+      {folder / "missing/u.xls", false}, {folder / "t.xls", true},   {tmp / "s.xls", false},
+  };
+  FolderBelow below(folder);
+  for (const Entry& e : entries) {
+    EXPECT_EQ(below.holds(e.path), e.below) << e.path;
+    EXPECT_EQ(liesBelowFolder(e.path, folder), e.below) << e.path;
+  }
+  FolderBelow missing(tmp / "none");
+  EXPECT_FALSE(missing.holds(tmp / "none/x.xls"));
+}
+
 }  // namespace
 }  // namespace quelt
