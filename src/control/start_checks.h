@@ -21,9 +21,17 @@ std::vector<std::string> workFilesNotFollowed(const RunContext& ctx);
 // (workFilesNotFollowed), the tables it opens before its processing (restartCutFiles of
 // cumulative_files.h), the comparison tables and grid-search listings that it claims by their
 // names (eventTables of restart_tables.h), the card copy "outparm.dat" of a calibration run, the
-// table of the attenuation calibration and that of STATREAD. The files named after an earthquake
-// are looked at where they are opened.
+// table of the attenuation calibration and that of STATREAD, and the files of the export
+// (exportFiles of export/outplots.h: the summary MapInfo and GMT files, the batches and palettes of
+// CARDS\, the azimuth summaries of the histogram folder). Each comes from the function that its
+// writer takes its name from. The files named after an earthquake are looked at where they are
+// opened, and so is the narrative "outfull.dat", which the run opens before these checks.
 std::vector<std::string> filesTheRunWrites(const RunContext& ctx);
+
+// The files of a fixed name that the run writes when it can and passes over with a remark when it
+// cannot: the copies of the reference catalogues (catalogueCopyFiles of
+// calibration/reference_data_loading.h). They end no run, and the checks at the start leave them.
+std::vector<std::string> filesTheRunPassesOver(const RunContext& ctx);
 
 // For a run without card errors, before its tables are opened and its output tree is made
 // (makeOutputTree of output_tree.h). A run that starts its tables afresh (a new run, or a restart

@@ -314,7 +314,7 @@ TEST_F(FileUnitsTest, ReplacementNeverWritesThroughALink) {
     units().replaceFile("RESTART.DAT", "counters\n", false);
     ADD_FAILURE() << "a folder at the temporary name";
   } catch (const FileUnitError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": Is a directory");
+    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": a folder stands in its place");
   }
   units().removeFile("RESTART.DAT", true);
   EXPECT_TRUE(fs::is_directory(dir_ / "RESTART.DAT.tmp"));

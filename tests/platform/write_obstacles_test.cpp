@@ -56,15 +56,15 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
       {"a link to nothing", [](const fs::path& f) { fs::create_symlink(f / "none.dat", f / "RUN/t.dat"); },
        ""},
       {"a folder", [](const fs::path& f) { fs::create_directory(f / "RUN/t.dat"); },
-       open + ": Is a directory"},
+       open + ": a folder stands in its place"},
       {"a link to a folder", [](const fs::path& f) { fs::create_directory_symlink(f, f / "RUN/t.dat"); },
-       open + ": Is a directory"},
+       open + ": a symbolic link stands in its place and leads to a folder"},
       {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "RUN/t.dat").c_str(), 0644), 0); },
        open + ": a FIFO stands in its place" + tail},
       {"a socket", [](const fs::path& f) { socketAt(f / "RUN/t.dat"); },
        open + ": a socket stands in its place" + tail},
       {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f / "RUN/t.dat"); },
-       open + ": the symbolic link at its name leads to a device" + tail},
+       open + ": a symbolic link stands in its place and leads to a device" + tail},
   };
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);

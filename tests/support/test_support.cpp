@@ -270,7 +270,8 @@ std::set<std::string> entriesUnder(const std::filesystem::path& root) {
 std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = fs::relative(entry.path(), root).generic_string();
+    // Named by where it stands, not by where a link at it leads.
+    const std::string name = entry.path().lexically_relative(root).generic_string();
     if (entry.is_symlink()) {
       entries[name] = "<link>" + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
