@@ -117,6 +117,7 @@ void checkTheStart(RunContext& ctx) {
 void startChecks(RunContext& ctx) {
   try {
     checkTheStart(ctx);
+    makeOutputTree(ctx);
   } catch (const ProgramStop&) {
     // The run never began: it leaves no restart question behind.
     if (ctx.restartFileMade) deleteRestartFile(ctx);

@@ -51,10 +51,12 @@ std::vector<std::string> filesTheRunPassesOver(const RunContext& ctx);
 // (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),
 // and the NOMARE list and "intcor.txt" must open when they are there (filesThatMayBeMissing); each
 // only as a regular file, never waited on (FileUnits::openToRead: a FIFO, a socket or a device is
-// refused). A refusal ends the run (ProgramStop, status 4) with the message of the stage that would
-// have met it, and removes the "RESTART.DAT" that the run made at its start where none stood
-// (RunContext::restartFileMade), so that the next start asks no question about a run that never
-// began; the folders of the output tree below the output folder are not made yet.
+// refused). Then the folders of the output tree are made (makeOutputTree of output_tree.h). A
+// refusal, or a folder that cannot be made after all (a full disk), ends the run (ProgramStop,
+// status 4) with the message of the stage that would have met it, and removes the "RESTART.DAT"
+// that the run made at its start where none stood (RunContext::restartFileMade), so that the next
+// start asks no question about a run that never began; a refusal comes before any folder of the
+// output tree below the output folder is made.
 void startChecks(RunContext& ctx);
 
 }  // namespace quelt

@@ -4,12 +4,16 @@
 // folder).
 #include "platform/write_obstacles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -55,6 +59,9 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
        ""},
       {"a link to nothing", [](const fs::path& f) { fs::create_symlink(f / "none.dat", f / "RUN/t.dat"); },
        ""},
+      {"a link to nothing in a folder that is not there (a disk not mounted)",
+       [](const fs::path& f) { fs::create_symlink("/nonexistent/disk/t.dat", f / "RUN/t.dat"); },
+       open + ": a symbolic link stands in its place and points to nothing that exists: remove the link"},
       {"a folder", [](const fs::path& f) { fs::create_directory(f / "RUN/t.dat"); },
        open + ": a folder stands in its place"},
       {"a link to a folder", [](const fs::path& f) { fs::create_directory_symlink(f, f / "RUN/t.dat"); },
@@ -80,6 +87,10 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
 TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
   const std::string inTheWay =
       "the file \"RUN/PQ\" stands where a folder of that name is needed: move or rename it";
+  const auto linkInThePlaceOf = [](const std::string& folder) {
+    return "a symbolic link stands in the place of its folder \"" + folder +
+           "\" and points to nothing that exists: remove the link";
+  };
   struct Case {
     const char* name;
     std::function<void(const fs::path& folder)> plant;
@@ -102,6 +113,19 @@ TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
        [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "RUN/PQ").c_str(), 0644), 0); },
        "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": " + inTheWay,
        "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + inTheWay},
+      // A disk that is not mounted: the folder the link names is never made through it.
+      {"a link to nothing at a folder on the way",
+       [](const fs::path& f) { fs::create_symlink("/nonexistent/disk/PQ", f / "RUN/PQ"); },
+       "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": " + linkInThePlaceOf("RUN/PQ"),
+       "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + linkInThePlaceOf("RUN/PQ")},
+      {"a link to nothing at the folder",
+       [](const fs::path& f) {
+         fs::create_directory(f / "RUN/PQ");
+         fs::create_symlink("/nonexistent/disk/INDIVIDUAL", f / "RUN/PQ/INDIVIDUAL");
+       },
+       "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": a symbolic link stands in its place and points to "
+       "nothing that exists: remove the link",
+       "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + linkInThePlaceOf("RUN/PQ/INDIVIDUAL")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +162,30 @@ TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
   EXPECT_EQ(folderWriteObstacle("LOCKED\\", folder.path()), "");  // it stands: nothing is made
   EXPECT_EQ(folderWriteObstacle("RUN\\NEW\\", folder.path()), "");
   fs::permissions(folder / "LOCKED", fs::perms::owner_all);
+}
+
+// A file that root may not write either: immutable (chattr +i), refused whether the run writes it in
+// place or removes it first to make its own; the attribute is taken off again before the folder goes.
+TEST(WriteObstacles, AnImmutableFileIsRefusedEvenToRoot) {
+  TempFolder folder;
+  test::writeFile(folder / "RUN/t.dat", "x\n");
+  const fs::path file = folder / "RUN/t.dat";
+  const auto flag = [&file](bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+  };
+  if (!flag(true)) GTEST_SKIP() << "the file cannot be made immutable here: " << std::strerror(errno);
+  const std::string refused = "Unable to open file \"RUN/t.dat\": Operation not permitted";
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path()), refused);
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), refused);
+  EXPECT_EQ(fileWriteObstacle("RUN\\new.dat", folder.path(), false), "");
+  flag(false);
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), "");
 }
 
 }  // namespace
