@@ -2,15 +2,9 @@
 // before it opens any table: after a good run in the same folders, every table and file of that run
 // stays byte for byte as it was ("outfull.dat", where the refusal is told, aside), and the refused
 // run leaves no "RESTART.DAT" where none stood.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -112,34 +106,6 @@ void expectEveryFileOfAFixedNameLookedAt(const fs::path& work, const std::string
   }
   EXPECT_GT(fixedNames, 0);
 }
-
-// The immutable attribute (chattr +i) of a file, which root may not write either, taken off again
-// as the object goes (before the folder that holds the file is removed). Where the file system or
-// the user may not set it, `set` is false and `why` says why.
-class Immutable {
- public:
-  explicit Immutable(const fs::path& file) : file_(file) { set = flag(true); }
-  ~Immutable() {
-    if (set) flag(false);
-  }
-  Immutable(const Immutable&) = delete;
-  Immutable& operator=(const Immutable&) = delete;
-  bool set = false;
-  std::string why;
-
- private:
-  bool flag(bool on) {
-    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int flags = 0;
-    const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                      (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                       ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (!done) why = std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    return done;
-  }
-  fs::path file_;
-};
 
 // Every file and folder below `root` but the narrative, which a refused run writes (in the working
 // folder when it cannot reach the output folder), and the cards, which each case edits.
@@ -368,15 +334,15 @@ TEST(StartChecksE2E, ARunThatCannotGoOnLeavesEveryFileOfTheLastRun) {
     SCOPED_TRACE(c.name);
     test::writeFile(copy / "work" / "inpparm.dat", everyWritingCard() + c.cards);
     if (c.plant) c.plant(copy.path());
-    std::optional<Immutable> locked;
+    std::optional<test::Immutable> locked;
     if (const auto it = unwritable.find(c.name); it != unwritable.end()) {
       locked.emplace(copy / "work" / it->second);
-      if (!locked->set) {
-        std::cout << "[ SKIPPED ] " << c.name << ": the file cannot be made immutable here (" << locked->why
+      if (!locked->set()) {
+        std::cout << "[ SKIPPED ] " << c.name << ": the file cannot be made immutable here (" << locked->why()
                   << ")\n";
       }
     }
-    if (!locked || locked->set) {
+    if (!locked || locked->set()) {
       const std::map<std::string, std::string> before = lastRunFiles(copy.path());
       const test::RunResult refused = test::runSeededBinary(copy / "work", "");
       EXPECT_EQ(refused.exitStatus, 4) << refused.out;

@@ -3,12 +3,8 @@
 #include "platform/path_entry.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,17 +15,6 @@ namespace quelt {
 namespace {
 
 namespace fs = std::filesystem;
-
-void socketAt(const fs::path& at) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(at.string().size(), sizeof(address.sun_path));
-  std::strcpy(address.sun_path, at.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  ::close(fd);
-}
 
 TEST(PathEntry, EachKindIsToldAndNamedInItsOwnWords) {
   struct Case {
@@ -55,7 +40,7 @@ TEST(PathEntry, EachKindIsToldAndNamedInItsOwnWords) {
        false, "a folder stands in its place", "a folder stands in its place"},
       {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, EntryKind::fifo,
        EntryKind::fifo, true, "a FIFO stands in its place", "a FIFO stands in its place"},
-      {"a socket", socketAt, EntryKind::socket, EntryKind::socket, true, "a socket stands in its place",
+      {"a socket", test::socketAt, EntryKind::socket, EntryKind::socket, true, "a socket stands in its place",
        "a socket stands in its place"},
       {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }, EntryKind::link,
        EntryKind::device, true, "a symbolic link stands in its place and leads to a device",

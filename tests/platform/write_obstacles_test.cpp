@@ -4,19 +4,13 @@
 // folder).
 #include "platform/write_obstacles.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/test_support.h"
@@ -26,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-// A socket bound at `at` (its descriptor closed: the name stays).
-void socketAt(const fs::path& at) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(at.string().size(), sizeof(address.sun_path));
-  std::strcpy(address.sun_path, at.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  ::close(fd);
-}
 
 struct Place {
   const char* name;
@@ -68,7 +50,7 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
        open + ": a symbolic link stands in its place and leads to a folder"},
       {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "RUN/t.dat").c_str(), 0644), 0); },
        open + ": a FIFO stands in its place" + tail},
-      {"a socket", [](const fs::path& f) { socketAt(f / "RUN/t.dat"); },
+      {"a socket", [](const fs::path& f) { test::socketAt(f / "RUN/t.dat"); },
        open + ": a socket stands in its place" + tail},
       {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f / "RUN/t.dat"); },
        open + ": a symbolic link stands in its place and leads to a device" + tail},
@@ -169,22 +151,13 @@ TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
 TEST(WriteObstacles, AnImmutableFileIsRefusedEvenToRoot) {
   TempFolder folder;
   test::writeFile(folder / "RUN/t.dat", "x\n");
-  const fs::path file = folder / "RUN/t.dat";
-  const auto flag = [&file](bool on) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0) ::close(fd);
-    return done;
-  };
-  if (!flag(true)) GTEST_SKIP() << "the file cannot be made immutable here: " << std::strerror(errno);
+  std::optional<test::Immutable> locked(folder / "RUN/t.dat");
+  if (!locked->set()) GTEST_SKIP() << "the file cannot be made immutable here: " << locked->why();
   const std::string refused = "Unable to open file \"RUN/t.dat\": Operation not permitted";
   EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path()), refused);
   EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), refused);
   EXPECT_EQ(fileWriteObstacle("RUN\\new.dat", folder.path(), false), "");
-  flag(false);
+  locked.reset();
   EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), "");
 }
 
