@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -19,10 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why a regular file may not be removed, though its folder may be written: the immutable or
-// append-only attribute of the file (chattr +i, +a), or a folder with the sticky bit (a shared
-// folder such as /tmp) where neither the file nor the folder is the run's; 0 when it may.
-int removalRefused(const fs::path& host) {
+// Why the regular file `host`, though its folder and the file may be written as their modes say,
+// may not be removed (`removed`) or opened to write (an open that makes the file when it is missing,
+// as every open of the run to write does, never only to append): the immutable or append-only
+// attribute of the file (chattr +i, +a), which binds root too; or, in a folder with the sticky bit (a shared
+// folder such as /tmp), a file of another user than the run's and the folder's, which only they may remove
+// (root aside), and which the system's protection of such folders (fs.protected_regular) may keep the open
+// from, root included. 0 when nothing keeps it.
+int protectedFile(const fs::path& host, bool removed) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd >= 0) {
     int flags = 0;
@@ -33,11 +38,19 @@ int removalRefused(const fs::path& host) {
   struct stat file {};
   struct stat folder {};
   const uid_t user = ::geteuid();
-  if (user != 0 && ::lstat(host.c_str(), &file) == 0 && ::stat(host.parent_path().c_str(), &folder) == 0 &&
-      (folder.st_mode & S_ISVTX) != 0 && file.st_uid != user && folder.st_uid != user) {
-    return EPERM;
+  if (::lstat(host.c_str(), &file) != 0 || ::stat(host.parent_path().c_str(), &folder) != 0 ||
+      (folder.st_mode & S_ISVTX) == 0 || file.st_uid == user) {
+    return 0;
   }
-  return 0;
+  if (removed) return user != 0 && folder.st_uid != user ? EPERM : 0;
+  if (file.st_uid == folder.st_uid) return 0;
+  int level = 0;
+  if (FILE* setting = std::fopen("/proc/sys/fs/protected_regular", "re")) {
+    if (std::fscanf(setting, "%d", &level) != 1) level = 0;
+    std::fclose(setting);
+  }
+  const bool shared = (folder.st_mode & S_IWOTH) != 0 || (level >= 2 && (folder.st_mode & S_IWGRP) != 0);
+  return level >= 1 && shared ? EACCES : 0;
 }
 
 }  // namespace
@@ -64,8 +77,8 @@ std::string fileWriteObstacle(std::string_view programPath, const fs::path& work
   if (inPlace && entry.reached == EntryKind::regular &&
       ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) != 0)
     return unableToOpenMessage(programPath, errno, workingFolder);
-  if (!inPlace && entry.kind == EntryKind::regular) {
-    if (const int refused = removalRefused(host); refused != 0)
+  if (entry.kind == EntryKind::regular) {
+    if (const int refused = protectedFile(host, !inPlace); refused != 0)
       return unableToOpenMessage(programPath, refused, workingFolder);
   }
   if (!writtenIn.empty() && fs::is_directory(writtenIn, ec) &&

@@ -19,9 +19,10 @@ namespace quelt {
 // write, a device take the lines of a table), named; a link to nothing whose target the open could
 // not make (its folder is not there); a file that the run may not write in place (`inPlace`: it
 // opens the file at its name as it stands, where otherwise it removes the file first and makes its
-// own), a file it may not remove (immutable or append-only, or another user's in a shared folder
-// with the sticky bit), or an existing folder of the file that it may not make the file in (the
-// system's reason: "Permission denied", "Operation not permitted", ...). Nothing at the name, a
+// own), a file that its mode lets the run write but that it may not open to write or remove
+// (immutable or append-only, or another user's in a shared folder with the sticky bit), or an
+// existing folder of the file that it may not make the file in (the system's reason: "Permission
+// denied", "Operation not permitted", ...). Nothing at the name, a
 // regular file, or a link to one or to nothing in a folder that is there (the open makes the file
 // it names) is no obstacle. A relative path is looked at from `workingFolder`.
 std::string fileWriteObstacle(std::string_view programPath, const std::filesystem::path& workingFolder,
