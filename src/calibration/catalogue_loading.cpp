@@ -28,8 +28,7 @@ void presetCatalogueRecord(ReferenceCatalogue& c, int n) {
 void openCatalogueCopy(FileUnits& units, std::string_view path, const FileRemarks& remark) {
   const int error = units.open(kCatalogueCopyUnit, path, OpenStatus::Replace);
   if (error == 0) return;
-  remark(" Unable to open file " + quotedFileName(path) + ": " + std::generic_category().message(error) +
-         "; no copy written");
+  remark(" " + unableToOpenMessage(path, error, units.workingFolder()) + "; no copy written");
   units.openDiscard(kCatalogueCopyUnit);
 }
 

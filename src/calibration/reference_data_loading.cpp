@@ -53,6 +53,16 @@ std::vector<std::string> overlayNotice(const ReferenceFileRead& list, const Refe
 
 }  // namespace
 
+std::vector<std::string> catalogueCopyFiles(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  std::vector<std::string> files;
+  if (!run.resumeSwitches[kResumeM]) return files;
+  const std::string folder = inputFolderPath(ctx);
+  if (run.catalogueOptions[kCatalogueHypo]) files.push_back(folder + std::string(kHypocentreListCopyName));
+  if (run.catalogueOptions[kCatalogueCpti]) files.push_back(folder + std::string(kMergedCatalogueCopyName));
+  return files;
+}
+
 void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue) {
   const RunParameters& run = ctx.params;
   const int outfull = run.unitWords.outfull;

@@ -2,6 +2,9 @@
 // The reference data loaded before the batch: the zone polygons and the reference catalogues that
 // the cards ask for, read by their readers (calibration/reference_files.h) in their order.
 
+#include <string>
+#include <vector>
+
 namespace quelt {
 
 struct ReferenceCatalogue;
@@ -16,5 +19,10 @@ struct RunContext;
 // a notice on the console and in "outfull.dat" says which records it replaces. A HYPO or CPTI card
 // without RESUMEM loads nothing, and a notice says so.
 void loadReferenceData(RunContext& ctx, ReferenceCatalogue& catalogue);
+
+// The copies of the catalogues that loadReferenceData has their readers write in the input folder
+// (program paths): with RESUMEM, "merge2_test.prn" with HYPO and "MERGE_CPTIe_test.txt" with CPTI.
+// A copy that cannot be opened is passed over with a remark.
+std::vector<std::string> catalogueCopyFiles(const RunContext& ctx);
 
 }  // namespace quelt

@@ -19,6 +19,9 @@ class FileUnits;
 // the CPTI card.
 inline constexpr std::string_view kHypocentreListName = "merge2.prn";
 inline constexpr std::string_view kMergedCatalogueName = "MERGE_CPTIe_csd.txt";
+// The copies that their readers write beside them.
+inline constexpr std::string_view kHypocentreListCopyName = "merge2_test.prn";
+inline constexpr std::string_view kMergedCatalogueCopyName = "MERGE_CPTIe_test.txt";
 
 // What a reader of a reference file tells its caller.
 struct ReferenceFileRead {

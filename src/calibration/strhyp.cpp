@@ -118,7 +118,7 @@ ReferenceFileRead STRHYP(ReferenceCatalogue& c, const ZoneTable& zones, std::str
   read.path = folder + std::string(kHypocentreListName);
   if (!openReferenceFile(units, kReferenceInputUnit, read)) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
-  openCatalogueCopy(units, folder + "merge2_test.prn", remark);
+  openCatalogueCopy(units, folder + std::string(kHypocentreListCopyName), remark);
 
   const Format lineFormat(
       "(1X,I4,1X,I2,1X,I2,1X,I2,1X,I2,1X,F5.0,1X,A30,1X,F8.0,1X,F8.0,1X,F8.0,A6,A10,"

@@ -309,7 +309,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
   read.path = folder + std::string(kMergedCatalogueName);
   if (!openReferenceFile(units, kReferenceInputUnit, read)) return read;
   const FileRemarks remark{console, units, narrativeUnit, read.path};
-  openCatalogueCopy(units, folder + "MERGE_CPTIe_test.txt", remark);
+  openCatalogueCopy(units, folder + std::string(kMergedCatalogueCopyName), remark);
 
   const TabReadFormats formats;
   const Format copyFormat(kCatalogueCopyFormat);

@@ -88,7 +88,6 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   // ...); nor does either make the folders of the output tree.
   if (run.Ierrmod == 0) {
     startChecks(ctx);
-    makeOutputTree(ctx);
     writeCardCopy(ctx);
     openCumulativeFiles(ctx);
   }

@@ -22,6 +22,7 @@
 #include "platform/admin_gate.h"
 #include "platform/console.h"
 #include "platform/fortran_format.h"
+#include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/regular_file.h"
@@ -124,10 +125,11 @@ std::vector<std::string> foldersOnTheWay(const std::string& output, const std::s
 }
 
 std::optional<RestartRefusal> linkAtFile(const std::string& file, std::string_view what) {
-  return refusal(file,
-                 {std::string(what) + " " + quotedPath(file) +
-                  " is a symbolic link: the restart would write through it"},
-                 putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
+  return refusal(
+      file,
+      {std::string(what) + " " + quotedPath(file) + ": " +
+       standsInItsPlace(PathEntry{EntryKind::link}, false) + ": the restart would write through it"},
+      putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
 }
 
 // The files that the restart cuts back or writes over, none of them through a link: the work files
@@ -157,21 +159,22 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
   files.insert(files.end(), tables.begin(), tables.end());
   // The checks count the lines of each: a FIFO there would hold the restart up.
   for (const std::string& file : files) {
-    if (!isSpecialFile(file, cards.units.workingFolder())) continue;
+    const PathEntry entry = whatStandsAt(resolvePath(file, cards.units.workingFolder()));
+    if (!entry.special()) continue;
     return refusal(file,
-                   {"File " + quotedPath(file) +
-                    " is not a regular file (a FIFO, a socket or a device): the restart reads and cuts back "
-                    "only the files the run wrote"},
+                   {"File " + quotedPath(file) + ": " + standsInItsPlace(entry) +
+                    ": the restart reads and cuts back only the files the run wrote"},
                    putBackAdvice("the file " + quotedPath(file) + " in its place"));
   }
   const std::string output = outputFolderPath(cards, "");
   for (const std::string& file : files) {
     for (const std::string& folder : foldersOnTheWay(output, file)) {
       if (!isSymbolicLink(folder, cards.units.workingFolder())) continue;
-      return refusal(folder,
-                     {"Folder " + quotedPath(folder) +
-                      " is a symbolic link: the restart would write through it to " + quotedPath(file)},
-                     putBackAdvice("the folder " + quotedPath(folder) + " in place of the link"));
+      return refusal(
+          folder,
+          {"Folder " + quotedPath(folder) + ": " + standsInItsPlace(PathEntry{EntryKind::link}, false) +
+           ": the restart would write through it to " + quotedPath(file)},
+          putBackAdvice("the folder " + quotedPath(folder) + " in place of the link"));
     }
   }
   return std::nullopt;
@@ -186,26 +189,10 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
 std::optional<RestartRefusal> temporaryFileRefusal(const RunContext& cards) {
   for (const std::string_view name : {kRestartFileName, kRestartStateName, kSampleListingsName}) {
     const std::string temporary = std::string(name) + ".tmp";
-    std::error_code ec;
-    const std::filesystem::file_status entry =
-        std::filesystem::symlink_status(resolvePath(temporary, cards.units.workingFolder()), ec);
-    std::string what;
-    switch (entry.type()) {
-      case std::filesystem::file_type::regular:
-      case std::filesystem::file_type::not_found:
-      case std::filesystem::file_type::none:
-        continue;
-      case std::filesystem::file_type::symlink:
-        what = "is a symbolic link";
-        break;
-      case std::filesystem::file_type::directory:
-        what = "is a folder";
-        break;
-      default:
-        what = "is not a regular file (a FIFO, a socket or a device)";
-    }
+    const PathEntry entry = whatStandsAt(resolvePath(temporary, cards.units.workingFolder()));
+    if (entry.kind == EntryKind::regular || entry.kind == EntryKind::missing) continue;
     return refusal(temporary,
-                   {"File " + quotedPath(temporary) + " " + what +
+                   {"File " + quotedPath(temporary) + ": " + standsInItsPlace(entry, false) +
                     ": the run makes a file of that name itself as it replaces " + std::string(name) +
                     ", never through what stands there"},
                    "Move " + quotedPath(temporary) +
@@ -244,9 +231,9 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
     case RegularFileText::Kind::regular:
       break;
     case RegularFileText::Kind::link:
-      return fault("RESTART_STATE.DAT is a symbolic link: it is not read");
+      return fault("RESTART_STATE.DAT: " + standsInItsPlace(file.entry, false) + ", which is not read");
     case RegularFileText::Kind::folder:
-      return fault("RESTART_STATE.DAT is a folder");
+      return fault("RESTART_STATE.DAT: " + standsInItsPlace(file.entry));
     case RegularFileText::Kind::missing:
       return refusal(kRestartStateName,
                      {"RESTART_STATE.DAT is missing beside RESTART.DAT: the run cannot be resumed without it",
@@ -254,7 +241,7 @@ std::optional<RestartRefusal> readRestartState(const RunContext& cards, RestartS
                       "(a run interrupted by a build that did not write it can only be started over)"},
                      putBack);
     case RegularFileText::Kind::notRegular:
-      return fault("RESTART_STATE.DAT is not a regular file");
+      return fault("RESTART_STATE.DAT: " + standsInItsPlace(file.entry) + ", which is not read");
     case RegularFileText::Kind::unreadable:
       return fault(unableToOpenMessage(kRestartStateName, file.error, cards.units.workingFolder()));
   }
@@ -293,10 +280,11 @@ std::optional<RestartRefusal> readSampleListings(const RunContext& cards, Proces
       if (point.listingLines > 0) return fault("RESTART_LISTINGS.DAT is missing beside RESTART_STATE.DAT");
       break;
     case RegularFileText::Kind::link:
-      return fault("RESTART_LISTINGS.DAT is a symbolic link: it is not read");
+      return fault("RESTART_LISTINGS.DAT: " + standsInItsPlace(file.entry, false) + ", which is not read");
     case RegularFileText::Kind::folder:
+      return fault("RESTART_LISTINGS.DAT: " + standsInItsPlace(file.entry));
     case RegularFileText::Kind::notRegular:
-      return fault("RESTART_LISTINGS.DAT is not a regular file");
+      return fault("RESTART_LISTINGS.DAT: " + standsInItsPlace(file.entry) + ", which is not read");
     case RegularFileText::Kind::unreadable:
       return fault(unableToOpenMessage(kSampleListingsName, file.error));
   }
@@ -425,14 +413,13 @@ std::optional<RestartRefusal> filesReadWholeRefusal(const RunContext& cards, con
 std::optional<RestartRefusal> inputFileRefusal(const RunContext& cards, const ProcessingPoint& point) {
   const std::string path = inputPath(cards.params);
   const std::string file = quotedPath(path);
-  std::error_code ec;
   const std::filesystem::path host = resolvePath(path, cards.units.workingFolder());
-  if (!std::filesystem::is_regular_file(host, ec)) {
-    const std::string why = !std::filesystem::exists(host, ec) ? unableToOpenMessage(path, ENOENT)
-                            : std::filesystem::is_directory(host, ec)
-                                ? unableToOpenMessage(path, EISDIR)
-                                : "The input file " + file + " is not a regular file";
-    return refusal(path, {why}, putBackAdvice("the input file " + file));
+  if (const PathEntry entry = whatStandsAt(host); entry.reached != EntryKind::regular) {
+    const int error = entry.reached == EntryKind::missing  ? ENOENT
+                      : entry.reached == EntryKind::folder ? EISDIR
+                                                           : kNotRegularFile;
+    return refusal(path, {unableToOpenMessage(path, error, cards.units.workingFolder())},
+                   putBackAdvice("the input file " + file));
   }
   LeadingLinesCheck lines(host);
   const bool whole = point.inputLines == kWholeInput;

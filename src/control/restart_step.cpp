@@ -10,6 +10,7 @@
 #include "control/restart_check.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
+#include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
@@ -125,21 +126,16 @@ std::optional<RestartFile> readFile(RunContext& ctx, std::vector<std::string>& w
 // target is never opened), a folder or anything else that is not a regular file. Empty for a
 // regular file or when nothing can be told (the open then tells).
 std::optional<std::string> notARegularFile(const RunContext& ctx) {
-  std::error_code ec;
-  const fs::file_status entry =
-      fs::symlink_status(resolvePath(kRestartFileName, ctx.units.workingFolder()), ec);
-  switch (entry.type()) {
-    case fs::file_type::symlink:
-      return "RESTART.DAT is a symbolic link: neither the link nor the file it names is used";
-    case fs::file_type::directory:
-      return "RESTART.DAT is a folder";
-    case fs::file_type::regular:
-    case fs::file_type::not_found:
-    case fs::file_type::none:
-    case fs::file_type::unknown:
+  const PathEntry entry = whatStandsAt(resolvePath(kRestartFileName, ctx.units.workingFolder()));
+  switch (entry.kind) {
+    case EntryKind::regular:
+    case EntryKind::missing:
       return std::nullopt;
+    case EntryKind::link:
+      return "RESTART.DAT: " + standsInItsPlace(entry, false) +
+             ": neither the link nor the file it names is used";
     default:
-      return "RESTART.DAT is not a regular file";
+      return "RESTART.DAT: " + standsInItsPlace(entry);
   }
 }
 

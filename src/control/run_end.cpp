@@ -9,6 +9,7 @@
 #include "calibration/compco.h"
 #include "calibration/fit_left_out.h"
 #include "control/output_tree.h"
+#include "export/outplots.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
 #include "platform/nameni.h"
@@ -100,24 +101,7 @@ void appendGeneralRecord(RunContext& ctx) {
                   run.geoExtent.north);
 }
 
-void cutInputFileName(RunParameters& run) {
-  const std::string_view name = run.inputFileName.view();
-  // The export builds file names from this name's stem, so a relative path (".\input.dat", the
-  // usual form after the input folder is joined) loses its folders too, not only a drive path.
-  const int first = NAMENIP(name, run.inputFileNameLength, '\\');
-  const bool drive = name.substr(1, 2) == ":\\";
-  const bool folders = first <= run.inputFileNameLength && name.find('\\', 1) != std::string_view::npos;
-  if (!drive && !folders) return;
-  const int from = std::max(first, 1);
-  std::string own;
-  if (from <= run.inputFileNameLength) {
-    own = std::string(name.substr(static_cast<std::size_t>(from - 1),
-                                  static_cast<std::size_t>(run.inputFileNameLength - from + 1)));
-  }
-  FixedText<300> work(own);
-  run.inputFileNameLength = NAMENI(work.view(), 300, ' ');
-  run.inputFileName = work.view();
-}
+void cutInputFileName(RunParameters& run) { exportInputFileName(run); }
 
 void endOfRun(RunContext& ctx) {
   // The scratch files of the run, by the names they were opened with.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "control/output_tree.h"
+#include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
 #include "run/run_context.h"
@@ -44,10 +45,10 @@ TableShortfall sampleListingMismatch(const RunContext& ctx, const ProcessingPoin
         if (listing.lines > 0) return keptLinesMismatch(path, 0, listing.lines, point);
         return {path, file + " is missing: " + writtenBeforePoint(point, 0) + " lines to it"};
       case RegularFileText::Kind::link:
-        return {path, file + " is a symbolic link" + onlyAsWritten};
+        return {path, file + ": " + standsInItsPlace(read.entry, false) + onlyAsWritten};
       case RegularFileText::Kind::folder:
       case RegularFileText::Kind::notRegular:
-        return {path, file + " is not a regular file" + onlyAsWritten};
+        return {path, file + ": " + standsInItsPlace(read.entry) + onlyAsWritten};
       case RegularFileText::Kind::unreadable:
         return {path, unableToOpenMessage(path, read.error, ctx.units.workingFolder())};
     }

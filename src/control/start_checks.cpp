@@ -6,6 +6,7 @@
 #include <set>
 
 #include "calibration/calibration_store_file.h"
+#include "calibration/reference_data_loading.h"
 #include "calibration/reference_files.h"
 #include "control/cumulative_files.h"
 #include "control/input_file_checks.h"
@@ -47,11 +48,15 @@ std::vector<std::string> filesTheRunWrites(const RunContext& ctx) {
   std::vector<std::string> files = workFilesNotFollowed(ctx);
   for (std::string& table : restartCutFiles(ctx)) files.push_back(std::move(table));
   for (EventTable& table : eventTables(ctx)) files.push_back(std::move(table.path));
-  if (ctx.cardCopyHeld) files.push_back(outputFolderPath(ctx, kCardCopyName));
+  if (run.computeMagCoefficients || run.computeAttCoefficients)
+    files.push_back(outputFolderPath(ctx, kCardCopyName));
   if (run.computeAttCoefficients) files.push_back(ieValuesPath(ctx));
   if (run.statRead) files.push_back(intensityStatisticsPath(ctx));
+  for (std::string& file : exportFiles(ctx)) files.push_back(std::move(file));
   return files;
 }
+
+std::vector<std::string> filesTheRunPassesOver(const RunContext& ctx) { return catalogueCopyFiles(ctx); }
 
 namespace {
 
@@ -130,6 +135,7 @@ void startChecks(RunContext& ctx) {
   try {
     checkTheStart(ctx);
     refuseInputRecord(ctx);
+    makeOutputTree(ctx);
   } catch (const ProgramStop&) {
     // The run never began: it leaves no restart question behind.
     if (ctx.restartFileMade) deleteRestartFile(ctx);

@@ -39,6 +39,7 @@ namespace quelt {
 namespace {
 
 constexpr char kScratchName[] = "filetemp.txt";
+constexpr std::string_view kCardsFolderText = "CARDS\\";
 
 // The scratch file of the turns, in the temporary folder.
 std::string scratchFilePath(const RunContext& ctx) {
@@ -48,6 +49,37 @@ std::string scratchFilePath(const RunContext& ctx) {
 }
 
 enum class Pass { mapinfo, gmt };
+
+// Whether the cards ask a pass for the files of a result kind (1 the final results, 2 those of the
+// bootstrap samples).
+bool cardOf(const RunParameters& run, Pass pass, int kind) {
+  if (pass == Pass::mapinfo) return kind == 1 ? run.mapinfoSwitches[0] : run.bootstrapMapinfoSwitches[0];
+  return kind == 1 ? run.gmtSwitches[0] : run.bootstrapGmtSwitches[0];
+}
+
+// The family switches of a result kind in a pass.
+MapinfoFamilySwitches familySwitchesOf(const RunParameters& run, Pass pass, int kind) {
+  if (kind == 1) {
+    const auto& s = pass == Pass::mapinfo ? run.mapinfoSwitches : run.gmtSwitches;
+    return {s[1], s[2], s[3], s[8], s[9], s[10], s[11], s[12], s[13], s[14], s[15]};
+  }
+  const auto& b = pass == Pass::mapinfo ? run.bootstrapMapinfoSwitches : run.bootstrapGmtSwitches;
+  return {b[1], b[2], b[3], b[8], false, b[9], false, b[10], false, b[11], false};
+}
+
+GmtKindSwitches gmtSwitchesOf(const RunParameters& run, int kind) {
+  const MapinfoFamilySwitches families = familySwitchesOf(run, Pass::gmt, kind);
+  GmtKindSwitches switches{};
+  switches[0] = cardOf(run, Pass::gmt, kind);
+  for (std::size_t i = 0; i < families.size(); ++i) switches[i + 1] = families[i];
+  return switches;
+}
+
+// The result prefix of the files of a result kind.
+std::string_view resultPrefix(bool bootstrapKind) { return bootstrapKind ? "Bootstrap_" : "F_"; }
+
+// The results of the bootstrap samples are exported with SECBTSTRP and BTSTRP.
+bool bootstrapKindInPlay(const RunParameters& run) { return run.secondaryBootstrap && run.bootstrapEnabled; }
 
 // A folder of a pass below the output path: whether the cards ask for it, and the field that keeps
 // its name (the MAPINFO\ and GMT\ folders above the others have none).
@@ -82,7 +114,7 @@ std::vector<PassFolder> passFolders(const RunParameters& run, Pass pass) {
     folders.push_back(
         plot(inMapinfo ? kMapinfoIndividualBootstrapFolder : kGmtIndividualBootstrapFolder, bootstrap));
   }
-  if (!inMapinfo) folders.push_back({"CARDS\\", mapinfo || gmt, PassFolder::Field::cards});
+  if (!inMapinfo) folders.push_back({kCardsFolderText, mapinfo || gmt, PassFolder::Field::cards});
   return folders;
 }
 
@@ -106,13 +138,10 @@ class Driver {
   void closeRegionalMap(int m);
   void finishSettings();
 
-  bool cardOf(int kind) const {
-    if (pass_ == Pass::mapinfo) return kind == 1 ? run_.mapinfoSwitches[0] : run_.bootstrapMapinfoSwitches[0];
-    return kind == 1 ? run_.gmtSwitches[0] : run_.bootstrapGmtSwitches[0];
-  }
-  bool bootstrapKindInPlay() const { return run_.secondaryBootstrap && run_.bootstrapEnabled; }
+  bool cardOf(int kind) const { return quelt::cardOf(run_, pass_, kind); }
+  bool bootstrapKindInPlay() const { return quelt::bootstrapKindInPlay(run_); }
   void applyUnitTable(int m, int kind);
-  MapinfoFamilySwitches familySwitches(int kind) const;
+  MapinfoFamilySwitches familySwitches(int kind) const { return familySwitchesOf(run_, pass_, kind); }
   void openSummaries(int m, int kind);
   void closeSummaries(int m, int kind);
   void writeBlock(int m, bool bootstrapKind);
@@ -203,15 +232,6 @@ void Driver::applyUnitTable(int m, int kind) {
   }
 }
 
-MapinfoFamilySwitches Driver::familySwitches(int kind) const {
-  if (kind == 1) {
-    const auto& s = pass_ == Pass::mapinfo ? run_.mapinfoSwitches : run_.gmtSwitches;
-    return {s[1], s[2], s[3], s[8], s[9], s[10], s[11], s[12], s[13], s[14], s[15]};
-  }
-  const auto& b = pass_ == Pass::mapinfo ? run_.bootstrapMapinfoSwitches : run_.bootstrapGmtSwitches;
-  return {b[1], b[2], b[3], b[8], false, b[9], false, b[10], false, b[11], false};
-}
-
 void Driver::openSummaries(int m, int kind) {
   const MapinfoFamilySwitches families = familySwitches(kind);
   if (pass_ == Pass::mapinfo) {
@@ -220,10 +240,7 @@ void Driver::openSummaries(int m, int kind) {
              work_.plotFolders.folder[folder].text.view(), cardOf(kind), families,
              run_.unitWords.summaryMapinfo, run_.methodEnabled);
   } else {
-    GmtKindSwitches switches{};
-    switches[0] = cardOf(kind);
-    for (std::size_t i = 0; i < families.size(); ++i) switches[i + 1] = families[i];
-    OPENGMTG(ctx_, work_, m, kind == 2, switches);
+    OPENGMTG(ctx_, work_, m, kind == 2, gmtSwitchesOf(run_, kind));
   }
 }
 
@@ -233,10 +250,7 @@ void Driver::closeSummaries(int m, int kind) {
     CLOSEMAPG(ctx_.units, ctx_.console, m, cardOf(kind), families, run_.unitWords.summaryMapinfo,
               run_.methodEnabled, run_.lastMethod, work_.event.depth, exportAttenuationDepth(run_));
   } else {
-    GmtKindSwitches switches{};
-    switches[0] = cardOf(kind);
-    for (std::size_t i = 0; i < families.size(); ++i) switches[i + 1] = families[i];
-    CLOSEGMTG(ctx_, work_, m, kind == 2, switches, 1.0);
+    CLOSEGMTG(ctx_, work_, m, kind == 2, gmtSwitchesOf(run_, kind), 1.0);
   }
 }
 
@@ -306,7 +320,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   const bool bootstrapKind = kind == 2;
   const int source = bootstrapKind ? ctx_.resultUnits.tempBootstrapUnit : ctx_.resultUnits.tempResultUnit;
   const int scratch = bootstrapKind ? kExportBootstrapScratchUnit : kExportScratchUnit;
-  work_.names.prefix1 = bootstrapKind ? "Bootstrap_" : "F_";
+  work_.names.prefix1 = resultPrefix(bootstrapKind);
 
   const std::string path = scratchPath();
   const int status =
@@ -437,6 +451,62 @@ void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits) {
   Driver driver(ctx, work, plotUnits);
   if (ctx.params.mapinfoSwitches[0]) driver.runPass(Pass::mapinfo);
   if (ctx.params.gmtSwitches[0]) driver.runPass(Pass::gmt);
+}
+
+void exportInputFileName(RunParameters& run) {
+  const std::string_view name = run.inputFileName.view();
+  // The export builds file names from this name's stem, so a relative path (".\input.dat", the
+  // usual form after the input folder is joined) loses its folders too, not only a drive path.
+  const int first = NAMENIP(name, run.inputFileNameLength, '\\');
+  const bool drive = name.substr(1, 2) == ":\\";
+  const bool folders = first <= run.inputFileNameLength && name.find('\\', 1) != std::string_view::npos;
+  if (!drive && !folders) return;
+  const int from = std::max(first, 1);
+  std::string own;
+  if (from <= run.inputFileNameLength) {
+    own = std::string(name.substr(static_cast<std::size_t>(from - 1),
+                                  static_cast<std::size_t>(run.inputFileNameLength - from + 1)));
+  }
+  FixedText<300> work(own);
+  run.inputFileNameLength = NAMENI(work.view(), 300, ' ');
+  run.inputFileName = work.view();
+}
+
+std::vector<std::string> exportFiles(const RunContext& ctx) {
+  // The names as the export gives them, after the input file's name is cut to its own name.
+  auto cut = std::make_unique<RunParameters>(ctx.params);
+  exportInputFileName(*cut);
+  const RunParameters& run = *cut;
+  const std::string output(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
+  std::vector<std::string> files;
+  const auto add = [&files](std::vector<std::string> more) {
+    for (std::string& file : more) files.push_back(std::move(file));
+  };
+  for (const Pass pass : {Pass::mapinfo, Pass::gmt}) {
+    if (!cardOf(run, pass, 1)) continue;
+    for (int m = 0; m <= 6; ++m) {
+      if (!run.methodEnabled[static_cast<std::size_t>(m)]) continue;
+      for (int kind = 1; kind <= 2; ++kind) {
+        if (!cardOf(run, pass, kind) || (kind == 2 && !bootstrapKindInPlay(run))) continue;
+        const bool bootstrapKind = kind == 2;
+        if (pass == Pass::mapinfo) {
+          const PlotFolder folder = bootstrapKind ? kMapinfoSummaryBootstrapFolder : kMapinfoSummaryFolder;
+          add(mapinfoSummaryFiles(m, run.inputFileName.view(), resultPrefix(bootstrapKind), output,
+                                  kPlotFolderTexts[folder], familySwitchesOf(run, pass, kind)));
+        } else {
+          const PlotFolder folder = bootstrapKind ? kGmtSummaryBootstrapFolder : kGmtSummaryFolder;
+          add(gmtSummaryFiles(run, kPlotFolderTexts[folder], m, bootstrapKind, gmtSwitchesOf(run, kind)));
+        }
+      }
+      // The set-up of the GMT pass and of each of its methods (setUpPass, methodLoop).
+      if (pass == Pass::gmt && run.secondaryBootstrap) {
+        const std::string cards = output + std::string(kCardsFolderText);
+        add(summaryBatchFiles(run, cards, histogramFolderPath(ctx), m));
+        if (run.bootstrapEnabled) add(masterBatchFiles(cards, m));
+      }
+    }
+  }
+  return files;
 }
 
 std::vector<std::string> exportFolders(const RunContext& ctx) {

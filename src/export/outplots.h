@@ -34,12 +34,27 @@
 namespace quelt {
 
 struct RunContext;
+struct RunParameters;
 
 void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits);
 
 // The scratch file "filetemp.txt" in the temporary folder, which every pass writes afresh, never
 // through a link at its name (a program path); empty when the cards start no pass.
 std::string exportScratchPath(const RunContext& ctx);
+
+// The input file's name as the export builds file names from it (cutInputFileName of
+// control/run_end.h, before OUTPLOTS): a name with a drive letter (":\" at positions 2-3) or with
+// folders keeps only the file's own name; a bare file name stays as it is.
+void exportInputFileName(RunParameters& run);
+
+// Every file of a fixed name that the passes of the cards write (program paths): the summary
+// MapInfo pairs (mapinfoSummaryFiles of mapexport/openmapg.h) and GMT sets (gmtSummaryFiles of
+// plotscripts/opengmtg.h) of every enabled method and result kind, and with SECBTSTRP the batches
+// and palettes of the CARDS folder and the azimuth summaries of the histogram folder
+// (summaryBatchFiles and masterBatchFiles of plotscripts/gmtresumegen.h), each named by the
+// function that its writer takes the name from. A summary file of a method that no earthquake
+// reaches is among them: the cards ask for it. The files named after an earthquake are not.
+std::vector<std::string> exportFiles(const RunContext& ctx);
 
 // The folders that the passes of the cards make (program paths, parents first): MAPINFO\ and
 // GMT\ with their SUMMARY\ and INDIVIDUAL\ folders (and the BOOTSTRAP\ folders below them with

@@ -55,10 +55,43 @@ std::string_view errorPrefixText(ErrorPrefix error, int m) {
 
 bool enabled(const std::array<bool, 7>& methodEnabled, int m) { return m >= 0 && m <= 6 && methodEnabled[m]; }
 
+// The summary file of a family for method m: prefix 1, the family's prefixes, the method tag and
+// the input file name up to its first "." (from column 2).
+SummaryFileName familyFile(const Family& family, int m, std::string_view inputFileName,
+                           std::string_view prefix1, std::string_view outputPath,
+                           std::string_view summaryFolder) {
+  SummaryFileName file;
+  file.firstFolder = outputPath;
+  file.secondFolder = summaryFolder;
+  file.inputFileName = inputFileName;
+  file.stemLength = NAMENII(inputFileName, 300, '.');
+  file.prefix1 = prefix1;
+  file.prefix2 = family.objectPrefix;
+  file.prefix3 = errorPrefixText(family.error, m);
+  file.methodTag = methodTagOf(m);
+  file.onFailure = OpenFailure::stop;
+  return file;
+}
+
 }  // namespace
 
 std::string_view methodTagOf(int method) {
   return method >= 0 && method <= 6 ? kMethodTags[method] : std::string_view("m*_");
+}
+
+std::vector<std::string> mapinfoSummaryFiles(int m, std::string_view inputFileName, std::string_view prefix1,
+                                             std::string_view outputPath, std::string_view summaryFolder,
+                                             const MapinfoFamilySwitches& familySwitches) {
+  std::vector<std::string> files;
+  for (const Family& family : kFamilies) {
+    if (!familySwitches[family.switchIndex]) continue;
+    SummaryFileName file = familyFile(family, m, inputFileName, prefix1, outputPath, summaryFolder);
+    for (const std::string_view extension : {"mid", "mif"}) {
+      file.extension = extension;
+      files.push_back(summaryFilePath(file));
+    }
+  }
+  return files;
 }
 
 void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNames& names,
@@ -68,21 +101,12 @@ void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNam
   if (!enabled(methodEnabled, m)) return;
   names.methodTag = methodTagOf(m);
   if (!cardSwitch) return;
-  const int stem = NAMENII(inputFileName, 300, '.');
   for (const Family& family : kFamilies) {
     if (!familySwitches[family.switchIndex]) continue;
     names.prefix2 = family.objectPrefix;
     names.prefix3 = errorPrefixText(family.error, m);
-    SummaryFileName file;
-    file.firstFolder = outputPath;
-    file.secondFolder = summaryFolder;
-    file.inputFileName = inputFileName;
-    file.stemLength = stem;
-    file.prefix1 = names.prefix1.view();
-    file.prefix2 = names.prefix2.view();
-    file.prefix3 = names.prefix3.view();
-    file.methodTag = names.methodTag.view();
-    file.onFailure = OpenFailure::stop;
+    SummaryFileName file =
+        familyFile(family, m, inputFileName, names.prefix1.view(), outputPath, summaryFolder);
     const int midUnit = summaryUnits[family.midElement - 1];
     const int mifUnit = summaryUnits[family.midElement];
     file.extension = "mid";

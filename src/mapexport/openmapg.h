@@ -18,7 +18,9 @@
 // column 2), extension "mid" or "mif". Every MIF gets the result-table head.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelt {
 
@@ -35,6 +37,13 @@ void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNam
               std::string_view outputPath, std::string_view summaryFolder, bool cardSwitch,
               const MapinfoFamilySwitches& familySwitches, const std::array<int, 30>& summaryUnits,
               const std::array<bool, 7>& methodEnabled);
+
+// The files that OPENMAPG opens for method m with these switches, in its order, MID before MIF
+// (program paths): a new writer of the summary pairs takes its names from here, and so do the checks
+// at the start of a run (export/outplots.h). `prefix1` is the result prefix ("F_", "Bootstrap_").
+std::vector<std::string> mapinfoSummaryFiles(int m, std::string_view inputFileName, std::string_view prefix1,
+                                             std::string_view outputPath, std::string_view summaryFolder,
+                                             const MapinfoFamilySwitches& familySwitches);
 
 // Runs the method-style set-up for the last block's depth (its only visible effect is the warning
 // of a depth in no class), then closes the families whose switches are on (MID, then MIF).

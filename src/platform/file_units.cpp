@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
 
@@ -320,6 +321,10 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
       flags |= O_CREAT | O_TRUNC;
       break;
   }
+  // A FIFO, a socket or a device at the name, or where a link at it leads, is neither read nor
+  // written: a FIFO would hold a write up or fail it, a device take the records.
+  if (const PathEntry entry = whatStandsAt(host); entry.special() && !(noFollow != 0 && entry.isLink()))
+    return kNotWrittenTo;
   bool writable = true;
   int fd = ::open(host.c_str(), flags, 0666);
   if (fd < 0 && (errno == EACCES || errno == EROFS) &&
@@ -331,8 +336,11 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
   }
   if (fd < 0) return errno;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  const int error = ::fstat(fd, &st) != 0 ? errno
+                    : S_ISREG(st.st_mode) ? 0
+                    : S_ISDIR(st.st_mode) ? EISDIR
+                                          : kNotWrittenTo;
+  if (error != 0) {
     ::close(fd);
     return error;
   }

@@ -77,7 +77,9 @@ class FileUnits {
   // Opens `path` on `unit`. The path is the text as the program holds it: trailing blanks are
   // trimmed and '\' is mapped to '/' here only. Returns 0 on success, otherwise an errno value
   // (Old on a missing file: ENOENT; New on an existing file: EEXIST; a missing folder: ENOENT;
-  // a folder given as the file: EISDIR). Reopening an open unit closes it first (kept).
+  // a folder given as the file: EISDIR; a FIFO, a socket or a device at the name, or where a link
+  // at it leads, which is neither read nor written: kNotWrittenTo of platform/paths.h). Reopening an
+  // open unit closes it first (kept).
   //   Old      the file must exist;          New      the file must not exist;
   //   Unknown  opened, created when missing; Replace  created or emptied;
   //   (Unknown keeps the records of the file until a write ends it: for a file that is read,

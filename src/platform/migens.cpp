@@ -117,12 +117,14 @@ std::string summaryBareName(const SummaryFileName& parts) {
   return upToFirstBlankFromColumn2(field(assembled, kNameLength));
 }
 
+std::string summaryFilePath(const SummaryFileName& parts) {
+  return std::string(trimmed(parts.firstFolder)) + std::string(trimmed(parts.secondFolder)) +
+         summaryBareName(parts) + "." + std::string(parts.extension);
+}
+
 int MIGEN(const SummaryFileName& parts, int unit, FileUnits& units) {
   if (unit <= 0) return 0;
-  const std::string path = std::string(trimmed(parts.firstFolder)) +
-                           std::string(trimmed(parts.secondFolder)) + summaryBareName(parts) + "." +
-                           std::string(parts.extension);
-  return openFile(units, unit, path, parts.onFailure);
+  return openFile(units, unit, summaryFilePath(parts), parts.onFailure);
 }
 
 }  // namespace quelt

@@ -73,6 +73,9 @@ struct SummaryFileName {
 
 // The bare name of a summary file (without folder and extension).
 std::string summaryBareName(const SummaryFileName& parts);
+// The path of the file that MIGEN opens for `parts` (first folder + second folder + name + "." +
+// extension), whatever the unit.
+std::string summaryFilePath(const SummaryFileName& parts);
 int MIGEN(const SummaryFileName& parts, int unit, FileUnits& units);
 
 // The contribution of a 12-character name prefix: its characters before the first blank found

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/path_entry.h"
 
 namespace quelt {
 
@@ -53,58 +54,46 @@ bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& w
       std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec));
 }
 
-bool isSpecialFile(std::string_view programPath, const std::filesystem::path& workingFolder) {
-  std::error_code ec;
-  const std::filesystem::file_status entry =
-      std::filesystem::symlink_status(resolvePath(programPath, workingFolder), ec);
-  return std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry) &&
-         !std::filesystem::is_directory(entry) && !std::filesystem::is_symlink(entry);
-}
-
-namespace {
-
-// A symbolic link at the path whose target does not exist (or cannot be reached).
-bool isDanglingLink(std::string_view programPath, const std::filesystem::path& workingFolder) {
-  std::error_code ec;
-  const std::filesystem::path path = resolvePath(programPath, workingFolder);
-  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
-         !std::filesystem::exists(std::filesystem::status(path, ec));
-}
-
-// The first folder of the path that does not exist, when a symbolic link that points to nothing
-// that exists stands in its place (as the file system sees it); else an empty text.
-std::string danglingLinkFolder(std::string_view programPath, const std::filesystem::path& workingFolder) {
+std::string linkToNothingOnTheWay(std::string_view programPath, const std::filesystem::path& workingFolder,
+                                  bool itself) {
   std::filesystem::path folder;
   const std::filesystem::path path = hostPath(programPath).lexically_normal();
-  for (auto part = path.begin(); part != path.end() && std::next(part) != path.end(); ++part) {
+  for (auto part = path.begin(); part != path.end(); ++part) {
+    const bool last = std::next(part) == path.end() || std::next(part)->empty();
+    if (last && !itself) break;
     folder /= *part;
     if (part->empty() || !folder.has_relative_path() || *part == "." || *part == "..") continue;
-    std::error_code ec;
-    const std::filesystem::path host = resolvePath(folder.string(), workingFolder);
-    if (std::filesystem::exists(std::filesystem::status(host, ec))) continue;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec)) ? folder.string()
-                                                                                  : std::string();
+    const PathEntry entry = whatStandsAt(resolvePath(folder.string(), workingFolder));
+    if (entry.reached != EntryKind::missing) {
+      if (last) break;
+      continue;
+    }
+    if (!entry.isLink()) break;
+    const std::string place =
+        last ? std::string("its place") : "the place of its folder \"" + tabsNamed(folder.string()) + "\"";
+    return standsIn(entry, place) + ": remove the link";
   }
   return std::string();
 }
 
-}  // namespace
-
 std::string unableToOpenMessage(std::string_view programPath, int error,
                                 const std::filesystem::path& workingFolder) {
   std::string message = "Unable to open file \"" + shownPath(programPath) + "\"";
+  const PathEntry entry = whatStandsAt(resolvePath(programPath, workingFolder));
   if (const std::string inTheWay = fileInTheWay(programPath, workingFolder, false); !inTheWay.empty()) {
     message += ": " + inTheWay;
-  } else if (error == ELOOP && isSymbolicLink(programPath, workingFolder)) {
-    message += ": a symbolic link stands in its place, which the run does not follow: remove the link";
-  } else if (error == ENOENT && isDanglingLink(programPath, workingFolder)) {
-    message += ": a symbolic link stands in its place and points to nothing that exists: remove the link";
-  } else if (const std::string folder = error == ENOENT ? danglingLinkFolder(programPath, workingFolder) : "";
-             !folder.empty()) {
-    message += ": a symbolic link stands in the place of its folder \"" + tabsNamed(folder) +
-               "\" and points to nothing that exists: remove the link";
+  } else if (error == ELOOP && entry.isLink()) {
+    message += ": " + standsInItsPlace(entry, false) + ", which the run does not follow: remove the link";
+  } else if (const std::string link =
+                 error == ENOENT ? linkToNothingOnTheWay(programPath, workingFolder, true) : std::string();
+             !link.empty()) {
+    message += ": " + link;
+  } else if (error == EISDIR && entry.reached == EntryKind::folder) {
+    message += ": " + standsInItsPlace(entry);
   } else if (error == kNotRegularFile) {
-    message += ": it is not a regular file (a FIFO, a socket or a device)";
+    message += ": " + standsInItsPlace(entry) + ", which the run does not read";
+  } else if (error == kNotWrittenTo) {
+    message += ": " + standsInItsPlace(entry) + ", which the run does not write to: move or rename it";
   } else if (error != 0) {
     message += ": " + std::generic_category().message(error);
   }
@@ -156,6 +145,7 @@ std::string createFolders(std::string_view programPath, const std::filesystem::p
   if (std::filesystem::is_directory(path, check)) return std::string();
   if (std::string inTheWay = fileInTheWay(programPath, workingFolder, true); !inTheWay.empty())
     return inTheWay;
+  if (std::string link = linkToNothingOnTheWay(programPath, workingFolder, true); !link.empty()) return link;
   return ec ? ec.message() : std::string("not a folder");
 }
 

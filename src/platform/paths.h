@@ -36,22 +36,34 @@ std::string inputFolderPath(std::string_view basePath, std::string_view inputFol
 // ("zon<TAB>es.txt", tabsNamed of platform/console.h): never a path to open.
 std::string shownPath(std::string_view programPath);
 
-// An error of an open that is no errno value: a FIFO, a socket or a device stands at the name of a
-// file that is read only as a regular file (FileUnits::openToRead); unableToOpenMessage says so
-// ("it is not a regular file (a FIFO, a socket or a device)").
+// Errors of an open that are no errno value: a FIFO, a socket or a device stands at the name of a
+// file that is read only as a regular file (FileUnits::openToRead), or of a file that the run writes
+// (FileUnits::open, write_obstacles.h), where it neither reads nor writes.
 inline constexpr int kNotRegularFile = -1;
+inline constexpr int kNotWrittenTo = -2;
 
-// `Unable to open file "<shown path>"`, followed by ": " and the reason: where a file (or anything
-// but a folder) stands at one of the folders of the path, that a file of that name is in the way
-// (fileInTheWay); for ELOOP at a symbolic link, that the run does not follow it (its own work files
-// are opened so); for ENOENT at a symbolic link whose target does not exist, that the link points
-// to nothing, and so for ENOENT at a symbolic link that stands in the place of one of the folders of
-// the path (the first that does not exist) and points to nothing; for kNotRegularFile, that it is
-// not a regular file; else the system's reason when `error` (an errno value) is not 0. The reasons
-// of a file in the way and of a link end with what to do. A relative path is looked at from `workingFolder`
-// (the current folder when it is empty).
+// `Unable to open file "<shown path>"`, followed by ": " and the reason, what stands there named in
+// the words of platform/path_entry.h: where a file (or anything but a folder) stands at one of the
+// folders of the path, that a file of that name is in the way (fileInTheWay); for ELOOP at a
+// symbolic link, that a symbolic link stands in its place, which the run does not follow (its own
+// work files are opened so); for ENOENT at a symbolic link whose target does not exist, that it
+// points to nothing that exists, and so for ENOENT at a symbolic link that stands in the place of
+// one of the folders of the path (the first that does not exist); for EISDIR, that a folder stands
+// in its place (or a link that leads to one); for kNotRegularFile and kNotWrittenTo, the FIFO, socket
+// or device that stands there (or the link that leads to it), which the run does not read, or does
+// not write to; else the system's reason when `error` (an errno value) is not 0. The reasons of a
+// file in the way, of a link and of what the run does not write to end with what to do. A relative
+// path is looked at from `workingFolder` (the current folder when it is empty).
 std::string unableToOpenMessage(std::string_view programPath, int error = 0,
                                 const std::filesystem::path& workingFolder = {});
+
+// Where a symbolic link that points to nothing that exists stands in the place of the first folder
+// of `programPath` that is not there (of the last part of the path too when `itself`), the reason:
+// `a symbolic link stands in the place of its folder "<folder>" and points to nothing that exists:
+// remove the link` (`... stands in its place ...` for the last part); else an empty text. Neither
+// an open nor the making of a folder goes through such a link (the folder it names is not made).
+std::string linkToNothingOnTheWay(std::string_view programPath, const std::filesystem::path& workingFolder,
+                                  bool itself);
 
 // `Unable to read file "<path>": <why>`: a file that opens but that the run cannot read as text.
 std::string unableToReadMessage(std::string_view programPath, std::string_view why);
@@ -76,7 +88,8 @@ std::filesystem::path resolvePath(std::string_view programPath,
 bool createFolder(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // Makes a folder with every missing folder above it. Returns an empty text when the folder exists
-// afterwards, else the reason: that a file of that name is in the way (fileInTheWay), or the
+// afterwards, else the reason: that a file of that name is in the way (fileInTheWay), that a link
+// to nothing stands in its place or in that of a folder above it (linkToNothingOnTheWay), or the
 // system's.
 std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
@@ -88,10 +101,6 @@ bool fileExists(std::string_view programPath, const std::filesystem::path& worki
 
 // True when a symbolic link stands at the path (it is not followed, wherever it points).
 bool isSymbolicLink(std::string_view programPath, const std::filesystem::path& workingFolder = {});
-
-// True when something stands at the path that is neither a regular file, nor a folder, nor a
-// symbolic link (a FIFO, a socket or a device), which a read could wait on or never end.
-bool isSpecialFile(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
 // True when the path names an existing folder.
 bool folderExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});

@@ -11,10 +11,19 @@ namespace quelt {
 
 namespace {
 
-RegularFileText::Kind kindOf(mode_t mode) {
-  if (S_ISREG(mode)) return RegularFileText::Kind::regular;
-  if (S_ISDIR(mode)) return RegularFileText::Kind::folder;
-  return S_ISLNK(mode) ? RegularFileText::Kind::link : RegularFileText::Kind::notRegular;
+RegularFileText::Kind kindOf(EntryKind entry) {
+  switch (entry) {
+    case EntryKind::regular:
+      return RegularFileText::Kind::regular;
+    case EntryKind::folder:
+      return RegularFileText::Kind::folder;
+    case EntryKind::link:
+      return RegularFileText::Kind::link;
+    case EntryKind::missing:
+      return RegularFileText::Kind::missing;
+    default:
+      return RegularFileText::Kind::notRegular;
+  }
 }
 
 }  // namespace
@@ -29,6 +38,7 @@ OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool follow
     } else {
       file.kind = file.error == ELOOP && !followLink ? RegularFileText::Kind::link
                                                      : RegularFileText::Kind::unreadable;
+      if (file.kind == RegularFileText::Kind::link) file.entry = whatStandsAt(host);
     }
     return file;
   }
@@ -37,7 +47,8 @@ OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool follow
     file.error = errno;
     file.kind = RegularFileText::Kind::unreadable;
   } else if (!S_ISREG(opened.st_mode)) {
-    file.kind = kindOf(opened.st_mode);
+    file.entry = whatStandsAt(host);  // what was opened, named with the link that led to it
+    file.kind = kindOf(entryKindOf(opened.st_mode));
   } else if (::fcntl(fd, F_SETFL, 0) != 0) {  // a regular file: its reads may block again
     file.error = errno;
     file.kind = RegularFileText::Kind::unreadable;
@@ -59,13 +70,15 @@ RegularFileText readRegularFile(const std::filesystem::path& host) {
     file.error = errno;
     return file;
   }
-  file.kind = kindOf(entry.st_mode);
+  file.entry = whatStandsAt(host);
+  file.kind = kindOf(entryKindOf(entry.st_mode));
   if (file.kind != RegularFileText::Kind::regular) return file;
   // What the name holds when it is opened (it may have been replaced since the look).
   const OpenedRegularFile opened = openRegularFile(host, false);
   if (opened.fd < 0) {
     file.kind = opened.kind;
     file.error = opened.error;
+    file.entry = opened.entry;
     return file;
   }
   const int fd = opened.fd;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/path_entry.h"
+
 namespace quelt {
 
 struct RegularFileText {
@@ -15,6 +17,8 @@ struct RegularFileText {
   enum class Kind { regular, missing, link, folder, notRegular, unreadable } kind = Kind::missing;
   std::string text;
   int error = 0;
+  // What stood there as it was looked at or opened, for the words of a message (path_entry.h).
+  PathEntry entry;
 };
 
 RegularFileText readRegularFile(const std::filesystem::path& host);
@@ -28,6 +32,7 @@ struct OpenedRegularFile {
   int fd = -1;
   RegularFileText::Kind kind = RegularFileText::Kind::missing;
   int error = 0;
+  PathEntry entry;  // what was opened (a link that was followed as what it leads to)
 };
 OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool followLink);
 

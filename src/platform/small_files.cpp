@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/file_unit_error.h"
+#include "platform/path_entry.h"
 
 namespace quelt {
 
@@ -45,13 +46,12 @@ void removeRegularFile(const std::filesystem::path& host) {
 }
 
 // Why the temporary file of a replacement cannot be made where something other than a regular file
-// stands at its name (a link is not followed); empty when nothing or a regular file stands there.
+// stands at its name (a link is not followed): what stands there; empty when nothing or a regular
+// file stands there.
 std::string temporaryFileObstacle(const std::filesystem::path& temporary) {
-  struct stat st {};
-  if (::lstat(temporary.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-  if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
-  if (S_ISLNK(st.st_mode)) return "a symbolic link stands in its place";
-  return "it is not a regular file (a FIFO, a socket or a device)";
+  const PathEntry entry = whatStandsAt(temporary);
+  if (entry.kind == EntryKind::missing || entry.kind == EntryKind::regular) return {};
+  return standsInItsPlace(entry, false);
 }
 
 // Creates the temporary file of a replacement afresh for writing: a regular file of its name is
@@ -129,7 +129,12 @@ void SmallFiles::replace(const std::filesystem::path& host, const std::string& n
   // sync at every data set. Anything else there (nothing yet, a link) is replaced by a plain rename.
   const bool exchanged = isRegularFile(host) && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD,
                                                             host.c_str(), RENAME_EXCHANGE) == 0;
-  if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) throw failure(errno);
+  if (!exchanged && ::rename(temporary.c_str(), host.c_str()) != 0) {
+    const int error = errno;
+    if (const PathEntry entry = whatStandsAt(host); error == EISDIR && entry.kind == EntryKind::folder)
+      throw FileUnitError("Cannot write \"" + name + "\": " + standsInItsPlace(entry));
+    throw failure(error);
+  }
   if (exchanged) removeRegularFile(temporary);
   if (durable) syncFolderOf(host);
 }
@@ -142,23 +147,21 @@ void SmallFiles::append(const std::filesystem::path& host, const std::string& na
   if (host.empty()) throw failure(errnoText(ENOENT));
   if (hook) hook(name);
   // Never through a link, and never held up by a FIFO (nor anything else than a regular file).
-  struct stat entry {};
-  if (::lstat(host.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
-    throw failure(S_ISLNK(entry.st_mode) ? "a symbolic link stands in its place"
-                                         : "it is not a regular file");
+  if (const PathEntry entry = whatStandsAt(host);
+      entry.kind != EntryKind::missing && entry.kind != EntryKind::regular) {
+    throw failure(standsInItsPlace(entry, false));
   }
   const int fd =
       ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
-    struct stat st {};
-    const bool link = error == ELOOP && ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    throw failure(link ? "a symbolic link stands in its place" : errnoText(error));
+    const PathEntry entry = whatStandsAt(host);
+    throw failure(error == ELOOP && entry.isLink() ? standsInItsPlace(entry, false) : errnoText(error));
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw failure("it is not a regular file");
+    throw failure(standsInItsPlace(whatStandsAt(host), false));
   }
   std::size_t done = 0;
   while (done < text.size()) {
@@ -177,9 +180,8 @@ void SmallFiles::append(const std::filesystem::path& host, const std::string& na
 std::string SmallFiles::replacementObstacle(const std::filesystem::path& host, const std::string& name) {
   if (const std::string why = temporaryFileObstacle(temporaryFileOf(host)); !why.empty())
     return "Cannot write \"" + name + ".tmp\": " + why;
-  std::error_code ec;
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(host, ec)))
-    return "Cannot write \"" + name + "\": " + errnoText(EISDIR);
+  if (const PathEntry entry = whatStandsAt(host); entry.kind == EntryKind::folder)
+    return "Cannot write \"" + name + "\": " + standsInItsPlace(entry);
   return {};
 }
 

@@ -1,8 +1,10 @@
 // GMTRESUME: "SETTING.BAT" and the five MasterBatch files of a method with their common head
 // (declared in gmtresumegen.h).
 #include <string>
+#include <vector>
 
 #include "mapexport/export_work_area.h"
+#include "mapexport/openmapg.h"
 #include "platform/file_units.h"
 #include "platform/nameni.h"
 #include "plotscripts/batch_text.h"
@@ -16,6 +18,19 @@
 
 namespace quelt {
 
+std::vector<std::string> masterBatchFiles(std::string_view cardsPath, int method) {
+  const std::string tag(methodTagOf(method).substr(0, 2));
+  std::vector<std::string> files;
+  for (const MasterBatchName& pieces : kMasterBatchNames) {
+    files.push_back(
+        std::string(cardsPath) +
+        nameUpToBlank(FixedText<300>(nameUpToBlank(FixedText<12>(pieces.piece1).view()) +
+                                     nameUpToBlank(FixedText<12>(pieces.piece2).view()) + "_" + tag + ".bat")
+                          .view()));
+  }
+  return files;
+}
+
 void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method) {
   const RunParameters& run = ctx.params;
   FileUnits& units = ctx.units;
@@ -24,17 +39,11 @@ void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int 
   // The relief grid as one word of the gradient line, quoted when its path holds a blank.
   const std::string dem = batchWord(run.demPath.head(NAMENI(run.demPath.view(), 200, ' ')));
 
-  const std::string tag(work.names.methodTag.head(2));
+  const std::vector<std::string> files = masterBatchFiles(cards, method);
   for (int k = 0; k < kMasterBatchCount; ++k) {
-    const MasterBatchKind kind = static_cast<MasterBatchKind>(k);
-    const MasterBatchName& pieces = kMasterBatchNames[static_cast<std::size_t>(k)];
-    const std::string name =
-        nameUpToBlank(FixedText<300>(nameUpToBlank(FixedText<12>(pieces.piece1).view()) +
-                                     nameUpToBlank(FixedText<12>(pieces.piece2).view()) + "_" + tag + ".bat")
-                          .view());
-    const int unit = masterBatchUnitOf(method, kind);
+    const int unit = masterBatchUnitOf(method, static_cast<MasterBatchKind>(k));
     plotUnits[static_cast<std::size_t>(kMasterBatchWord + k)] = unit;
-    openPlotFile(units, unit, cards + name);
+    openPlotFile(units, unit, files[static_cast<std::size_t>(k)]);
   }
 
   const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,

@@ -1,8 +1,10 @@
 #include "plotscripts/gmtresumegen.h"
 
 #include <string>
+#include <vector>
 
 #include "mapexport/export_work_area.h"
+#include "mapexport/openmapg.h"
 #include "platform/file_units.h"
 #include "platform/nameni.h"
 #include "platform/unit_numbers.h"
@@ -28,7 +30,39 @@ bool firstEnabledMethod(const RunParameters& run, int method) {
   return true;
 }
 
+// The names of the files of a method: its tag ("m2_") and the input stem.
+std::string azimuthSummaryPath(std::string_view histogramPath, std::string_view tag) {
+  return std::string(histogramPath) + "outsummary_histogram_azimuth_" + std::string(tag.substr(0, 2)) +
+         ".dat";
+}
+std::string bootstrapBoxesName(std::string_view tag, std::string_view stem) {
+  return "Service_azi_bst_" + std::string(tag) + std::string(stem) + ".bat";
+}
+std::string colouredBoxesName(std::string_view tag, std::string_view stem) {
+  return "Service_colored_box_" + std::string(tag) + std::string(stem) + ".bat";
+}
+std::string regionalBatchName(std::string_view tag, std::string_view stem) {
+  return "Resume_Regional_" + std::string(tag) + std::string(stem) + ".bat";
+}
+
 }  // namespace
+
+std::vector<std::string> summaryBatchFiles(const RunParameters& run, std::string_view cardsPath,
+                                           std::string_view histogramPath, int method) {
+  const std::string cards(cardsPath);
+  const std::string_view tag = methodTagOf(method);
+  const std::string stem = inputStem(run.inputFileName.view());
+  std::vector<std::string> files = {settingBatPath(cards)};
+  if (run.bootstrapEnabled) files.push_back(azimuthSummaryPath(histogramPath, tag));
+  for (const std::string_view palette : kPaletteFileNames) files.push_back(cards + std::string(palette));
+  if (firstEnabledMethod(run, method)) files.push_back(regionalLegendPath(cards));
+  if (run.bootstrapEnabled) {
+    files.push_back(cards + bootstrapBoxesName(tag, stem));
+    files.push_back(cards + colouredBoxesName(tag, stem));
+  }
+  files.push_back(cards + regionalBatchName(tag, stem));
+  return files;
+}
 
 void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method) {
   const RunParameters& run = ctx.params;
@@ -42,8 +76,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   if (run.bootstrapEnabled) {
     const int unit = azimuthSummaryUnitOf(method);
     plotUnits[kAzimuthSummaryWord] = unit;
-    openPlotFile(units, unit,
-                 histogramFolderPath(ctx) + "outsummary_histogram_azimuth_" + tag.substr(0, 2) + ".dat");
+    openPlotFile(units, unit, azimuthSummaryPath(histogramFolderPath(ctx), tag));
   }
 
   // The palettes and, for the first enabled method only, the legend batch.
@@ -58,8 +91,8 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   std::string bootstrapBoxes;
   std::string colouredBoxes;
   if (run.bootstrapEnabled) {
-    bootstrapBoxes = "Service_azi_bst_" + tag + stem + ".bat";
-    colouredBoxes = "Service_colored_box_" + tag + stem + ".bat";
+    bootstrapBoxes = bootstrapBoxesName(tag, stem);
+    colouredBoxes = colouredBoxesName(tag, stem);
     plotUnits[kBootstrapBoxServiceWord] = bootstrapBoxServiceUnitOf(method);
     openPlotFile(units, bootstrapBoxServiceUnitOf(method), cards + bootstrapBoxes);
     plotUnits[kColouredBoxServiceWord] = colouredBoxServiceUnitOf(method);
@@ -70,7 +103,7 @@ void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, i
   work.regionalPageName = "Resume_Regional_" + tag + stem + "_map.ps";
   const int unit = regionalMapBatchUnitOf(method);
   plotUnits[kRegionalMapBatchWord] = unit;
-  openPlotFile(units, unit, cards + "Resume_Regional_" + tag + stem + ".bat");
+  openPlotFile(units, unit, cards + regionalBatchName(tag, stem));
 
   const std::string rule = asteriskRule(90);
   auto line = [&](std::string_view text) { units.writeLine(unit, text); };

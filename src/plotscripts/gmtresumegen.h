@@ -31,14 +31,27 @@
 // input file name before its first '.' (from the second character on) and before its first blank.
 // A file that cannot be opened throws FileUnitError.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "plotscripts/plot_units.h"
 
 namespace quelt {
 
 struct RunContext;
+struct RunParameters;
 struct ExportWorkArea;
 
 void GMTRESUMEGEN(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method);
 void GMTRESUME(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits, int method);
+
+// The files that GMTRESUMEGEN and GMTRESUME write for `method` (program paths, in the folders
+// `cardsPath` and `histogramPath` below the output path), from the functions that they take their
+// names from: a new file of theirs is named there, and so the checks at the start of a run look at
+// it (export/outplots.h).
+std::vector<std::string> summaryBatchFiles(const RunParameters& run, std::string_view cardsPath,
+                                           std::string_view histogramPath, int method);
+std::vector<std::string> masterBatchFiles(std::string_view cardsPath, int method);
 
 }  // namespace quelt

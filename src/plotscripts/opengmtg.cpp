@@ -1,6 +1,8 @@
 #include "plotscripts/opengmtg.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
@@ -56,6 +58,24 @@ std::string_view errorPrefix(ErrorPiece piece, int method) {
 
 std::string_view kindPrefix(bool bootstrapKind) { return bootstrapKind ? "Bootstrap_" : "F_"; }
 
+// A file of the set: kind prefix, object prefix, error prefix, method tag and input stem.
+SummaryFileName summaryFile(const RunParameters& run, std::string_view folder, bool bootstrapKind,
+                            std::string_view object, std::string_view errorPrefix, std::string_view methodTag,
+                            std::string_view extension) {
+  SummaryFileName f;
+  f.firstFolder = run.outputPath.view();
+  f.secondFolder = folder;
+  f.inputFileName = run.inputFileName.view();
+  f.stemLength = inputStemLength(run.inputFileName.view());
+  f.prefix1 = kindPrefix(bootstrapKind);
+  f.prefix2 = object;
+  f.prefix3 = errorPrefix;
+  f.methodTag = methodTag;
+  f.extension = extension;
+  f.onFailure = OpenFailure::stop;
+  return f;
+}
+
 struct SetContext {
   RunContext& ctx;
   ExportWorkArea& work;
@@ -79,22 +99,31 @@ struct SetContext {
   }
 
   void open(std::string_view object, std::string_view extension, int unitNumber) {
-    SummaryFileName f;
-    f.firstFolder = run().outputPath.view();
-    f.secondFolder = folder();
-    f.inputFileName = run().inputFileName.view();
-    f.stemLength = inputStemLength(run().inputFileName.view());
-    f.prefix1 = kindPrefix(bootstrapKind);
-    f.prefix2 = object;
-    f.prefix3 = work.names.prefix3.view();
-    f.methodTag = work.names.methodTag.view();
-    f.extension = extension;
-    f.onFailure = OpenFailure::stop;
+    const SummaryFileName f = summaryFile(run(), folder(), bootstrapKind, object, work.names.prefix3.view(),
+                                          work.names.methodTag.view(), extension);
     MIGEN(f, unitNumber, ctx.units);  // written afresh: an older file of the name is emptied
   }
 };
 
 }  // namespace
+
+std::vector<std::string> gmtSummaryFiles(const RunParameters& run, std::string_view summaryFolder, int method,
+                                         bool bootstrapKind, const GmtKindSwitches& switches) {
+  std::vector<std::string> files;
+  const std::string_view tag = methodTagOf(method);
+  for (std::size_t k = 0; k < kFamilies.size(); ++k) {
+    if (!switches[k + 1]) continue;
+    const Family& f = kFamilies[k];
+    const std::string_view error = errorPrefix(f.error, method);
+    for (const auto& [object, extension] :
+         {std::pair{f.object, "gmt"}, std::pair{f.object, "bat"}, std::pair{f.secondObject, "gmt"}}) {
+      if (object.empty()) continue;
+      files.push_back(
+          summaryFilePath(summaryFile(run, summaryFolder, bootstrapKind, object, error, tag, extension)));
+    }
+  }
+  return files;
+}
 
 void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
               const GmtKindSwitches& switches) {

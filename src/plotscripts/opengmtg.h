@@ -37,13 +37,23 @@
 // hold the last family's values afterwards. A file that cannot be opened throws FileUnitError.
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quelt {
 
 struct RunContext;
+struct RunParameters;
 struct ExportWorkArea;
 
 using GmtKindSwitches = std::array<bool, 12>;
+
+// The files that OPENGMTG opens for `method` and the result kind with these switches, in its order
+// (program paths, in `summaryFolder` below the output path): a new writer of the summary sets takes
+// its names from here, and so do the checks at the start of a run (export/outplots.h).
+std::vector<std::string> gmtSummaryFiles(const RunParameters& run, std::string_view summaryFolder, int method,
+                                         bool bootstrapKind, const GmtKindSwitches& switches);
 
 void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapKind,
               const GmtKindSwitches& switches);

@@ -116,9 +116,9 @@ void readPaletteRows(FileUnits& units, int unit, PaletteTable& table) {
 void writePaletteFiles(FileUnits& units, std::string_view cardsPath, std::string_view anglePaletteRange,
                        std::string_view percentPaletteRange, PaletteTables& tables) {
   const std::string path(cardsPath);
-  writePalette(units, path, {"palette_angle.cpt", kAnglePaletteUnit, "1/90/2"}, anglePaletteRange,
+  writePalette(units, path, {kPaletteFileNames[0], kAnglePaletteUnit, "1/90/2"}, anglePaletteRange,
                kAnglePoints, tables.angle);
-  writePalette(units, path, {"palette_perc.cpt", kPercentPaletteUnit, "1/100/5"}, percentPaletteRange,
+  writePalette(units, path, {kPaletteFileNames[1], kPercentPaletteUnit, "1/100/5"}, percentPaletteRange,
                kPercentPoints, tables.percent);
 }
 

@@ -12,6 +12,7 @@
 // red, green and blue of the low end, then of the high end, each read as a number over its
 // width (blanks ignored). Fields a line lacks keep the values the row held.
 
+#include <array>
 #include <string_view>
 
 #include "mapexport/palette_table.h"
@@ -19,6 +20,10 @@
 namespace quelt {
 
 class FileUnits;
+
+// The names of the two palette files, angle then percentage.
+inline constexpr std::array<std::string_view, 2> kPaletteFileNames = {"palette_angle.cpt",
+                                                                      "palette_perc.cpt"};
 
 void writePaletteFiles(FileUnits& units, std::string_view cardsPath, std::string_view anglePaletteRange,
                        std::string_view percentPaletteRange, PaletteTables& tables);

@@ -183,9 +183,7 @@ void Legend::depthBlocks() {
 void Legend::write() {
   const RunParameters& run = ctx_.params;
   const FolderText& cards = ctx_.folders.cardsFolder;
-  openPlotFile(units_, unit_,
-               cardsFolderPath(ctx_) + nameUpToBlank(FixedText<12>("Resume_").view()) +
-                   nameUpToBlank(FixedText<12>("R_Legend").view()) + ".bat");
+  openPlotFile(units_, unit_, regionalLegendPath(cardsFolderPath(ctx_)));
   const BatchHeadSettings head{run.ghostscriptGiven, run.ghostscriptCommand.view(), run.gmtEnvGiven,
                                run.gmtEnvBatch.view()};
   GMTEEBMPLUS(units_, head, run.demPath.view(), run.outputPath.view(), cards.text.view(), unit_);
@@ -207,6 +205,11 @@ void Legend::write() {
 }
 
 }  // namespace
+
+std::string regionalLegendPath(std::string_view cardsPath) {
+  return std::string(cardsPath) + nameUpToBlank(FixedText<12>("Resume_").view()) +
+         nameUpToBlank(FixedText<12>("R_Legend").view()) + ".bat";
+}
 
 void writeRegionalLegend(RunContext& ctx, const MethodPlotStyle& style) {
   Legend legend(ctx, style);

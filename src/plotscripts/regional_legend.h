@@ -11,12 +11,16 @@
 //
 // Every RegionalMapBatch calls it; the content depends only on the cards and the method styles.
 
+#include <string>
 #include <string_view>
 
 namespace quelt {
 
 struct RunContext;
 struct MethodPlotStyle;
+
+// "Resume_R_Legend.bat" in the folder `cardsPath` (a program path ending in '\').
+std::string regionalLegendPath(std::string_view cardsPath);
 
 void writeRegionalLegend(RunContext& ctx, const MethodPlotStyle& style);
 

@@ -54,9 +54,11 @@ void openPlotFile(FileUnits& units, int unit, const std::string& path) {
   if (status != 0) throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
 }
 
+std::string settingBatPath(std::string_view cardsPath) { return std::string(cardsPath) + "SETTING.BAT"; }
+
 void writeSettingBat(FileUnits& units, std::string_view cardsPath, const MapFrame& regional) {
   const int unit = kCardFileOrSettingBatUnit;
-  openPlotFile(units, unit, std::string(cardsPath) + "SETTING.BAT");
+  openPlotFile(units, unit, settingBatPath(cardsPath));
   units.writeLine(unit, kSettingLines[0]);
   units.writeLine(unit, "set \"limits=" + regional.region + "\"");
   units.writeLine(unit, "set \"pro=" + regional.projection + "\"");

@@ -45,6 +45,9 @@ struct MapFrame {
   std::string projection;
 };
 
+// "SETTING.BAT" in the folder `cardsPath` (a program path ending in '\').
+std::string settingBatPath(std::string_view cardsPath);
+
 // Writes "SETTING.BAT" into the folder `cardsPath` with the frame of the regional maps (the texts
 // after "limits=" and "pro="); a file that cannot be opened throws FileUnitError.
 void writeSettingBat(FileUnits& units, std::string_view cardsPath, const MapFrame& regional);

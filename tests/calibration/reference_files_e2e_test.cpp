@@ -161,7 +161,7 @@ TEST(ReferenceFilesE2E, AMissingZoneOrCatalogueFileEndsTheRun) {
       {"POLY      zones.txt\n", "Unable to open file \"zones.txt\": No such file or directory"},
       {"RESUMEM\nHYPO\n", "Unable to open file \"merge2.prn\": No such file or directory"},
       {"RESUMEM\nCPTI\n", "Unable to open file \"MERGE_CPTIe_csd.txt\": No such file or directory"},
-      {"POLY      zones\n", "Unable to open file \"zones\": Is a directory"},
+      {"POLY      zones\n", "Unable to open file \"zones\": a folder stands in its place"},
   };
   for (const Case& c : cases) {
     test::ProcessRun run(kCommonCards + c.cards, {quake1997()});

@@ -262,7 +262,8 @@ TEST_F(StrhypTest, ACopyThatCannotBeWrittenIsReportedAndTheLoadGoesOn) {
   EXPECT_EQ(read.records, 1);
   EXPECT_EQ(catalogue.catalogueYear[1], 1980);
   ASSERT_FALSE(consoleLines.empty());
-  EXPECT_EQ(consoleLines[0], " Unable to open file \"IN/merge2_test.prn\": Is a directory; no copy written");
+  EXPECT_EQ(consoleLines[0],
+            " Unable to open file \"IN/merge2_test.prn\": a folder stands in its place; no copy written");
   EXPECT_FALSE(folder.exists("fort." + std::to_string(kCatalogueCopyUnit)));
 }
 

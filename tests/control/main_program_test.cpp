@@ -404,7 +404,7 @@ TEST(MainProgram, RequiredFileThatCannotBeOpenedEndsTheRunNamingIt) {
   fs::create_directory(tmp / "OUT_TEMP.DAT");  // a folder in the place of the file
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_EQ(result.exitStatus, 4);
-  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\": Is a directory\n"));
+  EXPECT_TRUE(contains(result.out, " Unable to open file \"OUT_TEMP.DAT\": a folder stands in its place\n"));
   EXPECT_FALSE(contains(result.out, "Program completed successfully"));
   EXPECT_FALSE(fs::exists(tmp / "RESTART.DAT"));
 }

@@ -484,7 +484,7 @@ RefusalCase listingFault(const char* name, const std::string& why,
   const std::string file = kFirstLongitudeListing;
   return RefusalCase{name,
                      std::move(change),
-                     {"File \"" + file + "\" " + why, putBackFile(file)},
+                     {"File \"" + file + "\"" + (why.starts_with(":") ? "" : " ") + why, putBackFile(file)},
                      file,
                      3,
                      Interrupted::listings,
@@ -536,13 +536,14 @@ std::regex reportPattern(const std::string& file, const std::vector<std::string>
 // A table that the restart cuts back (or "outfull.dat", which it goes on writing) moved to the
 // folder outside, a link to it in its place: the restart would cut the file outside back.
 RefusalCase linkAtTable(const char* name, const std::string& table, Interrupted run = Interrupted::plain) {
-  return RefusalCase{name,
-                     [table](const fs::path& root) { replaceByLink(root, "work/" + table); },
-                     {"File \"" + table + "\" is a symbolic link: the restart would write through it",
-                      putBack("the file \"" + table + "\" in place of the link")},
-                     table,
-                     3,
-                     run};
+  return RefusalCase{
+      name,
+      [table](const fs::path& root) { replaceByLink(root, "work/" + table); },
+      {"File \"" + table + "\": a symbolic link stands in its place: the restart would write through it",
+       putBack("the file \"" + table + "\" in place of the link")},
+      table,
+      3,
+      run};
 }
 
 // A folder of the output tree moved to the folder outside, a link to it in its place: the restart
@@ -552,7 +553,8 @@ RefusalCase linkedFolder(const char* name, const std::string& folder, const std:
   return RefusalCase{
       name,
       [folder](const fs::path& root) { replaceByLink(root, "work/" + folder); },
-      {"Folder \"" + folder + "\" is a symbolic link: the restart would write through it to \"" + file + "\"",
+      {"Folder \"" + folder +
+           "\": a symbolic link stands in its place: the restart would write through it to \"" + file + "\"",
        putBack("the folder \"" + folder + "\" in place of the link")},
       folder,
       3,
@@ -565,9 +567,9 @@ RefusalCase linkedFolder(const char* name, const std::string& folder, const std:
 // removed files. It is refused first, neither followed nor opened (the file outside as it was).
 RefusalCase obstacleAtTemporaryFile(const char* name, const std::string& file, const std::string& kind) {
   const std::string temporary = file + ".tmp";
-  const std::string what = kind == "link"     ? "is a symbolic link"
-                           : kind == "folder" ? "is a folder"
-                                              : "is not a regular file (a FIFO, a socket or a device)";
+  const std::string what = kind == "link"     ? ": a symbolic link stands in its place"
+                           : kind == "folder" ? ": a folder stands in its place"
+                                              : ": a FIFO stands in its place";
   return RefusalCase{
       name,
       [temporary, kind](const fs::path& root) {
@@ -580,7 +582,7 @@ RefusalCase obstacleAtTemporaryFile(const char* name, const std::string& file, c
           ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
         }
       },
-      {"File \"" + temporary + "\" " + what + ": the run makes a file of that name itself as it replaces " +
+      {"File \"" + temporary + "\"" + what + ": the run makes a file of that name itself as it replaces " +
            file + ", never through what stands there",
        "Move \"" + temporary +
            "\" out of the way and start again: a resumed run and a new run both make that file"},
@@ -1079,10 +1081,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A listing of the run by its name, but not the file the run wrote: a FIFO (not waited on), a
         // folder or nothing where the state records no line, a link to the file itself moved out of
         // the output folder, the folder of its earthquake a link out of it.
-        listingFault("SampleListingIsAFifo", "is not a regular file: a listing of bootstrap samples is read only "
+        listingFault("SampleListingIsAFifo", ": a FIFO stands in its place: a listing of bootstrap samples is read only "
                      "as the file the run wrote",
                      [](const fs::path& root) { replaceByFifo(root, std::string("work/") + kFirstLongitudeListing); }),
-        listingFault("SampleListingIsAFolderOfNoLine", "is not a regular file: a listing of bootstrap samples is "
+        listingFault("SampleListingIsAFolderOfNoLine", ": a folder stands in its place: a listing of bootstrap samples is "
                      "read only as the file the run wrote",
                      [](const fs::path& root) {
                        changeFirstLongitudeListing(root, [](TableLines& listing) { listing.lines = 0; });
@@ -1095,7 +1097,7 @@ INSTANTIATE_TEST_SUITE_P(
                        changeFirstLongitudeListing(root, [](TableLines& listing) { listing.lines = 0; });
                        fs::remove(root / "work" / kFirstLongitudeListing);
                      }),
-        listingFault("SampleListingIsALinkToItselfMovedOut", "is a symbolic link: a listing of bootstrap samples "
+        listingFault("SampleListingIsALinkToItselfMovedOut", ": a symbolic link stands in its place: a listing of bootstrap samples "
                      "is read only as the file the run wrote",
                      [](const fs::path& root) { replaceByLink(root, std::string("work/") + kFirstLongitudeListing); }),
         RefusalCase{"FolderOfTheListingsIsALinkOut",
@@ -1105,9 +1107,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "wrote", putBackFile(kFirstLatitudeListing)},
                     kFirstLatitudeListing, 3, Interrupted::listings},
         // RESTART_LISTINGS.DAT itself.
-        listingsOfTheStateFault("ListingsOfTheStateIsALink", "RESTART_LISTINGS.DAT is a symbolic link: it is not read",
+        listingsOfTheStateFault("ListingsOfTheStateIsALink", "RESTART_LISTINGS.DAT: a symbolic link stands in its place, which is not read",
                                 [](const fs::path& root) { replaceByLink(root, "work/RESTART_LISTINGS.DAT"); }),
-        listingsOfTheStateFault("ListingsOfTheStateIsAFifo", "RESTART_LISTINGS.DAT is not a regular file",
+        listingsOfTheStateFault("ListingsOfTheStateIsAFifo", "RESTART_LISTINGS.DAT: a FIFO stands in its place, which is not read",
                                 [](const fs::path& root) { replaceByFifo(root, "work/RESTART_LISTINGS.DAT"); }),
         listingsOfTheStateFault("ListingsOfTheStateRemoved", "RESTART_LISTINGS.DAT is missing beside "
                                 "RESTART_STATE.DAT",
@@ -1170,17 +1172,17 @@ INSTANTIATE_TEST_SUITE_P(
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
-                    {"Work file \"RUN/OUT_TEMP.DAT\" is a symbolic link: the restart would write through it", putBack("the file \"RUN/OUT_TEMP.DAT\" in place of the link")},
+                    {"Work file \"RUN/OUT_TEMP.DAT\": a symbolic link stands in its place: the restart would write through it", putBack("the file \"RUN/OUT_TEMP.DAT\" in place of the link")},
                     "RUN/OUT_TEMP.DAT"},
         RefusalCase{"LinkAtTheGridSearchListing",
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
-                    {"Work file \"fort.26\" is a symbolic link: the restart would write through it", putBack("the file \"fort.26\" in place of the link")},
+                    {"Work file \"fort.26\": a symbolic link stands in its place: the restart would write through it", putBack("the file \"fort.26\" in place of the link")},
                     "fort.26"},
         // The tables without a line counter of their own, by their names: under RESUME\ (one that
         // the cards write, and one that they do not) and BeW\.
         RefusalCase{"LinkAtAComparisonTable",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/RESUME/resume_m0.xls"); },
-                    {"Work file \"RUN/RESUME/resume_m0.xls\" is a symbolic link: the restart would write through it",
+                    {"Work file \"RUN/RESUME/resume_m0.xls\": a symbolic link stands in its place: the restart would write through it",
                      putBack("the file \"RUN/RESUME/resume_m0.xls\" in place of the link")},
                     "RUN/RESUME/resume_m0.xls",
                     3,
@@ -1189,14 +1191,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& root) {
                       fs::create_symlink(root / "outside" / "own.txt", root / "work/RUN/RESUME/resume_m5.xls");
                     },
-                    {"Work file \"RUN/RESUME/resume_m5.xls\" is a symbolic link: the restart would write through it",
+                    {"Work file \"RUN/RESUME/resume_m5.xls\": a symbolic link stands in its place: the restart would write through it",
                      putBack("the file \"RUN/RESUME/resume_m5.xls\" in place of the link")},
                     "RUN/RESUME/resume_m5.xls",
                     3,
                     Interrupted::tables},
         RefusalCase{"LinkAtTheGridSearchSummary",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/BeW/BeW_outsummary.txt"); },
-                    {"Work file \"RUN/BeW/BeW_outsummary.txt\" is a symbolic link: the restart would write through it",
+                    {"Work file \"RUN/BeW/BeW_outsummary.txt\": a symbolic link stands in its place: the restart would write through it",
                      putBack("the file \"RUN/BeW/BeW_outsummary.txt\" in place of the link")},
                     "RUN/BeW/BeW_outsummary.txt"},
         // The tables that the restart cuts back, and "outfull.dat", which it goes on writing, each
@@ -1213,7 +1215,7 @@ INSTANTIATE_TEST_SUITE_P(
         linkAtTable("LinkAtADepthRelationTable", "RUN/DISINT/DEPREL.xls", Interrupted::tables),
         RefusalCase{"FifoAtTheNewSummaryTable",
                     [](const fs::path& root) { replaceByFifo(root, "work/RUN/outsummary_new.dat"); },
-                    {"File \"RUN/outsummary_new.dat\" is not a regular file (a FIFO, a socket or a device): "
+                    {"File \"RUN/outsummary_new.dat\": a FIFO stands in its place: "
                      "the restart reads and cuts back only the files the run wrote",
                      putBack("the file \"RUN/outsummary_new.dat\" in its place")},
                     "RUN/outsummary_new.dat",
@@ -1406,7 +1408,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::remove(root / "work" / "RESTART_STATE.DAT");
                       fs::create_directory(root / "work" / "RESTART_STATE.DAT");
                     },
-                    {"RESTART_STATE.DAT is a folder",
+                    {"RESTART_STATE.DAT: a folder stands in its place",
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
                      "began", kPutBackState},
                     "RESTART_STATE.DAT"},
@@ -1415,7 +1417,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::remove(root / "work" / "RESTART_STATE.DAT");
                       ASSERT_EQ(::mkfifo((root / "work" / "RESTART_STATE.DAT").c_str(), 0644), 0);
                     },
-                    {"RESTART_STATE.DAT is not a regular file",
+                    {"RESTART_STATE.DAT: a FIFO stands in its place, which is not read",
                      "It keeps the cards of the interrupted run and what its files held when its earthquake "
                      "began", kPutBackState},
                     "RESTART_STATE.DAT"},

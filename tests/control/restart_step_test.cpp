@@ -113,10 +113,11 @@ TEST(RestartStep, LinkOrFolderAtTheRestartFileIsRefusedWhateverTheAnswer) {
       const std::vector<std::string> before = test::namesIn(work);
       const test::RunResult result = test::runBinary(work, answer);
       EXPECT_EQ(result.exitStatus, 3) << result.out;
-      const std::string why =
-          std::string(kind) == "folder"
-              ? " RESTART.DAT is a folder\n"
-              : " RESTART.DAT is a symbolic link: neither the link nor the file it names is used\n";
+      const std::string why = std::string(kind) == "folder"
+                                  ? " RESTART.DAT: a folder stands in its place\n"
+                                  : " RESTART.DAT: a symbolic link stands in its place: neither the link nor "
+                                    "the file it names is "
+                                    "used\n";
       // The way out: what stands there goes, and the next start is a new run.
       const std::string advice =
           " Move it out of the way: the next start then begins a new run, which overwrites the output of the "
@@ -167,15 +168,15 @@ TEST(RestartStep, LinkOrFolderAtTheTemporaryFileIsNeverWrittenThrough) {
       if (std::string(c.answer) == "y\n") {
         EXPECT_EQ(result.exitStatus, 3) << result.out;
         EXPECT_NE(
-            result.out.find(std::string("  FILE - RESTART.DAT.tmp - UNUSABLE\n File \"RESTART.DAT.tmp\" ") +
-                            (folder ? "is a folder" : "is a symbolic link") +
+            result.out.find(std::string("  FILE - RESTART.DAT.tmp - UNUSABLE\n File \"RESTART.DAT.tmp\": ") +
+                            (folder ? "a folder" : "a symbolic link") + " stands in its place" +
                             ": the run makes a file of that name itself as it replaces RESTART.DAT"),
             std::string::npos)
             << result.out;
       } else {
         EXPECT_EQ(result.exitStatus, 4) << result.out;
         EXPECT_NE(result.out.find(std::string(" Program stopped: Cannot write \"RESTART.DAT.tmp\": ") +
-                                  (folder ? "Is a directory" : "a symbolic link stands in its place") + "\n"),
+                                  (folder ? "a folder" : "a symbolic link") + " stands in its place\n"),
                   std::string::npos)
             << result.out;
       }

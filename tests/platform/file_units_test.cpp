@@ -317,7 +317,7 @@ TEST_F(FileUnitsTest, ReplacementNeverWritesThroughALink) {
     units().replaceFile("RESTART.DAT", "counters\n", false);
     ADD_FAILURE() << "a folder at the temporary name";
   } catch (const FileUnitError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": Is a directory");
+    EXPECT_EQ(std::string(e.what()), "Cannot write \"RESTART.DAT.tmp\": a folder stands in its place");
   }
   units().removeFile("RESTART.DAT", true);
   EXPECT_TRUE(fs::is_directory(dir_ / "RESTART.DAT.tmp"));
@@ -437,6 +437,28 @@ TEST_F(FileUnitsTest, OpenToReadTakesOnlyARegularFileAndNeverWaits) {
   EXPECT_EQ(units().openToRead(1, "missing.dat"), ENOENT);
   EXPECT_FALSE(units().isOpen(1));
   EXPECT_FALSE(exists("missing.dat"));
+}
+
+// A file that the run opens to write is never a FIFO, a socket or a device, named or through a link:
+// the open fails at once (a FIFO would hold a write up or fail it with "Illegal seek", a device take
+// the records), kNotWrittenTo, and the message names what stands there.
+TEST_F(FileUnitsTest, OpenRefusesAFifoOrADeviceAtOnce) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", dir_ / "null.dat");
+  for (const OpenStatus status : {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Old}) {
+    EXPECT_EQ(units().open(1, "pipe.dat", status), kNotWrittenTo);
+    EXPECT_EQ(units().open(1, "null.dat", status), kNotWrittenTo);
+    EXPECT_FALSE(units().isOpen(1));
+  }
+  // A link refused as a link first, whatever it leads to.
+  EXPECT_EQ(units().open(1, "null.dat", OpenStatus::Unknown, OpenAccess::Sequential, Links::Refuse), ELOOP);
+  EXPECT_EQ(unableToOpenMessage("pipe.dat", kNotWrittenTo, dir_),
+            "Unable to open file \"pipe.dat\": a FIFO stands in its place, which the run does not write to: "
+            "move or rename it");
+  EXPECT_EQ(
+      unableToOpenMessage("null.dat", kNotWrittenTo, dir_),
+      "Unable to open file \"null.dat\": a symbolic link stands in its place and leads to a device, which "
+      "the run does not write to: move or rename it");
 }
 
 TEST_F(FileUnitsTest, ReopeningAUnitClosesItFirst) {

@@ -5,14 +5,12 @@
 #include "platform/write_obstacles.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/test_support.h"
@@ -22,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-// A socket bound at `at` (its descriptor closed: the name stays).
-void socketAt(const fs::path& at) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(at.string().size(), sizeof(address.sun_path));
-  std::strcpy(address.sun_path, at.c_str());
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  ::close(fd);
-}
 
 struct Place {
   const char* name;
@@ -55,16 +41,19 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
        ""},
       {"a link to nothing", [](const fs::path& f) { fs::create_symlink(f / "none.dat", f / "RUN/t.dat"); },
        ""},
+      {"a link to nothing in a folder that is not there (a disk not mounted)",
+       [](const fs::path& f) { fs::create_symlink("/nonexistent/disk/t.dat", f / "RUN/t.dat"); },
+       open + ": a symbolic link stands in its place and points to nothing that exists: remove the link"},
       {"a folder", [](const fs::path& f) { fs::create_directory(f / "RUN/t.dat"); },
-       open + ": Is a directory"},
+       open + ": a folder stands in its place"},
       {"a link to a folder", [](const fs::path& f) { fs::create_directory_symlink(f, f / "RUN/t.dat"); },
-       open + ": Is a directory"},
+       open + ": a symbolic link stands in its place and leads to a folder"},
       {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "RUN/t.dat").c_str(), 0644), 0); },
        open + ": a FIFO stands in its place" + tail},
-      {"a socket", [](const fs::path& f) { socketAt(f / "RUN/t.dat"); },
+      {"a socket", [](const fs::path& f) { test::socketAt(f / "RUN/t.dat"); },
        open + ": a socket stands in its place" + tail},
       {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f / "RUN/t.dat"); },
-       open + ": the symbolic link at its name leads to a device" + tail},
+       open + ": a symbolic link stands in its place and leads to a device" + tail},
   };
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
@@ -80,6 +69,10 @@ TEST(WriteObstacles, AFileIsWrittenOnlyWhereARegularFileCanBe) {
 TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
   const std::string inTheWay =
       "the file \"RUN/PQ\" stands where a folder of that name is needed: move or rename it";
+  const auto linkInThePlaceOf = [](const std::string& folder) {
+    return "a symbolic link stands in the place of its folder \"" + folder +
+           "\" and points to nothing that exists: remove the link";
+  };
   struct Case {
     const char* name;
     std::function<void(const fs::path& folder)> plant;
@@ -102,6 +95,19 @@ TEST(WriteObstacles, AFolderIsMadeOnlyWhereNoFileStandsOnItsWay) {
        [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "RUN/PQ").c_str(), 0644), 0); },
        "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": " + inTheWay,
        "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + inTheWay},
+      // A disk that is not mounted: the folder the link names is never made through it.
+      {"a link to nothing at a folder on the way",
+       [](const fs::path& f) { fs::create_symlink("/nonexistent/disk/PQ", f / "RUN/PQ"); },
+       "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": " + linkInThePlaceOf("RUN/PQ"),
+       "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + linkInThePlaceOf("RUN/PQ")},
+      {"a link to nothing at the folder",
+       [](const fs::path& f) {
+         fs::create_directory(f / "RUN/PQ");
+         fs::create_symlink("/nonexistent/disk/INDIVIDUAL", f / "RUN/PQ/INDIVIDUAL");
+       },
+       "Unable to create folder \"RUN/PQ/INDIVIDUAL/\": a symbolic link stands in its place and points to "
+       "nothing that exists: remove the link",
+       "Unable to open file \"RUN/PQ/INDIVIDUAL/p.dat\": " + linkInThePlaceOf("RUN/PQ/INDIVIDUAL")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +144,21 @@ TEST(WriteObstacles, AFileThatMayNotBeWrittenIsRefused) {
   EXPECT_EQ(folderWriteObstacle("LOCKED\\", folder.path()), "");  // it stands: nothing is made
   EXPECT_EQ(folderWriteObstacle("RUN\\NEW\\", folder.path()), "");
   fs::permissions(folder / "LOCKED", fs::perms::owner_all);
+}
+
+// A file that root may not write either: immutable (chattr +i), refused whether the run writes it in
+// place or removes it first to make its own; the attribute is taken off again before the folder goes.
+TEST(WriteObstacles, AnImmutableFileIsRefusedEvenToRoot) {
+  TempFolder folder;
+  test::writeFile(folder / "RUN/t.dat", "x\n");
+  std::optional<test::Immutable> locked(folder / "RUN/t.dat");
+  if (!locked->set()) GTEST_SKIP() << "the file cannot be made immutable here: " << locked->why();
+  const std::string refused = "Unable to open file \"RUN/t.dat\": Operation not permitted";
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path()), refused);
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), refused);
+  EXPECT_EQ(fileWriteObstacle("RUN\\new.dat", folder.path(), false), "");
+  locked.reset();
+  EXPECT_EQ(fileWriteObstacle("RUN\\t.dat", folder.path(), false), "");
 }
 
 }  // namespace

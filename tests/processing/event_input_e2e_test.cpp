@@ -954,7 +954,7 @@ std::vector<InputCase> cases() {
          cards += "FILE      quakes\n";
        },
        4,
-       {" Error opening INPUT FILE :quakes", " Unable to open file \"quakes\": Is a directory"},
+       {" Error opening INPUT FILE :quakes", " Unable to open file \"quakes\": a folder stands in its place"},
        0},
       // 8. What stands in the way of a run, said with what to do. A FILE name of one character is
       // taken for a slip of the card (status 5); one of two characters names its file.

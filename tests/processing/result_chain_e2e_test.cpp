@@ -205,9 +205,9 @@ TEST(ResultChainE2E, AFileOfTheEarthquakeThatCannotBeMadeEndsTheRun) {
     fs::create_directory(run.folder / name);
     const test::RunResult stopped = test::runSeededBinary(run.folder.path(), "");
     EXPECT_EQ(stopped.exitStatus, 4) << stopped.out;
-    EXPECT_EQ(
-        test::countLines(stopped.out, " Unable to open file \"" + std::string(name) + "\": Is a directory"),
-        1)
+    EXPECT_EQ(test::countLines(stopped.out, " Unable to open file \"" + std::string(name) +
+                                                "\": a folder stands in its place"),
+              1)
         << stopped.out;
     EXPECT_FALSE(test::contains(stopped.out, "Program completed successfully"));
     fs::remove(run.folder / name);

@@ -554,9 +554,8 @@ TEST(RestartWrites, TheListingsFileIsNeverWrittenThroughALinkNorWaitedOn) {
       recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, 2, {}, 0);
       ADD_FAILURE() << "written";
     } catch (const FileUnitError& e) {
-      EXPECT_EQ(std::string(e.what()),
-                std::string("Cannot write \"RESTART_LISTINGS.DAT\": ") +
-                    (fifo ? "it is not a regular file" : "a symbolic link stands in its place"));
+      EXPECT_EQ(std::string(e.what()), std::string("Cannot write \"RESTART_LISTINGS.DAT\": ") +
+                                           (fifo ? "a FIFO" : "a symbolic link") + " stands in its place");
     }
     EXPECT_EQ(test::readFile(f.path("own.txt")), "a file of the user\n");
   }

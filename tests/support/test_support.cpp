@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -159,6 +164,34 @@ std::vector<std::string> readLines(const fs::path& file) {
   return lines;
 }
 
+Immutable::Immutable(const fs::path& file) : file_(file) { set_ = flag(true); }
+
+Immutable::~Immutable() {
+  if (set_) flag(false);
+}
+
+bool Immutable::flag(bool on) {
+  const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int flags = 0;
+  bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (!done) why_ = std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  return done;
+}
+
+void socketAt(const fs::path& at) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(at.string().size(), sizeof(address.sun_path));
+  std::strcpy(address.sun_path, at.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+}
+
 void writeFile(const fs::path& file, std::string_view text) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);
@@ -270,7 +303,8 @@ std::set<std::string> entriesUnder(const std::filesystem::path& root) {
 std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string name = fs::relative(entry.path(), root).generic_string();
+    // Named by where it stands, not by where a link at it leads.
+    const std::string name = entry.path().lexically_relative(root).generic_string();
     if (entry.is_symlink()) {
       entries[name] = "<link>" + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {

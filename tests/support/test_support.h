@@ -72,6 +72,28 @@ std::string readFile(const std::filesystem::path& file);
 std::vector<std::string> readLines(const std::filesystem::path& file);
 // Writes `text` as the whole content of `file`, creating its parent folders.
 void writeFile(const std::filesystem::path& file, std::string_view text);
+// The immutable attribute (chattr +i) of a file, which root may not write or remove either, taken
+// off again as the object goes (declare it after the folder that holds the file, so that it goes
+// first). Where the file system or the user may not set it, set() is false and why() says why.
+class Immutable {
+ public:
+  explicit Immutable(const std::filesystem::path& file);
+  ~Immutable();
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+  bool set() const { return set_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  bool flag(bool on);
+  std::filesystem::path file_;
+  bool set_ = false;
+  std::string why_;
+};
+
+// A socket bound at `at` (its descriptor closed: the name stays), for the tests of what stands at a
+// name; a failure to make it fails the test.
+void socketAt(const std::filesystem::path& at);
 // Joins lines with "\n" after each (the usual content of a text file written line by line).
 std::string joinLines(const std::vector<std::string>& lines);
 
