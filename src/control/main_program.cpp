@@ -109,7 +109,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   calibrate(ctx);
   appendGeneralRecord(ctx);
   restartNdataStep(ctx);
-  cutInputFileName(run);
+  exportInputFileName(run);  // the name the export builds its file names from
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
   endOfRun(ctx);
   closingMessages(ctx);

@@ -9,10 +9,8 @@
 #include "calibration/compco.h"
 #include "calibration/fit_left_out.h"
 #include "control/output_tree.h"
-#include "export/outplots.h"
 #include "platform/console_io.h"
 #include "platform/fortran_format.h"
-#include "platform/nameni.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_io.h"
@@ -100,8 +98,6 @@ void appendGeneralRecord(RunContext& ctx) {
   ctx.units.write(unit, Format("(4(1X,F9.4))"), run.geoExtent.west, run.geoExtent.east, run.geoExtent.south,
                   run.geoExtent.north);
 }
-
-void cutInputFileName(RunParameters& run) { exportInputFileName(run); }
 
 void endOfRun(RunContext& ctx) {
   // The scratch files of the run, by the names they were opened with.

@@ -26,11 +26,6 @@ std::string ieValuesPath(const RunContext& ctx);
 // Appends "***** GENERAL *****" and the map extent (4(1X,F9.4)) to "OUT_TEMP.DAT".
 void appendGeneralRecord(RunContext& ctx);
 
-// Before the export: the input file's name becomes the name the export builds its file names from
-// (exportInputFileName of export/outplots.h): a name with a drive letter (":\" at positions 2-3) or
-// with folders keeps only the file's own name; a bare file name stays as it is.
-void cutInputFileName(RunParameters& run);
-
 // The complete end of a run, after the export, in this order: every file of the run is written
 // whole, put on the disk and closed; "RESTART.DAT" goes, then "RESTART_STATE.DAT" beside it; then
 // the run's scratch files go: the temporary result files and the calibration store (unless

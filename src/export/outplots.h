@@ -42,9 +42,9 @@ void OUTPLOTS(RunContext& ctx, ExportWorkArea& work, PlotUnits& plotUnits);
 // through a link at its name (a program path); empty when the cards start no pass.
 std::string exportScratchPath(const RunContext& ctx);
 
-// The input file's name as the export builds file names from it (cutInputFileName of
-// control/run_end.h, before OUTPLOTS): a name with a drive letter (":\" at positions 2-3) or with
-// folders keeps only the file's own name; a bare file name stays as it is.
+// The input file's name as the export builds file names from it (the main program cuts it so before
+// OUTPLOTS): a name with a drive letter (":\" at positions 2-3) or with folders keeps only the file's
+// own name; a bare file name stays as it is.
 void exportInputFileName(RunParameters& run);
 
 // Every file of a fixed name that the passes of the cards write (program paths): the summary

@@ -63,15 +63,15 @@ OpenedRegularFile openRegularFile(const std::filesystem::path& host, bool follow
 
 RegularFileText readRegularFile(const std::filesystem::path& host) {
   RegularFileText file;
-  struct stat entry {};
-  if (::lstat(host.c_str(), &entry) != 0) {
-    file.kind = errno == ENOENT || errno == ENOTDIR ? RegularFileText::Kind::missing
-                                                    : RegularFileText::Kind::unreadable;
-    file.error = errno;
+  // One look at the name, which the words of a message take their kind from too.
+  file.entry = whatStandsAt(host);
+  if (file.entry.error != 0) {
+    file.kind = RegularFileText::Kind::unreadable;
+    file.error = file.entry.error;
     return file;
   }
-  file.entry = whatStandsAt(host);
-  file.kind = kindOf(entryKindOf(entry.st_mode));
+  file.kind = kindOf(file.entry.kind);
+  if (file.kind == RegularFileText::Kind::missing) file.error = ENOENT;
   if (file.kind != RegularFileText::Kind::regular) return file;
   // What the name holds when it is opened (it may have been replaced since the look).
   const OpenedRegularFile opened = openRegularFile(host, false);
@@ -82,7 +82,7 @@ RegularFileText readRegularFile(const std::filesystem::path& host) {
     return file;
   }
   const int fd = opened.fd;
-  std::array<char, 1 << 16> block{};
+  std::array<char, 1 << 16> block;  // filled by each read
   for (;;) {
     const ssize_t n = ::read(fd, block.data(), block.size());
     if (n == 0) break;

@@ -13,28 +13,6 @@
 namespace quelt {
 namespace {
 
-TEST(RunEnd, InputFileNameWithADriveOrFoldersKeepsOnlyItsOwnName) {
-  struct Case {
-    const char* name;
-    const char* cut;
-  };
-  const Case cases[] = {
-      {"D:\\quakes\\set1\\input.dat", "input.dat"},
-      {".\\FILEINPUT\\input.dat", "input.dat"},
-      {".\\input.dat", "input.dat"},
-      {"DATA\\", "DATA\\"},
-      {"input.dat", "input.dat"},
-  };
-  for (const Case& c : cases) {
-    RunParameters run;
-    run.inputFileName = c.name;
-    run.inputFileNameLength = static_cast<int>(std::string_view(c.name).size());
-    cutInputFileName(run);
-    EXPECT_EQ(run.inputFileName.head(run.inputFileNameLength), c.cut);
-    EXPECT_EQ(run.inputFileNameLength, static_cast<int>(std::string_view(c.cut).size()));
-  }
-}
-
 // The input file is named as the file system sees it (not as its blank-padded field).
 TEST(RunEnd, InputRecordErrorNamesTheInputFile) {
   test::RunFixture f;

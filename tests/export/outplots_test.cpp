@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/unit_numbers.h"
 #include "plotscripts/plot_unit_words.h"
+#include "run/run_parameters.h"
 #include "support/export_fixture.h"
 #include "support/golden.h"
 #include "support/temp_result_blocks.h"
@@ -20,6 +22,28 @@ namespace fs = std::filesystem;
 
 namespace quelt {
 namespace {
+
+TEST(ExportInputFileName, ANameWithADriveOrFoldersKeepsOnlyItsOwnName) {
+  struct Case {
+    const char* name;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"D:\\quakes\\set1\\input.dat", "input.dat"},
+      {".\\FILEINPUT\\input.dat", "input.dat"},
+      {".\\input.dat", "input.dat"},
+      {"DATA\\", "DATA\\"},
+      {"input.dat", "input.dat"},
+  };
+  for (const Case& c : cases) {
+    RunParameters run;
+    run.inputFileName = c.name;
+    run.inputFileNameLength = static_cast<int>(std::string_view(c.name).size());
+    exportInputFileName(run);
+    EXPECT_EQ(run.inputFileName.head(run.inputFileNameLength), c.cut);
+    EXPECT_EQ(run.inputFileNameLength, static_cast<int>(std::string_view(c.cut).size()));
+  }
+}
 
 using test::ExportFixture;
 using test::filesUnder;
