@@ -58,6 +58,13 @@ void runFirstCatalogue(const fs::path& folder) {
   const test::RunResult first = test::runSeededBinary(folder, "");
   ASSERT_EQ(first.exitStatus, 0) << first.out;
   test::writeFile(folder / "input.dat", secondCatalogue());
+  // Files of the user beside those of the run, and links among them to a file of the user outside
+  // the output folder: not the run's, so never emptied or written (expectSecondRunOver).
+  test::writeFile(folder / "mine.mid", "a row of the user\n");
+  for (const char* summary : {"RUN/MAPINFO/SUMMARY", "RUN/GMT/SUMMARY"}) {
+    test::writeFile(folder / summary / "notes_of_mine.mid", "a note of the user\n");
+    fs::create_symlink(folder / "mine.mid", folder / summary / "F_cir_m4_mine.mid");
+  }
 }
 
 // The second catalogue run alone, in a folder of its own: the files that its run writes.
