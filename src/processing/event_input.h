@@ -41,7 +41,6 @@ struct ReadTrace;
 class FileUnits;
 
 inline constexpr std::size_t kHeaderLocalityItem = 6;  // the locality among the items of a header
-inline constexpr double kHighestIntensity = 12.0;      // the highest degree of the macroseismic scales
 
 // Records of the input file read one after another on `unit`, each cut or blank-padded to
 // kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).
