@@ -256,6 +256,39 @@ bool converts(const RecordKind& kind, std::string_view text, const Format* forma
   return kind.read && kind.read(format != nullptr ? *format : *kind.format, text, trace) != ReadStatus::error;
 }
 
+const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& trace,
+                                     std::string_view record) {
+  const ValueFault* v = trace.value ? &*trace.value : nullptr;
+  if (v == nullptr || v->kind != ValueFault::Kind::beginsBefore || !kind.read || kind.format == nullptr)
+    return nullptr;
+  const auto fieldAt = [&trace](int column) -> const ReadField* {
+    for (const ReadField& f : trace.fields) {
+      if (f.record == 0 && column >= f.firstColumn && column < f.firstColumn + f.width) return &f;
+    }
+    return nullptr;
+  };
+  // The field nearest before the sign, over the blank columns between that no field reads.
+  int before = v->column - 1;
+  while (before >= 1 && fieldAt(before) == nullptr && isBlank(columnAt(record, before))) --before;
+  const ReadField* empty = fieldAt(before);
+  if (empty == nullptr || empty->kind != FieldKind::whole ||
+      empty->firstColumn + empty->width - 1 != before || !isBlankText(ReadTrace::text(record, *empty)))
+    return nullptr;
+  const int opening = empty->firstColumn - 1;
+  if (opening < 1 || fieldAt(opening) != nullptr) return nullptr;
+  // The reader, not these words, says what a separator is: the record with the sign written before
+  // the empty field too is read again, and the sign is to be no longer refused.
+  std::string mended(record);
+  if (mended.size() < static_cast<std::size_t>(opening))
+    mended.resize(static_cast<std::size_t>(opening), ' ');
+  mended[static_cast<std::size_t>(opening - 1)] = columnAt(record, v->column);
+  ReadTrace again;
+  kind.read(*kind.format, mended, again);
+  if (again.value && again.value->kind == ValueFault::Kind::beginsBefore && again.value->column == v->column)
+    return nullptr;
+  return empty;
+}
+
 // The read's own words first; a mark, TABs, a wider layout, a date's separator and the bytes of
 // UTF-8 letters then decide what the words add (record_refusals.h).
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
@@ -296,21 +329,13 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
       std::find(kind.neverNegative.begin(), kind.neverNegative.end(),
                 static_cast<std::size_t>(trace.failedItem)) != kind.neverNegative.end()) {
     // A minus sign before a month, a day, ... : wider fields would read a value that is refused in
-    // its turn. Left out, or as the same separator on each side of the empty field before (which
-    // the rule reads as a separator), the value is read.
+    // its turn. Left out, or as the same separator on each side of the empty field before, the
+    // value is read.
     const std::string name = fieldItemName(itemNames, static_cast<std::size_t>(trace.failedItem));
     reading = "the " + name + " is never below 0: leave column " + std::to_string(v->column) + " blank";
-    for (const ReadField& g : trace.fields) {
-      const int opening = g.firstColumn - 1;
-      if (g.record != 0 || g.kind != FieldKind::whole || g.firstColumn + g.width != v->column ||
-          !isBlankText(ReadTrace::text(record, g)) || opening < 1)
-        continue;
-      const bool read = std::any_of(trace.fields.begin(), trace.fields.end(), [opening](const ReadField& h) {
-        return h.record == 0 && opening >= h.firstColumn && opening < h.firstColumn + h.width;
-      });
-      if (!read)
-        reading += ", or write the same sign before the empty " + fieldItemName(itemNames, g.item) +
-                   " (column " + std::to_string(opening) + ") as after it, a separator";
+    if (const ReadField* empty = separatedEmptyField(kind, trace, record)) {
+      reading += ", or write the same sign before the empty " + fieldItemName(itemNames, empty->item) +
+                 " (column " + std::to_string(empty->firstColumn - 1) + ") as after it, a separator";
     }
   }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && v->twoValues &&

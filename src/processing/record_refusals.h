@@ -45,12 +45,21 @@ bool converts(const RecordKind& kind, std::string_view text, const Format* forma
 // each be a value (ValueFault::twoValues), the words say first to leave a blank between the two
 // values, and give the one value they make only as the other reading. A value that is never below 0
 // begun before its field with a minus sign is no value that wider fields read: its column is to be
-// left blank, or, right after a whole-number field left empty, the same sign written before that
-// field as after it, a separator. Unless UTF-8 letters before the value put it where an editor does
-// not show it and it stands within its field as the editor shows it: then, and after other faults,
-// the words say that columns are bytes. TABs that an editor shows wider than one column are the
-// reason, in place of the read's.
+// left blank, or, after a whole-number field left empty, the same sign written before that field
+// as after it, a separator, where the reader takes it so (separatedEmptyField). Unless UTF-8 letters before
+// the value put it where an editor does not show it and it stands within its field as the editor shows it:
+// then, and after other faults, the words say that columns are bytes. TABs that an editor shows wider than
+// one column are the reason, in place of the read's.
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+
+// The whole-number field left empty before the minus sign that the traced read of `record` refused
+// as the beginning of a value never below 0 (ValueFault::Kind::beginsBefore): the field whose last
+// column touches the sign, or the blank columns between them that no field reads ("1456     -12" under
+// (i4,2x,i2,2x,i2): the month, in columns 7-8). Written in the column before that field too, the
+// same sign on each side of the empty field is a separator where the reader takes it so: the record
+// is read again with it, and the field is given only when the sign is no longer refused. nullptr
+// when there is none.
+const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
 
 // A record refused for its values, converted: the words of its TABs added where they are why, the
 // record read as an editor shows it (`accepted`) or laid out in columns.

@@ -1301,7 +1301,8 @@ std::vector<InputCase> cases() {
       // A sign or a point set off by a blank between the whole numbers of a date separates them, as
       // gfortran reads it (month 3, day 12), before a value at the right of its field too, and so does
       // the same sign on each side of an empty month; a minus sign set off before a day after an
-      // empty month without one begins the day.
+      // empty month without one begins the day, and the words say to write it before the month too
+      // (the row before: " -   -12").
       {"a date with signs set off by blanks between its parts",
        both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " -03 -12")),
        0,
@@ -1344,10 +1345,12 @@ std::vector<InputCase> cases() {
        " Date                  :  1783  0 12 21 10  0"},
       {"a minus sign set off before a day after an empty month without one",
        both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, "     -12")), 2,
-       recordError(spacedDateSecondHeader(5, "     -12"),
-                   "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
-                   "the format skips (\"-12\"): the day is never below 0: leave column 10 blank",
-                   kRefusedLine7),
+       recordError(
+           spacedDateSecondHeader(5, "     -12"),
+           "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
+           "the format skips (\"-12\"): the day is never below 0: leave column 10 blank, or write the "
+           "same sign before the empty month (column 6) as after it, a separator",
+           kRefusedLine7),
        0},
       {"a time with an empty minute and a second against its separator",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(15, "-  -17")),
