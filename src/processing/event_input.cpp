@@ -62,6 +62,9 @@ void blankControlCharacters(std::string& text) { replaceControlCharacters(text, 
 constexpr std::size_t kHeaderLocalityBytes = 40;
 constexpr std::size_t kPointLocalityBytes = 20;
 constexpr std::array<std::size_t, 6> kHeaderNeverNegative = {1, 2, 3, 4, 5, kHeaderDataCount};
+constexpr std::array<std::size_t, 5> kHeaderDateParts = {1, 2, 3, 4, 5};
+// The whole numbers of a header but the second, whose tenths may follow it.
+constexpr std::array<std::size_t, 6> kHeaderWholeItems = {0, 1, 2, 3, 4, kHeaderDataCount};
 
 // The values of a converted data point that are refused.
 std::string pointValueFault(double latitude, double longitude, double intensity) {
@@ -77,6 +80,7 @@ RecordKind pointKind(const Format& format, bool codedIntensity = false) {
           "FORMATI",
           kPointLocalityBytes,
           {},
+          {},
           &format,
           [codedIntensity](const Format& with, std::string_view text, ReadTrace& trace) {
             PointValues p;
@@ -85,7 +89,8 @@ RecordKind pointKind(const Format& format, bool codedIntensity = false) {
                        ? readRecordTraced(with, text, trace, p.latitude, p.longitude, code, p.locality)
                        : readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity,
                                           p.locality);
-          }};
+          },
+          static_cast<int>(kPointLatitude)};
 }
 
 // The data-point record converted with FORMATI and checked: empty when it is taken.
@@ -130,6 +135,7 @@ RecordKind headerKind(const Format& format, bool withHypocentre) {
           "FORMATE",
           kHeaderLocalityBytes,
           kHeaderNeverNegative,
+          kHeaderDateParts,
           &format,
           [withHypocentre](const Format& with, std::string_view text, ReadTrace& trace) {
             auto h = std::make_unique<EventHeader>();
@@ -264,17 +270,27 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
         convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
       read.fault = conversionFault(headerKind(eventFormat, true), trace, record);
     } else {
-      read.fault = headerFault(h, withHypocentre, trace, record);
-      if (!read.fault.empty()) {
-        read.fault = withTabs(headerKind(eventFormat, withHypocentre), record, read.fault,
-                              [&eventFormat, withHypocentre](std::string_view text) {
-                                auto asRead = std::make_unique<EventHeader>();
-                                presetHeader(*asRead);
-                                ReadTrace t;
-                                return convertHeader(eventFormat, text, *asRead, withHypocentre, t) !=
-                                           ReadStatus::error &&
-                                       headerFault(*asRead, withHypocentre, t, text).empty();
-                              });
+      const RecordKind kind = headerKind(eventFormat, withHypocentre);
+      bool pastLastField = false;
+      read.fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
+      if (read.fault.empty())
+        read.fault = headerFault(h, withHypocentre, trace, record);
+      else
+        pastLastField = true;
+      if (!read.fault.empty() && !pastLastField) {
+        // A locality whose letters take more bytes than an editor shows columns moves the count.
+        if (const ReadField* count = trace.field(kHeaderDataCount))
+          read.fault += movedByBytes(kind, trace, record, count->firstColumn);
+        read.fault =
+            withTabs(kind, record, read.fault, [&eventFormat, withHypocentre](std::string_view text) {
+              auto asRead = std::make_unique<EventHeader>();
+              presetHeader(*asRead);
+              ReadTrace t;
+              return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
+                     pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
+                         .empty() &&
+                     headerFault(*asRead, withHypocentre, t, text).empty();
+            });
       }
     }
   }

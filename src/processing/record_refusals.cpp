@@ -1,6 +1,7 @@
 #include "processing/record_refusals.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -48,8 +49,11 @@ char columnAt(std::string_view record, int column) {
 std::string textAsShown(std::string_view record, const ReadField& f) {
   const auto from = static_cast<std::size_t>(f.firstColumn - 1);
   std::size_t at = from;
-  for (int shown = 0; shown < f.width && at < record.size(); ++shown)
-    at += nameCharacterAt(record, at).length;
+  for (int shown = 0; shown < f.width && at < record.size();) {
+    const NameCharacter c = nameCharacterAt(record, at);
+    shown += columnsShown(c);
+    at += c.length;
+  }
   while (at < record.size() && !isBlank(record[at])) at += nameCharacterAt(record, at).length;
   return trimmed(record.substr(from, std::min(at, record.size()) - from));
 }
@@ -58,6 +62,26 @@ std::size_t charactersOf(std::string_view text) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); i += nameCharacterAt(text, i).length) ++characters;
   return characters;
+}
+
+// The columns in which an editor shows `text`.
+std::size_t columnsShownOf(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const NameCharacter c = nameCharacterAt(text, i);
+    columns += static_cast<std::size_t>(columnsShown(c));
+    i += c.length;
+  }
+  return columns;
+}
+
+// "for its 9 characters", "for its 7 characters, which an editor shows in 14 columns".
+std::string forItsCharacters(std::string_view text) {
+  const std::size_t characters = charactersOf(text);
+  const std::size_t columns = columnsShownOf(text);
+  return "for its " + std::to_string(characters) + " characters" +
+         (columns == characters ? std::string()
+                                : ", which an editor shows in " + std::to_string(columns) + " columns");
 }
 
 // "1-7, 9-15, 17 and 25-32".
@@ -87,9 +111,9 @@ std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string
                          const std::string& name, const std::string& shown) {
   const std::size_t over = shown.size() - static_cast<std::size_t>(f.width);
   std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
-                      std::to_string(shown.size()) + " bytes for its " + std::to_string(charactersOf(shown)) +
-                      " characters: " + std::to_string(over) + (over == 1 ? " byte" : " bytes") +
-                      " too long for its field (" + fieldPlace(f) + ")";
+                      std::to_string(shown.size()) + " bytes " + forItsCharacters(shown) + ": " +
+                      std::to_string(over) + (over == 1 ? " byte" : " bytes") + " too long for its field (" +
+                      fieldPlace(f) + ")";
   const int textBytes = static_cast<int>(kind.textBytes);
   if (shown.size() > kind.textBytes) {
     return words + ": a shorter name reads it (the " + name + " holds at most " + std::to_string(textBytes) +
@@ -97,10 +121,11 @@ std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string
   }
   int newWidth = 0;
   for (auto at = static_cast<std::size_t>(f.firstColumn - 1), k = std::size_t{0};
-       k < static_cast<std::size_t>(f.width) && at < record.size(); ++k) {
-    const std::size_t length = nameCharacterAt(record, at).length;
-    newWidth += static_cast<int>(length);
-    at += length;
+       k < static_cast<std::size_t>(f.width) && at < record.size();) {
+    const NameCharacter c = nameCharacterAt(record, at);
+    newWidth += static_cast<int>(c.length);
+    k += static_cast<std::size_t>(columnsShown(c));
+    at += c.length;
   }
   const int moved = newWidth - f.width;
   const int last = f.firstColumn + f.width - 1;
@@ -122,6 +147,11 @@ std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string
     return words + "the " + std::string(kind.card) + " " + *widened + ", which " + reads +
            ", reads it, or a shorter name";
   }
+  if (candidate) {
+    // The fields after it stand elsewhere still: what an editor shows is to line up first.
+    return words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
+           " out after it, or write a shorter name";
+  }
   return words + "a " + std::string(kind.card) + " that " + reads + " reads it, or a shorter name";
 }
 
@@ -136,17 +166,16 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
   shift = 0;
   const std::size_t end = std::min(record.size(), static_cast<std::size_t>(std::max(column - 1, 0)));
   for (std::size_t i = 0; i < end;) {
-    const std::size_t length = nameCharacterAt(record, i).length;
-    shift += static_cast<int>(length) - 1;
-    i += length;
+    const NameCharacter c = nameCharacterAt(record, i);
+    shift += static_cast<int>(c.length) - columnsShown(c);
+    i += c.length;
   }
   if (shift <= 0) return {};
   const std::string columns = std::to_string(shift) + (shift == 1 ? " column" : " columns");
   for (auto f = trace.fields.rbegin(); f != trace.fields.rend(); ++f) {
     if (f->record != 0 || f->kind != FieldKind::text || f->firstColumn >= column) continue;
     const std::string text = trimmed(ReadTrace::text(record, *f));
-    const std::size_t characters = charactersOf(text);
-    if (characters == text.size()) continue;
+    if (columnsShownOf(text) == text.size()) continue;
     const std::string name = fieldItemName(kind.names, f->item);
     const int last = f->firstColumn + f->width - 1;
     const std::string shown = textAsShown(record, *f);
@@ -154,8 +183,8 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
         shown.size() > static_cast<std::size_t>(f->width))
       return tooLongWords(kind, *f, record, name, shown);
     return "columns are counted in bytes, and the " + name + " \"" + text + "\" (" + fieldPlace(*f) +
-           ") takes " + std::to_string(text.size()) + " bytes for its " + std::to_string(characters) +
-           " characters: what follows it stands " + columns + " further right than an editor shows (take " +
+           ") takes " + std::to_string(text.size()) + " bytes " + forItsCharacters(text) +
+           ": what follows it stands " + columns + " further right than an editor shows (take " +
            std::to_string(shift) + (shift == 1 ? " blank" : " blanks") + " out after it)";
   }
   return "columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
@@ -248,6 +277,102 @@ std::string descriptorKindFault(std::string_view name, ItemKind kind, char descr
          std::string(name) + " is " + std::string(is);
 }
 
+// A format that reads the value written wider than its field (ReadTrace::widerText, in the columns
+// of the rule's finding `v`, which no other field reads) with a field of the same descriptor widened
+// over those columns, every other field where it was: the fields of every item of the kind's
+// format in their order, with X for the columns between them (T where one stands left of the one
+// before). Named only when the record reads with it and the widened field holds that value as
+// written. Nothing when the format scales its numbers, holds a text or reads a field under BZ.
+std::optional<std::string> widerFieldFormat(const RecordKind& kind, const ReadTrace& trace,
+                                            std::string_view record) {
+  const ValueFault* v = trace.value ? &*trace.value : nullptr;
+  if (v == nullptr || trace.widerItem < 0 || !kind.read || kind.format == nullptr ||
+      (v->kind != ValueFault::Kind::goesOn && v->kind != ValueFault::Kind::beginsBefore))
+    return std::nullopt;
+  const std::string_view text = formatText(*kind.format);
+  if (text.find_first_of("'\"hHpP") != std::string_view::npos) return std::nullopt;
+  ReadTrace blank;
+  kind.read(*kind.format, std::string(kInputRecordLength, ' '), blank);
+  std::vector<ReadField> fields = blank.fields;
+  fields.insert(fields.end(), blank.laterFields.begin(), blank.laterFields.end());
+  const auto wider = static_cast<std::size_t>(trace.widerItem);
+  ReadField* widened = nullptr;
+  for (ReadField& f : fields) {
+    if (f.record != 0 || f.width <= 0 || f.blankZero) return std::nullopt;
+    if (f.item == wider) widened = &f;
+  }
+  if (widened == nullptr) return std::nullopt;
+  const int first = std::min(widened->firstColumn, v->first);
+  const int last = std::max(widened->firstColumn + widened->width - 1, v->last);
+  for (const ReadField& f : fields) {
+    if (&f != widened && f.firstColumn <= last && f.firstColumn + f.width - 1 >= first) return std::nullopt;
+  }
+  widened->firstColumn = first;
+  widened->width = last - first + 1;
+  // The descriptors in order, a run of equal ones written once with its count ("5i2").
+  std::vector<std::string> parts;
+  int column = 1;
+  for (const ReadField& f : fields) {
+    if (f.firstColumn > column) parts.push_back(std::to_string(f.firstColumn - column) + "x");
+    if (f.firstColumn < column) parts.push_back("t" + std::to_string(f.firstColumn));
+    std::string part(1, static_cast<char>(f.descriptor - 'A' + 'a'));
+    part += std::to_string(f.width);
+    if (f.descriptor == 'F' || f.descriptor == 'E' || f.descriptor == 'D' || f.descriptor == 'G')
+      part += "." + std::to_string(f.decimals);
+    parts.push_back(part);
+    column = f.firstColumn + f.width;
+  }
+  std::string out = "(";
+  for (std::size_t k = 0; k < parts.size();) {
+    std::size_t run = 1;
+    while (k + run < parts.size() && parts[k + run] == parts[k] && !parts[k].ends_with('x') &&
+           !parts[k].starts_with('t'))
+      ++run;
+    if (out.size() > 1) out += ',';
+    out += (run > 1 ? std::to_string(run) : std::string()) + parts[k];
+    k += run;
+  }
+  out += ")";
+  const std::optional<Format> candidate = parsedFormat(out);
+  if (!candidate) return std::nullopt;
+  ReadTrace again;
+  if (kind.read(*candidate, record, again) == ReadStatus::error) return std::nullopt;
+  const ReadField* read = again.field(wider);
+  if (read == nullptr || trimmed(ReadTrace::text(record, *read)) != trace.widerText) return std::nullopt;
+  return out;
+}
+
+// A number written as the text `word` ("-101.609"); nothing when it is not one.
+std::optional<double> numberWritten(std::string_view word) {
+  if (word.starts_with('+')) word.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+// A latitude written wider than its field (`trace` the refused read) that no place has, followed in
+// the record by a value that would be a valid latitude: the words that the two may be swapped, as the
+// refusal of the values read gives them (coordinateFault). Empty otherwise.
+std::string swappedAsWritten(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+  if (kind.latitudeItem < 0 || trace.widerItem != kind.latitudeItem) return {};
+  const ReadField* f = trace.field(static_cast<std::size_t>(kind.latitudeItem));
+  const std::optional<double> latitude = numberWritten(trace.widerText);
+  if (f == nullptr || f->record != 0 || !latitude) return {};
+  const std::size_t at = record.find(trace.widerText, static_cast<std::size_t>(f->firstColumn - 1));
+  if (at == std::string_view::npos) return {};
+  std::size_t from = at + trace.widerText.size();
+  while (from < record.size() && isBlank(record[from])) ++from;
+  std::size_t to = from;
+  while (to < record.size() && !isBlank(record[to])) ++to;
+  const std::optional<double> next = numberWritten(record.substr(from, to - from));
+  if (!next) return {};
+  const std::string fault = coordinateFault("", *latitude, *next);
+  const std::size_t swapped = fault.find("; the longitude field holds");
+  if (swapped == std::string::npos) return {};
+  return "; as written, " + fault.substr(0, swapped) + ", and the value after it, " + shown(*next) +
+         ", would be a valid latitude: latitude and longitude may be swapped";
+}
 }  // namespace
 
 // The record `text` converts with `format` (the kind's own when none is given).
@@ -289,6 +414,54 @@ const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& tr
   return empty;
 }
 
+std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                         int column) {
+  int shift = 0;
+  const std::string bytes = byteColumnsNote(kind, trace, record, column, shift);
+  return bytes.empty() ? bytes : "; " + bytes;
+}
+
+std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                               std::span<const std::size_t> items) {
+  int end = 0;
+  for (const auto* fields : {&trace.fields, &trace.laterFields}) {
+    for (const ReadField& f : *fields) {
+      if (f.record == 0 && f.width > 0) end = std::max(end, f.firstColumn + f.width - 1);
+    }
+  }
+  for (const ReadField& f : trace.fields) {
+    const int last = f.firstColumn + f.width - 1;
+    if (f.record != 0 || f.kind != FieldKind::whole || last != end ||
+        std::find(items.begin(), items.end(), f.item) == items.end() || isBlank(columnAt(record, last)) ||
+        columnAt(record, last + 1) != '.' ||
+        !std::isdigit(static_cast<unsigned char>(columnAt(record, last + 2))))
+      continue;
+    // The value as written: from its first character in the field to the end of its digits.
+    int first = last;
+    while (first > f.firstColumn && !isBlank(columnAt(record, first - 1))) --first;
+    int after = last + 2;
+    while (std::isdigit(static_cast<unsigned char>(columnAt(record, after + 1)))) ++after;
+    ReadTrace refused = trace;
+    refused.failedItem = static_cast<int>(f.item);
+    refused.fault =
+        "the value goes on into column " + std::to_string(last + 1) + ", past the last field of the format";
+    refused.widerItem = refused.failedItem;
+    refused.widerText = std::string(
+        record.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(after - first + 1)));
+    refused.widerReading = WiderReading::none;
+    ValueFault v;
+    v.kind = ValueFault::Kind::goesOn;
+    v.field = static_cast<std::size_t>(&f - trace.fields.data());
+    v.first = first;
+    v.last = after;
+    v.text = refused.widerText;
+    v.column = last + 1;
+    refused.value = v;
+    return conversionFault(kind, refused, record);
+  }
+  return {};
+}
+
 // The read's own words first; a mark, TABs, a wider layout, a date's separator and the bytes of
 // UTF-8 letters then decide what the words add (record_refusals.h).
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
@@ -311,6 +484,14 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
       return refusedFieldText(itemNames, byTabs, record);
     }
   }
+  // A part of a date typed as unknown ("?", "--"): no digit in its field.
+  if (failed != nullptr && failed->record == 0 &&
+      std::find(kind.dateParts.begin(), kind.dateParts.end(), static_cast<std::size_t>(trace.failedItem)) !=
+          kind.dateParts.end()) {
+    const std::string written = ReadTrace::text(record, *failed);
+    if (!isBlankText(written) && written.find_first_of("0123456789") == std::string::npos)
+      return fault + ": an unknown part of a date is written 0 or left blank";
+  }
   const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
   int shift = 0;
   const std::string bytes = byteColumnsNote(kind, trace, record, column, shift);
@@ -321,9 +502,14 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
   }
   // A value written across the border of two fields that its own field can hold is written within
   // it; a wider one needs wider fields.
-  std::string reading = trace.widerReading == WiderReading::ownField
-                            ? "written within one field, it is read"
-                            : "a " + std::string(kind.card) + " with wider fields reads it";
+  std::string reading = "a " + std::string(kind.card) + " with wider fields reads it";
+  if (trace.widerReading == WiderReading::ownField) {
+    reading = "written within one field, it is read";
+  } else if (const std::optional<std::string> wider = widerFieldFormat(kind, trace, record)) {
+    reading = "the " + std::string(kind.card) + " " + *wider + ", whose " +
+              fieldItemName(itemNames, static_cast<std::size_t>(trace.widerItem)) +
+              " field holds it, reads it";
+  }
   if (v != nullptr && v->kind == ValueFault::Kind::beginsBefore && v->other < 0 &&
       trace.widerText.starts_with('-') &&
       std::find(kind.neverNegative.begin(), kind.neverNegative.end(),
@@ -350,7 +536,7 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
     return blank + fault.substr(alone.size()) + ": if it is one value, " + reading;
   }
   if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin))
-    return fault + ": " + reading;
+    return fault + ": " + reading + swappedAsWritten(kind, trace, record);
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
       trace.widerReading == WiderReading::none)
     fault += ": write each value within its own field";

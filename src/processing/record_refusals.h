@@ -22,15 +22,17 @@ inline constexpr double kHighestIntensity = 12.0;  // the highest degree of the 
 
 // The kind of record that a refusal names: its items, the card whose format reads it, the bytes that
 // its text item (the locality) holds, the items never below 0 (the parts of a date, a count), the
-// format of the run that reads it, and its traced read with that format or another, by which the
-// record is tried as an editor shows it and a layout that the words propose is tried on it.
+// parts of its date, the format of the run that reads it, and its traced read with that format or another, by
+// which the record is tried as an editor shows it and a layout that the words propose is tried on it.
 struct RecordKind {
   std::span<const std::string_view> names;
   std::string_view card;
   std::size_t textBytes = 0;
   std::span<const std::size_t> neverNegative;
+  std::span<const std::size_t> dateParts;  // the parts of a date and a time after the year
   const Format* format = nullptr;
   std::function<ReadStatus(const Format&, std::string_view, ReadTrace&)> read;
+  int latitudeItem = -1;  // the item of a latitude that its longitude follows; -1 for none
 };
 
 // The record `text` converts with `format` (the kind's own when none is given).
@@ -60,6 +62,22 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
 // is read again with it, and the field is given only when the sign is no longer refused. nullptr
 // when there is none.
 const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+
+// Where the UTF-8 letters of a text field (the locality) before `column` take more bytes than the
+// columns in which an editor shows them (two for a wide East Asian character), so that what stands
+// at `column` stands further right than the editor shows: "; " and the words that say so, with the
+// blanks to take out after it, or the bytes by which it is too long for its field and the A field
+// that reads it. Empty when there are none.
+std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record, int column);
+
+// A whole number (one of `items`) in the last field of a record that goes on past it with a point
+// and digits ("7.9" with its "7" in the last column of a count's field, which reads 7), which a
+// converted read takes without a word: a value stands within its field, also after the last field
+// of the format (the tenths of a second are no part of it and are not looked at: leave the second
+// out of `items`). The words of conversionFault for it, the bytes of a locality that moved it among
+// them; empty when there is none. What stands after the last field set off by a blank is a note.
+std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                               std::span<const std::size_t> items);
 
 // A record refused for its values, converted: the words of its TABs added where they are why, the
 // record read as an editor shows it (`accepted`) or laid out in columns.

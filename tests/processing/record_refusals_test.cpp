@@ -35,6 +35,7 @@ RecordKind dateKind(const Format& format) {
           "FORMATE",
           0,
           kDateNeverNegative,
+          kDateNeverNegative,
           &format,
           [](const Format& with, std::string_view text, ReadTrace& trace) {
             int year = 0;
