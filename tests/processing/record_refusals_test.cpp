@@ -123,5 +123,74 @@ TEST(RecordRefusals, TheDateSeparatorHintIsWhatTheReaderTakes) {
   }
 }
 
+constexpr std::array<std::string_view, 4> kPointItemNames = {"latitude", "longitude", "intensity",
+                                                             "locality"};
+
+struct PointRead {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double intensity = 0.0;
+  std::string locality = std::string(20, ' ');
+};
+
+RecordKind pointRecordKind(const Format& format) {
+  return {kPointItemNames,
+          "FORMATI",
+          20,
+          {},
+          {},
+          &format,
+          [](const Format& with, std::string_view text, ReadTrace& trace) {
+            PointRead p;
+            return readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity, p.locality);
+          },
+          0};
+}
+
+// A value typed wider than its field: where the words name a FORMATI, that FORMATI reads the record
+// with every value as written; where the value runs into the field beside it, none is named.
+TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
+  struct Case {
+    const char* format;
+    const char* record;
+    bool named;
+    double latitude, longitude, intensity;
+  };
+  const Case cases[] = {
+      {"(2f7.3,1x,a5,1x,a20)", " 43.120-113.080 7.5   Beta", true, 43.12, -113.08, 7.5},
+      {"(2f7.3,1x,a5,1x,a20)", " 19.513-101.1927.5   Beta", true, 19.513, -101.192, 7.5},
+      {"(2f7.3,1x,a5,1x,a20)", " 43.120 13.080    7.5Beta", true, 43.12, 13.08, 7.5},
+      {"(2f7.3,1x,f3.1)", " 43.120 13.080 10.5  Beta", true, 43.12, 13.08, 10.5},
+      {"(1x,f6.3,f7.3,1x,a5,1x,a20)", "-43.120 13.080 7.5   Beta", true, -43.12, 13.08, 7.5},
+      {"(f7.3,1x,f8.3,1x,a5,1x,a20)", " 43.120-113.080    7.5 Beta", true, 43.12, -113.08, 7.5},
+      // Into the field beside: the latitude "-101.609" takes a column of the longitude's.
+      {"(2f7.3,1x,a5,1x,a20)", "-101.609 19.513 7.5  Beta", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
+    const Format format(c.format);
+    const RecordKind kind = pointRecordKind(format);
+    PointRead p;
+    ReadTrace trace;
+    ASSERT_EQ(readRecordTraced(format, c.record, trace, p.latitude, p.longitude, p.intensity, p.locality),
+              ReadStatus::error);
+    const std::string words = conversionFault(kind, trace, c.record);
+    const std::size_t at = words.find("the FORMATI (");
+    EXPECT_EQ(at != std::string::npos, c.named) << words;
+    if (at == std::string::npos) continue;
+    const std::size_t open = at + std::string_view("the FORMATI ").size();
+    const std::string named = words.substr(open, words.find(')', open) + 1 - open);
+    PointRead q;
+    ReadTrace again;
+    ASSERT_NE(
+        readRecordTraced(Format(named), c.record, again, q.latitude, q.longitude, q.intensity, q.locality),
+        ReadStatus::error)
+        << named << ": " << again.fault;
+    EXPECT_DOUBLE_EQ(q.latitude, c.latitude) << named;
+    EXPECT_DOUBLE_EQ(q.longitude, c.longitude) << named;
+    EXPECT_DOUBLE_EQ(q.intensity, c.intensity) << named;
+  }
+}
+
 }  // namespace
 }  // namespace quelt
