@@ -50,6 +50,19 @@ NameCharacter nameCharacterAt(std::string_view text, std::size_t at) {
   return {byte, 1};
 }
 
+int columnsShown(const NameCharacter& c) {
+  // The ranges of East Asian Width W and F in the planes that texts of places use.
+  constexpr std::pair<char32_t, char32_t> kWide[] = {
+      {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},  {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},  {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+      {0xFFE0, 0xFFE6}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD}};
+  if (c.length < 3) return 1;
+  for (const auto& [first, last] : kWide) {
+    if (c.code >= first && c.code <= last) return 2;
+  }
+  return 1;
+}
+
 char32_t simpleUppercase(char32_t code) {
   const auto* run = std::upper_bound(std::begin(kUppercaseRuns), std::end(kUppercaseRuns), code,
                                      [](char32_t c, const UppercaseRun& r) { return c < r.first; });

@@ -32,6 +32,11 @@ struct NameCharacter {
 // The character of `text` that begins at byte `at` (below text.size()).
 NameCharacter nameCharacterAt(std::string_view text, std::size_t at);
 
+// The columns in which an editor with a fixed-width font shows `c`: 2 for the wide characters of
+// the East Asian scripts (Hangul Jamo, CJK ideographs and symbols, kana, Hangul syllables, the
+// fullwidth forms), 1 for every other.
+int columnsShown(const NameCharacter& c);
+
 // Unicode's simple uppercase mapping of `code` (`code` itself when it has none: capitals,
 // characters without case, "ß").
 char32_t simpleUppercase(char32_t code);

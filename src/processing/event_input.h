@@ -13,19 +13,21 @@
 // A record is taken as written or refused at its line with the reason (the run then ends as an input
 // record error): a field that cannot be converted (named with its columns, its text and why), a
 // number field whose value is not the one written (a blank inside it, or a value that goes on into
-// columns the format skips, which a FORMATI or FORMATE with wider fields reads where it is one number, unless
-// UTF-8 letters before it, which take more bytes than an editor shows columns, put it there: the reason then
-// names them, or the bytes by which a locality is too long for its field with the A field that reads it; TABs
-// that an editor shows wider than one column are the reason in their turn, with the columns of the values
-// once they are written as the editor shows them and a format that reads those columns; see
-// readRecordTraced and layout_hints.h), a number written as a range
+// columns the format skips, which a FORMATI or FORMATE with wider fields reads where it is one number, named
+// where its widened field reads the record, unless UTF-8 letters before it, which take more bytes than an
+// editor shows columns, put it there: the reason then names them, or the bytes by which a locality is too
+// long for its field with the A field that reads it; TABs that an editor shows wider than one column are the
+// reason in their turn, with the columns of the values once they are written as the editor shows them and a
+// format that reads those columns; see readRecordTraced, record_refusals.h and layout_hints.h), a whole
+// number of a header (not the second) that goes on past the last field with a point and digits ("7.9" over
+// the end of the count's field), a number written as a range
 // ("6-7", which a number field reads as 6E-7), a value that the program's records cannot hold or a date that
 // does not exist, a coordinate that no place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0
 // and 998 to 999.999 are the missing values), an intensity above 12, a header without its data count or with
-// a count above the 2,500 points of an earthquake, and a data-point record that has the layout of a header
-// (the earthquake before it announces more points than follow), also in an earthquake passed over. A
-// byte-order mark at the start of the file is passed over; a file that begins with the mark of UTF-16 is
-// refused at line 1 (otherEncodingFault).
+// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), and a
+// data-point record that has the layout of a header (the earthquake before it announces more points than
+// follow), also in an earthquake passed over. A byte-order mark at the start of the file is passed over; a
+// file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).
 
 #include <cstddef>
 #include <string>
@@ -41,7 +43,6 @@ struct ReadTrace;
 class FileUnits;
 
 inline constexpr std::size_t kHeaderLocalityItem = 6;  // the locality among the items of a header
-inline constexpr double kHighestIntensity = 12.0;      // the highest degree of the macroseismic scales
 
 // Records of the input file read one after another on `unit`, each cut or blank-padded to
 // kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).

@@ -704,7 +704,9 @@ void writeRecord(Draw& draw, Sample& s) {
       continue;
     }
     int next = from;
-    if (leftEnds && draw.chance(left->second ? 40 : 8)) {
+    // Not after a whole number in the last field but a second: the input file refuses a count that
+    // goes on past it ("7.9", read as 7).
+    if (leftEnds && (right != nullptr || left->second) && draw.chance(left->second ? 40 : 8)) {
       const std::string fraction = "." + draw.digits(draw.between(1, 3));
       if (static_cast<int>(fraction.size()) + (right != nullptr ? 1 : 0) <= gap) {
         put(s.record, from, fraction);

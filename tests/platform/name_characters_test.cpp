@@ -46,6 +46,28 @@ TEST(NameCharactersTest, WellFormedUtf8IsOneCharacterAnyOtherByteWindowsLatin1) 
 // The table against the C library's own, which takes the simple uppercase mapping of the same
 // Unicode version: every code point. (The uppercase_table test makes the table again from Unicode's
 // data, whatever the C library's version.)
+// An editor shows the wide characters of the East Asian scripts in two columns, every other in one:
+// a locality typed to line up on screen takes as many columns as those.
+TEST(NameCharactersTest, WideEastAsianCharactersTakeTwoColumnsOnScreen) {
+  const struct {
+    const char* text;
+    int columns;
+  } cases[] = {{"A", 1},
+               {"\xC3\xA0", 1} /* à */,
+               {"Κ", 1},
+               {"東", 2},
+               {"区", 2},
+               {"か", 2},
+               {"한", 2},
+               {"Ａ", 2} /* fullwidth A */,
+               {"ｱ", 1} /* halfwidth katakana */,
+               {"\xE0", 1} /* à in Windows Latin-1 */};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(columnsShown(nameCharacterAt(c.text, 0)), c.columns);
+  }
+}
+
 TEST(NameCharactersTest, SimpleUppercaseMappingOfEveryCodePoint) {
   const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   if (utf8 == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no C.UTF-8 locale";

@@ -216,6 +216,23 @@ const std::string kLocalityKefaloniaArgostoli = "Κεφαλονιά Αργοστ
 // The FORMATE that the refusal of that locality, typed in the default layout, names.
 constexpr char kKefaloniaFormat[] = "(i5,5i2,15x,a38,1x,f5.1,1x,i5)";
 
+// A locality in Japanese: 7 characters in 21 bytes, which an editor shows in 14 columns (two each).
+const std::string kLocalityTokyo = "東京都千代田区";
+// The FORMATE that the refusal of it, aligned as an editor shows it, names.
+constexpr char kTokyoFormat[] = "(i5,5i2,15x,a27,1x,f5.1,1x,i5)";
+
+// The second header with the locality `name` followed by `blanks` blanks in place of its 20 columns:
+// the values after it stand where an editor shows them when the name and blanks take 20 columns on
+// screen.
+std::string tokyoHeader(std::size_t blanks) {
+  const std::string header = test::headerLine(kSecond);
+  return header.substr(0, 30) + kLocalityTokyo + std::string(blanks, ' ') + header.substr(50);
+}
+
+// The FORMATI that the refusal of a longitude typed in columns 8-15 names.
+constexpr char kWiderLongitudeFormat[] = "(f7.3,f8.3,a5,1x,a20)";
+const std::string kUnknownDatePart = ": an unknown part of a date is written 0 or left blank";
+
 // The header of the second earthquake with a TAB alone in its count field (columns 58-62).
 void tabCount(Lines& in, std::string&, const fs::path&) {
   in[kSecondHeader].resize(57);
@@ -431,13 +448,14 @@ std::vector<InputCase> cases() {
       {"western longitude wider than its field", line(kPoint, " 43.120-113.080 7.5   Beta"), 2,
        recordError(" 43.120-113.080 7.5   Beta",
                    "longitude (columns 8-14, F7.3): \"-113.08\": the value goes on into column 15, which the "
-                   "format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
+                   "format skips (\"-113.080\"): the FORMATI (f7.3,f8.3,a5,1x,a20), whose longitude field "
+                   "holds it, reads it"),
        0},
       {"intensity one column late", point(16, "   7.5"), 2,
        recordError(
            " 43.120 13.080    7.5Beta",
            "intensity (columns 16-20, A5): \"7.\": the value goes on into column 21, which the format "
-           "skips (\"7.5\"): a FORMATI with wider fields reads it"),
+           "skips (\"7.5\"): the FORMATI (2f7.3,1x,a6,a20), whose intensity field holds it, reads it"),
        0},
       {"blank inside a count", [](Lines& in, std::string&, const fs::path&) { put(in[0], 58, "  5 0"); }, 2,
        recordError(test::headerLine(kFirst).substr(0, 57) + "  5 0",
@@ -449,7 +467,8 @@ std::vector<InputCase> cases() {
        [](Lines& in, std::string&, const fs::path&) { put(in[6], 52, "  6.25"); }, 2,
        recordError(test::headerLine(kSecond).substr(0, 51) + "  6.25    5",
                    "magnitude (columns 52-56, F5.1): \"6.2\": the value goes on into column 57, which the "
-                   "format skips (\"6.25\"): a FORMATE with wider fields reads it",
+                   "format skips (\"6.25\"): the FORMATE (i5,5i2,15x,a20,1x,f6.1,i5), whose magnitude field "
+                   "holds it, reads it",
                    " Input record error: line 7 of \"input.dat\":"),
        0},
       // What formatted input allows reads as before.
@@ -554,7 +573,8 @@ std::vector<InputCase> cases() {
        recordError(
            " 43.120 13.080 10.5  Beta",
            "intensity (columns 16-18, A3): \"10.\": the value goes on into column 19, which no field of "
-           "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+           "the format reads (\"10.5\"): the FORMATI (2f7.3,1x,a4), whose intensity field holds it, reads "
+           "it"),
        0},
       {"intensity 10.5 in an A4 field",
        both(card("FORMATI   (2f7.3,1x,a4)"), point(16, "10.5")),
@@ -566,14 +586,16 @@ std::vector<InputCase> cases() {
        recordError(
            " 43.120 13.080 10.5  Beta",
            "intensity (columns 16-18, F3.1): \"10.\": the value goes on into column 19, which no field "
-           "of the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+           "of the format reads (\"10.5\"): the FORMATI (2f7.3,1x,f4.1), whose intensity field holds it, "
+           "reads it"),
        0},
       {"intensity 10.5 past its field, the locality first",
        both(pointsWritten("(t22,f7.3,t30,f7.3,t38,a3,t1,a20)"), point(38, "10.5")), 2,
        recordError(
            "Beta                  43.120  13.080 10.5",
            "intensity (columns 38-40, A3): \"10.\": the value goes on into column 41, which no field of "
-           "the format reads (\"10.5\"): a FORMATI with wider fields reads it"),
+           "the format reads (\"10.5\"): the FORMATI (21x,f7.3,1x,f7.3,1x,a4,t1,a20), whose intensity field "
+           "holds it, reads it"),
        0},
       {"magnitude 6.65 past its field, the count after it",
        both(headersWritten("(i5,5i2,15x,a20,t58,f3.1,t52,i5)", "(i5,5i2,15x,a20,t58,f3.1,t52,i5)"),
@@ -582,7 +604,8 @@ std::vector<InputCase> cases() {
        recordError(
            " 1783 6 32110 0               Cagliese                 5 6.65",
            "magnitude (columns 58-60, F3.1): \"6.6\": the value goes on into column 61, which no field "
-           "of the format reads (\"6.65\"): a FORMATE with wider fields reads it",
+           "of the format reads (\"6.65\"): the FORMATE (i5,5i2,15x,a20,7x,f4.1,t52,i5), whose magnitude "
+           "field holds it, reads it",
            " Input record error: line 7 of \"input.dat\":"),
        0},
       {"magnitude 6.65 in an F4.2 field",
@@ -597,7 +620,8 @@ std::vector<InputCase> cases() {
        recordError(
            " 43.120-113.080    7.5 Beta",
            "longitude (columns 9-16, F8.3): \"113.080\": the value begins before its field, in column 8, "
-           "which the format skips (\"-113.080\"): a FORMATI with wider fields reads it"),
+           "which the format skips (\"-113.080\"): the FORMATI (f7.3,f9.3,1x,a5,1x,a20), whose longitude "
+           "field holds it, reads it"),
        0},
       {"western longitude in its field",
        both(pointsWritten("(f7.3,1x,f8.3,1x,a5,1x,a20)"), point(9, "-113.080")),
@@ -610,21 +634,24 @@ std::vector<InputCase> cases() {
        recordError(
            "-43.120 13.080 7.5   Beta",
            "latitude (columns 2-7, F6.3): \"43.120\": the value begins before its field, in column 1, "
-           "which the format skips (\"-43.120\"): a FORMATI with wider fields reads it"),
+           "which the format skips (\"-43.120\"): the FORMATI (2f7.3,1x,a5,1x,a20), whose latitude field "
+           "holds it, reads it"),
        0},
       {"magnitude begun before its field",
        [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 51, "6.3   "); }, 2,
        recordError(
            test::headerLine(kSecond).substr(0, 50) + "6.3        5",
            "magnitude (columns 52-56, F5.1): \".3\": the value begins before its field, in column 51, "
-           "which the format skips (\"6.3\"): a FORMATE with wider fields reads it",
+           "which the format skips (\"6.3\"): the FORMATE (i5,5i2,15x,a20,f6.1,1x,i5), whose magnitude field "
+           "holds it, reads it",
            " Input record error: line 7 of \"input.dat\":"),
        0},
       {"count begun before its field",
        [](Lines& in, std::string&, const fs::path&) { put(in[kSecondHeader], 52, "6.2  15    "); }, 2,
        recordError(test::headerLine(kSecond).substr(0, 51) + "6.2  15",
                    "data count (columns 58-62, I5): \"5\": the value begins before its field, in column 57, "
-                   "which the format skips (\"15\"): a FORMATE with wider fields reads it",
+                   "which the format skips (\"15\"): the FORMATE (i5,5i2,15x,a20,1x,f5.1,i6), whose data "
+                   "count field holds it, reads it",
                    " Input record error: line 7 of \"input.dat\":"),
        0},
       {"a latitude of a sign alone", point(1, "     - "), 2,
@@ -725,7 +752,8 @@ std::vector<InputCase> cases() {
        both(card("TEMPREAD"), [](Lines& in, std::string&, const fs::path&) { put(in[6], 52, "  6.25"); }), 2,
        recordError(test::headerLine(kSecond).substr(0, 51) + "  6.25    5",
                    "magnitude (columns 52-56, F5.1): \"6.2\": the value goes on into column 57, which the "
-                   "format skips (\"6.25\"): a FORMATE with wider fields reads it",
+                   "format skips (\"6.25\"): the FORMATE (i5,5i2,15x,a20,1x,f6.1,i5), whose magnitude field "
+                   "holds it, reads it",
                    " Input record error: line 7 of \"input.dat\":"),
        0},
       {"TEMPREAD, a count above the points",
@@ -1301,7 +1329,8 @@ std::vector<InputCase> cases() {
       // A sign or a point set off by a blank between the whole numbers of a date separates them, as
       // gfortran reads it (month 3, day 12), before a value at the right of its field too, and so does
       // the same sign on each side of an empty month; a minus sign set off before a day after an
-      // empty month without one begins the day.
+      // empty month without one begins the day, and the words say to write it before the month too
+      // (the row before: " -   -12").
       {"a date with signs set off by blanks between its parts",
        both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, " -03 -12")),
        0,
@@ -1344,10 +1373,12 @@ std::vector<InputCase> cases() {
        " Date                  :  1783  0 12 21 10  0"},
       {"a minus sign set off before a day after an empty month without one",
        both(headersWritten(kSpacedDateHeader, kSpacedDateHeader), secondHeaderAt(5, "     -12")), 2,
-       recordError(spacedDateSecondHeader(5, "     -12"),
-                   "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
-                   "the format skips (\"-12\"): the day is never below 0: leave column 10 blank",
-                   kRefusedLine7),
+       recordError(
+           spacedDateSecondHeader(5, "     -12"),
+           "day (columns 11-12, I2): \"12\": the value begins before its field, in column 10, which "
+           "the format skips (\"-12\"): the day is never below 0: leave column 10 blank, or write the "
+           "same sign before the empty month (column 6) as after it, a separator",
+           kRefusedLine7),
        0},
       {"a time with an empty minute and a second against its separator",
        both(headersWritten(kSeparatedHeader, kSeparatedHeader), secondHeaderAt(15, "-  -17")),
@@ -1510,6 +1541,138 @@ std::vector<InputCase> cases() {
        "",
        "outfull.dat",
        " Input magnitude       :   6.70"},
+      // A value that goes on past the last field of a record: a magnitude typed over the end of the
+      // count's field, whose "6" the count would read, is refused; a note after the count set off by
+      // a blank, and the count at the end of its field followed by a note, are read.
+      {"a magnitude typed over the end of the count's field", secondHeaderAt(52, "          6.2    5"), 2,
+       recordError(
+           defaultSecondHeader(52, "          6.2    5"),
+           "data count (columns 58-62, I5): \"6\": the value goes on into column 63, past the last field "
+           "of the format (\"6.2\")",
+           kRefusedLine7),
+       0},
+      {"a note after the count, set off by a blank",
+       secondHeaderAt(63, " M6.2 felt"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      {"a count with a full stop and a note after it",
+       secondHeaderAt(63, ". felt 6.2"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      // A locality in Japanese aligned as an editor shows it (two columns a character): its bytes move
+      // the fields after it, which the words name with the FORMATE that reads it; with more blanks
+      // after it than its 20 columns on screen hold, the count's field is empty, and the words name
+      // the name's bytes too, and the blanks to take out: taken out, the record is the first, whose
+      // FORMATE reads it whole.
+      {"a Japanese locality aligned as an editor shows it", line(kSecondHeader, tokyoHeader(6)), 2,
+       recordError(
+           tokyoHeader(6),
+           "data count (columns 58-62, I5): \"6.\": a decimal point in a whole number; columns are "
+           "counted in bytes, and the locality \"" +
+               kLocalityTokyo +
+               "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
+               "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
+               "shows them hold 27 bytes, and what follows them stands 7 columns further right: the "
+               "FORMATE " +
+               kTokyoFormat +
+               ", which reads the locality with A27 (columns 31-57) in place of A20 and the fields "
+               "after it 7 columns further right, reads it, or a shorter name",
+           kRefusedLine7),
+       0},
+      {"the Japanese locality read with the FORMATE that its refusal names",
+       both(headersWritten(kTokyoFormat, kTokyoFormat), line(kSecondHeader, tokyoHeader(6))),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Epicentral area       : 東京都千代田"},
+      {"a Japanese locality with more blanks after it than its columns on screen",
+       line(kSecondHeader, tokyoHeader(13)), 2,
+       recordError(
+           tokyoHeader(13),
+           std::string(kEmptyCount) + "; columns are counted in bytes, and the locality \"" + kLocalityTokyo +
+               "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
+               "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
+               "shows them hold 27 bytes, and what follows them stands 7 columns further right: take "
+               "7 blanks out after it, or write a shorter name",
+           kRefusedLine7),
+       0},
+      // A longitude typed in columns 8-15 under the default F7.3: the words name a FORMATI whose
+      // longitude field holds it, which reads the file.
+      {"a longitude typed in columns 8-15", point(8, "-101.192"), 2,
+       recordError(" 43.120-101.1927.5   Beta",
+                   "longitude (columns 8-14, F7.3): \"-101.19\": the value goes on into column 15, which the "
+                   "format skips (\"-101.192\"): the FORMATI " +
+                       std::string(kWiderLongitudeFormat) + ", whose longitude field holds it, reads it"),
+       0},
+      {"a longitude in columns 8-15 read with the FORMATI that its refusal names",
+       both(card(std::string("FORMATI   ") + kWiderLongitudeFormat), point(8, "-101.192")),
+       0,
+       {},
+       2,
+       "   43.1200 -101.1920   7.5 Beta"},
+      // A latitude and a longitude swapped, the latitude wider than its field: the words say that they
+      // may be swapped; swapped, under the FORMATI that reads a longitude of 8 characters, it is read.
+      {"a latitude and a longitude swapped", line(kPoint, "-101.609 19.513 7.5  Beta"), 2,
+       recordError(
+           "-101.609 19.513 7.5  Beta",
+           "longitude (columns 8-14, F7.3): \"9 19.51\": a blank between two of its characters, which a "
+           "number field would leave out (reading \"919.51\"); the latitude before it (columns 1-7, "
+           "F7.3) may go on into its columns, as \"-101.609\": a FORMATI with wider fields reads it; as "
+           "written, latitude -101.609 is beyond -90 to 90: no place has it, and the value after it, "
+           "19.513, would be a valid latitude: latitude and longitude may be swapped"),
+       0},
+      {"the latitude and the longitude in their order",
+       both(card(std::string("FORMATI   ") + kWiderLongitudeFormat),
+            line(kPoint, " 19.513-101.609 7.5  Beta")),
+       0,
+       {},
+       2,
+       "   19.5130 -101.6090   7.5 Beta"},
+      // A month or a day typed as unknown: the words say that an unknown part of a date is written 0
+      // or left blank, and so written it is read (month 0, day 0).
+      {"a month typed ?", secondHeaderAt(6, " ?"), 2,
+       recordError(
+           defaultSecondHeader(6, " ?"),
+           "month (columns 6-7, I2): \"?\": the character '?', which no number holds" + kUnknownDatePart,
+           kRefusedLine7),
+       0},
+      {"a month typed --", secondHeaderAt(6, "--"), 2,
+       recordError(defaultSecondHeader(6, "--"),
+                   "month (columns 6-7, I2): \"--\": a sign inside the number" + kUnknownDatePart,
+                   kRefusedLine7),
+       0},
+      {"a day typed ??", secondHeaderAt(8, "??"), 2,
+       recordError(
+           defaultSecondHeader(8, "??"),
+           "day (columns 8-9, I2): \"??\": the character '?', which no number holds" + kUnknownDatePart,
+           kRefusedLine7),
+       0},
+      {"an unknown month left blank",
+       secondHeaderAt(6, "  "),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  0  3 21 10  0"},
+      {"an unknown day written 0",
+       secondHeaderAt(8, " 0"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  0 21 10  0"},
   };
 }
 

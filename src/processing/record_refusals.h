@@ -1,0 +1,109 @@
+#pragma once
+// The words of a refusal of a record of the input file (event_input.cpp reads the records and
+// refuses them with these words): why a field does not convert, with the layout that reads the
+// record as its user meant it where there is one (a FORMATI or FORMATE with wider fields, the TABs
+// written as an editor shows them, a text field wide enough for the bytes of its UTF-8 letters;
+// layout_hints.h proposes the last two), a whole number that goes on past the last field, a part of
+// a date typed as unknown, coordinates that no place has (and a latitude and longitude that may be
+// swapped), an intensity above the scales, and a format that reads an item with a descriptor of
+// another kind. Every format that the words name, and the separator that the words of a date
+// propose, is tried on the record through the reader before it is given.
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/fortran_format.h"
+
+namespace quelt {
+
+inline constexpr double kHighestIntensity = 12.0;  // the highest degree of the macroseismic scales
+
+// The kind of record that a refusal names: its items, the card whose format reads it, the bytes that
+// its text item (the locality) holds, the items never below 0 (the parts of a date, a count), the
+// parts of its date, the format of the run that reads it, and its traced read with that format or another, by
+// which the record is tried as an editor shows it and a layout that the words propose is tried on it.
+struct RecordKind {
+  std::span<const std::string_view> names;
+  std::string_view card;
+  std::size_t textBytes = 0;
+  std::span<const std::size_t> neverNegative;
+  std::span<const std::size_t> dateParts;  // the parts of a date and a time after the year
+  const Format* format = nullptr;
+  std::function<ReadStatus(const Format&, std::string_view, ReadTrace&)> read;
+  int latitudeItem = -1;  // the item of a latitude that its longitude follows; -1 for none
+};
+
+// The record `text` converts with `format` (the kind's own when none is given).
+bool converts(const RecordKind& kind, std::string_view text, const Format* format = nullptr);
+
+// Why a traced read failed, with the item's name, its columns and its text:
+// latitude (columns 1-7, F7.3): "4x.628": letters in a number. A value written wider than its
+// field is named with the card (FORMATE or FORMATI) whose wider fields read it, and one across a
+// border that its own field holds is to be written within it, where a field reads its text as one
+// number (ReadTrace::widerReading); characters across a border that no field reads as one number
+// are values to write each within its field. Where the characters on each side of the border could
+// each be a value (ValueFault::twoValues), the words say first to leave a blank between the two
+// values, and give the one value they make only as the other reading. A value that is never below 0
+// begun before its field with a minus sign is no value that wider fields read: its column is to be
+// left blank, or, after a whole-number field left empty, the same sign written before that field
+// as after it, a separator, where the reader takes it so (separatedEmptyField). Unless UTF-8 letters before
+// the value put it where an editor does not show it and it stands within its field as the editor shows it:
+// then, and after other faults, the words say that columns are bytes. TABs that an editor shows wider than
+// one column are the reason, in place of the read's.
+std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+
+// The whole-number field left empty before the minus sign that the traced read of `record` refused
+// as the beginning of a value never below 0 (ValueFault::Kind::beginsBefore): the field whose last
+// column touches the sign, or the blank columns between them that no field reads ("1456     -12" under
+// (i4,2x,i2,2x,i2): the month, in columns 7-8). Written in the column before that field too, the
+// same sign on each side of the empty field is a separator where the reader takes it so: the record
+// is read again with it, and the field is given only when the sign is no longer refused. nullptr
+// when there is none.
+const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+
+// Where the UTF-8 letters of a text field (the locality) before `column` take more bytes than the
+// columns in which an editor shows them (two for a wide East Asian character), so that what stands
+// at `column` stands further right than the editor shows: "; " and the words that say so, with the
+// blanks to take out after it, or the bytes by which it is too long for its field and the A field
+// that reads it. Empty when there are none.
+std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record, int column);
+
+// A whole number (one of `items`) in the last field of a record that goes on past it with a point
+// and digits ("7.9" with its "7" in the last column of a count's field, which reads 7), which a
+// converted read takes without a word: a value stands within its field, also after the last field
+// of the format (the tenths of a second are no part of it and are not looked at: leave the second
+// out of `items`). The words of conversionFault for it, the bytes of a locality that moved it among
+// them; empty when there is none. What stands after the last field set off by a blank is a note.
+std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                               std::span<const std::size_t> items);
+
+// A record refused for its values, converted: the words of its TABs added where they are why, the
+// record read as an editor shows it (`accepted`) or laid out in columns.
+std::string withTabs(const RecordKind& kind, std::string_view record, const std::string& fault,
+                     const std::function<bool(std::string_view)>& accepted);
+
+// The missing values of a coordinate: exactly 0, and the codes 998 to 999.999 in magnitude (999,
+// -999). A coordinate of 1000 or more is no code but a value that no place has.
+bool missingCoordinate(double value);
+
+// A latitude beyond -90 to 90 or a longitude beyond -360 to 360 (`prefix` "instrumental " for the
+// hypocentre of a header); the missing values pass. Empty when both are taken.
+std::string coordinateFault(std::string_view prefix, double latitude, double longitude);
+
+// An intensity (`name` the item) above 12, the highest degree of the scales; empty otherwise.
+std::string intensityFault(std::string_view name, double intensity);
+
+// What each item of a record is, and so the descriptors that read it as written: a whole number (I,
+// G), a number with decimals (F, E, D, G; the intensity of a data point also A, as the default
+// format reads it) or a text (A, G).
+enum class ItemKind { whole, real, realOrText, text };
+
+// The first item of a traced read whose field has a descriptor of another kind (`names` and `kinds`
+// by item): the reason, empty when there is none.
+std::string itemKindFault(std::span<const std::string_view> names, std::span<const ItemKind> kinds,
+                          const ReadTrace& trace);
+
+}  // namespace quelt
