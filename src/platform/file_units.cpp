@@ -95,6 +95,7 @@ struct FileUnits::Unit {
       if (n <= 0) {
         if (n < 0 && errno == EINTR) continue;
         const int error = n < 0 ? errno : EIO;
+        dropPartRecord(done);
         pending.clear();  // already reported; a later close must not report it again
         fail("write", error);
       }
@@ -111,6 +112,21 @@ struct FileUnits::Unit {
       }
     }
     pending.clear();
+  }
+
+  // After a write that failed with the first `done` bytes of the buffer in the file (a full disk,
+  // the limit of a file's size): the file is cut back to the end of the last whole record among
+  // them, so that it never ends within a record. What the run counts of a file is whole records;
+  // a record cut within it would be taken for a record of its own (its first columns, which a
+  // restart reads to know the earthquake of a row, cut short among them). Only ever shortens the
+  // file; a cut that fails leaves it as it is, the failure of the write being the one reported.
+  void dropPartRecord(std::size_t done) {
+    const std::string_view out(pending.data(), done);
+    const std::size_t lastEnd = out.rfind('\n');
+    const off_t wholeEnd =
+        pendingStart + static_cast<off_t>(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > wholeEnd) static_cast<void>(::ftruncate(fd, wholeEnd));
   }
 
   void sync() {

@@ -25,7 +25,9 @@
 // old only within one page. appendFile() adds lines at the end of such a file.
 //
 // I/O failures after a successful open (a full disk, a write to a read-only file) throw
-// FileUnitError, whose message names the file: the run cannot go on.
+// FileUnitError, whose message names the file: the run cannot go on. A write that fails leaves
+// the file ending with the last record it holds whole: a record that reached it in part is cut
+// off again, so a file never ends within a record that the run wrote.
 
 #include <sys/types.h>
 
@@ -176,8 +178,8 @@ class FileUnits {
   void updateFile(std::string_view path, std::string_view text, bool durable);
   // Adds `text` at the end of the small file `path` (not connected to a unit), made when it is not
   // there: never through a link at its name, and only into a regular file (a FIFO or a device in its
-  // place fails the call without waiting on it). The record hook is called once, before the write.
-  // Throws FileUnitError naming the file when it cannot be written.
+  // place fails the call without waiting on it). A write that fails takes off again what it added. The record
+  // hook is called once, before the write. Throws FileUnitError naming the file when it cannot be written.
   void appendFile(std::string_view path, std::string_view text);
   static constexpr std::size_t kUpdatePageBytes = SmallFiles::kPageBytes;
 

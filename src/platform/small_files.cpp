@@ -169,6 +169,8 @@ void SmallFiles::append(const std::filesystem::path& host, const std::string& na
     if (n <= 0) {
       if (n < 0 && errno == EINTR) continue;
       const int error = n < 0 ? errno : EIO;
+      // The lines written in part go again (a full disk): the file ends with a whole line.
+      if (done > 0) static_cast<void>(::ftruncate(fd, st.st_size));
       ::close(fd);
       throw failure(errnoText(error));
     }

@@ -2,7 +2,9 @@
 // (ulimit -f), and the folder of its scratch files (TMPDIR). A write beyond the limit ends the run
 // as a full disk does, with status 4 and the file named, and the run resumed without the limit
 // leaves the files of a run that went through; a scratch folder that cannot hold a file is named
-// with TMPDIR at the start, before any file of an earlier run is touched.
+// with TMPDIR at the start, before any file of an earlier run is touched. A disk that fills up ends
+// the run in the same way, and the resume once it has room leaves the files of a run that went
+// through.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +79,69 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
     EXPECT_TRUE(resultFiles(folder.path()) == expected);
+  }
+}
+
+std::string diskShellWord(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A disk that fills up while the tables of the bootstrap samples and the MATLAB tables are written
+// (the case full_disk_matlab: the example's cards with bootstrap samples, their tables, MATLAB and
+// the export, three synthetic earthquakes of 30 points, the bootstrap seeded with 7): at each size
+// the run ends with status 4 naming the file it could not write, and, resumed once the disk has
+// room, it writes the files of the run that went through. A table that the run was writing when
+// the disk filled ends with its last whole row: a row cut within the earthquake's number that
+// begins it would keep the resume from telling it for a row of the earthquake it processes again.
+// The sizes (kB of a tmpfs, which holds the input too) are those at which the disk fills with such
+// a row cut: in the bootstrap outlook table at the first earthquake (272), in the MATLAB
+// bootstrap table at the second, as the narrative of the samples (680) or the table itself (1040)
+// meets the full disk, in the .xls twin of the bootstrap outsummary at the third (1388); beside
+// them one whose rows are cut past the number (1044). The disks are mounted in a mount namespace of
+// their own: without root or a tmpfs the test is skipped.
+TEST(MainProgramE2E, ARunStoppedByAFullDiskResumesToTheFilesOfTheRunThatWentThrough) {
+  const fs::path unshare = "/usr/bin/unshare";
+  if (!fs::exists(unshare)) GTEST_SKIP() << "no " << unshare << " (util-linux)";
+  constexpr char kSeed[] = "7";
+  TempFolder through;
+  test::copyCase("full_disk_matlab", through.path());
+  ASSERT_EQ(test::runBinary(fs::path(QUELT_SEEDED_BINARY), through.path(), "", 120, {kSeed}).exitStatus, 0);
+  std::map<std::string, std::string> expected = test::treeSnapshot(through.path());
+  expected.erase("NORCIA2016/outfull.dat");
+
+  const std::vector<int> sizes = {272, 680, 1040, 1044, 1388};
+  TempFolder tmp;
+  test::copyCase("full_disk_matlab", tmp / "case");
+  // Per size: the run on a disk of that size, the disk made larger, the resume, and the tree copied
+  // out of the namespace, with each status and console beside it.
+  const std::string program = std::string(QUELT_SEEDED_BINARY) + " " + kSeed;
+  std::string script = "cd " + diskShellWord(tmp.path()) + " || exit 90\n";
+  for (const int size : sizes) {
+    const std::string disk = "disk" + std::to_string(size);
+    script += "mkdir " + disk + " && mount -t tmpfs -o size=" + std::to_string(size) + "k quelt-test " +
+              disk + " || exit 90\ncp case/* " + disk + "/ && cd " + disk + " || exit 91\ns=0; " + program +
+              " < /dev/null > ../" + disk + ".full 2>&1 || s=$?; echo $s > ../" + disk +
+              ".fullstatus\ncd .. && mount -o remount,size=64m " + disk + " && cd " + disk +
+              " || exit 92\ns=0; echo y | " + program + " > ../" + disk +
+              ".resumed 2>&1 || s=$?; echo $s > ../" + disk + ".resumedstatus\ncd .. && mkdir kept" +
+              std::to_string(size) + " && cp -a " + disk + "/. kept" + std::to_string(size) + "/ && umount " +
+              disk + " || exit 93\n";
+  }
+  test::writeFile(tmp / "steps.sh", script);
+  const test::RunResult steps = test::runBinary(
+      unshare, tmp.path(), "", 600, {"--mount", "--propagation", "private", "/bin/sh", "steps.sh"});
+  if (steps.exitStatus == 90) GTEST_SKIP() << "no tmpfs can be mounted here: " << steps.err;
+  ASSERT_EQ(steps.exitStatus, 0) << steps.out << steps.err;
+
+  for (const int size : sizes) {
+    SCOPED_TRACE("a disk of " + std::to_string(size) + " kB");
+    const std::string disk = "disk" + std::to_string(size);
+    const std::string full = test::readFile(tmp / (disk + ".full"));
+    EXPECT_EQ(tmp.lines(disk + ".fullstatus"), std::vector<std::string>{"4"}) << full;
+    EXPECT_TRUE(contains(full, "\": No space left on device\n")) << full;
+    const std::string resumed = test::readFile(tmp / (disk + ".resumed"));
+    EXPECT_EQ(tmp.lines(disk + ".resumedstatus"), std::vector<std::string>{"0"}) << resumed;
+    std::map<std::string, std::string> files = test::treeSnapshot(tmp / ("kept" + std::to_string(size)));
+    files.erase("NORCIA2016/outfull.dat");
+    EXPECT_TRUE(files == expected);
   }
 }
 

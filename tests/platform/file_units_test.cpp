@@ -554,6 +554,83 @@ TEST_F(FileUnitsTest, ScratchFilesNameTheirFolderAndWhatMovesIt) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmpdir"));  // nothing left behind
 }
 
+// A write that fails with part of its records in the file (a full disk; here the file-size limit of
+// the process, 4096 bytes, met in the same way by a short write) cuts the file back to its last
+// whole record: a table written afresh, one continued after its old lines, one written again from
+// within them (the old lines after that point go too), a batch file of CR LF lines, and a small
+// file added to (which goes back to its lines before). Each case in a child process with the limit.
+TEST_F(FileUnitsTest, AWriteThatFailsLeavesTheFileEndingWithAWholeRecord) {
+  const std::string row = "000002" + std::string(94, 'x');  // 101 bytes with its line end
+  std::string tenRows;
+  for (int k = 0; k < 10; ++k) tenRows += row + "\n";
+  std::string manyRows;
+  for (int k = 0; k < 100; ++k) manyRows += row + "\n";
+  struct Case {
+    std::string name;
+    std::string before;  // the file before the run ("": none)
+    std::function<void(FileUnits&, const std::string&)> write;
+    std::string after;
+  };
+  const auto writeRows = [&row](FileUnits& units) {
+    for (int k = 0; k < 100; ++k) units.writeLine(1, row);
+    units.flushAll();
+  };
+  const auto rows = [&row](int count, std::string_view lineEnd = "\n") {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += row + std::string(lineEnd);
+    return text;
+  };
+  const std::vector<Case> cases = {
+      {"afresh.dat", "",
+       [&](FileUnits& u, const std::string& n) {
+         ASSERT_EQ(u.open(1, n, OpenStatus::Replace), 0);
+         writeRows(u);
+       },
+       rows(40)},
+      {"continued.dat", tenRows,
+       [&](FileUnits& u, const std::string& n) {
+         ASSERT_EQ(u.open(1, n, OpenStatus::Unknown, OpenAccess::Append), 0);
+         writeRows(u);
+       },
+       rows(40)},
+      {"from_within.dat", tenRows,
+       [&](FileUnits& u, const std::string& n) {
+         ASSERT_EQ(u.open(1, n), 0);
+         std::string line;
+         for (int k = 0; k < 5; ++k) u.readLine(1, line);
+         writeRows(u);
+       },
+       rows(40)},
+      {"page.bat", "",
+       [&](FileUnits& u, const std::string& n) {
+         ASSERT_EQ(u.open(1, n, OpenStatus::Replace), 0);
+         writeRows(u);
+       },
+       rows(40, "\r\n")},
+      {"added_to.dat", tenRows, [&](FileUnits& u, const std::string& n) { u.appendFile(n, manyRows); },
+       tenRows},
+  };
+  const fs::path dir = dir_;
+  const auto child = [&dir](const Case& c) {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    FileUnits units(dir);
+    try {
+      c.write(units, c.name);
+    } catch (const FileUnitError& e) {
+      std::_Exit(std::string(e.what()) == "Cannot write \"" + c.name + "\": File too large" ? 0 : 2);
+    }
+    std::_Exit(1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.before.empty()) put(c.name, c.before);
+    EXPECT_EXIT(child(c), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(slurp(c.name), c.after);
+  }
+}
+
 TEST_F(FileUnitsTest, NamedScratchFileIsRemovedAtCloseAndAtDestruction) {
   put("outfull_bootstrap.dat", "left from a killed run\n");
   ASSERT_EQ(units().open(kOutfullBootstrapUnit, "outfull_bootstrap.dat", OpenStatus::Scratch), 0);
