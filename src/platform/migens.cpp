@@ -109,6 +109,10 @@ std::string perEventFilePath(const PerEventFileName& parts) {
   return perEventPath(parts, perEventName(parts, true));
 }
 
+std::string perEventNameHead(const PerEventFileName& parts, bool withThird) {
+  return prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, withThird);
+}
+
 std::string summaryBareName(const SummaryFileName& parts) {
   const std::size_t stem = static_cast<std::size_t>(std::clamp(parts.stemLength, 0, 300));
   const std::string assembled =

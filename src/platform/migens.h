@@ -57,6 +57,10 @@ int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, Fil
 // The path of the file that MIGENS opens for `parts` (first folder + second folder + sub-folder +
 // name + "." + extension), whatever the unit.
 std::string perEventFilePath(const PerEventFileName& parts);
+// The pieces of a per-earthquake name before its date, as MIGENS (`withThird`) or MIGENSPQ
+// assemble them from the prefixes and the method tag of `parts`: a name is these pieces, then
+// year_month_day_locality (cut where MIGENS cuts it).
+std::string perEventNameHead(const PerEventFileName& parts, bool withThird);
 
 struct SummaryFileName {
   std::string_view firstFolder;    // output path
