@@ -73,12 +73,14 @@ class FormsBuilder {
       const std::string tag = methodTag(m);
       parts.methodTag = tag;
       const std::string head = perEventNameHead(parts, withThird);
-      for (std::string_view extension : extensions) forms_[folder].insert(head + "." + std::string(extension));
+      for (std::string_view extension : extensions)
+        forms_[folder].insert(head + "." + std::string(extension));
     }
   }
 
   // The figures of a MapInfo or GMT INDIVIDUAL\ folder.
-  void addFigures(std::size_t folder, std::string_view prefix1, std::span<const std::string_view> pointFigures,
+  void addFigures(std::size_t folder, std::string_view prefix1,
+                  std::span<const std::string_view> pointFigures,
                   std::span<const std::string_view> extensions) {
     for (std::string_view figure : kFigures) {
       for (std::string_view error : kErrorPrefixes) add(folder, prefix1, figure, error, extensions);
@@ -119,7 +121,8 @@ std::string EarthquakeNameForms::subFolder(std::size_t folder, std::string_view 
   if (earthquakeFolder.size() < kDate) return {};
   const std::string_view locality = earthquakeFolder.substr(kDate);
   std::size_t cut = std::min(locality.size(), kSampleLocality);
-  while (cut > 0 && cut < locality.size() && (static_cast<unsigned char>(locality[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && cut < locality.size() && (static_cast<unsigned char>(locality[cut]) & 0xC0) == 0x80)
+    --cut;
   const FixedText<40> tagged("B.00001_" + std::string(locality.substr(0, cut)));
   FixedText<40> cleaned;
   int length = 0;
@@ -127,7 +130,8 @@ std::string EarthquakeNameForms::subFolder(std::size_t folder, std::string_view 
   return std::string(earthquakeFolder.substr(0, kDate)) + std::string(cleaned.head(length));
 }
 
-bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name, std::string_view subFolderName) const {
+bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name,
+                                std::string_view subFolderName) const {
   if (folder >= forms_.size()) return false;
   const std::size_t point = name.rfind('.');
   if (point == std::string_view::npos || subFolderName.empty()) return false;

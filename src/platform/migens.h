@@ -23,8 +23,9 @@
 // to 300 characters. A file opened by MIGENS or MIGENSPQ is written afresh as MIGEN's is.
 //
 // Folders contribute their characters up to their last non-blank one. The routines return 0, or
-// the non-zero status of a file that could not be opened; with OpenFailure::stop such a file
-// throws FileUnitError naming the path (the run cannot go on).
+// the non-zero status of a file that could not be opened (a symbolic link at its name among them:
+// no file is opened through one); with OpenFailure::stop such a file throws FileUnitError naming
+// the path (the run cannot go on).
 
 #include <string>
 #include <string_view>

@@ -25,7 +25,8 @@ std::string outputPathOf(const RunParameters& run) {
 
 std::string individualFilePath(const RunContext& ctx, std::string_view folder, const EarthquakeNames& names,
                                std::string_view piece, std::string_view tail) {
-  return outputPathOf(ctx.params) + trimmed(folder) + names.minute + "_" + std::string(piece) + std::string(tail);
+  return outputPathOf(ctx.params) + trimmed(folder) + names.minute + "_" + std::string(piece) +
+         std::string(tail);
 }
 
 std::string_view individualFolderText(const RunContext& ctx, IndividualFolder folder) {
@@ -38,8 +39,9 @@ std::string intensityPointPathIn(const RunContext& ctx, std::string_view folder,
   return individualFilePath(ctx, folder, names, piece, "MDPs.dat");
 }
 
-std::string intensityDistancePathIn(const RunContext& ctx, std::string_view folder, const EarthquakeNames& names,
-                                    std::string_view centre, std::string_view stem) {
+std::string intensityDistancePathIn(const RunContext& ctx, std::string_view folder,
+                                    const EarthquakeNames& names, std::string_view centre,
+                                    std::string_view stem) {
   return individualFilePath(ctx, folder, names, centre, std::string(stem) + ".dat");
 }
 
@@ -115,7 +117,8 @@ std::string intensityPointPath(const RunContext& ctx, const EarthquakeNames& nam
 
 std::string intensityDistancePath(const RunContext& ctx, const EarthquakeNames& names,
                                   std::string_view centre, std::string_view stem) {
-  return intensityDistancePathIn(ctx, individualFolderText(ctx, kDisintIndividualFolder), names, centre, stem);
+  return intensityDistancePathIn(ctx, individualFolderText(ctx, kDisintIndividualFolder), names, centre,
+                                 stem);
 }
 
 EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& names) {
