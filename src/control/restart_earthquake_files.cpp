@@ -87,10 +87,6 @@ void removeWithForms(RunContext& ctx, const EarthquakeNameForms& forms, const Ea
 
 }  // namespace
 
-void removeEarthquakeFiles(RunContext& ctx, const EarthquakeNames& names) {
-  removeWithForms(ctx, EarthquakeNameForms(), names);
-}
-
 void watchEarthquakeStarts(RunContext& ctx) {
   auto forms = std::make_shared<const EarthquakeNameForms>();
   ctx.earthquakeStarts = [forms](RunContext& run, const EarthquakeNames& names) {

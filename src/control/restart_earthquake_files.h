@@ -10,10 +10,10 @@
 // the earthquakes that this run does not write stay.
 //
 // Only a regular file goes, by its name, and only one that lies below the output folder as the file
-// system resolves its path: a link at such a name stays, and so does what it names (as a link at
-// the name of a table stays where a run comes to it: it ends the run only when the run would write
-// through it), a sub-folder of the earthquake's that is a link is not looked into, and any file of
-// another name (a file of the user's) stays. A sub-folder of the earthquake's left empty goes (the
+// system resolves its path: a link at such a name stays, and so does what it names (the writer that
+// comes to that name ends the run there naming the link, platform/migens.h, as at the name of any
+// file the run writes), a sub-folder of the earthquake's that is a link is not looked into, and any
+// file of another name (a file of the user's) stays. A sub-folder of the earthquake's left empty goes (the
 // run makes it again where it writes into it). An earthquake's own sub-folders are read, and nothing
 // else: the cost grows with the earthquakes and their files, never with the rest of the output tree.
 // A file that cannot be removed ends the run naming it. Removing again what is gone changes
@@ -33,15 +33,11 @@
 namespace quelt {
 
 struct RunContext;
-struct EarthquakeNames;
 
 void removeRedoneEarthquakeFiles(RunContext& ctx);
 
 // Sets RunContext::earthquakeStarts to remove what an earlier run left under the names of each
 // earthquake that event processing starts.
 void watchEarthquakeStarts(RunContext& ctx);
-
-// The removal itself, for the earthquake of `names`.
-void removeEarthquakeFiles(RunContext& ctx, const EarthquakeNames& names);
 
 }  // namespace quelt

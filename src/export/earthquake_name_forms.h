@@ -33,7 +33,9 @@ class EarthquakeNameForms {
   // The sub-folder of the earthquake of folder name `earthquakeFolder` in folders()[folder]: that
   // name, and in a BOOTSTRAP\ folder the name the export gives the earthquake's first bootstrap
   // sample (the locality tagged "B.00001_" as processing tags it, cleaned by EPILOCNAME). The files
-  // there are named after it.
+  // there are named after it. (The export names that folder after the first sample whose block it
+  // reads: an earthquake whose first sample has no solution has it under another number, which
+  // this form does not give.)
   static std::string subFolder(std::size_t folder, std::string_view earthquakeFolder);
 
   // Whether `name`, a file name in the sub-folder `subFolderName` (subFolder) of folders()[folder],
