@@ -14,6 +14,7 @@
 #include "control/input_file_checks.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
+#include "control/restart_earthquake_files.h"
 #include "control/restart_step.h"
 #include "control/run_end.h"
 #include "control/start_checks.h"
@@ -103,6 +104,7 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   cutCumulativeFiles(ctx);
 
   run.attenuationDepthCopy = ctx.location.attenuationDepth;
+  watchEarthquakeStarts(ctx);  // what an earlier run left under the names of each earthquake goes
   PROCESS(ctx);
   if (run.Ierrmod != 0) return inputRecordErrorEnd(ctx);
 

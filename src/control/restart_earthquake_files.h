@@ -1,32 +1,43 @@
 #pragma once
-// The files of their own (processing/earthquake_files.h) that the interrupted run made for the
-// earthquakes a restart processes again: they go before the resumed run processes them, so that it
-// leaves the files of a run on the input file as it now stands, whatever the input from the
-// earthquake of the restart on was when the interrupted run read it (an earthquake edited so that it
-// writes fewer files, or passed over, or given another date or locality, leaves none of the old
-// ones).
+// What an earlier run left under the names of an earthquake that this run writes: the files of the
+// program's own name forms for that earthquake, in its own sub-folders (the listings of bootstrap
+// samples, the listings and batches of the bootstrap pages, its MapInfo and GMT files:
+// export/earthquake_name_forms.h) and its files in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\ as well
+// (everyIndividualFile of processing/earthquake_files.h), of every method and under any cards. They
+// go as the run records the start of the earthquake (RunContext::earthquakeStarts, which
+// watchEarthquakeStarts sets), before the earthquake makes any file: so the earthquake's files are
+// those this run writes, whatever an earlier run into the same folder wrote for it, and the files of
+// the earthquakes that this run does not write stay.
 //
-// The earthquakes processed again are those whose start "RESTART_STATE.DAT" keeps from the point
-// the restart resumes at on: the earthquake that "RESTART.DAT" names, and one begun after it whose
-// start was recorded before "RESTART.DAT" named it. Each is known by the names its start recorded,
-// before it made any file, so nothing else is looked for; the files of the earthquakes before the
-// restart, which other names give, stay, and so do the tables they share, which the restart cuts
-// back. The sub-folder of an earthquake's listings goes when nothing else is left in it.
-//
-// The names are those of "RESTART_STATE.DAT", which its checks take only in the form the run gives
-// them and never as the names of an earthquake before the restart (control/restart_check.h). Even
-// so only a regular file is removed, and only one that lies below the output folder as the file
-// system resolves its path: a link at the name of a file stays, and so does what it names, and a
-// file reached through a link out of the output tree.
-//
-// A restart that processes no earthquake again (a new run, the processing over) removes nothing.
+// Only a regular file goes, by its name, and only one that lies below the output folder as the file
+// system resolves its path: a link at such a name stays, and so does what it names (the writer that
+// comes to that name ends the run there naming the link, platform/migens.h, as at the name of any
+// file the run writes), a sub-folder of the earthquake's that is a link is not looked into, and any
+// file of another name (a file of the user's) stays. A sub-folder of the earthquake's left empty goes (the
+// run makes it again where it writes into it). An earthquake's own sub-folders are read, and nothing
+// else: the cost grows with the earthquakes and their files, never with the rest of the output tree.
 // A file that cannot be removed ends the run naming it. Removing again what is gone changes
 // nothing, so a run killed here leaves a restart that does the same.
+//
+// A restart removes the same for the earthquakes it processes again (removeRedoneEarthquakeFiles),
+// before it processes them: those whose start "RESTART_STATE.DAT" keeps from the point the restart
+// resumes at on (the earthquake that "RESTART.DAT" names, and one begun after it whose start was
+// recorded before "RESTART.DAT" named it), each by the names its start recorded. So a resumed run
+// leaves what the run that went through leaves, whatever the input from the earthquake of the
+// restart on was when the interrupted run read it (an earthquake edited so that it writes fewer
+// files, or passed over, or given another date or locality, leaves none of the old ones). The names
+// are those of "RESTART_STATE.DAT", which its checks take only in the form the run gives them and
+// never as the names of an earthquake before the restart (control/restart_check.h). A restart that
+// processes no earthquake again (a new run, the processing over) removes nothing there.
 
 namespace quelt {
 
 struct RunContext;
 
 void removeRedoneEarthquakeFiles(RunContext& ctx);
+
+// Sets RunContext::earthquakeStarts to remove what an earlier run left under the names of each
+// earthquake that event processing starts.
+void watchEarthquakeStarts(RunContext& ctx);
 
 }  // namespace quelt

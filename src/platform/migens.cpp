@@ -44,9 +44,10 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
 }
 
 // Every file named here is written afresh: an older file of its name is emptied at the open, so that
-// it never keeps the records of an earlier run where this one writes none.
+// it never keeps the records of an earlier run where this one writes none. Never through a symbolic
+// link at its name: the open fails there (a file of the user's that the link names stays as it is).
 int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
-  const int status = units.open(unit, path, OpenStatus::Replace);
+  const int status = units.open(unit, path, OpenStatus::Replace, OpenAccess::Sequential, Links::Refuse);
   if (status != 0 && onFailure == OpenFailure::stop) {
     throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }
@@ -107,6 +108,10 @@ int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, Fil
 
 std::string perEventFilePath(const PerEventFileName& parts) {
   return perEventPath(parts, perEventName(parts, true));
+}
+
+std::string perEventNameHead(const PerEventFileName& parts, bool withThird) {
+  return prefixesAndTag(parts.prefix1, parts.prefix2, parts.prefix3, parts.methodTag, withThird);
 }
 
 std::string summaryBareName(const SummaryFileName& parts) {

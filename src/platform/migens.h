@@ -23,8 +23,9 @@
 // to 300 characters. A file opened by MIGENS or MIGENSPQ is written afresh as MIGEN's is.
 //
 // Folders contribute their characters up to their last non-blank one. The routines return 0, or
-// the non-zero status of a file that could not be opened; with OpenFailure::stop such a file
-// throws FileUnitError naming the path (the run cannot go on).
+// the non-zero status of a file that could not be opened (a symbolic link at its name among them:
+// no file is opened through one); with OpenFailure::stop such a file throws FileUnitError naming
+// the path (the run cannot go on).
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ int MIGENSPQ(const PerEventFileName& parts, std::string& fileName, int unit, Fil
 // The path of the file that MIGENS opens for `parts` (first folder + second folder + sub-folder +
 // name + "." + extension), whatever the unit.
 std::string perEventFilePath(const PerEventFileName& parts);
+// The pieces of a per-earthquake name before its date, as MIGENS (`withThird`) or MIGENSPQ
+// assemble them from the prefixes and the method tag of `parts`: a name is these pieces, then
+// year_month_day_locality (cut where MIGENS cuts it).
+std::string perEventNameHead(const PerEventFileName& parts, bool withThird);
 
 struct SummaryFileName {
   std::string_view firstFolder;    // output path

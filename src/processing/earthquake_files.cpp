@@ -23,11 +23,26 @@ std::string outputPathOf(const RunParameters& run) {
   return trimmed(run.outputPath.head(std::clamp(run.outputPathLength, 0, 200)));
 }
 
-std::string individualFilePath(const RunContext& ctx, IndividualFolder folder, const EarthquakeNames& names,
+std::string individualFilePath(const RunContext& ctx, std::string_view folder, const EarthquakeNames& names,
                                std::string_view piece, std::string_view tail) {
-  return outputPathOf(ctx.params) +
-         trimmed(ctx.folders.individualFolders[static_cast<std::size_t>(folder)].text.view()) + names.minute +
-         "_" + std::string(piece) + std::string(tail);
+  return outputPathOf(ctx.params) + trimmed(folder) + names.minute + "_" + std::string(piece) +
+         std::string(tail);
+}
+
+std::string_view individualFolderText(const RunContext& ctx, IndividualFolder folder) {
+  return ctx.folders.individualFolders[static_cast<std::size_t>(folder)].text.view();
+}
+
+// The paths of an intensity-point file and of an intensity-distance file in `folder`.
+std::string intensityPointPathIn(const RunContext& ctx, std::string_view folder, const EarthquakeNames& names,
+                                 std::string_view piece) {
+  return individualFilePath(ctx, folder, names, piece, "MDPs.dat");
+}
+
+std::string intensityDistancePathIn(const RunContext& ctx, std::string_view folder,
+                                    const EarthquakeNames& names, std::string_view centre,
+                                    std::string_view stem) {
+  return individualFilePath(ctx, folder, names, centre, std::string(stem) + ".dat");
 }
 
 // The date texts and the locality of the folder name year_month_day_locality (the year in 4
@@ -97,12 +112,13 @@ bool isSampleListingName(const RunContext& ctx, std::string_view name) {
 }
 
 std::string intensityPointPath(const RunContext& ctx, const EarthquakeNames& names, std::string_view piece) {
-  return individualFilePath(ctx, kPqIndividualFolder, names, piece, "MDPs.dat");
+  return intensityPointPathIn(ctx, individualFolderText(ctx, kPqIndividualFolder), names, piece);
 }
 
 std::string intensityDistancePath(const RunContext& ctx, const EarthquakeNames& names,
                                   std::string_view centre, std::string_view stem) {
-  return individualFilePath(ctx, kDisintIndividualFolder, names, centre, std::string(stem) + ".dat");
+  return intensityDistancePathIn(ctx, individualFolderText(ctx, kDisintIndividualFolder), names, centre,
+                                 stem);
 }
 
 EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& names) {
@@ -135,6 +151,22 @@ EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& na
     }
   }
   return out;
+}
+
+std::vector<std::string> everyIndividualFile(const RunContext& ctx, const EarthquakeNames& names) {
+  std::vector<std::string> files;
+  if (names.minute.empty()) return files;
+  const std::string_view pq = kIndividualFolderTexts[kPqIndividualFolder];
+  const std::string_view disint = kIndividualFolderTexts[kDisintIndividualFolder];
+  files.push_back(intensityPointPathIn(ctx, pq, names, kHypocentrePointPiece));
+  for (int m = 0; m < kMethodCount; ++m) files.push_back(intensityPointPathIn(ctx, pq, names, methodTag(m)));
+  for (std::string_view stem : kIntensityDistanceStems) {
+    files.push_back(intensityDistancePathIn(ctx, disint, names, kHypocentreCentre, stem));
+    for (int m = 0; m < kMethodCount; ++m) {
+      files.push_back(intensityDistancePathIn(ctx, disint, names, methodTag(m), stem));
+    }
+  }
+  return files;
 }
 
 }  // namespace quelt

@@ -83,4 +83,9 @@ struct EarthquakeFiles {
 };
 EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& names);
 
+// Every name that an earthquake of `names` can give its files in PQ\INDIVIDUAL\ and
+// DISINT\INDIVIDUAL\, under any cards (every method, PQMDPS and RELDEP given or not): program paths,
+// those of each folder together.
+std::vector<std::string> everyIndividualFile(const RunContext& ctx, const EarthquakeNames& names);
+
 }  // namespace quelt

@@ -13,6 +13,7 @@
 // outputFolder from "RESTART.DAT".
 
 #include <array>
+#include <string_view>
 
 #include "platform/fixed_text.h"
 
@@ -30,6 +31,9 @@ enum IndividualFolder : int {
   kPqIndividualFolder = 0,      // "PQ\INDIVIDUAL\"
   kDisintIndividualFolder = 1,  // "DISINT\INDIVIDUAL\"
 };
+// The texts of those folders, which the cards PQMDPS and RELDEP place.
+inline constexpr std::array<std::string_view, 2> kIndividualFolderTexts = {"PQ\\INDIVIDUAL\\",
+                                                                           "DISINT\\INDIVIDUAL\\"};
 
 struct OutputFolders {
   FixedText<1> lawLetter;        // regression-law letter: "S" by default, E or S (or another) by card

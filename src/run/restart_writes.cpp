@@ -70,6 +70,7 @@ void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounter
     const RestartCounters& now = ctx.params.restartCounters;
     recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, now[RestartFile::N_EVENT], before,
                           now[RestartFile::LN_REST] - now[RestartFile::N_DATA] - 1, names);
+    if (ctx.earthquakeStarts) ctx.earthquakeStarts(ctx, names);
   }
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;

@@ -53,7 +53,8 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // keeps what came before it), and the start of that earthquake goes to "RESTART_STATE.DAT"
 // (run/restart_state.h), with the line counters `before` the data set and the earthquake's
 // `names`: a resumed run records again the start of the earthquake it resumes at, whose names the
-// edited input may have changed, before the earthquake makes any file.
+// edited input may have changed, before the earthquake makes any file. Then RunContext's
+// earthquakeStarts is called with those names.
 void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounters& before,
                           const EarthquakeNames& names);
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,10 @@ struct RunContext {
   } resumedBox;
   ZoneTable zones;        // zone polygons (the file name of the POLY card)
   EventNames eventNames;  // per-earthquake folder and file names used in the run
+  // Called as event processing records the start of each earthquake, before the earthquake makes
+  // any file, with the names of its files: the main program removes there what an earlier run left
+  // under those names (control/restart_earthquake_files.h). None in the tests of a stage alone.
+  std::function<void(RunContext&, const EarthquakeNames&)> earthquakeStarts;
   // Per method 0 to 6: final solutions of the run (a resumed run starts from the counts of the
   // point it resumes at) with a fitted parameter on a bound of the fit's box or a fitted Ie above
   // XII; the closing lines tell them.

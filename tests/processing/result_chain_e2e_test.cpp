@@ -193,13 +193,16 @@ TEST(ResultChainE2E, SmallMagnitudesGetCirclesAndTheOptionalFilesAreWritten) {
 
 // A file that the earthquake writes of its own (PQMDPS, RELDEP) and that cannot be made ends the run
 // (status 4), naming it and what stands there, where it used to be passed over and the run said it
-// had completed. The control: the good run before it, which writes each.
+// had completed. The control: the good run before each, which writes it (a run that starts the
+// earthquake removes the files an earlier run left under its names, so each case starts from one).
 TEST(ResultChainE2E, AFileOfTheEarthquakeThatCannotBeMadeEndsTheRun) {
   ChainRun run("RELDEP\nPQMDPS\n");
   ASSERT_EQ(run.result.exitStatus, 0) << run.result.out;
   for (const char* name : {"PQ/INDIVIDUAL/1693_01_11_13_30_m4_MDPs.dat",
                            "DISINT/INDIVIDUAL/1693_01_11_13_30_m4_DisInt_Range.dat"}) {
     SCOPED_TRACE(name);
+    const test::RunResult good = test::runSeededBinary(run.folder.path(), "");
+    ASSERT_EQ(good.exitStatus, 0) << good.out;
     ASSERT_TRUE(fs::is_regular_file(run.folder / name));
     fs::remove(run.folder / name);
     fs::create_directory(run.folder / name);

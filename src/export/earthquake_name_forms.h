@@ -1,0 +1,50 @@
+#pragma once
+// The name forms of the files that the run writes in the folders of one earthquake: the sub-folder
+// year_month_day_locality\ (EarthquakeNames::folder) of the histogram folder (the output folder
+// itself, or HISTOGRAM\ with the administrator's cards), of CARDS\, and of the MapInfo and GMT
+// INDIVIDUAL\ folders and their BOOTSTRAP\ folders. Each such sub-folder is the one earthquake's:
+// every file its writers put there (the listings of bootstrap samples, the listings and batches of
+// the bootstrap pages, the MapInfo pairs and the GMT data files and batches of the earthquake) is
+// named by MIGENS or MIGENSPQ, the pieces of its writer (perEventNameHead of platform/migens.h)
+// followed by the earthquake's folder name and an extension.
+//
+// The forms are those of every method, result kind, figure and page that a writer has, whatever
+// the cards of the run: a file of one of them in an earthquake's sub-folder is the program's, one of
+// any other name (a file of the user's) is not. A run removes by them what an earlier run's cards
+// gave an earthquake that it writes again (control/restart_earthquake_files.h).
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace quelt {
+
+class EarthquakeNameForms {
+ public:
+  EarthquakeNameForms();
+
+  // The folders below the output folder whose sub-folder named after an earthquake holds its files
+  // (program texts, each ending in '\').
+  static std::span<const std::string_view> folders();
+
+  // The sub-folder of the earthquake of folder name `earthquakeFolder` in folders()[folder]: that
+  // name, and in a BOOTSTRAP\ folder the name the export gives the earthquake's first bootstrap
+  // sample (the locality tagged "B.00001_" as processing tags it, cleaned by EPILOCNAME). The files
+  // there are named after it. (The export names that folder after the first sample whose block it
+  // reads: an earthquake whose first sample has no solution has it under another number, which
+  // this form does not give.)
+  static std::string subFolder(std::size_t folder, std::string_view earthquakeFolder);
+
+  // Whether `name`, a file name in the sub-folder `subFolderName` (subFolder) of folders()[folder],
+  // is one of the forms of that folder.
+  bool holds(std::size_t folder, std::string_view name, std::string_view subFolderName) const;
+
+ private:
+  // Per folder, the pieces before the earthquake's folder name, each with "." and the extension.
+  std::vector<std::unordered_set<std::string>> forms_;
+};
+
+}  // namespace quelt
