@@ -8,7 +8,8 @@
 // counted and none inside; the first not '%' or '#'; within the first 10 one that no card keyword
 // holds, such as '.', '!' or '@'; not the characters of numbers alone; not one character repeated),
 // and writes its salted hash to the settings file: SETTINGS-FILE when given, else the file the
-// program reads, <install prefix>/etc/quelt/admin.hash.
+// program reads, <install prefix>/etc/quelt/admin.hash. A symbolic link there is kept and the file
+// it leads to written; a folder, a FIFO, a socket or a device there is refused (quelt::writeAdminSetting).
 // When standard input is a terminal the password is asked for twice, without echo.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
@@ -102,11 +103,15 @@ int main(int argc, char** argv) {
     std::cerr << "quelt-admin-password: the password hash cannot be computed (out of memory?)\n";
     return 2;
   }
-  const std::string failure = quelt::writeAdminSetting(target, hash);
+  std::filesystem::path written;
+  const std::string failure = quelt::writeAdminSetting(target, hash, &written);
   if (!failure.empty()) {
     std::cerr << "quelt-admin-password: " << failure << '\n';
     return 2;
   }
-  std::cout << "Administrator setting written to " << target.string() << '\n';
+  std::cout << "Administrator setting written to " << written.string();
+  if (written != target)
+    std::cout << ", where the symbolic link " << target.string() << " leads (the link kept)";
+  std::cout << '\n';
   return 0;
 }

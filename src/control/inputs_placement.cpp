@@ -139,18 +139,20 @@ void moveOutfull(RunContext& ctx) {
 
 // The card copy of a calibration run, held in a private scratch file until the cards are read
 // without error and the checks at the start of the run have passed (writeCardCopy), so that a run
-// that ends on card errors, or before its tables, writes no "outparm.dat".
+// that ends on card errors, or before its tables, writes no "outparm.dat". A scratch file that
+// cannot be made is refused by those checks, with the other refusals before the run begins (the
+// scratch folder named, not the copy); a run with card errors ends on them.
 void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
   RunParameters& run = ctx.params;
   run.unitWords.outparm = kCardCopyUnit;
   if (ctx.units.isOpen(kCardCopyUnit)) ctx.units.close(kCardCopyUnit, CloseStatus::Delete);
   ctx.cardCopyHeld = false;
-  if (!reader.changesFiles || !placed || run.Ierrmod != 0) {
-    ctx.units.openDiscard(kCardCopyUnit);
-  } else {
-    openScratchOrStop(ctx, kCardCopyUnit);  // the scratch file named, not the copy
-    ctx.cardCopyHeld = true;
+  ctx.cardCopyScratchError = 0;
+  if (reader.changesFiles && placed && run.Ierrmod == 0) {
+    ctx.cardCopyScratchError = ctx.units.openScratch(kCardCopyUnit);
+    ctx.cardCopyHeld = ctx.cardCopyScratchError == 0;
   }
+  if (!ctx.cardCopyHeld) ctx.units.openDiscard(kCardCopyUnit);
   if (run.computeMagCoefficients && !run.computeAttCoefficients && reader.magCalibrationCount > 0) {
     run.calibrationMinCount = reader.magCalibrationCount;
   }

@@ -124,12 +124,27 @@ std::vector<std::string> foldersOnTheWay(const std::string& output, const std::s
   return folders;
 }
 
-std::optional<RestartRefusal> linkAtFile(const std::string& file, std::string_view what) {
+std::optional<RestartRefusal> linkAtFile(const std::string& file, std::string_view what, std::string advice) {
   return refusal(
       file,
       {std::string(what) + " " + quotedPath(file) + ": " +
        standsInItsPlace(PathEntry{EntryKind::link}, false) + ": the restart would write through it"},
-      putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
+      std::move(advice));
+}
+
+// The way out of a link at the name of a work file, or of a table that a new run starts afresh. A
+// new run refuses the link as well, and says "remove the link" (unableToOpenMessage of
+// platform/paths.h): the answer n goes through once the link is removed. A restart that goes on
+// from the lines of the file needs, in place of the link, the file that the interrupted run left
+// there; one that writes the file afresh, as a new run does, needs only the link removed.
+std::string workFileLinkAdvice(const std::string& file, bool continues) {
+  if (!continues) {
+    return "Remove the link: the restart, or a new run (answer n, which overwrites the output of the "
+           "interrupted one), makes its own file there";
+  }
+  return "Put back the file " + quotedPath(file) +
+         " that the interrupted run left, in place of the link: the restart goes on from its lines; or "
+         "remove the link and answer n: a new run starts and overwrites the output of the interrupted one";
 }
 
 // The files that the restart cuts back or writes over, none of them through a link: the work files
@@ -148,13 +163,17 @@ std::optional<RestartRefusal> workFileLinkRefusal(const RunContext& cards) {
     for (EventTable& table : eventTables(cards)) files.push_back(std::move(table.path));
   }
   for (const std::string& file : files) {
-    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "Work file");
+    if (isSymbolicLink(file, cards.units.workingFolder()))
+      return linkAtFile(file, "Work file", workFileLinkAdvice(file, continues));
   }
   if (!continues) return std::nullopt;
   std::vector<std::string> tables = restartCutFiles(cards);
   tables.push_back(outputFolderPath(cards, "outfull.dat"));
   for (const std::string& file : tables) {
-    if (isSymbolicLink(file, cards.units.workingFolder())) return linkAtFile(file, "File");
+    // A new run writes these tables through a link (fileWriteObstacle): the answer n goes through.
+    if (isSymbolicLink(file, cards.units.workingFolder()))
+      return linkAtFile(file, "File",
+                        putBackAdvice("the file " + quotedPath(file) + " in place of the link"));
   }
   files.insert(files.end(), tables.begin(), tables.end());
   // The checks count the lines of each: a FIFO there would hold the restart up.

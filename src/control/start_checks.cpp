@@ -101,9 +101,11 @@ void checkTheStart(RunContext& ctx) {
   }
 
   checkInputFile(ctx);
-  // The copy of each earthquake goes to a private scratch file (FileUnits::openScratch).
-  if (const int error = ctx.units.scratchFolderError(); error != 0)
-    stopOnFileMessage(ctx, ctx.units.scratchFailure(error));
+  // The copy of each earthquake goes to a private scratch file (FileUnits::openScratch), and so
+  // does the card copy of a calibration run, whose scratch file was made as the cards were read.
+  const int scratchError =
+      ctx.cardCopyScratchError != 0 ? ctx.cardCopyScratchError : ctx.units.scratchFolderError();
+  if (scratchError != 0) stopOnFileMessage(ctx, ctx.units.scratchFailure(scratchError));
   for (const std::string& file : filesThatMustOpen(ctx)) {
     ReferenceFileRead read;
     read.path = file;

@@ -47,7 +47,8 @@ std::vector<std::string> filesTheRunPassesOver(const RunContext& ctx);
 // "RESTART_STATE.DAT" and "RESTART_LISTINGS.DAT", or a folder at theirs
 // (FileUnits::replaceFileObstacle). Then the input file
 // must be a regular file that opens (checkInputFile of processing/process_setup.h), a scratch file
-// must be made in the scratch folder (FileUnits::scratchFolderError: TMPDIR's), the zone file
+// must be made in the scratch folder (FileUnits::scratchFolderError: TMPDIR's), as that of the card
+// copy of a calibration run must have been (RunContext::cardCopyScratchError), the zone file
 // and the reference catalogues that the cards name must open and be text the run reads
 // (filesThatMustOpen of input_file_checks.h, openReferenceFile of calibration/reference_files.h),
 // and the NOMARE list and "intcor.txt" must open when they are there (filesThatMayBeMissing); each

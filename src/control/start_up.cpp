@@ -25,7 +25,10 @@ void openNarrative(RunContext& ctx, StartUpMode mode) {
     ctx.units.openDiscard(run.unitWords.outfull);
     return;
   }
-  const std::string path = outputFolderPath(ctx, kOutfullName);
+  // Named with its folder, as every file of the run is in its messages: before the cards place the
+  // output of a new run, ".\outfull.dat" in the working folder, not the one of the output folder.
+  std::string path = outputFolderPath(ctx, kOutfullName);
+  if (path == kOutfullName) path = std::string(kCurrentFolder) + kOutfullName;
   if (const int error = ctx.units.open(run.unitWords.outfull, path, ctx.openMode.status, ctx.openMode.access);
       error != 0) {
     stopOnFile(ctx, path, error);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/path_entry.h"
+
 // QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
 // which no other file includes.
 #include "install_prefix.h"
@@ -115,7 +117,8 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, std::
   if (!couldBePasswordLine(columns)) {
     return refuse(
         "within its first 10 characters the password needs one that no card keyword holds "
-        "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '#', '@')");
+        "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '@', or '#' after the "
+        "first character)");
   }
   return columns;
 }
@@ -199,38 +202,105 @@ std::string hashAdminColumns(std::string_view columns, AdminHashStrength strengt
   return std::string(out);
 }
 
-std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash) {
-  std::error_code ec;
-  if (file.has_parent_path()) {
+namespace {
+
+// Links followed at most from the settings file to the file it leads to (the system's own bound).
+constexpr int kMaxSettingLinks = 40;
+
+// True when the symbolic link `link` is one that the system does not follow for another user either
+// (fs.protected_symlinks): a link in a folder that every user may write in and that has the sticky
+// bit (/tmp), owned neither by the user who runs the tool nor by the owner of the folder. Through
+// such a link any user could point the administrator's write at a file of the system.
+bool plantedLink(const std::filesystem::path& link) {
+  struct stat linkInfo {};
+  struct stat folderInfo {};
+  const std::filesystem::path folder = link.has_parent_path() ? link.parent_path() : ".";
+  if (::lstat(link.c_str(), &linkInfo) != 0 || ::stat(folder.c_str(), &folderInfo) != 0) return false;
+  const bool shared = (folderInfo.st_mode & S_ISVTX) != 0 && (folderInfo.st_mode & S_IWOTH) != 0;
+  return shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folderInfo.st_uid;
+}
+
+// The file that the setting goes to for the name `file`: the name itself when nothing or a regular
+// file stands there, else, at a symbolic link, the file the link (and each link after it) leads to,
+// the links kept. Empty, with `failure` set, when anything else stands there or at the end of the
+// links (a folder, a FIFO, a socket, a device) or a link cannot be followed.
+std::filesystem::path settingTarget(const std::filesystem::path& file, std::string& failure) {
+  const std::string named = "cannot write " + file.string() + ": ";
+  const PathEntry entry = whatStandsAt(file);
+  if (entry.error != 0) {
+    failure = named + errnoText(entry.error);
+    return {};
+  }
+  if (entry.reached != EntryKind::missing && entry.reached != EntryKind::regular) {
+    failure = named + standsInItsPlace(entry) + ", not a regular file; nothing written";
+    return {};
+  }
+  std::filesystem::path target = file;
+  for (int links = 0; whatStandsAt(target).isLink(); ++links) {
+    if (links == kMaxSettingLinks) {
+      failure = named + errnoText(ELOOP);
+      return {};
+    }
+    if (plantedLink(target)) {
+      failure = named + "the symbolic link " + target.string() +
+                " belongs to another user in a folder that every user may write in, and is not followed; "
+                "nothing written";
+      return {};
+    }
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) {
+      failure = named + ec.message();
+      return {};
+    }
+    target = next.is_absolute() || !target.has_parent_path() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+}  // namespace
+
+std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash,
+                              std::filesystem::path* written) {
+  std::string failure;
+  const std::filesystem::path target = settingTarget(file, failure);
+  if (target.empty()) return failure;
+  // The folder is made for the file named, never below a link's target.
+  if (target == file && file.has_parent_path()) {
+    std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return "cannot create the folder of " + file.string() + ": " + ec.message();
   }
-  std::filesystem::path fresh = file;
-  fresh += ".new";
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write " + fresh.string() + ": " + errnoText(errno);
+  const std::string where =
+      target == file ? std::string() : " (where the symbolic link " + file.string() + " leads)";
+  // A new file of its own beside the target (never an existing name, never through a link there),
+  // renamed over it.
+  std::string fresh = target.string() + ".XXXXXX";
+  const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
+  if (fd < 0) return "cannot write " + target.string() + where + ": " + errnoText(errno);
   std::string content(hash);
   content += '\n';
   const char* data = content.data();
   std::size_t left = content.size();
   int error = 0;
   while (left > 0 && error == 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
       if (errno != EINTR) error = errno;
       continue;
     }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+    data += n;
+    left -= static_cast<std::size_t>(n);
   }
   if (error == 0 && ::fchmod(fd, 0644) != 0) error = errno;  // whatever the umask says
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(fresh.c_str(), file.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(fresh.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(fresh.c_str());
-    return "cannot write " + file.string() + ": " + errnoText(error);
+    return "cannot write " + target.string() + where + ": " + errnoText(error);
   }
+  if (written != nullptr) *written = target;
   return {};
 }
 

@@ -92,8 +92,15 @@ std::string hashAdminColumns(std::string_view columns, AdminHashStrength strengt
 
 // Writes the settings file: the hash and a line end, readable by every user (mode 0644), replacing
 // an existing file in one step (a new file beside it, renamed over it). Creates the folder when it
-// is missing. Returns an empty text on success, else a message that names the file.
-std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash);
+// is missing. At a symbolic link it writes so the file that the link leads to (through every link
+// after it), and keeps the link: a link to nothing makes the file it names, in a folder that is
+// there. It refuses, naming it, anything else at the name or at the end of the links (a folder, a
+// FIFO, a socket, a device), and a link that another user owns in a folder that every user may
+// write in and that has the sticky bit (/tmp), which the system does not follow either. Returns an
+// empty text on success, with the file written in `written` (when not null), else a message that
+// names the file.
+std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash,
+                              std::filesystem::path* written = nullptr);
 
 // True when columns 1-13 of `line` (blank-padded when it is shorter) can hold a password: printable
 // ASCII, column 1 neither a blank nor '%' nor '#', and within columns 1-10 a character that a card

@@ -105,6 +105,9 @@ struct RunContext {
   // The card copy of a calibration run is held in a private scratch file until the run writes it
   // to "outparm.dat" (control/inputs.h).
   bool cardCopyHeld = false;
+  // The errno value of a scratch file of the card copy that could not be made (0: none), which the
+  // checks at the start of the run refuse (control/start_checks.h).
+  int cardCopyScratchError = 0;
   // "RESTART.DAT" was made by the restart step of this run, where no file stood: a run refused by
   // the checks at its start removes it again (control/start_checks.h).
   bool restartFileMade = false;

@@ -275,9 +275,10 @@ TEST(ParameterCardsE2E, ACalibrationRunEndedByCardErrorsWritesNoCardCopy) {
 
 // The card copy of a calibration run is held in a scratch file of the temporary folder (TMPDIR)
 // until the cards are read without error. When that file cannot be made (a TMPDIR where no file can
-// be made, /proc), the run ends (status 4) naming the scratch folder and TMPDIR, not "outparm.dat",
-// which an earlier run left there and which stays as it was. The control: a temporary folder that
-// can hold it.
+// be made, /proc, or one that does not exist), the run ends (status 4) naming the scratch folder and
+// TMPDIR, not "outparm.dat", which an earlier run left there and which stays as it was; the run
+// never began, so it leaves no RESTART.DAT and the next start asks no question. So for both
+// calibration cards. The control: a temporary folder that can hold it.
 TEST(ParameterCardsE2E, AScratchFileOfTheCardCopyThatCannotBeMadeIsNamed) {
   ScopedAdminSetting none(false);
   // The program with TMPDIR set for it alone (env sets it and runs the program).
@@ -286,27 +287,36 @@ TEST(ParameterCardsE2E, AScratchFileOfTheCardCopyThatCannotBeMadeIsNamed) {
   };
   const std::string earlier = "the cards of an earlier run\n";
   TempFolder scratch;
-  for (const std::string& folder : {std::string("/proc"), scratch.path().string()}) {
-    SCOPED_TRACE(folder);
-    TempFolder run;
-    test::writeFile(run / "inpparm.dat", "OUTFOLDER RUN\nCOMPCOEF      5\nOUTPUT        1\n");
-    test::writeFile(run / "input.dat", "");
-    test::writeFile(run / "RUN" / "outparm.dat", earlier);
-    const test::RunResult result = runWith(folder, run.path());
-    if (folder == "/proc") {
-      EXPECT_EQ(result.exitStatus, 4) << result.out;
-      EXPECT_TRUE(
-          contains(result.out,
-                   " Unable to open a scratch file in \"/proc\": No such file or directory (the folder "
-                   "that TMPDIR names holds the scratch files: set TMPDIR to another folder to move "
-                   "them)\n"))
-          << result.out;
-      EXPECT_FALSE(contains(result.out, "outparm.dat")) << result.out;
-      EXPECT_EQ(test::readFile(run / "RUN" / "outparm.dat"), earlier);
-    } else {
-      EXPECT_EQ(result.exitStatus, 0) << result.out;
-      EXPECT_EQ(test::rtrim(readLines(run / "RUN" / "outparm.dat").at(1)), "COMPCOEF      5");
-      EXPECT_TRUE(fs::is_empty(scratch.path()));  // the scratch file leaves nothing behind
+  const std::string missing = (scratch / "missing" / "x").string();
+  const std::string where =
+      " (the folder that TMPDIR names holds the scratch files: set TMPDIR to another folder to move them)\n";
+  for (const std::string card : {"COMPCOEF      5", "COMPCATT"}) {
+    for (const auto& [folder, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"/proc", "No such file or directory"},
+                                                          {missing, "No such file or directory"},
+                                                          {scratch.path().string(), ""}}) {
+      SCOPED_TRACE(card + " with TMPDIR=" + folder);
+      TempFolder run;
+      test::writeFile(run / "inpparm.dat", "OUTFOLDER RUN\n" + card + "\nOUTPUT        1\n");
+      test::writeFile(run / "input.dat", "");
+      test::writeFile(run / "RUN" / "outparm.dat", earlier);
+      const test::RunResult result = runWith(folder, run.path());
+      EXPECT_FALSE(fs::exists(run / "RESTART.DAT"));
+      if (!reason.empty()) {
+        EXPECT_EQ(result.exitStatus, 4) << result.out;
+        EXPECT_TRUE(
+            contains(result.out, " Unable to open a scratch file in \"" + folder + "\": " + reason + where))
+            << result.out;
+        EXPECT_FALSE(contains(result.out, "outparm.dat")) << result.out;
+        EXPECT_EQ(test::readFile(run / "RUN" / "outparm.dat"), earlier);
+        // The next start begins a new run: no restart question.
+        const test::RunResult next = test::runBinary(run.path(), "");
+        EXPECT_FALSE(contains(next.out, "RESTART (y/n)")) << next.out;
+      } else {
+        EXPECT_EQ(result.exitStatus, 0) << result.out;
+        EXPECT_EQ(test::rtrim(readLines(run / "RUN" / "outparm.dat").at(1)), card);
+        EXPECT_TRUE(fs::is_empty(scratch.path()));  // the scratch file leaves nothing behind
+      }
     }
   }
 }

@@ -62,7 +62,10 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
   ASSERT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
   const std::map<std::string, std::string> expected = resultFiles(through.path());
 
-  for (const int bytes : {200, 1000, 5000, 20000}) {
+  // The file named at a limit, where the test names it: the narrative of the start, in the working
+  // folder until the cards place it in the output folder, is named with its folder as every file is.
+  const std::map<int, std::string> named = {{600, ".\\outfull.dat"}};
+  for (const int bytes : {200, 600, 1000, 5000, 20000}) {
     SCOPED_TRACE("a limit of " + std::to_string(bytes) + " bytes");
     TempFolder folder;
     writeCase(folder.path());
@@ -74,6 +77,11 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
     EXPECT_EQ(limited.exitStatus, 4) << limited.out;
     EXPECT_TRUE(contains(limited.out, " Program stopped: Cannot write \"")) << limited.out;
     EXPECT_TRUE(contains(limited.out, "\": File too large\n")) << limited.out;
+    if (named.contains(bytes)) {
+      EXPECT_TRUE(contains(limited.out,
+                           " Program stopped: Cannot write \"" + named.at(bytes) + "\": File too large\n"))
+          << limited.out;
+    }
     EXPECT_FALSE(contains(limited.out, "Program completed successfully")) << limited.out;
 
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");

@@ -250,6 +250,13 @@ std::string putBack(const std::string& what) {
 std::string putBackFile(const std::string& file) {
   return putBack("\"" + file + "\" as the interrupted run left it");
 }
+// A link at a work file: the file back to resume, or the link removed for a new run, which refuses
+// the link too.
+std::string putBackInPlaceOfTheLink(const std::string& file) {
+  return "Put back the file \"" + file +
+         "\" that the interrupted run left, in place of the link: the restart goes on from its lines; or "
+         "remove the link and answer n: a new run starts and overwrites the output of the interrupted one";
+}
 const std::string kPutBackRestartFile = putBack("RESTART.DAT as the interrupted run left it");
 const std::string kPutBackRestartFiles =
     putBack("RESTART.DAT and RESTART_STATE.DAT as the interrupted run left them");
@@ -689,6 +696,71 @@ TEST(RefusedRestart, LinksThatTheRestartDoesNotCutThroughStay) {
     if (outputFolderLinked) {
       EXPECT_TRUE(test::contains(test::readFile(root / "outside" / "RUN" / "outsummary_new.dat"), "000004"));
     }
+  }
+}
+
+// A link at the name of a work file is one obstacle with one way to a new run: remove the link. A
+// new run refuses it (status 4) saying so, and goes through once it is removed. A resume that goes
+// on from the file's lines refuses it (status 3) with both ways out, and each goes through: the file
+// put back in place of the link and y, or the link removed and n. A resume that writes the file
+// afresh (counters before the first earthquake) asks only for the link removed, and then goes through.
+TEST(RefusedRestart, ALinkAtAWorkFileGetsAdviceThatCanBeFollowed) {
+  test::ScopedAdminSetting admin;
+  const std::string file = "RUN/OUT_TEMP.DAT";
+  const auto refusedWith = [&](const fs::path& work, std::string_view answer, int status,
+                               const std::string& words) {
+    const test::RunResult refused = test::runSeededBinary(work, answer);
+    EXPECT_EQ(refused.exitStatus, status) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, words)) << refused.out;
+  };
+  const auto goesThrough = [](const fs::path& work, std::string_view answer) {
+    const test::RunResult result = test::runSeededBinary(work, answer);
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    return result.out;
+  };
+
+  {
+    SCOPED_TRACE("a new run");
+    TempFolder root;
+    writeRun(root / "work", Interrupted::plain);
+    test::writeFile(root / "outside" / "own.txt", "a file of another run\n");
+    fs::create_directories(root / "work" / "RUN");
+    fs::create_symlink(root / "outside" / "own.txt", root / "work" / file);
+    refusedWith(
+        root / "work", "", 4,
+        " Unable to open file \"" + file +
+            "\": a symbolic link stands in its place, which the run does not follow: remove the link\n");
+    EXPECT_EQ(test::readFile(root / "outside" / "own.txt"), "a file of another run\n");
+    fs::remove(root / "work" / file);
+    goesThrough(root / "work", "");
+  }
+  for (const bool putBack : {true, false}) {
+    SCOPED_TRACE(putBack ? "a resume, the file put back" : "the link removed, a new run");
+    TempFolder root;
+    fs::copy(interruptedRun(Interrupted::plain), root.path(), fs::copy_options::recursive);
+    const fs::path work = root / "work";
+    replaceByLink(root.path(), "work/" + file);
+    refusedWith(work, "y\n", 3, " " + putBackInPlaceOfTheLink(file) + "\n");
+    fs::remove(work / file);
+    if (putBack) {
+      fs::rename(root / "outside" / "OUT_TEMP.DAT", work / file);
+      EXPECT_TRUE(test::contains(goesThrough(work, "y\n"), "  RESTART ->T\n"));
+    } else {
+      EXPECT_FALSE(test::contains(goesThrough(work, "n\n"), "  RESTART ->T\n"));
+    }
+  }
+  {
+    SCOPED_TRACE("a resume that writes the file afresh");
+    TempFolder root;
+    fs::copy(interruptedRun(Interrupted::plain), root.path(), fs::copy_options::recursive);
+    const fs::path work = root / "work";
+    changeCounters(work, [](RestartCounters& counters) { counters.fill(0); });
+    replaceByLink(root.path(), "work/" + file);
+    refusedWith(work, "y\n", 3,
+                " Remove the link: the restart, or a new run (answer n, which overwrites the output of the "
+                "interrupted one), makes its own file there\n");
+    fs::remove(work / file);
+    EXPECT_TRUE(test::contains(goesThrough(work, "y\n"), "  RESTART ->T\n"));
   }
 }
 
@@ -1172,18 +1244,18 @@ INSTANTIATE_TEST_SUITE_P(
         // working folder, replaced by a link to the file of another run.
         RefusalCase{"LinkAtTheTemporaryResultFile",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/OUT_TEMP.DAT"); },
-                    {"Work file \"RUN/OUT_TEMP.DAT\": a symbolic link stands in its place: the restart would write through it", putBack("the file \"RUN/OUT_TEMP.DAT\" in place of the link")},
+                    {"Work file \"RUN/OUT_TEMP.DAT\": a symbolic link stands in its place: the restart would write through it", putBackInPlaceOfTheLink("RUN/OUT_TEMP.DAT")},
                     "RUN/OUT_TEMP.DAT"},
         RefusalCase{"LinkAtTheGridSearchListing",
                     [](const fs::path& root) { replaceByLink(root, "work/fort.26"); },
-                    {"Work file \"fort.26\": a symbolic link stands in its place: the restart would write through it", putBack("the file \"fort.26\" in place of the link")},
+                    {"Work file \"fort.26\": a symbolic link stands in its place: the restart would write through it", putBackInPlaceOfTheLink("fort.26")},
                     "fort.26"},
         // The tables without a line counter of their own, by their names: under RESUME\ (one that
         // the cards write, and one that they do not) and BeW\.
         RefusalCase{"LinkAtAComparisonTable",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/RESUME/resume_m0.xls"); },
                     {"Work file \"RUN/RESUME/resume_m0.xls\": a symbolic link stands in its place: the restart would write through it",
-                     putBack("the file \"RUN/RESUME/resume_m0.xls\" in place of the link")},
+                     putBackInPlaceOfTheLink("RUN/RESUME/resume_m0.xls")},
                     "RUN/RESUME/resume_m0.xls",
                     3,
                     Interrupted::tables},
@@ -1192,14 +1264,14 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_symlink(root / "outside" / "own.txt", root / "work/RUN/RESUME/resume_m5.xls");
                     },
                     {"Work file \"RUN/RESUME/resume_m5.xls\": a symbolic link stands in its place: the restart would write through it",
-                     putBack("the file \"RUN/RESUME/resume_m5.xls\" in place of the link")},
+                     putBackInPlaceOfTheLink("RUN/RESUME/resume_m5.xls")},
                     "RUN/RESUME/resume_m5.xls",
                     3,
                     Interrupted::tables},
         RefusalCase{"LinkAtTheGridSearchSummary",
                     [](const fs::path& root) { replaceByLink(root, "work/RUN/BeW/BeW_outsummary.txt"); },
                     {"Work file \"RUN/BeW/BeW_outsummary.txt\": a symbolic link stands in its place: the restart would write through it",
-                     putBack("the file \"RUN/BeW/BeW_outsummary.txt\" in place of the link")},
+                     putBackInPlaceOfTheLink("RUN/BeW/BeW_outsummary.txt")},
                     "RUN/BeW/BeW_outsummary.txt"},
         // The tables that the restart cuts back, and "outfull.dat", which it goes on writing, each
         // replaced by a link to it outside the working folder; a folder of the output tree made a

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -318,6 +323,109 @@ TEST(AdminGate, SettingFileStates) {
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
 }
 
+// What stands at the name of the settings file. A regular file is replaced whole, and nothing there
+// gets a new file; a symbolic link is kept and the file it leads to is written (a link to nothing
+// makes it, a link after a link is followed too); anything else, at the name or where its links
+// lead, is refused naming it and stays as it was, with nothing written and no temporary file left;
+// so is a link that another user owns in a shared folder with the sticky bit, whose target stays.
+TEST(AdminGate, SettingWriterTellsWhatStandsAtItsName) {
+  TempFolder tmp;
+  const std::string hash = minimumHash("Quelt.Test-13");
+  const auto kindAt = [](const fs::path& at) { return fs::symlink_status(at).type(); };
+  struct Case {
+    std::string name;
+    std::function<bool(const fs::path&)> make;  // false: cannot be made here (the case is skipped)
+    std::string refusal;                        // "" when written
+    std::string writtenTo;                      // the file written, "" for the name itself
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const fs::path&) { return true; }, "", ""},
+      {"regular", [](const fs::path& at) { return test::writeFile(at, "old\n"), true; }, "", ""},
+      {"device", [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) == 0; },
+       "a device stands in its place, not a regular file; nothing written", ""},
+      {"fifo", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0644) == 0; },
+       "a FIFO stands in its place, not a regular file; nothing written", ""},
+      {"folder", [](const fs::path& at) { return fs::create_directory(at); },
+       "a folder stands in its place, not a regular file; nothing written", ""},
+      {"link",
+       [](const fs::path& at) {
+         test::writeFile(at.parent_path() / "managed.hash", "old\n");
+         fs::create_symlink("managed.hash", at);
+         return true;
+       },
+       "", "managed.hash"},
+      {"link to a link",
+       [](const fs::path& at) {
+         fs::create_directory(at.parent_path() / "managed");
+         test::writeFile(at.parent_path() / "managed" / "admin.hash", "old\n");
+         fs::create_symlink("admin.hash", at.parent_path() / "managed" / "current");
+         fs::create_symlink(at.parent_path() / "managed" / "current", at);
+         return true;
+       },
+       "", "managed/admin.hash"},
+      {"link to nothing", [](const fs::path& at) { return fs::create_symlink("made.hash", at), true; }, "",
+       "made.hash"},
+      {"link to a FIFO",
+       [](const fs::path& at) {
+         fs::create_symlink("pipe", at);
+         return ::mkfifo((at.parent_path() / "pipe").c_str(), 0644) == 0;
+       },
+       "a symbolic link stands in its place and leads to a FIFO, not a regular file; nothing written", ""},
+      {"link of another user in a shared folder",
+       [](const fs::path& at) {
+         test::writeFile(at.parent_path() / "victim", "old\n");
+         fs::create_directory(at.parent_path() / "shared");
+         fs::permissions(at.parent_path() / "shared", fs::perms::all | fs::perms::sticky_bit);
+         const fs::path link = at.parent_path() / "shared" / "planted";
+         fs::create_symlink("../victim", link);
+         fs::create_symlink(link, at);  // the planted link is met after the administrator's own
+         return ::geteuid() == 0 && ::lchown(link.c_str(), 65534, 65534) == 0;
+       },
+       "shared/planted belongs to another user in a folder that every user may write in, and is not "
+       "followed; nothing written",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = tmp / c.name;
+    fs::create_directory(folder);
+    const fs::path at = folder / "admin.hash";
+    if (!c.make(at)) {
+      std::cout << "skipped: " << c.name << " cannot be made here\n";
+      continue;
+    }
+    // What stands in the case's folder, each name with its kind.
+    const auto entries = [&folder, &kindAt] {
+      std::set<std::pair<std::string, fs::file_type>> names;
+      for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.emplace(entry.path().lexically_relative(folder).string(), kindAt(entry.path()));
+      return names;
+    };
+    const auto before = entries();
+    fs::path written;
+    const std::string failure = writeAdminSetting(at, hash, &written);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(failure.rfind("cannot write " + at.string() + ": ", 0), 0U) << failure;
+      EXPECT_TRUE(test::contains(failure, c.refusal)) << failure;
+      EXPECT_EQ(entries(), before);  // the same things, nothing beside them
+      if (fs::exists(folder / "victim")) {
+        EXPECT_EQ(test::readFile(folder / "victim"), "old\n");
+      }
+      continue;
+    }
+    ASSERT_EQ(failure, "") << failure;
+    const fs::path target = c.writtenTo.empty() ? at : folder / c.writtenTo;
+    EXPECT_TRUE(fs::equivalent(written, target));
+    EXPECT_EQ(test::readFile(target), hash + "\n");
+    EXPECT_EQ(loadAdminSetting(at).status, AdminSettingStatus::ok);
+    // The links kept, the file written where there was none, no temporary file left.
+    auto expected = before;
+    expected.erase({target.lexically_relative(folder).string(), fs::file_type::regular});
+    expected.emplace(target.lexically_relative(folder).string(), fs::file_type::regular);
+    EXPECT_EQ(entries(), expected);
+  }
+}
+
 // The program reads the installed setting only: QUELT_ADMIN_HASH_FILE naming a valid setting opens
 // no gate in the program binary; the test binary, which hands the run the file it names, takes the
 // same cards. Whether or not a setting is installed on the machine: the password of the variable's
@@ -394,7 +502,11 @@ TEST(AdminGate, ToolWritesTheSettingFromStandardInput) {
 
   for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
            {"short\n", "at least 8 characters"},
-           {"Quelt-Test-13\n", "one that no card keyword holds"},
+           // The advice names '#' where a password may hold it, not where it begins one.
+           {"Quelt-Test-13\n",
+            "one that no card keyword holds (not a letter, a digit, a blank, '-', '&' or '%'; for example "
+            "'.', '!', '*', '@', or '#' after the first character)"},
+           {"#Quelt.Test\n", "cannot begin with a blank, '%' or '#'"},
            {"Quelt Test.13\n", "cannot hold a blank"},
            {"=============\n", "cannot be one character repeated"}}) {
     const test::RunResult result = runTool(refused);
@@ -415,6 +527,43 @@ TEST(AdminGate, ToolWritesTheSettingFromStandardInput) {
   EXPECT_EQ(written.out.find("Quelt.Test-13"), std::string::npos);
   EXPECT_EQ(written.err.find("Quelt.Test-13"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in
+}
+
+// The tool at a device (a FIFO where no device can be made) and at a symbolic link, in a folder of
+// its own: the device is refused naming it (status 2) and stays a device; through the link the file
+// it leads to is written and the link kept, which the tool's words say. (Every kind of thing at the
+// name: SettingWriterTellsWhatStandsAtItsName.)
+TEST(AdminGate, ToolWritesOnlyARegularFile) {
+  const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
+  TempFolder tmp;
+  std::string kind = "a device";
+  if (::mknod((tmp / "mynull").c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) {
+    ASSERT_EQ(::mkfifo((tmp / "mynull").c_str(), 0644), 0);
+    kind = "a FIFO";
+  }
+  test::writeFile(tmp / "managed.hash", "old\n");
+  fs::create_symlink("managed.hash", tmp / "admin.hash");
+
+  const fs::file_type before = fs::symlink_status(tmp / "mynull").type();
+  const test::RunResult refused = test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"./mynull"});
+  EXPECT_EQ(refused.exitStatus, 2) << refused.err;
+  EXPECT_EQ(refused.err, "quelt-admin-password: cannot write ./mynull: " + kind +
+                             " stands in its place, not a regular file; nothing written\n");
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(fs::symlink_status(tmp / "mynull").type(), before);
+
+  const test::RunResult written = test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"./admin.hash"});
+  EXPECT_EQ(written.exitStatus, 0) << written.err;
+  EXPECT_EQ(
+      written.out,
+      "Administrator setting written to ./managed.hash, where the symbolic link ./admin.hash leads (the "
+      "link kept)\n");
+  EXPECT_TRUE(fs::is_symlink(tmp / "admin.hash"));
+  AdminLineCheck check(loadAdminSetting(tmp / "managed.hash").hash);
+  EXPECT_TRUE(check.isPasswordLine("Good.pass9"));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(tmp.path())) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"admin.hash", "managed.hash", "mynull"}));  // no temporary file
 }
 
 }  // namespace
