@@ -43,10 +43,11 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
   return assembled;
 }
 
-// Every file named here is written afresh: an older file of its name is emptied at the open, so that
-// it never keeps the records of an earlier run where this one writes none.
+// Every file named here is written afresh: it holds what the caller writes, nothing when it writes
+// nothing, never the records of an earlier run. An older file of its name is written over, not
+// emptied at the open (OpenStatus::Rewrite): the export opens thousands of them.
 int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
-  const int status = units.open(unit, path, OpenStatus::Replace);
+  const int status = units.open(unit, path, OpenStatus::Rewrite);
   if (status != 0 && onFailure == OpenFailure::stop) {
     throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }

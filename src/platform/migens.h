@@ -9,8 +9,8 @@
 // MIGEN (summary files): prefix 1, prefix 2, prefix 3, the method tag (all 3 characters) and the
 // first `stemLength` characters of the input file name. With `unit` above 0 the file
 // first folder + second folder + name + "." + extension is opened to be written afresh (created, or
-// emptied: it holds only what the caller writes, nothing when it writes nothing); with `unit` 0 or
-// less nothing happens.
+// written over: it holds only what the caller writes, nothing when it writes nothing;
+// OpenStatus::Rewrite); with `unit` 0 or less nothing happens.
 //
 // MIGENS (per-earthquake files): prefix 1, prefix 2, prefix 3, the method tag, year "_" month "_"
 // day "_" and the first `localityLength` characters of the file-name-safe locality. MIGENSPQ (the
