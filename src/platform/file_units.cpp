@@ -67,7 +67,10 @@ struct FileUnits::Unit {
   bool writing = false;             // the last transfer was a write: the file ends at pos
   bool cutAfterWrite = false;       // the file is cut at the end of the next records written out
   bool afterEnd = false;            // a read met the end of the file
-  long long written = 0;            // records written since the open
+  // Opened with Rewrite over a file that held data: its records count as gone but stand in it until
+  // the first records written out take their place or dropOldRecords() empties it.
+  bool holdsOldRecords = false;
+  long long written = 0;  // records written since the open
   off_t pos = 0;
   std::vector<char> buf;
   off_t bufStart = 0;
@@ -106,6 +109,7 @@ struct FileUnits::Unit {
     // never neither.
     if (cutAfterWrite && !pending.empty()) {
       cutAfterWrite = false;
+      holdsOldRecords = false;
       if (::ftruncate(fd, pendingStart + static_cast<off_t>(pending.size())) != 0 && errno != EINVAL) {
         pending.clear();
         fail("write", errno);
@@ -129,8 +133,21 @@ struct FileUnits::Unit {
     if (::fstat(fd, &st) == 0 && st.st_size > wholeEnd) static_cast<void>(::ftruncate(fd, wholeEnd));
   }
 
-  void sync() {
+  // Empties a file opened with Rewrite whose older records no write has taken the place of yet.
+  void dropOldRecords() {
+    if (!holdsOldRecords) return;
+    holdsOldRecords = false;
+    if (::ftruncate(fd, 0) != 0 && errno != EINVAL) fail("write", errno);
+  }
+
+  // The records written so far handed to the system, the file as Replace would leave it.
+  void handOver() {
     writeOut();
+    dropOldRecords();
+  }
+
+  void sync() {
+    handOver();
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail("write", errno);
   }
 
@@ -180,6 +197,7 @@ struct FileUnits::Unit {
 
   bool readLine(std::string& line) {
     stopWriting();
+    dropOldRecords();
     line.clear();
     bool any = false;
     for (;;) {
@@ -228,6 +246,7 @@ struct FileUnits::Unit {
 
   void backspace() {
     stopWriting();
+    dropOldRecords();
     if (afterEnd) {  // step back over the end of the file only
       afterEnd = false;
       return;
@@ -330,6 +349,7 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
       flags |= O_CREAT | O_EXCL;
       break;
     case OpenStatus::Unknown:
+    case OpenStatus::Rewrite:
       flags |= O_CREAT;
       break;
     case OpenStatus::Replace:
@@ -360,20 +380,22 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
     ::close(fd);
     return error;
   }
-  connect(unit, fd, host, std::move(name), writable, status, access);
+  connect(unit, fd, host, std::move(name), writable, status, access,
+          status == OpenStatus::Rewrite && st.st_size > 0);
   return 0;
 }
 
 void FileUnits::connect(int unit, int fd, const std::filesystem::path& host, std::string name, bool writable,
-                        OpenStatus status, OpenAccess access) {
+                        OpenStatus status, OpenAccess access, bool holdsOldRecords) {
   auto u = std::make_unique<Unit>();
   u->fd = fd;
   u->name = std::move(name);
   u->host = host;
   u->writable = writable;
   u->removeAtClose = status == OpenStatus::Scratch;
+  u->holdsOldRecords = holdsOldRecords;
   if (batchFileName(u->name)) u->lineEnd = "\r\n";
-  if (access == OpenAccess::Append) {
+  if (access == OpenAccess::Append && !holdsOldRecords) {
     const off_t end = ::lseek(fd, 0, SEEK_END);
     u->pos = end > 0 ? end : 0;
   }
@@ -515,6 +537,7 @@ void FileUnits::endfile(int unit) {
   u->stopWriting();
   if (!u->writable) u->fail("write", EBADF);
   if (::ftruncate(u->fd, u->pos) != 0 && errno != EINVAL) u->fail("write", errno);
+  u->holdsOldRecords = false;
   u->bufLen = 0;
   u->afterEnd = true;
 }
@@ -528,6 +551,7 @@ void FileUnits::flush(int unit) {
 void FileUnits::flushAll() {
   for (auto& [number, u] : units_) {
     if (!u->pending.empty()) u->writeOut();
+    u->dropOldRecords();
   }
 }
 
@@ -535,7 +559,7 @@ void FileUnits::syncAll() {
   for (auto& [number, u] : units_) {
     if (u->discard || !u->writable) continue;
     if (u->name.empty() || u->removeAtClose) {
-      u->writeOut();  // a scratch file does not outlive the run: the system has it, that is enough
+      u->handOver();  // a scratch file does not outlive the run: the system has it, that is enough
     } else {
       u->sync();
     }
@@ -560,7 +584,7 @@ void FileUnits::closeUnit(int unit, CloseStatus status, bool reportErrors, bool 
   if (u->discard) return;
   std::string failure;
   try {
-    u->writeOut();
+    u->handOver();
   } catch (const FileUnitError& e) {
     failure = e.what();
   }

@@ -51,7 +51,7 @@ namespace quelt {
 class Format;
 class RecordSource;
 
-enum class OpenStatus { Old, New, Unknown, Replace, Scratch };
+enum class OpenStatus { Old, New, Unknown, Replace, Rewrite, Scratch };
 enum class OpenAccess { Sequential, Append };
 enum class CloseStatus { Keep, Delete };
 // Whether an open may go through a symbolic link at the file's own name. The program's work files
@@ -85,11 +85,21 @@ class FileUnits {
   //   Old      the file must exist;          New      the file must not exist;
   //   Unknown  opened, created when missing; Replace  created or emptied;
   //   (Unknown keeps the records of the file until a write ends it: for a file that is read,
-  //   continued or cut back. A file that the run writes afresh is opened with Replace, so that it
-  //   holds only what is written through the unit, nothing when nothing is.)
+  //   continued or cut back. A file that the run writes afresh is opened with Replace or Rewrite,
+  //   so that it holds only what is written through the unit, nothing when nothing is.)
+  //   Rewrite  as Replace, but an older file of the name is written over where it stands, not
+  //            emptied at the open: its records stay until the first records written through the
+  //            unit reach the file (which then ends after them), or until the unit is read, stepped
+  //            back, closed or flushed without a write (the file is then emptied). At every point
+  //            where the records written are handed to the system (close, flush, flushAll, syncAll)
+  //            the file is what Replace leaves. For files that are written whole and closed: a file
+  //            system that empties a file holding data and has it written again does far more work
+  //            than one that is written over (on ext4 some forty times, each file written out at its
+  //            close).
   //   Scratch  with a path: created (emptied) under that name and deleted at close and at
   //            destruction; with an empty path: as openScratch().
-  // Sequential access starts at the first record, Append access after the last. A file that
+  // Sequential access starts at the first record, Append access after the last (after none with
+  // Replace and Rewrite). A file that
   // cannot be opened for writing is opened for reading when Old or Unknown allow it. With
   // Links::Refuse a symbolic link at the path is not opened (ELOOP), whatever it points to.
   int open(int unit, std::string_view path, OpenStatus status = OpenStatus::Unknown,
@@ -225,7 +235,7 @@ class FileUnits {
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
                OpenAccess access, Links links);
   void connect(int unit, int fd, const std::filesystem::path& host, std::string name, bool writable,
-               OpenStatus status, OpenAccess access);
+               OpenStatus status, OpenAccess access, bool holdsOldRecords = false);
   void closeUnit(int unit, CloseStatus status, bool reportErrors, bool keepNamedScratch = false);
   std::shared_ptr<void>& sourceSlot(int unit) { return sources_[unit]; }
 

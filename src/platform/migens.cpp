@@ -1,6 +1,7 @@
 #include "platform/migens.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/file_units.h"
 #include "platform/paths.h"
@@ -43,11 +44,17 @@ std::string prefixesAndTag(std::string_view p1, std::string_view p2, std::string
   return assembled;
 }
 
-// Every file named here is written afresh: an older file of its name is emptied at the open, so that
-// it never keeps the records of an earlier run where this one writes none. Never through a symbolic
-// link at its name: the open fails there (a file of the user's that the link names stays as it is).
-int openFile(FileUnits& units, int unit, const std::string& path, OpenFailure onFailure) {
-  const int status = units.open(unit, path, OpenStatus::Replace, OpenAccess::Sequential, Links::Refuse);
+// Every file named here is written afresh: it holds what the caller writes, nothing when it writes
+// nothing, never the records of an earlier run. An older file of its name is written over, not
+// emptied at the open (OpenStatus::Rewrite): the export opens thousands of them. Never through a
+// symbolic link at its name: the open fails there (a file of the user's that the link names stays
+// as it is).
+int openAfresh(FileUnits& units, int unit, const std::string& path) {
+  return units.open(unit, path, OpenStatus::Rewrite, OpenAccess::Sequential, Links::Refuse);
+}
+
+// The status of the open of `path`, which ends the run when it failed and `onFailure` says so.
+int checkedOpen(int status, FileUnits& units, const std::string& path, OpenFailure onFailure) {
   if (status != 0 && onFailure == OpenFailure::stop) {
     throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
   }
@@ -84,12 +91,17 @@ int perEventFile(const PerEventFileName& parts, std::string& fileName, int unit,
     return 0;
   }
   fileName = field(name.bareName, kNameLength);
-  if (parts.createFolder) {
+  const std::string path = perEventPath(parts, name);
+  int status = openAfresh(units, unit, path);
+  // The earthquake's folder is made when the file cannot be opened without it: at a run done again
+  // every folder stands, and a look at it would cost a system call at each of thousands of files.
+  if (status == ENOENT && parts.createFolder) {
     const std::string second(trimmed(parts.secondFolder));
     const std::string lower(trimmed(field(second + name.subFolder, kFolderTextLength)));
     createFolder(std::string(trimmed(parts.firstFolder)) + lower, units.workingFolder());
+    status = openAfresh(units, unit, path);
   }
-  return openFile(units, unit, perEventPath(parts, name), parts.onFailure);
+  return checkedOpen(status, units, path, parts.onFailure);
 }
 
 }  // namespace
@@ -129,7 +141,8 @@ std::string summaryFilePath(const SummaryFileName& parts) {
 
 int MIGEN(const SummaryFileName& parts, int unit, FileUnits& units) {
   if (unit <= 0) return 0;
-  return openFile(units, unit, summaryFilePath(parts), parts.onFailure);
+  const std::string path = summaryFilePath(parts);
+  return checkedOpen(openAfresh(units, unit, path), units, path, parts.onFailure);
 }
 
 }  // namespace quelt

@@ -9,16 +9,16 @@
 // MIGEN (summary files): prefix 1, prefix 2, prefix 3, the method tag (all 3 characters) and the
 // first `stemLength` characters of the input file name. With `unit` above 0 the file
 // first folder + second folder + name + "." + extension is opened to be written afresh (created, or
-// emptied: it holds only what the caller writes, nothing when it writes nothing); with `unit` 0 or
-// less nothing happens.
+// written over: it holds only what the caller writes, nothing when it writes nothing;
+// OpenStatus::Rewrite); with `unit` 0 or less nothing happens.
 //
 // MIGENS (per-earthquake files): prefix 1, prefix 2, prefix 3, the method tag, year "_" month "_"
 // day "_" and the first `localityLength` characters of the file-name-safe locality. MIGENSPQ (the
 // intensity-point files) leaves out prefix 3 and the method tag. With `unit` above 0 the file
 // first folder + second folder + sub-folder + name + "." + extension is opened, the sub-folder
-// year_month_day_locality\ being created first when `createFolder` is set (second folder +
-// sub-folder taken as 200 characters; one level only, an existing or failed folder passes
-// silently); `fileName` receives the bare name. With `unit` 0 or less nothing is created or
+// year_month_day_locality\ being created when `createFolder` is set and the file cannot be opened
+// without it (second folder + sub-folder taken as 200 characters; one level only, a failed folder
+// passes silently); `fileName` receives the bare name. With `unit` 0 or less nothing is created or
 // opened and `fileName` receives the name with "." and the extension. `fileName` is blank-padded
 // to 300 characters. A file opened by MIGENS or MIGENSPQ is written afresh as MIGEN's is.
 //

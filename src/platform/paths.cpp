@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
@@ -131,9 +133,10 @@ std::filesystem::path resolvePath(std::string_view programPath, const std::files
 bool createFolder(std::string_view programPath, const std::filesystem::path& workingFolder) {
   const std::filesystem::path path = resolvePath(programPath, workingFolder);
   if (path.empty()) return false;
-  std::error_code ec;
-  // create_directory makes one level only; it fails (quietly, through ec) without the parent.
-  return std::filesystem::create_directory(path, ec);
+  // One level only: it fails without the parent. A plain mkdir, where std::filesystem's looks at what
+  // stands there once more when the folder exists, as it does at every file of an earthquake that
+  // the export opens.
+  return ::mkdir(path.c_str(), 0777) == 0;
 }
 
 std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder) {

@@ -101,7 +101,7 @@ struct SetContext {
   void open(std::string_view object, std::string_view extension, int unitNumber) {
     const SummaryFileName f = summaryFile(run(), folder(), bootstrapKind, object, work.names.prefix3.view(),
                                           work.names.methodTag.view(), extension);
-    MIGEN(f, unitNumber, ctx.units);  // written afresh: an older file of the name is emptied
+    MIGEN(f, unitNumber, ctx.units);  // written afresh: never an older file's records
   }
 };
 

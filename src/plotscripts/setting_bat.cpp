@@ -50,7 +50,7 @@ std::string histogramFolderPath(const RunContext& ctx) {
 }
 
 void openPlotFile(FileUnits& units, int unit, const std::string& path) {
-  const int status = units.open(unit, path, OpenStatus::Replace);
+  const int status = units.open(unit, path, OpenStatus::Rewrite);
   if (status != 0) throw FileUnitError(unableToOpenMessage(path, status, units.workingFolder()));
 }
 

@@ -64,8 +64,8 @@ bool paletteRangeGiven(std::string_view cardText);
 std::string makecptLine(std::string_view cardText, std::string_view defaultRange,
                         std::string_view paletteFile);
 
-// Opens `path` on `unit` to be written afresh (created, or emptied); throws FileUnitError when the
-// file cannot be opened.
+// Opens `path` on `unit` to be written afresh (created, or written over: OpenStatus::Rewrite); throws
+// FileUnitError when the file cannot be opened.
 void openPlotFile(FileUnits& units, int unit, const std::string& path);
 
 }  // namespace quelt

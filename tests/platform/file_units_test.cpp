@@ -408,6 +408,113 @@ TEST_F(FileUnitsTest, OpenStatuses) {
   EXPECT_TRUE(exists("fresh.dat"));
 }
 
+// Rewrite leaves every file as Replace does, whatever stood at the name (nothing, an empty file, a
+// file of more records or of fewer, one beyond the write buffer) and whatever the unit does: records
+// written and closed, nothing written, a read first, records read back after a rewind, a backspace,
+// the records handed over by flushAll and syncAll, an append.
+TEST_F(FileUnitsTest, RewriteLeavesTheFileReplaceLeaves) {
+  const std::string big = [] {
+    std::string text;
+    for (int k = 0; k < 3000; ++k) text += "an older record of the file, number " + std::to_string(k) + "\n";
+    return text;
+  }();
+  const std::vector<std::pair<const char*, std::optional<std::string>>> before = {
+      {"nothing", std::nullopt},
+      {"empty", ""},
+      {"longer", "old 1\nold 2\nold 3\nold 4\n"},
+      {"shorter", "o\n"},
+      {"beyond the buffer", big},
+  };
+  using Use = std::function<std::string(FileUnits&, int)>;  // what the unit reads
+  const std::vector<std::pair<const char*, Use>> uses = {
+      {"written",
+       [](FileUnits& u, int n) {
+         u.writeLine(n, "new 1");
+         u.writeLine(n, "new 2");
+         return std::string();
+       }},
+      {"nothing written", [](FileUnits&, int) { return std::string(); }},
+      {"read first",
+       [](FileUnits& u, int n) {
+         std::string line;
+         const std::string got = u.readLine(n, line) ? line : "<end>";
+         u.writeLine(n, "after the read");
+         return got;
+       }},
+      {"read back",
+       [](FileUnits& u, int n) {
+         u.writeLine(n, "new 1");
+         u.rewind(n);
+         std::string line, got;
+         while (u.readLine(n, line)) got += line + "|";
+         return got;
+       }},
+      {"backspace",
+       [](FileUnits& u, int n) {
+         u.backspace(n);
+         u.writeLine(n, "one");
+         return std::string();
+       }},
+      {"many records",
+       [](FileUnits& u, int n) {
+         for (int k = 0; k < 5000; ++k)
+           u.writeLine(n, "a new record of the file, number " + std::to_string(k));
+         return std::string();
+       }},
+      {"flushAll",
+       [](FileUnits& u, int) {
+         u.flushAll();
+         return std::string();
+       }},
+      {"syncAll",
+       [](FileUnits& u, int n) {
+         u.writeLine(n, "x");
+         u.syncAll();
+         return std::string();
+       }},
+      {"endfile",
+       [](FileUnits& u, int n) {
+         u.endfile(n);
+         return std::string();
+       }},
+  };
+  for (const auto& [what, text] : before) {
+    for (const auto& [how, use] : uses) {
+      for (const OpenAccess access : {OpenAccess::Sequential, OpenAccess::Append}) {
+        SCOPED_TRACE(std::string(what) + ", " + how + (access == OpenAccess::Append ? ", append" : ""));
+        std::string files[2];
+        std::string reads[2];
+        std::string handedOver[2];  // the file as the system has it before the close
+        for (int k = 0; k < 2; ++k) {
+          fs::remove(dir_ / "f.dat");
+          if (text) put("f.dat", *text);
+          ASSERT_EQ(units().open(7, "f.dat", k == 0 ? OpenStatus::Replace : OpenStatus::Rewrite, access), 0);
+          reads[k] = use(units(), 7);
+          if (std::string(how) == "flushAll" || std::string(how) == "syncAll") handedOver[k] = slurp("f.dat");
+          units().close(7);
+          files[k] = slurp("f.dat");
+        }
+        EXPECT_EQ(files[1], files[0]);
+        EXPECT_EQ(reads[1], reads[0]);
+        EXPECT_EQ(handedOver[1], handedOver[0]);
+      }
+    }
+  }
+}
+
+// Rewrite writes an older file over where it stands: it is not emptied at the open, and its records
+// stay until the new ones reach it (a file that holds data, emptied and written again, costs the
+// file system far more than one written over).
+TEST_F(FileUnitsTest, RewriteWritesAnOlderFileOverWithoutEmptyingIt) {
+  put("f.dat", "old 1\nold 2\nold 3\n");
+  ASSERT_EQ(units().open(1, "f.dat", OpenStatus::Rewrite), 0);
+  EXPECT_EQ(slurp("f.dat"), "old 1\nold 2\nold 3\n");
+  units().writeLine(1, "new 1");
+  EXPECT_EQ(slurp("f.dat"), "old 1\nold 2\nold 3\n");  // still buffered
+  units().close(1);
+  EXPECT_EQ(slurp("f.dat"), "new 1\n");
+}
+
 // A file of the user is opened for reading only as a regular file, a link followed to one: a FIFO
 // (which would hold a read up) and a device (which gives bytes without end), named or through a
 // link, are refused at once, unopened, and so are a folder and nothing.
@@ -445,7 +552,8 @@ TEST_F(FileUnitsTest, OpenToReadTakesOnlyARegularFileAndNeverWaits) {
 TEST_F(FileUnitsTest, OpenRefusesAFifoOrADeviceAtOnce) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0644), 0);
   fs::create_symlink("/dev/null", dir_ / "null.dat");
-  for (const OpenStatus status : {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Old}) {
+  for (const OpenStatus status :
+       {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Rewrite, OpenStatus::Old}) {
     EXPECT_EQ(units().open(1, "pipe.dat", status), kNotWrittenTo);
     EXPECT_EQ(units().open(1, "null.dat", status), kNotWrittenTo);
     EXPECT_FALSE(units().isOpen(1));
@@ -816,6 +924,7 @@ TEST_F(FileUnitsTest, ReadOnlyFileOpensForReadingAndRefusesWrites) {
   EXPECT_EQ(next(2), "data");
   EXPECT_THROW(units().writeLine(2, "x"), FileUnitError);
   EXPECT_EQ(units().open(3, "ro.dat", OpenStatus::Replace), EACCES);
+  EXPECT_EQ(units().open(3, "ro.dat", OpenStatus::Rewrite), EACCES);
 }
 
 TEST_F(FileUnitsTest, ClosedStandardInputIsNotHandedToAFile) {
