@@ -256,7 +256,7 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
     if (!accepted(tabStopLayout(record, stop).text)) continue;
     return named + ", so what follows " + (one ? "it" : "them") +
            " stands further left than the editor shows (with a stop every " + std::to_string(stop) +
-           " columns, each value stands in its field): write " + asBlanks + ", not one blank for each TAB";
+           " columns, each value stands in its field)" + tabStopAdvice(one);
   }
   constexpr int kStop = 8;
   const TabLayout layout = tabStopLayout(record, kStop);
@@ -278,9 +278,9 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
       cellFormat(formatText(*kind.format), fields.fields, layout, static_cast<int>(kind.textBytes));
   const std::optional<Format> candidate = text ? parsedFormat(*text) : std::nullopt;
   if (candidate && converts(kind, layout.text, &*candidate))
-    return laidOut + ", which the " + std::string(kind.card) + " " + *text + " reads";
+    return laidOut + tabFormatAdvice(kind.card, *text);
   if (!always) return {};
-  return laidOut + ": a " + std::string(kind.card) + " whose fields hold these columns reads them";
+  return laidOut + tabColumnsAdvice(kind.card);
 }
 
 // Why a traced read failed, with the item's name, its columns and its text:
@@ -575,6 +575,40 @@ bool InputRecords::next() {
   return true;
 }
 
+std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
+                             EventHeader& h, ReadTrace& trace, bool& listRead) {
+  presetHeader(h);
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
+  std::string fault;
+  listRead = false;
+  if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
+    fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
+  } else {
+    listRead = true;
+    if (!calibration && withHypocentre &&
+        convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
+      fault = conversionFault(headerKind(eventFormat, true), trace, record);
+    } else {
+      fault = headerFault(h, withHypocentre, trace, record);
+      if (!fault.empty()) {
+        fault = withTabs(headerKind(eventFormat, withHypocentre), record, fault,
+                         [&eventFormat, withHypocentre](std::string_view text) {
+                           auto asRead = std::make_unique<EventHeader>();
+                           presetHeader(*asRead);
+                           ReadTrace t;
+                           return convertHeader(eventFormat, text, *asRead, withHypocentre, t) !=
+                                      ReadStatus::error &&
+                                  headerFault(*asRead, withHypocentre, t, text).empty();
+                         });
+      }
+    }
+  }
+  keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
+  blankControlCharacters(h.locality);
+  return fault;
+}
+
 HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous) {
@@ -596,35 +630,9 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
     if (!in.next()) return read;
   }
   const std::string_view record = in.record();
-  presetHeader(h);
-  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
   ReadTrace trace;
+  read.fault = readHeaderRecord(run, eventFormat, record, h, trace, read.listRead);
   read.outcome = HeaderRead::refused;
-  if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    read.fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
-  } else {
-    read.listRead = true;
-    if (!calibration && withHypocentre &&
-        convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      read.fault = conversionFault(headerKind(eventFormat, true), trace, record);
-    } else {
-      read.fault = headerFault(h, withHypocentre, trace, record);
-      if (!read.fault.empty()) {
-        read.fault = withTabs(headerKind(eventFormat, withHypocentre), record, read.fault,
-                              [&eventFormat, withHypocentre](std::string_view text) {
-                                auto asRead = std::make_unique<EventHeader>();
-                                presetHeader(*asRead);
-                                ReadTrace t;
-                                return convertHeader(eventFormat, text, *asRead, withHypocentre, t) !=
-                                           ReadStatus::error &&
-                                       headerFault(*asRead, withHypocentre, t, text).empty();
-                              });
-      }
-    }
-  }
-  keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
-  blankControlCharacters(h.locality);
   if (read.fault.empty()) {
     read.outcome = HeaderRead::header;
     return read;
