@@ -522,10 +522,10 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
             ? ", but the " + plural +
                   " of the file do not line up under one set of columns once the TABs are written as blanks "
                   "up to each stop"
-            : ", but not every one of the " + plural + " of the file reads as typed so";
+            : ", but not every one of the " + plural + " of the file is read as typed so";
     if (named != nullptr && named->misfits > 0) {
-      words += ": " + linesNamed(named->lines, named->misfits, s.records, plural) +
-               (named->misfits == 1 ? " is" : " are") + " not read as typed so";
+      words += ": " + linesNamed(named->lines, named->misfits, s.records, plural);
+      if (overlap) words += named->misfits == 1 ? " is not read as typed so" : " are not read as typed so";
     }
     if (!whole) {
       words +=
