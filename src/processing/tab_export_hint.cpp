@@ -21,8 +21,9 @@ namespace quelt {
 
 namespace {
 
-constexpr int kStop = 8;                // a stop every 8 columns, as the words say
-constexpr std::size_t kLinesNamed = 5;  // the lines that the words name, at most
+constexpr int kStop = 8;                     // a stop every 8 columns, as the words say
+constexpr std::size_t kLinesNamed = 5;       // the lines that the words name, at most
+constexpr std::size_t kHeaderCountItem = 8;  // the data count among the items of a header
 
 // A value of a record, as typed or as read: a number or a text.
 struct Value {
@@ -237,7 +238,7 @@ int walkRecords(RunContext& ctx, Readers& readers, const RecordKind& headers, Vi
   int stopped = 0;
   const std::size_t count = static_cast<std::size_t>(
       std::find_if(headers.byColumn.begin(), headers.byColumn.end(),
-                   [&headers](std::size_t f) { return headers.fields[f].item == 8; }) -
+                   [&headers](std::size_t f) { return headers.fields[f].item == kHeaderCountItem; }) -
       headers.byColumn.begin());
   while (in.next()) {
     if (isBlankRecord(record)) continue;
@@ -449,37 +450,44 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
   Advice advice = adviceIn(fault, kind.card);
   if (advice.at == std::string::npos) return fault;
 
-  // The first read: the columns and widths of the values of every record of the kind.
+  // The first read: the advice tried on every record of the kind, and the columns and widths of
+  // their values.
   Survey s;
+  std::vector<Value> read;
   const std::size_t n = kind.fields.size();
   s.firstColumn.assign(n, kInputRecordLength + 1);
   s.lastColumn.assign(n, 0);
   s.widest.assign(n, 0);
   s.noPoint.assign(n, false);
   TypedRecord typed;
-  const int stopped = walkRecords(ctx, readers, *headers, [&](bool isHeader, std::string_view record, int) {
-    if (isHeader != header) return;
-    ++s.records;
-    typedRecord(readers, kind, record, typed);
-    if (typed.tabs) {
-      if (typed.layout.cells.size() > n) s.cellsFit = false;
-      for (std::size_t k = 0; k < std::min(n, typed.layout.cells.size()); ++k) {
-        const TabLayout::Cell& cell = typed.layout.cells[k];
-        s.firstColumn[k] = std::min(s.firstColumn[k], cell.first);
-        if (cell.valueFirst > 0) s.lastColumn[k] = std::max(s.lastColumn[k], cell.valueLast);
-      }
-    }
-    if (!typed.known) return;
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::string& text = typed.texts[k];
-      s.widest[k] = std::max(s.widest[k], text.size());
-      if (!typed.values[k].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
-        s.noPoint[k] = true;
-    }
-  });
+  const int stopped =
+      walkRecords(ctx, readers, *headers, [&](bool isHeader, std::string_view record, int at) {
+        if (isHeader != header) return;
+        ++s.records;
+        typedRecord(readers, kind, record, typed);
+        if (advice.named) advice.candidate.check(readers, kind, record, typed, at, read);
+        if (typed.tabs) {
+          if (typed.layout.cells.size() > n) s.cellsFit = false;
+          for (std::size_t k = 0; k < std::min(n, typed.layout.cells.size()); ++k) {
+            const TabLayout::Cell& cell = typed.layout.cells[k];
+            s.firstColumn[k] = std::min(s.firstColumn[k], cell.first);
+            if (cell.valueFirst > 0) s.lastColumn[k] = std::max(s.lastColumn[k], cell.valueLast);
+          }
+        }
+        if (!typed.known) return;
+        for (std::size_t k = 0; k < n; ++k) {
+          const std::string& text = typed.texts[k];
+          s.widest[k] = std::max(s.widest[k], text.size());
+          if (!typed.values[k].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
+            s.noPoint[k] = true;
+        }
+      });
   if (stopped < 0) return fault;
+  const bool whole = stopped == 0;
+  if (whole && advice.named && advice.candidate.misfits == 0) return fault;
 
-  // The second read: each record written as each layout says, read with it and compared.
+  // The second read, where the advice does not hold: each record written as the other layouts say,
+  // read with them and compared.
   bool overlap = false;
   const std::optional<std::string> unionText = unionFormat(readers, kind, s, overlap);
   Candidate byUnion;
@@ -497,17 +505,13 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
     byColumns.format.emplace(columnsText);
   } catch (const FormatError&) {
   }
-  std::vector<Value> read;
   walkRecords(ctx, readers, *headers, [&](bool isHeader, std::string_view record, int at) {
     if (isHeader != header) return;
     typedRecord(readers, kind, record, typed);
-    if (advice.named) advice.candidate.check(readers, kind, record, typed, at, read);
     if (byUnion.format) byUnion.check(readers, kind, record, typed, at, read);
     if (byColumns.format) byColumns.check(readers, kind, record, typed, at, read);
   });
 
-  const bool whole = stopped == 0;
-  if (whole && advice.named && advice.candidate.misfits == 0) return fault;
   std::string words;
   const std::string card(kind.card);
   const std::string plural(kind.plural);

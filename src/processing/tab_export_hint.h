@@ -16,8 +16,8 @@
 // columns that a FORMATI names, wide enough for the widest value of its column, the FORMATI named
 // where every record so written reads as typed with it.
 //
-// Cost: nothing on a run whose records are taken; on a refusal of a record with TABs, two reads of
-// the input file, one record at a time, none kept.
+// Cost: nothing on a run whose records are taken; on a refusal of a record with TABs, one more read
+// of the input file, and a second where the advice does not hold, one record at a time, none kept.
 
 #include <string>
 

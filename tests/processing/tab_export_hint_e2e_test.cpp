@@ -124,12 +124,13 @@ struct Followed {
   int tries = 0;
   int exitStatus = -1;
   std::string lastWords;
+  std::vector<std::string> words;  // of each refusal
 };
 
 // The export of `quakes` (with a byte-order mark and CR LF line ends when `windows`), run and, while
 // it is refused, mended as its words say; at most `tries` runs.
 Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>& quakes, bool windows,
-                        int tries) {
+                        int tries, std::string formatI = "") {
   Lines lines = exported(quakes);
   std::vector<bool> header;
   for (const Quake& q : quakes) {
@@ -137,7 +138,6 @@ Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>
     header.insert(header.end(), q.points.size(), false);
   }
   std::string formatE;
-  std::string formatI;
   Followed f;
   for (f.tries = 1; f.tries <= tries; ++f.tries) {
     std::string text = windows ? kMark : "";
@@ -151,6 +151,7 @@ Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>
     f.exitStatus = run.exitStatus;
     if (run.exitStatus != 2) return f;
     f.lastWords = run.out;
+    f.words.push_back(run.out);
     const bool headers = run.out.find("FORMATE (") != std::string::npos;
     const std::string columns =
         between(run.out, "within the columns that the FORMAT" + std::string(headers ? "E " : "I "), " reads");
@@ -264,6 +265,50 @@ TEST(TabExportHintE2E, RowsThatLineUpKeepTheFormatOfTheFirst) {
   EXPECT_TRUE(test::contains(followed.lastWords, "which the FORMATI (f8.3,f8.3,a8,a20) reads"))
       << followed.lastWords;
   EXPECT_EQ(followed.tries, 2);
+  expectEveryPointAsTyped(folder, quakes);
+}
+
+// Rows that line up, under a FORMATI whose last field is narrower than the place of the third row:
+// the format of the first row would cut that place, and the format whose columns hold the values of
+// every row is named in its place. Followed, every point is read as typed.
+TEST(TabExportHintE2E, ColumnsThatHoldEveryRowAreNamedWhereTheFirstRowsDoNot) {
+  const std::vector<Quake> quakes = {{{" 19230901115832               Tokyo                  7.9    3"},
+                                      {{"-33.458", "-70.631", "9", "Santiago"},
+                                       {"-33.4", "-70.61", "8.5", "Maipu"},
+                                       {"-33.512", "-70.7", "7", "Puente Alto Centro"}}}};
+  test::TempFolder folder;
+  const Followed followed = followTheWords(folder, quakes, false, 3, "(2f7.3,1x,a5,1x,a10)");
+  ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
+  EXPECT_TRUE(
+      test::contains(followed.lastWords,
+                     "the values between the TABs take columns 1-7, 9-15, 17 and 25-32; with every TAB "
+                     "of the file written as blanks up to each stop (a stop every 8 columns), the "
+                     "FORMATI (f8.3,f8.3,a8,a18) reads each of its 3 data points as typed"))
+      << followed.lastWords;
+  EXPECT_EQ(followed.tries, 2);
+  expectEveryPointAsTyped(folder, quakes);
+}
+
+// Headers and points that line up, each kind under one set of columns once the TABs are written as
+// blanks up to each stop: the advice of each first row holds for its kind, the FORMATE that it names
+// and then the TABs of the points written as blanks up to each stop (under the default FORMATI) read
+// every record as typed.
+TEST(TabExportHintE2E, HeadersAndPointsThatLineUpKeepTheFormatsOfTheirFirstRows) {
+  const std::vector<Quake> quakes = {
+      {{"1783", "6", "3", "21", "10", "0", "Cagliese", "6.2", "2"},
+       {{"38.258", "15.941", "9", "Oppido"}, {"38.3", "16.05", "8.5", "Cittanova"}}},
+      {{"1784", "7", "4", "22", "11", "0", "Monteleone", "5.9", "2"},
+       {{"38.676", "16.101", "7", "Vibo"}, {"38.61", "16.33", "6.5", "Serra"}}}};
+  test::TempFolder folder;
+  const Followed followed = followTheWords(folder, quakes, false, 4);
+  ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
+  EXPECT_EQ(followed.tries, 3);  // the headers, then the points
+  ASSERT_EQ(followed.words.size(), 2u);
+  EXPECT_TRUE(test::contains(followed.words[0], "which the FORMATE (i8,i8,i8,i8,i8,i8,a16,f8.1,i5) reads"))
+      << followed.words[0];
+  EXPECT_TRUE(test::contains(followed.lastWords,
+                             "write the TABs as blanks up to each stop, not one blank for each TAB"))
+      << followed.lastWords;
   expectEveryPointAsTyped(folder, quakes);
 }
 
