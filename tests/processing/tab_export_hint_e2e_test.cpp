@@ -223,15 +223,21 @@ void expectEveryPointAsTyped(const test::TempFolder& folder, const std::vector<Q
   EXPECT_EQ(read.size(), typed);
 }
 
+// The earthquake of three rows of a spreadsheet under a header of the default layout, the latitude
+// of the third as given.
+std::vector<Quake> santiago(const std::string& thirdLatitude) {
+  return {{{" 19230901115832               Tokyo                  7.9    3"},
+           {{"-33.458", "-70.631", "9", "Santiago"},
+            {"-33.4", "-70.61", "8.5", "Maipu"},
+            {thirdLatitude, "-70.7", "7", "Puente Alto Centro"}}}};
+}
+
 // The three rows of a spreadsheet under the default layout, the third with a latitude of 9
 // characters that takes one stop more: the TABs written as blanks up to each stop, the rows do not
 // line up under one set of columns, which the words say, naming line 4, and the columns that they
 // name hold every value. Followed, every point is read as typed.
 TEST(TabExportHintE2E, RowsThatDoNotLineUpAreNamedAndTheColumnsNamedReadEveryOne) {
-  const std::vector<Quake> quakes = {{{" 19230901115832               Tokyo                  7.9    3"},
-                                      {{"-33.458", "-70.631", "9", "Santiago"},
-                                       {"-33.4", "-70.61", "8.5", "Maipu"},
-                                       {"-33.51234", "-70.7", "7", "Puente Alto Centro"}}}};
+  const std::vector<Quake> quakes = santiago("-33.51234");
   test::TempFolder folder;
   const Followed first = followTheWords(folder, quakes, false, 1);
   EXPECT_EQ(first.exitStatus, 2);
@@ -255,10 +261,7 @@ TEST(TabExportHintE2E, RowsThatDoNotLineUpAreNamedAndTheColumnsNamedReadEveryOne
 
 // The valid neighbour: rows that line up keep the advice of the first, which reads them all.
 TEST(TabExportHintE2E, RowsThatLineUpKeepTheFormatOfTheFirst) {
-  const std::vector<Quake> quakes = {{{" 19230901115832               Tokyo                  7.9    3"},
-                                      {{"-33.458", "-70.631", "9", "Santiago"},
-                                       {"-33.4", "-70.61", "8.5", "Maipu"},
-                                       {"-33.512", "-70.7", "7", "Puente Alto Centro"}}}};
+  const std::vector<Quake> quakes = santiago("-33.512");
   test::TempFolder folder;
   const Followed followed = followTheWords(folder, quakes, false, 3);
   ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
@@ -272,10 +275,7 @@ TEST(TabExportHintE2E, RowsThatLineUpKeepTheFormatOfTheFirst) {
 // the format of the first row would cut that place, and the format whose columns hold the values of
 // every row is named in its place. Followed, every point is read as typed.
 TEST(TabExportHintE2E, ColumnsThatHoldEveryRowAreNamedWhereTheFirstRowsDoNot) {
-  const std::vector<Quake> quakes = {{{" 19230901115832               Tokyo                  7.9    3"},
-                                      {{"-33.458", "-70.631", "9", "Santiago"},
-                                       {"-33.4", "-70.61", "8.5", "Maipu"},
-                                       {"-33.512", "-70.7", "7", "Puente Alto Centro"}}}};
+  const std::vector<Quake> quakes = santiago("-33.512");
   test::TempFolder folder;
   const Followed followed = followTheWords(folder, quakes, false, 3, "(2f7.3,1x,a5,1x,a10)");
   ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
