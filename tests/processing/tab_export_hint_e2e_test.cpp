@@ -17,6 +17,8 @@
 
 namespace quelt {
 namespace {
+// Named, so that the test files compiled as one unit keep their helpers apart.
+namespace tab_export_hint_e2e {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -339,5 +341,6 @@ TEST(TabExportHintE2E, AnExportWithAMarkCrLfAndPlacesOfVariedBytesReadsAsTypedOn
   expectEveryPointAsTyped(folder, quakes);
 }
 
+}  // namespace tab_export_hint_e2e
 }  // namespace
 }  // namespace quelt
