@@ -521,21 +521,24 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
             " as typed";
   } else {
     const Candidate* named = advice.named ? &advice.candidate : byUnion.format ? &byUnion : nullptr;
-    words =
-        overlap || named == nullptr
-            ? ", but the " + plural +
-                  " of the file do not line up under one set of columns once the TABs are written as blanks "
-                  "up to each stop"
-            : ", but not every one of the " + plural + " of the file is read as typed so";
-    if (named != nullptr && named->misfits > 0) {
-      words += ": " + linesNamed(named->lines, named->misfits, s.records, plural);
-      if (overlap) words += named->misfits == 1 ? " is not read as typed so" : " are not read as typed so";
-    }
-    if (!whole) {
-      words +=
-          "; line " + std::to_string(stopped) +
-          ", where a header is due, does not give its count of data points as typed, and the records after "
-          "it were not looked at";
+    const std::string unread =
+        "line " + std::to_string(stopped) +
+        ", where a header is due, does not give its count of data points as typed, and "
+        "the records after it were not looked at";
+    const bool misfits = named != nullptr && named->misfits > 0;
+    if (!overlap && named != nullptr && !misfits) {
+      words = ", but " + unread;  // what was read reads so, but not the whole file
+    } else {
+      words = overlap || named == nullptr
+                  ? ", but the " + plural +
+                        " of the file do not line up under one set of columns once the TABs are written as "
+                        "blanks up to each stop"
+                  : ", but not every one of the " + plural + " of the file is read as typed so";
+      if (misfits) {
+        words += ": " + linesNamed(named->lines, named->misfits, s.records, plural);
+        if (overlap) words += named->misfits == 1 ? " is not read as typed so" : " are not read as typed so";
+      }
+      if (!whole) words += "; " + unread;
     }
     words += "; write the file in columns (a fixed-width export), each value within the columns that ";
     if (whole && byColumns.format && byColumns.misfits == 0) {

@@ -314,6 +314,28 @@ TEST(TabExportHintE2E, HeadersAndPointsThatLineUpKeepTheFormatsOfTheirFirstRows)
   expectEveryPointAsTyped(folder, quakes);
 }
 
+// A header whose count is no number ends the look at the file: no format is named for records that
+// were not read, and the words say where the look ended.
+TEST(TabExportHintE2E, AHeaderWithoutItsCountEndsTheLookAndNamesNoFormat) {
+  test::TempFolder folder;
+  folder.write("input.dat",
+               " 19230901115832               Tokyo                  7.9    2\n"
+               "-33.458\t-70.631\t9\tSantiago\n-33.4\t-70.61\t8.5\tMaipu\n"
+               " 19240901115832               Tokyo                  7.9  two\n"
+               "-33.458\t-70.631\t9\tSantiago\n");
+  folder.write("inpparm.dat", "OUTPUT    1\n");
+  const test::RunResult run = test::runBinary(folder.path(), "");
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_TRUE(
+      test::contains(run.out,
+                     "take columns 1-7, 9-15, 17 and 25-32, but line 4, where a header is due, does not "
+                     "give its count of data points as typed, and the records after it were not looked "
+                     "at; write the file in columns (a fixed-width export), each value within the "
+                     "columns that a FORMATI names, each field wide enough for the widest value of its "
+                     "column and a blank before it"))
+      << run.out;
+}
+
 // A spreadsheet's export saved with a byte-order mark and CR LF line ends, headers and points with
 // TABs, places of varied bytes (Valparaíso, Chillán, Greek names): each kind of record in turn is
 // refused with words that hold for every record of its kind, and followed, every point is read as
