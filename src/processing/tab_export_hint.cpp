@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -45,7 +46,7 @@ std::string shortest(double value) {
 }
 
 // A number as typed between two TABs ("-33.458", "9", "+1.5D2", ".5"); false when the text is no
-// number. An empty text is 0, as a blank field reads.
+// finite number. An empty text is 0, as a blank field reads.
 bool typedNumber(std::string_view text, double& value) {
   value = 0.0;
   if (text.empty()) return true;
@@ -54,7 +55,8 @@ bool typedNumber(std::string_view text, double& value) {
     if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
   }
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  return error == std::errc() && end == plain.data() + plain.size();
+  // "nan" and "inf" are no numbers of a record, as the run reads them.
+  return error == std::errc() && end == plain.data() + plain.size() && std::isfinite(value);
 }
 
 // The records of one kind (headers or data points): the fields of the run's format, those of a
