@@ -236,6 +236,49 @@ bool InputRecords::next() {
   return true;
 }
 
+std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
+                             EventHeader& h, ReadTrace& trace, bool& listRead) {
+  presetHeader(h);
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
+  std::string fault;
+  listRead = false;
+  if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
+    fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
+  } else {
+    listRead = true;
+    if (!calibration && withHypocentre &&
+        convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
+      fault = conversionFault(headerKind(eventFormat, true), trace, record);
+    } else {
+      const RecordKind kind = headerKind(eventFormat, withHypocentre);
+      bool pastLastField = false;
+      fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
+      if (fault.empty())
+        fault = headerFault(h, withHypocentre, trace, record);
+      else
+        pastLastField = true;
+      if (!fault.empty() && !pastLastField) {
+        // A locality whose letters take more bytes than an editor shows columns moves the count.
+        if (const ReadField* count = trace.field(kHeaderDataCount))
+          fault += movedByBytes(kind, trace, record, count->firstColumn);
+        fault = withTabs(kind, record, fault, [&eventFormat, withHypocentre](std::string_view text) {
+          auto asRead = std::make_unique<EventHeader>();
+          presetHeader(*asRead);
+          ReadTrace t;
+          return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
+                 pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
+                     .empty() &&
+                 headerFault(*asRead, withHypocentre, t, text).empty();
+        });
+      }
+    }
+  }
+  keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
+  blankControlCharacters(h.locality);
+  return fault;
+}
+
 HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous) {
@@ -257,45 +300,9 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
     if (!in.next()) return read;
   }
   const std::string_view record = in.record();
-  presetHeader(h);
-  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
-  const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
   ReadTrace trace;
+  read.fault = readHeaderRecord(run, eventFormat, record, h, trace, read.listRead);
   read.outcome = HeaderRead::refused;
-  if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    read.fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
-  } else {
-    read.listRead = true;
-    if (!calibration && withHypocentre &&
-        convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      read.fault = conversionFault(headerKind(eventFormat, true), trace, record);
-    } else {
-      const RecordKind kind = headerKind(eventFormat, withHypocentre);
-      bool pastLastField = false;
-      read.fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
-      if (read.fault.empty())
-        read.fault = headerFault(h, withHypocentre, trace, record);
-      else
-        pastLastField = true;
-      if (!read.fault.empty() && !pastLastField) {
-        // A locality whose letters take more bytes than an editor shows columns moves the count.
-        if (const ReadField* count = trace.field(kHeaderDataCount))
-          read.fault += movedByBytes(kind, trace, record, count->firstColumn);
-        read.fault =
-            withTabs(kind, record, read.fault, [&eventFormat, withHypocentre](std::string_view text) {
-              auto asRead = std::make_unique<EventHeader>();
-              presetHeader(*asRead);
-              ReadTrace t;
-              return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
-                     pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
-                         .empty() &&
-                     headerFault(*asRead, withHypocentre, t, text).empty();
-            });
-      }
-    }
-  }
-  keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
-  blankControlCharacters(h.locality);
   if (read.fault.empty()) {
     read.outcome = HeaderRead::header;
     return read;

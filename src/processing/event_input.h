@@ -96,6 +96,12 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
+// The header record `record` read with `eventFormat` as readEarthquakeHeader reads it (the list of
+// 11 or 14 items, the values checked) into `h`, `trace` the read's (of its longest list), `listRead`
+// when the first list converted: why it is refused, empty when it is taken.
+std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
+                             EventHeader& h, ReadTrace& trace, bool& listRead);
+
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
 // the value), it reads an item of its list with a descriptor of another kind (I for a number with

@@ -9,6 +9,7 @@
 #include "processing/event_thresholds.h"
 #include "processing/process_setup.h"
 #include "processing/restart_counters.h"
+#include "processing/tab_export_hint.h"
 #include "processing/tempread.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -26,10 +27,18 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
   EarthquakeScan scan(ctx.units, kInputFileUnit, run, setup);
   EventHeader h;
   std::optional<RefusedRecord> refused;
-  const auto read = [&](const EventHeader& header, int number) { return readPoint(scan, header, number); };
+  bool pointRefused = false;
+  const auto read = [&](const EventHeader& header, int number) {
+    const PointRead point = readPoint(scan, header, number);
+    pointRefused = point == PointRead::refused;
+    return point;
+  };
   if (scan.readPastDataPoints(skip) && !scanEarthquakes(scan, h, read))
     refused = RefusedRecord{scan.record(), scan.linesRead(), scan.fault()};
   ctx.units.close(kInputFileUnit);
+  // A record typed with TABs: the advice of its words holds for the whole file, or is put right.
+  if (refused && refused->record.find('\t') != std::string::npos)
+    refused->fault = tabExportHint(ctx, !pointRefused, std::move(refused->fault));
   return refused;
 }
 

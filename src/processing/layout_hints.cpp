@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <numeric>
 
 #include "platform/blanks.h"
@@ -18,10 +19,15 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 // characters could be any.
 bool plainFormat(std::string_view format) { return format.find_first_of("'\"hH") == std::string_view::npos; }
 
-// The number written from `at` in `text`, and where it ends.
+// The number written from `at` in `text`, and where it ends; a number beyond kMaxNumber (no width
+// or position that a record of the input file has) is kMaxNumber.
+constexpr int kMaxNumber = std::numeric_limits<int>::max() / 2;
 int numberAt(std::string_view text, std::size_t& at) {
   int n = 0;
-  while (at < text.size() && isDigit(text[at])) n = n * 10 + (text[at++] - '0');
+  while (at < text.size() && isDigit(text[at])) {
+    const int digit = text[at++] - '0';
+    n = n > (kMaxNumber - digit) / 10 ? kMaxNumber : n * 10 + digit;
+  }
   return n;
 }
 
@@ -35,7 +41,10 @@ char before(std::string_view text, std::size_t at) {
 
 std::optional<std::string> widenedTextFormat(std::string_view format, int width, int last, int newWidth,
                                              int textBytes) {
-  if (!plainFormat(format) || newWidth <= width) return std::nullopt;
+  // Widths and positions beyond kMaxNumber are no record's: nothing is proposed for them, so that
+  // the arithmetic below stays within an int.
+  if (!plainFormat(format) || width < 0 || newWidth <= width || newWidth > kMaxNumber || last > kMaxNumber)
+    return std::nullopt;
   const int shift = newWidth - width;
   // The A descriptors of `width` columns, outside a repeated group and without a repeat count.
   std::size_t found = std::string_view::npos;
@@ -70,6 +79,7 @@ std::optional<std::string> widenedTextFormat(std::string_view format, int width,
     // Tn beyond the text field: the columns after it moved with it (TLn and TRn are relative).
     if ((c == 't' || c == 'T') && end < format.size() && isDigit(format[end])) {
       const int column = numberAt(format, end);
+      if (column > last && column > kMaxNumber - shift) return std::nullopt;
       out += c;
       out += std::to_string(column > last ? column + shift : column);
       i = end;
@@ -122,7 +132,8 @@ std::optional<std::string> cellFormat(std::string_view format, std::span<const R
   if (!plainFormat(format) || format.find_first_of("pP") != std::string_view::npos) return std::nullopt;
   if (fields.empty() || fields.size() != layout.cells.size()) return std::nullopt;
   for (const ReadField& f : fields) {
-    if (f.record != 0 || f.width <= 0 || f.blankZero) return std::nullopt;
+    if (f.record != 0 || f.width <= 0 || f.width > kMaxNumber || f.firstColumn > kMaxNumber || f.blankZero)
+      return std::nullopt;
   }
   // The fields in the order of their columns, as the cells stand.
   std::vector<std::size_t> byColumn(fields.size());
@@ -154,6 +165,19 @@ std::optional<std::string> cellFormat(std::string_view format, std::span<const R
     column = cell.first + width;
   }
   return out + ")";
+}
+
+std::string tabStopAdvice(bool oneTab) {
+  return std::string(": write ") + (oneTab ? "the TAB" : "the TABs") +
+         " as blanks up to each stop, not one blank for each TAB";
+}
+
+std::string tabFormatAdvice(std::string_view card, std::string_view format) {
+  return ", which the " + std::string(card) + " " + std::string(format) + " reads";
+}
+
+std::string tabColumnsAdvice(std::string_view card) {
+  return ": a " + std::string(card) + " whose fields hold these columns reads them";
 }
 
 }  // namespace quelt

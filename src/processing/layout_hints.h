@@ -49,4 +49,14 @@ TabLayout tabStopLayout(std::string_view record, int stop);
 std::optional<std::string> cellFormat(std::string_view format, std::span<const ReadField> fields,
                                       const TabLayout& layout, int textBytes);
 
+// The advice that ends the words of a record typed with TABs, drawn from that record alone
+// (event_input.cpp), in the one form in which tabExportHint (tab_export_hint.h) finds it and puts
+// it right for the whole file:
+// ": write the TABs as blanks up to each stop, not one blank for each TAB";
+std::string tabStopAdvice(bool oneTab);
+// ", which the FORMATI (f8.3,f8.3,a8,a20) reads";
+std::string tabFormatAdvice(std::string_view card, std::string_view format);
+// ": a FORMATI whose fields hold these columns reads them".
+std::string tabColumnsAdvice(std::string_view card);
+
 }  // namespace quelt

@@ -214,7 +214,7 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
     if (!accepted(tabStopLayout(record, stop).text)) continue;
     return named + ", so what follows " + (one ? "it" : "them") +
            " stands further left than the editor shows (with a stop every " + std::to_string(stop) +
-           " columns, each value stands in its field): write " + asBlanks + ", not one blank for each TAB";
+           " columns, each value stands in its field)" + tabStopAdvice(one);
   }
   constexpr int kStop = 8;
   const TabLayout layout = tabStopLayout(record, kStop);
@@ -236,9 +236,9 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
       cellFormat(formatText(*kind.format), fields.fields, layout, static_cast<int>(kind.textBytes));
   const std::optional<Format> candidate = text ? parsedFormat(*text) : std::nullopt;
   if (candidate && converts(kind, layout.text, &*candidate))
-    return laidOut + ", which the " + std::string(kind.card) + " " + *text + " reads";
+    return laidOut + tabFormatAdvice(kind.card, *text);
   if (!always) return {};
-  return laidOut + ": a " + std::string(kind.card) + " whose fields hold these columns reads them";
+  return laidOut + tabColumnsAdvice(kind.card);
 }
 
 // Why a field of `descriptor` does not read the item `name` of `kind` as written; empty when it does.

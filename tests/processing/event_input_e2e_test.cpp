@@ -55,9 +55,12 @@ Edit card(std::string text) {
   return [text = std::move(text)](Lines&, std::string& cards, const fs::path&) { cards += text + "\n"; };
 }
 
-// Every data point written with `format`, which a FORMATI card gives.
-Edit pointsWritten(std::string format) {
-  return [format = std::move(format)](Lines& in, std::string& cards, const fs::path&) {
+// Every data point written with `format`, which a FORMATI card gives (or with `written`, in the
+// columns that it reads).
+Edit pointsWritten(std::string format, std::string written = "") {
+  if (written.empty()) written = format;
+  return [format = std::move(format), written = std::move(written)](Lines& in, std::string& cards,
+                                                                    const fs::path&) {
     cards += "FORMATI   " + format + "\n";
     for (std::size_t k = 0; k < in.size(); ++k) {
       if (k == 0 || k == kSecondHeader) continue;
@@ -66,7 +69,7 @@ Edit pointsWritten(std::string format) {
       double intensity = 0.0;
       std::string locality(20, ' ');
       readRecord(Format("(2f7.3,1x,f5.1,1x,a20)"), in[k], latitude, longitude, intensity, locality);
-      in[k] = writeText(Format(format), latitude, longitude, intensity, locality);
+      in[k] = writeText(Format(written), latitude, longitude, intensity, locality);
     }
   };
 }
@@ -283,12 +286,18 @@ constexpr char kSpreadsheetRow[] = "-33.458\t-70.631\t9\tSantiago";
 constexpr char kSpreadsheetFormat[] = "(f8.3,f8.3,a8,a20)";
 constexpr char kSpreadsheetHeader[] = "1783\t6\t3\t21\t10\t0\tCagliese\t6.2\t5";
 constexpr char kSpreadsheetHeaderFormat[] = "(i8,i8,i8,i8,i8,i8,a16,f8.1,i5)";
+// The refusal of that row in a file whose other data points have the default layout: the format that
+// reads the row so written would read none of them as typed, so the words name them and the columns of a
+// fixed-width export that hold every value.
+constexpr char kSpreadsheetColumns[] = "(f8.3,f8.3,a4,1x,a8)";
 const std::string kSpreadsheetRefusal =
     "TABs in columns 8, 16 and 18: a TAB takes one column, where an editor shows the blanks up to its next "
     "stop; with the TABs as blanks up to each stop (a stop every 8 columns, as an editor shows them; not "
-    "one blank for each TAB), the values between the TABs take columns 1-7, 9-15, 17 and 25-32, which the "
-    "FORMATI " +
-    std::string(kSpreadsheetFormat) + " reads";
+    "one blank for each TAB), the values between the TABs take columns 1-7, 9-15, 17 and 25-32, but not "
+    "every one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 "
+    "data points of the file); write the file in columns (a fixed-width export), each value within the "
+    "columns that the FORMATI " +
+    std::string(kSpreadsheetColumns) + " reads, wide enough for the widest value of each column";
 
 // A FORMATE whose magnitude (D7.1, columns 48-54) the count (I3, columns 55-57) follows.
 constexpr char kPointAtCount[] = "(i4,4(1x,i2),t18,i2,8x,a20,d7.1,i3)";
@@ -710,15 +719,18 @@ std::vector<InputCase> cases() {
        "  -33.4580  -70.6310   9.0 Santiago"},
       // A header so typed converts, its count field left blank: its TABs after that reason.
       {"a header typed with TABs between its values", line(kSecondHeader, kSpreadsheetHeader), 2,
-       recordError("1783<TAB>6<TAB>3<TAB>21<TAB>10<TAB>0<TAB>Cagliese<TAB>6.2<TAB>5",
-                   std::string(kEmptyCount) +
-                       "; TABs in columns 5, 7, 9, 12, 15, 17, 26 and 30: a TAB takes one column, where an "
-                       "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
-                       "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
-                       "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
-                       "73, which the FORMATE " +
-                       kSpreadsheetHeaderFormat + " reads",
-                   kRefusedLine7),
+       recordError(
+           "1783<TAB>6<TAB>3<TAB>21<TAB>10<TAB>0<TAB>Cagliese<TAB>6.2<TAB>5",
+           std::string(kEmptyCount) +
+               "; TABs in columns 5, 7, 9, 12, 15, 17, 26 and 30: a TAB takes one column, where an "
+               "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
+               "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
+               "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
+               "73, but not every one of the headers of the file is read as typed so: line 1 (1 of the 2 "
+               "headers of the file); write the file in columns (a fixed-width export), each value "
+               "within the columns that the FORMATE (i5,i2,i2,i3,i3,i2,1x,a8,f4.1,i2) reads, wide "
+               "enough for the widest value of each column",
+           kRefusedLine7),
        0},
       {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
        both(headersWritten(kSpreadsheetHeaderFormat, kSpreadsheetHeaderFormat),
@@ -1861,15 +1873,18 @@ TEST(EventInputE2E, TheLayoutThatARefusalNamesReadsTheRecordAsMeant) {
     EXPECT_EQ(test::rtrim(cells[23]), kLocalityKefaloniaArgostoli);  // LOCALITY
     EXPECT_EQ(test::rtrim(cells[24]), "    5");                      // NTOT
   }
-  // A row of a spreadsheet: its TABs as blanks up to the stops named, the FORMATI named.
+  // A row of a spreadsheet among points of the default layout: the file written in the columns of the
+  // FORMATI named (its intensity, which A reads as a number, written with F), every value within them.
   {
     const auto [out, typed] = refused(line(kPoint, kSpreadsheetRow));
-    const std::string format = named(out, "which the FORMATI ", " reads");
-    const std::string stop = named(out, "a stop every ", " columns");
-    ASSERT_FALSE(format.empty()) << out;
-    ASSERT_EQ(stop, "8") << out;
+    const std::string format = named(out, "each value within the columns that the FORMATI ", " reads");
+    ASSERT_EQ(format, kSpreadsheetColumns) << out;
+    std::string written = format;
+    written.replace(written.find(",a4,"), 4, ",f4.1,");
     test::ProcessRun run("", "");
-    writeCase(run, both(pointsWritten(format), line(kPoint, tabsAsBlanks(typed[kPoint], 8))));
+    writeCase(run,
+              both(pointsWritten(format, written),
+                   line(kPoint, writeText(Format(written), -33.458, -70.631, 9.0, std::string("Santiago")))));
     const test::RunResult& result = run.runBinary();
     ASSERT_EQ(result.exitStatus, 0) << result.out;
     const Lines matlab = test::readLines(run.path("MATLAB/MATLAB_PQ.DAT"));

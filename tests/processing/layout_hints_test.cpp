@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,25 @@ TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
   EXPECT_EQ(cellFormat("(2f7.3,1x,a5,1x,a20)", point,
                        tabStopLayout("-33.458\t-70.631\t9\tSantiago de Chile", 8), 10),
             std::nullopt);
+}
+
+// Widths and positions near 2^31, which no record has: nothing is proposed, and nothing overflows
+// (the sanitizers' build checks it).
+TEST(LayoutHints, WidthsAndPositionsNearTheLimitOfAnIntProposeNothing) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(widenedTextFormat("(i5,a2147483647,1x,f5.1)", kMax, 50, kMax, 40), std::nullopt);
+  EXPECT_EQ(widenedTextFormat("(i5,a99999999999999,1x,f5.1)", 20, 50, 38, 40), std::nullopt);
+  EXPECT_EQ(widenedTextFormat("(i5,a20,t2147483647,f5.1)", 20, 25, 38, 40), std::nullopt);
+  EXPECT_EQ(widenedTextFormat("(i5,a20,t2147483000,f5.1)", 20, 25, kMax - 1, 40), std::nullopt);
+  EXPECT_EQ(widenedTextFormat("(i5,a20,t1073741000,f5.1)", 20, kMax, 38, 40), std::nullopt);
+  EXPECT_EQ(widenedTextFormat("(i5,a20,t999999999,f5.1)", 20, 25, 38, 40), "(i5,a38,t1000000017,f5.1)");
+  const TabLayout santiago = tabStopLayout("-33.458\t-70.631\t9\tSantiago", 8);
+  std::vector<ReadField> point = {
+      field(0, 1, 7, 'F', 3, FieldKind::real), field(1, 8, 7, 'F', 3, FieldKind::real),
+      field(2, 16, 5, 'A', 0, FieldKind::real), field(3, 22, kMax, 'A', 0, FieldKind::text)};
+  EXPECT_EQ(cellFormat("(2f7.3,1x,a5,1x,a2147483647)", point, santiago, 20), std::nullopt);
+  point[3] = field(3, kMax, 20, 'A', 0, FieldKind::text);
+  EXPECT_EQ(cellFormat("(2f7.3,1x,a5,t2147483647,a20)", point, santiago, 20), std::nullopt);
 }
 
 }  // namespace
