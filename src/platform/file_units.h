@@ -99,9 +99,9 @@ class FileUnits {
   //   Scratch  with a path: created (emptied) under that name and deleted at close and at
   //            destruction; with an empty path: as openScratch().
   // Sequential access starts at the first record, Append access after the last (after none with
-  // Replace and Rewrite). A file that
-  // cannot be opened for writing is opened for reading when Old or Unknown allow it. With
-  // Links::Refuse a symbolic link at the path is not opened (ELOOP), whatever it points to.
+  // Replace and Rewrite). A file that cannot be opened for writing is opened for reading when Old or
+  // Unknown allow it. With Links::Refuse a symbolic link at the path is not opened (ELOOP), whatever
+  // it points to.
   int open(int unit, std::string_view path, OpenStatus status = OpenStatus::Unknown,
            OpenAccess access = OpenAccess::Sequential, Links links = Links::Follow);
   // Opens the existing file `path` on `unit` for reading only, as the files that the user writes
