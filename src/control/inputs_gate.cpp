@@ -14,8 +14,9 @@ namespace quelt {
 // is asked: no second password exists. Without a readable setting no line can pass and the file is
 // not scanned. When no card line is the password line, the comments whose first word could be the
 // password are checked in a second scan (once the password line is met, pass 2 tells them from it
-// without hashing). Why the advanced cards stay off is kept for the report of a refused card;
-// without a password line it names the first comment that is the password commented out.
+// without hashing); their words are verified side by side. Why the advanced cards stay off is kept for the
+// report of a refused card; without a password line it names the first comment that is the password commented
+// out.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -52,6 +53,10 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   }
   if (ctx.params.advancedMode) return;
 
+  // The words of the comments, side by side; the loop below then tells each comment without hashing.
+  int read = 0;
+  reader.adminCheck.verifyComments([&](std::string& next) { return readCardFileLine(ctx, ++read, next); });
+  ctx.units.rewind(unit);
   int commentedLine = 0;  // the first comment that is the password commented out
   char commentMark = ' ';
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
