@@ -12,11 +12,10 @@ namespace quelt {
 // The card lines of the file are offered to the check first (which hashes only lines that can hold
 // the password); each password line turns advancedMode on and is announced on the console. Nothing
 // is asked: no second password exists. Without a readable setting no line can pass and the file is
-// not scanned. When no card line is the password line, the comments whose first word could be the
-// password are checked in a second scan (once the password line is met, pass 2 tells them from it
-// without hashing); their words are verified side by side. Why the advanced cards stay off is kept for the
-// report of a refused card; without a password line it names the first comment that is the password commented
-// out.
+// not scanned. When no card line is the password line, the words of the comments that could be the
+// password are checked in a second scan, side by side (once the password line is met, pass 2 tells
+// them from it without hashing). Why the advanced cards stay off is kept for the report of a refused
+// card; without a password line it names the first comment that is the password commented out.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;

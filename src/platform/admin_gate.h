@@ -14,16 +14,15 @@
 //
 // A password stands for 13 columns of a card line: the password itself (8 to 13 printable ASCII
 // characters, blanks at its end not counted, one of them a character that no number holds)
-// followed by blanks up to column 13. So the password line "Secret.Word9" matches a
-// card line whose columns 1-13 are "Secret.Word9 ", whatever follows. A byte outside printable ASCII
-// after column 1 (a TAB, a carriage return, a no-break space, ...) reads as a blank there
+// followed by blanks up to column 13. So the password line "Secret.Word9" matches a card line
+// whose columns 1-13 are "Secret.Word9 ", whatever follows. A byte outside printable ASCII after
+// column 1 (a TAB, a carriage return, a no-break space, ...) reads as a blank there
 // (passwordColumnsOf): the password followed by a TAB is the password line, and a password with a
 // TAB inside is a line that could be the password line, checked and refused, never shown. The
-// password cannot begin
-// like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
-// character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
-// '%'). The tool that writes the setting also refuses a password with a blank inside it or made of
-// one character repeated (a setting written before keeps working on its bare line). Lines that
+// password cannot begin like a comment line (a blank, '%' or '#'), and within its first 10
+// characters it holds a character that no card keyword can hold (anything but a letter, a digit, a
+// blank, '-', '&' and '%'). The tool that writes the setting also refuses a password with a blank inside it
+// or made of one character repeated (a setting written before keeps working on its bare line). Lines that
 // break these rules are never hashed, nor is a line that begins with the comment mark of another
 // language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM "): the password holds no blank.
 // A line that begins with characters that no password line begins with (a control character, a
