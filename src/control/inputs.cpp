@@ -404,6 +404,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.pass = 2;
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
+  checkComments(ctx, reader, copying);
   const auto copy = [&]() {
     if (!copying) return;
     ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());

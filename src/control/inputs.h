@@ -69,6 +69,12 @@ void administratorGate(RunContext& ctx, CardReader& reader);
 void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
+// Before pass 2, when no card line is the password line: the words of the comments that could be
+// the password are verified side by side, all of them within their bound when the comments are
+// copied (`copying`, a calibration run), else the first kAdminMaxVerifications, for the reason of a
+// refused advanced card, which then names the first comment that is the password commented out
+// (once the password line is met, pass 2 tells every comment from it without hashing).
+void checkComments(RunContext& ctx, CardReader& reader, bool copying);
 void endCardReading(RunContext& ctx);
 
 inline constexpr char kCardCopyName[] = "outparm.dat";

@@ -381,7 +381,7 @@ AdminLine AdminLineCheck::classifyComment(std::string_view word) {
     std::array<char, kAdminPasswordColumns> columns = paddedColumns(candidate);
     const Digest digest = digestOf(columns);
     std::optional<bool> passes = knownCommentVerdict(digest);
-    if (!passes && commentVerifications_ < kAdminMaxCommentVerifications) {
+    if (!passes && commentVerifications_ < commentLimit_) {
       ++commentVerifications_;
       passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
       commentVerdicts_.emplace(digest, *passes);
@@ -395,8 +395,9 @@ AdminLine AdminLineCheck::classifyComment(std::string_view word) {
   return unknown ? AdminLine::commentUnchecked : AdminLine::ordinary;
 }
 
-void AdminLineCheck::verifyComments(FunctionRef<bool(std::string&)> nextLine) {
+void AdminLineCheck::verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit) {
   if (!enabled()) return;
+  commentLimit_ = std::min(limit, kAdminMaxCommentVerifications);
   struct Word {
     Digest digest;
     std::array<char, kAdminPasswordColumns> columns;
@@ -408,7 +409,7 @@ void AdminLineCheck::verifyComments(FunctionRef<bool(std::string&)> nextLine) {
     if (passwordShape(line) != PasswordShape::commented) continue;
     forEachCommentWord(
         leadingWord(std::string_view(line).substr(passwordLineHead(line))), [&](std::string_view candidate) {
-          if (commentVerifications_ + static_cast<int>(words.size()) >= kAdminMaxCommentVerifications) return;
+          if (commentVerifications_ + static_cast<int>(words.size()) >= commentLimit_) return;
           Word word{{}, paddedColumns(candidate)};
           word.digest = digestOf(word.columns);
           if (knownCommentVerdict(word.digest) || !pending.emplace(word.digest, false).second) {

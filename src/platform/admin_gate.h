@@ -195,7 +195,8 @@ class AdminLineCheck {
   // that word without its closing punctuation) among the lines that `nextLine` gives (it fills its
   // argument with the next line; false at the end), those whose verdict is not known, within the
   // bound of the comments: classify tells those comments without hashing from then on.
-  void verifyComments(FunctionRef<bool(std::string&)> nextLine);
+  // At most `limit` words of comments are verified in the run (at most kAdminMaxCommentVerifications).
+  void verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit = kAdminMaxCommentVerifications);
   bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
   // Number of hash verifications of card lines, and of comments, made so far.
   int verifications() const { return verifications_; }
@@ -225,6 +226,7 @@ class AdminLineCheck {
   std::optional<Digest> commentedPassword_;  // the password, once met as the first word of a comment
   int verifications_ = 0;
   int commentVerifications_ = 0;
+  int commentLimit_ = kAdminMaxCommentVerifications;  // the bound of the words of comments
   bool leftUnchecked_ = false;
 };
 

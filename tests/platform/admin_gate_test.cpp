@@ -360,7 +360,8 @@ TEST(AdminGate, CommentsAreVerifiedWithinTheirOwnBound) {
 // The words of the comments are verified side by side before the comments are told: each distinct
 // word once (with the word less its closing punctuation), within the bound of the comments; classify
 // then tells every comment without hashing, the password commented out among them. The words beyond
-// the bound are left unchecked, and the lines that are no comments are not looked at.
+// the bound (or a smaller one, for a run that copies no comment) are left unchecked, and the lines
+// that are no comments are not looked at.
 TEST(AdminGate, TheWordsOfCommentsAreVerifiedSideBySide) {
   const std::string hash = minimumHash("Quelt.Test-13");
   const auto source = [](const std::vector<std::string>& lines) {
@@ -398,6 +399,12 @@ TEST(AdminGate, TheWordsOfCommentsAreVerifiedSideBySide) {
   EXPECT_EQ(bounded.classify(many.front()), AdminLine::ordinary);
   EXPECT_EQ(bounded.classify(many.back()), AdminLine::commentUnchecked);
   EXPECT_EQ(bounded.commentVerifications(), kAdminMaxCommentVerifications);
+  // A run that copies no comment verifies the few that the reason of a refused card looks at.
+  AdminLineCheck few(hash);
+  auto fewLines = source(many);
+  few.verifyComments(fewLines, kAdminMaxVerifications);
+  EXPECT_EQ(few.classify(many.back()), AdminLine::commentUnchecked);
+  EXPECT_EQ(few.commentVerifications(), kAdminMaxVerifications);
   AdminLineCheck none;
   auto noneLines = source(many);
   none.verifyComments(noneLines);
