@@ -147,7 +147,7 @@ bool isSelectionLine(const CardReader& reader) {
 // How a line that is not a card is named: its first word as read, columns 1-10 up to the first
 // blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "OUTFOLDR"),
 // or the character it begins with by its name ("<TAB>"). Empty when the line could hold a part of
-// the administrator password (couldHoldPasswordPart: "Secret\t.pw9", "x.y\tz"): it is then named by
+// the administrator password (couldHoldPasswordPart: "Abcd\tefghi."): it is then named by
 // its number alone. The comment mark of another language is named, as the fixed word it is.
 std::string lineWord(const CardReader& reader) {
   const std::string_view line = reader.lineAsRead;
