@@ -8,6 +8,11 @@
 //   - the worst case: 5,000 distinct lines that could each be the password line (card errors with
 //     and without the setting).
 // The second argument is 1 with the setting, 0 without.
+//
+// And the check of the comments alone, in a card file without the password line: 16, 100 and 1,000
+// comments whose first words could be the password (notes such as "# Sept.2016 revised"), each word
+// verified against a hash with the interactive limits, side by side on the CPUs of the process
+// (beyond kAdminMaxCommentVerifications words they are left unchecked).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/main_program.h"
 #include "platform/admin_gate.h"
@@ -107,5 +113,42 @@ BENCHMARK(BM_RunWithAdministratorSetting)
     ->ArgsProduct({{exampleCards, commentLines, dateBlock, passwordLikeLines}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_CommentCheck(benchmark::State& state) {
+  const auto comments = static_cast<int>(state.range(0));
+  const std::string hash =
+      quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword), quelt::AdminHashStrength::interactive);
+  if (hash.empty()) {
+    state.SkipWithError("the hash cannot be computed");
+    return;
+  }
+  std::vector<std::string> lines = {"OUTFOLDER RUN", "COMPCOEF      3"};
+  char line[96];
+  for (int k = 1; k <= comments; ++k) {
+    std::snprintf(line, sizeof line, "# Note.%04d revised", k);
+    lines.emplace_back(line);
+  }
+  int unchecked = 0;
+  for (auto _ : state) {
+    quelt::AdminLineCheck check(hash);
+    std::size_t next = 0;
+    check.verifyComments([&](std::string& text) {
+      if (next == lines.size()) return false;
+      text = lines[next++];
+      return true;
+    });
+    unchecked = 0;
+    for (const std::string& text : lines)
+      unchecked += check.classify(text) == quelt::AdminLine::commentUnchecked;
+  }
+  state.counters["unchecked"] = unchecked;
+}
+BENCHMARK(BM_CommentCheck)
+    ->ArgName("comments")
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -189,12 +189,16 @@ void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view l
 
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
-  if (reader.furtherLineHidden) {
+  if (reader.furtherLineHidden || reader.furtherLineUnshown) {
     ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
     badValueReport(ctx, reader, reader.cardLine.view());
-    cardErrorLine(ctx, reader, what,
-                  "it cannot be read so; it could be the administrator-password line after its blank or "
-                  "comment mark, so it is not shown");
+    cardErrorLine(
+        ctx, reader, what,
+        reader.furtherLineHidden
+            ? "it cannot be read so; it could be the administrator-password line after its blank or "
+              "comment mark, so it is not shown"
+            : "it cannot be read so; it could hold a part of the administrator password, so it is "
+              "not shown");
     return;
   }
   noteCardError(ctx, reader, line);
@@ -230,27 +234,7 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
       {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
 }
 
-bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  reader.furtherLineHidden = false;
-  AdminLine kind = AdminLine::ordinary;
-  do {
-    if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
-    ++reader.lineNumber;
-    kind = reader.adminCheck.classify(line);
-  } while (kind != AdminLine::ordinary && kind != AdminLine::commented &&
-           kind != AdminLine::commentUnchecked);
-  reader.furtherLineHidden = kind != AdminLine::ordinary;
-  if (reader.furtherLineHidden) {
-    if (kind == AdminLine::commentUnchecked && reader.copiedLines > 0) reportCommentLeftOut(ctx, reader);
-    return true;
-  }
-  if (reader.pass == 2) keepCardLine(ctx, reader, line);
-  if (reader.copiedLines > 0) {
-    ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
-    ++reader.copiedLines;
-  }
-  return true;
-}
+namespace {
 
 void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
   ctx.console.list(
@@ -259,6 +243,35 @@ void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
       "administrator password, and no more than " +
       std::to_string(kAdminMaxCommentVerifications) +
       " such words of a card file are checked against the setting");
+}
+
+}  // namespace
+
+AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied) {
+  const AdminLine kind = reader.adminCheck.classify(line);
+  if (kind == AdminLine::commentUnchecked && copied) reportCommentLeftOut(ctx, reader);
+  return kind;
+}
+
+bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
+  reader.furtherLineHidden = false;
+  reader.furtherLineUnshown = false;
+  AdminLine kind = AdminLine::ordinary;
+  do {
+    if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
+    ++reader.lineNumber;
+    kind = copyVerdict(ctx, reader, line, reader.copiedLines > 0);
+  } while (kind != AdminLine::ordinary && kind != AdminLine::commented &&
+           kind != AdminLine::commentUnchecked);
+  reader.furtherLineHidden = kind != AdminLine::ordinary;
+  if (reader.furtherLineHidden) return true;
+  reader.furtherLineUnshown = couldHoldPasswordPart(line);
+  if (reader.pass == 2) keepCardLine(ctx, reader, line);
+  if (reader.copiedLines > 0) {
+    ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
+    ++reader.copiedLines;
+  }
+  return true;
 }
 
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {

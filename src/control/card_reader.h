@@ -61,6 +61,9 @@ struct CardReader {
   bool furtherLineHidden = false;        // the further line last read is the administrator password
                                          // after a blank or a comment mark, or could be (left
                                          // unchecked): never copied or shown
+  bool furtherLineUnshown = false;       // the further line last read could hold a part of the
+                                         // administrator password (couldHoldPasswordPart): a
+                                         // refusal names it by its number alone
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
@@ -146,8 +149,8 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
 // the card's line), then the line of cardErrorLine. A further line that could be the administrator
-// password (furtherLineHidden) is named by its number alone: the report shows the card's line and
-// not `fault`, which would quote it.
+// password (furtherLineHidden) or hold a part of it (furtherLineUnshown) is named by its number
+// alone: the report shows the card's line and not `fault`, which would quote it.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
 // The same for the value of the card whose handler runs, named by its keyword.
@@ -181,9 +184,13 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 // that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
-// The console line of a comment left out of the card copy unchecked (AdminLine::commentUnchecked):
-// the line by its number, and why.
-void reportCommentLeftOut(RunContext& ctx, const CardReader& reader);
+// The comment rule of the card copy, for a line of the card file that the reader copies (`copied`)
+// or hands over as read: what the administrator setting makes of it (AdminLineCheck::classify). The
+// password line and the lines that could be it are passed over; a comment that is the password
+// commented out, or whose word was left unchecked, is neither copied nor shown, and one left
+// unchecked is named on the console by its number, with why, when it would have been copied; every
+// other comment is copied as read.
+AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied);
 // Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
 // trailing blanks trimmed, with its line number.
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
@@ -195,7 +202,8 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 // with something in front of the password) is passed over: never handed to a handler, copied or
 // shown (pass 1 has reported a refused one). A comment that is the password commented out, or one
 // left unchecked, is handed over (a row of numbers may begin with blanks) but never copied, kept for
-// the restart or shown: a refusal names it by its number alone (furtherLineHidden).
+// the restart or shown: a refusal names it by its number alone (furtherLineHidden); so does the
+// refusal of a line that could hold a part of the password (furtherLineUnshown).
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration

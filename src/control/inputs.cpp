@@ -59,12 +59,13 @@ constexpr std::string_view kCommentsBegin = "comments begin with '#' or '%' (or 
 // named when it is a control character or shows as a blank or as nothing ("<TAB>",
 // "<U+00A0>" (a no-break space)), so that it is not taken for the blank that the columns may hold;
 // by its column alone when it stands after the character that ends the line's first word of
-// `wordLength` characters (the report shows nothing of the line beyond that word).
-std::string keywordColumnsFault(const CardReader& reader, std::size_t wordLength) {
+// `wordLength` characters (the report shows nothing of the line beyond that word), and, in a line
+// that is not shown (`shown` false), when it is a character that a password holds (printable ASCII).
+std::string keywordColumnsFault(const CardReader& reader, std::size_t wordLength, bool shown) {
   const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (isKeywordCharacter(columns[i])) continue;
-    if (i > wordLength) {
+    if (i > wordLength || (!shown && columns[i] >= ' ' && columns[i] <= '~')) {
       return "column " + std::to_string(i + 1) +
              " holds a character that no keyword holds: columns 1-10 hold the keyword, in letters, digits, "
              "blanks, '-', '&' and '%'";
@@ -101,6 +102,39 @@ bool namesACard(const CardReader& reader) {
   return false;
 }
 
+// True when `word` is the keyword of a card of some table, whatever the card's gate, typed in
+// capitals or in small letters ("OUTSUMM", "outsumm"; not "File", a word of a note).
+bool isCardKeyword(std::string_view word) {
+  const bool capitals = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool small = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (word.empty() || (!capitals && !small)) return false;
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      const std::string name = cardName(card);
+      if (name.size() == word.size() &&
+          std::equal(name.begin(), name.end(), word.begin(), [](char k, char c) {
+            return k == (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+          }))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A comment that begins with a blank and then a card's keyword ("  OUTSUMM     3"): a card typed
+// after a blank, read as a comment all the same; the console says so, naming the line by its number
+// alone. The word is compared with the fixed list of keywords, so a word of another kind (the
+// password after a blank among them) is never taken for one.
+void noteIndentedCard(RunContext& ctx, const CardReader& reader) {
+  const std::string_view line = reader.lineAsRead;
+  if (line.empty() || line.front() != ' ') return;
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || !isCardKeyword(leadingWord(line.substr(start)))) return;
+  ctx.console.list("Line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat begins with a blank and is read as a comment: a card's keyword begins in "
+                   "column 1");
+}
+
 // A further line of a card that pass 1 meets as a line of its own, in the form the selection blocks
 // of FSELECTIONF and BTSTRP give their lines (its keyword, then a blank): echoed as a card is.
 bool isSelectionLine(const CardReader& reader) {
@@ -111,14 +145,17 @@ bool isSelectionLine(const CardReader& reader) {
 }
 
 // How a line that is not a card is named: its first word as read, columns 1-10 up to the first
-// blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "x"), or the
-// character it begins with by its name ("<TAB>").
+// blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "OUTFOLDR"),
+// or the character it begins with by its name ("<TAB>"). Empty when the line could hold a part of
+// the administrator password (couldHoldPasswordPart: "Abcd\tefghi."): it is then named by
+// its number alone. The comment mark of another language is named, as the fixed word it is.
 std::string lineWord(const CardReader& reader) {
   const std::string_view line = reader.lineAsRead;
   const std::string_view word =
       leadingWord(line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns)));
-  if (!word.empty() || line.empty()) return std::string(word);
-  return characterNamed(line, 0);
+  if (word.empty()) return line.empty() ? std::string() : characterNamed(line, 0);
+  if (otherCommentMark(line).empty() && couldHoldPasswordPart(line)) return {};
+  return std::string(word);
 }
 
 // The report of a card line that no card takes (pass 2, "unrecognized parameter card: "): the
@@ -140,18 +177,32 @@ void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view nam
 // is told where comments begin.
 void refuseNonCardLine(RunContext& ctx, const CardReader& reader, std::string_view text) {
   const std::string word = lineWord(reader);
+  const bool shown = !word.empty();
   std::string why;
   if (const std::string_view mark = otherCommentMark(reader.lineAsRead); !mark.empty()) {
     why = "\"" + std::string(mark) + "\" does not begin a comment here: " + std::string(kCommentsBegin);
   } else {
-    why = reader.keywordColumnError ? keywordColumnsFault(reader, word.size())
-                                    : "no card has the keyword \"" + word + "\"";
+    const std::size_t wordLength =
+        leadingWord(cardColumns(reader, 1, kKeywordColumns)).size();  // as read: a TAB ends it
+    why = reader.keywordColumnError ? keywordColumnsFault(reader, wordLength, shown)
+          : shown                   ? "no card has the keyword \"" + word + "\""
+                                    : "no card has its keyword";
     if (beginsLikeAnotherComment(reader.lineAsRead)) why += "; " + std::string(kCommentsBegin);
   }
-  ctx.cardErrors.note(ctx.console, reader.lineNumber, word);
-  ctx.console.list("WARNING !");
-  ctx.console.list(text, word);
-  cardErrorLine(ctx, reader, word, why);
+  if (!shown) {
+    // Named by its number alone.
+    ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+    ctx.console.list("WARNING !");
+    ctx.console.list("Line " + std::to_string(reader.lineNumber) +
+                     " of inpparm.dat not accepted (it could hold a part of the administrator password, so "
+                     "it is not shown): " +
+                     why);
+  } else {
+    ctx.cardErrors.note(ctx.console, reader.lineNumber, word);
+    ctx.console.list("WARNING !");
+    ctx.console.list(text, word);
+    cardErrorLine(ctx, reader, word, why);
+  }
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -179,6 +230,16 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
     why = "not checked, only the first " + std::to_string(kAdminMaxVerifications) + " such lines are";
   } else if (kind != AdminLine::displaced) {
     why = "password not recognised";
+  }
+  if (kind != AdminLine::displaced) {
+    // A TAB, a no-break space, ... among its columns reads as a blank there.
+    const std::string_view line = reader.lineAsRead;
+    for (std::size_t i = 1; i < std::min<std::size_t>(line.size(), kAdminPasswordColumns); ++i) {
+      if (line[i] >= ' ' && line[i] <= '~') continue;
+      why += "; column " + std::to_string(i + 1) + " holds " + characterDescribed(line, i) +
+             ", which the password line reads as a blank";
+      break;
+    }
   }
   if (kind == AdminLine::displaced) {
     const std::string_view line = reader.lineAsRead;
@@ -316,7 +377,10 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
   reader.pass = 1;
   reader.lineNumber = 0;
   while (nextCardLine(ctx, reader)) {
-    if (isCommentLine(reader)) continue;
+    if (isCommentLine(reader)) {
+      noteIndentedCard(ctx, reader);
+      continue;
+    }
     const AdminLine kind = reader.adminCheck.classify(reader.lineAsRead);
     if (kind != AdminLine::ordinary) {
       if (kind != AdminLine::password) refuseAdministratorLine(ctx, reader, kind);
@@ -340,17 +404,14 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.pass = 2;
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
+  checkComments(ctx, reader, copying);
   const auto copy = [&]() {
     if (!copying) return;
     ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
     reader.copiedLines = 1;
   };
   while (nextCardLine(ctx, reader)) {
-    const AdminLine kind = reader.adminCheck.classify(reader.lineAsRead);
-    if (kind != AdminLine::ordinary) {
-      if (kind == AdminLine::commentUnchecked && copying) reportCommentLeftOut(ctx, reader);
-      continue;
-    }
+    if (copyVerdict(ctx, reader, reader.lineAsRead, copying) != AdminLine::ordinary) continue;
     if (isCommentLine(reader)) {
       copy();  // every other comment, as read
       continue;

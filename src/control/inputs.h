@@ -13,15 +13,18 @@
 //    characters that no password line begins with (a control character, a byte-order mark, a
 //    no-break space, any byte outside printable ASCII, and blanks and comment marks after them) and
 //    could hold the password after them (passwordLineHead): the report names the first of them. A
-//    comment whose first word after its marks and blanks is the password (checked only when no card
-//    line is the password line, within their own bound) is the password commented out: a comment,
+//    comment whose first word after its marks and blanks, or that word without its closing
+//    punctuation, is the password (checked only when no card line is the password line, side by
+//    side and within their own bound) is the password commented out: a comment,
 //    neither copied nor shown; a refused advanced card names the first by its number when there is
 //    no password line. Every other comment is copied as read;
-// 3. pass 1: the keyword columns of every line are checked and upper-cased; a line that names a
-//    card is echoed to "outfull.dat", the value of every card checked (cardValueFault: each value
-//    in its field as written, no NUL byte, a file name not blank, a format that reads the records),
-//    and the pass-1 cards (folders, input file, version, calibration, thresholds) applied; a card
-//    refused here is a card error, which pass 2 passes over, and the placement then makes nothing.
+// 3. pass 1: a comment that begins with a blank and then a card's keyword is named on the console
+//    (a card typed after a blank); the keyword columns of every line are checked and upper-cased; a
+//    line that names a card is echoed to "outfull.dat", the value of every card checked
+//    (cardValueFault: each value in its field as written, no NUL byte, a file name not blank, a
+//    format that reads the records), and the pass-1 cards (folders, input file, version,
+//    calibration, thresholds) applied; a card refused here is a card error, which pass 2 passes
+//    over, and the placement then makes nothing.
 //    A file that begins with the byte-order mark of UTF-16 gives no line (readCardFileLine) and is
 //    one card error;
 // 4. placement: the final base path and output folder, the move of "outfull.dat" into it (with
@@ -31,7 +34,8 @@
 // 5. pass 2: every comment and card line is copied (calibration run), every card line echoed and
 //    handed to the card tables; a line that no card takes gets the unknown-card report. A line that
 //    is not a card (no card has its keyword, or its keyword columns are not valid) is a card error
-//    in either pass, named by its number and its first word alone: never echoed, copied or shown
+//    in either pass, named by its number and its first word alone (by its number alone when that
+//    word could be a part of the password: couldHoldPasswordPart): never echoed, copied or shown
 //    further (it may hold a password behind another language's comment mark, which is told where
 //    comments begin);
 // 6. end of card reading: the closing line and, without card errors, the final settings, then the
@@ -65,6 +69,12 @@ void administratorGate(RunContext& ctx, CardReader& reader);
 void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
+// Before pass 2, when no card line is the password line: the words of the comments that could be
+// the password are verified side by side, all of them within their bound when the comments are
+// copied (`copying`, a calibration run), else the first kAdminMaxVerifications, for the reason of a
+// refused advanced card, which then names the first comment that is the password commented out
+// (once the password line is met, pass 2 tells every comment from it without hashing).
+void checkComments(RunContext& ctx, CardReader& reader, bool copying);
 void endCardReading(RunContext& ctx);
 
 inline constexpr char kCardCopyName[] = "outparm.dat";

@@ -1,6 +1,7 @@
 // The administrator gate of the card reader: the scan of "inpparm.dat" for administrator-password
 // lines before pass 1.
 #include <string>
+#include <string_view>
 
 #include "control/inputs.h"
 #include "platform/admin_gate.h"
@@ -9,13 +10,17 @@
 
 namespace quelt {
 
+namespace {
+
+constexpr std::string_view kNoPasswordLine = "no administrator-password line in inpparm.dat";
+
+}  // namespace
+
 // The card lines of the file are offered to the check first (which hashes only lines that can hold
 // the password); each password line turns advancedMode on and is announced on the console. Nothing
 // is asked: no second password exists. Without a readable setting no line can pass and the file is
-// not scanned. When no card line is the password line, the comments whose first word could be the
-// password are checked in a second scan (once the password line is met, pass 2 tells them from it
-// without hashing). Why the advanced cards stay off is kept for the report of a refused card;
-// without a password line it names the first comment that is the password commented out.
+// not scanned. Why the advanced cards stay off is kept for the report of a refused card. The comments
+// are checked once pass 1 has said whether they are copied (checkComments).
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -51,32 +56,39 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
                      limit + " were checked, the others are passed over");
   }
   if (ctx.params.advancedMode) return;
-
-  int commentedLine = 0;  // the first comment that is the password commented out
-  char commentMark = ' ';
-  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
-    if (passwordShape(line) != PasswordShape::commented) continue;
-    if (reader.adminCheck.classify(line) == AdminLine::commented && commentedLine == 0) {
-      commentedLine = number;
-      commentMark = line.front();
-    }
-  }
-  ctx.units.rewind(unit);
   if (reader.adminCheck.leftLinesUnchecked()) {
     reader.advancedOffReason = "the administrator-password line was not found among the lines checked";
   } else if (refusedLine > 0) {
     reader.advancedOffReason = "the administrator password of line " + std::to_string(refusedLine) +
                                " of inpparm.dat was not recognised";
   } else {
-    reader.advancedOffReason = "no administrator-password line in inpparm.dat";
-    if (commentedLine > 0) {
-      // Named by its number alone.
-      reader.advancedOffReason +=
-          "; line " + std::to_string(commentedLine) + " holds the administrator password after " +
-          (commentMark == ' ' ? std::string("a blank") : "'" + std::string(1, commentMark) + "'") +
-          ", which makes it a comment: the password line holds the password from column 1";
-    }
+    reader.advancedOffReason = kNoPasswordLine;
   }
+}
+
+void checkComments(RunContext& ctx, CardReader& reader, bool copying) {
+  if (!reader.adminCheck.enabled() || ctx.params.advancedMode) return;
+  // The words of the comments, side by side: all of them (within their bound) when the comments are
+  // copied, else the few that the reason of a refused advanced card looks at, as for card lines.
+  const int unit = ctx.params.unitWords.inpparm;
+  int read = 0;
+  reader.adminCheck.verifyComments([&](std::string& next) { return readCardFileLine(ctx, ++read, next); },
+                                   copying ? kAdminMaxCommentVerifications : kAdminMaxVerifications);
+  ctx.units.rewind(unit);
+  if (reader.advancedOffReason != kNoPasswordLine) return;
+  std::string line;
+  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
+    if (passwordShape(line) != PasswordShape::commented) continue;
+    if (reader.adminCheck.classify(line) != AdminLine::commented) continue;
+    // Named by its number alone.
+    const char mark = line.front();
+    reader.advancedOffReason +=
+        "; line " + std::to_string(number) + " holds the administrator password after " +
+        (mark == ' ' ? std::string("a blank") : "'" + std::string(1, mark) + "'") +
+        ", which makes it a comment: the password line holds the password from column 1";
+    break;
+  }
+  ctx.units.rewind(unit);
 }
 
 }  // namespace quelt

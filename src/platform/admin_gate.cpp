@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <thread>
+
+#include "platform/usable_cpus.h"
 
 #include "platform/path_entry.h"
 
@@ -45,6 +49,49 @@ bool numbersAlone(std::string_view text) {
 
 // A character of a word: printable ASCII but the blank.
 bool wordCharacter(char c) { return c > ' ' && c <= '~'; }
+
+bool printableCharacter(char c) { return c >= ' ' && c <= '~'; }
+
+// True when columns 1-13 of `line`, as the gate reads them, could be the password line.
+bool bareShape(std::string_view line) {
+  if (line.empty()) return false;
+  const std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf(line);
+  const std::string_view text(columns.data(), columns.size());
+  return couldBePasswordLine(text) && !numbersAlone(text);
+}
+
+// Calls `f` with each word of a comment that could be the password: its first word, and that word
+// less its closing punctuation, one character after another ("Secret.pw9,)" "Secret.pw9," and
+// "Secret.pw9"), as long as they could be the password.
+template <class F>
+void forEachCommentWord(std::string_view word, F&& f) {
+  while (true) {
+    if (couldBePasswordWord(word)) f(word);
+    if (word.size() <= static_cast<std::size_t>(kAdminPasswordMinLength) || !closingPunctuation(word.back()))
+      return;
+    word.remove_suffix(1);
+  }
+}
+
+std::array<char, kAdminPasswordColumns> paddedColumns(std::string_view word) {
+  std::array<char, kAdminPasswordColumns> columns;
+  columns.fill(' ');
+  std::memcpy(columns.data(), word.data(), std::min(word.size(), columns.size()));
+  return columns;
+}
+
+// The memory limit of a crypto_pwhash_str text ("$argon2id$v=19$m=65536,t=2,p=1$..."), in bytes; 0
+// when it does not say.
+std::size_t hashMemory(std::string_view hash) {
+  const std::size_t at = hash.find("$m=");
+  if (at == std::string_view::npos) return 0;
+  std::size_t kib = 0;
+  for (std::size_t i = at + 3; i < hash.size() && hash[i] >= '0' && hash[i] <= '9'; ++i) {
+    if (kib > (std::size_t{1} << 40)) return 0;
+    kib = kib * 10 + static_cast<std::size_t>(hash[i] - '0');
+  }
+  return kib * 1024;
+}
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -135,6 +182,31 @@ bool couldBePasswordLine(std::string_view line) {
   return symbol;
 }
 
+std::array<char, kAdminPasswordColumns> passwordColumnsOf(std::string_view line) {
+  std::array<char, kAdminPasswordColumns> columns = paddedColumns(line);
+  for (std::size_t i = 1; i < columns.size(); ++i) {
+    if (!printableCharacter(columns[i])) columns[i] = ' ';
+  }
+  return columns;
+}
+
+bool couldHoldPasswordPart(std::string_view line) {
+  // The first 13 characters after the blanks and the bytes outside printable ASCII it begins with,
+  // the bytes outside printable ASCII among them set aside.
+  std::array<char, kAdminPasswordColumns> characters{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < line.size() && count < characters.size(); ++i) {
+    if (printableCharacter(line[i]) && (count > 0 || line[i] != ' ')) characters[count++] = line[i];
+  }
+  const std::string_view text(characters.data(), count);
+  const std::string_view word = text.substr(0, std::min(text.find(' '), std::size_t{10}));
+  return !std::all_of(word.begin(), word.end(), keywordCharacter) && !numbersAlone(text);
+}
+
+bool closingPunctuation(char c) {
+  return c == ',' || c == ';' || c == ':' || c == '.' || c == ')' || c == '!' || c == '?';
+}
+
 std::size_t passwordLineHead(std::string_view line) {
   std::size_t head = 0;
   while (head < line.size()) {
@@ -182,14 +254,16 @@ bool beginsLikeAnotherComment(std::string_view line) {
 PasswordShape passwordShape(std::string_view line) {
   // The mark of another language's comment, then a blank: the password holds none.
   if (!otherCommentMark(line).empty()) return PasswordShape::none;
-  if (couldBePasswordLine(line)) return PasswordShape::bare;
+  if (bareShape(line)) return PasswordShape::bare;
   const std::size_t head = passwordLineHead(line);
   if (head == 0) return PasswordShape::none;
   const std::string_view text = line.substr(head);
   const char first = line.front();
   if (first != ' ' && first != '%' && first != '#')
-    return couldBePasswordLine(text) ? PasswordShape::displaced : PasswordShape::none;
-  return couldBePasswordWord(leadingWord(text)) ? PasswordShape::commented : PasswordShape::none;
+    return bareShape(text) ? PasswordShape::displaced : PasswordShape::none;
+  bool word = false;
+  forEachCommentWord(leadingWord(text), [&word](std::string_view) { word = true; });
+  return word ? PasswordShape::commented : PasswordShape::none;
 }
 
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
@@ -340,9 +414,7 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
       break;
   }
   if (!enabled()) return AdminLine::refused;
-  std::array<char, kAdminPasswordColumns> columns;
-  columns.fill(' ');
-  std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
+  std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf(line);
 
   const Digest digest = digestOf(columns);
   AdminLine kind = AdminLine::refused;
@@ -362,28 +434,95 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
   return kind;
 }
 
+std::optional<bool> AdminLineCheck::knownCommentVerdict(const Digest& digest) const {
+  if (std::optional<bool> known = knownVerdict(digest)) return known;
+  if (commentedPassword_ && digest == *commentedPassword_) return true;
+  const auto known = commentVerdicts_.find(digest);
+  if (known != commentVerdicts_.end()) return known->second;
+  return std::nullopt;
+}
+
 AdminLine AdminLineCheck::classifyComment(std::string_view word) {
   if (!enabled()) return AdminLine::ordinary;  // no password to hide
-  std::array<char, kAdminPasswordColumns> columns;
-  columns.fill(' ');
-  std::memcpy(columns.data(), word.data(), std::min(word.size(), columns.size()));
+  bool commented = false;
+  bool unknown = false;
+  forEachCommentWord(word, [&](std::string_view candidate) {
+    if (commented) return;
+    std::array<char, kAdminPasswordColumns> columns = paddedColumns(candidate);
+    const Digest digest = digestOf(columns);
+    std::optional<bool> passes = knownCommentVerdict(digest);
+    if (!passes && commentVerifications_ < commentLimit_) {
+      ++commentVerifications_;
+      passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
+      commentVerdicts_.emplace(digest, *passes);
+      if (*passes) commentedPassword_ = digest;
+    }
+    sodium_memzero(columns.data(), columns.size());
+    if (!passes) unknown = true;
+    commented = passes.value_or(false);
+  });
+  if (commented) return AdminLine::commented;
+  return unknown ? AdminLine::commentUnchecked : AdminLine::ordinary;
+}
 
-  const Digest digest = digestOf(columns);
-  std::optional<bool> passes = knownVerdict(digest);
-  if (!passes && commentedPassword_) passes = digest == *commentedPassword_;
-  if (!passes) {
-    const auto known = commentVerdicts_.find(digest);
-    if (known != commentVerdicts_.end()) passes = known->second;
+void AdminLineCheck::verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit) {
+  if (!enabled()) return;
+  commentLimit_ = std::min(limit, kAdminMaxCommentVerifications);
+  struct Word {
+    Digest digest;
+    std::array<char, kAdminPasswordColumns> columns;
+  };
+  std::vector<Word> words;
+  std::map<Digest, bool> pending;
+  std::string line;
+  while (nextLine(line)) {
+    if (passwordShape(line) != PasswordShape::commented) continue;
+    forEachCommentWord(
+        leadingWord(std::string_view(line).substr(passwordLineHead(line))), [&](std::string_view candidate) {
+          if (commentVerifications_ + static_cast<int>(words.size()) >= commentLimit_) return;
+          Word word{{}, paddedColumns(candidate)};
+          word.digest = digestOf(word.columns);
+          if (knownCommentVerdict(word.digest) || !pending.emplace(word.digest, false).second) {
+            sodium_memzero(word.columns.data(), word.columns.size());
+            return;
+          }
+          words.push_back(word);
+          sodium_memzero(word.columns.data(), word.columns.size());
+        });
   }
-  if (!passes && commentVerifications_ < kAdminMaxCommentVerifications) {
-    ++commentVerifications_;
-    passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
-    commentVerdicts_.emplace(digest, *passes);
-    if (*passes) commentedPassword_ = digest;
+  sodium_memzero(line.data(), line.size());
+  if (words.empty()) return;
+
+  // As many verifications at a time as the CPUs of the process and the memory allow; the calling
+  // thread takes its share.
+  std::size_t threads = std::min(words.size(), static_cast<std::size_t>(usableCpuCount()));
+  const std::size_t memory = hashMemory(hash_);
+  threads = std::max<std::size_t>(1, memory == 0 ? 1 : std::min(threads, kAdminVerificationMemory / memory));
+  std::vector<char> passes(words.size(), 0);
+  std::atomic<std::size_t> next{0};
+  const auto verify = [&]() {
+    for (std::size_t k = next++; k < words.size(); k = next++) {
+      const Word& word = words[k];
+      passes[k] = crypto_pwhash_str_verify(hash_.c_str(), word.columns.data(), word.columns.size()) == 0;
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t k = 1; k < threads; ++k) {
+    try {
+      helpers.emplace_back(verify);
+    } catch (const std::system_error&) {
+      break;  // no more threads: those started and this one do the rest
+    }
   }
-  sodium_memzero(columns.data(), columns.size());
-  if (!passes) return AdminLine::commentUnchecked;
-  return *passes ? AdminLine::commented : AdminLine::ordinary;
+  verify();
+  for (std::thread& helper : helpers) helper.join();
+
+  commentVerifications_ += static_cast<int>(words.size());
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    commentVerdicts_.emplace(words[k].digest, passes[k] != 0);
+    if (passes[k] != 0) commentedPassword_ = words[k].digest;
+    sodium_memzero(words[k].columns.data(), words[k].columns.size());
+  }
 }
 
 }  // namespace quelt

@@ -14,35 +14,42 @@
 //
 // A password stands for 13 columns of a card line: the password itself (8 to 13 printable ASCII
 // characters, blanks at its end not counted, one of them a character that no number holds)
-// followed by blanks up to column 13. So the password line "Secret.Word9" matches a
-// card line whose columns 1-13 are "Secret.Word9 ", whatever follows. The password cannot begin
-// like a comment line (a blank, '%' or '#'), and within its first 10 characters it holds a
-// character that no card keyword can hold (anything but a letter, a digit, a blank, '-', '&' and
-// '%'). The tool that writes the setting also refuses a password with a blank inside it or made of
-// one character repeated (a setting written before keeps working on its bare line). Lines that
+// followed by blanks up to column 13. So the password line "Secret.Word9" matches a card line
+// whose columns 1-13 are "Secret.Word9 ", whatever follows. A byte outside printable ASCII after
+// column 1 (a TAB, a carriage return, a no-break space, ...) reads as a blank there
+// (passwordColumnsOf): the password followed by a TAB is the password line, and a password with a
+// TAB inside is a line that could be the password line, checked and refused, never shown. The
+// password cannot begin like a comment line (a blank, '%' or '#'), and within its first 10
+// characters it holds a character that no card keyword can hold (anything but a letter, a digit, a
+// blank, '-', '&' and '%'). The tool that writes the setting also refuses a password with a blank inside it
+// or made of one character repeated (a setting written before keeps working on its bare line). Lines that
 // break these rules are never hashed, nor is a line that begins with the comment mark of another
 // language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM "): the password holds no blank.
 // A line that begins with characters that no password line begins with (a control character, a
 // byte-order mark, a no-break space, any byte outside printable ASCII, and blanks and comment marks
 // after them), and that could be a password line after them, is taken for one that does not pass,
 // unhashed: its text may be a password that an editor, or the join of two card files, put something
-// in front of.
+// in front of. A line that could hold a part of the password with other bytes among its characters
+// (couldHoldPasswordPart) is never quoted by a report.
 //
 // A comment line is the password commented out when its first word after its head (the blanks,
-// comment marks and bytes outside printable ASCII it begins with) is the password, as the setting
-// says: such a line is never copied or shown. Every other comment is copied as read. Only a first
-// word of the password's shape (couldBePasswordWord) is checked, and without a setting no comment
-// is the password.
+// comment marks and bytes outside printable ASCII it begins with), or that word without the
+// punctuation that ends it ("," ";" ":" "." ")" "!" "?"), is the password, as the setting says: such
+// a line is never copied or shown. Every other comment is copied as read. Only a word of the
+// password's shape (couldBePasswordWord) is checked, and without a setting no comment is the
+// password.
 //
 // Checking a hash is deliberately slow (about 80 ms with the interactive limits), so the check is
 // bounded whatever the length of the card file: a line that cannot be a password line is not hashed;
 // each distinct 13-column start is verified once; once the password is met, other starts are told
 // from it without hashing; and at most kAdminMaxVerifications card lines and
-// kAdminMaxCommentVerifications comments are verified in a run. Every card line that could be a
-// password line but is not one is a card error (its text, which may be a mistyped password, is never
-// shown), so a card file without errors holds none: the bound of the card lines is reached only by a
-// card file that ends in card errors anyway. Card lines beyond it are passed over unchecked; a
-// comment beyond its bound is left out of the copy, on the safe side.
+// kAdminMaxCommentVerifications words of comments are verified in a run. Every card line that could
+// be a password line but is not one is a card error (its text, which may be a mistyped password, is
+// never shown), so a card file without errors holds none: the bound of the card lines is reached only
+// by a card file that ends in card errors anyway. Card lines beyond it are passed over unchecked. The
+// words of the comments are verified side by side on the CPUs the process may use
+// (verifyComments), as many at a time as kAdminVerificationMemory holds; a comment beyond their
+// bound, which no card file written by hand reaches, is left out of the copy, on the safe side.
 // The verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the
 // run), so the text of the password line is not kept after the check.
 
@@ -53,15 +60,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/function_ref.h"
 
 namespace quelt {
 
 inline constexpr int kAdminPasswordColumns = 13;
 inline constexpr int kAdminPasswordMinLength = 8;
-// Hash verifications of one run at most, of card lines and of comments each (about 80 ms apiece
-// with the interactive limits: the two bounds together keep a card file's check below a second).
+// Hash verifications of one run at most, of card lines and of the words of comments (about 80 ms
+// apiece with the interactive limits). The card lines are verified one after the other; the words
+// of comments side by side, so that a card file with 100 of them is checked within a second or two
+// on 8 CPUs.
 inline constexpr int kAdminMaxVerifications = 4;
-inline constexpr int kAdminMaxCommentVerifications = 4;
+inline constexpr int kAdminMaxCommentVerifications = 256;
+// The memory that the verifications side by side may take together (each takes the memory limit of
+// the hash, 64 MiB with the interactive limits).
+inline constexpr std::size_t kAdminVerificationMemory = std::size_t{512} << 20;
 
 // The settings file of this installation: <install prefix>/etc/quelt/admin.hash.
 std::filesystem::path installedAdminSettingPath();
@@ -107,6 +122,22 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 // keyword cannot hold.
 bool couldBePasswordLine(std::string_view line);
 
+// Columns 1-13 of `line` as the gate reads them: blank-padded, and each byte outside printable ASCII
+// after column 1 (a TAB, a carriage return, each byte of a no-break space, ...) read as a blank.
+std::array<char, kAdminPasswordColumns> passwordColumnsOf(std::string_view line);
+
+// True when `line` could hold a part of the password, whatever bytes stand among its characters,
+// so that a report shows nothing of it: with the blanks it begins with and its bytes outside
+// printable ASCII (TABs, carriage returns, no-break spaces, control characters, letters outside
+// ASCII, ...) set aside, its first word
+// holds within its first 10 characters one that no keyword holds ("Secret<TAB>.pw9" is
+// "Secret.pw9"); unless its first 13 characters are the characters of numbers alone (a row of numbers
+// with TABs between them).
+bool couldHoldPasswordPart(std::string_view line);
+
+// The punctuation that may end a word of a note: "," ";" ":" "." ")" "!" "?".
+bool closingPunctuation(char c);
+
 // The bytes at the head of `line` that stand before what could be a password: the run of blanks,
 // comment marks ('%', '#') and bytes outside printable ASCII (control characters, byte-order marks,
 // no-break spaces, ...) that it begins with; none when it begins with any other character.
@@ -134,11 +165,13 @@ bool beginsLikeAnotherComment(std::string_view line);
 enum class PasswordShape {
   none,       // no password: not a line of couldBePasswordLine, after its head either, or a line that
               // begins with the comment mark of another language (otherCommentMark)
-  bare,       // couldBePasswordLine: the password line itself, if the setting says so
+  bare,       // its columns as the gate reads them (passwordColumnsOf) are couldBePasswordLine, and
+              // not the characters of numbers alone: the password line itself, if the setting says so
   commented,  // a comment line (column 1 a blank, '%' or '#') whose first word after its head
-              // (passwordLineHead) could be the password (couldBePasswordWord)
-  displaced,  // any other line that is couldBePasswordLine after its head (a password behind a TAB,
-              // a byte-order mark, a no-break space, ..., with or without a comment mark)
+              // (passwordLineHead), or that word without its closing punctuation, could be the
+              // password (couldBePasswordWord)
+  displaced,  // any other line that is bare after its head (a password behind a TAB, a byte-order
+              // mark, a no-break space, ..., with or without a comment mark)
 };
 PasswordShape passwordShape(std::string_view line);
 
@@ -165,6 +198,12 @@ class AdminLineCheck {
 
   bool enabled() const { return !hash_.empty(); }
   AdminLine classify(std::string_view line);
+  // Verifies side by side the words of the comments that could be the password (the first word and
+  // that word without its closing punctuation) among the lines that `nextLine` gives (it fills its
+  // argument with the next line; false at the end), those whose verdict is not known, within the
+  // bound of the comments: classify tells those comments without hashing from then on.
+  // At most `limit` words of comments are verified in the run (at most kAdminMaxCommentVerifications).
+  void verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit = kAdminMaxCommentVerifications);
   bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
   // Number of hash verifications of card lines, and of comments, made so far.
   int verifications() const { return verifications_; }
@@ -179,6 +218,8 @@ class AdminLineCheck {
   // known without hashing (the password line met, or these columns verified before).
   Digest digestOf(const std::array<char, kAdminPasswordColumns>& columns) const;
   std::optional<bool> knownVerdict(const Digest& digest) const;
+  // The verdict on the word of a comment, when it is known without hashing.
+  std::optional<bool> knownCommentVerdict(const Digest& digest) const;
   AdminLine classifyComment(std::string_view word);
 
   std::string hash_;
@@ -192,6 +233,7 @@ class AdminLineCheck {
   std::optional<Digest> commentedPassword_;  // the password, once met as the first word of a comment
   int verifications_ = 0;
   int commentVerifications_ = 0;
+  int commentLimit_ = kAdminMaxCommentVerifications;  // the bound of the words of comments
   bool leftUnchecked_ = false;
 };
 

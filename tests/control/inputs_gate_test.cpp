@@ -31,6 +31,26 @@ const std::string kCardLayout =
     "; if it is meant as a card, its columns 1-10 hold a character that no keyword holds: a card's keyword "
     "holds columns 1-10, its values begin in column 11";
 
+std::string lowered(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// `text` with each byte outside printable ASCII written as <0xNN>, for a trace.
+std::string bytesShown(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += std::string("<0x") + kDigits[byte >> 4] + kDigits[byte & 15] + ">";
+    }
+  }
+  return shown;
+}
+
 std::string allText(CardRun& r, std::initializer_list<std::string_view> files) {
   std::string text = r.console();
   for (std::string_view file : files) text += test::joinLines(r.fileLines(file));
@@ -276,6 +296,71 @@ INSTANTIATE_TEST_SUITE_P(Lines, AdministratorGateHiddenLine, ::testing::ValuesIn
                            return info.param.name;
                          });
 
+// The password with a byte that a password line does not hold there (a TAB, a carriage return, a
+// no-break space, a control character, a letter outside ASCII, a blank and a TAB) in front of each of
+// its characters and after it, a password of 13 characters and one of 10: on a line of its own, as a
+// row of MAGCOEF and as a line of a selection block, where every report that quotes a card line
+// (its first word, its columns 1-10, its echo, the bad-value report of a row) could show it. No four
+// characters of it in a row reach the console or a file of the folder, with the setting of that
+// password and without a setting (where a comment, a blank in column 1, is copied: no password to
+// hide). The password followed by such a byte is the password line (the byte reads as a blank after
+// it); the bare password line opens the gate as before.
+TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
+  const std::vector<std::string> separators = {"\t", "\r", "\xC2\xA0", "\x01", "\x0B", "\xC3\xA9", " \t"};
+  for (const std::string password : {"Qbar7.w2Xy9Zk", "Pw.Secret9"}) {
+    std::vector<std::string> parts;  // every four characters of it in a row, as typed and in capitals
+    for (std::size_t k = 0; k + 4 <= password.size(); ++k) {
+      parts.push_back(password.substr(k, 4));
+      std::string capitals = parts.back();
+      for (char& ch : capitals) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      parts.push_back(capitals);
+    }
+    for (const bool installed : {true, false}) {
+      const std::optional<ScopedAdminSetting> setting =
+          installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password))
+                    : std::optional<ScopedAdminSetting>(std::in_place, false);
+      {
+        test::RunFixture bare;
+        bare.readCards(password + "\nTEMPFILE\n");
+        EXPECT_EQ(bare.run().advancedMode, installed);
+      }
+      for (const std::string& separator : separators) {
+        for (std::size_t at = 0; at <= password.size(); ++at) {
+          const std::string line = password.substr(0, at) + separator + password.substr(at);
+          SCOPED_TRACE(bytesShown(line) + (installed ? " with the setting" : " without a setting"));
+          test::RunFixture f;
+          f.readCards("COMPCOEF      5\nOUTPUT        1\n" + line + "\nMAGCOEF       1\n" + line +
+                      "\n            4.0          3.034          0.074\nFSELECTIONF    1    1\n" + line +
+                      "\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 40\nTEMPFILE\n");
+          f.ctx().units.flushAll();
+          // The password followed by the byte is the password line.
+          if (at == password.size()) {
+            EXPECT_EQ(f.run().advancedMode, installed);
+          } else {
+            EXPECT_FALSE(f.run().advancedMode);
+            EXPECT_EQ(f.run().Ierrmod, 1);
+          }
+          std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+          for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+            if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+              texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+          }
+          for (auto& [name, text] : texts) {
+            // Without a setting there is no password to hide: a comment is copied as read.
+            if (!installed && line.front() == ' ' && name == "outparm.dat") continue;
+            // A word of the parameters summary that holds "ecre" of "Pw.Secret9".
+            for (std::size_t word = text.find("decrements"); word != std::string::npos;
+                 word = text.find("decrements"))
+              text.erase(word, 10);
+            for (const std::string& part : parts)
+              EXPECT_EQ(text.find(part), std::string::npos) << name << ": " << part;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Comments as users write them: notes, dates, references, a card commented out, rules of one
 // character repeated.
 const std::vector<std::string> kUserComments = {
@@ -307,6 +392,24 @@ const std::vector<std::string> kUserComments = {
     "#_____________",
     "#~~~~~~~~~~~~~",
     "%----- zones -----",
+    // Notes whose first word could be the password (a character that no keyword holds): checked
+    // against the setting, and copied.
+    "# 12:30:45 UTC",
+    "# key=value; other=1",
+    "#a,b,c;d:e",
+    "# v1.2.3-rc4",
+    "#RUN.2024.01",
+    "#$HOME/quelt $(date)",
+    "# Norcia_2016 test",
+    "# Author=Rossi",
+    "# run/2024/05 rerun",
+    "# v2.1,final",
+    "# Sept.2016 revised",
+    "# sample.count doubled",
+    "# Reference: Rossi 2019",
+    "# Modified: 2024-03-15",
+    "# Project: Norcia",
+    "# Catalogue: CPTI15 v4.0",
 };
 
 // The comments of the card texts of the tests.
@@ -365,13 +468,9 @@ std::vector<std::pair<std::string, std::string>> runTexts(const std::filesystem:
   return texts;
 }
 
-std::string lowered(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return text;
-}
-
 // A calibration run (COMPCOEF) whose card file holds every comment above and those of the project's
-// card files, with the password commented out among them by '#', '# ', '%', a blank and '%%': the
+// card files, with the password commented out among them by '#', '# ', '%', a blank and '%%', and
+// with a comma, a colon, a semicolon or a full stop after it: the
 // card copy "outparm.dat" holds every comment as read, in its order, and not the password commented
 // out, which no other file (outfull.dat, RESTART_STATE.DAT, RESTART_LISTINGS.DAT: the run is killed
 // before it removes them) and no console line holds either; with the password line and without it.
@@ -388,21 +487,28 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
   EXPECT_GE(project.size(), 10u);
   comments.insert(comments.end(), project.begin(), project.end());
   comments.insert(comments.end(), kTestCardComments.begin(), kTestCardComments.end());
-  const std::vector<std::string> hidden = {"#" + kGatePassword, "# " + kGatePassword, "%" + kGatePassword,
-                                           " " + kGatePassword, "%% " + kGatePassword + " (old)"};
+  const std::vector<std::string> hidden = {"#" + kGatePassword,
+                                           "# " + kGatePassword,
+                                           "%" + kGatePassword,
+                                           " " + kGatePassword,
+                                           "%% " + kGatePassword + " (old)",
+                                           "# " + kGatePassword + ", old one",
+                                           "#" + kGatePassword + ": old",
+                                           "% " + kGatePassword + "; 2023",
+                                           "#" + kGatePassword + "."};
   std::vector<std::string> lines = {"COMPCOEF      3", "OUTFOLDER R"};
   std::vector<std::string> copied = lines;
   for (std::size_t k = 0; k < comments.size(); ++k) {
     lines.push_back(comments[k]);
     copied.push_back(test::rtrim(comments[k]));
-    if (k % 11 != 5 || k / 11 >= hidden.size()) continue;
-    lines.push_back(hidden[k / 11]);
-    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / 11]);
+    if (k % 9 != 4 || k / 9 >= hidden.size()) continue;
+    lines.push_back(hidden[k / 9]);
+    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / 9]);
   }
   lines.push_back("OUTPUT        1");
   copied.push_back(lines.back());
   if (setup == GateSetup::passwordLine) lines.push_back(kGatePassword);
-  ASSERT_GT(comments.size(), 11 * hidden.size());
+  ASSERT_GT(comments.size(), 9 * hidden.size());
 
   test::TempFolder folder;
   folder.write("inpparm.dat", test::joinLines(lines));
@@ -470,8 +576,9 @@ TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
   EXPECT_EQ(copyOf(alone), checked);
   const std::string why =
       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and no more than 4 such words of a card file are checked against the "
-      "setting";
+      "administrator password, and no more than " +
+      std::to_string(kAdminMaxCommentVerifications) +
+      " such words of a card file are checked against the setting";
   const int beyond = kAdminMaxCommentVerifications + 2;
   EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond) + why), 1)
       << alone.consoleText();
@@ -486,9 +593,10 @@ TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
 }
 
 // The password behind another language's comment mark, or any first word and a TAB: each line is
-// a card error named by its number and its first word alone (a comment mark is told where comments
-// begin), never echoed, copied or shown beyond that word, and never hashed: the password, and its
-// first four characters in any case, are in no file of the folder and on no console line. The bare
+// a card error named by its number and the comment mark alone (a comment mark is told where comments
+// begin; a first word before a TAB that could be the password line, the TAB read as a blank, is
+// checked and not shown), never echoed, copied or shown beyond that mark, and never hashed: the password, and
+// its first four characters in any case, are in no file of the folder and on no console line. The bare
 // password line beside them still opens the gate with a setting; without one it is refused.
 TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
   const std::string password = "Wq7.zK!x3";
@@ -524,11 +632,24 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
         result.out, "; comments begin with '#' or '%' (or a blank) in column 1" + kCardLayout + "\n"));
     for (std::size_t k = 0; k < prefixes.size(); ++k) {
       const std::string& word = prefixes[k].second;
-      const std::string why =
-          word == "x" ? "column 2 holds \"<TAB>\", which no keyword holds"
-                      : "\"" + word +
-                            "\" does not begin a comment here: comments begin with '#' or '%' (or a "
-                            "blank) in column 1";
+      if (word == "x") {
+        // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one.
+        EXPECT_TRUE(test::contains(
+            result.out,
+            " Line " + std::to_string(k + 2) +
+                " of inpparm.dat not accepted (it could be the "
+                "administrator-password line, so it is not shown): " +
+                (installed ? std::string("password not recognised")
+                           : "Administrator setting not installed (" + setting->file().string() + ")") +
+                "; column 2 holds <TAB>, which the password line reads as a "
+                "blank" +
+                kCardLayout))
+            << result.out;
+        continue;
+      }
+      const std::string why = "\"" + word +
+                              "\" does not begin a comment here: comments begin with '#' or '%' (or a "
+                              "blank) in column 1";
       EXPECT_TRUE(test::contains(result.out, "parameter card: " + word + "\n " + word + " (line " +
                                                  std::to_string(k + 2) + " of inpparm.dat): " + why))
           << prefixes[k].first << "\n"

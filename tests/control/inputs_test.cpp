@@ -154,6 +154,44 @@ TEST(INPUTS, ACharacterThatShowsAsABlankInTheKeywordColumnsIsNamed) {
   }
 }
 
+// A card typed after a blank is a comment, as the rule says, and the console says so when the
+// comment's first word is a card's keyword (typed in capitals or in small letters), naming the line
+// by its number once; a note whose first word is a word of the text ("File", "Output"), another word
+// or the administrator password after a blank is not named. The card typed in column 1 beside them
+// is read, and the comments are copied as read.
+TEST(INPUTS, ACardTypedAfterABlankIsACommentNamedOnTheConsole) {
+  for (const bool installed : {true, false}) {
+    test::ScopedAdminSetting setting(installed);
+    const std::string password(test::ScopedAdminSetting::kPassword);
+    RunFixture f;
+    f.readCards(
+        "COMPCOEF      5\nOUTPUT        1\n  OUTSUMM     3\n\tOUTLOOK\t2\n  outlook    2\n File of 2016\n"
+        " Output of the run\n  NOTE: x\n " +
+        password + "\n#OUTSUMM 3\n OUTSUMMARY 3\nOUTSUMM       2\n");
+    const std::string console = f.consoleText();
+    const auto note = [](int line) {
+      return " Line " + std::to_string(line) +
+             " of inpparm.dat begins with a blank and is read as a comment: a card's keyword begins in "
+             "column 1";
+    };
+    EXPECT_EQ(test::countLines(console, note(3)), 1) << console;
+    EXPECT_EQ(test::countLines(console, note(5)), 1) << console;
+    for (int line : {4, 6, 7, 8, 9, 10, 11}) EXPECT_FALSE(test::contains(console, note(line))) << line;
+    EXPECT_EQ(f.run().summaryFormat, 2);
+    EXPECT_FALSE(f.run().outlookWanted);
+    EXPECT_EQ(f.run().Ierrmod, 1);  // the TAB in column 1 of line 4
+    EXPECT_FALSE(test::contains(console, password));
+  }
+  RunFixture clean;
+  clean.readCards("COMPCOEF      5\n  OUTSUMM     3\nOUTSUMM       2\n");
+  EXPECT_EQ(clean.run().Ierrmod, 0) << clean.consoleText();
+  EXPECT_EQ(clean.run().summaryFormat, 2);
+  clean.ctx().units.flushAll();
+  std::vector<std::string> copy = test::readLines(clean.path("outparm.dat"));
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", "  OUTSUMM     3", "OUTSUMM       2"}));
+}
+
 // A UTF-8 byte-order mark that an editor put at the start of "inpparm.dat" is passed over: the first
 // card, or the administrator-password line, is read as written; the echo holds no mark.
 TEST(INPUTS, ByteOrderMarkAtTheStartOfTheCardFileIsPassedOver) {

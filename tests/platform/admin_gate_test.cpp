@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -203,7 +204,16 @@ TEST(AdminGate, ACommentIsThePasswordOnlyWhenItsFirstWordIs) {
       {"%%Quelt.Test-13 TEMPFILE", commented, AdminLine::commented},
       {"#\tQuelt.Test-13", commented, AdminLine::commented},
       {"# \xC2\xA0Quelt.Test-13", commented, AdminLine::commented},
+      // The password with the punctuation that ends a word of a note after it.
+      {"# Quelt.Test-13, old one", commented, AdminLine::commented},
+      {"#Quelt.Test-13: old", commented, AdminLine::commented},
+      {"% Quelt.Test-13; 2023", commented, AdminLine::commented},
+      {"#Quelt.Test-13.", commented, AdminLine::commented},
+      {"#Quelt.Test-13).", commented, AdminLine::commented},
+      {"#Quelt.Test-13!?", commented, AdminLine::commented},
       {"#Quelt.Test-13X", none, AdminLine::ordinary},  // a longer word is not the password
+      {"#Quelt.Test-13X,", none, AdminLine::ordinary},
+      {"#Quelt.Test-13-", none, AdminLine::ordinary},  // not a closing punctuation
       {"# see Quelt.Test-13", none, AdminLine::ordinary},
       {"#=============", none, AdminLine::ordinary},  // rules: one character repeated
       {"#*************", none, AdminLine::ordinary},
@@ -251,6 +261,76 @@ TEST(AdminGate, ACommentIsThePasswordOnlyWhenItsFirstWordIs) {
   EXPECT_FALSE(beginsLikeAnotherComment("/note"));
 }
 
+// A password that ends with a punctuation mark is found as written, and with another mark after it;
+// the word without its mark is not the password. A word checked without its punctuation is verified
+// once, whatever mark follows it.
+TEST(AdminGate, APasswordEndingWithPunctuationIsFoundAsWritten) {
+  AdminLineCheck check(minimumHash("Secret.Word!"));
+  EXPECT_EQ(check.classify("# Secret.Word, old"), AdminLine::ordinary);
+  EXPECT_EQ(check.classify("# Secret.Word; old"), AdminLine::ordinary);
+  EXPECT_EQ(check.commentVerifications(), 3);  // "Secret.Word,", "Secret.Word" once, "Secret.Word;"
+  EXPECT_EQ(check.classify("#Secret.Word!"), AdminLine::commented);
+  EXPECT_EQ(check.classify("#Secret.Word!,"), AdminLine::commented);
+  EXPECT_EQ(check.classify("Secret.Word!"), AdminLine::password);
+}
+
+// The columns of a line as the gate reads them: a byte outside printable ASCII after column 1 reads
+// as a blank. The password followed by a TAB, a carriage return, a no-break space or any such byte is
+// the password line, as followed by blanks; with one of them among its characters, or before other
+// text in columns 11-13, it is a line that could be the password line: checked and refused.
+TEST(AdminGate, BytesOutsidePrintableAsciiAfterColumnOneReadAsBlanks) {
+  const std::string password = "Pw.Secret9";
+  const std::string hash = minimumHash(password);
+  for (const std::string separator : {"\t", "\r", "\xC2\xA0", "\x01", "\x0B", " \t", "\t\t\t\t"}) {
+    SCOPED_TRACE(test::rtrim(separator));
+    AdminLineCheck check(hash);
+    EXPECT_EQ(check.classify(password + separator), AdminLine::password);
+    // Text within columns 11-13 is not a blank; beyond column 13 it is not looked at.
+    EXPECT_EQ(check.classify(password + separator + "TEMPFILE"),
+              password.size() + separator.size() < kAdminPasswordColumns ? AdminLine::refused
+                                                                         : AdminLine::password);
+    EXPECT_EQ(check.classify(password.substr(0, 4) + separator + password.substr(4)), AdminLine::refused);
+    EXPECT_EQ(check.classify(password.substr(0, 9) + separator), AdminLine::refused);
+  }
+  const std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf("Pw\t.S\xC2\xA0x");
+  EXPECT_EQ(std::string(columns.begin(), columns.end()), "Pw .S  x     ");
+  EXPECT_EQ(passwordColumnsOf("\tPw.Secret9")[0], '\t');  // column 1 as it is: the line is displaced
+  // Rows of numbers with TABs between them are never taken for a password line.
+  for (const char* row : {"4.0\t3.034\t0.074", "4.0 3.034 0.074", "1997\t09\t26", "\t4.0\t3.034"})
+    EXPECT_EQ(passwordShape(row), PasswordShape::none) << row;
+}
+
+// Which lines could hold a part of the password, whatever bytes stand among its characters: the
+// bytes outside printable ASCII set aside, the first word holds within its first 10 characters one
+// that no keyword holds. A keyword typed with such a byte inside, and rows of numbers, do not.
+TEST(AdminGate, ALineCouldHoldAPartOfThePasswordByTheWordItMakes) {
+  const struct {
+    const char* line;
+    bool part;
+  } cases[] = {
+      {"Qbar7\t.w2Xy9Zk", true},
+      {"Qbar7.w2Xy\t9Zk", true},
+      {"Qbar7.w2Xy9Z\xC3\xA9", true},
+      {"Pw.Secret9\t# admin", true},
+      {"Abcd\001efghi.", true},  // the symbol in column 11, the 10th character of the word
+      {"x\tWq7.zK!x3", true},
+      {"   Qbar7\t.w2Xy9Zk", true},
+      {"\tQbar7.w2Xy9Zk", true},
+      {"THRMAG\t6.5", true},
+      {"OUT\xC3\xA9PUT    1", false},  // "OUTPUT"
+      {"OUT\xE2\x80\x8BSUMM     3", false},
+      {"OUTFOLDR  RESULTS", false},
+      {"OUTFOLDR  ./res", false},  // the symbol is not in the first word
+      {"ABCDEFGHIJ\t.k", false},   // nor within its first 10 characters
+      {"4.0\t3.034\t0.074", false},
+      {"            4.0          3.034", false},
+      {"EVENTSF     0001  1997 09 26", false},
+      {"Qbar7\tw2Xy9Zk", false},  // a TAB in place of the only symbol: a word of a keyword's characters
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(couldHoldPasswordPart(c.line), c.part) << '"' << c.line << '"';
+}
+
 // The cost of the comments: once the password is met (on its line or in a comment) every comment is
 // told from it by its digest; before, each distinct first word is verified once, and at most
 // kAdminMaxCommentVerifications of them: a comment beyond is left unchecked (and out of the copy),
@@ -280,6 +360,61 @@ TEST(AdminGate, CommentsAreVerifiedWithinTheirOwnBound) {
   EXPECT_EQ(check.classify("#Quelt.Test-13"), AdminLine::commented);
   EXPECT_EQ(check.classify("#Old.note.5"), AdminLine::ordinary);
   EXPECT_EQ(check.commentVerifications(), kAdminMaxCommentVerifications);
+}
+
+// The words of the comments are verified side by side before the comments are told: each distinct
+// word once (with the word less its closing punctuation), within the bound of the comments; classify
+// then tells every comment without hashing, the password commented out among them. The words beyond
+// the bound (or a smaller one, for a run that copies no comment) are left unchecked, and the lines
+// that are no comments are not looked at.
+TEST(AdminGate, TheWordsOfCommentsAreVerifiedSideBySide) {
+  const std::string hash = minimumHash("Quelt.Test-13");
+  const auto source = [](const std::vector<std::string>& lines) {
+    return [&lines, next = std::size_t{0}](std::string& line) mutable {
+      if (next == lines.size()) return false;
+      line = lines[next++];
+      return true;
+    };
+  };
+  std::vector<std::string> lines = {"OUTPUT        1", "bad.card 1234", "#=============", "# OUTFOLDER RUN"};
+  for (int k = 0; k < 100; ++k) lines.push_back("# Note." + std::to_string(2000 + k) + " of the run");
+  lines.push_back("# Note.2000 again");  // the same word
+  lines.push_back("% Quelt.Test-13, old one");
+  lines.push_back("# v2.1,final");
+  AdminLineCheck check(hash);
+  auto all = source(lines);
+  check.verifyComments(all);
+  EXPECT_EQ(check.commentVerifications(), 102);  // 100 notes, "Quelt.Test-13" and "v2.1,final"
+  EXPECT_EQ(check.verifications(), 0);
+  for (const std::string& line : lines) {
+    const AdminLine expected = line.starts_with("% Quelt") ? AdminLine::commented
+                               : line == "bad.card 1234"   ? AdminLine::refused
+                                                           : AdminLine::ordinary;
+    EXPECT_EQ(check.classify(line), expected) << line;
+  }
+  EXPECT_EQ(check.commentVerifications(), 102);
+
+  std::vector<std::string> many;
+  for (int k = 0; k < kAdminMaxCommentVerifications + 10; ++k)
+    many.push_back("#Old.note." + std::to_string(k));
+  AdminLineCheck bounded(hash);
+  auto manyLines = source(many);
+  bounded.verifyComments(manyLines);
+  EXPECT_EQ(bounded.commentVerifications(), kAdminMaxCommentVerifications);
+  EXPECT_EQ(bounded.classify(many.front()), AdminLine::ordinary);
+  EXPECT_EQ(bounded.classify(many.back()), AdminLine::commentUnchecked);
+  EXPECT_EQ(bounded.commentVerifications(), kAdminMaxCommentVerifications);
+  // A run that copies no comment verifies the few that the reason of a refused card looks at.
+  AdminLineCheck few(hash);
+  auto fewLines = source(many);
+  few.verifyComments(fewLines, kAdminMaxVerifications);
+  EXPECT_EQ(few.classify(many.back()), AdminLine::commentUnchecked);
+  EXPECT_EQ(few.commentVerifications(), kAdminMaxVerifications);
+  AdminLineCheck none;
+  auto noneLines = source(many);
+  none.verifyComments(noneLines);
+  EXPECT_EQ(none.commentVerifications(), 0);
+  EXPECT_EQ(none.classify(many.back()), AdminLine::ordinary);
 }
 
 // Without a setting no line passes, and a line that could hold the password is refused all the
