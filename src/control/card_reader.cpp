@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "platform/blanks.h"
@@ -253,6 +254,76 @@ AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line
   return kind;
 }
 
+namespace {
+
+// The number of single-character edits (insert, remove, replace) that turn `a` into `b`, counted up
+// to `most + 1`; letters compared without their case.
+int editsBetween(std::string_view a, std::string_view b, int most) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size())) > most) return most + 1;
+  std::array<int, kKeywordColumns + 2> row{};
+  if (b.size() + 1 > row.size()) return most + 1;
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    int least = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const int above = row[j];
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (upper(a[i - 1]) == upper(b[j - 1]) ? 0 : 1)});
+      diagonal = above;
+      least = std::min(least, row[j]);
+    }
+    if (least > most) return most + 1;
+  }
+  return row[b.size()];
+}
+
+// A word that a report may name: one of fewer than 4 characters, one typed in capitals or in small
+// letters alone ("NOSUCHCARD", "outfoldr"), or a keyword mistyped (at most two characters off the
+// keyword of a card: "Outfoldr"). A word of 4 characters or more that mixes capitals and small
+// letters otherwise may be a part of the administrator password cut off by a byte that the line
+// reads as a blank ("Qbar7" of "Qbar7<TAB>w2Xy9Zk"), which no report shows.
+bool nameableWord(std::string_view word) {
+  if (word.size() < 4) return true;
+  const bool capitals = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool small = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (capitals || small) return true;
+  constexpr int kMostEdits = 2;
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      if (editsBetween(word, cardName(card), kMostEdits) <= kMostEdits) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool mayHoldPasswordPart(std::string_view line) {
+  if (couldHoldPasswordPart(line)) return true;
+  // Each word of its first 13 characters, as separated by blanks and by bytes outside printable
+  // ASCII (a TAB, a no-break space, a control character).
+  const auto inWord = [](char c) { return c > ' ' && c <= '~'; };
+  const auto numeric = [](std::string_view word) {
+    return word.find_first_not_of("0123456789.+-EeDd") == std::string_view::npos;
+  };
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < line.size() && characters < kAdminPasswordColumns;) {
+    if (!inWord(line[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < line.size() && inWord(line[end])) ++end;
+    const std::string_view word = line.substr(at, end - at);
+    if (!numeric(word) && !nameableWord(word)) return true;
+    characters += word.size();
+    at = end;
+  }
+  return false;
+}
+
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
   reader.furtherLineHidden = false;
   reader.furtherLineUnshown = false;
@@ -265,7 +336,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
            kind != AdminLine::commentUnchecked);
   reader.furtherLineHidden = kind != AdminLine::ordinary;
   if (reader.furtherLineHidden) return true;
-  reader.furtherLineUnshown = couldHoldPasswordPart(line);
+  reader.furtherLineUnshown = mayHoldPasswordPart(line);
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());

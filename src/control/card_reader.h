@@ -106,6 +106,14 @@ struct CardDefinition {
   bool numbersAfterFields = false;
 };
 
+// True when a line of the card file could hold a part of the administrator password, so that no
+// report shows its text: a first word with a character that no keyword holds (couldHoldPasswordPart),
+// or among its first 13 characters a word of 4 characters or more, not a number, that mixes capitals
+// and small letters and is no keyword mistyped ("Qbar7" of "Qbar7<TAB>w2Xy9Zk", the password with a
+// byte in place of its only such character; "Secret9" of "Pw<TAB>Secret9"). Words in capitals or in
+// small letters alone ("NOSUCHCARD"), short ones and mistyped keywords ("Outfoldr") are named.
+bool mayHoldPasswordPart(std::string_view line);
+
 std::span<const CardDefinition> passOneCards();
 std::span<const CardDefinition> dataCards();
 std::span<const CardDefinition> mapCards();

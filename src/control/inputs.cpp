@@ -147,14 +147,16 @@ bool isSelectionLine(const CardReader& reader) {
 // How a line that is not a card is named: its first word as read, columns 1-10 up to the first
 // blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "OUTFOLDR"),
 // or the character it begins with by its name ("<TAB>"). Empty when the line could hold a part of
-// the administrator password (couldHoldPasswordPart: "Abcd\tefghi."): it is then named by
-// its number alone. The comment mark of another language is named, as the fixed word it is.
+// the administrator password (mayHoldPasswordPart: "Abcd\tefghi.", "Qbar7\tw2Xy9Zk"): it is then
+// named by its number alone. The comment mark of another
+// language is named, as the fixed word it is.
 std::string lineWord(const CardReader& reader) {
   const std::string_view line = reader.lineAsRead;
   const std::string_view word =
       leadingWord(line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns)));
   if (word.empty()) return line.empty() ? std::string() : characterNamed(line, 0);
-  if (otherCommentMark(line).empty() && couldHoldPasswordPart(line)) return {};
+  if (!otherCommentMark(line).empty()) return std::string(word);
+  if (mayHoldPasswordPart(line)) return {};
   return std::string(word);
 }
 

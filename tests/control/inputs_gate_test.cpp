@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/card_reader.h"
 #include "control/inputs.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
@@ -324,41 +325,75 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
         bare.readCards(password + "\nTEMPFILE\n");
         EXPECT_EQ(bare.run().advancedMode, installed);
       }
+      // The byte set among the characters of the password, or in place of one of them (of its only
+      // character that no keyword holds too: "Qbar7<TAB>w2Xy9Zk").
+      std::vector<std::pair<std::string, std::size_t>> lines;
       for (const std::string& separator : separators) {
-        for (std::size_t at = 0; at <= password.size(); ++at) {
-          const std::string line = password.substr(0, at) + separator + password.substr(at);
-          SCOPED_TRACE(bytesShown(line) + (installed ? " with the setting" : " without a setting"));
-          test::RunFixture f;
-          f.readCards("COMPCOEF      5\nOUTPUT        1\n" + line + "\nMAGCOEF       1\n" + line +
-                      "\n            4.0          3.034          0.074\nFSELECTIONF    1    1\n" + line +
-                      "\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 40\nTEMPFILE\n");
-          f.ctx().units.flushAll();
-          // The password followed by the byte is the password line.
-          if (at == password.size()) {
-            EXPECT_EQ(f.run().advancedMode, installed);
-          } else {
-            EXPECT_FALSE(f.run().advancedMode);
-            EXPECT_EQ(f.run().Ierrmod, 1);
-          }
-          std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
-          for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
-            if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
-              texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
-          }
-          for (auto& [name, text] : texts) {
-            // Without a setting there is no password to hide: a comment is copied as read.
-            if (!installed && line.front() == ' ' && name == "outparm.dat") continue;
-            // A word of the parameters summary that holds "ecre" of "Pw.Secret9".
-            for (std::size_t word = text.find("decrements"); word != std::string::npos;
-                 word = text.find("decrements"))
-              text.erase(word, 10);
-            for (const std::string& part : parts)
-              EXPECT_EQ(text.find(part), std::string::npos) << name << ": " << part;
-          }
+        for (std::size_t at = 0; at <= password.size(); ++at)
+          lines.emplace_back(password.substr(0, at) + separator + password.substr(at), at);
+      }
+      for (const std::string separator : {"\t", "\x01", "\xC2\xA0"}) {
+        for (std::size_t at = 0; at < password.size(); ++at)
+          lines.emplace_back(password.substr(0, at) + separator + password.substr(at + 1), 0);
+      }
+      for (const auto& [line, at] : lines) {
+        SCOPED_TRACE(bytesShown(line) + (installed ? " with the setting" : " without a setting"));
+        test::RunFixture f;
+        f.readCards("COMPCOEF      5\nOUTPUT        1\n" + line + "\nMAGCOEF       1\n" + line +
+                    "\n            4.0          3.034          0.074\nFSELECTIONF    1    1\n" + line + "\n" +
+                    test::padded("EVENTSF", 46) + "1997 09 26 09 40\nTEMPFILE\n");
+        f.ctx().units.flushAll();
+        // The password followed by the byte is the password line.
+        if (at == password.size()) {
+          EXPECT_EQ(f.run().advancedMode, installed);
+        } else {
+          EXPECT_FALSE(f.run().advancedMode);
+          EXPECT_EQ(f.run().Ierrmod, 1);
+        }
+        std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+          if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+            texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+        }
+        for (auto& [name, text] : texts) {
+          // Without a setting there is no password to hide: a comment is copied as read.
+          if (!installed && line.front() == ' ' && name == "outparm.dat") continue;
+          // A word of the parameters summary that holds "ecre" of "Pw.Secret9".
+          for (std::size_t word = text.find("decrements"); word != std::string::npos;
+               word = text.find("decrements"))
+            text.erase(word, 10);
+          for (const std::string& part : parts)
+            EXPECT_EQ(text.find(part), std::string::npos) << name << ": " << part;
         }
       }
     }
   }
+}
+
+// Which lines a report may quote: a mistyped keyword, a word in capitals or small letters alone, a
+// short word and rows of numbers are named; a word that mixes capitals and small letters, or holds
+// a character no keyword holds, among the first 13 characters is not, whatever byte stands beside it.
+TEST(AdministratorGate, ALineIsQuotedOnlyWhenNoWordOfItCouldBeAPartOfThePassword) {
+  const std::vector<std::pair<std::string, bool>> lines = {
+      {"OUTFOLDR  RESULTS", false},
+      {"Outfoldr  RESULTS", false},
+      {"NOSUCHCARD", false},
+      {"outfoldr", false},
+      {"FOO", false},
+      {"Pw", false},
+      {"            4.0          3.034", false},
+      {"4.0\t3.034\t0.074", false},
+      {"Qbar7\tw2Xy9Zk", true},
+      {"Qbar7\xC2\xA0w2Xy9Zk", true},
+      {"Qbar7 w2Xy9Zk", true},
+      {"Pw\tSecret9", true},
+      {"Pw\x01Secret9", true},
+      {"Qbar7.w2Xy9Zk", true},
+      {"Secret\t.pw9", true},
+      {"Norcia2016", true},
+      {"ABC\tDEF\tGHI\tJKLM\tNopq", false},
+  };
+  for (const auto& [line, hidden] : lines) EXPECT_EQ(mayHoldPasswordPart(line), hidden) << line;
 }
 
 // Comments as users write them: notes, dates, references, a card commented out, rules of one
