@@ -106,13 +106,16 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   run.attenuationDepthCopy = ctx.location.attenuationDepth;
   watchEarthquakeStarts(ctx);  // what an earlier run left under the names of each earthquake goes
   PROCESS(ctx);
+  removeLeftFiles(ctx);  // of the last earthquake's processing
   if (run.Ierrmod != 0) return inputRecordErrorEnd(ctx);
 
   calibrate(ctx);
   appendGeneralRecord(ctx);
   restartNdataStep(ctx);
   exportInputFileName(run);  // the name the export builds its file names from
+  lookAtExportedFiles(ctx);
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
+  removeLeftFiles(ctx);  // what the export did not write again
   endOfRun(ctx);
   closingMessages(ctx);
   return kExitComplete;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "control/output_tree.h"
@@ -36,62 +37,85 @@ void removeFileOrStop(RunContext& ctx, const std::string& path, const fs::path& 
 
 // The files of the earthquake of `names` in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\, by name: nothing
 // in a folder that is not there.
-void removeIndividualFiles(RunContext& ctx, const EarthquakeNames& names, FolderBelow& output) {
+void lookAtIndividualFiles(RunContext& ctx, const EarthquakeNames& names, FolderBelow& output) {
   const fs::path& working = ctx.units.workingFolder();
   std::optional<fs::path> folder;
   bool folderThere = false;
-  for (const std::string& file : everyIndividualFile(ctx, names)) {
+  for (std::string& file : everyIndividualFile(ctx, names)) {
     const fs::path host = resolvePath(file, working);
     if (folder != host.parent_path()) {
       folder = host.parent_path();
       std::error_code ec;
       folderThere = fs::is_directory(*folder, ec);
     }
-    if (folderThere && isRegularFile(host) && output.holds(host)) removeFileOrStop(ctx, file, host);
+    if (folderThere && isRegularFile(host) && output.holds(host)) ctx.leftFiles.add(host, std::move(file));
   }
 }
 
-// The files of the name forms in the earthquake's own sub-folders, then each such sub-folder that
-// is left empty.
-void removeFilesOfForms(RunContext& ctx, const EarthquakeNameForms& forms, const EarthquakeNames& names,
-                        FolderBelow& output) {
+// The files of the name forms that `stage` writes in the sub-folders of the earthquake of folder
+// name `earthquake`, and each such sub-folder, to go if it is left empty.
+void lookAtFilesOfForms(RunContext& ctx, const EarthquakeNameForms& forms, const std::string& earthquake,
+                        WritingStage stage, std::vector<FolderBelow>& output) {
   const fs::path& working = ctx.units.workingFolder();
   const std::string outputPath(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
   const auto folders = EarthquakeNameForms::folders();
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    const std::string subFolder = EarthquakeNameForms::subFolder(i, names.folder);
+    if (!forms.writes(i, stage)) continue;
+    const std::string subFolder = EarthquakeNameForms::subFolder(i, earthquake);
     if (subFolder.empty()) continue;
     const std::string folderPath = outputPath + std::string(folders[i]) + subFolder + "\\";
     fs::path folder = resolvePath(folderPath, working);
     if (!folder.has_filename()) folder = folder.parent_path();
-    std::error_code ec;
-    // A link in the place of the sub-folder is not followed, nor a folder on its way that leads out
-    // of the output folder.
-    if (!fs::is_directory(fs::symlink_status(folder, ec)) || !output.holds(folder)) continue;
-    std::vector<std::string> own;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      if (forms.holds(i, name, subFolder) && isRegularFile(it->path())) own.push_back(name);
-    }
-    for (const std::string& name : own) removeFileOrStop(ctx, folderPath + name, folder / name);
-    if (fs::is_empty(folder, ec) && !ec) fs::remove(folder, ec);
+    // A link in the place of the sub-folder is not followed (addFolder), nor a folder on its way
+    // that leads out of the output folder.
+    if (!output[i].holds(folder)) continue;
+    ctx.leftFiles.addFolder(folder, folderPath,
+                            [&](std::string_view name) { return forms.holds(i, name, subFolder, stage); });
   }
 }
 
-void removeWithForms(RunContext& ctx, const EarthquakeNameForms& forms, const EarthquakeNames& names) {
+// The name forms, and the checks that a folder lies below the output folder: one for the
+// individual files and one for each folder of the forms, each of which resolves the folder above
+// the earthquake's once (FolderBelow keeps the last one it resolved).
+struct Lookout {
+  explicit Lookout(const fs::path& outputFolder)
+      : individual(outputFolder), forms(EarthquakeNameForms::folders().size(), FolderBelow(outputFolder)) {}
+  EarthquakeNameForms names;
+  FolderBelow individual;
+  std::vector<FolderBelow> forms;
+};
+
+void lookAtEarthquake(RunContext& ctx, Lookout& lookout, const EarthquakeNames& names, WritingStage stage) {
   if (names.folder.empty() || names.minute.empty()) return;
-  FolderBelow output(outputFolderHost(ctx));
-  removeIndividualFiles(ctx, names, output);
-  removeFilesOfForms(ctx, forms, names, output);
+  if (stage == WritingStage::processing) lookAtIndividualFiles(ctx, names, lookout.individual);
+  lookAtFilesOfForms(ctx, lookout.names, names.folder, stage, lookout.forms);
 }
 
 }  // namespace
 
+void removeLeftFiles(RunContext& ctx) {
+  for (const LeftFiles::File& file : ctx.leftFiles.takeFiles()) removeFileOrStop(ctx, file.path, file.host);
+  for (const LeftFiles::File& folder : ctx.leftFiles.takeFolders()) {
+    std::error_code ec;
+    if (fs::is_empty(folder.host, ec) && !ec) fs::remove(folder.host, ec);
+  }
+}
+
 void watchEarthquakeStarts(RunContext& ctx) {
-  auto forms = std::make_shared<const EarthquakeNameForms>();
-  ctx.earthquakeStarts = [forms](RunContext& run, const EarthquakeNames& names) {
-    removeWithForms(run, *forms, names);
+  ctx.units.watchOpens(&ctx.leftFiles);
+  auto lookout = std::make_shared<Lookout>(outputFolderHost(ctx));
+  ctx.earthquakeStarts = [lookout](RunContext& run, const EarthquakeNames& names) {
+    removeLeftFiles(run);  // the processing of the earthquake before is over
+    lookAtEarthquake(run, *lookout, names, WritingStage::processing);
   };
+}
+
+void lookAtExportedFiles(RunContext& ctx) {
+  removeLeftFiles(ctx);
+  Lookout lookout(outputFolderHost(ctx));
+  for (const auto& [event, folder] : ctx.eventNames.claimedFolders()) {
+    lookAtFilesOfForms(ctx, lookout.names, folder, WritingStage::exporting, lookout.forms);
+  }
 }
 
 void removeRedoneEarthquakeFiles(RunContext& ctx) {
@@ -99,14 +123,15 @@ void removeRedoneEarthquakeFiles(RunContext& ctx) {
   if (!continuesProcessing(run) || processingWasOver(run)) return;
   const std::optional<ProcessingPoint> resumed = resumePoint(ctx.restartState, run.restartCounters);
   if (!resumed) return;
-  std::optional<EarthquakeNameForms> forms;
+  std::optional<Lookout> lookout;
   for (const ProcessingPoint& point : ctx.restartState.points) {
     if (point.kind != ProcessingPoint::Kind::earthquakeStart || point.eventNumber < resumed->eventNumber) {
       continue;
     }
-    if (!forms) forms.emplace();
-    removeWithForms(ctx, *forms, point.names);
+    if (!lookout) lookout.emplace(outputFolderHost(ctx));
+    lookAtEarthquake(ctx, *lookout, point.names, WritingStage::processing);
   }
+  removeLeftFiles(ctx);
 }
 
 }  // namespace quelt

@@ -3,32 +3,44 @@
 // program's own name forms for that earthquake, in its own sub-folders (the listings of bootstrap
 // samples, the listings and batches of the bootstrap pages, its MapInfo and GMT files:
 // export/earthquake_name_forms.h) and its files in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\ as well
-// (everyIndividualFile of processing/earthquake_files.h), of every method and under any cards. They
-// go as the run records the start of the earthquake (RunContext::earthquakeStarts, which
-// watchEarthquakeStarts sets), before the earthquake makes any file: so the earthquake's files are
-// those this run writes, whatever an earlier run into the same folder wrote for it, and the files of
-// the earthquakes that this run does not write stay.
+// (everyIndividualFile of processing/earthquake_files.h), of every method and under any cards. The
+// run writes over such a file in place where it writes the name again (a file emptied and written
+// anew costs far more than one written over), and removes those it does not write once the stage
+// that writes them is over (RunContext::leftFiles, which each open of the run's files updates):
+// - those that event processing writes (the listings of bootstrap samples, the files in
+//   PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\) as the next earthquake starts
+//   (RunContext::earthquakeStarts, which watchEarthquakeStarts sets), and after the last one
+//   (removeLeftFiles), before "RESTART.DAT" moves on from the earthquake;
+// - those that the export writes, of every earthquake that has files in the run
+//   (EventNames::claimedFolders), looked at as the export starts (lookAtExportedFiles) and removed
+//   once it is over (removeLeftFiles).
+// So the earthquake's files are those this run writes, whatever an earlier run into the same folder
+// wrote for it, and the files of the earthquakes that this run does not write stay.
 //
 // Only a regular file goes, by its name, and only one that lies below the output folder as the file
-// system resolves its path: a link at such a name stays, and so does what it names (the writer that
-// comes to that name ends the run there naming the link, platform/migens.h, as at the name of any
-// file the run writes), a sub-folder of the earthquake's that is a link is not looked into, and any
-// file of another name (a file of the user's) stays. A sub-folder of the earthquake's left empty goes (the
-// run makes it again where it writes into it). An earthquake's own sub-folders are read, and nothing
-// else: the cost grows with the earthquakes and their files, never with the rest of the output tree.
-// A file that cannot be removed ends the run naming it. Removing again what is gone changes
-// nothing, so a run killed here leaves a restart that does the same.
+// system resolves its path and still is the file found there: a link at such a name stays, and so
+// does what it names (the writer that comes to that name ends the run there naming the link,
+// platform/migens.h, as at the name of any file the run writes), a sub-folder of the earthquake's
+// that is a link is not looked into, and any file of another name (a file of the user's) stays. A
+// sub-folder of the earthquake's left empty goes (the run makes it again where it writes into it).
+// An earthquake's own sub-folders are read, and nothing else: the cost grows with the earthquakes
+// and their files, never with the rest of the output tree. A file that cannot be removed ends the
+// run naming it. Removing again what is gone changes nothing, so a run killed here leaves a restart
+// that does the same.
 //
-// A restart removes the same for the earthquakes it processes again (removeRedoneEarthquakeFiles),
-// before it processes them: those whose start "RESTART_STATE.DAT" keeps from the point the restart
-// resumes at on (the earthquake that "RESTART.DAT" names, and one begun after it whose start was
-// recorded before "RESTART.DAT" named it), each by the names its start recorded. So a resumed run
-// leaves what the run that went through leaves, whatever the input from the earthquake of the
-// restart on was when the interrupted run read it (an earthquake edited so that it writes fewer
-// files, or passed over, or given another date or locality, leaves none of the old ones). The names
-// are those of "RESTART_STATE.DAT", which its checks take only in the form the run gives them and
-// never as the names of an earthquake before the restart (control/restart_check.h). A restart that
-// processes no earthquake again (a new run, the processing over) removes nothing there.
+// A restart removes the files that event processing writes for the earthquakes it processes again
+// (removeRedoneEarthquakeFiles), before it processes them: those whose start "RESTART_STATE.DAT"
+// keeps from the point the restart resumes at on (the earthquake that "RESTART.DAT" names, and one
+// begun after it whose start was recorded before "RESTART.DAT" named it), each by the names its
+// start recorded. The earthquakes before that point had those files removed before "RESTART.DAT"
+// named the point, and the export, which a resumed run does whole, looks at every earthquake's
+// files again. So a resumed run leaves what the run that went through leaves, whatever the input
+// from the earthquake of the restart on was when the interrupted run read it (an earthquake edited
+// so that it writes fewer files, or passed over, or given another date or locality, leaves none of
+// the old ones). The names are those of "RESTART_STATE.DAT", which its checks take only in the
+// form the run gives them and never as the names of an earthquake before the restart
+// (control/restart_check.h). A restart that processes no earthquake again (a new run, the
+// processing over) removes nothing there.
 
 namespace quelt {
 
@@ -36,8 +48,17 @@ struct RunContext;
 
 void removeRedoneEarthquakeFiles(RunContext& ctx);
 
-// Sets RunContext::earthquakeStarts to remove what an earlier run left under the names of each
-// earthquake that event processing starts.
+// Sets RunContext::earthquakeStarts to look at what an earlier run left under the names of each
+// earthquake that event processing starts, and to remove what of it the earthquake before did not
+// write; has every open of the run's files update RunContext::leftFiles.
 void watchEarthquakeStarts(RunContext& ctx);
+
+// Removes the files looked at that the run has not opened since (the processing of the last
+// earthquake, or the export, over).
+void removeLeftFiles(RunContext& ctx);
+
+// Looks at what an earlier run left under the names that the export writes, of every earthquake
+// that has files in the run (after removeLeftFiles for the processing).
+void lookAtExportedFiles(RunContext& ctx);
 
 }  // namespace quelt

@@ -39,6 +39,7 @@ constexpr std::array<std::string_view, kFolderCount> kFolders = {
 // density).
 constexpr std::array<std::string_view, 7> kHistogramPieces = {
     kLatitudeListing, kLongitudeListing, kDepthListing, kMagnitudeListing, kAzimuthListing, "azim_", "epi_"};
+constexpr std::size_t kSampleListings = 5;  // the first pieces: event processing writes them
 
 // The batches of the bootstrap pages in CARDS\ (plotpages): prefix 1 and prefix 2.
 constexpr std::array<std::array<std::string_view, 2>, 5> kPageBatches = {{{"Cards_", "Earthquake_"},
@@ -59,12 +60,13 @@ constexpr std::array<std::string_view, 2> kGmtExtensions = {"gmt", "bat"};
 
 class FormsBuilder {
  public:
-  explicit FormsBuilder(std::vector<std::unordered_set<std::string>>& forms) : forms_(forms) {}
+  explicit FormsBuilder(std::vector<std::unordered_map<std::string, WritingStage>>& forms) : forms_(forms) {}
 
   // The forms of prefixes 1 to 3 with every method tag (with `withThird`), or without prefix 3 and
   // method tag, in each of the extensions.
   void add(std::size_t folder, std::string_view prefix1, std::string_view prefix2, std::string_view prefix3,
-           std::span<const std::string_view> extensions, bool withThird = true) {
+           std::span<const std::string_view> extensions, bool withThird = true,
+           WritingStage stage = WritingStage::exporting) {
     PerEventFileName parts;
     parts.prefix1 = prefix1;
     parts.prefix2 = prefix2;
@@ -74,7 +76,7 @@ class FormsBuilder {
       parts.methodTag = tag;
       const std::string head = perEventNameHead(parts, withThird);
       for (std::string_view extension : extensions)
-        forms_[folder].insert(head + "." + std::string(extension));
+        forms_[folder].emplace(head + "." + std::string(extension), stage);
     }
   }
 
@@ -89,7 +91,7 @@ class FormsBuilder {
   }
 
  private:
-  std::vector<std::unordered_set<std::string>>& forms_;
+  std::vector<std::unordered_map<std::string, WritingStage>>& forms_;
 };
 
 }  // namespace
@@ -99,13 +101,20 @@ EarthquakeNameForms::EarthquakeNameForms() : forms_(kFolderCount) {
   constexpr std::array<std::string_view, 1> kListing = {"xls"};
   constexpr std::array<std::string_view, 1> kBatch = {"bat"};
   for (std::size_t folder : {kOutputHistogram, kHistogram}) {
-    for (std::string_view piece : kHistogramPieces) build.add(folder, "H_", piece, "bst_", kListing);
+    for (std::size_t k = 0; k < kHistogramPieces.size(); ++k) {
+      const WritingStage stage = k < kSampleListings ? WritingStage::processing : WritingStage::exporting;
+      build.add(folder, "H_", kHistogramPieces[k], "bst_", kListing, true, stage);
+    }
   }
   for (const auto& [prefix1, prefix2] : kPageBatches) build.add(kCards, prefix1, prefix2, "bst_", kBatch);
   build.addFigures(kMapinfoIndividual, "F_", kMapinfoPointFigures, kMapinfoExtensions);
   build.addFigures(kMapinfoIndividualBootstrap, "Bootstrap_", kMapinfoPointFigures, kMapinfoExtensions);
   build.addFigures(kGmtIndividual, "F_", kGmtPointFigures, kGmtExtensions);
   build.addFigures(kGmtIndividualBootstrap, "Bootstrap_", kGmtPointFigures, kGmtExtensions);
+  stages_.resize(kFolderCount);
+  for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
+    for (const auto& [form, stage] : forms_[folder]) stages_[folder][static_cast<std::size_t>(stage)] = true;
+  }
 }
 
 std::span<const std::string_view> EarthquakeNameForms::folders() { return kFolders; }
@@ -130,8 +139,12 @@ std::string EarthquakeNameForms::subFolder(std::size_t folder, std::string_view 
   return std::string(earthquakeFolder.substr(0, kDate)) + std::string(cleaned.head(length));
 }
 
-bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name,
-                                std::string_view subFolderName) const {
+bool EarthquakeNameForms::writes(std::size_t folder, WritingStage stage) const {
+  return folder < stages_.size() && stages_[folder][static_cast<std::size_t>(stage)];
+}
+
+bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name, std::string_view subFolderName,
+                                WritingStage stage) const {
   if (folder >= forms_.size()) return false;
   const std::size_t point = name.rfind('.');
   if (point == std::string_view::npos || subFolderName.empty()) return false;
@@ -139,7 +152,8 @@ bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name,
   if (!stem.ends_with(subFolderName)) return false;
   std::string form(stem.substr(0, stem.size() - subFolderName.size()));
   form += name.substr(point);
-  return forms_[folder].contains(form);
+  const auto found = forms_[folder].find(form);
+  return found != forms_[folder].end() && found->second == stage;
 }
 
 }  // namespace quelt

@@ -11,16 +11,23 @@
 // The forms are those of every method, result kind, figure and page that a writer has, whatever
 // the cards of the run: a file of one of them in an earthquake's sub-folder is the program's, one of
 // any other name (a file of the user's) is not. A run removes by them what an earlier run's cards
-// gave an earthquake that it writes again (control/restart_earthquake_files.h).
+// gave an earthquake that it writes again and that it does not write over
+// (control/restart_earthquake_files.h).
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace quelt {
+
+// The stage of the run that writes the files of a form: event processing (the listings of bootstrap
+// samples) or the export (everything else: the listings and batches of the bootstrap pages, the
+// MapInfo and GMT files).
+enum class WritingStage { processing, exporting };
 
 class EarthquakeNameForms {
  public:
@@ -39,12 +46,17 @@ class EarthquakeNameForms {
   static std::string subFolder(std::size_t folder, std::string_view earthquakeFolder);
 
   // Whether `name`, a file name in the sub-folder `subFolderName` (subFolder) of folders()[folder],
-  // is one of the forms of that folder.
-  bool holds(std::size_t folder, std::string_view name, std::string_view subFolderName) const;
+  // is one of the forms of that folder that `stage` writes.
+  bool holds(std::size_t folder, std::string_view name, std::string_view subFolderName,
+             WritingStage stage) const;
+  // Whether `stage` writes a form of folders()[folder].
+  bool writes(std::size_t folder, WritingStage stage) const;
 
  private:
-  // Per folder, the pieces before the earthquake's folder name, each with "." and the extension.
-  std::vector<std::unordered_set<std::string>> forms_;
+  // Per folder, the pieces before the earthquake's folder name, each with "." and the extension,
+  // and the stage that writes the form.
+  std::vector<std::unordered_map<std::string, WritingStage>> forms_;
+  std::vector<std::array<bool, 2>> stages_;  // per folder: whether each stage writes a form there
 };
 
 }  // namespace quelt

@@ -380,6 +380,7 @@ int FileUnits::openFile(int unit, const std::filesystem::path& host, std::string
     ::close(fd);
     return error;
   }
+  if (leftFiles_ != nullptr) leftFiles_->opened(st.st_dev, st.st_ino);
   connect(unit, fd, host, std::move(name), writable, status, access,
           status == OpenStatus::Rewrite && st.st_size > 0);
   return 0;

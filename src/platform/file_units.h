@@ -42,6 +42,7 @@
 
 #include "platform/blanks.h"
 #include "platform/file_unit_error.h"
+#include "platform/left_files.h"
 #include "platform/small_files.h"
 
 namespace quelt {
@@ -213,6 +214,10 @@ class FileUnits {
   // removeFile, or by a close that deletes it), with its name as given.
   void setRemovalHook(RecordHook hook) { removalHook_ = std::move(hook); }
 
+  // Each file that open opens from now on is taken out of `files` (platform/left_files.h); none
+  // stops it. `files` outlives the units.
+  void watchOpens(LeftFiles* files) { leftFiles_ = files; }
+
   const std::filesystem::path& workingFolder() const { return workingFolder_; }
 
   // Formatted and list-directed glue over the formatted-record module: defined in
@@ -250,6 +255,7 @@ class FileUnits {
   SmallFiles smallFiles_;
   RecordHook recordHook_;
   RecordHook removalHook_;
+  LeftFiles* leftFiles_ = nullptr;
 };
 
 // A line that holds nothing but blanks, TABs and CRs: a blank line, of any line end, which the

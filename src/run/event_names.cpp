@@ -66,6 +66,7 @@ void eventFolderLocality(EventNames& names, int event, std::string_view year, st
                          std::string_view day, FixedText<40>& cleaned, int& length, bool claim) {
   const std::string scope = std::string(year) + "_" + std::string(month) + "_" + std::string(day) + "_";
   const std::string name = names.nameOf(scope, cleaned.head(std::clamp(length, 0, 40)), event, 40, claim);
+  if (claim) names.claimFolder(event, scope + name);
   if (name == cleaned.head(std::clamp(length, 0, 40))) return;
   cleaned = name;
   length = static_cast<int>(name.size());

@@ -37,9 +37,15 @@ class EventNames {
   int folderOwner(std::string_view folder) const;
   int minuteOwner(std::string_view minute) const;
 
+  // The folder name (year_month_day_ and its locality) that each earthquake has claimed, by event
+  // number (the first it claimed): every earthquake of the run that has files of its own.
+  const std::map<int, std::string>& claimedFolders() const { return folders_; }
+  void claimFolder(int event, std::string folder) { folders_.try_emplace(event, std::move(folder)); }
+
  private:
   std::map<std::string, int> owner_;                          // key -> event that uses the name
   std::map<std::pair<std::string, int>, std::string> given_;  // (key, event) -> name given
+  std::map<int, std::string> folders_;                        // event -> folder name claimed
 };
 
 // The cleaned locality (EPILOCNAME's text and length) under which earthquake `event` of the date

@@ -139,8 +139,12 @@ struct RunContext {
   EventNames eventNames;  // per-earthquake folder and file names used in the run
   // Called as event processing records the start of each earthquake, before the earthquake makes
   // any file, with the names of its files: the main program removes there what an earlier run left
-  // under those names (control/restart_earthquake_files.h). None in the tests of a stage alone.
+  // under the names of the earthquake before, and looks at what it left under these
+  // (control/restart_earthquake_files.h). None in the tests of a stage alone.
   std::function<void(RunContext&, const EarthquakeNames&)> earthquakeStarts;
+  // What an earlier run left under the names of the earthquakes that the run writes, that the run
+  // has not opened yet since it looked (control/restart_earthquake_files.h).
+  LeftFiles leftFiles;
   // Per method 0 to 6: final solutions of the run (a resumed run starts from the counts of the
   // point it resumes at) with a fitted parameter on a bound of the fit's box or a fitted Ie above
   // XII; the closing lines tell them.

@@ -99,24 +99,30 @@ TEST(RestartEarthquakeFilesE2E, ARerunLeavesTheFilesOfTheEarthquakeThatItWrites)
                                   "MYRUN/1858_06_19_Michoacán/H_azi_bst_m1_1858_06_19_Michoacán.xls"));
 }
 
-// Killed at the third record of Chillán's files, in its listings, and resumed: the same tree.
+// Killed and resumed: the same tree. At the third record of Chillán's files, in its listings (the
+// earlier run's files of the earthquakes before it that this run does not write are gone already);
+// and in the GMT files of the export (the MapInfo files written over, the earlier run's files that
+// the export does not write again still there), which the resumed run does whole.
 TEST(RestartEarthquakeFilesE2E, AResumedRerunLeavesTheSameFiles) {
-  TempFolder folder;
-  firstRunWithTheUsersFiles(folder.path());
-  const std::map<std::string, std::string> user = test::treeSnapshot(folder.path() / "user");
-  const std::map<std::string, std::string> expected = expectedTree(folder.path());
-  fs::copy_file(folder.path() / "second.dat", folder.path() / "input.dat",
-                fs::copy_options::overwrite_existing);
-  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", {3, std::string(kChillan)}));
-  const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
-  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
-  std::map<std::string, std::string> tree = outputOfSecond(folder.path());
-  // The narrative tells of the restart.
-  tree.erase("outfull.dat");
-  std::map<std::string, std::string> wanted = expected;
-  wanted.erase("outfull.dat");
-  EXPECT_TRUE(tree == wanted);
-  EXPECT_TRUE(test::treeSnapshot(folder.path() / "user") == user);
+  for (const test::KillPoint& at : {test::KillPoint{3, std::string(kChillan)}, test::KillPoint{40, ".gmt"}}) {
+    SCOPED_TRACE(at.fileText);
+    TempFolder folder;
+    firstRunWithTheUsersFiles(folder.path());
+    const std::map<std::string, std::string> user = test::treeSnapshot(folder.path() / "user");
+    const std::map<std::string, std::string> expected = expectedTree(folder.path());
+    fs::copy_file(folder.path() / "second.dat", folder.path() / "input.dat",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", at));
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    std::map<std::string, std::string> tree = outputOfSecond(folder.path());
+    // The narrative tells of the restart.
+    tree.erase("outfull.dat");
+    std::map<std::string, std::string> wanted = expected;
+    wanted.erase("outfull.dat");
+    EXPECT_TRUE(tree == wanted);
+    EXPECT_TRUE(test::treeSnapshot(folder.path() / "user") == user);
+  }
 }
 
 // A link at a name that the second run writes for Chillán: the run ends there naming it (status 4),
