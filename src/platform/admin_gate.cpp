@@ -13,9 +13,8 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/usable_cpus.h"
-
 #include "platform/path_entry.h"
+#include "platform/usable_cpus.h"
 
 // QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
 // which no other file includes.
