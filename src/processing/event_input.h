@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "processing/event_state.h"
+#include "processing/record_refusals.h"
 
 namespace quelt {
 
@@ -101,6 +102,18 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
 // when the first list converted: why it is refused, empty when it is taken.
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
                              EventHeader& h, ReadTrace& trace, bool& listRead);
+
+// The kind of the records of the input file that the run's readers read with the formats of `setup`
+// (both present): the headers (`header`) as readHeaderRecord reads them, or the data points as
+// parseInputDataPoint does; its `take` is that reader whole.
+RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header);
+
+// The refusal of `record` read as a header (`header`) or a data point with the formats of `setup`
+// (both present), with the layout that its words advise: the words that the readers above give it,
+// empty when it is taken. The words of a refused data point that has the layout of a header, and
+// the notes that readEarthquakeHeader adds after the words of a header, are not among them.
+RecordRefusal inputRecordRefusal(const RunParameters& run, const ProcessSetup& setup, bool header,
+                                 std::string_view record);
 
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before

@@ -452,7 +452,11 @@ std::vector<InputCase> cases() {
            " 43.12034 13.080 7.5  Beta",
            "longitude (columns 8-14, F7.3): \"34 13.0\": a blank between two of its characters, which a "
            "number field would leave out (reading \"3413.0\"); the latitude before it (columns 1-7, "
-           "F7.3) may go on into its columns, as \"43.12034\": a FORMATI with wider fields reads it"),
+           "F7.3) may go on into its columns, as \"43.12034\": the FORMATI (f9.3,f7.3,a4,1x,a20), whose "
+           "latitude and longitude fields hold their values, reads it, but not every one of the data points "
+           "of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 data points of the file); "
+           "write the file in columns (a fixed-width export), each value within the columns that the FORMATI "
+           "(f9.3,f6.3,a4,1x,a7) reads, wide enough for the widest value of each column"),
        0},
       {"western longitude wider than its field", line(kPoint, " 43.120-113.080 7.5   Beta"), 2,
        recordError(" 43.120-113.080 7.5   Beta",
@@ -1209,8 +1213,12 @@ std::vector<InputCase> cases() {
        recordError(
            "37.128-121.713 6.0   San Jose",
            "longitude (columns 8-14, F7.3): \"121.713\": the value begins before its field, its sign in "
-           "column 7, the last of the field before it (\"-121.713\"): a FORMATI with wider fields reads "
-           "it"),
+           "column 7, the last of the field before it (\"-121.713\"): the FORMATI (f6.3,f8.3,1x,a5,1x,a20), "
+           "whose longitude field holds it, reads it, but not every one of the data points of the file is "
+           "read "
+           "as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 data points of the file); write the file in "
+           "columns (a fixed-width export), each value within the columns that the FORMATI "
+           "(f7.3,f9.3,a4,1x,a8) reads, wide enough for the widest value of each column"),
        0},
       {"a western longitude of eight characters under F8.3",
        both(pointsWritten("(f6.3,f8.3,1x,a5,1x,a20)"), line(kPoint, "37.128-121.713 6.0   San Jose")),
@@ -1528,10 +1536,15 @@ std::vector<InputCase> cases() {
                        kLocalityKefaloniaArgostoli +
                        "\" takes 37 bytes for its 19 characters: 17 bytes too long for its field (columns "
                        "31-50, A20); the 20 columns of the field as an editor shows them hold 38 bytes, and "
-                       "what follows them stands 18 columns further right: the FORMATE " +
+                       "what follows them stands 18 columns further right: write a shorter name, or the "
+                       "FORMATE " +
                        kKefaloniaFormat +
                        ", which reads the locality with A38 (columns 31-68) in place of A20 and the fields "
-                       "after it 18 columns further right, reads it, or a shorter name",
+                       "after it 18 columns further right, reads it, but not every one of the headers of the "
+                       "file is read as typed so: line 1 (1 of the 2 headers of the file); write the file in "
+                       "columns (a fixed-width export), each value within the columns that the FORMATE "
+                       "(i5,i2,i2,i3,i3,i2,1x,a37,f4.1,i2) reads, wide enough for the widest value of each "
+                       "column",
                    kRefusedLine7),
        0},
       // The record as typed, under the FORMATE that the words name (the first header written in it).
@@ -1592,11 +1605,14 @@ std::vector<InputCase> cases() {
                kLocalityTokyo +
                "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
                "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
-               "shows them hold 27 bytes, and what follows them stands 7 columns further right: the "
-               "FORMATE " +
+               "shows them hold 27 bytes, and what follows them stands 7 columns further right: write a "
+               "shorter name, or the FORMATE " +
                kTokyoFormat +
                ", which reads the locality with A27 (columns 31-57) in place of A20 and the fields "
-               "after it 7 columns further right, reads it, or a shorter name",
+               "after it 7 columns further right, reads it, but not every one of the headers of the file "
+               "is read as typed so: line 1 (1 of the 2 headers of the file); write the file in columns (a "
+               "fixed-width export), each value within the columns that the FORMATE "
+               "(i5,i2,i2,i3,i3,i2,1x,a21,f4.1,i2) reads, wide enough for the widest value of each column",
            kRefusedLine7),
        0},
       {"the Japanese locality read with the FORMATE that its refusal names",
@@ -1639,9 +1655,12 @@ std::vector<InputCase> cases() {
            "-101.609 19.513 7.5  Beta",
            "longitude (columns 8-14, F7.3): \"9 19.51\": a blank between two of its characters, which a "
            "number field would leave out (reading \"919.51\"); the latitude before it (columns 1-7, "
-           "F7.3) may go on into its columns, as \"-101.609\": a FORMATI with wider fields reads it; as "
-           "written, latitude -101.609 is beyond -90 to 90: no place has it, and the value after it, "
-           "19.513, would be a valid latitude: latitude and longitude may be swapped"),
+           "F7.3) may go on into its columns, as \"-101.609\": the data points of the file do not line up "
+           "under one set of columns: line 9 (1 of the 10 data points of the file) does not line up with "
+           "the others; write the file in columns (a fixed-width export), each value within the columns "
+           "that a FORMATI names, each field wide enough for the widest value of its column and a blank "
+           "before it; as written, latitude -101.609 is beyond -90 to 90: no place has it, and the value "
+           "after it, 19.513, would be a valid latitude: latitude and longitude may be swapped"),
        0},
       {"the latitude and the longitude in their order",
        both(card(std::string("FORMATI   ") + kWiderLongitudeFormat),

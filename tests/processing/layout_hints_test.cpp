@@ -85,7 +85,7 @@ ReadField field(std::size_t item, int first, int width, char descriptor, int dec
 
 // The fields of the record's own format read the cells in the order of their columns, with their
 // descriptors and decimals: each from its cell to the next, the last as wide as its value or its
-// field, a text no wider than its item.
+// field, a text no wider than what its item keeps.
 TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
   const TabLayout santiago = tabStopLayout("-33.458\t-70.631\t9\tSantiago", 8);
   const std::vector<ReadField> point = {
@@ -107,9 +107,10 @@ TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
   blankZero[0].blankZero = true;
   EXPECT_EQ(cellFormat("(bz,2f7.3,1x,a5,1x,a20)", blankZero, santiago, 20), std::nullopt);
   EXPECT_EQ(cellFormat("(1p,2f7.3,1x,a5,1x,a20)", point, santiago, 20), std::nullopt);
+  // A text no wider than what its item keeps: a longer name is cut.
   EXPECT_EQ(cellFormat("(2f7.3,1x,a5,1x,a20)", point,
                        tabStopLayout("-33.458\t-70.631\t9\tSantiago de Chile", 8), 10),
-            std::nullopt);
+            "(f8.3,f8.3,a8,a10)");
 }
 
 // Widths and positions near 2^31, which no record has: nothing is proposed, and nothing overflows
