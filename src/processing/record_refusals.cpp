@@ -473,6 +473,52 @@ std::optional<std::vector<ColumnSpan>> wordSpans(std::string_view record,
   return spans;
 }
 
+// The columns of the values of `record` in the fields of a format (`fields`, by item), where a
+// number runs on through a column that no field reads, next to its field, to the end of its figures
+// (into the field beside too): that field's value, which the field beside gives up.
+std::vector<ColumnSpan> runSpans(std::string_view record, const std::vector<ReadField>& fields) {
+  const auto read = [&fields](int column) {
+    return std::any_of(fields.begin(), fields.end(), [column](const ReadField& f) {
+      return column >= f.firstColumn && column < f.firstColumn + f.width;
+    });
+  };
+  std::vector<ColumnSpan> claims(fields.size());
+  const auto claimed = [&claims](int column) {
+    return std::any_of(claims.begin(), claims.end(), [column](const ColumnSpan& c) {
+      return !c.empty() && column >= c.first && column <= c.last;
+    });
+  };
+  const auto figure = [&](int column) { return !isBlank(columnAt(record, column)) && !claimed(column); };
+  const auto valuesOf = [&](std::size_t k) {
+    std::vector<ColumnSpan> others;
+    for (std::size_t j = 0; j < fields.size(); ++j) {
+      if (j != k && !claims[j].empty()) others.push_back(claims[j]);
+    }
+    return valueSpan(record, fields[k].firstColumn, fields[k].firstColumn + fields[k].width - 1, others);
+  };
+  // Runs on after a field first, in the order of the columns; then runs that begin before one.
+  for (const bool after : {true, false}) {
+    for (const std::size_t k : fieldsByColumn(fields)) {
+      const ReadField& f = fields[k];
+      if (!f.number || !claims[k].empty()) continue;
+      ColumnSpan span = valuesOf(k);
+      if (span.empty()) continue;
+      const int last = f.firstColumn + f.width - 1;
+      if (after && span.last == last && !read(last + 1) && figure(last + 1)) {
+        while (figure(span.last + 1)) ++span.last;
+        claims[k] = span;
+      }
+      if (!after && span.first == f.firstColumn && !read(f.firstColumn - 1) && figure(f.firstColumn - 1)) {
+        while (span.first > 1 && figure(span.first - 1)) --span.first;
+        claims[k] = span;
+      }
+    }
+  }
+  std::vector<ColumnSpan> spans(fields.size());
+  for (std::size_t k = 0; k < fields.size(); ++k) spans[k] = claims[k].empty() ? valuesOf(k) : claims[k];
+  return spans;
+}
+
 // A format that reads the record that the traced read `trace` refused for a value written wider
 // than its field (ReadTrace::widerText), with the field of that value widened over the columns it
 // takes as written (spannedFormat: the field beside giving way where its own value stands clear),
@@ -557,6 +603,7 @@ std::optional<std::string> widerFieldFormat(const RecordKind& kind, const ReadTr
       refused = &again;
     }
   }
+  if (const std::optional<std::string> out = tried(runSpans(record, fields))) return out;
   if (const std::optional<std::vector<ColumnSpan>> words = wordSpans(record, fields)) {
     if (const std::optional<std::string> out = tried(*words)) return out;
   }
