@@ -113,6 +113,50 @@ TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
             "(f8.3,f8.3,a8,a10)");
 }
 
+// The fields of the default point layout placed over the columns that their values take: widened
+// over a value wider than the field, the field beside giving way where its own value stands clear;
+// nothing where two values overlap or a field is read under BZ; a locality field never wider than
+// the 20 bytes that a data point keeps, over as much of the name as that holds.
+TEST(LayoutHints, FieldsArePlacedOverTheColumnsOfTheirValues) {
+  const std::vector<ReadField> point = {
+      field(0, 1, 7, 'F', 3, FieldKind::real), field(1, 8, 7, 'F', 3, FieldKind::real),
+      field(2, 16, 5, 'A', 0, FieldKind::real), field(3, 22, 20, 'A', 0, FieldKind::text)};
+  struct Case {
+    const char* what;
+    std::vector<ColumnSpan> spans;  // latitude, longitude, intensity, locality
+    std::optional<std::string> format;
+  };
+  const Case cases[] = {
+      {"within their fields", {{2, 7}, {9, 14}, {16, 18}, {22, 25}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a longitude into the intensity's field",
+       {{2, 7}, {8, 16}, {18, 20}, {23, 26}},
+       "(f7.3,f9.3,a4,1x,a20)"},
+      {"a longitude and an intensity each one column right",
+       {{2, 7}, {8, 15}, {19, 21}, {23, 27}},
+       "(f7.3,f8.3,a6,a20)"},
+      {"a latitude into the longitude's field",
+       {{2, 9}, {11, 16}, {18, 20}, {23, 26}},
+       "(f9.3,f7.3,a4,1x,a20)"},
+      {"no intensity", {{2, 7}, {9, 14}, {}, {22, 25}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a longitude over the intensity", {{2, 7}, {8, 17}, {17, 19}, {22, 25}}, std::nullopt},
+      {"a name of 29 bytes", {{2, 7}, {9, 14}, {16, 18}, {22, 50}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a name of 26 bytes from column 25", {{2, 7}, {9, 14}, {16, 18}, {25, 50}}, "(2f7.3,1x,a5,4x,a20)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(spannedFormat("(2f7.3,1x,a5,1x,a20)", point, c.spans, 20), c.format);
+  }
+  std::vector<ReadField> blankZero = point;
+  blankZero[1].blankZero = true;
+  EXPECT_EQ(spannedFormat("(bz,2f7.3,1x,a5,1x,a20)", blankZero, cases[1].spans, 20), std::nullopt);
+  EXPECT_EQ(spannedFormat("(1p,2f7.3,1x,a5,1x,a20)", point, cases[1].spans, 20), std::nullopt);
+  // The columns of a value: a TAB is a blank, and columns claimed by another field's value are not its.
+  EXPECT_EQ(valueSpan(" 39.529-119.8138 5.0", 16, 20).first, 16);
+  const ColumnSpan intensity = valueSpan(" 39.529-119.8138\t5.0", 16, 20, std::vector<ColumnSpan>{{8, 16}});
+  EXPECT_EQ((std::pair(intensity.first, intensity.last)), (std::pair(18, 20)));
+  EXPECT_TRUE(valueSpan("      ", 1, 6).empty());
+}
+
 // Widths and positions near 2^31, which no record has: nothing is proposed, and nothing overflows
 // (the sanitizers' build checks it).
 TEST(LayoutHints, WidthsAndPositionsNearTheLimitOfAnIntProposeNothing) {
