@@ -142,11 +142,15 @@ std::string widerTextWords(const ReadField& f, const std::string& name, int move
 // The format of the kind with its text field `f` read `moved` columns wider and the fields after it
 // moved as far (widenedTextFormat), for the fewest columns from `from` to `to` with which the record
 // is taken (`plain` gives no words) and no field after the text cuts a value typed across its border,
-// so that each reads a value as it was typed: the format and the columns. None where none does.
+// so that each reads a value as it was typed: the format and the columns, tried for at most as many
+// columns as the locality holds bytes. None where none does.
 std::optional<std::pair<std::string, int>> movedTextFormat(const RecordKind& kind, const ReadField& f,
                                                            std::string_view record, int from, int to,
                                                            const RefusalWords& plain) {
   const int last = f.firstColumn + f.width - 1;
+  // No further than the bytes of a locality beyond the first try: the blanks after a name at the end
+  // of its record go on to its 1000th column.
+  to = std::min(to, std::max(from, 1) + static_cast<int>(kind.textBytes));
   for (int moved = std::max(from, 1); moved <= to; ++moved) {
     const std::optional<std::string> widened = widenedTextFormat(
         formatText(*kind.format), f.width, last, f.width + moved, static_cast<int>(kind.textBytes));
