@@ -178,7 +178,6 @@ RecordRefusal widerTextAdvice(const RecordKind& kind, const ReadField& f, std::s
   if (!moved) return {};
   LayoutAdvice advice;
   advice.format = moved->first;
-  advice.widened = name;
   return endingInAdvice("write a shorter name, or ",
                         "the " + std::string(kind.card) + " " + moved->first + ", which " +
                             widerTextWords(f, name, moved->second, static_cast<int>(kind.textBytes)) +
@@ -226,7 +225,6 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
   if (candidate && plain(record, &*candidate).empty()) {
     LayoutAdvice advice;
     advice.format = *widened;
-    advice.widened = name;
     return endingInAdvice(
         words + "write a shorter name, or ",
         "the " + std::string(kind.card) + " " + *widened + ", which " + reads + ", reads it", advice);
@@ -810,7 +808,6 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
                     (items.size() == 1 ? " field holds it" : " fields hold their values") + ", reads it";
     reading.advice = LayoutAdvice{};
     reading.advice->format = *wider;
-    reading.advice->widened = widened;
     reading.advice->length = reading.words.size();
   }
   if (v != nullptr && v->kind == ValueFault::Kind::beginsBefore && v->other < 0 &&

@@ -63,7 +63,6 @@ struct LayoutAdvice {
   std::string format;         // the FORMATI (FORMATE) named; empty: the run's own
   bool named = true;          // false where the words name no layout ("a FORMATI with wider fields
                               // reads it", "a FORMATI whose fields hold these columns reads them")
-  std::string widened;        // the items whose fields the format widens ("longitude"), or empty
   std::size_t at = 0;         // the words of the advice within the words of the refusal
   std::size_t length = 0;
 };

@@ -78,6 +78,14 @@ bool takeInColumns(const KindInFile& k, const Format* format, std::string_view r
   return true;
 }
 
+std::optional<Format> parsed(const std::string& text) {
+  try {
+    return Format(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
 // The text of a cell's value, without the blanks around it.
 std::string_view cellValue(const TabLayout& layout, const TabLayout::Cell& cell) {
   if (cell.valueFirst == 0) return {};
@@ -122,12 +130,12 @@ void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view rec
       if (refusal.advice && !refusal.advice->tabsAsBlanks && !refusal.advice->format.empty())
         text = refusal.advice->format;
       if (!text) text = typedLayoutFormat(k.kind, record);
-      if (!text) return;
-      const Format format(*text);
-      typed.known = takeInColumns(k, &format, record, typed.values);
+      const std::optional<Format> format = text ? parsed(*text) : std::nullopt;
+      if (!format) return;
+      typed.known = takeInColumns(k, &*format, record, typed.values);
       if (!typed.known) return;
       ReadTrace blank;
-      k.kind.read(format, std::string(kInputRecordLength, ' '), blank);
+      k.kind.read(*format, std::string(kInputRecordLength, ' '), blank);
       own = blank.fields;
       fields = &own;
     }
@@ -398,14 +406,6 @@ std::string columnsFormat(const KindInFile& k, const Survey& s, std::vector<Form
     column = first[i] + width[i];
   }
   return out + ")";
-}
-
-std::optional<Format> parsed(const std::string& text) {
-  try {
-    return Format(text);
-  } catch (const FormatError&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
