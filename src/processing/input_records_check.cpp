@@ -60,6 +60,7 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
   EventHeader h;
   std::optional<RefusedRecord> refused;
   bool pointRefused = false;
+  if (!setup.intensityFormat) tabs = nullptr;  // the cards refuse such a FORMATI before
   const int headerEnd = tabs != nullptr ? lastColumnRead(run, setup, true) : 0;
   const int pointEnd = tabs != nullptr ? lastColumnRead(run, setup, false) : 0;
   const auto noteTabs = [&](int last) {

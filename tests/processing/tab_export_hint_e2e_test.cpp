@@ -149,7 +149,7 @@ struct Followed {
 // The export of `quakes` (with a byte-order mark and CR LF line ends when `windows`), run and, while
 // it is refused, mended as its words say; at most `tries` runs.
 Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>& quakes, bool windows,
-                        int tries, std::string formatI = "") {
+                        int tries, std::string formatI = "", const std::string& cardsMore = "") {
   std::vector<std::vector<std::string>> values;
   Lines lines = exported(quakes, &values);
   std::vector<bool> header;
@@ -163,7 +163,7 @@ Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>
     std::string text = windows ? kMark : "";
     for (const std::string& line : lines) text += line + (windows ? "\r\n" : "\n");
     folder.write("input.dat", text);
-    std::string cards = "OUTPUT    1\nPQMDPS\n";
+    std::string cards = "OUTPUT    1\nPQMDPS\n" + cardsMore;
     if (!formatE.empty()) cards += "FORMATE   " + formatE + "\n";
     if (!formatI.empty()) cards += "FORMATI   " + formatI + "\n";
     folder.write("inpparm.dat", cards);
@@ -389,11 +389,37 @@ TEST(TabExportHintE2E, AnExportWithAMarkCrLfAndPlacesOfVariedBytesReadsAsTypedOn
   expectEveryPointAsTyped(folder, quakes);
 }
 
-// The words of `quakes`, followed: they read every point as typed in their second run, and their
-// first holds `words`.
-void expectReadOnceFollowed(const std::vector<Quake>& quakes, std::string_view words) {
-  test::TempFolder folder;
-  const Followed followed = followTheWords(folder, quakes, false, 3);
+// The card of the MapInfo export, whose files of the points of each earthquake (F_qt_...) name them.
+const std::string kMapinfo = "MAPINFO   1111100\n";
+
+// The names of the points in the MapInfo files of the earthquakes of the run, one after another.
+std::vector<std::string> namesInPointFiles(const test::TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : test::filesUnder(folder / "MAPINFO" / "INDIVIDUAL")) {
+    if (name.find("F_qt_") == std::string::npos || !name.ends_with(".mid")) continue;
+    for (const std::string& line : test::readLines(folder / "MAPINFO" / "INDIVIDUAL" / name)) {
+      const std::size_t tab = line.rfind('\t');
+      if (tab != std::string::npos) names.push_back(test::rtrim(line.substr(tab + 1)));
+    }
+  }
+  return names;
+}
+
+// The folders of the earthquakes in the MapInfo export, each named after the date and the locality.
+std::vector<std::string> earthquakeFolders(const test::TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder / "MAPINFO" / "INDIVIDUAL")) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The words of `quakes`, followed in `folder` (with the cards `cards` more): they read every point as
+// typed in their second run, and their first holds `words`.
+void expectReadOnceFollowed(const std::vector<Quake>& quakes, std::string_view words,
+                            const test::TempFolder& folder = test::TempFolder(),
+                            const std::string& cards = "") {
+  const Followed followed = followTheWords(folder, quakes, false, 3, "", cards);
   ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
   EXPECT_EQ(followed.tries, 2);
   EXPECT_TRUE(test::contains(followed.words.front(), words)) << followed.words.front();
@@ -507,9 +533,33 @@ TEST(TabExportHintE2E, ANameLongerThanTheProgramKeepsIsCutAsTheWordsSay) {
        "data points of the file) hold such names"},
   };
   for (const Case& c : cases) {
+    test::TempFolder folder;
     expectReadOnceFollowed({{{" 20110311144618               Tohoku                 9.0    5"}, c.points}},
-                           c.words);
+                           c.words, folder, kMapinfo);
+    // The names of the points in the earthquake's MapInfo file, as the program keeps them.
+    std::vector<std::string> typedNames;
+    for (const Point& p : c.points) typedNames.push_back(kept(p.place, 20));
+    EXPECT_EQ(namesInPointFiles(folder), typedNames);
+    EXPECT_EQ(earthquakeFolders(folder), std::vector<std::string>{"2011_03_11_Tohoku"});
   }
+  // A header whose locality takes 49 bytes, more than the 40 that a header keeps: the FORMATE named
+  // reads 40 of them, which name the earthquake's folder.
+  const std::vector<Quake> quakes = {
+      {{"2011", "3", "11", "14", "46", "18", "Great East Japan Earthquake off the Pacific coast", "9.0", "2"},
+       {{"38.268", "140.869", "6", "Sendai"}, {"39.702", "141.153", "5", "Morioka"}}}};
+  test::TempFolder folder;
+  const Followed followed = followTheWords(folder, quakes, false, 4, "", kMapinfo);
+  ASSERT_EQ(followed.exitStatus, 0) << followed.lastWords;
+  EXPECT_EQ(followed.tries, 3);  // the header, then the points
+  EXPECT_TRUE(
+      test::contains(followed.words[0],
+                     "a header's locality keeps 40 bytes, and a longer one is cut at a whole character: "
+                     "\"Great East Japan Earthquake off the Pacific coast\" (line 1) is read as \"Great "
+                     "East Japan Earthquake off the Paci\""))
+      << followed.words[0];
+  expectEveryPointAsTyped(folder, quakes);
+  EXPECT_EQ(earthquakeFolders(folder),
+            std::vector<std::string>{"2011_03_11_Great_East_Japan_Earthquake_off_the_Paci"});
 }
 
 // A header whose Greek locality takes 37 bytes in the 20 columns that an editor shows, with 4 blanks
