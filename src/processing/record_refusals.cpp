@@ -232,7 +232,9 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
   if (candidate) {
     // The fields after it stand elsewhere still: what an editor shows is to line up first, where the
     // blanks to take out stand after the name and, taken out, the record is read so.
-    const int end = f.firstColumn - 1 + static_cast<int>(shown.size());
+    const std::size_t at = record.find(shown, static_cast<std::size_t>(f.firstColumn - 1));
+    const int end = static_cast<int>(
+        (at == std::string_view::npos ? static_cast<std::size_t>(f.firstColumn - 1) : at) + shown.size());
     if (blanksAfter(record, end) >= moved && plain(takenOut(record, end, moved), &*candidate).empty()) {
       return {words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
               " out after it, or write a shorter name"};
