@@ -207,5 +207,44 @@ TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
   }
 }
 
+// The layout that the words of a refusal advise comes with them as a value, which names the same
+// layout as the words and the place of the words that give it: TABs written as the blanks up to each
+// stop (the run's format then reading the record), with the format of the columns they give, a
+// format with a wider field; none where the words advise none.
+TEST(RecordRefusals, TheLayoutThatTheWordsAdviseComesWithThemAsAValue) {
+  struct Case {
+    const char* record;
+    bool tabs;
+    const char* format;  // nullptr: no advice
+    const char* words;   // the words that give it
+  };
+  const Case cases[] = {
+      {"42.628\t13.290\t11.0\tAmatrice", true, "",
+       ": write the TABs as blanks up to each stop, not one blank for each TAB"},
+      {"-33.458\t-70.631\t9\tSantiago", true, "(f8.3,f8.3,a8,a20)",
+       ", which the FORMATI (f8.3,f8.3,a8,a20) reads"},
+      {" 43.120-113.080 7.5   Beta", false, "(f7.3,f8.3,a5,1x,a20)",
+       "the FORMATI (f7.3,f8.3,a5,1x,a20), whose longitude field holds it, reads it"},
+      {" 4x.120 13.080 7.5   Beta", false, nullptr, ""},
+  };
+  const Format format("(2f7.3,1x,a5,1x,a20)");
+  const RecordKind kind = pointRecordKind(format);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    PointRead p;
+    ReadTrace trace;
+    ASSERT_EQ(readRecordTraced(format, c.record, trace, p.latitude, p.longitude, p.intensity, p.locality),
+              ReadStatus::error);
+    const RecordRefusal refusal = conversionRefusal(kind, trace, c.record);
+    ASSERT_EQ(refusal.advice.has_value(), c.format != nullptr) << refusal.words;
+    if (!refusal.advice) continue;
+    EXPECT_EQ(refusal.advice->tabsAsBlanks, c.tabs);
+    EXPECT_EQ(refusal.advice->format, c.format);
+    EXPECT_TRUE(refusal.advice->named);
+    EXPECT_EQ(refusal.words.substr(refusal.advice->at, refusal.advice->length), c.words);
+    EXPECT_EQ(refusal.words, conversionFault(kind, trace, c.record));
+  }
+}
+
 }  // namespace
 }  // namespace quelt
