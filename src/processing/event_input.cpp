@@ -293,14 +293,14 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
   RecordRefusal fault;
   listRead = false;
   if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    fault = conversionRefusal(headerKind(eventFormat, calibration && withHypocentre), trace, record);
+    fault = conversionRefusal(headerKind(eventFormat, calibration && withHypocentre, &run), trace, record);
   } else {
     listRead = true;
     if (!calibration && withHypocentre &&
         convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      fault = conversionRefusal(headerKind(eventFormat, true), trace, record);
+      fault = conversionRefusal(headerKind(eventFormat, true, &run), trace, record);
     } else {
-      const RecordKind kind = headerKind(eventFormat, withHypocentre);
+      const RecordKind kind = headerKind(eventFormat, withHypocentre, &run);
       bool pastLastField = false;
       fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
       if (fault.words.empty())
