@@ -3,11 +3,14 @@
 // refuses them with these words): why a field does not convert, with the layout that reads the
 // record as its user meant it where there is one (a FORMATI or FORMATE with wider fields, the TABs
 // written as an editor shows them, a text field wide enough for the bytes of its UTF-8 letters;
-// layout_hints.h proposes the last two), a whole number that goes on past the last field, a part of
+// layout_hints.h places their fields), a whole number that goes on past the last field, a part of
 // a date typed as unknown, coordinates that no place has (and a latitude and longitude that may be
 // swapped), an intensity above the scales, and a format that reads an item with a descriptor of
 // another kind. Every format that the words name, and the separator that the words of a date
-// propose, is tried on the record through the reader before it is given.
+// propose, is tried on the record through the reader before it is given. The layout that the words
+// advise comes with them as a value (RecordRefusal, LayoutAdvice), by which tab_export_hint.h tries
+// it on the whole file and puts its words right; no layout gives a locality more columns than its
+// item keeps.
 
 #include <cstddef>
 #include <functional>
