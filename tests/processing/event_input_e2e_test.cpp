@@ -1640,6 +1640,19 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   43.1200   13.0800   7.5 Beta"},
+      {"localities in a 30-column field that no 20 of its columns hold",
+       both(both(pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a30)"),
+                 line(kPoint, " 43.120 13.080   7.5 Beta")),
+            line(kPoint + 1, " 43.080 13.140   7.0" + std::string(26, ' ') + "Gamma")),
+       2,
+       recordError(
+           " 43.120 13.080   7.5 Beta",
+           "locality (columns 22-51, A30): \"Beta\": a locality keeps 20 columns, of a wider field the "
+           "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
+           "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
+           "columns 22-41, where the others stand (line 10: columns 47-51); write every name within "
+           "the same 20 columns"),
+       0},
       {"earthquake localities at the left of a 50-column field",
        headersWritten(kWideLocalityHeader, kLeftLocalityHeader), 2,
        recordError(
