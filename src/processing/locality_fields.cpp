@@ -10,17 +10,13 @@ namespace quelt {
 
 namespace {
 
-// The columns of `record` from `column` (from 1) on as a name shows them: control characters as
-// blanks; blanks beyond the end of the record.
-std::string shownColumns(std::string_view record, int column, int count) {
-  const auto from = static_cast<std::size_t>(std::max(column - 1, 0));
-  std::string text(from < record.size() ? record.substr(from, static_cast<std::size_t>(count)) : "");
-  text.resize(static_cast<std::size_t>(count), ' ');
-  replaceControlCharacters(text, ' ');
-  return text;
+// A column (from 1) that shows nothing of a name: a blank, a control byte, or beyond the record.
+bool shownBlank(std::string_view record, int column) {
+  const auto index = static_cast<std::size_t>(column - 1);
+  if (column < 1 || index >= record.size()) return true;
+  const auto byte = static_cast<unsigned char>(record[index]);
+  return isBlank(record[index]) || byte < 0x20 || byte == 0x7F;
 }
-
-bool shownBlank(std::string_view record, int column) { return isBlankText(shownColumns(record, column, 1)); }
 
 // A column of the first record that no field of the read reads.
 bool skipped(const ReadTrace& trace, int column) {
@@ -48,11 +44,20 @@ const ReadField* localityField(const ReadTrace& trace, std::size_t item) {
 }
 
 NameColumns nameColumns(std::string_view record, const ReadField& field) {
-  const std::string text = shownColumns(record, field.firstColumn, field.width);
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return {field.firstColumn + static_cast<int>(first), field.firstColumn + static_cast<int>(last)};
+  // Character by character, so that a control character of UTF-8 counts as a blank; no copy, as
+  // every record read comes here.
+  NameColumns name;
+  const auto from = static_cast<std::size_t>(std::max(field.firstColumn - 1, 0));
+  const std::size_t end = std::min(record.size(), from + static_cast<std::size_t>(std::max(field.width, 0)));
+  for (std::size_t at = from; at < end;) {
+    const NameCharacter c = nameCharacterAt(record, at);
+    if (!isBlank(record[at]) && !isControlCharacter(c)) {
+      if (name.first == 0) name.first = static_cast<int>(at) + 1;
+      name.last = static_cast<int>(std::min(at + c.length, end));
+    }
+    at += c.length;
+  }
+  return name;
 }
 
 std::string nameRead(std::string_view record, int column, int count) {
@@ -66,17 +71,23 @@ std::string localityFieldFault(std::span<const std::string_view> names, const Re
                                std::string_view record, std::size_t item, std::size_t keeps) {
   const ReadField* f = localityField(trace, item);
   if (f == nullptr) return {};
-  const NameColumns name = nameColumns(record, *f);
-  if (name.empty()) return {};
+  // Only the columns that the rules look at, as every record read comes here: those that a wider
+  // field drops, and the first of the field with the one before it.
+  const int kept = static_cast<int>(keeps);
+  const int keptFirst = f->firstColumn + f->width - kept;
+  ReadField dropped = *f;
+  dropped.width = f->width - kept;
+  const bool cut = dropped.width > 0 && !nameColumns(record, dropped).empty();
+  const int before = f->firstColumn - 1;
+  if (!cut && (shownBlank(record, f->firstColumn) || shownBlank(record, before) || !skipped(trace, before)))
+    return {};
   ReadTrace refused = trace;
   refused.failedItem = static_cast<int>(item);
   refused.widerItem = -1;
   refused.widerText.clear();
   refused.widerReading = WiderReading::none;
   refused.value.reset();
-  const int kept = static_cast<int>(keeps);
-  const int keptFirst = f->firstColumn + f->width - kept;
-  if (f->width > kept && name.first < keptFirst) {
+  if (cut) {
     // A wider field gives the locality its last columns: the name loses what stands before them.
     const std::string held = nameRead(record, keptFirst, kept);
     refused.fault = "a locality keeps " + std::to_string(kept) + " columns, of a wider field the last (" +
@@ -84,9 +95,6 @@ std::string localityFieldFault(std::span<const std::string_view> names, const Re
                     (held.empty() ? "none of the name" : "\"" + held + "\" of it");
     return refusedFieldText(names, refused, record);
   }
-  const int before = f->firstColumn - 1;
-  if (name.first != f->firstColumn || before < 1 || shownBlank(record, before) || !skipped(trace, before))
-    return {};
   // The first of the name in a column that the format skips: as written, up to the blank that ends
   // its first word.
   int first = before;

@@ -270,16 +270,17 @@ std::string localityWindowHint(RunContext& ctx, bool header, std::string_view re
   }
   const std::string reads = "reads the locality in " + columnsText(left, left + keeps - 1) +
                             " and skips the other " + std::to_string(f.width - keeps);
+  const std::string longer = cut.empty()
+                                 ? std::string()
+                                 : " but those longer than the " + keepsText +
+                                       " columns that a locality keeps, which it cuts at a whole character";
   if (!readsAll)
-    return fault + "; a " + card + " that " + reads + " keeps every name of the file whole" + ofFile;
+    return fault + "; a " + card + " that " + reads + " keeps every name of the file whole" + longer + ofFile;
   std::string words = fault + "; the " + card + " " + *text + ", which " + reads + ", reads each of the " +
                       std::to_string(records) + " " + plural + " of the file" + ofFile +
-                      " with its name whole";
-  if (!cut.empty()) {
-    words += " but those longer than the " + keepsText +
-             " columns that a locality keeps, which it cuts at a whole character: " +
-             linesNamed(cut, records, plural) + ", \"" + typedName + "\" read \"" + cutName + "\"";
-  }
+                      " with its name whole" + longer;
+  if (!cut.empty())
+    words += ": " + linesNamed(cut, records, plural) + ", \"" + typedName + "\" read \"" + cutName + "\"";
   return words;
 }
 
