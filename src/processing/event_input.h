@@ -24,7 +24,10 @@
 // ("6-7", which a number field reads as 6E-7), a value that the program's records cannot hold or a date that
 // does not exist, a coordinate that no place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0
 // and 998 to 999.999 are the missing values), an intensity above 12, a header without its data count or with
-// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), and a
+// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), a
+// locality that its field would cut (a field wider than the locality keeps, with a part of the name in
+// the columns that it drops) or whose name begins in the skipped column before it (locality_fields.h;
+// the layout that keeps every name of the file whole is added at the start, locality_window_hint.h), and a
 // data-point record that has the layout of a header (the earthquake before it announces more points than
 // follow), also in an earthquake passed over. A byte-order mark at the start of the file is passed over; a
 // file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).

@@ -373,6 +373,7 @@ std::string swappedAsWritten(const RecordKind& kind, const ReadTrace& trace, std
   return "; as written, " + fault.substr(0, swapped) + ", and the value after it, " + shown(*next) +
          ", would be a valid latitude: latitude and longitude may be swapped";
 }
+
 // `words`, the refusal of a whole number that goes on past the last field with a point (`refused`),
 // with what a whole number is, right after the field and its value: "12.0" in the count's field is
 // no count, nor a magnitude moved into its columns. As they are where other words say what to mend
