@@ -15,6 +15,7 @@
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/user_file_line.h"
+#include "processing/locality_fields.h"
 #include "processing/record_refusals.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
@@ -49,7 +50,6 @@ constexpr std::array<ItemKind, 14> kHeaderKinds = {
     ItemKind::real,  ItemKind::real,  ItemKind::real,  ItemKind::real};
 constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
                                                  ItemKind::text};
-constexpr std::size_t kPointLocality = 3;
 
 // A text of the input file goes into every kind of file the run writes: cells of TAB-separated
 // tables, where a TAB, CR or LF would split or end a row, and text files that a reader may take
@@ -59,8 +59,6 @@ constexpr std::size_t kPointLocality = 3;
 // run, so that the record keeps its columns.
 void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
-constexpr std::size_t kHeaderLocalityBytes = 40;
-constexpr std::size_t kPointLocalityBytes = 20;
 constexpr std::array<std::size_t, 6> kHeaderNeverNegative = {1, 2, 3, 4, 5, kHeaderDataCount};
 constexpr std::array<std::size_t, 5> kHeaderDateParts = {1, 2, 3, 4, 5};
 // The whole numbers of a header but the second, whose tenths may follow it.
@@ -93,15 +91,23 @@ RecordKind pointKind(const Format& format, bool codedIntensity = false) {
           static_cast<int>(kPointLatitude)};
 }
 
+// The locality of a data point in its field, as `locality` says: why it is refused, empty when it is
+// read as written.
+std::string pointLocalityFault(const ReadTrace& trace, std::string_view record, LocalityCheck locality) {
+  if (locality == LocalityCheck::skipped) return {};
+  return localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes);
+}
+
 // The data-point record converted with FORMATI and checked: empty when it is taken.
-std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                      LocalityCheck locality = LocalityCheck::applied) {
   if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
       ReadStatus::error) {
     return conversionFault(pointKind(format), trace, record);
   }
-  keepCharactersWhole(p.locality, record, trace, kPointLocality);
+  keepCharactersWhole(p.locality, record, trace, kPointLocalityItem);
   const std::string fault = pointValueFault(p.latitude, p.longitude, p.intensity);
-  if (fault.empty()) return fault;
+  if (fault.empty()) return pointLocalityFault(trace, record, locality);
   return withTabs(pointKind(format), record, fault, [&format](std::string_view text) {
     PointValues q;
     ReadTrace t;
@@ -237,7 +243,7 @@ bool InputRecords::next() {
 }
 
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                             EventHeader& h, ReadTrace& trace, bool& listRead) {
+                             EventHeader& h, ReadTrace& trace, bool& listRead, LocalityCheck locality) {
   presetHeader(h);
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
@@ -272,6 +278,8 @@ std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat
                  headerFault(*asRead, withHypocentre, t, text).empty();
         });
       }
+      if (fault.empty() && locality == LocalityCheck::applied)
+        fault = localityFieldFault(kHeaderItems, trace, record, kHeaderLocalityItem, kHeaderLocalityBytes);
     }
   }
   keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
@@ -311,8 +319,8 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   PointValues point;
   ReadTrace pointTrace;
   if (intensityFormat != nullptr && previous.headerLine > 0 &&
-      readPoint(*intensityFormat, record, point, pointTrace).empty() && !missingCoordinate(point.latitude) &&
-      !missingCoordinate(point.longitude)) {
+      readPoint(*intensityFormat, record, point, pointTrace, LocalityCheck::skipped).empty() &&
+      !missingCoordinate(point.latitude) && !missingCoordinate(point.longitude)) {
     read.fault += "; the record has the layout of a data point: the earthquake of line " +
                   std::to_string(previous.headerLine) + ", which announces " +
                   std::to_string(previous.announced) + " data points, may have more";
@@ -411,14 +419,20 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   return Flow::next;
 }
 
+std::string readDataPointRecord(const Format& format, std::string_view record, PointValues& point,
+                                ReadTrace& trace, LocalityCheck locality) {
+  std::string fault = readPoint(format, record, point, trace, locality);
+  blankControlCharacters(point.locality);
+  return fault;
+}
+
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   fault.clear();
   noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return false;
   ReadTrace trace;
-  fault = readPoint(*setup.intensityFormat, record, point, trace);
-  blankControlCharacters(point.locality);
+  fault = readDataPointRecord(*setup.intensityFormat, record, point, trace);
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
 
@@ -446,6 +460,7 @@ bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, s
     fault = conversionFault(pointKind(codedFormat, true), trace, record);
   } else {
     fault = coordinateFault("", p.latitude, p.longitude);
+    if (fault.empty()) fault = pointLocalityFault(trace, record, LocalityCheck::applied);
   }
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
@@ -457,7 +472,7 @@ bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, 
   if (!setup.intensityFormat) return true;
   PointValues p;
   ReadTrace trace;
-  if (readPoint(*setup.intensityFormat, record, p, trace).empty()) return true;
+  if (readPoint(*setup.intensityFormat, record, p, trace, LocalityCheck::skipped).empty()) return true;
   fault = headerLayoutFault(setup, record, earthquake, number);
   return fault.empty();
 }

@@ -24,7 +24,10 @@
 // ("6-7", which a number field reads as 6E-7), a value that the program's records cannot hold or a date that
 // does not exist, a coordinate that no place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0
 // and 998 to 999.999 are the missing values), an intensity above 12, a header without its data count or with
-// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), and a
+// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), a
+// locality that its field would cut (a field wider than the locality keeps, with a part of the name in
+// the columns that it drops) or whose name begins in the skipped column before it (locality_fields.h;
+// the layout that keeps every name of the file whole is added at the start, locality_window_hint.h), and a
 // data-point record that has the layout of a header (the earthquake before it announces more points than
 // follow), also in an earthquake passed over. A byte-order mark at the start of the file is passed over; a
 // file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).
@@ -43,6 +46,10 @@ struct ReadTrace;
 class FileUnits;
 
 inline constexpr std::size_t kHeaderLocalityItem = 6;  // the locality among the items of a header
+inline constexpr std::size_t kPointLocalityItem = 3;   // the locality among the items of a data point
+// The characters that a locality keeps: an earthquake's, a data point's.
+inline constexpr std::size_t kHeaderLocalityBytes = 40;
+inline constexpr std::size_t kPointLocalityBytes = 20;
 
 // Records of the input file read one after another on `unit`, each cut or blank-padded to
 // kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).
@@ -96,11 +103,18 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
+// Whether a reader refuses a locality that its field would cut or that begins before it
+// (localityFieldFault, locality_fields.h): `skipped` reads such a record as the other checks take it,
+// for the words that look for a layout that keeps every name of the file whole.
+enum class LocalityCheck { applied, skipped };
+
 // The header record `record` read with `eventFormat` as readEarthquakeHeader reads it (the list of
-// 11 or 14 items, the values checked) into `h`, `trace` the read's (of its longest list), `listRead`
-// when the first list converted: why it is refused, empty when it is taken.
+// 11 or 14 items, the values checked, then the locality in its field) into `h`, `trace` the read's
+// (of its longest list), `listRead` when the first list converted: why it is refused, empty when it
+// is taken.
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                             EventHeader& h, ReadTrace& trace, bool& listRead);
+                             EventHeader& h, ReadTrace& trace, bool& listRead,
+                             LocalityCheck locality = LocalityCheck::applied);
 
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
@@ -128,6 +142,12 @@ struct PointValues {
   double intensity = 0.0;
   std::string locality = std::string(20, ' ');
 };
+
+// The data-point record `record` read with `format` and checked as parseInputDataPoint checks it (the
+// values, then the locality in its field), into `point`, `trace` the read's: why it is refused, empty
+// when it is taken. A record with the layout of a header is not looked for.
+std::string readDataPointRecord(const Format& format, std::string_view record, PointValues& point,
+                                ReadTrace& trace, LocalityCheck locality = LocalityCheck::applied);
 
 // Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
 // format into `point` (latitude, longitude, intensity, 20-character locality); false with the

@@ -7,6 +7,7 @@
 #include "platform/unit_numbers.h"
 #include "processing/earthquake_scan.h"
 #include "processing/event_thresholds.h"
+#include "processing/locality_window_hint.h"
 #include "processing/process_setup.h"
 #include "processing/restart_counters.h"
 #include "processing/tab_export_hint.h"
@@ -39,6 +40,9 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
   // A record typed with TABs: the advice of its words holds for the whole file, or is put right.
   if (refused && refused->record.find('\t') != std::string::npos)
     refused->fault = tabExportHint(ctx, !pointRefused, std::move(refused->fault));
+  // A locality that its wider field cuts: the layout that keeps every name of the file whole.
+  if (refused)
+    refused->fault = localityWindowHint(ctx, !pointRefused, refused->record, std::move(refused->fault));
   return refused;
 }
 

@@ -76,7 +76,9 @@ std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::st
 // converted read takes without a word: a value stands within its field, also after the last field
 // of the format (the tenths of a second are no part of it and are not looked at: leave the second
 // out of `items`). The words of conversionFault for it, the bytes of a locality that moved it among
-// them; empty when there is none. What stands after the last field set off by a blank is a note.
+// them, with the value quoted whole as typed, its digits and points ("3.7.9"), and that the item is
+// written as a whole number; empty when there is none. What stands after the last field set off by a
+// blank is a note.
 std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
                                std::span<const std::size_t> items);
 

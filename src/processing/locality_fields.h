@@ -1,0 +1,49 @@
+#pragma once
+// A locality in its field of a record of the input file. The locality of a data point keeps 20
+// characters, that of an earthquake 40; an A field wider than that gives it the last 20 (40)
+// columns of the field, as a Fortran read does, so a name typed at the left of a 30-column field
+// would be read blank ("Amatrice") or cut at its left ("Pescara del Tronto" as "l Tronto"). And a
+// character in a column that the format skips, right before the field, with no blank between it
+// and the name, is the first of the name, which the field leaves out ("P0003" read as "0003").
+// Either is refused, a record at a time, with these words (event_input.cpp); a wide field whose
+// dropped columns are blank, and a note set off from the name by a blank, are read as they are.
+// The bytes of a control character count as blanks, as they become blanks in the name.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/fortran_format.h"
+
+namespace quelt {
+
+// The columns (from 1) that the name in the field of a locality takes: its first and last
+// character that is not a blank; empty (0, 0) when the field is blank.
+struct NameColumns {
+  int first = 0;
+  int last = 0;
+  bool empty() const { return first == 0; }
+  int width() const { return empty() ? 0 : last - first + 1; }
+};
+
+// The field of the locality `item` of a traced read, when it reads a text in the first record (A or
+// G); nullptr otherwise.
+const ReadField* localityField(const ReadTrace& trace, std::size_t item);
+
+// The name in the columns `field` of `record`.
+NameColumns nameColumns(std::string_view record, const ReadField& field);
+
+// The name as `count` columns from `column` of `record` read it: whole characters only (a piece of a
+// character cut by either end is left out, platform/name_characters.h), control characters as
+// blanks, without the blanks around it.
+std::string nameRead(std::string_view record, int column, int count);
+
+// Why the locality `item` of the record `record` (the read `trace`, the items' names `names`) is
+// refused: its field is wider than the `keeps` characters that a locality keeps and its dropped
+// columns (all but the last `keeps`) hold a part of the name, or a character right before the field,
+// in a column that the format skips, touches the name. Empty when it is read as written.
+std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
+                               std::string_view record, std::size_t item, std::size_t keeps);
+
+}  // namespace quelt
