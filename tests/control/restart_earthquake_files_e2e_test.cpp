@@ -160,10 +160,11 @@ TEST(RestartEarthquakeFilesE2E, ALinkAtANameTheRunWritesEndsTheRunThere) {
 }
 
 // A run with every card that names files after an earthquake (the administrator's among them: the
-// histogram folder, the bootstrap results' MapInfo and GMT files), then one with none of them: no
-// file named after an earthquake is left, in its folders or in PQ\INDIVIDUAL\ and
-// DISINT\INDIVIDUAL\; the summaries of the first run, which are no earthquake's, stay.
-TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesNoFileOfTheEarthquakesItWrites) {
+// histogram folder, the bootstrap results' MapInfo and GMT files, RELDEP, PQMDPS), then one with
+// none of them: the second run's files are those it writes alone, and every file of the first run
+// that it does not write (of writers that its cards leave off, in the earthquakes' folders, in
+// PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\, and the summaries) stays as the first run left it.
+TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesTheFilesOfTheirWriters) {
   const test::ScopedAdminSetting admin;
   TempFolder folder;
   test::copyCase("rerun_earthquake", folder.path());
@@ -174,6 +175,7 @@ TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesNoFileOfTheEarthquakesI
                       "GMT       1111111 11111111 11111111\nBMAPINFO  1111111 11111111\n"
                       "BGMT      1111111 11111111\nRELDEP\nPQMDPS\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n");
   runCatalogue(folder.path(), "second.dat");
+  const std::map<std::string, std::string> first = test::treeSnapshot(folder.path() / "MYRUN");
   const std::string plain = "OUTFOLDER MYRUN\nOUTPUT    1\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n";
   test::writeFile(folder.path() / "inpparm.dat", plain);
   runCatalogue(folder.path(), "second.dat");
@@ -182,14 +184,25 @@ TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesNoFileOfTheEarthquakesI
   test::writeFile(alone.path() / "inpparm.dat", plain);
   runCatalogue(alone.path(), "second.dat");
   const std::map<std::string, std::string> own = test::treeSnapshot(alone.path() / "MYRUN");
-  for (const auto& [name, content] : test::treeSnapshot(folder.path() / "MYRUN")) {
-    if (own.contains(name)) {
-      EXPECT_EQ(content, own.at(name)) << name;
-      continue;
+  std::map<std::string, std::string> expected = first;
+  for (const auto& [name, content] : own) expected[name] = content;
+  const std::map<std::string, std::string> tree = test::treeSnapshot(folder.path() / "MYRUN");
+  EXPECT_EQ(tree.size(), expected.size());
+  for (const auto& [name, content] : expected) {
+    const auto found = tree.find(name);
+    if (found == tree.end()) {
+      ADD_FAILURE() << name << " is gone";
+    } else if (found->second != content) {
+      ADD_FAILURE() << name << " differs";
     }
-    for (std::string_view date : {"1822_11_00", "1906_08_17", "1939_01_25"}) {
-      EXPECT_EQ(name.find(date), std::string::npos) << name;
-    }
+  }
+  // Files of the earthquakes in every kind of folder of the first run are among them.
+  for (const std::string name : {"HISTOGRAM/1939_01_25_Chillán/H_mag_bst_m0_1939_01_25_Chillán.xls",
+                                 "PQ/INDIVIDUAL/1939_01_25_23_32_m0_MDPs.dat",
+                                 "DISINT/INDIVIDUAL/1939_01_25_23_32_m0_DisInt_Range.dat",
+                                 "MAPINFO/INDIVIDUAL/1939_01_25_Chillán/F_ep_m0_1939_01_25_Chillán.mif",
+                                 "GMT/INDIVIDUAL/1939_01_25_Chillán/F_ep_m0_1939_01_25_Chillán.bat"}) {
+    EXPECT_TRUE(first.contains(name) && !own.contains(name) && tree.contains(name)) << name;
   }
 }
 
