@@ -3,12 +3,13 @@
 // program's own name forms for that earthquake whose writers the cards of this run switch on, in
 // its own sub-folders (the listings of bootstrap samples, the listings and batches of the bootstrap
 // pages, its MapInfo and GMT files: export/earthquake_name_forms.h) and its files in
-// PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\ as well (individualFiles of processing/earthquake_files.h). A file of
-// a writer that the cards leave off (another card, another switch of it, the bootstrap's files without
-// BTSTRP, another method) is not this run's kind of file and stays, as do the summaries of the earlier run
-// that name it. The run writes over such a file in place where it writes the name again (a file emptied and
-// written anew costs far more than one written over), and removes those it does not write once the stage that
-// writes them is over (RunContext::leftFiles, which each open of the run's files updates):
+// PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\ as well (individualFiles of processing/earthquake_files.h).
+// A file of a writer that the cards leave off (another card, another switch of it, the bootstrap's
+// files without BTSTRP, another method) is not this run's kind of file and stays, as do the
+// summaries of the earlier run that name it. The run writes over such a file in place where it
+// writes the name again (a file emptied and written anew costs far more than one written over), and
+// removes those it does not write once the stage that writes them is over (RunContext::leftFiles,
+// which each open of the run's files updates):
 // - those that event processing writes (the listings of bootstrap samples, the files in
 //   PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\) of each earthquake whose data sets it begins, looked at
 //   as it begins them (RunContext::earthquakeStarts, which watchEarthquakeStarts sets) and removed
@@ -42,13 +43,13 @@
 // begun after it whose start was recorded before "RESTART.DAT" named it), each by the names its
 // start recorded. The earthquakes before that point had those files removed before "RESTART.DAT"
 // named the point, and the export, which a resumed run does whole, looks again at the files of
-// every earthquake that it reaches. So a resumed run leaves what the run that went through leaves, whatever
-// the input from the earthquake of the restart on was when the interrupted run read it (an earthquake edited
-// so that it writes fewer files, or passed over, or given another date or locality, leaves none of
-// the old ones). The names are those of "RESTART_STATE.DAT", which its checks take only in the
-// form the run gives them and never as the names of an earthquake before the restart
-// (control/restart_check.h). A restart that processes no earthquake again (a new run, the
-// processing over) removes nothing there.
+// every earthquake that it reaches. So a resumed run leaves what the run that went through leaves,
+// whatever the input from the earthquake of the restart on was when the interrupted run read it (an
+// earthquake edited so that it writes fewer files, or passed over, or given another date or
+// locality, leaves none of the old ones). The names are those of "RESTART_STATE.DAT", which its
+// checks take only in the form the run gives them and never as the names of an earthquake before
+// the restart (control/restart_check.h). A restart that processes no earthquake again (a new run,
+// the processing over) removes nothing there.
 
 namespace quelt {
 

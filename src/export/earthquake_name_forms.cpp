@@ -52,8 +52,9 @@ constexpr std::array<std::array<std::string_view, 2>, 5> kPageBatches = {{{"Card
 // The figures of the MapInfo and GMT writers of the final results, each with the switch of the
 // MAPINFO or GMT card that writes it: MIGEN3 and GMTGEN3 (the epicentre, the box or its circle, the
 // azimuth line or its circle), MIGEN3ER and GMTGEN3ER (the error ellipse, the error boxes, the
-// azimuth fan, the boxes and circles scaled by the magnitude error; the even switches those of the
-// bootstrap spreads). The results of the bootstrap samples have the first five (BMAPINFO, BGMT).
+// azimuth fan, the boxes and circles scaled by the magnitude error, each with the covariance errors
+// and with the bootstrap spreads). The results of the bootstrap samples have the first five
+// (BMAPINFO, BGMT). The switches are the elements of RunParameters::mapinfoSwitches and its twins.
 struct Figure {
   std::string_view prefix;
   ErrorPrefix errors;
