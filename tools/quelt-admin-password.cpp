@@ -10,7 +10,10 @@
 // and writes its salted hash to the settings file: SETTINGS-FILE when given, else the file the
 // program reads, <install prefix>/etc/quelt/admin.hash. A symbolic link there is kept and the file
 // it leads to written; a folder, a FIFO, a socket or a device there is refused (quelt::writeAdminSetting).
-// When standard input is a terminal the password is asked for twice, without echo.
+// A name at which no regular file can be written (an empty one, one that ends in '/', "." or "..",
+// one below a file) is refused before the password is read, and a failure after folders were made
+// for the file removes them. When standard input is a terminal the password is asked for twice,
+// without echo.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
 // the file cannot be written; 3 wrong use.
@@ -19,6 +22,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -70,6 +74,14 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path target =
       argc == 2 ? std::filesystem::path(argv[1]) : quelt::installedAdminSettingPath();
+  // What can be known of the settings file before the password is asked for.
+  if (const std::string obstacle = quelt::adminSettingObstacle(target); !obstacle.empty()) {
+    std::cerr << "quelt-admin-password: " << obstacle << '\n';
+    return 2;
+  }
+  // A write beyond the limit of a file's size fails (and the folders made are removed) rather than
+  // ending the tool by SIGXFSZ with its new file and folders left.
+  std::signal(SIGXFSZ, SIG_IGN);
   const bool terminal = ::isatty(STDIN_FILENO) == 1;
 
   std::string password;

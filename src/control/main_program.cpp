@@ -112,8 +112,8 @@ int runStages(RunContext& ctx, ExportStorage& storage) {
   calibrate(ctx);
   appendGeneralRecord(ctx);
   restartNdataStep(ctx);
-  exportInputFileName(run);  // the name the export builds its file names from
-  lookAtExportedFiles(ctx);
+  exportInputFileName(run);       // the name the export builds its file names from
+  watchExportedEarthquakes(ctx);  // what an earlier run left under the names of each earthquake exported
   OUTPLOTS(ctx, storage.work, storage.plotUnits);
   removeLeftFiles(ctx);  // what the export did not write again
   endOfRun(ctx);

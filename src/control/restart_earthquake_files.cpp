@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,17 +32,16 @@ bool isRegularFile(const fs::path& host) {
 
 // Removes the regular file `host` (program path `path`); one that cannot be removed ends the run.
 void removeFileOrStop(RunContext& ctx, const std::string& path, const fs::path& host) {
-  std::error_code ec;
-  if (!fs::remove(host, ec) && ec) stopOnFile(ctx, path, ec.value());
+  if (const int error = ctx.units.removeLeftFile(path, host); error != 0) stopOnFile(ctx, path, error);
 }
 
-// The files of the earthquake of `names` in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\, by name: nothing
-// in a folder that is not there.
+// The files of the earthquake of `names` in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\ that the cards
+// write, by name: nothing in a folder that is not there.
 void lookAtIndividualFiles(RunContext& ctx, const EarthquakeNames& names, FolderBelow& output) {
   const fs::path& working = ctx.units.workingFolder();
   std::optional<fs::path> folder;
   bool folderThere = false;
-  for (std::string& file : everyIndividualFile(ctx, names)) {
+  for (std::string& file : individualFiles(ctx, names)) {
     const fs::path host = resolvePath(file, working);
     if (folder != host.parent_path()) {
       folder = host.parent_path();
@@ -78,8 +78,11 @@ void lookAtFilesOfForms(RunContext& ctx, const EarthquakeNameForms& forms, const
 // individual files and one for each folder of the forms, each of which resolves the folder above
 // the earthquake's once (FolderBelow keeps the last one it resolved).
 struct Lookout {
-  explicit Lookout(const fs::path& outputFolder)
-      : individual(outputFolder), forms(EarthquakeNameForms::folders().size(), FolderBelow(outputFolder)) {}
+  explicit Lookout(const RunContext& ctx) : Lookout(ctx, outputFolderHost(ctx)) {}
+  Lookout(const RunContext& ctx, const fs::path& outputFolder)
+      : names(ctx),
+        individual(outputFolder),
+        forms(EarthquakeNameForms::folders().size(), FolderBelow(outputFolder)) {}
   EarthquakeNameForms names;
   FolderBelow individual;
   std::vector<FolderBelow> forms;
@@ -103,19 +106,35 @@ void removeLeftFiles(RunContext& ctx) {
 
 void watchEarthquakeStarts(RunContext& ctx) {
   ctx.units.watchOpens(&ctx.leftFiles);
-  auto lookout = std::make_shared<Lookout>(outputFolderHost(ctx));
+  auto lookout = std::make_shared<Lookout>(ctx);
   ctx.earthquakeStarts = [lookout](RunContext& run, const EarthquakeNames& names) {
     removeLeftFiles(run);  // the processing of the earthquake before is over
     lookAtEarthquake(run, *lookout, names, WritingStage::processing);
   };
 }
 
-void lookAtExportedFiles(RunContext& ctx) {
+void watchExportedEarthquakes(RunContext& ctx) {
   removeLeftFiles(ctx);
-  Lookout lookout(outputFolderHost(ctx));
-  for (const auto& [event, folder] : ctx.eventNames.claimedFolders()) {
-    lookAtFilesOfForms(ctx, lookout.names, folder, WritingStage::exporting, lookout.forms);
-  }
+  // Two earthquakes whose names differ only past what a folder name of the bootstrap results keeps
+  // share that folder: what the export has written there for the one is not left by the other.
+  ctx.leftFiles.keepOpened();
+  struct Watch {
+    explicit Watch(const RunContext& ctx) : lookout(ctx) {}
+    Lookout lookout;
+    int last = 0;
+    std::unordered_set<int> seen;
+  };
+  auto watch = std::make_shared<Watch>(ctx);
+  ctx.exportReachesEarthquake = [watch](RunContext& run, int event) {
+    if (event == watch->last) return;
+    watch->last = event;
+    if (!watch->seen.insert(event).second) return;
+    const auto& claimed = run.eventNames.claimedFolders();
+    const auto found = claimed.find(event);
+    if (found == claimed.end()) return;
+    lookAtFilesOfForms(run, watch->lookout.names, found->second, WritingStage::exporting,
+                       watch->lookout.forms);
+  };
 }
 
 void removeRedoneEarthquakeFiles(RunContext& ctx) {
@@ -128,7 +147,7 @@ void removeRedoneEarthquakeFiles(RunContext& ctx) {
     if (point.kind != ProcessingPoint::Kind::earthquakeStart || point.eventNumber < resumed->eventNumber) {
       continue;
     }
-    if (!lookout) lookout.emplace(outputFolderHost(ctx));
+    if (!lookout) lookout.emplace(ctx);
     lookAtEarthquake(ctx, *lookout, point.names, WritingStage::processing);
   }
   removeLeftFiles(ctx);

@@ -8,6 +8,7 @@
 #include "platform/fixed_text.h"
 #include "platform/migens.h"
 #include "processing/earthquake_files.h"
+#include "run/run_context.h"
 
 namespace quelt {
 
@@ -37,9 +38,9 @@ constexpr std::array<std::string_view, kFolderCount> kFolders = {
 // The listings in the histogram folder: those of the bootstrap samples (processing/earthquake_files.h)
 // and those that the bootstrap pages write beside them (plotpages: the azimuth rose, the epicentre
 // density).
-constexpr std::array<std::string_view, 7> kHistogramPieces = {
-    kLatitudeListing, kLongitudeListing, kDepthListing, kMagnitudeListing, kAzimuthListing, "azim_", "epi_"};
-constexpr std::size_t kSampleListings = 5;  // the first pieces: event processing writes them
+constexpr std::array<std::string_view, 5> kSampleListings = {
+    kLatitudeListing, kLongitudeListing, kDepthListing, kMagnitudeListing, kAzimuthListing};
+constexpr std::array<std::string_view, 2> kPageListings = {"azim_", "epi_"};
 
 // The batches of the bootstrap pages in CARDS\ (plotpages): prefix 1 and prefix 2.
 constexpr std::array<std::array<std::string_view, 2>, 5> kPageBatches = {{{"Cards_", "Earthquake_"},
@@ -48,11 +49,34 @@ constexpr std::array<std::array<std::string_view, 2>, 5> kPageBatches = {{{"Card
                                                                           {"H_bootst_", "epi_"},
                                                                           {"H_bootst_", "mag_"}}};
 
-// The figures of the MapInfo and GMT writers (MIGEN3, MIGEN3ER, GMTGEN3, GMTGEN3ER) and their
-// error prefixes ("---" none); the intensity points and the page of the intensity points are named
-// without error prefix and method tag (MIGENSPQ).
-constexpr std::array<std::string_view, 7> kFigures = {"ep_", "bx_", "ci_", "az_", "ac_", "bx_M_", "ci_M_"};
-constexpr std::array<std::string_view, 4> kErrorPrefixes = {"---", "err_", "erh_", "bst_"};
+// The figures of the MapInfo and GMT writers of the final results, each with the switch of the
+// MAPINFO or GMT card that writes it: MIGEN3 and GMTGEN3 (the epicentre, the box or its circle, the
+// azimuth line or its circle), MIGEN3ER and GMTGEN3ER (the error ellipse, the error boxes, the
+// azimuth fan, the boxes and circles scaled by the magnitude error, each with the covariance errors
+// and with the bootstrap spreads). The results of the bootstrap samples have the first five
+// (BMAPINFO, BGMT). The switches are the elements of RunParameters::mapinfoSwitches and its twins.
+struct Figure {
+  std::string_view prefix;
+  ErrorPrefix errors;
+  int cardSwitch;
+};
+constexpr std::array<Figure, 15> kFigures = {{{"ep_", ErrorPrefix::none, 4},
+                                              {"bx_", ErrorPrefix::none, 5},
+                                              {"ci_", ErrorPrefix::none, 5},
+                                              {"az_", ErrorPrefix::none, 6},
+                                              {"ac_", ErrorPrefix::none, 6},
+                                              {"ep_", ErrorPrefix::fit, 16},
+                                              {"ep_", ErrorPrefix::bootstrap, 17},
+                                              {"bx_", ErrorPrefix::fit, 18},
+                                              {"bx_", ErrorPrefix::bootstrap, 19},
+                                              {"az_", ErrorPrefix::fit, 20},
+                                              {"az_", ErrorPrefix::bootstrap, 21},
+                                              {"bx_M_", ErrorPrefix::fit, 22},
+                                              {"ci_M_", ErrorPrefix::fit, 22},
+                                              {"bx_M_", ErrorPrefix::bootstrap, 23},
+                                              {"ci_M_", ErrorPrefix::bootstrap, 23}}};
+constexpr std::size_t kSampleFigures = 5;
+constexpr int kIntensityPointSwitch = 7;  // the intensity points, named without error prefix and method tag
 constexpr std::array<std::string_view, 1> kMapinfoPointFigures = {"qt_"};
 constexpr std::array<std::string_view, 2> kGmtPointFigures = {"qt_", "PQ_"};
 constexpr std::array<std::string_view, 2> kMapinfoExtensions = {"mid", "mif"};
@@ -60,57 +84,108 @@ constexpr std::array<std::string_view, 2> kGmtExtensions = {"gmt", "bat"};
 
 class FormsBuilder {
  public:
-  explicit FormsBuilder(std::vector<std::unordered_map<std::string, WritingStage>>& forms) : forms_(forms) {}
+  FormsBuilder(std::vector<std::unordered_map<std::string, WritingStage>>& forms, const RunParameters& run)
+      : forms_(forms), run_(run) {}
 
-  // The forms of prefixes 1 to 3 with every method tag (with `withThird`), or without prefix 3 and
-  // method tag, in each of the extensions.
+  // The forms of prefixes 1 to 3 and the method tag of method m, or (without `withThird`) of
+  // prefixes 1 and 2 alone, in each of the extensions.
   void add(std::size_t folder, std::string_view prefix1, std::string_view prefix2, std::string_view prefix3,
-           std::span<const std::string_view> extensions, bool withThird = true,
+           int m, std::span<const std::string_view> extensions, bool withThird = true,
            WritingStage stage = WritingStage::exporting) {
     PerEventFileName parts;
     parts.prefix1 = prefix1;
     parts.prefix2 = prefix2;
     parts.prefix3 = prefix3;
-    for (int m = 0; m < (withThird ? kMethodCount : 1); ++m) {
-      const std::string tag = methodTag(m);
-      parts.methodTag = tag;
-      const std::string head = perEventNameHead(parts, withThird);
-      for (std::string_view extension : extensions)
-        forms_[folder].emplace(head + "." + std::string(extension), stage);
+    const std::string tag = methodTag(m);
+    parts.methodTag = tag;
+    const std::string head = perEventNameHead(parts, withThird);
+    for (std::string_view extension : extensions)
+      forms_[folder].emplace(head + "." + std::string(extension), stage);
+  }
+
+  // The figures of a MapInfo or GMT INDIVIDUAL\ folder that the switches `card` of the final
+  // results write, for the methods that the export takes.
+  template <std::size_t N>
+  void addFigures(std::size_t folder, const std::array<bool, N>& card,
+                  std::span<const std::string_view> pointFigures,
+                  std::span<const std::string_view> extensions) {
+    if (!card[kMapCardGiven]) return;
+    for (int m = 0; m < kMethodCount; ++m) {
+      if (!exported(m)) continue;
+      for (const Figure& figure : kFigures) {
+        if (!card[static_cast<std::size_t>(figure.cardSwitch)]) continue;
+        if (figure.errors == ErrorPrefix::bootstrap && !run_.bootstrapEnabled) continue;
+        add(folder, "F_", figure.prefix, errorPrefixText(figure.errors, m), m, extensions);
+      }
+    }
+    if (!card[kIntensityPointSwitch] || !anyExported()) return;
+    for (std::string_view figure : pointFigures) add(folder, "F_", figure, {}, 0, extensions, false);
+  }
+
+  // The figures of the results of the bootstrap samples (BMAPINFO, BGMT: `card`) in the
+  // BOOTSTRAP\ folder of a pass, which the card of the pass (`pass`) runs.
+  template <std::size_t N>
+  void addSampleFigures(std::size_t folder, bool pass, const std::array<bool, N>& card,
+                        std::span<const std::string_view> extensions) {
+    if (!pass || !card[kMapCardGiven] || !run_.secondaryBootstrap || !run_.bootstrapEnabled) return;
+    for (int m = 0; m < kMethodCount; ++m) {
+      if (!exported(m)) continue;
+      for (std::size_t i = 0; i < kSampleFigures; ++i) {
+        if (card[static_cast<std::size_t>(kFigures[i].cardSwitch)])
+          add(folder, "Bootstrap_", kFigures[i].prefix, "---", m, extensions);
+      }
     }
   }
 
-  // The figures of a MapInfo or GMT INDIVIDUAL\ folder.
-  void addFigures(std::size_t folder, std::string_view prefix1,
-                  std::span<const std::string_view> pointFigures,
-                  std::span<const std::string_view> extensions) {
-    for (std::string_view figure : kFigures) {
-      for (std::string_view error : kErrorPrefixes) add(folder, prefix1, figure, error, extensions);
-    }
-    for (std::string_view figure : pointFigures) add(folder, prefix1, figure, {}, extensions, false);
+  bool exported(int m) const { return run_.methodEnabled[static_cast<std::size_t>(m)]; }
+  bool anyExported() const {
+    return std::any_of(run_.methodEnabled.begin(), run_.methodEnabled.end(), [](bool on) { return on; });
   }
 
  private:
   std::vector<std::unordered_map<std::string, WritingStage>>& forms_;
+  const RunParameters& run_;
 };
+
+// The folder of the forms that is the run's histogram folder; kFolderCount without one.
+std::size_t histogramFolderOf(const RunContext& ctx) {
+  const FolderText& histogram = ctx.folders.histogramFolder;
+  const std::string_view text = histogram.text.head(std::clamp(histogram.length, 0, kFolderTextLength));
+  for (std::size_t folder : {kOutputHistogram, kHistogram}) {
+    if (text == kFolders[folder]) return folder;
+  }
+  return kFolderCount;
+}
 
 }  // namespace
 
-EarthquakeNameForms::EarthquakeNameForms() : forms_(kFolderCount) {
-  FormsBuilder build(forms_);
+EarthquakeNameForms::EarthquakeNameForms(const RunContext& ctx) : forms_(kFolderCount) {
+  const RunParameters& run = ctx.params;
+  FormsBuilder build(forms_, run);
   constexpr std::array<std::string_view, 1> kListing = {"xls"};
   constexpr std::array<std::string_view, 1> kBatch = {"bat"};
-  for (std::size_t folder : {kOutputHistogram, kHistogram}) {
-    for (std::size_t k = 0; k < kHistogramPieces.size(); ++k) {
-      const WritingStage stage = k < kSampleListings ? WritingStage::processing : WritingStage::exporting;
-      build.add(folder, "H_", kHistogramPieces[k], "bst_", kListing, true, stage);
+  // The bootstrap pages of the GMT pass (WRITEGMTOUT), with their listings and batches.
+  const bool pages = run.gmtSwitches[kMapCardGiven] && run.secondaryBootstrap && run.bootstrapEnabled;
+  const bool listings = listsSampleReplicates(ctx);
+  const std::size_t histogram = histogramFolderOf(ctx);
+  for (int m = 0; m < kMethodCount; ++m) {
+    if (listings && histogram < kFolderCount && methodPassRuns(run, m)) {
+      for (std::string_view piece : kSampleListings)
+        build.add(histogram, "H_", piece, "bst_", m, kListing, true, WritingStage::processing);
     }
+    if (!pages || !build.exported(m)) continue;
+    if (histogram < kFolderCount) {
+      for (std::string_view piece : kPageListings) build.add(histogram, "H_", piece, "bst_", m, kListing);
+    }
+    for (const auto& [prefix1, prefix2] : kPageBatches)
+      build.add(kCards, prefix1, prefix2, "bst_", m, kBatch);
   }
-  for (const auto& [prefix1, prefix2] : kPageBatches) build.add(kCards, prefix1, prefix2, "bst_", kBatch);
-  build.addFigures(kMapinfoIndividual, "F_", kMapinfoPointFigures, kMapinfoExtensions);
-  build.addFigures(kMapinfoIndividualBootstrap, "Bootstrap_", kMapinfoPointFigures, kMapinfoExtensions);
-  build.addFigures(kGmtIndividual, "F_", kGmtPointFigures, kGmtExtensions);
-  build.addFigures(kGmtIndividualBootstrap, "Bootstrap_", kGmtPointFigures, kGmtExtensions);
+  build.addFigures(kMapinfoIndividual, run.mapinfoSwitches, kMapinfoPointFigures, kMapinfoExtensions);
+  build.addSampleFigures(kMapinfoIndividualBootstrap, run.mapinfoSwitches[kMapCardGiven],
+                         run.bootstrapMapinfoSwitches, kMapinfoExtensions);
+  build.addFigures(kGmtIndividual, run.gmtSwitches, kGmtPointFigures, kGmtExtensions);
+  build.addSampleFigures(kGmtIndividualBootstrap, run.gmtSwitches[kMapCardGiven], run.bootstrapGmtSwitches,
+                         kGmtExtensions);
   stages_.resize(kFolderCount);
   for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
     for (const auto& [form, stage] : forms_[folder]) stages_[folder][static_cast<std::size_t>(stage)] = true;

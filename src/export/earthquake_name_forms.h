@@ -8,11 +8,14 @@
 // named by MIGENS or MIGENSPQ, the pieces of its writer (perEventNameHead of platform/migens.h)
 // followed by the earthquake's folder name and an extension.
 //
-// The forms are those of every method, result kind, figure and page that a writer has, whatever
-// the cards of the run: a file of one of them in an earthquake's sub-folder is the program's, one of
-// any other name (a file of the user's) is not. A run removes by them what an earlier run's cards
-// gave an earthquake that it writes again and that it does not write over
-// (control/restart_earthquake_files.h).
+// The forms are those of the writers that the cards of the run switch on: a writer is a card's
+// switch (MAPINFO, GMT, BMAPINFO, BGMT, each with its card of the pass; the bootstrap pages with
+// GMT and SECBTSTRP; the listings of bootstrap samples), for one method that the cards run, and
+// the writers of the bootstrap's files (the listings, the pages, the bootstrap errors, the files of
+// the bootstrap results) only with BTSTRP. A file of one of them in an earthquake's sub-folder is
+// this run's kind of file; one of any other name (a file of the user's, or of a writer that this
+// run leaves off) is not, and stays. A run removes by them what an earlier run gave an earthquake
+// that it writes again and that it does not write over (control/restart_earthquake_files.h).
 
 #include <array>
 #include <cstddef>
@@ -29,9 +32,13 @@ namespace quelt {
 // MapInfo and GMT files).
 enum class WritingStage { processing, exporting };
 
+struct RunContext;
+
 class EarthquakeNameForms {
  public:
-  EarthquakeNameForms();
+  // The forms of the writers that the cards of `ctx` switch on; the listings in the run's own
+  // histogram folder alone.
+  explicit EarthquakeNameForms(const RunContext& ctx);
 
   // The folders below the output folder whose sub-folder named after an earthquake holds its files
   // (program texts, each ending in '\').

@@ -311,6 +311,10 @@ void Driver::endOfKind(int m, int kind) {
   kindEnded_[kind - 1] = true;
   if (cardOf(kind)) {
     applyUnitTable(m, kind);
+    // A kind that no earthquake reached (none read, or none with results of the method) has its
+    // summaries all the same, without a row: no earlier run's rows stay at their names.
+    if (firstBlock_[kind - 1]) openSummaries(m, kind);
+    firstBlock_[kind - 1] = false;
     closeSummaries(m, kind);
   }
   if (kind == 1 && pass_ == Pass::gmt && run_.secondaryBootstrap) closeRegionalMap(m);
@@ -369,6 +373,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   for (int r = 0; r < readCount && !endOfScratch; ++r) {
     READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
+    if (ctx_.exportReachesEarthquake) ctx_.exportReachesEarthquake(ctx_, e.eventNumber);
     writeBlock(m, bootstrapKind);
   }
   // The final block as its writers left it: the bootstrap pages draw this solution after the

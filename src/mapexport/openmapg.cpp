@@ -11,8 +11,6 @@ namespace quelt {
 
 namespace {
 
-enum class ErrorPrefix { none, fit, bootstrap };
-
 struct Family {
   int switchIndex;  // position among the eleven family switches
   std::string_view objectPrefix;
@@ -40,18 +38,6 @@ constexpr std::array<Family, 15> kFamilies = {{
 }};
 
 constexpr std::array<std::string_view, 7> kMethodTags = {"m0_", "m1_", "m2_", "m3_", "m4_", "m5_", "m6_"};
-
-std::string_view errorPrefixText(ErrorPrefix error, int m) {
-  switch (error) {
-    case ErrorPrefix::fit:
-      return m == 0 ? "err_" : "erh_";
-    case ErrorPrefix::bootstrap:
-      return "bst_";
-    case ErrorPrefix::none:
-      break;
-  }
-  return "---";
-}
 
 bool enabled(const std::array<bool, 7>& methodEnabled, int m) { return m >= 0 && m <= 6 && methodEnabled[m]; }
 

@@ -27,6 +27,23 @@ enum PlotFolder : int {
   kGmtIndividualBootstrapFolder = 7,      // 8 "GMT\INDIVIDUAL\BOOTSTRAP\"
 };
 
+// Prefix 3 of the names of method m's figures and summary families: none ("---"), that of the
+// covariance errors ("err_" for method 0, "erh_" for methods 1 to 6) or that of the bootstrap
+// spreads ("bst_").
+enum class ErrorPrefix { none, fit, bootstrap };
+
+constexpr std::string_view errorPrefixText(ErrorPrefix error, int m) {
+  switch (error) {
+    case ErrorPrefix::fit:
+      return m == 0 ? "err_" : "erh_";
+    case ErrorPrefix::bootstrap:
+      return "bst_";
+    case ErrorPrefix::none:
+      break;
+  }
+  return "---";
+}
+
 inline constexpr std::array<std::string_view, 8> kPlotFolderTexts = {
     "MAPINFO\\SUMMARY\\",
     "GMT\\SUMMARY\\",

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/path_entry.h"
 #include "platform/usable_cpus.h"
@@ -293,12 +295,136 @@ bool plantedLink(const std::filesystem::path& link) {
   return shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folderInfo.st_uid;
 }
 
+// The folder part of the name `name`: its text before the last '/' ("/" for a name just below the
+// root), empty for a name without a folder.
+std::string folderText(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : name.substr(0, slash);
+}
+
+// Why no regular file can ever be written at the name `name` (not empty), whatever stands there:
+// it ends in '/' (a folder's name), in "." or ".." (the folder it stands in, the folder above), one
+// of its parts is longer than the name of a file or folder may be, or the whole is longer than a
+// path the system takes. Empty when it can name a file.
+std::string nameFault(const std::string& name) {
+  if (name.back() == '/') return "the name ends in '/', so it names a folder, never a file";
+  const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
+  if (last == ".") return "the name ends in \".\", so it names the folder it stands in, never a file";
+  if (last == "..") return "the name ends in \"..\", so it names the folder above, never a file";
+  if (name.size() >= PATH_MAX) {
+    return "the name has " + std::to_string(name.size()) + " bytes, more than the " +
+           std::to_string(PATH_MAX - 1) + " of a path";
+  }
+  for (std::size_t start = 0; start < name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    if (end - start > NAME_MAX) {
+      return "a part of the name has " + std::to_string(end - start) + " bytes, more than the " +
+             std::to_string(NAME_MAX) + " of the name of a file or folder";
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+// What the folders of a name are, gone along from the first.
+struct FolderWalk {
+  std::string fault;     // why a folder on the way is not one or cannot be made; empty when none
+  std::string existing;  // the last folder on the way that is there (".", the working folder, first)
+  bool complete = true;  // every folder is there (or was made)
+};
+
+// Goes along the folders of the folder text `folder` (folderText): each must be a folder or a
+// symbolic link that leads to one. A folder that is missing is made when `made` is not null (its
+// name added to `made`, in the order made), else it is taken as made (and "x/.." after it as the
+// folder that x is in). Stops at the first fault, with the words of platform/path_entry.h for what
+// stands in the place of a folder ("a regular file stands in the place of its folder "etc"").
+FolderWalk alongFolders(const std::string& folder, std::vector<std::string>* made) {
+  FolderWalk walk;
+  std::string path = folder.starts_with('/') ? "/" : "";  // the folders gone along, "" the working folder
+  std::size_t pending = 0;  // folders taken as made below `walk.existing`, when `made` is null
+  for (std::size_t start = 0; start < folder.size();) {
+    const std::size_t end = std::min(folder.find('/', start), folder.size());
+    const std::string part = folder.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    if (pending > 0) {
+      if (part == "..") {
+        if (--pending == 0) path = walk.existing == "." ? "" : walk.existing;
+      } else if (part != ".") {
+        ++pending;
+      }
+      continue;
+    }
+    const std::string above = path;
+    path += path.empty() || path.back() == '/' ? part : "/" + part;
+    PathEntry entry = whatStandsAt(path);
+    if (entry.error == 0 && entry.kind == EntryKind::missing && made != nullptr) {
+      if (::mkdir(path.c_str(), 0777) == 0) {
+        made->push_back(path);
+        continue;
+      }
+      if (errno != EEXIST) {
+        walk.fault = "\"" + path + "\": " + errnoText(errno);
+        walk.complete = false;
+        return walk;
+      }
+      entry = whatStandsAt(path);  // made meanwhile by another
+    }
+    if (entry.error != 0) {
+      walk.fault = "\"" + path + "\": " + errnoText(entry.error);
+    } else if (entry.kind == EntryKind::missing && made != nullptr) {
+      walk.fault = "\"" + path + "\": " + errnoText(ENOENT);  // removed as soon as made
+    } else if (entry.kind == EntryKind::missing) {
+      walk.existing = above.empty() ? "." : above;
+      pending = 1;
+      continue;
+    } else if (entry.reached != EntryKind::folder) {
+      walk.fault = standsIn(entry, "the place of its folder \"" + path + "\"");
+    }
+    if (!walk.fault.empty()) {
+      walk.complete = false;
+      return walk;
+    }
+  }
+  if (pending == 0) walk.existing = path.empty() ? "." : path;
+  walk.complete = pending == 0;
+  return walk;
+}
+
+// Why the folder `folder`, which is there, may not be written in by this process (its effective
+// user: the administrator under sudo), as the system says; empty when it may.
+std::string folderWriteRefusal(const std::string& folder) {
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
+  if (errno != EACCES && errno != EPERM && errno != EROFS) return {};  // left to the write to tell
+  return errnoText(errno) + " in the folder \"" + folder + "\"";
+}
+
 // The file that the setting goes to for the name `file`: the name itself when nothing or a regular
 // file stands there, else, at a symbolic link, the file the link (and each link after it) leads to,
-// the links kept. Empty, with `failure` set, when anything else stands there or at the end of the
-// links (a folder, a FIFO, a socket, a device) or a link cannot be followed.
+// the links kept. Empty, with `failure` set, when no regular file can be written there, known before
+// anything is made: the name is empty or names no file (nameFault), something other than a folder
+// stands in the place of one of its folders (alongFolders), anything else than a regular file stands
+// there or at the end of the links (a folder, a FIFO, a socket, a device), a link cannot be followed,
+// the file a link leads to names no file or its folder is not there (no folder is made where a link
+// leads), or the folder where the file goes, or the nearest one above it that is there, may not be
+// written in.
 std::filesystem::path settingTarget(const std::filesystem::path& file, std::string& failure) {
-  const std::string named = "cannot write " + file.string() + ": ";
+  const std::string name = file.string();
+  if (name.empty()) {
+    failure = "the name of the settings file is empty, so it names no file; nothing written";
+    return {};
+  }
+  const std::string named = "cannot write " + name + ": ";
+  if (const std::string fault = nameFault(name); !fault.empty()) {
+    failure = named + fault + "; nothing written";
+    return {};
+  }
+  const FolderWalk folders = alongFolders(folderText(name), nullptr);
+  if (!folders.fault.empty()) {
+    failure = named + folders.fault + "; nothing written";
+    return {};
+  }
   const PathEntry entry = whatStandsAt(file);
   if (entry.error != 0) {
     failure = named + errnoText(entry.error);
@@ -328,29 +454,77 @@ std::filesystem::path settingTarget(const std::filesystem::path& file, std::stri
     }
     target = next.is_absolute() || !target.has_parent_path() ? next : target.parent_path() / next;
   }
+  std::string existing = folders.existing;
+  if (target != file) {
+    const std::string leadsTo = "the symbolic link leads to " + target.string() + ": ";
+    const FolderWalk linked = alongFolders(folderText(target.string()), nullptr);
+    std::string fault = nameFault(target.string());
+    if (fault.empty()) fault = linked.fault;
+    if (fault.empty() && !linked.complete) {
+      fault = "its folder is not there (no folder is made where a link leads)";
+    }
+    if (!fault.empty()) {
+      failure = named + leadsTo + fault + "; nothing written";
+      return {};
+    }
+    existing = linked.existing;
+  }
+  if (const std::string refusal = folderWriteRefusal(existing); !refusal.empty()) {
+    failure = named + refusal + "; nothing written";
+    return {};
+  }
   return target;
 }
 
+// The template of the new file beside `target` for mkostemp: the target's name, cut where the
+// suffix ".XXXXXX" would make it longer than the name of a file may be, and the suffix.
+std::string freshFileTemplate(const std::string& target) {
+  constexpr std::size_t kSuffix = 7;
+  const std::size_t start = target.rfind('/') + 1;  // 0 without a folder
+  const std::size_t keep = std::min(target.size() - start, std::size_t{NAME_MAX} - kSuffix);
+  return target.substr(0, start + keep) + ".XXXXXX";
+}
+
+// Removes the folders of `made` (in the order made) the deepest first; a folder that holds
+// something by now, put there by another, stays.
+void removeMadeFolders(const std::vector<std::string>& made) {
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
+}
+
 }  // namespace
+
+std::string adminSettingObstacle(const std::filesystem::path& file) {
+  std::string failure;
+  settingTarget(file, failure);
+  return failure;
+}
 
 std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash,
                               std::filesystem::path* written) {
   std::string failure;
   const std::filesystem::path target = settingTarget(file, failure);
   if (target.empty()) return failure;
-  // The folder is made for the file named, never below a link's target.
-  if (target == file && file.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return "cannot create the folder of " + file.string() + ": " + ec.message();
+  // The folders are made for the file named, never below a link's target; any failure from here on
+  // removes those that this call made.
+  std::vector<std::string> made;
+  if (target == file) {
+    const FolderWalk folders = alongFolders(folderText(file.string()), &made);
+    if (!folders.fault.empty()) {
+      removeMadeFolders(made);
+      return "cannot create the folder of " + file.string() + ": " + folders.fault;
+    }
   }
   const std::string where =
       target == file ? std::string() : " (where the symbolic link " + file.string() + " leads)";
   // A new file of its own beside the target (never an existing name, never through a link there),
   // renamed over it.
-  std::string fresh = target.string() + ".XXXXXX";
+  std::string fresh = freshFileTemplate(target.string());
   const int fd = ::mkostemp(fresh.data(), O_CLOEXEC);
-  if (fd < 0) return "cannot write " + target.string() + where + ": " + errnoText(errno);
+  if (fd < 0) {
+    const int error = errno;
+    removeMadeFolders(made);
+    return "cannot write " + target.string() + where + ": " + errnoText(error);
+  }
   std::string content(hash);
   content += '\n';
   const char* data = content.data();
@@ -371,6 +545,7 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
   if (error == 0 && ::rename(fresh.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(fresh.c_str());
+    removeMadeFolders(made);
     return "cannot write " + target.string() + where + ": " + errnoText(error);
   }
   if (written != nullptr) *written = target;

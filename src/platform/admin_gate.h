@@ -106,16 +106,25 @@ enum class AdminHashStrength { interactive, minimum };
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength);
 
 // Writes the settings file: the hash and a line end, readable by every user (mode 0644), replacing
-// an existing file in one step (a new file beside it, renamed over it). Creates the folder when it
-// is missing. At a symbolic link it writes so the file that the link leads to (through every link
-// after it), and keeps the link: a link to nothing makes the file it names, in a folder that is
-// there. It refuses, naming it, anything else at the name or at the end of the links (a folder, a
-// FIFO, a socket, a device), and a link that another user owns in a folder that every user may
-// write in and that has the sticky bit (/tmp), which the system does not follow either. Returns an
-// empty text on success, with the file written in `written` (when not null), else a message that
-// names the file.
+// an existing file in one step (a new file beside it, renamed over it). Creates its folders when
+// they are missing. At a symbolic link it writes so the file that the link leads to (through every
+// link after it), and keeps the link: a link to nothing makes the file it names, in a folder that is
+// there. Before it makes anything it refuses, saying why (adminSettingObstacle), a name at which no
+// regular file can be written: an empty name, one that ends in '/', "." or "..", one with a part
+// longer than a file's name may be, one with a file (or anything but a folder) in the place of one
+// of its folders; anything else than a regular file at the name or at the end of the links (a
+// folder, a FIFO, a socket, a device); a link that another user owns in a folder that every user
+// may write in and that has the sticky bit (/tmp), which the system does not follow either; a link
+// to a name that names no file or whose folder is not there; and a folder that it may not write in.
+// A failure after it made folders removes those it made (only those, and only while they are
+// empty). Returns an empty text on success, with the file written in `written` (when not null), else
+// a message that names the file.
 std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash,
                               std::filesystem::path* written = nullptr);
+
+// The message with which writeAdminSetting would refuse `file` before it makes anything, as the name
+// reads and as the file system stands now; empty when it would go on to write. Nothing is made.
+std::string adminSettingObstacle(const std::filesystem::path& file);
 
 // True when columns 1-13 of `line` (blank-padded when it is shorter) can hold a password: printable
 // ASCII, column 1 neither a blank nor '%' nor '#', and within columns 1-10 a character that a card

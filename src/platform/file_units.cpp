@@ -630,4 +630,12 @@ void FileUnits::removeFile(std::string_view path, bool temporaryOnly) {
   smallFiles_.remove(resolvePath(path, workingFolder_), temporaryOnly);
 }
 
+int FileUnits::removeLeftFile(std::string_view path, const std::filesystem::path& host) {
+  if (removalHook_) removalHook_(trimmedName(path));
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (!S_ISREG(st.st_mode)) return 0;
+  return ::unlink(host.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 }  // namespace quelt

@@ -204,6 +204,11 @@ class FileUnits {
   // temporary file of replaceFile beside it (only a regular file: a link or a folder in its place
   // stays); a missing file is no error.
   void removeFile(std::string_view path, bool temporaryOnly = false);
+  // Removes the regular file that an earlier run left at `path` (resolved: `host`), which this run
+  // does not write: only the file itself (nothing beside it), and only a regular file (a link or a
+  // folder that stands there now stays). A file gone already is no error. Returns 0, or the errno
+  // of the failure.
+  int removeLeftFile(std::string_view path, const std::filesystem::path& host);
 
   // The seam of the restart tests: `hook` is called after every record written to a file (with
   // the name given to open; "" for a private scratch file; not for sinks) and before each rename
@@ -211,7 +216,7 @@ class FileUnits {
   using RecordHook = std::function<void(std::string_view name)>;
   void setRecordHook(RecordHook hook) { recordHook_ = std::move(hook); }
   // The same seam for removals: `hook` is called before each named file is removed (by
-  // removeFile, or by a close that deletes it), with its name as given.
+  // removeFile, removeLeftFile, or by a close that deletes it), with its name as given.
   void setRemovalHook(RecordHook hook) { removalHook_ = std::move(hook); }
 
   // Each file that open opens from now on is taken out of `files` (platform/left_files.h); none

@@ -13,7 +13,7 @@ namespace quelt {
 void LeftFiles::add(const std::filesystem::path& host, std::string path) {
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  files_.insert_or_assign(Key{st.st_dev, st.st_ino}, File{std::move(path), host});
+  take(Key{st.st_dev, st.st_ino}, File{std::move(path), host});
 }
 
 void LeftFiles::forEachRegularFile(const std::filesystem::path& folder,

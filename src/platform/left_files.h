@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quelt {
@@ -33,15 +35,18 @@ class LeftFiles {
   template <class Holds>
   void addFolder(const std::filesystem::path& folder, const std::string& folderPath, Holds holds) {
     forEachRegularFile(folder, [&](std::string_view name, dev_t dev, ino_t ino) {
-      if (holds(name))
-        files_.insert_or_assign(Key{dev, ino}, File{folderPath + std::string(name), folder / name});
+      if (holds(name)) take(Key{dev, ino}, File{folderPath + std::string(name), folder / name});
     });
   }
 
   // The file of `dev` and `ino` was opened: it stays.
   void opened(dev_t dev, ino_t ino) {
+    if (keepOpened_) opened_.insert(Key{dev, ino});
     if (!files_.empty()) files_.erase(Key{dev, ino});
   }
+  // From now on a file opened is never taken in again (for the files looked at after the run has
+  // begun to write beside them).
+  void keepOpened() { keepOpened_ = true; }
 
   // The files not opened since they were taken in that still stand at their names as found, then
   // the folders; all is forgotten.
@@ -65,8 +70,14 @@ class LeftFiles {
   void forEachRegularFile(const std::filesystem::path& folder,
                           const std::function<void(std::string_view, dev_t, ino_t)>& each);
 
+  void take(const Key& key, File file) {
+    if (!keepOpened_ || !opened_.contains(key)) files_.insert_or_assign(key, std::move(file));
+  }
+
   std::unordered_map<Key, File, KeyHash> files_;
   std::vector<File> folders_;
+  bool keepOpened_ = false;
+  std::unordered_set<Key, KeyHash> opened_;  // with keepOpened: every file opened since
 };
 
 }  // namespace quelt

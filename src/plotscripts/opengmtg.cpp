@@ -7,6 +7,7 @@
 #include "mapexport/export_settings.h"
 #include "mapexport/export_work_area.h"
 #include "mapexport/openmapg.h"
+#include "mapexport/plot_folders.h"
 #include "platform/migens.h"
 #include "plotscripts/gmteebm.h"
 #include "plotscripts/gmtgens4.h"
@@ -17,13 +18,12 @@ namespace quelt {
 
 namespace {
 
-enum class ErrorPiece { none, fit, bootstrap };
 enum class PenTexture { plain, fitError, bootstrapError };
 
 struct Family {
   std::string_view object;
   std::string_view secondObject;  // empty: one data file, point page
-  ErrorPiece error;
+  ErrorPrefix error;
   int data;  // elements (from 1) of the 26 summary units
   int batch;
   int secondData;
@@ -31,30 +31,18 @@ struct Family {
 };
 
 constexpr std::array<Family, 11> kFamilies = {{
-    {"epi_", "", ErrorPiece::none, 1, 2, 0, PenTexture::plain},
-    {"box_", "cir_", ErrorPiece::none, 3, 4, 5, PenTexture::plain},
-    {"azi_", "azc_", ErrorPiece::none, 6, 7, 8, PenTexture::plain},
-    {"epi_", "", ErrorPiece::fit, 9, 10, 0, PenTexture::fitError},
-    {"epi_", "", ErrorPiece::bootstrap, 18, 19, 0, PenTexture::bootstrapError},
-    {"box_", "", ErrorPiece::fit, 11, 12, 0, PenTexture::fitError},
-    {"box_", "", ErrorPiece::bootstrap, 20, 21, 0, PenTexture::bootstrapError},
-    {"azi_", "", ErrorPiece::fit, 13, 14, 0, PenTexture::fitError},
-    {"azi_", "", ErrorPiece::bootstrap, 22, 23, 0, PenTexture::bootstrapError},
-    {"box_M_", "cir_M_", ErrorPiece::fit, 15, 16, 17, PenTexture::fitError},
-    {"box_M_", "cir_M_", ErrorPiece::bootstrap, 24, 25, 26, PenTexture::bootstrapError},
+    {"epi_", "", ErrorPrefix::none, 1, 2, 0, PenTexture::plain},
+    {"box_", "cir_", ErrorPrefix::none, 3, 4, 5, PenTexture::plain},
+    {"azi_", "azc_", ErrorPrefix::none, 6, 7, 8, PenTexture::plain},
+    {"epi_", "", ErrorPrefix::fit, 9, 10, 0, PenTexture::fitError},
+    {"epi_", "", ErrorPrefix::bootstrap, 18, 19, 0, PenTexture::bootstrapError},
+    {"box_", "", ErrorPrefix::fit, 11, 12, 0, PenTexture::fitError},
+    {"box_", "", ErrorPrefix::bootstrap, 20, 21, 0, PenTexture::bootstrapError},
+    {"azi_", "", ErrorPrefix::fit, 13, 14, 0, PenTexture::fitError},
+    {"azi_", "", ErrorPrefix::bootstrap, 22, 23, 0, PenTexture::bootstrapError},
+    {"box_M_", "cir_M_", ErrorPrefix::fit, 15, 16, 17, PenTexture::fitError},
+    {"box_M_", "cir_M_", ErrorPrefix::bootstrap, 24, 25, 26, PenTexture::bootstrapError},
 }};
-
-std::string_view errorPrefix(ErrorPiece piece, int method) {
-  switch (piece) {
-    case ErrorPiece::fit:
-      return method == 0 ? "err_" : "erh_";
-    case ErrorPiece::bootstrap:
-      return "bst_";
-    case ErrorPiece::none:
-      break;
-  }
-  return "---";
-}
 
 std::string_view kindPrefix(bool bootstrapKind) { return bootstrapKind ? "Bootstrap_" : "F_"; }
 
@@ -114,7 +102,7 @@ std::vector<std::string> gmtSummaryFiles(const RunParameters& run, std::string_v
   for (std::size_t k = 0; k < kFamilies.size(); ++k) {
     if (!switches[k + 1]) continue;
     const Family& f = kFamilies[k];
-    const std::string_view error = errorPrefix(f.error, method);
+    const std::string_view error = errorPrefixText(f.error, method);
     for (const auto& [object, extension] :
          {std::pair{f.object, "gmt"}, std::pair{f.object, "bat"}, std::pair{f.secondObject, "gmt"}}) {
       if (object.empty()) continue;
@@ -140,7 +128,7 @@ void OPENGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrapK
     if (!switches[k + 1]) continue;
     const Family& f = kFamilies[k];
     work.names.prefix2 = f.object;
-    work.names.prefix3 = errorPrefix(f.error, method);
+    work.names.prefix3 = errorPrefixText(f.error, method);
     set.open(f.object, "gmt", set.unit(f.data));
     set.open(f.object, "bat", set.unit(f.batch));
     if (!f.secondObject.empty()) set.open(f.secondObject, "gmt", set.unit(f.secondData));
@@ -172,9 +160,11 @@ void CLOSEGMTG(RunContext& ctx, ExportWorkArea& work, int method, bool bootstrap
     if (!switches[k + 1]) continue;
     const Family& f = kFamilies[k];
     work.names.prefix2 = f.object;
-    work.names.prefix3 = errorPrefix(f.error, method);
+    work.names.prefix3 = errorPrefixText(f.error, method);
     const int batch = set.unit(f.batch);
-    if (ctx.units.isOpen(batch)) {
+    // A page maps the run's extent and what the family drew: a run without an epicentre (one that
+    // read no earthquake) has neither, and its batch keeps its head alone.
+    if (ctx.units.isOpen(batch) && !(run.geoExtent.empty() && set.drawn(f).empty())) {
       const FixedText<25> pen = optionText(" -W" + penWidth + "/" + colour + std::string(texture(f.texture)));
       const FixedText<25> last = optionText("");
       FixedText<25> first;

@@ -29,8 +29,9 @@
 // OPENGMTG empties and the per-earthquake writers widen), method symbol and colour; symbol size 0.2 and solid
 // pens for plain results, symbol size 0.1, dashed plain pens and dotted error pens for bootstrap results),
 // then closes the first data file, the batch and the second data file; then every unit of the set that is
-// still open. A family that was never opened (a method whose block held no earthquake) gets no
-// page: nothing is written to a unit not open.
+// still open. A family that was never opened gets no page: nothing is written to a unit not open.
+// Nor does a family when the run's extent and what the family drew are both empty (a run that read
+// no earthquake, or located none): its batch keeps the head alone, as there is no region to map.
 //
 // `switches` are the twelve switches of the result kind: the card, then families 1 to 11. The
 // kind prefix follows `bootstrapKind`; the object and error prefixes of the work area's names

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "run/event_names.h"
 #include "run/run_context.h"
@@ -121,49 +122,47 @@ std::string intensityDistancePath(const RunContext& ctx, const EarthquakeNames& 
                                  stem);
 }
 
+bool listsSampleReplicates(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  return run.bootstrapEnabled &&
+         listsReplicates(replicateListing(ctx, {}, kListedQuantities[0], methodTag(0)));
+}
+
 EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& names) {
   const RunParameters& run = ctx.params;
   EarthquakeFiles out;
   if (names.empty()) return out;
-  std::vector<std::string> tags;
-  for (int m = 0; m < kMethodCount; ++m) {
-    if (methodPassRuns(run, m)) tags.push_back(methodTag(m));
-  }
   const ListingEarthquake earthquake = listingEarthquake(names.folder);
-  if (run.bootstrapEnabled && !earthquake.year.empty() &&
-      listsReplicates(replicateListing(ctx, earthquake, kListedQuantities[0], tags[0]))) {
-    for (const std::string& tag : tags) {
+  if (listsSampleReplicates(ctx) && !earthquake.year.empty()) {
+    for (int m = 0; m < kMethodCount; ++m) {
+      if (!methodPassRuns(run, m)) continue;
       for (std::string_view quantity : kListedQuantities) {
-        out.files.push_back(replicateListingPath(replicateListing(ctx, earthquake, quantity, tag)));
+        out.files.push_back(replicateListingPath(replicateListing(ctx, earthquake, quantity, methodTag(m))));
       }
     }
     const std::string& first = out.files.front();
     out.listingFolder = first.substr(0, first.find_last_of('\\') + 1);
   }
-  if (run.pqOption) {
-    out.files.push_back(intensityPointPath(ctx, names, kHypocentrePointPiece));
-    for (const std::string& tag : tags) out.files.push_back(intensityPointPath(ctx, names, tag));
-  }
-  if (run.relDep) {
-    for (std::string_view stem : kIntensityDistanceStems) {
-      out.files.push_back(intensityDistancePath(ctx, names, kHypocentreCentre, stem));
-      for (const std::string& tag : tags) out.files.push_back(intensityDistancePath(ctx, names, tag, stem));
-    }
-  }
+  for (std::string& file : individualFiles(ctx, names)) out.files.push_back(std::move(file));
   return out;
 }
 
-std::vector<std::string> everyIndividualFile(const RunContext& ctx, const EarthquakeNames& names) {
+std::vector<std::string> individualFiles(const RunContext& ctx, const EarthquakeNames& names) {
+  const RunParameters& run = ctx.params;
   std::vector<std::string> files;
   if (names.minute.empty()) return files;
-  const std::string_view pq = kIndividualFolderTexts[kPqIndividualFolder];
-  const std::string_view disint = kIndividualFolderTexts[kDisintIndividualFolder];
-  files.push_back(intensityPointPathIn(ctx, pq, names, kHypocentrePointPiece));
-  for (int m = 0; m < kMethodCount; ++m) files.push_back(intensityPointPathIn(ctx, pq, names, methodTag(m)));
-  for (std::string_view stem : kIntensityDistanceStems) {
-    files.push_back(intensityDistancePathIn(ctx, disint, names, kHypocentreCentre, stem));
-    for (int m = 0; m < kMethodCount; ++m) {
-      files.push_back(intensityDistancePathIn(ctx, disint, names, methodTag(m), stem));
+  std::vector<std::string> tags;
+  for (int m = 0; m < kMethodCount; ++m) {
+    if (methodPassRuns(run, m)) tags.push_back(methodTag(m));
+  }
+  if (run.pqOption) {
+    files.push_back(intensityPointPath(ctx, names, kHypocentrePointPiece));
+    for (const std::string& tag : tags) files.push_back(intensityPointPath(ctx, names, tag));
+  }
+  if (run.relDep) {
+    for (std::string_view stem : kIntensityDistanceStems) {
+      files.push_back(intensityDistancePath(ctx, names, kHypocentreCentre, stem));
+      for (const std::string& tag : tags) files.push_back(intensityDistancePath(ctx, names, tag, stem));
     }
   }
   return files;

@@ -83,9 +83,13 @@ struct EarthquakeFiles {
 };
 EarthquakeFiles earthquakeFiles(const RunContext& ctx, const EarthquakeNames& names);
 
-// Every name that an earthquake of `names` can give its files in PQ\INDIVIDUAL\ and
-// DISINT\INDIVIDUAL\, under any cards (every method, PQMDPS and RELDEP given or not): program paths,
-// those of each folder together.
-std::vector<std::string> everyIndividualFile(const RunContext& ctx, const EarthquakeNames& names);
+// Whether the cards list the bootstrap replicates of the earthquakes (BTSTRP and SECBTSTRP, with GMT
+// or the administrator's cards).
+bool listsSampleReplicates(const RunContext& ctx);
+
+// The files of the earthquake of `names` in PQ\INDIVIDUAL\ (PQMDPS) and DISINT\INDIVIDUAL\ (RELDEP)
+// that the cards write, of each method pass that runs, whether it wrote them or not: program paths,
+// those of each folder together (a part of earthquakeFiles).
+std::vector<std::string> individualFiles(const RunContext& ctx, const EarthquakeNames& names);
 
 }  // namespace quelt

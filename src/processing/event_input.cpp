@@ -16,6 +16,7 @@
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
 #include "platform/user_file_line.h"
+#include "processing/locality_fields.h"
 #include "processing/record_refusals.h"
 #include "processing/scratch_records.h"
 #include "run/run_context.h"
@@ -50,7 +51,6 @@ constexpr std::array<ItemKind, 14> kHeaderKinds = {
     ItemKind::real,  ItemKind::real,  ItemKind::real,  ItemKind::real};
 constexpr std::array<ItemKind, 4> kPointKinds = {ItemKind::real, ItemKind::real, ItemKind::realOrText,
                                                  ItemKind::text};
-constexpr std::size_t kPointLocality = 3;
 
 // A text of the input file goes into every kind of file the run writes: cells of TAB-separated
 // tables, where a TAB, CR or LF would split or end a row, and text files that a reader may take
@@ -60,8 +60,6 @@ constexpr std::size_t kPointLocality = 3;
 // run, so that the record keeps its columns.
 void blankControlCharacters(std::string& text) { replaceControlCharacters(text, ' '); }
 
-constexpr std::size_t kHeaderLocalityBytes = 40;
-constexpr std::size_t kPointLocalityBytes = 20;
 constexpr std::array<std::size_t, 6> kHeaderNeverNegative = {1, 2, 3, 4, 5, kHeaderDataCount};
 constexpr std::array<std::size_t, 5> kHeaderDateParts = {1, 2, 3, 4, 5};
 // The whole numbers of a header but the second, whose tenths may follow it.
@@ -75,7 +73,16 @@ std::string pointValueFault(double latitude, double longitude, double intensity)
   return fault;
 }
 
-std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace);
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                      LocalityCheck locality = LocalityCheck::applied);
+
+// The values of a data point by item, its locality `locality`.
+std::vector<ItemValue> pointValues(const PointValues& p, std::string locality) {
+  return {{false, p.latitude, {}},
+          {false, p.longitude, {}},
+          {false, p.intensity, {}},
+          {true, 0.0, std::move(locality)}};
+}
 
 // A data point read with `format`; `codedIntensity`: its intensity read as a text (a code).
 RecordKind pointKind(const Format& format, bool codedIntensity = false) {
@@ -101,26 +108,51 @@ RecordKind pointKind(const Format& format, bool codedIntensity = false) {
                 ReadTrace trace;
                 if (!readPoint(with, text, p, trace).empty()) return false;
                 blankControlCharacters(p.locality);
-                values = {{false, p.latitude, {}},
-                          {false, p.longitude, {}},
-                          {false, p.intensity, {}},
-                          {true, 0.0, p.locality}};
+                values = pointValues(p, p.locality);
+                return true;
+              },
+          .takeTyped =
+              [](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
+                PointValues p;
+                ReadTrace trace;
+                if (!readPoint(with, text, p, trace, LocalityCheck::skipped).empty()) return false;
+                blankControlCharacters(p.locality);
+                const std::optional<std::string> locality =
+                    typedLocality(trace, text, kPointLocalityItem, kPointLocalityBytes, p.locality);
+                if (!locality) return false;
+                values = pointValues(p, *locality);
                 return true;
               },
           .header = false,
           .plural = "data points"};
 }
 
-// The data-point record converted with FORMATI and checked: the words of its refusal, empty when it
-// is taken.
-RecordRefusal pointRefusal(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
+// The locality of a data point read with `format` in its field, as `locality` says: its refusal,
+// none when it is read as written.
+RecordRefusal pointLocalityRefusal(const Format& format, const ReadTrace& trace, std::string_view record,
+                                   LocalityCheck locality) {
+  if (locality == LocalityCheck::skipped ||
+      localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes).empty())
+    return {};
+  return localityFieldRefusal(pointKind(format), trace, record, kPointLocalityItem,
+                              [&format](std::string_view text) {
+                                PointValues p;
+                                ReadTrace t;
+                                return readPoint(format, text, p, t).empty();
+                              });
+}
+
+// The data-point record converted with FORMATI and checked (its locality in its field as `locality`
+// says): the words of its refusal, empty when it is taken.
+RecordRefusal pointRefusal(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                           LocalityCheck locality = LocalityCheck::applied) {
   if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
       ReadStatus::error) {
     return conversionRefusal(pointKind(format), trace, record);
   }
-  keepCharactersWhole(p.locality, record, trace, kPointLocality);
+  keepCharactersWhole(p.locality, record, trace, kPointLocalityItem);
   const std::string fault = pointValueFault(p.latitude, p.longitude, p.intensity);
-  if (fault.empty()) return {};
+  if (fault.empty()) return pointLocalityRefusal(format, trace, record, locality);
   return withTabs(pointKind(format), record, {fault}, [&format](std::string_view text) {
     PointValues q;
     ReadTrace t;
@@ -128,8 +160,9 @@ RecordRefusal pointRefusal(const Format& format, std::string_view record, PointV
   });
 }
 
-std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace) {
-  return pointRefusal(format, record, p, trace).words;
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                      LocalityCheck locality) {
+  return pointRefusal(format, record, p, trace, locality).words;
 }
 
 void presetHeader(EventHeader& h) {
@@ -169,23 +202,37 @@ RecordKind headerKind(const Format& format, bool withHypocentre, const RunParame
                       },
                   .latitudeItem = -1,
                   .take = {},
+                  .takeTyped = {},
                   .header = true,
                   .plural = "headers"};
   if (run == nullptr) return kind;
-  kind.take = [run](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
-    auto h = std::make_unique<EventHeader>();
-    ReadTrace trace;
-    bool listRead = false;
-    if (!readHeaderRecord(*run, with, text, *h, trace, listRead).empty()) return false;
-    values.clear();
-    for (const int part : {h->year, h->month, h->day, h->hour, h->minute, h->second})
-      values.push_back({false, static_cast<double>(part), {}});
-    values.push_back({true, 0.0, h->locality});
-    for (const double number : {h->magnitude, static_cast<double>(h->dataCount), h->magnitudeError,
-                                h->epicentralIntensity, h->instLatitude, h->instLongitude, h->instDepth})
-      values.push_back({false, number, {}});
-    return true;
+  // The values of the header that the reader of the run takes with `with`, by item, the locality as it
+  // keeps it or (`typed`) as typed (typedLocality).
+  const auto taken = [run](bool typed) {
+    return [run, typed](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
+      auto h = std::make_unique<EventHeader>();
+      ReadTrace trace;
+      bool listRead = false;
+      if (!readHeaderRecord(*run, with, text, *h, trace, listRead,
+                            typed ? LocalityCheck::skipped : LocalityCheck::applied)
+               .empty())
+        return false;
+      const std::optional<std::string> locality =
+          typed ? typedLocality(trace, text, kHeaderLocalityItem, kHeaderLocalityBytes, h->locality)
+                : h->locality;
+      if (!locality) return false;
+      values.clear();
+      for (const int part : {h->year, h->month, h->day, h->hour, h->minute, h->second})
+        values.push_back({false, static_cast<double>(part), {}});
+      values.push_back({true, 0.0, *locality});
+      for (const double number : {h->magnitude, static_cast<double>(h->dataCount), h->magnitudeError,
+                                  h->epicentralIntensity, h->instLatitude, h->instLongitude, h->instDepth})
+        values.push_back({false, number, {}});
+      return true;
+    };
   };
+  kind.take = taken(false);
+  kind.takeTyped = taken(true);
   return kind;
 }
 
@@ -286,7 +333,8 @@ namespace {
 // The header record read as readHeaderRecord reads it: the words of its refusal, empty when it is
 // taken.
 RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                            EventHeader& h, ReadTrace& trace, bool& listRead) {
+                            EventHeader& h, ReadTrace& trace, bool& listRead,
+                            LocalityCheck locality = LocalityCheck::applied) {
   presetHeader(h);
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
@@ -334,6 +382,14 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
                      headerFault(*asRead, withHypocentre, t, text).empty();
             });
       }
+      if (fault.words.empty() && locality == LocalityCheck::applied &&
+          !localityFieldFault(kHeaderItems, trace, record, kHeaderLocalityItem, kHeaderLocalityBytes).empty())
+        fault = localityFieldRefusal(kind, trace, record, kHeaderLocalityItem, [&](std::string_view text) {
+          auto asRead = std::make_unique<EventHeader>();
+          ReadTrace t;
+          bool converted = false;
+          return readHeaderRecord(run, eventFormat, text, *asRead, t, converted).empty();
+        });
     }
   }
   keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
@@ -344,8 +400,8 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
 }  // namespace
 
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                             EventHeader& h, ReadTrace& trace, bool& listRead) {
-  return headerRefusal(run, eventFormat, record, h, trace, listRead).words;
+                             EventHeader& h, ReadTrace& trace, bool& listRead, LocalityCheck locality) {
+  return headerRefusal(run, eventFormat, record, h, trace, listRead, locality).words;
 }
 
 RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header) {
@@ -401,8 +457,8 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   PointValues point;
   ReadTrace pointTrace;
   if (intensityFormat != nullptr && previous.headerLine > 0 &&
-      readPoint(*intensityFormat, record, point, pointTrace).empty() && !missingCoordinate(point.latitude) &&
-      !missingCoordinate(point.longitude)) {
+      readPoint(*intensityFormat, record, point, pointTrace, LocalityCheck::skipped).empty() &&
+      !missingCoordinate(point.latitude) && !missingCoordinate(point.longitude)) {
     read.fault += "; the record has the layout of a data point: the earthquake of line " +
                   std::to_string(previous.headerLine) + ", which announces " +
                   std::to_string(previous.announced) + " data points, may have more";
@@ -536,6 +592,12 @@ bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, s
     fault = conversionFault(pointKind(codedFormat, true), trace, record);
   } else {
     fault = coordinateFault("", p.latitude, p.longitude);
+    // The layout that the words advise is that of the run's FORMATI, the card the user writes.
+    if (fault.empty()) {
+      fault = setup.intensityFormat
+                  ? pointLocalityRefusal(*setup.intensityFormat, trace, record, LocalityCheck::applied).words
+                  : localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes);
+    }
   }
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
@@ -547,7 +609,7 @@ bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, 
   if (!setup.intensityFormat) return true;
   PointValues p;
   ReadTrace trace;
-  if (readPoint(*setup.intensityFormat, record, p, trace).empty()) return true;
+  if (readPoint(*setup.intensityFormat, record, p, trace, LocalityCheck::skipped).empty()) return true;
   fault = headerLayoutFault(setup, record, earthquake, number);
   return fault.empty();
 }

@@ -24,10 +24,14 @@
 // ("6-7", which a number field reads as 6E-7), a value that the program's records cannot hold or a date that
 // does not exist, a coordinate that no place has (latitude beyond -90 to 90, longitude beyond -360 to 360; 0
 // and 998 to 999.999 are the missing values), an intensity above 12, a header without its data count or with
-// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), and a
-// data-point record that has the layout of a header (the earthquake before it announces more points than
-// follow), also in an earthquake passed over. A byte-order mark at the start of the file is passed over; a
-// file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).
+// a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), a
+// locality that its field would cut (a field wider than the locality keeps, with a part of the name in
+// the columns that it drops) or whose name begins in the skipped column before it (locality_fields.h;
+// the layout that keeps every name of the file whole is tried on the file at the start,
+// tab_export_hint.h), and a data-point record that has the layout of a header (the earthquake before it
+// announces more points than follow), also in an earthquake passed over. A byte-order mark at the start of
+// the file is passed over; a file that begins with the mark of UTF-16 is refused at line 1
+// (otherEncodingFault).
 
 #include <cstddef>
 #include <string>
@@ -44,6 +48,10 @@ struct ReadTrace;
 class FileUnits;
 
 inline constexpr std::size_t kHeaderLocalityItem = 6;  // the locality among the items of a header
+inline constexpr std::size_t kPointLocalityItem = 3;   // the locality among the items of a data point
+// The characters that a locality keeps: an earthquake's, a data point's.
+inline constexpr std::size_t kHeaderLocalityBytes = 40;
+inline constexpr std::size_t kPointLocalityBytes = 20;
 
 // Records of the input file read one after another on `unit`, each cut or blank-padded to
 // kInputRecordLength into `record`; `linesRead` counts them (the line of the last record).
@@ -97,11 +105,19 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
                                   const Format* intensityFormat, EventHeader& h,
                                   const EarthquakeInInput& previous = {});
 
+// Whether a reader refuses a locality that its field would cut or that begins before it
+// (localityFieldFault, locality_fields.h): `skipped` reads such a record as the other checks take it,
+// for a data point passed over, a refused header looked at as a data point, and the values as typed
+// of a record refused for its locality's field alone (RecordKind::takeTyped).
+enum class LocalityCheck { applied, skipped };
+
 // The header record `record` read with `eventFormat` as readEarthquakeHeader reads it (the list of
-// 11 or 14 items, the values checked) into `h`, `trace` the read's (of its longest list), `listRead`
-// when the first list converted: why it is refused, empty when it is taken.
+// 11 or 14 items, the values checked, then the locality in its field) into `h`, `trace` the read's
+// (of its longest list), `listRead` when the first list converted: why it is refused, empty when it
+// is taken.
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                             EventHeader& h, ReadTrace& trace, bool& listRead);
+                             EventHeader& h, ReadTrace& trace, bool& listRead,
+                             LocalityCheck locality = LocalityCheck::applied);
 
 // The kind of the records of the input file that the run's readers read with the formats of `setup`
 // (both present): the headers (`header`) as readHeaderRecord reads them, or the data points as

@@ -63,10 +63,11 @@ std::vector<std::size_t> fieldsByColumn(std::span<const ReadField> fields) {
 }
 
 std::optional<std::string> widenedTextFormat(std::string_view format, int width, int last, int newWidth,
-                                             int textBytes) {
+                                             int textBytes, int skip) {
   // Widths and positions beyond kMaxNumber are no record's: nothing is proposed for them, so that
   // the arithmetic below stays within an int.
-  if (!plainFormat(format) || width < 0 || newWidth <= width || newWidth > kMaxNumber || last > kMaxNumber)
+  if (!plainFormat(format) || width < 0 || newWidth < width || newWidth > kMaxNumber || last > kMaxNumber ||
+      skip < 0 || skip >= newWidth || (newWidth == width && skip == 0 && width <= textBytes))
     return std::nullopt;
   const int shift = newWidth - width;
   // The A descriptors of `width` columns, outside a repeated group and without a repeat count.
@@ -85,10 +86,11 @@ std::optional<std::string> widenedTextFormat(std::string_view format, int width,
     foundEnd = end;
   }
   if (found == std::string_view::npos) return std::nullopt;
-  const bool upper = format[found] == 'A';
-  const int text = std::min(newWidth, textBytes);
-  std::string widened = std::string(1, format[found]) + std::to_string(text);
-  if (newWidth > text) widened += "," + std::to_string(newWidth - text) + (upper ? "X" : "x");
+  const std::string x = format[found] == 'A' ? "X" : "x";
+  const int text = std::min(newWidth - skip, textBytes);
+  std::string widened = skip > 0 ? std::to_string(skip) + x + "," : std::string();
+  widened += std::string(1, format[found]) + std::to_string(text);
+  if (newWidth - skip > text) widened += "," + std::to_string(newWidth - skip - text) + x;
 
   std::string out;
   for (std::size_t i = 0; i < format.size();) {

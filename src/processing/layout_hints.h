@@ -22,11 +22,13 @@ std::vector<std::size_t> fieldsByColumn(std::span<const ReadField> fields);
 // placed it) read with `newWidth` columns, and every T position beyond `last` moved `newWidth -
 // width` columns further right, so that the fields after the text read the same characters as
 // before, further right. A text field wider than `textBytes` (what its item holds) keeps
-// `textBytes` columns and skips the rest (`A40,1X`). Nothing when the text field cannot be told
-// in the format's text (none or several A descriptors of that width, a repeat count before it) or
-// the format holds a quoted text or an H descriptor.
+// `textBytes` columns and skips the rest (`A40,1X`); from its column `skip + 1` where `skip` is given,
+// the columns before skipped too (`2X,A20,8X`: the same 30 columns, the text read in the 20 from the
+// third). Nothing when nothing changes, the text field cannot be told in the format's text (none or
+// several A descriptors of that width, a repeat count before it) or the format holds a quoted text
+// or an H descriptor.
 std::optional<std::string> widenedTextFormat(std::string_view format, int width, int last, int newWidth,
-                                             int textBytes);
+                                             int textBytes, int skip = 0);
 
 // A record typed with TABs between its values, as an editor shows it and saves it when it writes
 // the TABs as blanks: each TAB as the blanks up to its next stop, a stop every `stop` columns (a

@@ -646,6 +646,21 @@ std::string swappedAsWritten(const RecordKind& kind, const ReadTrace& trace, std
   return "; as written, " + fault.substr(0, swapped) + ", and the value after it, " + shown(*next) +
          ", would be a valid latitude: latitude and longitude may be swapped";
 }
+
+// `refusal`, that of a whole number that goes on past the last field with a point (`refused`), with
+// what a whole number is, right after the field and its value: "12.0" in the count's field is no
+// count, nor a magnitude moved into its columns. As they are where other words say what to mend (a
+// byte-order mark, TABs).
+RecordRefusal withWholeNumberNote(const RecordKind& kind, const ReadTrace& refused, std::string_view record,
+                                  RecordRefusal refusal) {
+  const std::string alone = refusedFieldText(kind.names, refused, record);
+  if (refusedMarkColumn(refused, record) > 0 || !refusal.words.starts_with(alone)) return refusal;
+  const std::string name = fieldItemName(kind.names, static_cast<std::size_t>(refused.failedItem));
+  const std::string note = ": a " + name + " is written as a whole number";
+  refusal.words.insert(alone.size(), note);
+  if (refusal.advice && refusal.advice->at >= alone.size()) refusal.advice->at += note.size();
+  return refusal;
+}
 }  // namespace
 
 // The record `text` converts with `format` (the kind's own when none is given).
@@ -724,7 +739,9 @@ RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace,
     int first = last;
     while (first > f.firstColumn && !isBlank(columnAt(record, first - 1))) --first;
     int after = last + 2;
-    while (std::isdigit(static_cast<unsigned char>(columnAt(record, after + 1)))) ++after;
+    for (char c = columnAt(record, after + 1); std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+         c = columnAt(record, after + 1))
+      ++after;
     ReadTrace refused = trace;
     refused.failedItem = static_cast<int>(f.item);
     refused.fault =
@@ -741,7 +758,7 @@ RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace,
     v.text = refused.widerText;
     v.column = last + 1;
     refused.value = v;
-    return conversionRefusal(kind, refused, record);
+    return withWholeNumberNote(kind, refused, record, conversionRefusal(kind, refused, record));
   }
   return {};
 }

@@ -10,7 +10,8 @@
 // propose, is tried on the record through the reader before it is given. The layout that the words
 // advise comes with them as a value (RecordRefusal, LayoutAdvice), by which tab_export_hint.h tries
 // it on the whole file and puts its words right; no layout gives a locality more columns than its
-// item keeps.
+// item keeps. The refusal of a locality that its wider field would cut (locality_fields.h) hands
+// its layout on the same way.
 
 #include <cstddef>
 #include <functional>
@@ -40,8 +41,11 @@ struct ItemValue {
 // which the record is tried as an editor shows it and a layout that the words propose is tried on it.
 // `take` is the run's reader of the kind whole (the values checked too), with the kind's format or
 // another: the values of a record that it takes, by item, or false; by it the advice of a refusal is
-// tried on every record of the kind in the file (tab_export_hint.h). Null for a kind that is only
-// converted.
+// tried on every record of the kind in the file (tab_export_hint.h). `takeTyped` is that reader with
+// the locality in its field not looked at (a field wider than the locality keeps with a part of the
+// name in the columns that it drops, a character before the field touching the name), the locality
+// given as typed in its whole field: the values of a record refused for its locality's field alone, as
+// typed. Null for a kind that is only converted.
 struct RecordKind {
   std::span<const std::string_view> names;
   std::string_view card;
@@ -52,6 +56,7 @@ struct RecordKind {
   std::function<ReadStatus(const Format&, std::string_view, ReadTrace&)> read;
   int latitudeItem = -1;  // the item of a latitude that its longitude follows; -1 for none
   std::function<bool(const Format&, std::string_view, std::vector<ItemValue>&)> take;
+  std::function<bool(const Format&, std::string_view, std::vector<ItemValue>&)> takeTyped;
   bool header = false;
   std::string_view plural;  // "data points", "headers"
 };
@@ -66,6 +71,9 @@ struct LayoutAdvice {
   std::string format;         // the FORMATI (FORMATE) named; empty: the run's own
   bool named = true;          // false where the words name no layout ("a FORMATI with wider fields
                               // reads it", "a FORMATI whose fields hold these columns reads them")
+  int localityFrom = 0;       // > 0: the locality's field, wider than the locality keeps, read in as
+                              // many columns from this one, the first of the name, the rest skipped
+                              // (locality_fields.h); 0 for other layouts
   std::size_t at = 0;         // the words of the advice within the words of the refusal
   std::size_t length = 0;
 };
@@ -140,7 +148,9 @@ RecordRefusal movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::
 // converted read takes without a word: a value stands within its field, also after the last field
 // of the format (the tenths of a second are no part of it and are not looked at: leave the second
 // out of `items`). The words of conversionFault for it, the bytes of a locality that moved it among
-// them; empty when there is none. What stands after the last field set off by a blank is a note.
+// them, with the value quoted whole as typed, its digits and points ("3.7.9"), and that the item is
+// written as a whole number; empty when there is none. What stands after the last field set off by a
+// blank is a note.
 RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
                                  std::span<const std::size_t> items);
 

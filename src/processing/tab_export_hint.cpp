@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/blanks.h"
+#include "platform/field_fault.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/name_characters.h"
 #include "platform/unit_numbers.h"
 #include "processing/event_input.h"
 #include "processing/layout_hints.h"
+#include "processing/locality_fields.h"
 #include "processing/process_setup.h"
 #include "run/run_context.h"
 
@@ -65,12 +67,14 @@ std::optional<KindInFile> kindInFile(RecordKind kind) {
 }
 
 // The values of `record` that the reader of the kind takes with `format` (the run's when null), one a
-// field in the order of their columns; false when the reader refuses it.
+// field in the order of their columns; false when the reader refuses it. `asTyped`: with its
+// locality's field not looked at, the locality as typed in that whole field (RecordKind::takeTyped).
 bool takeInColumns(const KindInFile& k, const Format* format, std::string_view record,
-                   std::vector<ItemValue>& out) {
+                   std::vector<ItemValue>& out, bool asTyped = false) {
   out.clear();
   std::vector<ItemValue> byItem;
-  if (!k.kind.take(format != nullptr ? *format : *k.kind.format, record, byItem)) return false;
+  const auto& take = asTyped ? k.kind.takeTyped : k.kind.take;
+  if (!take || !take(format != nullptr ? *format : *k.kind.format, record, byItem)) return false;
   for (const std::size_t f : k.byColumn) {
     const std::size_t item = k.fields[f].item;
     out.push_back(item < byItem.size() ? byItem[item] : ItemValue{});
@@ -95,15 +99,18 @@ std::string_view cellValue(const TabLayout& layout, const TabLayout::Cell& cell)
 }
 
 // A record of a kind with the values it was typed with (and their texts), one a field in the order
-// of their columns: the text between its TABs; without TABs, what the run's format reads in it, or,
-// where the run refuses it, what the layout that the words of its refusal name reads (a FORMATI with
-// wider fields, a locality as wide as its bytes), or else the format that reads its values where they
-// are typed (typedLayoutFormat), with the columns that each value takes as written.
+// of their columns: the text between its TABs; without TABs, what the run's format reads in it (a
+// locality in a field wider than it keeps as typed in the whole field, also where the run refuses the
+// record for that alone), or, where the run refuses it, what the layout that the words of its refusal
+// name reads (a FORMATI with wider fields, a locality as wide as its bytes), or else the format that
+// reads its values where they are typed (typedLayoutFormat), with the columns that each value takes
+// as written.
 struct TypedRecord {
   bool tabs = false;
-  bool known = false;  // false: a TAB row whose cells are not the fields, or a row read by no layout
-  bool taken = false;  // the run's own format takes it
-  TabLayout layout;    // with its TABs as blanks up to each stop of 8
+  bool known = false;      // false: a TAB row whose cells are not the fields, or a row read by no layout
+  bool taken = false;      // the run's own format takes it
+  bool ownFields = false;  // its values are those of the fields of the run's own format
+  TabLayout layout;        // with its TABs as blanks up to each stop of 8
   std::vector<ItemValue> values;
   std::vector<std::string> texts;
   std::vector<ColumnSpan> spans;  // without TABs: the columns of each value as written
@@ -115,12 +122,15 @@ using Refuse = std::function<RecordRefusal(std::string_view record)>;
 void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view record, TypedRecord& typed) {
   typed.tabs = record.find('\t') != std::string_view::npos;
   typed.taken = false;
+  typed.ownFields = false;
   typed.values.clear();
   typed.texts.clear();
   typed.spans.clear();
   if (!typed.tabs) {
     const std::vector<ReadField>* fields = &k.fields;
     typed.known = typed.taken = takeInColumns(k, nullptr, record, typed.values);
+    if (!typed.known) typed.known = takeInColumns(k, nullptr, record, typed.values, true);
+    typed.ownFields = typed.known;
     std::vector<ReadField> own;
     if (!typed.known) {
       // Refused: read as the layout of its own refusal says, where the words name one, or with its
@@ -172,8 +182,9 @@ void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view rec
 
 // The records of the input file as a header and its data points follow each other, each given to
 // `visit(header, record, line)`; a header is followed by as many data points as it announces, as
-// typed (with TABs) or as the run reads it. The line of a header whose count is not known (the
-// rest of the file is not looked at), 0 at the end of the file, -1 when the file cannot be opened.
+// typed (with TABs) or as the run reads it. The line of a header whose count is not known (neither
+// it nor the rest of the file is looked at), 0 at the end of the file, -1 when the file cannot be
+// opened.
 template <class Visit>
 int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuseHeader, Visit visit) {
   const RunParameters& run = ctx.params;
@@ -189,7 +200,6 @@ int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuse
       headers.byColumn.begin());
   while (in.next()) {
     if (isBlankRecord(record)) continue;
-    visit(true, std::string_view(record), line);
     typedRecord(headers, refuseHeader, record, typed);
     double announced = 0.0;
     if (typed.known && count < typed.values.size()) announced = typed.values[count].number;
@@ -198,6 +208,7 @@ int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuse
       stopped = line;
       break;
     }
+    visit(true, std::string_view(record), line);
     bool ended = false;
     for (int n = 0; n < static_cast<int>(announced) && !ended; ++n) {
       ended = !in.next();
@@ -249,7 +260,8 @@ struct Candidate {
     const std::string_view name = trimBlanks(typed.chars);
     if (kept == name) return true;
     const std::size_t lead = read.chars.find_first_not_of(' ');
-    if (lead == std::string::npos || lead + name.size() <= textBytes) return false;
+    // A shorter name that the layout's columns cut is no name as typed.
+    if (lead == std::string::npos || name.size() <= textBytes) return false;
     cut = kept == trimBlanks(wholeCharactersOf(name, textBytes - lead));
     return cut;
   }
@@ -408,6 +420,128 @@ std::string columnsFormat(const KindInFile& k, const Survey& s, std::vector<Form
   return out + ")";
 }
 
+// "columns 22-41".
+std::string columnRange(int first, int last) {
+  return "columns " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+// The records whose names stand outside a layout's columns: how many, the lines of the first few,
+// and the line and columns of the first.
+struct NamesOutside {
+  int count = 0;
+  std::vector<int> lines;
+  int line = 0;
+  NameColumns columns;
+
+  void add(int at, NameColumns name) {
+    if (count++ == 0) {
+      line = at;
+      columns = name;
+    }
+    if (lines.size() < kLinesNamed) lines.push_back(at);
+  }
+};
+
+// The words of a layout that reads the locality's field `f` of the run's format, wider than a
+// locality keeps, in the columns that it keeps from the first of a name, the rest skipped
+// (LayoutAdvice::localityFrom), made true of the whole file. The first read tried that of the
+// refused record on every record of its kind (`proposed`), surveyed them (`s`) and found the columns
+// that the names take in `f` (`names`, in the records read with the run's fields), up to a header
+// whose count is not known (`stopped`; 0 at the end of the file). Where that layout does not read
+// every record as typed, a second read tries the same field from the first column that a name of the
+// file takes, and the fields of one format over the columns of every record's values (`byUnion`,
+// writtenFormat), and finds the names that stand outside the columns of the first, or of those that
+// end where the last name ends. The words that take the place of the advice's.
+std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindInFile& headers,
+                              const Refuse& refuse, const Refuse& refuseHeader, const LayoutAdvice& advice,
+                              const ReadField& f, const Candidate& proposed, const Survey& s,
+                              ColumnSpan names, int stopped) {
+  const int keeps = static_cast<int>(k.kind.textBytes);
+  const std::string card(k.kind.card);
+  const std::string plural(k.kind.plural);
+  const std::string name = fieldItemName(k.kind.names, f.item);
+  const std::string ofFile =
+      stopped > 0
+          ? " up to line " + std::to_string(stopped) +
+                " (a header whose count of data points is not known as typed, after which the records "
+                "were not looked at)"
+          : "";
+  const std::string longer = " but those longer than the " + std::to_string(keeps) +
+                             " columns that a locality keeps, which it cuts at a whole character";
+  // "the FORMATI (2f7.3,1x,a5,1x,a20,10x), which reads the locality in columns 22-41 and skips the other
+  // 10, reads each of the 6 data points of the file with its name whole", and the names it cuts.
+  const auto readsEvery = [&](const std::string& format, int from, const Candidate& c) {
+    const std::string each = s.records == 1 ? "the one " + plural.substr(0, plural.size() - 1)
+                                            : "each of the " + std::to_string(s.records) + " " + plural;
+    std::string words = "the " + card + " " + format + ", which " +
+                        localityWindowWords(name, f, from, keeps) + ", reads " + each + " of the file" +
+                        ofFile + " with its name whole";
+    if (c.cuts > 0) {
+      words += longer + ": " + linesNamed(c.cutLines, c.cuts, s.records, plural) + ", \"" + c.firstCut.typed +
+               "\" read \"" + c.firstCut.kept + "\"";
+    }
+    return words;
+  };
+  if (advice.named && proposed.misfits == 0) return readsEvery(advice.format, advice.localityFrom, proposed);
+
+  // The columns from the first that a name takes, and the columns that end where the last name ends.
+  const int fieldLast = f.firstColumn + f.width - 1;
+  const int left = std::min(names.first, fieldLast - keeps + 1);
+  const int right = std::max(names.last, f.firstColumn + keeps - 1) - keeps + 1;
+  const std::optional<std::string> text = localityWindowFormat(formatText(k), f, left, keeps);
+  Candidate byWindow;
+  if (text) byWindow.format = parsed(*text);
+  Candidate byUnion;
+  const std::optional<std::string> unionText = writtenFormat(k, s);
+  if (unionText && unionText != text) byUnion.format = parsed(*unionText);
+  NamesOutside outsideLeft, outsideRight;
+  int cut = 0;  // the names longer than a locality keeps that begin in the first of those columns
+  TypedRecord typed;
+  std::vector<ItemValue> read;
+  walkRecords(ctx, headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
+    if (isHeader != k.kind.header) return;
+    typedRecord(k, refuse, r, typed);
+    if (byWindow.format) byWindow.check(k, r, typed, at, read);
+    if (byUnion.format) byUnion.check(k, r, typed, at, read);
+    if (!typed.ownFields) return;
+    const NameColumns columns = nameColumns(r, f);
+    if (columns.empty()) return;
+    if (columns.last > left + keeps - 1) {
+      if (columns.width() > keeps && columns.first == left) {
+        ++cut;
+      } else {
+        outsideLeft.add(at, columns);
+      }
+    }
+    if (columns.first < right) outsideRight.add(at, columns);
+  });
+  if (outsideLeft.count > 0) {
+    // No columns hold every name: those of the columns that hold the most of them are named.
+    const bool byRight = outsideRight.count < outsideLeft.count;
+    const NamesOutside& outside = byRight ? outsideRight : outsideLeft;
+    const int from = byRight ? right : left;
+    return "no " + std::to_string(keeps) + " columns of the field hold every name of the file" + ofFile +
+           ": " + linesNamed(outside.lines, outside.count, s.records, plural) +
+           (outside.count == 1 ? " holds a name" : " hold names") + " outside " +
+           columnRange(from, from + keeps - 1) + ", where the others stand (line " +
+           std::to_string(outside.line) + ": " + columnRange(outside.columns.first, outside.columns.last) +
+           "); write every name within the same " + std::to_string(keeps) + " columns";
+  }
+  if (byWindow.format && byWindow.misfits == 0) return readsEvery(*text, left, byWindow);
+  if (stopped == 0 && byUnion.format && byUnion.misfits == 0) {
+    // Other values of the file stand outside their fields too: the fields of one format hold them all.
+    return "the " + card + " " + *unionText + " reads it, and each of the " + std::to_string(s.records) +
+           " " + plural + " of the file, as typed" + byUnion.cutWords(k, s.records);
+  }
+  std::string words = "a " + card + " that " + localityWindowWords(name, f, left, keeps) +
+                      " keeps every name of the file whole" + (cut > 0 ? longer : "") + ofFile;
+  if (byWindow.format && byWindow.misfits > 0) {
+    words += "; the " + card + " " + *text + " reads not every one of them as typed: " +
+             linesNamed(byWindow.lines, byWindow.misfits, s.records, plural);
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string tabExportHint(RunContext& ctx, bool header, std::string_view record, std::string fault) {
@@ -445,12 +579,25 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
   s.widest.assign(n, 0);
   s.noPoint.assign(n, false);
   TypedRecord typed;
+  // The locality's field of the run's format, where the advice reads it in fewer columns, and the
+  // columns that the names take in it.
+  const auto localityItem = header ? kHeaderLocalityItem : kPointLocalityItem;
+  const auto locality = std::find_if(k.fields.begin(), k.fields.end(),
+                                     [localityItem](const ReadField& f) { return f.item == localityItem; });
+  if (advice.localityFrom > 0 && locality == k.fields.end()) return fault;
+  ColumnSpan names;
   const int stopped =
       walkRecords(ctx, *headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
         if (isHeader != header) return;
         ++s.records;
         typedRecord(k, refuse, r, typed);
         if (advice.named) proposed.check(k, r, typed, at, read);
+        if (advice.localityFrom > 0 && typed.ownFields) {
+          const NameColumns c = nameColumns(r, *locality);
+          if (!c.empty())
+            names = names.empty() ? ColumnSpan{c.first, c.last}
+                                  : ColumnSpan{std::min(names.first, c.first), std::max(names.last, c.last)};
+        }
         if (!typed.taken && !typed.tabs) {
           ++s.refused.misfits;
           if (s.refused.lines.size() < kLinesNamed) s.refused.lines.push_back(at);
@@ -478,6 +625,13 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
         }
       });
   if (stopped < 0) return fault;
+  if (advice.localityFrom > 0) {
+    if (names.empty()) return fault;
+    fault.replace(advice.at, advice.length,
+                  windowAdviceWords(ctx, k, *headers, refuse, refuseHeader, advice, *locality, proposed, s,
+                                    names, stopped));
+    return fault;
+  }
   const bool whole = stopped == 0;
   const std::string card(k.kind.card);
   const std::string plural(k.kind.plural);

@@ -142,6 +142,11 @@ struct RunContext {
   // under the names of the earthquake before, and looks at what it left under these
   // (control/restart_earthquake_files.h). None in the tests of a stage alone.
   std::function<void(RunContext&, const EarthquakeNames&)> earthquakeStarts;
+  // Called as the export reads each block of an earthquake's results, before it writes anything
+  // of that block, with the earthquake's number: the main program looks there, once for each
+  // earthquake that the export reaches, at what an earlier run left under the names that the export
+  // gives its files (control/restart_earthquake_files.h). None in the tests of a stage alone.
+  std::function<void(RunContext&, int)> exportReachesEarthquake;
   // What an earlier run left under the names of the earthquakes that the run writes, that the run
   // has not opened yet since it looked (control/restart_earthquake_files.h).
   LeftFiles leftFiles;

@@ -14,7 +14,8 @@
 // the main program has returned. A second argument "count:FILE" writes to FILE, at the end of the
 // run, the number of its records ("* N") and of the records of each file ("N NAME", "" for the
 // private scratch files); "trace:FILE" writes to FILE, one line each in the order of the run, the
-// name of the file of every record ("r NAME") and every console line ("c LINE").
+// name of the file of every record ("r NAME"), every console line ("c LINE") and the name of every
+// file removed ("d NAME", before it goes).
 #include <signal.h>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   } else if (killArgument.starts_with("trace:")) {
     trace.open(killArgument.substr(6));
     hook = [&trace](std::string_view name) { trace << "r " << name << '\n'; };
+    removalHook = [&trace](std::string_view name) { trace << "d " << name << '\n'; };
     watchLines = std::make_unique<WatchLines>(
         std::cout.rdbuf(), [&trace](const std::string& line) { trace << "c " << line << '\n'; });
     std::cout.rdbuf(watchLines.get());

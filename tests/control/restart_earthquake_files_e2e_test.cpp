@@ -7,10 +7,14 @@
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/admin_setting.h"
+#include "support/batch_lines.h"
 #include "support/restart_run.h"
 #include "support/test_support.h"
 
@@ -159,37 +163,157 @@ TEST(RestartEarthquakeFilesE2E, ALinkAtANameTheRunWritesEndsTheRunThere) {
   EXPECT_TRUE(tree == expected);
 }
 
-// A run with every card that names files after an earthquake (the administrator's among them: the
-// histogram folder, the bootstrap results' MapInfo and GMT files), then one with none of them: no
-// file named after an earthquake is left, in its folders or in PQ\INDIVIDUAL\ and
-// DISINT\INDIVIDUAL\; the summaries of the first run, which are no earthquake's, stay.
-TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesNoFileOfTheEarthquakesItWrites) {
+// A program path with '/' between its folders.
+std::string slashed(std::string path) {
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  return path;
+}
+
+// The removals of the earlier run's files that a rerun makes, in its order: the names of the trace
+// lines "d NAME" of files that stood before the run (`before`) and not after it (`after`).
+std::vector<std::string> removalsOfEarlierFiles(const std::vector<std::string>& trace,
+                                                const std::map<std::string, std::string>& before,
+                                                const std::map<std::string, std::string>& after) {
+  std::vector<std::string> removals;
+  for (const std::string& line : trace) {
+    if (!line.starts_with("d ")) continue;
+    std::string name = line.substr(2);
+    std::string path = fs::path(slashed(name)).lexically_normal().generic_string();
+    if (!path.starts_with("MYRUN/")) continue;
+    path.erase(0, 6);
+    if (before.contains(path) && !after.contains(path)) removals.push_back(name);
+  }
+  return removals;
+}
+
+// The rerun of the case (second.dat after first.dat, the same cards) killed as it removes the first
+// and the last of the earlier run's files that it does not write (the first as the processing of
+// the earthquake after Chillán begins, or at its end; the last once the export is over), and
+// resumed: the files of the run that went through. The kills land where the removals go through
+// the program's removal of a file, which the seeded program watches ("remove:NAME").
+TEST(RestartEarthquakeFilesE2E, ARerunKilledAtTheRemovalOfTheEarlierFilesResumesToTheSameFiles) {
+  TempFolder first;
+  test::copyCase("rerun_earthquake", first.path());
+  runCatalogue(first.path(), "first.dat");
+  fs::copy_file(first.path() / "second.dat", first.path() / "input.dat",
+                fs::copy_options::overwrite_existing);
+  const std::map<std::string, std::string> before = test::treeSnapshot(first.path() / "MYRUN");
+
+  TempFolder through;
+  fs::copy(first.path(), through.path(), fs::copy_options::recursive);
+  const std::vector<std::string> trace = test::traceSeededRun(through.path(), "");
+  std::map<std::string, std::string> wanted = test::treeSnapshot(through.path() / "MYRUN");
+  const std::vector<std::string> removals = removalsOfEarlierFiles(trace, before, wanted);
+  ASSERT_GE(removals.size(), 2U);
+  // Chillán's azimuth listings of methods 1 to 3 in the processing, the pages drawn from them in the
+  // export.
+  EXPECT_TRUE(test::contains(removals.front(), "H_azi_bst_m")) << removals.front();
+  EXPECT_TRUE(test::contains(removals.back(), "CARDS") || test::contains(removals.back(), "H_azim_bst_m"))
+      << removals.back();
+  wanted.erase("outfull.dat");  // the narrative tells of the restart
+
+  for (const std::string& removal : {removals.front(), removals.back()}) {
+    SCOPED_TRACE(removal);
+    TempFolder folder;
+    fs::copy(first.path(), folder.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", {1, removal, test::KillPoint::Kind::removal}));
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / slashed(removal)));  // killed before it went
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    std::map<std::string, std::string> tree = test::treeSnapshot(folder.path() / "MYRUN");
+    tree.erase("outfull.dat");
+    test::expectRunOverEarlierEntries(tree, {}, wanted);
+  }
+}
+
+// The cards of a writer of every kind of file named after an earthquake, the administrator's among
+// them (the histogram folder, the files of the bootstrap results), after the password line.
+std::string everyCard() {
+  return std::string(test::ScopedAdminSetting::kPassword) +
+         "\nOUTFOLDER MYRUN\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\n"
+         "BTSTRP       10   10  0.0\nSECBTSTRP\nMAPINFO   1111111 11111111 11111111\n"
+         "GMT       1111111 11111111 11111111\nBMAPINFO  1111111 11111111\n"
+         "BGMT      1111111 11111111\nRELDEP\nPQMDPS\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n";
+}
+
+// `cards` without the lines that begin with one of `keywords` followed by a blank or the line end.
+std::string withoutCards(const std::string& cards, std::initializer_list<std::string_view> keywords) {
+  std::string kept;
+  for (const std::string& line : test::splitLines(cards)) {
+    bool drop = false;
+    for (std::string_view keyword : keywords) {
+      drop = drop ||
+             (line.starts_with(keyword) && (line.size() == keyword.size() || line[keyword.size()] == ' '));
+    }
+    if (!drop) kept += line + "\n";
+  }
+  return kept;
+}
+
+// Runs `cards` on second.dat in `folder`, over what an earlier run left in MYRUN, and expects the
+// files that the run writes as it writes them into an empty folder, every other file as it was
+// before the run, and no other file; and every batch there calling a batch that stands.
+void expectRunOverTheEarlierOne(const fs::path& folder, const std::string& cards) {
+  const std::map<std::string, std::string> before = test::treeSnapshot(folder / "MYRUN");
+  test::writeFile(folder / "inpparm.dat", cards);
+  runCatalogue(folder, "second.dat");
+  TempFolder alone;
+  test::copyCase("rerun_earthquake", alone.path());
+  test::writeFile(alone.path() / "inpparm.dat", cards);
+  runCatalogue(alone.path(), "second.dat");
+  test::expectRunOverEarlierEntries(test::treeSnapshot(folder / "MYRUN"), before,
+                                    test::treeSnapshot(alone.path() / "MYRUN"));
+  EXPECT_EQ(test::missingCalledFiles(folder), std::vector<std::string>{});
+}
+
+// A run with every card that names files after an earthquake (the case's own cards, and those with
+// every switch and the administrator's cards), then the same catalogue with GMT off, then with the
+// bootstrap off, each into the folder of the one before: each run writes its own files, and every
+// file of a writer that its cards leave off stays as the run before left it, with the summaries and
+// batches that name it (the batches of the first run's GMT pass still call the pages they called).
+TEST(RestartEarthquakeFilesE2E, ARerunWithFewerCardsLeavesTheFilesOfTheWritersItLeavesOff) {
+  const test::ScopedAdminSetting admin;
+  const std::string caseCards =
+      test::readFile(fs::path(QUELT_SOURCE_DIR) / "tests/cases/rerun_earthquake/inpparm.dat");
+  for (const std::string& cards : {caseCards, everyCard()}) {
+    SCOPED_TRACE(cards);
+    TempFolder folder;
+    test::copyCase("rerun_earthquake", folder.path());
+    test::writeFile(folder.path() / "inpparm.dat", cards);
+    runCatalogue(folder.path(), "second.dat");
+    ASSERT_EQ(test::missingCalledFiles(folder.path()), std::vector<std::string>{});
+    {
+      SCOPED_TRACE("GMT off");
+      expectRunOverTheEarlierOne(folder.path(), withoutCards(cards, {"GMT"}));
+    }
+    {
+      SCOPED_TRACE("the bootstrap off");
+      expectRunOverTheEarlierOne(folder.path(), withoutCards(cards, {"BTSTRP", "SECBTSTRP"}));
+    }
+  }
+}
+
+// A run with every card, then one with none of them: the second run's files are those it writes
+// alone, and every file of the first run that it does not write (of writers that its cards leave
+// off, in the earthquakes' folders, in PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\, and the summaries)
+// stays as the first run left it.
+TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesTheFilesOfTheirWriters) {
   const test::ScopedAdminSetting admin;
   TempFolder folder;
   test::copyCase("rerun_earthquake", folder.path());
-  test::writeFile(folder.path() / "inpparm.dat",
-                  std::string(test::ScopedAdminSetting::kPassword) +
-                      "\nOUTFOLDER MYRUN\nOUTPUT    1\nATTLOC       10    1    1    1    1    1    1\n"
-                      "BTSTRP       10   10  0.0\nSECBTSTRP\nMAPINFO   1111111 11111111 11111111\n"
-                      "GMT       1111111 11111111 11111111\nBMAPINFO  1111111 11111111\n"
-                      "BGMT      1111111 11111111\nRELDEP\nPQMDPS\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n");
+  test::writeFile(folder.path() / "inpparm.dat", everyCard());
   runCatalogue(folder.path(), "second.dat");
-  const std::string plain = "OUTFOLDER MYRUN\nOUTPUT    1\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n";
-  test::writeFile(folder.path() / "inpparm.dat", plain);
-  runCatalogue(folder.path(), "second.dat");
-  TempFolder alone;
-  test::copyCase("rerun_earthquake", alone.path());
-  test::writeFile(alone.path() / "inpparm.dat", plain);
-  runCatalogue(alone.path(), "second.dat");
-  const std::map<std::string, std::string> own = test::treeSnapshot(alone.path() / "MYRUN");
-  for (const auto& [name, content] : test::treeSnapshot(folder.path() / "MYRUN")) {
-    if (own.contains(name)) {
-      EXPECT_EQ(content, own.at(name)) << name;
-      continue;
-    }
-    for (std::string_view date : {"1822_11_00", "1906_08_17", "1939_01_25"}) {
-      EXPECT_EQ(name.find(date), std::string::npos) << name;
-    }
+  const std::map<std::string, std::string> first = test::treeSnapshot(folder.path() / "MYRUN");
+  expectRunOverTheEarlierOne(folder.path(),
+                             "OUTFOLDER MYRUN\nOUTPUT    1\nFORMATI   (f7.3,f8.3,a5,1x,a20)\n");
+  // Files of the earthquakes in every kind of folder of the first run are among them.
+  const std::map<std::string, std::string> tree = test::treeSnapshot(folder.path() / "MYRUN");
+  for (const std::string name : {"HISTOGRAM/1939_01_25_Chillán/H_mag_bst_m0_1939_01_25_Chillán.xls",
+                                 "PQ/INDIVIDUAL/1939_01_25_23_32_m0_MDPs.dat",
+                                 "DISINT/INDIVIDUAL/1939_01_25_23_32_m0_DisInt_Range.dat",
+                                 "MAPINFO/INDIVIDUAL/1939_01_25_Chillán/F_ep_m0_1939_01_25_Chillán.mif",
+                                 "GMT/INDIVIDUAL/1939_01_25_Chillán/F_ep_m0_1939_01_25_Chillán.bat"}) {
+    EXPECT_TRUE(first.contains(name) && tree.contains(name) && tree.at(name) == first.at(name)) << name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,7 +217,17 @@ TEST(OutplotsTest, AnEnabledMethodWithoutBlocks) {
                                              "  END PLOT MAPINFO FILES",
                                              ""};
   EXPECT_EQ(console, expected);
-  EXPECT_TRUE(filesUnder(f.folder() / "OUT" / "MAPINFO").empty());
+  // The summary pairs of both methods all the same, without a row: an earlier run's rows at these
+  // names are not left for this run's.
+  const fs::path mapinfo = f.folder() / "OUT" / "MAPINFO";
+  EXPECT_EQ(filesUnder(mapinfo),
+            (std::set<std::string>{"SUMMARY/F_epi_m0_sample.mid", "SUMMARY/F_epi_m0_sample.mif",
+                                   "SUMMARY/F_epi_m5_sample.mid", "SUMMARY/F_epi_m5_sample.mif"}));
+  for (const std::string method : {"m0", "m5"}) {
+    EXPECT_EQ(test::readFile(mapinfo / "SUMMARY" / ("F_epi_" + method + "_sample.mid")), "");
+    EXPECT_TRUE(
+        test::readFile(mapinfo / "SUMMARY" / ("F_epi_" + method + "_sample.mif")).ends_with("\ndata\n\n"));
+  }
 }
 
 // Bootstrap results: earthquake 1 has three samples, earthquake 2 none (bootstrap skipped) and

@@ -3,14 +3,20 @@
 #include "platform/admin_gate.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -561,6 +567,130 @@ TEST(AdminGate, SettingWriterTellsWhatStandsAtItsName) {
   }
 }
 
+// The names at which no regular file can be written, beside names that are written with the folders
+// made on their way. Each case runs in a folder of its own that holds a regular file, a folder, a
+// FIFO and symbolic links: a refused name is refused before anything is made, saying why, and leaves
+// the folder as it was; a written name adds the file and the folders on its way, nothing else.
+TEST(AdminGate, SettingWriterRefusesANameNoFileCanHave) {
+  TempFolder tmp;
+  const std::string hash = minimumHash("Quelt.Test-13");
+  const std::string folderName = "the name ends in '/', so it names a folder, never a file";
+  const std::string itself = "the name ends in \".\", so it names the folder it stands in, never a file";
+  const std::string above = "the name ends in \"..\", so it names the folder above, never a file";
+  const std::string longPart(NAME_MAX + 1, 'a');
+  struct Case {
+    std::string name;     // below the case's folder ("" the empty name itself)
+    std::string refusal;  // after "cannot write <name>: ", "<case>" the case's folder; "" when written
+  };
+  std::vector<Case> cases = {
+      {"admin.hash", ""},
+      {"made/on/the/way/admin.hash", ""},
+      {"existing/made/admin.hash", ""},
+      {"made/./admin.hash", ""},
+      {"made/../made/admin.hash", ""},
+      {"link-to-existing", ""},
+      {"", ""},
+      {"newdir/", folderName},
+      {"made/newdir/", folderName},
+      {"existing/", folderName},
+      {"file/", folderName},
+      {"x/.", itself},
+      {"existing/.", itself},
+      {"x/..", above},
+      {"made/x/..", above},
+      {"file/admin.hash", "a regular file stands in the place of its folder \"<case>/file\""},
+      {"file/made/admin.hash", "a regular file stands in the place of its folder \"<case>/file\""},
+      {"made/../file/admin.hash", "a regular file stands in the place of its folder \"<case>/file\""},
+      {"fifo/admin.hash", "a FIFO stands in the place of its folder \"<case>/fifo\""},
+      {"dangling/made/admin.hash",
+       "a symbolic link stands in the place of its folder \"<case>/dangling\" and points to nothing that "
+       "exists"},
+      {"made/" + longPart + "/admin.hash",
+       "a part of the name has 256 bytes, more than the 255 of the name of a file or folder"},
+      {"made/" + longPart,
+       "a part of the name has 256 bytes, more than the 255 of the name of a file or folder"},
+      {"link-to-missing-folder",
+       "the symbolic link leads to <case>/missing/admin.hash: its folder is not there (no folder is made "
+       "where a link leads)"},
+      {"link-to-folder-name", "the symbolic link leads to <case>/sub/: " + folderName},
+  };
+  if (::geteuid() != 0) {  // the administrator may write in any folder
+    cases.push_back({"readonly/made/admin.hash", "Permission denied in the folder \"<case>/readonly\""});
+  }
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.empty() ? "the empty name" : c.name);
+    const fs::path folder = tmp / std::to_string(++number);
+    fs::create_directory(folder);
+    test::writeFile(folder / "file", "old\n");
+    fs::create_directory(folder / "existing");
+    test::writeFile(folder / "existing" / "admin.hash", "old\n");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("nowhere", folder / "dangling");
+    fs::create_symlink("existing/admin.hash", folder / "link-to-existing");
+    fs::create_symlink("missing/admin.hash", folder / "link-to-missing-folder");
+    fs::create_symlink("sub/", folder / "link-to-folder-name");
+    fs::create_directory(folder / "readonly");
+    fs::permissions(folder / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::map<std::string, std::string> before = test::treeSnapshot(folder);
+    const fs::path name = c.name.empty() ? fs::path() : fs::path(folder.string() + "/" + c.name);
+
+    const std::string obstacle = adminSettingObstacle(name);
+    EXPECT_EQ(test::treeSnapshot(folder), before);  // looking makes nothing
+    fs::path written;
+    const std::string failure = writeAdminSetting(name, hash, &written);
+    EXPECT_EQ(obstacle, failure);  // a refusal is known before anything is made
+    if (c.name.empty()) {
+      EXPECT_EQ(failure, "the name of the settings file is empty, so it names no file; nothing written");
+    } else if (!c.refusal.empty()) {
+      std::string refusal = c.refusal;
+      for (std::size_t at; (at = refusal.find("<case>")) != std::string::npos;)
+        refusal.replace(at, 6, folder.string());
+      EXPECT_EQ(failure, "cannot write " + name.string() + ": " + refusal + "; nothing written");
+    }
+    if (!failure.empty()) {
+      EXPECT_EQ(test::treeSnapshot(folder), before);
+      continue;
+    }
+    EXPECT_EQ(loadAdminSetting(name).status, AdminSettingStatus::ok);
+    // The file, and the folders on the way to it that were not there; the link kept.
+    std::map<std::string, std::string> expected = before;
+    const fs::path file = fs::weakly_canonical(written).lexically_relative(fs::canonical(folder));
+    for (fs::path on = file.parent_path(); !on.empty(); on = on.parent_path())
+      expected.emplace(on.generic_string(), "<folder>");
+    expected[file.generic_string()] = hash + "\n";
+    EXPECT_EQ(test::treeSnapshot(folder), expected);
+  }
+}
+
+// A write that fails after the folders on the way were made (here beyond the limit of a file's size,
+// as a full disk would fail it) removes the folders that it made, the deepest first, and only those:
+// a folder that stood before stays, with what it holds. Each case in a child process with the limit.
+TEST(AdminGate, SettingWriterRemovesTheFoldersItMadeWhenTheWriteFails) {
+  TempFolder tmp;
+  const std::string hash = minimumHash("Quelt.Test-13");
+  fs::create_directories(tmp / "existing" / "kept");
+  test::writeFile(tmp / "existing" / "old.hash", "old\n");
+  const std::map<std::string, std::string> before = test::treeSnapshot(tmp.path());
+  for (const std::string name : {"made/on/the/way/admin.hash", "existing/made/admin.hash",
+                                 "existing/kept/admin.hash", "existing/old.hash"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = tmp / name;
+    const auto child = [&] {
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 0;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const std::string failure = writeAdminSetting(file, hash);
+      std::fputs(failure.c_str(), stderr);
+      std::_Exit(failure == "cannot write " + file.string() + ": File too large" ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(test::treeSnapshot(tmp.path()), before);
+  }
+}
+
 // The program reads the installed setting only: QUELT_ADMIN_HASH_FILE naming a valid setting opens
 // no gate in the program binary; the test binary, which hands the run the file it names, takes the
 // same cards. Whether or not a setting is installed on the machine: the password of the variable's
@@ -699,6 +829,57 @@ TEST(AdminGate, ToolWritesOnlyARegularFile) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(tmp.path())) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"admin.hash", "managed.hash", "mynull"}));  // no temporary file
+}
+
+// The tool refuses a name at which no regular file can be written with status 2 before it reads the
+// password (standard input is empty here: read first, it would end with status 1 for that) and
+// leaves its folder as it was; a name whose folders are missing has them made and is written; a
+// write that fails after folders were made (beyond the limit of a file's size, which the tool meets
+// as a failed write, not as the signal that would end it) removes those it made, not one that stood.
+TEST(AdminGate, ToolRefusesANameNoFileCanHave) {
+  const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
+  TempFolder tmp;
+  test::writeFile(tmp / "file", "old\n");
+  const std::map<std::string, std::string> before = test::treeSnapshot(tmp.path());
+  const std::string named = "quelt-admin-password: cannot write ";
+  for (const auto& [name, message] : std::vector<std::pair<std::string, std::string>>{
+           {"",
+            "quelt-admin-password: the name of the settings file is empty, so it names no file; nothing "
+            "written"},
+           {"./newdir/",
+            named + "./newdir/: the name ends in '/', so it names a folder, never a file; nothing written"},
+           {"x/.",
+            named + "x/.: the name ends in \".\", so it names the folder it stands in, never a file; nothing "
+                    "written"},
+           {"x/..", named +
+                        "x/..: the name ends in \"..\", so it names the folder above, never a file; nothing "
+                        "written"},
+           {"file/made/admin.hash",
+            named + "file/made/admin.hash: a regular file stands in the place of its folder "
+                    "\"file\"; nothing written"}}) {
+    SCOPED_TRACE(name.empty() ? "the empty name" : name);
+    const test::RunResult refused = test::runBinary(tool, tmp.path(), "", 60, {name});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.err, message + "\n");
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(test::treeSnapshot(tmp.path()), before);
+  }
+
+  const test::RunResult written =
+      test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"made/on/admin.hash"});
+  EXPECT_EQ(written.exitStatus, 0) << written.err;
+  EXPECT_EQ(written.out, "Administrator setting written to made/on/admin.hash\n");
+  EXPECT_EQ(loadAdminSetting(tmp / "made" / "on" / "admin.hash").status, AdminSettingStatus::ok);
+  const std::map<std::string, std::string> after = test::treeSnapshot(tmp.path());
+  EXPECT_EQ(after.size(), before.size() + 3) << "made, made/on and the file";
+
+  // The limit in a shell of its own; the messages through a pipe, which the limit does not bind.
+  const std::string command = "set -o pipefail; (ulimit -f 0; exec '" + tool.string() +
+                              "' made/on/late/deeper/admin.hash) 2>&1 | cat";
+  const test::RunResult late = test::runBinary("/bin/bash", tmp.path(), "Good.pass9\n", 60, {"-c", command});
+  EXPECT_EQ(late.exitStatus, 2);
+  EXPECT_EQ(late.out, named + "made/on/late/deeper/admin.hash: File too large\n");
+  EXPECT_EQ(test::treeSnapshot(tmp.path()), after);
 }
 
 }  // namespace

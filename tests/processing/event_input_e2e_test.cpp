@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -153,6 +154,7 @@ struct InputCase {
 
 const char* const kRefusedLine9 = " Input record error: line 9 of \"input.dat\":";
 const char* const kRefusedLine7 = " Input record error: line 7 of \"input.dat\":";
+const char* const kRefusedLine2 = " Input record error: line 2 of \"input.dat\":";
 const char* const kEmptyCount =
     "data count (columns 58-62, I5): the field is empty: a header gives the number of data points that "
     "follow "
@@ -267,6 +269,21 @@ constexpr char kSendaiWritten[] = "(f8.4,f9.4,f4.1,1x,a7)";
 constexpr char kTokyoColumns[] = "(f7.3,f8.3,a4,1x,a20)";
 constexpr char kTokyoWritten[] = "(f7.3,f8.3,f4.1,1x,a20)";
 const std::string kLocalityTokyoKept = "東京都千代田";
+
+// A FORMATE whose locality field is 50 columns wide, and the headers written with the name at the
+// left of that field.
+constexpr char kWideLocalityHeader[] = "(i5,5i2,15x,a50,1x,f5.1,1x,i5)";
+constexpr char kLeftLocalityHeader[] = "(i5,5i2,15x,a20,31x,f5.1,1x,i5)";
+
+// The first header so written.
+std::string leftLocalityHeader() {
+  return writeText(Format(kLeftLocalityHeader), kFirst.year, kFirst.month, kFirst.day, kFirst.hour,
+                   kFirst.minute, 0, kFirst.locality + std::string(20 - kFirst.locality.size(), ' '),
+                   kFirst.magnitude, 5);
+}
+
+// What the refusal of a whole number typed with a point says it is.
+const std::string kWholeCount = ": a data count is written as a whole number";
 
 // The FORMATI that the refusal of a longitude typed in columns 8-15 names.
 constexpr char kWiderLongitudeFormat[] = "(f7.3,f8.3,a5,1x,a20)";
@@ -1609,8 +1626,25 @@ std::vector<InputCase> cases() {
        recordError(
            defaultSecondHeader(52, "          6.2    5"),
            "data count (columns 58-62, I5): \"6\": the value goes on into column 63, past the last field "
-           "of the format (\"6.2\")",
+           "of the format (\"6.2\")" +
+               kWholeCount,
            kRefusedLine7),
+       0},
+      // A count typed with a point, as a spreadsheet writes a number: the words say that a count is
+      // a whole number, and quote the value whole as typed.
+      {"a count typed 12.0", secondHeaderAt(58, "   12.0"), 2,
+       recordError(defaultSecondHeader(58, "   12.0"),
+                   "data count (columns 58-62, I5): \"12\": the value goes on into column 63, past the last "
+                   "field of the format (\"12.0\")" +
+                       kWholeCount,
+                   kRefusedLine7),
+       0},
+      {"a count typed 3.7.9", secondHeaderAt(58, "    3.7.9"), 2,
+       recordError(defaultSecondHeader(58, "    3.7.9"),
+                   "data count (columns 58-62, I5): \"3\": the value goes on into column 63, past the last "
+                   "field of the format (\"3.7.9\")" +
+                       kWholeCount,
+                   kRefusedLine7),
        0},
       {"a note after the count, set off by a blank",
        secondHeaderAt(63, " M6.2 felt"),
@@ -1622,6 +1656,131 @@ std::vector<InputCase> cases() {
        " Date                  :  1783  6  3 21 10  0"},
       {"a count with a full stop and a note after it",
        secondHeaderAt(63, ". felt 6.2"),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      // A locality field wider than the locality keeps (20 columns of a data point's, 40 of an
+      // earthquake's) gives it its last columns: a name at the left of the field would be lost, and
+      // is refused, with the format that reads every name of the file; written at the right, as a
+      // Fortran program writes it, it is read. A character right before the field in a column that
+      // the format skips, touching the name, is refused; a note set off by a blank is read.
+      {"localities at the left of a 30-column field",
+       pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a20)"), 2,
+       recordError(
+           " 43.100 13.100   8.0 Alpha",
+           "locality (columns 22-51, A30): \"Alpha\": a locality keeps 20 columns, of a wider field the "
+           "last (columns 32-51), which hold none of the name; the FORMATI (2f7.3,1x,a5,1x,a20,10x), "
+           "which reads the locality in columns 22-41 and skips the other 10, reads each of the 10 "
+           "data points of the file with its name whole",
+           kRefusedLine2),
+       0},
+      {"FORMATI named for localities at the left of a 30-column field",
+       pointsWritten("(2f7.3,1x,a5,1x,a20,10x)", "(2f7.3,1x,f5.1,1x,a20)"),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 Beta"},
+      {"FORMATI with a 30-column locality, the names at its right",
+       pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a30)"),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 Beta"},
+      {"localities in a 30-column field that no 20 of its columns hold",
+       both(both(pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a30)"),
+                 line(kPoint, " 43.120 13.080   7.5 Beta")),
+            line(kPoint + 1, " 43.080 13.140   7.0" + std::string(26, ' ') + "Gamma")),
+       2,
+       recordError(
+           " 43.120 13.080   7.5 Beta",
+           "locality (columns 22-51, A30): \"Beta\": a locality keeps 20 columns, of a wider field the "
+           "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
+           "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
+           "columns 22-41, where the others stand (line 10: columns 47-51); write every name within "
+           "the same 20 columns"),
+       0},
+      // A short name whose first columns the others' 20 would hold, its last not: cut, it is no name
+      // as typed (a name is cut only where it is longer than a locality keeps).
+      {"localities in a 30-column field, one across the end of the columns of the others",
+       both(both(pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a30)"),
+                 line(kPoint, " 43.120 13.080   7.5 Beta")),
+            line(kPoint + 1, " 43.080 13.140   7.0" + std::string(20, ' ') + "Gamma")),
+       2,
+       recordError(
+           " 43.120 13.080   7.5 Beta",
+           "locality (columns 22-51, A30): \"Beta\": a locality keeps 20 columns, of a wider field the "
+           "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
+           "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
+           "columns 22-41, where the others stand (line 10: columns 41-45); write every name within "
+           "the same 20 columns"),
+       0},
+      {"earthquake localities at the left of a 50-column field",
+       headersWritten(kWideLocalityHeader, kLeftLocalityHeader), 2,
+       recordError(
+           leftLocalityHeader(),
+           "locality (columns 31-80, A50): \"Cagliese\": a locality keeps 40 columns, of a wider field "
+           "the last (columns 41-80), which hold none of the name; the FORMATE "
+           "(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in columns 31-70 and skips "
+           "the other 10, reads each of the 2 headers of the file with its name whole",
+           " Input record error: line 1 of \"input.dat\":"),
+       0},
+      // A header further on whose count is no number ends the look at the file: the format named
+      // holds up to it.
+      {"earthquake localities at the left of a 50-column field, the second header's count a word",
+       both(headersWritten(kWideLocalityHeader, kLeftLocalityHeader), secondHeaderAt(88, "  two")), 2,
+       recordError(leftLocalityHeader(),
+                   "locality (columns 31-80, A50): \"Cagliese\": a locality keeps 40 columns, of a wider "
+                   "field the last (columns 41-80), which hold none of the name; the FORMATE "
+                   "(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in columns 31-70 and skips "
+                   "the other 10, reads the one header of the file up to line 7 (a header whose "
+                   "count of data points is not known as typed, after which the records were not looked "
+                   "at) with its name whole",
+                   " Input record error: line 1 of \"input.dat\":"),
+       0},
+      {"FORMATE named for earthquake localities at the left of a 50-column field",
+       headersWritten("(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5)", kLeftLocalityHeader),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      {"earthquake localities at the right of a 50-column field",
+       headersWritten(kWideLocalityHeader, kWideLocalityHeader),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Date                  :  1783  6  3 21 10  0"},
+      {"a letter in the skipped column that touches a locality",
+       both(pointsWritten("(f7.3,f8.3,a6,1x,a20)", "(f7.3,f8.3,f6.1,1x,a20)"),
+            line(kPoint, " 40.183 12.834   4.5 P0003")),
+       2,
+       recordError(" 40.183 12.834   4.5 P0003",
+                   "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, "
+                   "which the format skips (\"P0003\"): a note before a name is set off from it by a blank"),
+       0},
+      {"a note set off from a locality by a blank",
+       both(pointsWritten("(f7.3,f8.3,a6,1x,a20)", "(f7.3,f8.3,f6.1,1x,a20)"),
+            line(kPoint, " 43.120 13.080   7.5 * Beta")),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 Beta"},
+      {"a mark in the skipped column that touches an earthquake's locality", secondHeaderAt(30, "*Cagliese"),
+       2,
+       recordError(
+           defaultSecondHeader(30, "*Cagliese"),
+           "locality (columns 31-50, A20): \"Cagliese\": the name begins before its field, in column 30, "
+           "which the format skips (\"*Cagliese\"): a note before a name is set off from it by a blank",
+           kRefusedLine7),
+       0},
+      {"a mark set off from an earthquake's locality by a blank",
+       secondHeaderAt(29, "*"),
        0,
        {},
        2,
@@ -1850,15 +2009,25 @@ std::vector<InputCase> cases() {
        2,
        "   35.6890  139.6910   5.0 " + kLocalityTokyoKept},
       // A TAB in column 1 of a data point that is read: the console names the file and its records read
-      // with a TAB (the locality is read from its second byte, which the editor shows elsewhere).
+      // with a TAB (what follows the TAB stands further left than the editor shows it). One blank
+      // fewer before the name, its first letter stands in the column that the format skips, touching
+      // it: the record is refused, as a name begun before its field is (the TAB parts no values).
       {"a data point read with a TAB in column 1",
-       line(kPoint, "\t43.12  13.08   7.5 " + kLocalityLixouri),
+       line(kPoint, "\t43.12  13.08   7.5  " + kLocalityLixouri),
        0,
        {" The input file \"input.dat\" has 1 record read with a TAB (line 9): a TAB is read as one column, "
         "where an editor shows more (the blanks up to its next stop), so what follows it stands further left "
         "than the editor shows"},
        2,
-       "   43.1200   13.0800   7.5  \xCE\xB7\xCE\xBE\xCE\xBF\xCF\x8D\xCF\x81\xCE\xB9"},
+       "   43.1200   13.0800   7.5 " + kLocalityLixouri},
+      {"a data point with a TAB in column 1 whose name begins in the skipped column",
+       line(kPoint, "\t43.12  13.08   7.5 " + kLocalityLixouri), 2,
+       recordError(
+           "<TAB>43.12  13.08   7.5 " + kLocalityLixouri,
+           "locality (columns 22-41, A20): \"<0x9B>\xCE\xB7\xCE\xBE\xCE\xBF\xCF\x8D\xCF\x81\xCE\xB9\": the "
+           "name begins before its field, in column 21, which the format skips (\"" +
+               kLocalityLixouri + "\"): a note before a name is set off from it by a blank"),
+       0},
       {"the data point typed with blanks",
        line(kPoint, " 43.120 13.080 7.5   " + kLocalityLixouri),
        0,

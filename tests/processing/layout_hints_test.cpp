@@ -44,6 +44,12 @@ TEST(LayoutHints, AWiderTextFieldMovesTheFieldsAfterIt) {
   // The locality first: the fields after its columns move, whatever their place in the text.
   EXPECT_EQ(widenedTextFormat("(t22,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a20,t42,f4.1,1x,i5)", 20, 20, 25, 40),
             "(t27,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a25,t47,f4.1,1x,i5)");
+  // A field as wide as before, wider than its item holds: the text read from its third column, the
+  // columns before and after it skipped, the fields after it where they were; as wide and as read,
+  // nothing.
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a30)", 30, 51, 30, 20, 2), "(2f7.3,1x,a5,1x,2x,a20,8x)");
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a30)", 30, 51, 30, 20), "(2f7.3,1x,a5,1x,a20,10x)");
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a20)", 20, 41, 20, 20), std::nullopt);
 }
 
 // Each TAB as the blanks up to its next stop, a UTF-8 letter in one column as an editor shows it:

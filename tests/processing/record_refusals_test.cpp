@@ -45,6 +45,7 @@ RecordKind dateKind(const Format& format) {
           },
           -1,
           {},
+          {},
           true,
           "headers"};
 }
@@ -149,6 +150,7 @@ RecordKind pointRecordKind(const Format& format) {
             return readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity, p.locality);
           },
           0,
+          {},
           {},
           false,
           "data points"};

@@ -614,7 +614,7 @@ TEST(TabExportHintE2E, AFileReadWithTabsIsNamedOnTheConsoleOnce) {
     bool named;
   };
   const Case cases[] = {
-      {"TABs in column 1", "\t37.73  21.04   7.5 Ληξούρι", "\t38.20  20.44   8.0 Argostoli", true},
+      {"TABs in column 1", "\t37.73  21.04   7.5  Ληξούρι", "\t38.20  20.44   8.0  Argostoli", true},
       {"a TAB shown as one blank", " 37.730\t21.040 7.5   Lixouri", " 38.200 20.440 8.0   Argostoli", false},
       {"no TAB", " 37.730 21.040 7.5   Lixouri", " 38.200 20.440 8.0   Argostoli", false},
   };

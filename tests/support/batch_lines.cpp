@@ -155,4 +155,25 @@ std::vector<std::string> missingNamedFiles(const fs::path& runFolder, std::strin
   return missing;
 }
 
+std::vector<std::string> missingCalledFiles(const fs::path& runFolder) {
+  std::vector<std::string> missing;
+  for (const fs::path& batch : batchFilesUnder(runFolder)) {
+    for (const std::string& line : readBatchFile(batch).lines) {
+      const std::vector<std::string> words = batchWords(line);
+      if (words.size() < 2) continue;
+      std::string command = words[0];
+      for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (command != "call") continue;
+      std::string called = words[1];
+      for (char& c : called) c = c == '\\' ? '/' : c;
+      const fs::path at =
+          called.find('/') == std::string::npos ? batch.parent_path() / called : runFolder / called;
+      if (!fs::is_regular_file(at)) {
+        missing.push_back(called + " called in " + fs::relative(batch, runFolder).generic_string());
+      }
+    }
+  }
+  return missing;
+}
+
 }  // namespace quelt::test

@@ -44,4 +44,10 @@ std::vector<std::filesystem::path> batchFilesUnder(const std::filesystem::path& 
 std::vector<std::string> missingNamedFiles(const std::filesystem::path& runFolder,
                                            std::string_view outputPath);
 
+// The "call" lines of the batch files under `runFolder` whose batch does not stand: one "file
+// called in batch" text for each. A path with folders ('\' between them, read as '/') is taken from
+// `runFolder`, where the batches are run; a bare name from the folder of the batch that calls it
+// (the summary batches of CARDS\ call their neighbours so). A word in double quotes is one word.
+std::vector<std::string> missingCalledFiles(const std::filesystem::path& runFolder);
+
 }  // namespace quelt::test

@@ -33,8 +33,8 @@ struct RecordCounts {
 RecordCounts countSeededRecords(const std::filesystem::path& folder, std::string_view stdinText,
                                 std::string* out = nullptr);
 
-// What a whole run does, in its order: each record, by the name of its file ("r NAME"), and each
-// console line ("c LINE").
+// What a whole run does, in its order: each record, by the name of its file ("r NAME"), each
+// console line ("c LINE") and each removal of a file, by its name ("d NAME").
 std::vector<std::string> traceSeededRun(const std::filesystem::path& folder, std::string_view stdinText);
 
 // A kill point: the `ordinal`-th record written to a file whose name holds `fileText` (any file,

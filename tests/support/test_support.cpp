@@ -318,6 +318,26 @@ std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& roo
   return entries;
 }
 
+void expectRunOverEarlierEntries(const std::map<std::string, std::string>& tree,
+                                 const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& own) {
+  std::map<std::string, std::string> expected = before;
+  for (const auto& [name, content] : own) expected[name] = content;
+  for (const auto& [name, content] : expected) {
+    const auto found = tree.find(name);
+    if (found == tree.end()) {
+      ADD_FAILURE() << name << " is gone";
+    } else if (found->second != content) {
+      ADD_FAILURE() << name
+                    << (own.contains(name) ? " differs from the run's own"
+                                           : " differs from what stood before");
+    }
+  }
+  for (const auto& entry : tree) {
+    if (!expected.contains(entry.first)) ADD_FAILURE() << entry.first << " was made";
+  }
+}
+
 std::set<std::string> filesUnder(const std::filesystem::path& root) {
   std::set<std::string> files;
   if (!std::filesystem::exists(root)) return files;

@@ -106,6 +106,13 @@ std::set<std::string> entriesUnder(const std::filesystem::path& root);
 // "<other>", a file by its bytes. Two snapshots are equal when nothing below `root` was made,
 // removed or changed.
 std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root);
+// Expects the snapshot `tree` of a folder that a run wrote into over the entries `before` that an
+// earlier run left there: each entry of `own` (the run's snapshot in an empty folder) as it is
+// there, every other entry of `before` as it was, and no other entry. Each entry at fault is one
+// failure that names it (gone, made, or differing from the run's own or from what stood before).
+void expectRunOverEarlierEntries(const std::map<std::string, std::string>& tree,
+                                 const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& own);
 
 // The files under `root` (not its folders) by their paths relative to it ('/' between folders);
 // none when `root` does not exist.

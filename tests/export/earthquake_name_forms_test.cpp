@@ -1,0 +1,125 @@
+// The name forms of an earthquake's files are those of the writers that the cards switch on: the
+// switch of the card that writes a figure, the methods that the cards run, the bootstrap's files
+// with BTSTRP alone, the run's own histogram folder, and the stage that writes the file.
+#include "export/earthquake_name_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "control/output_tree.h"
+#include "support/admin_setting.h"
+#include "support/run_fixture.h"
+
+namespace quelt {
+namespace {
+
+// Methods 0 and 2; MapInfo digits 1 to 4 (the summary epicentres and boxes, the earthquake's
+// epicentre and box), GMT digits 1 to 5 (those and the intensity points).
+constexpr std::string_view kPlain =
+    "OUTFOLDER RUN\n"
+    "ATTLOC       10    0    1    0    0    0    0\n"
+    "MAPINFO   1111000\n"
+    "GMT       1111100\n";
+constexpr std::string_view kBootstrapCards = "BTSTRP       10   10  0.0\nSECBTSTRP\n";
+// With the administrator's cards, the MapInfo digits of every object, of the earthquake's error
+// ellipse (digit 2 of the second and of the third number), and BMAPINFO's of the epicentres alone.
+constexpr std::string_view kAdministrator =
+    "OUTFOLDER RUN\n"
+    "ATTLOC       10    0    1    0    0    0    0\n"
+    "MAPINFO   1111111 01000000 01000000\n"
+    "BMAPINFO  1110000\n";
+
+enum class Cards { plain, bootstrap, bootstrapWithoutGmt, administrator, administratorWithoutBootstrap };
+
+std::string cardsText(Cards cards) {
+  const std::string password = std::string(test::ScopedAdminSetting::kPassword) + "\n";
+  switch (cards) {
+    case Cards::plain:
+      return std::string(kPlain);
+    case Cards::bootstrap:
+      return std::string(kPlain) + std::string(kBootstrapCards);
+    case Cards::bootstrapWithoutGmt:
+      return "OUTFOLDER RUN\nATTLOC       10    0    1    0    0    0    0\nMAPINFO   1111100\n" +
+             std::string(kBootstrapCards);
+    case Cards::administrator:
+      return password + std::string(kAdministrator) + std::string(kBootstrapCards);
+    case Cards::administratorWithoutBootstrap:
+      return password + std::string(kAdministrator);
+  }
+  return {};
+}
+
+constexpr std::string_view kEarthquake = "1939_01_25_Chillán";
+
+TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
+  const test::ScopedAdminSetting admin;
+  struct Row {
+    Cards cards;
+    std::string_view folder;
+    std::string_view head;  // the name before the earthquake's sub-folder name
+    std::string_view extension;
+    WritingStage stage;
+    bool held;
+  };
+  constexpr WritingStage kExport = WritingStage::exporting;
+  constexpr WritingStage kProcessing = WritingStage::processing;
+  constexpr std::string_view kMapinfo = "MAPINFO\\INDIVIDUAL\\";
+  constexpr std::string_view kGmt = "GMT\\INDIVIDUAL\\";
+  const Row rows[] = {
+      {Cards::plain, kMapinfo, "F_ep_m0_", "mif", kExport, true},
+      {Cards::plain, kMapinfo, "F_bx_m2_", "mid", kExport, true},
+      {Cards::plain, kMapinfo, "F_ep_m3_", "mif", kExport, false},  // method 3 off
+      {Cards::plain, kMapinfo, "F_az_m0_", "mif", kExport, false},  // its switch off
+      {Cards::plain, kMapinfo, "F_qt_", "mif", kExport, false},     // its switch off
+      {Cards::plain, kGmt, "F_qt_", "gmt", kExport, true},
+      {Cards::plain, kGmt, "F_PQ_", "bat", kExport, true},
+      {Cards::plain, kGmt, "F_ci_m2_", "bat", kExport, true},
+      {Cards::plain, kMapinfo, "F_ep_err_m0_", "mif", kExport, false},  // its switch off
+      {Cards::administrator, kMapinfo, "F_az_m2_", "mif", kExport, true},
+      {Cards::administrator, kMapinfo, "F_ep_err_m0_", "mif", kExport, true},
+      {Cards::administrator, kMapinfo, "F_ep_erh_m2_", "mif", kExport, true},
+      {Cards::administrator, kMapinfo, "F_ep_erh_m0_", "mif", kExport, false},  // method 0's is err_
+      {Cards::administrator, kMapinfo, "F_bx_err_m0_", "mif", kExport, false},  // its switch off
+      {Cards::administrator, kMapinfo, "F_ep_bst_m2_", "mif", kExport, true},
+      {Cards::administratorWithoutBootstrap, kMapinfo, "F_ep_bst_m2_", "mif", kExport, false},
+      {Cards::administratorWithoutBootstrap, kMapinfo, "F_ep_erh_m2_", "mif", kExport, true},
+      {Cards::plain, "CARDS\\", "Cards_Earthquake_bst_m0_", "bat", kExport, false},
+      {Cards::bootstrap, "CARDS\\", "Cards_Earthquake_bst_m0_", "bat", kExport, true},
+      {Cards::bootstrap, "CARDS\\", "H_bootst_azi_bst_m3_", "bat", kExport, false},  // method 3 off
+      {Cards::bootstrapWithoutGmt, "CARDS\\", "H_bootst_azi_bst_m0_", "bat", kExport, false},
+      {Cards::bootstrap, ".\\", "H_azi_bst_m2_", "xls", kProcessing, true},
+      {Cards::bootstrap, ".\\", "H_azi_bst_m2_", "xls", kExport, false},  // the processing writes it
+      {Cards::bootstrap, ".\\", "H_azim_bst_m2_", "xls", kExport, true},
+      {Cards::bootstrapWithoutGmt, ".\\", "H_azi_bst_m2_", "xls", kProcessing, false},  // not listed
+      {Cards::bootstrap, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, false},    // not its folder
+      {Cards::administrator, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, true},
+      {Cards::administrator, ".\\", "H_azi_bst_m2_", "xls", kProcessing, false},
+      {Cards::administrator, "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_ep_m2_", "mif", kExport, true},
+      {Cards::administrator, "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_bx_m2_", "mif", kExport, false},
+      {Cards::administrator, "GMT\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_ep_m2_", "gmt", kExport, false},
+      {Cards::bootstrap, "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_ep_m2_", "mif", kExport, false},
+  };
+  for (const Row& row : rows) {
+    test::RunFixture f;
+    f.readCards(cardsText(row.cards));
+    ASSERT_EQ(f.run().Ierrmod, 0);
+    settleOutputTree(f.ctx(), false);
+    const EarthquakeNameForms forms(f.ctx());
+    std::size_t folder = 0;
+    while (folder < EarthquakeNameForms::folders().size() &&
+           EarthquakeNameForms::folders()[folder] != row.folder)
+      ++folder;
+    ASSERT_LT(folder, EarthquakeNameForms::folders().size()) << row.folder;
+    const std::string subFolder = EarthquakeNameForms::subFolder(folder, kEarthquake);
+    const std::string name = std::string(row.head) + subFolder + "." + std::string(row.extension);
+    EXPECT_EQ(forms.holds(folder, name, subFolder, row.stage), row.held)
+        << static_cast<int>(row.cards) << " " << row.folder << name;
+    // A file of the user's beside them is never held.
+    EXPECT_FALSE(forms.holds(folder, "notes_" + subFolder + ".txt", subFolder, row.stage));
+  }
+}
+
+}  // namespace
+}  // namespace quelt

@@ -1,0 +1,122 @@
+// A locality in its field: refused where the field would cut what is not a blank, or where a
+// character in the skipped column before it touches the name; read as written otherwise.
+#include "processing/locality_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/fortran_format.h"
+
+namespace quelt {
+namespace {
+
+constexpr std::array<std::string_view, 4> kItems = {"latitude", "longitude", "intensity", "locality"};
+
+// The fault of the locality of a data point `record` read with `format`.
+std::string faultOf(std::string_view format, std::string_view record) {
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double intensity = 0.0;
+  std::string locality(20, ' ');
+  ReadTrace trace;
+  EXPECT_NE(readRecordTraced(Format(format), record, trace, latitude, longitude, intensity, locality),
+            ReadStatus::error)
+      << record;
+  return localityFieldFault(kItems, trace, record, 3, 20);
+}
+
+struct Case {
+  const char* what;
+  const char* format;
+  std::string record;
+  std::string fault;  // empty: read as written
+};
+
+constexpr char kWide[] = "(2f7.3,1x,a5,1x,a30)";
+constexpr char kPoint[] = " 43.120 13.080   7.5 ";  // columns 1-21
+const std::string kLeftBlank =
+    ": a locality keeps 20 columns, of a wider field the last (columns 32-51), which hold none of the name";
+
+TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
+  const Case cases[] = {
+      {"a name at the right of a wide field", kWide, std::string(kPoint) + std::string(22, ' ') + "Amatrice",
+       ""},
+      {"a name at its left", kWide, std::string(kPoint) + "Amatrice",
+       "locality (columns 22-51, A30): \"Amatrice\"" + kLeftBlank},
+      {"a name cut at its left", kWide, std::string(kPoint) + "Pescara del Tronto",
+       "locality (columns 22-51, A30): \"Pescara del Tronto\": a locality keeps 20 columns, of a wider field "
+       "the last (columns 32-51), which hold \"l Tronto\" of it"},
+      // Its "à" (two bytes) across the first kept column: what the field keeps of the name is no
+      // whole character.
+      {"a letter of two bytes across the cut", kWide, std::string(kPoint) + "     Citt\xC3\xA0",
+       "locality (columns 22-51, A30): \"Citt\xC3\xA0\"" + kLeftBlank},
+      {"a control character in the dropped columns", kWide,
+       std::string(kPoint) + "\x1A" + std::string(21, ' ') + "Amatrice", ""},
+      {"G reads a text as A does", "(2f7.3,1x,a5,1x,g30.0)", std::string(kPoint) + "Amatrice",
+       "locality (columns 22-51, G30.0): \"Amatrice\"" + kLeftBlank},
+      {"A without a width reads 20 columns", "(2f7.3,1x,a5,1x,a)", std::string(kPoint) + "Pescara del Tronto",
+       ""},
+      {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
+       " 40.183 12.834   4.5 P0003",
+       "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, which the "
+       "format skips (\"P0003\"): a note before a name is set off from it by a blank"},
+      {"a note set off by a blank", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 P 0003", ""},
+      {"a TAB in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 \t0003",
+       ""},
+      {"a field right after the one before", "(2f7.3,1x,a5,a20)", " 43.120 13.080   7.5Beta", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(faultOf(c.format, c.record), c.fault);
+  }
+}
+
+TEST(LocalityFields, NameColumnsAndWholeCharacters) {
+  const std::string record = std::string(kPoint) + "  Citt\xC3\xA0 Reale";
+  ReadField field;
+  field.firstColumn = 22;
+  field.width = 30;
+  const NameColumns name = nameColumns(record, field);
+  EXPECT_EQ(name.first, 24);
+  EXPECT_EQ(name.last, 35);
+  EXPECT_EQ(nameRead(record, 24, 5), "Citt");  // its "à" would be cut in two
+  EXPECT_EQ(nameRead(record, 24, 6), "Citt\xC3\xA0");
+  EXPECT_TRUE(nameColumns(std::string(kPoint) + "\x1A", field).empty());
+}
+
+// The locality as typed, for the values of a record refused for its locality's field alone: a name
+// that a wide field cuts, whole; one that it reads, as read; nothing for a name begun before its
+// field, which the field does not hold.
+TEST(LocalityFields, TypedLocalityIsTheNameInItsWholeFieldOrNothing) {
+  struct TypedCase {
+    const char* what;
+    const char* format;
+    std::string record;
+    std::optional<std::string> typed;
+  };
+  const TypedCase cases[] = {
+      {"a name at the left of a wide field", kWide, std::string(kPoint) + "Pescara del Tronto",
+       "Pescara del Tronto"},
+      {"a name at its right", kWide, std::string(kPoint) + std::string(12, ' ') + "Pescara del Tronto",
+       "  Pescara del Tronto"},
+      {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
+       " 40.183 12.834   4.5 P0003", std::nullopt},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double intensity = 0.0;
+    std::string locality(20, ' ');
+    ReadTrace trace;
+    readRecordTraced(Format(c.format), c.record, trace, latitude, longitude, intensity, locality);
+    EXPECT_EQ(typedLocality(trace, c.record, 3, 20, locality), c.typed);
+  }
+}
+
+}  // namespace
+}  // namespace quelt
