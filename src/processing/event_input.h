@@ -121,7 +121,8 @@ std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat
 
 // The kind of the records of the input file that the run's readers read with the formats of `setup`
 // (both present): the headers (`header`) as readHeaderRecord reads them, or the data points as
-// parseInputDataPoint does; its `take` is that reader whole.
+// parseInputDataPoint does; its `take` is that reader whole, its `takeTyped` the same with the
+// locality's field not looked at.
 RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header);
 
 // The refusal of `record` read as a header (`header`) or a data point with the formats of `setup`
