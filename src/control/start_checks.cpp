@@ -15,6 +15,7 @@
 #include "control/restart_tables.h"
 #include "control/run_end.h"
 #include "export/outplots.h"
+#include "platform/console_io.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
 #include "platform/unit_numbers.h"
@@ -122,9 +123,15 @@ void checkTheStart(RunContext& ctx) {
 
 // A record of the input file that the run would refuse ends it here, in the words of that end
 // (the run's end after its processing, inputRecordErrorEnd, and the empty line after it).
+// A file whose records are read with TABs that an editor shows wider than one column is named on
+// the console once.
 void refuseInputRecord(RunContext& ctx) {
-  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx);
-  if (!refused) return;
+  RecordsWithTabs tabs;
+  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs);
+  if (!refused) {
+    if (tabs.count > 0) ctx.console.list(recordsWithTabsNote(ctx, tabs));
+    return;
+  }
   reportInputRecordError(ctx, refused->record, refused->line, refused->fault);
   const int status = inputRecordErrorEnd(ctx);
   ctx.console.list();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,47 +73,96 @@ std::string pointValueFault(double latitude, double longitude, double intensity)
   return fault;
 }
 
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                      LocalityCheck locality = LocalityCheck::applied);
+
+// The values of a data point by item, its locality `locality`.
+std::vector<ItemValue> pointValues(const PointValues& p, std::string locality) {
+  return {{false, p.latitude, {}},
+          {false, p.longitude, {}},
+          {false, p.intensity, {}},
+          {true, 0.0, std::move(locality)}};
+}
+
 // A data point read with `format`; `codedIntensity`: its intensity read as a text (a code).
 RecordKind pointKind(const Format& format, bool codedIntensity = false) {
-  return {kPointItems,
-          "FORMATI",
-          kPointLocalityBytes,
-          {},
-          {},
-          &format,
-          [codedIntensity](const Format& with, std::string_view text, ReadTrace& trace) {
-            PointValues p;
-            std::string code(5, ' ');
-            return codedIntensity
-                       ? readRecordTraced(with, text, trace, p.latitude, p.longitude, code, p.locality)
-                       : readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity,
-                                          p.locality);
-          },
-          static_cast<int>(kPointLatitude)};
+  return {.names = kPointItems,
+          .card = "FORMATI",
+          .textBytes = kPointLocalityBytes,
+          .neverNegative = {},
+          .dateParts = {},
+          .format = &format,
+          .read =
+              [codedIntensity](const Format& with, std::string_view text, ReadTrace& trace) {
+                PointValues p;
+                std::string code(5, ' ');
+                return codedIntensity
+                           ? readRecordTraced(with, text, trace, p.latitude, p.longitude, code, p.locality)
+                           : readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity,
+                                              p.locality);
+              },
+          .latitudeItem = static_cast<int>(kPointLatitude),
+          .take =
+              [](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
+                PointValues p;
+                ReadTrace trace;
+                if (!readPoint(with, text, p, trace).empty()) return false;
+                blankControlCharacters(p.locality);
+                values = pointValues(p, p.locality);
+                return true;
+              },
+          .takeTyped =
+              [](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
+                PointValues p;
+                ReadTrace trace;
+                if (!readPoint(with, text, p, trace, LocalityCheck::skipped).empty()) return false;
+                blankControlCharacters(p.locality);
+                const std::optional<std::string> locality =
+                    typedLocality(trace, text, kPointLocalityItem, kPointLocalityBytes, p.locality);
+                if (!locality) return false;
+                values = pointValues(p, *locality);
+                return true;
+              },
+          .header = false,
+          .plural = "data points"};
 }
 
-// The locality of a data point in its field, as `locality` says: why it is refused, empty when it is
-// read as written.
-std::string pointLocalityFault(const ReadTrace& trace, std::string_view record, LocalityCheck locality) {
-  if (locality == LocalityCheck::skipped) return {};
-  return localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes);
+// The locality of a data point read with `format` in its field, as `locality` says: its refusal,
+// none when it is read as written.
+RecordRefusal pointLocalityRefusal(const Format& format, const ReadTrace& trace, std::string_view record,
+                                   LocalityCheck locality) {
+  if (locality == LocalityCheck::skipped ||
+      localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes).empty())
+    return {};
+  return localityFieldRefusal(pointKind(format), trace, record, kPointLocalityItem,
+                              [&format](std::string_view text) {
+                                PointValues p;
+                                ReadTrace t;
+                                return readPoint(format, text, p, t).empty();
+                              });
 }
 
-// The data-point record converted with FORMATI and checked: empty when it is taken.
-std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
-                      LocalityCheck locality = LocalityCheck::applied) {
+// The data-point record converted with FORMATI and checked (its locality in its field as `locality`
+// says): the words of its refusal, empty when it is taken.
+RecordRefusal pointRefusal(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                           LocalityCheck locality = LocalityCheck::applied) {
   if (readRecordTraced(format, record, trace, p.latitude, p.longitude, p.intensity, p.locality) ==
       ReadStatus::error) {
-    return conversionFault(pointKind(format), trace, record);
+    return conversionRefusal(pointKind(format), trace, record);
   }
   keepCharactersWhole(p.locality, record, trace, kPointLocalityItem);
   const std::string fault = pointValueFault(p.latitude, p.longitude, p.intensity);
-  if (fault.empty()) return pointLocalityFault(trace, record, locality);
-  return withTabs(pointKind(format), record, fault, [&format](std::string_view text) {
+  if (fault.empty()) return pointLocalityRefusal(format, trace, record, locality);
+  return withTabs(pointKind(format), record, {fault}, [&format](std::string_view text) {
     PointValues q;
     ReadTrace t;
     return readPoint(format, text, q, t).empty();
   });
+}
+
+std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
+                      LocalityCheck locality) {
+  return pointRefusal(format, record, p, trace, locality).words;
 }
 
 void presetHeader(EventHeader& h) {
@@ -135,19 +185,55 @@ ReadStatus convertHeader(const Format& format, std::string_view record, EventHea
                           h.locality, h.magnitude, h.dataCount, h.magnitudeError, h.epicentralIntensity);
 }
 
-// A header read with `format`, with the instrumental hypocentre or without.
-RecordKind headerKind(const Format& format, bool withHypocentre) {
-  return {kHeaderItems,
-          "FORMATE",
-          kHeaderLocalityBytes,
-          kHeaderNeverNegative,
-          kHeaderDateParts,
-          &format,
-          [withHypocentre](const Format& with, std::string_view text, ReadTrace& trace) {
-            auto h = std::make_unique<EventHeader>();
-            presetHeader(*h);
-            return convertHeader(with, text, *h, withHypocentre, trace);
-          }};
+// A header read with `format`, with the instrumental hypocentre or without; taken whole by the
+// reader of `run` (readHeaderRecord) where it is given.
+RecordKind headerKind(const Format& format, bool withHypocentre, const RunParameters* run = nullptr) {
+  RecordKind kind{.names = kHeaderItems,
+                  .card = "FORMATE",
+                  .textBytes = kHeaderLocalityBytes,
+                  .neverNegative = kHeaderNeverNegative,
+                  .dateParts = kHeaderDateParts,
+                  .format = &format,
+                  .read =
+                      [withHypocentre](const Format& with, std::string_view text, ReadTrace& trace) {
+                        auto h = std::make_unique<EventHeader>();
+                        presetHeader(*h);
+                        return convertHeader(with, text, *h, withHypocentre, trace);
+                      },
+                  .latitudeItem = -1,
+                  .take = {},
+                  .takeTyped = {},
+                  .header = true,
+                  .plural = "headers"};
+  if (run == nullptr) return kind;
+  // The values of the header that the reader of the run takes with `with`, by item, the locality as it
+  // keeps it or (`typed`) as typed (typedLocality).
+  const auto taken = [run](bool typed) {
+    return [run, typed](const Format& with, std::string_view text, std::vector<ItemValue>& values) {
+      auto h = std::make_unique<EventHeader>();
+      ReadTrace trace;
+      bool listRead = false;
+      if (!readHeaderRecord(*run, with, text, *h, trace, listRead,
+                            typed ? LocalityCheck::skipped : LocalityCheck::applied)
+               .empty())
+        return false;
+      const std::optional<std::string> locality =
+          typed ? typedLocality(trace, text, kHeaderLocalityItem, kHeaderLocalityBytes, h->locality)
+                : h->locality;
+      if (!locality) return false;
+      values.clear();
+      for (const int part : {h->year, h->month, h->day, h->hour, h->minute, h->second})
+        values.push_back({false, static_cast<double>(part), {}});
+      values.push_back({true, 0.0, *locality});
+      for (const double number : {h->magnitude, static_cast<double>(h->dataCount), h->magnitudeError,
+                                  h->epicentralIntensity, h->instLatitude, h->instLongitude, h->instDepth})
+        values.push_back({false, number, {}});
+      return true;
+    };
+  };
+  kind.take = taken(false);
+  kind.takeTyped = taken(true);
+  return kind;
 }
 
 // The header's values that are refused once the record converted (its trace that of the longest
@@ -242,49 +328,101 @@ bool InputRecords::next() {
   return true;
 }
 
-std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
-                             EventHeader& h, ReadTrace& trace, bool& listRead, LocalityCheck locality) {
+namespace {
+
+// The header record read as readHeaderRecord reads it: the words of its refusal, empty when it is
+// taken.
+RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat, std::string_view record,
+                            EventHeader& h, ReadTrace& trace, bool& listRead,
+                            LocalityCheck locality = LocalityCheck::applied) {
   presetHeader(h);
   const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
   const bool withHypocentre = calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead];
-  std::string fault;
+  RecordRefusal fault;
   listRead = false;
   if (convertHeader(eventFormat, record, h, calibration && withHypocentre, trace) == ReadStatus::error) {
-    fault = conversionFault(headerKind(eventFormat, calibration && withHypocentre), trace, record);
+    fault = conversionRefusal(headerKind(eventFormat, calibration && withHypocentre, &run), trace, record);
   } else {
     listRead = true;
     if (!calibration && withHypocentre &&
         convertHeader(eventFormat, record, h, true, trace) == ReadStatus::error) {
-      fault = conversionFault(headerKind(eventFormat, true), trace, record);
+      fault = conversionRefusal(headerKind(eventFormat, true, &run), trace, record);
     } else {
-      const RecordKind kind = headerKind(eventFormat, withHypocentre);
+      const RecordKind kind = headerKind(eventFormat, withHypocentre, &run);
       bool pastLastField = false;
       fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
-      if (fault.empty())
-        fault = headerFault(h, withHypocentre, trace, record);
+      if (fault.words.empty())
+        fault = {headerFault(h, withHypocentre, trace, record)};
       else
         pastLastField = true;
-      if (!fault.empty() && !pastLastField) {
-        // A locality whose letters take more bytes than an editor shows columns moves the count.
-        if (const ReadField* count = trace.field(kHeaderDataCount))
-          fault += movedByBytes(kind, trace, record, count->firstColumn);
-        fault = withTabs(kind, record, fault, [&eventFormat, withHypocentre](std::string_view text) {
+      if (!fault.words.empty() && !pastLastField) {
+        // A locality whose letters take more bytes than an editor shows columns may move the count.
+        const RefusalWords refused = [&eventFormat, withHypocentre](std::string_view text,
+                                                                    const Format* format) {
           auto asRead = std::make_unique<EventHeader>();
           presetHeader(*asRead);
           ReadTrace t;
-          return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
-                 pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
-                     .empty() &&
-                 headerFault(*asRead, withHypocentre, t, text).empty();
-        });
+          const Format& with = format != nullptr ? *format : eventFormat;
+          if (convertHeader(with, text, *asRead, withHypocentre, t) == ReadStatus::error)
+            return refusedFieldText(kHeaderItems, t, text);
+          std::string words =
+              pastLastFieldFault(headerKind(with, withHypocentre), t, text, kHeaderWholeItems).words;
+          return words.empty() ? headerFault(*asRead, withHypocentre, t, text) : words;
+        };
+        if (const ReadField* count = trace.field(kHeaderDataCount))
+          appendRefusal(fault, "", movedByBytes(kind, trace, record, count->firstColumn, refused));
+        fault =
+            withTabs(kind, record, std::move(fault), [&eventFormat, withHypocentre](std::string_view text) {
+              auto asRead = std::make_unique<EventHeader>();
+              presetHeader(*asRead);
+              ReadTrace t;
+              return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
+                     pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
+                         .words.empty() &&
+                     headerFault(*asRead, withHypocentre, t, text).empty();
+            });
       }
-      if (fault.empty() && locality == LocalityCheck::applied)
-        fault = localityFieldFault(kHeaderItems, trace, record, kHeaderLocalityItem, kHeaderLocalityBytes);
+      if (fault.words.empty() && locality == LocalityCheck::applied &&
+          !localityFieldFault(kHeaderItems, trace, record, kHeaderLocalityItem, kHeaderLocalityBytes).empty())
+        fault = localityFieldRefusal(kind, trace, record, kHeaderLocalityItem, [&](std::string_view text) {
+          auto asRead = std::make_unique<EventHeader>();
+          ReadTrace t;
+          bool converted = false;
+          return readHeaderRecord(run, eventFormat, text, *asRead, t, converted).empty();
+        });
     }
   }
   keepCharactersWhole(h.locality, record, trace, kHeaderLocalityItem);
   blankControlCharacters(h.locality);
   return fault;
+}
+
+}  // namespace
+
+std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
+                             EventHeader& h, ReadTrace& trace, bool& listRead, LocalityCheck locality) {
+  return headerRefusal(run, eventFormat, record, h, trace, listRead, locality).words;
+}
+
+RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header) {
+  assert(setup.eventFormat && setup.intensityFormat);
+  if (!header) return pointKind(*setup.intensityFormat);
+  const bool calibration = run.computeMagCoefficients || run.computeAttCoefficients;
+  return headerKind(*setup.eventFormat,
+                    calibration ? run.attLetterGiven : run.catalogueOptions[kCatalogueHead], &run);
+}
+
+RecordRefusal inputRecordRefusal(const RunParameters& run, const ProcessSetup& setup, bool header,
+                                 std::string_view record) {
+  assert(setup.eventFormat && setup.intensityFormat);
+  ReadTrace trace;
+  if (header) {
+    auto h = std::make_unique<EventHeader>();
+    bool listRead = false;
+    return headerRefusal(run, *setup.eventFormat, record, *h, trace, listRead);
+  }
+  PointValues p;
+  return pointRefusal(*setup.intensityFormat, record, p, trace);
 }
 
 HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, const Format& eventFormat,
@@ -419,20 +557,14 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
   return Flow::next;
 }
 
-std::string readDataPointRecord(const Format& format, std::string_view record, PointValues& point,
-                                ReadTrace& trace, LocalityCheck locality) {
-  std::string fault = readPoint(format, record, point, trace, locality);
-  blankControlCharacters(point.locality);
-  return fault;
-}
-
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   fault.clear();
   noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return false;
   ReadTrace trace;
-  fault = readDataPointRecord(*setup.intensityFormat, record, point, trace);
+  fault = readPoint(*setup.intensityFormat, record, point, trace);
+  blankControlCharacters(point.locality);
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
 
@@ -460,7 +592,12 @@ bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, s
     fault = conversionFault(pointKind(codedFormat, true), trace, record);
   } else {
     fault = coordinateFault("", p.latitude, p.longitude);
-    if (fault.empty()) fault = pointLocalityFault(trace, record, LocalityCheck::applied);
+    // The layout that the words advise is that of the run's FORMATI, the card the user writes.
+    if (fault.empty()) {
+      fault = setup.intensityFormat
+                  ? pointLocalityRefusal(*setup.intensityFormat, trace, record, LocalityCheck::applied).words
+                  : localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes);
+    }
   }
   return takenAsPoint(setup, record, earthquake, number, fault);
 }

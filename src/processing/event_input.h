@@ -27,10 +27,11 @@
 // a count above the 2,500 points of an earthquake (with the bytes of a locality that moved the count), a
 // locality that its field would cut (a field wider than the locality keeps, with a part of the name in
 // the columns that it drops) or whose name begins in the skipped column before it (locality_fields.h;
-// the layout that keeps every name of the file whole is added at the start, locality_window_hint.h), and a
-// data-point record that has the layout of a header (the earthquake before it announces more points than
-// follow), also in an earthquake passed over. A byte-order mark at the start of the file is passed over; a
-// file that begins with the mark of UTF-16 is refused at line 1 (otherEncodingFault).
+// the layout that keeps every name of the file whole is tried on the file at the start,
+// tab_export_hint.h), and a data-point record that has the layout of a header (the earthquake before it
+// announces more points than follow), also in an earthquake passed over. A byte-order mark at the start of
+// the file is passed over; a file that begins with the mark of UTF-16 is refused at line 1
+// (otherEncodingFault).
 
 #include <cstddef>
 #include <string>
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "processing/event_state.h"
+#include "processing/record_refusals.h"
 
 namespace quelt {
 
@@ -105,7 +107,8 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
 
 // Whether a reader refuses a locality that its field would cut or that begins before it
 // (localityFieldFault, locality_fields.h): `skipped` reads such a record as the other checks take it,
-// for the words that look for a layout that keeps every name of the file whole.
+// for a data point passed over, a refused header looked at as a data point, and the values as typed
+// of a record refused for its locality's field alone (RecordKind::takeTyped).
 enum class LocalityCheck { applied, skipped };
 
 // The header record `record` read with `eventFormat` as readEarthquakeHeader reads it (the list of
@@ -115,6 +118,19 @@ enum class LocalityCheck { applied, skipped };
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
                              EventHeader& h, ReadTrace& trace, bool& listRead,
                              LocalityCheck locality = LocalityCheck::applied);
+
+// The kind of the records of the input file that the run's readers read with the formats of `setup`
+// (both present): the headers (`header`) as readHeaderRecord reads them, or the data points as
+// parseInputDataPoint does; its `take` is that reader whole, its `takeTyped` the same with the
+// locality's field not looked at.
+RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header);
+
+// The refusal of `record` read as a header (`header`) or a data point with the formats of `setup`
+// (both present), with the layout that its words advise: the words that the readers above give it,
+// empty when it is taken. The words of a refused data point that has the layout of a header, and
+// the notes that readEarthquakeHeader adds after the words of a header, are not among them.
+RecordRefusal inputRecordRefusal(const RunParameters& run, const ProcessSetup& setup, bool header,
+                                 std::string_view record);
 
 // Why a FORMATE (`header`) or FORMATI format text cannot read the records of the input file: it
 // cannot be parsed (its column counted after `columnsBefore` columns, the columns of the card before
@@ -142,12 +158,6 @@ struct PointValues {
   double intensity = 0.0;
   std::string locality = std::string(20, ' ');
 };
-
-// The data-point record `record` read with `format` and checked as parseInputDataPoint checks it (the
-// values, then the locality in its field), into `point`, `trace` the read's: why it is refused, empty
-// when it is taken. A record with the layout of a header is not looked for.
-std::string readDataPointRecord(const Format& format, std::string_view record, PointValues& point,
-                                ReadTrace& trace, LocalityCheck locality = LocalityCheck::applied);
 
 // Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
 // format into `point` (latitude, longitude, intensity, 20-character locality); false with the

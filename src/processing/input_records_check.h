@@ -18,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quelt {
 
@@ -29,9 +30,23 @@ struct RefusedRecord {
   std::string fault;   // why it is refused
 };
 
+// The records that the processing takes (headers, and data points of the earthquakes that it does
+// not pass over) with a TAB that an editor shows wider than one column, within the columns that
+// their format reads: a TAB is read as one column, and what follows it stands further left than the
+// editor shows it. How many, and the lines of the first few.
+struct RecordsWithTabs {
+  int count = 0;
+  std::vector<int> lines;
+};
+
 // The record on which the run would end; none when it would take every record. The input file
 // is the one that the checks at the start opened (checkInputFile of process_setup.h); with formats
-// that cannot be used (which the cards refuse) nothing is read.
-std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx);
+// that cannot be used (which the cards refuse) nothing is read. `tabs`, where given, gets the
+// records read with a TAB.
+std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs = nullptr);
+
+// The console line that names the records read with a TAB, once for the file (` The input file
+// "input.dat" has 2 records read with a TAB, lines 3 and 7: ...`); empty when there are none.
+std::string recordsWithTabsNote(const RunContext& ctx, const RecordsWithTabs& tabs);
 
 }  // namespace quelt

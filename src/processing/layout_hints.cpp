@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -37,13 +39,35 @@ char before(std::string_view text, std::size_t at) {
   return at > 0 ? text[at - 1] : '\0';
 }
 
+// Fields of a format that a proposed format may place elsewhere: all in the first record, each
+// with a width, none under BZ, within the numbers that a record has, of a format that neither scales
+// its numbers (P) nor holds a text.
+bool placeable(std::string_view format, std::span<const ReadField> fields) {
+  if (!plainFormat(format) || format.find_first_of("pP") != std::string_view::npos || fields.empty())
+    return false;
+  return std::all_of(fields.begin(), fields.end(), [](const ReadField& f) {
+    return f.record == 0 && f.width > 0 && f.width <= kMaxNumber && f.firstColumn <= kMaxNumber &&
+           !f.blankZero;
+  });
+}
+
 }  // namespace
 
+std::vector<std::size_t> fieldsByColumn(std::span<const ReadField> fields) {
+  std::vector<std::size_t> byColumn(fields.size());
+  std::iota(byColumn.begin(), byColumn.end(), std::size_t{0});
+  std::stable_sort(byColumn.begin(), byColumn.end(), [&fields](std::size_t a, std::size_t b) {
+    return fields[a].firstColumn < fields[b].firstColumn;
+  });
+  return byColumn;
+}
+
 std::optional<std::string> widenedTextFormat(std::string_view format, int width, int last, int newWidth,
-                                             int textBytes) {
+                                             int textBytes, int skip) {
   // Widths and positions beyond kMaxNumber are no record's: nothing is proposed for them, so that
   // the arithmetic below stays within an int.
-  if (!plainFormat(format) || width < 0 || newWidth <= width || newWidth > kMaxNumber || last > kMaxNumber)
+  if (!plainFormat(format) || width < 0 || newWidth < width || newWidth > kMaxNumber || last > kMaxNumber ||
+      skip < 0 || skip >= newWidth || (newWidth == width && skip == 0 && width <= textBytes))
     return std::nullopt;
   const int shift = newWidth - width;
   // The A descriptors of `width` columns, outside a repeated group and without a repeat count.
@@ -62,10 +86,11 @@ std::optional<std::string> widenedTextFormat(std::string_view format, int width,
     foundEnd = end;
   }
   if (found == std::string_view::npos) return std::nullopt;
-  const bool upper = format[found] == 'A';
-  const int text = std::min(newWidth, textBytes);
-  std::string widened = std::string(1, format[found]) + std::to_string(text);
-  if (newWidth > text) widened += "," + std::to_string(newWidth - text) + (upper ? "X" : "x");
+  const std::string x = format[found] == 'A' ? "X" : "x";
+  const int text = std::min(newWidth - skip, textBytes);
+  std::string widened = skip > 0 ? std::to_string(skip) + x + "," : std::string();
+  widened += std::string(1, format[found]) + std::to_string(text);
+  if (newWidth - skip > text) widened += "," + std::to_string(newWidth - skip - text) + x;
 
   std::string out;
   for (std::size_t i = 0; i < format.size();) {
@@ -129,18 +154,9 @@ TabLayout tabStopLayout(std::string_view record, int stop) {
 
 std::optional<std::string> cellFormat(std::string_view format, std::span<const ReadField> fields,
                                       const TabLayout& layout, int textBytes) {
-  if (!plainFormat(format) || format.find_first_of("pP") != std::string_view::npos) return std::nullopt;
-  if (fields.empty() || fields.size() != layout.cells.size()) return std::nullopt;
-  for (const ReadField& f : fields) {
-    if (f.record != 0 || f.width <= 0 || f.width > kMaxNumber || f.firstColumn > kMaxNumber || f.blankZero)
-      return std::nullopt;
-  }
+  if (!placeable(format, fields) || fields.size() != layout.cells.size()) return std::nullopt;
   // The fields in the order of their columns, as the cells stand.
-  std::vector<std::size_t> byColumn(fields.size());
-  std::iota(byColumn.begin(), byColumn.end(), std::size_t{0});
-  std::stable_sort(byColumn.begin(), byColumn.end(), [&fields](std::size_t a, std::size_t b) {
-    return fields[a].firstColumn < fields[b].firstColumn;
-  });
+  const std::vector<std::size_t> byColumn = fieldsByColumn(fields);
   std::vector<std::size_t> cellOf(fields.size());
   for (std::size_t k = 0; k < byColumn.size(); ++k) cellOf[byColumn[k]] = k;
 
@@ -153,10 +169,7 @@ std::optional<std::string> cellFormat(std::string_view format, std::span<const R
     const int value = cell.valueFirst == 0 ? 0 : cell.valueLast - cell.first + 1;
     int width =
         k + 1 < layout.cells.size() ? layout.cells[k + 1].first - cell.first : std::max(value, f.width);
-    if (f.kind == FieldKind::text) {
-      if (value > textBytes) return std::nullopt;
-      width = std::min(width, textBytes);
-    }
+    if (f.kind == FieldKind::text) width = std::min(width, textBytes);  // a longer name is cut
     if (out.size() > 1) out += ',';
     if (cell.first != column) out += "t" + std::to_string(cell.first) + ",";
     out += lower(f.descriptor) + std::to_string(width);
@@ -167,17 +180,94 @@ std::optional<std::string> cellFormat(std::string_view format, std::span<const R
   return out + ")";
 }
 
-std::string tabStopAdvice(bool oneTab) {
-  return std::string(": write ") + (oneTab ? "the TAB" : "the TABs") +
-         " as blanks up to each stop, not one blank for each TAB";
+ColumnSpan valueSpan(std::string_view record, int first, int last, std::span<const ColumnSpan> claimed) {
+  ColumnSpan span;
+  for (int c = std::max(first, 1); c <= last && static_cast<std::size_t>(c) <= record.size(); ++c) {
+    if (isBlank(record[static_cast<std::size_t>(c - 1)])) continue;
+    if (std::any_of(claimed.begin(), claimed.end(),
+                    [c](const ColumnSpan& s) { return !s.empty() && c >= s.first && c <= s.last; }))
+      continue;
+    if (span.empty()) span.first = c;
+    span.last = c;
+  }
+  return span;
 }
 
-std::string tabFormatAdvice(std::string_view card, std::string_view format) {
-  return ", which the " + std::string(card) + " " + std::string(format) + " reads";
+std::string formatOfFields(std::span<const ReadField> fields) {
+  std::vector<std::string> parts;
+  int column = 1;
+  for (const ReadField& f : fields) {
+    if (f.firstColumn > column) parts.push_back(std::to_string(f.firstColumn - column) + "x");
+    if (f.firstColumn < column) parts.push_back("t" + std::to_string(f.firstColumn));
+    std::string part(1, lower(f.descriptor));
+    part += std::to_string(f.width);
+    if (f.descriptor == 'F' || f.descriptor == 'E' || f.descriptor == 'D' || f.descriptor == 'G')
+      part += "." + std::to_string(f.decimals);
+    parts.push_back(part);
+    column = f.firstColumn + f.width;
+  }
+  std::string out = "(";
+  for (std::size_t k = 0; k < parts.size();) {
+    std::size_t run = 1;
+    while (k + run < parts.size() && parts[k + run] == parts[k] && !parts[k].ends_with('x') &&
+           !parts[k].starts_with('t'))
+      ++run;
+    if (out.size() > 1) out += ',';
+    out += (run > 1 ? std::to_string(run) : std::string()) + parts[k];
+    k += run;
+  }
+  return out + ")";
 }
 
-std::string tabColumnsAdvice(std::string_view card) {
-  return ": a " + std::string(card) + " whose fields hold these columns reads them";
+std::optional<std::string> spannedFormat(std::string_view format, std::span<const ReadField> fields,
+                                         std::span<const ColumnSpan> spans, int textBytes) {
+  if (!placeable(format, fields) || spans.size() < fields.size() || textBytes <= 0) return std::nullopt;
+  const std::vector<std::size_t> byColumn = fieldsByColumn(fields);
+  std::vector<ReadField> placed(fields.begin(), fields.end());
+  int before = 0;  // the last column of the field before
+  for (std::size_t k = 0; k < byColumn.size(); ++k) {
+    ReadField& f = placed[byColumn[k]];
+    const ColumnSpan& values = spans[byColumn[k]];
+    int first = f.firstColumn;
+    int last = f.firstColumn + f.width - 1;
+    if (!values.empty()) {
+      first = std::min(first, values.first);
+      last = std::max(last, values.last);
+    }
+    first = std::max(first, before + 1);
+    if (!values.empty() && first > values.first) return std::nullopt;
+    // The values of the next field that holds any stay its own.
+    for (std::size_t j = k + 1; j < byColumn.size(); ++j) {
+      const ColumnSpan& next = spans[byColumn[j]];
+      if (next.empty()) continue;
+      if (last >= next.first) last = next.first - 1;
+      break;
+    }
+    if (f.kind == FieldKind::text && last - first + 1 > textBytes) {
+      // As much of the name as the text holds, from its first character where it can.
+      if (!values.empty()) first = std::min(values.first, std::max(first, values.last - textBytes + 1));
+      last = first + textBytes - 1;
+    } else if (!values.empty() && last < values.last) {
+      return std::nullopt;
+    }
+    if (last < first) return std::nullopt;
+    f.firstColumn = first;
+    f.width = last - first + 1;
+    before = last;
+  }
+  return formatOfFields(placed);
+}
+
+bool typedNumber(std::string_view text, double& value) {
+  value = 0.0;
+  if (text.empty()) return true;
+  std::string plain(text.starts_with('+') ? text.substr(1) : text);
+  for (char& c : plain) {
+    if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
+  }
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  // "nan" and "inf" are no numbers of a record, as the run reads them.
+  return error == std::errc() && end == plain.data() + plain.size() && std::isfinite(value);
 }
 
 }  // namespace quelt

@@ -5,6 +5,7 @@
 #include "platform/blanks.h"
 #include "platform/field_fault.h"
 #include "platform/name_characters.h"
+#include "processing/layout_hints.h"
 
 namespace quelt {
 
@@ -27,6 +28,13 @@ bool skipped(const ReadTrace& trace, int column) {
     }
   }
   return true;
+}
+
+// A character right before the field `f`, in a column that the format skips, with no blank between
+// it and the name: the first of the name, which the field leaves out.
+bool touchedBefore(const ReadTrace& trace, std::string_view record, const ReadField& f) {
+  const int before = f.firstColumn - 1;
+  return !shownBlank(record, f.firstColumn) && !shownBlank(record, before) && skipped(trace, before);
 }
 
 std::string columnsText(int first, int last) {
@@ -79,8 +87,7 @@ std::string localityFieldFault(std::span<const std::string_view> names, const Re
   dropped.width = f->width - kept;
   const bool cut = dropped.width > 0 && !nameColumns(record, dropped).empty();
   const int before = f->firstColumn - 1;
-  if (!cut && (shownBlank(record, f->firstColumn) || shownBlank(record, before) || !skipped(trace, before)))
-    return {};
+  if (!cut && !touchedBefore(trace, record, *f)) return {};
   ReadTrace refused = trace;
   refused.failedItem = static_cast<int>(item);
   refused.widerItem = -1;
@@ -107,6 +114,70 @@ std::string localityFieldFault(std::span<const std::string_view> names, const Re
   refused.widerText = std::string(
       record.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
   return refusedFieldText(names, refused, record) + ": a note before a name is set off from it by a blank";
+}
+
+std::optional<std::string> localityWindowFormat(std::string_view format, const ReadField& f, int from,
+                                                int keeps) {
+  if (f.descriptor != 'A' || from < f.firstColumn || from + keeps > f.firstColumn + f.width)
+    return std::nullopt;
+  const std::size_t close = format.find_last_of(')');
+  if (close == std::string_view::npos) return std::nullopt;
+  return widenedTextFormat(format.substr(0, close + 1), f.width, f.firstColumn + f.width - 1, f.width, keeps,
+                           from - f.firstColumn);
+}
+
+std::string localityWindowWords(std::string_view name, const ReadField& f, int from, int keeps) {
+  return "reads the " + std::string(name) + " in columns " + std::to_string(from) + "-" +
+         std::to_string(from + keeps - 1) + " and skips the other " + std::to_string(f.width - keeps);
+}
+
+RecordRefusal localityFieldRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                                   std::size_t item, const std::function<bool(std::string_view)>& accepted) {
+  RecordRefusal refusal{localityFieldFault(kind.names, trace, record, item, kind.textBytes)};
+  if (refusal.words.empty()) return refusal;
+  // TABs that part the values of the record are why, as for a record refused for its values.
+  RecordRefusal tabs = withTabs(kind, record, refusal, accepted);
+  if (tabs.advice) return tabs;
+  const ReadField* f = localityField(trace, item);
+  const int keeps = static_cast<int>(kind.textBytes);
+  if (f == nullptr || f->width <= keeps) return refusal;
+  // A name that the field would cut begins in the columns that it drops.
+  const int from = nameColumns(record, *f).first;
+  if (from == 0 || from >= f->firstColumn + f->width - keeps) return refusal;
+  const std::string reads = localityWindowWords(fieldItemName(kind.names, item), *f, from, keeps);
+  RecordRefusal advised{"a " + std::string(kind.card) + " that " + reads + " reads it", LayoutAdvice{}};
+  advised.advice->localityFrom = from;
+  advised.advice->named = false;
+  if (const std::optional<std::string> text = kind.format != nullptr
+                                                  ? localityWindowFormat(kind.format->text(), *f, from, keeps)
+                                                  : std::nullopt) {
+    // Named once the run takes the record with it.
+    std::optional<Format> window;
+    try {
+      window.emplace(*text);
+    } catch (const FormatError&) {
+      return refusal;
+    }
+    std::vector<ItemValue> values;
+    if (!kind.take || !kind.take(*window, record, values)) return refusal;
+    advised.words = "the " + std::string(kind.card) + " " + *text + ", which " + reads + ", reads it";
+    advised.advice->format = *text;
+    advised.advice->named = true;
+  }
+  advised.advice->length = advised.words.size();
+  appendRefusal(refusal, "; ", advised);
+  return refusal;
+}
+
+std::optional<std::string> typedLocality(const ReadTrace& trace, std::string_view record, std::size_t item,
+                                         std::size_t keeps, const std::string& kept) {
+  const ReadField* f = localityField(trace, item);
+  if (f == nullptr) return kept;
+  const int keptFirst = f->firstColumn + f->width - static_cast<int>(keeps);
+  const NameColumns name = nameColumns(record, *f);
+  if (!name.empty() && name.first < keptFirst) return nameRead(record, f->firstColumn, f->width);
+  if (touchedBefore(trace, record, *f)) return std::nullopt;
+  return kept;
 }
 
 }  // namespace quelt

@@ -7,14 +7,20 @@
 // and the name, is the first of the name, which the field leaves out ("P0003" read as "0003").
 // Either is refused, a record at a time, with these words (event_input.cpp); a wide field whose
 // dropped columns are blank, and a note set off from the name by a blank, are read as they are.
-// The bytes of a control character count as blanks, as they become blanks in the name.
+// The bytes of a control character count as blanks, as they become blanks in the name. The refusal
+// of a name that its wider field would cut advises the layout that reads it whole, as a value
+// (LayoutAdvice, record_refusals.h): the same field read in 20 (40) columns from the first of the
+// name, the rest skipped with X; tab_export_hint.h tries it on the whole file.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/fortran_format.h"
+#include "processing/record_refusals.h"
 
 namespace quelt {
 
@@ -45,5 +51,35 @@ std::string nameRead(std::string_view record, int column, int count);
 // in a column that the format skips, touches the name. Empty when it is read as written.
 std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
                                std::string_view record, std::size_t item, std::size_t keeps);
+
+// `format` (a format's text) with the field `f` of a locality, wider than the `keeps` columns that
+// a locality keeps, read in the `keeps` columns from column `from` and the other columns of the field
+// skipped (`(2f7.3,1x,a5,1x,a20,10x)` for the A30 of `(2f7.3,1x,a5,1x,a30)` from its first column);
+// nothing where the format's text does not tell the field (widenedTextFormat, layout_hints.h).
+std::optional<std::string> localityWindowFormat(std::string_view format, const ReadField& f, int from,
+                                                int keeps);
+
+// What that layout does, in words: "reads the locality in columns 22-41 and skips the other 10".
+std::string localityWindowWords(std::string_view name, const ReadField& f, int from, int keeps);
+
+// The refusal of the locality `item` of a record of `kind`, its traced read `trace`, as
+// localityFieldFault words it (the locality keeps `kind.textBytes` characters); empty when it is read
+// as written. Where TABs that an editor shows wider than one column part the values of the record,
+// the words and the layout of its TABs follow, as for a record refused for its values (withTabs,
+// `accepted` the run's reader); else, where the field would cut the name, the words end in the layout
+// drawn from the record, handed on as a value (LayoutAdvice::localityFrom): the field read in the
+// columns that a locality keeps from the first of the name (localityWindowFormat), named once the
+// reader of the run takes the record with it (`kind.take`); where the format's text does not tell the
+// field, the same layout in words.
+RecordRefusal localityFieldRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                                   std::size_t item, const std::function<bool(std::string_view)>& accepted);
+
+// The locality `item` of `record` (its traced read `trace`) as typed, where its field reads it as
+// written or only its width is refused: the whole field where the field, wider than the `keeps`
+// characters that a locality keeps, drops a part of the name (nameRead); `kept`, as the read keeps
+// it, where it drops none. Nothing where a character before the field touches the name, which the
+// field does not read.
+std::optional<std::string> typedLocality(const ReadTrace& trace, std::string_view record, std::size_t item,
+                                         std::size_t keeps, const std::string& kept);
 
 }  // namespace quelt

@@ -102,13 +102,99 @@ std::string_view formatText(const Format& format) {
   return close == std::string_view::npos ? text : text.substr(0, close + 1);
 }
 
+// `words` ending in the words `advice` of the layout `layout`, which they advise.
+RecordRefusal endingInAdvice(std::string words, const std::string& advice, LayoutAdvice layout) {
+  layout.at = words.size();
+  layout.length = advice.size();
+  return {words + advice, layout};
+}
+
+// The blanks that stand in `record` right after column `column`, up to the next other character.
+int blanksAfter(std::string_view record, int column) {
+  int blanks = 0;
+  while (static_cast<std::size_t>(column + blanks) < record.size() &&
+         isBlank(record[static_cast<std::size_t>(column + blanks)]))
+    ++blanks;
+  return blanks;
+}
+
+// `record` with the `count` columns after column `column` taken out.
+std::string takenOut(std::string_view record, int column, int count) {
+  std::string out(record);
+  out.erase(static_cast<std::size_t>(column), static_cast<std::size_t>(count));
+  return out;
+}
+
+// "reads the locality with A38 (columns 31-68) in place of A20 and the fields after it 18 columns
+// further right": the text field `f` read `moved` columns wider, at most `textBytes` of them into
+// the item, the rest skipped (X).
+std::string widerTextWords(const ReadField& f, const std::string& name, int moved, int textBytes) {
+  const int newWidth = f.width + moved;
+  const int text = std::min(newWidth, textBytes);
+  const std::string letter(1, f.descriptor);
+  return "reads the " + name + " with " + letter + std::to_string(text) + " (columns " +
+         std::to_string(f.firstColumn) + "-" + std::to_string(f.firstColumn + text - 1) + ")" +
+         (newWidth > text ? " and " + std::to_string(newWidth - text) + "X" : "") + " in place of " + letter +
+         std::to_string(f.width) + " and the fields after it " + std::to_string(moved) +
+         (moved == 1 ? " column" : " columns") + " further right";
+}
+
+// The format of the kind with its text field `f` read `moved` columns wider and the fields after it
+// moved as far (widenedTextFormat), for the fewest columns from `from` to `to` with which the record
+// is taken (`plain` gives no words) and no field after the text cuts a value typed across its border,
+// so that each reads a value as it was typed: the format and the columns, tried for at most as many
+// columns as the locality holds bytes. None where none does.
+std::optional<std::pair<std::string, int>> movedTextFormat(const RecordKind& kind, const ReadField& f,
+                                                           std::string_view record, int from, int to,
+                                                           const RefusalWords& plain) {
+  const int last = f.firstColumn + f.width - 1;
+  // No further than the bytes of a locality beyond the first try: the blanks after a name at the end
+  // of its record go on to its 1000th column.
+  to = std::min(to, std::max(from, 1) + static_cast<int>(kind.textBytes));
+  for (int moved = std::max(from, 1); moved <= to; ++moved) {
+    const std::optional<std::string> widened = widenedTextFormat(
+        formatText(*kind.format), f.width, last, f.width + moved, static_cast<int>(kind.textBytes));
+    const std::optional<Format> candidate = widened ? parsedFormat(*widened) : std::nullopt;
+    if (!candidate) return std::nullopt;
+    ReadTrace trace;
+    if (kind.read(*candidate, record, trace) == ReadStatus::error) continue;
+    const bool whole = std::all_of(trace.fields.begin(), trace.fields.end(), [&](const ReadField& g) {
+      if (g.record != 0 || g.firstColumn <= last) return true;
+      const int end = g.firstColumn + g.width - 1;
+      return (isBlank(columnAt(record, g.firstColumn - 1)) || isBlank(columnAt(record, g.firstColumn))) &&
+             (isBlank(columnAt(record, end)) || isBlank(columnAt(record, end + 1)));
+    });
+    if (whole && plain(record, &*candidate).empty()) return std::pair(*widened, moved);
+  }
+  return std::nullopt;
+}
+
+// The words that end the words of the bytes of a text field `f` whose record no blanks put right:
+// a shorter name, or the format that reads it with the text field wider (movedTextFormat, from
+// `from` to `to` columns), as advice; empty where none reads it.
+RecordRefusal widerTextAdvice(const RecordKind& kind, const ReadField& f, std::string_view record,
+                              const std::string& name, int from, int to, const RefusalWords& plain) {
+  const std::optional<std::pair<std::string, int>> moved = movedTextFormat(kind, f, record, from, to, plain);
+  if (!moved) return {};
+  LayoutAdvice advice;
+  advice.format = moved->first;
+  return endingInAdvice("write a shorter name, or ",
+                        "the " + std::string(kind.card) + " " + moved->first + ", which " +
+                            widerTextWords(f, name, moved->second, static_cast<int>(kind.textBytes)) +
+                            ", reads it",
+                        advice);
+}
+
 // A text (the locality) whose characters fill its field `f` as an editor shows them, and go on
 // past it in bytes (`shown` the text as the editor shows it, longer in bytes than the field): by
 // how many bytes it is too long, and the A field that reads it: the bytes of the field's columns as
 // the editor shows them, up to where the field after it begins as it was typed, with the columns
-// after it moved as far. The format that does so is named when the record converts with it.
-std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string_view record,
-                         const std::string& name, const std::string& shown) {
+// after it moved as far. The format that does so is named when the record is taken with it; where
+// the fields after it stand elsewhere still, the blanks to take out after it when they stand there
+// and the record so mended is taken with that format, else the format with the fields after it
+// moved as far as it takes (movedTextFormat).
+RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::string_view record,
+                           const std::string& name, const std::string& shown, const RefusalWords& plain) {
   const std::size_t over = shown.size() - static_cast<std::size_t>(f.width);
   std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
                       std::to_string(shown.size()) + " bytes " + forItsCharacters(shown) + ": " +
@@ -116,8 +202,8 @@ std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string
                       fieldPlace(f) + ")";
   const int textBytes = static_cast<int>(kind.textBytes);
   if (shown.size() > kind.textBytes) {
-    return words + ": a shorter name reads it (the " + name + " holds at most " + std::to_string(textBytes) +
-           " bytes)";
+    return {words + ": a shorter name reads it (the " + name + " holds at most " + std::to_string(textBytes) +
+            " bytes)"};
   }
   int newWidth = 0;
   for (auto at = static_cast<std::size_t>(f.firstColumn - 1), k = std::size_t{0};
@@ -129,40 +215,53 @@ std::string tooLongWords(const RecordKind& kind, const ReadField& f, std::string
   }
   const int moved = newWidth - f.width;
   const int last = f.firstColumn + f.width - 1;
-  const int text = std::min(newWidth, textBytes);
-  const std::string letter(1, f.descriptor);
-  const std::string field = letter + std::to_string(text) + " (columns " + std::to_string(f.firstColumn) +
-                            "-" + std::to_string(f.firstColumn + text - 1) + ")" +
-                            (newWidth > text ? " and " + std::to_string(newWidth - text) + "X" : "");
   words += "; the " + std::to_string(f.width) + " columns of the field as an editor shows them hold " +
            std::to_string(newWidth) + " bytes, and what follows them stands " + std::to_string(moved) +
            (moved == 1 ? " column" : " columns") + " further right: ";
-  const std::string reads = "reads the " + name + " with " + field + " in place of " + letter +
-                            std::to_string(f.width) + " and the fields after it " + std::to_string(moved) +
-                            (moved == 1 ? " column" : " columns") + " further right";
+  const std::string reads = widerTextWords(f, name, moved, textBytes);
   const std::optional<std::string> widened =
       widenedTextFormat(formatText(*kind.format), f.width, last, newWidth, textBytes);
   const std::optional<Format> candidate = widened ? parsedFormat(*widened) : std::nullopt;
-  if (candidate && converts(kind, record, &*candidate)) {
-    return words + "the " + std::string(kind.card) + " " + *widened + ", which " + reads +
-           ", reads it, or a shorter name";
+  if (candidate && plain(record, &*candidate).empty()) {
+    LayoutAdvice advice;
+    advice.format = *widened;
+    return endingInAdvice(
+        words + "write a shorter name, or ",
+        "the " + std::string(kind.card) + " " + *widened + ", which " + reads + ", reads it", advice);
   }
   if (candidate) {
-    // The fields after it stand elsewhere still: what an editor shows is to line up first.
-    return words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
-           " out after it, or write a shorter name";
+    // The fields after it stand elsewhere still: what an editor shows is to line up first, where the
+    // blanks to take out stand after the name and, taken out, the record is read so.
+    const std::size_t at = record.find(shown, static_cast<std::size_t>(f.firstColumn - 1));
+    const int end = static_cast<int>(
+        (at == std::string_view::npos ? static_cast<std::size_t>(f.firstColumn - 1) : at) + shown.size());
+    if (blanksAfter(record, end) >= moved && plain(takenOut(record, end, moved), &*candidate).empty()) {
+      return {words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
+              " out after it, or write a shorter name"};
+    }
+    RecordRefusal advice =
+        widerTextAdvice(kind, f, record, name, moved, end - last + blanksAfter(record, end), plain);
+    if (!advice.words.empty()) {
+      RecordRefusal refusal{words};
+      appendRefusal(refusal, "", advice);
+      return refusal;
+    }
   }
-  return words + "a " + std::string(kind.card) + " that " + reads + " reads it, or a shorter name";
+  return {words + "a " + std::string(kind.card) + " that " + reads + " reads it, or a shorter name"};
 }
 
 // Columns are counted in bytes, where an editor shows a UTF-8 letter in one column: when the
 // columns before `column` hold more bytes than characters, what stands at `column` stands that
 // many columns (`shift`) right of where an editor shows it. The words that say so, naming the text
-// field before it that holds such letters (the locality), and the blanks to take out after it; or,
-// when its characters fill its field as an editor shows them but take more bytes than the field
-// has columns, by how many bytes the text is too long for its field. Empty when there are none.
-std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
-                            int column, int& shift) {
+// field before it that holds such letters (the locality), and the blanks to take out after it where
+// they stand there, or else the format whose wider text field reads the record; or, when its
+// characters fill its field as an editor shows them but take more bytes than the field has
+// columns, by how many bytes the text is too long for its field (tooLongWords). Named only where the
+// bytes move what is refused (`plain`, the words of the record's refusal without notes): the record
+// so mended, or read with that format, is refused otherwise or not at all. Empty when there are
+// none.
+RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                              int column, int& shift, const RefusalWords& plain) {
   shift = 0;
   const std::size_t end = std::min(record.size(), static_cast<std::size_t>(std::max(column - 1, 0)));
   for (std::size_t i = 0; i < end;) {
@@ -181,15 +280,51 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
     const std::string shown = textAsShown(record, *f);
     if (!isBlank(columnAt(record, last)) && !isBlank(columnAt(record, last + 1)) &&
         shown.size() > static_cast<std::size_t>(f->width))
-      return tooLongWords(kind, *f, record, name, shown);
-    return "columns are counted in bytes, and the " + name + " \"" + text + "\" (" + fieldPlace(*f) +
-           ") takes " + std::to_string(text.size()) + " bytes " + forItsCharacters(text) +
-           ": what follows it stands " + columns + " further right than an editor shows (take " +
-           std::to_string(shift) + (shift == 1 ? " blank" : " blanks") + " out after it)";
+      return tooLongWords(kind, *f, record, name, shown, plain);
+    const std::string words = "columns are counted in bytes, and the " + name + " \"" + text + "\" (" +
+                              fieldPlace(*f) + ") takes " + std::to_string(text.size()) + " bytes " +
+                              forItsCharacters(text) + ": what follows it stands " + columns +
+                              " further right than an editor shows";
+    const std::size_t at = ReadTrace::text(record, *f).find(text);
+    const int textEnd = f->firstColumn - 1 + static_cast<int>(at + text.size());
+    const int moved = shift;
+    shift = 0;  // until the bytes are seen to be why
+    const int blanks = blanksAfter(record, textEnd);
+    if (blanks >= moved) {
+      // Taken out, they move what is refused, or the bytes are not why.
+      if (plain(takenOut(record, textEnd, moved), nullptr) == plain(record, nullptr)) return {};
+      shift = moved;
+      return {words + " (take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
+              " out after it)"};
+    }
+    // Fewer blanks stand after it than it would take out: the format whose wider text field reads it.
+    const RecordRefusal advice =
+        widerTextAdvice(kind, *f, record, name, textEnd - last, textEnd + blanks - last, plain);
+    if (advice.words.empty()) return {};
+    shift = moved;
+    RecordRefusal refusal{words + ", and " + std::to_string(blanks) +
+                          (blanks == 1 ? " blank stands" : " blanks stand") + " after it: "};
+    appendRefusal(refusal, "", advice);
+    return refusal;
   }
-  return "columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
-         " bytes for " + std::to_string(end - static_cast<std::size_t>(shift)) + " characters: it stands " +
-         columns + " further right than an editor shows";
+  return {"columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
+          " bytes for " + std::to_string(end - static_cast<std::size_t>(shift)) + " characters: it stands " +
+          columns + " further right than an editor shows"};
+}
+
+// The words of a layout advised for a record typed with TABs, from which LayoutAdvice::at and length
+// are set: ": write the TABs as blanks up to each stop, not one blank for each TAB";
+std::string tabStopAdvice(bool oneTab) {
+  return std::string(": write ") + (oneTab ? "the TAB" : "the TABs") +
+         " as blanks up to each stop, not one blank for each TAB";
+}
+// ", which the FORMATI (f8.3,f8.3,a8,a20) reads";
+std::string tabFormatAdvice(std::string_view card, std::string_view format) {
+  return ", which the " + std::string(card) + " " + std::string(format) + " reads";
+}
+// ": a FORMATI whose fields hold these columns reads them".
+std::string tabColumnsAdvice(std::string_view card) {
+  return ": a " + std::string(card) + " whose fields hold these columns reads them";
 }
 
 // A TAB takes one column, where an editor shows it as the blanks up to its next stop. When the
@@ -198,9 +333,11 @@ std::string byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std:
 // each stop in their place. Otherwise, where the editor shows a TAB wider than one column, the
 // columns that the values between the TABs take when the TABs are written so, with a stop every 8
 // columns, and a format that reads those columns when the record converts with it; without such a
-// format the words are given only when `always`. Empty when the TABs are not why.
-std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
-                      const std::function<bool(std::string_view)>& accepted, bool always) {
+// format, that a format whose fields hold those columns reads them, where the TABs part the values
+// of the record (each text between two TABs a value of the field that stands in the same order of
+// columns). Empty when the TABs are not why. The words end in the layout they advise.
+RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end,
+                        const std::function<bool(std::string_view)>& accepted) {
   const std::size_t before = std::min(record.size(), static_cast<std::size_t>(std::max(end, 0)));
   if (record.substr(0, before).find('\t') == std::string_view::npos || !kind.read) return {};
   std::vector<std::pair<int, int>> tabs;
@@ -210,19 +347,23 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
   const std::string named = std::string(one ? "a TAB in column " : "TABs in columns ") + columnList(tabs) +
                             ": a TAB takes one column, where an editor shows the blanks up to its next stop";
   const std::string asBlanks = std::string(one ? "the TAB" : "the TABs") + " as blanks up to each stop";
+  LayoutAdvice layout;
+  layout.tabsAsBlanks = true;
   for (const int stop : {8, 4}) {
     if (!accepted(tabStopLayout(record, stop).text)) continue;
-    return named + ", so what follows " + (one ? "it" : "them") +
-           " stands further left than the editor shows (with a stop every " + std::to_string(stop) +
-           " columns, each value stands in its field)" + tabStopAdvice(one);
+    layout.stop = stop;
+    return endingInAdvice(named + ", so what follows " + (one ? "it" : "them") +
+                              " stands further left than the editor shows (with a stop every " +
+                              std::to_string(stop) + " columns, each value stands in its field)",
+                          tabStopAdvice(one), layout);
   }
   constexpr int kStop = 8;
-  const TabLayout layout = tabStopLayout(record, kStop);
+  const TabLayout tabLayout = tabStopLayout(record, kStop);
   std::string spaced(record);
   std::replace(spaced.begin(), spaced.end(), '\t', ' ');
-  if (layout.text == spaced) return {};  // each TAB shown as one blank moves nothing
+  if (tabLayout.text == spaced) return {};  // each TAB shown as one blank moves nothing
   std::vector<std::pair<int, int>> values;
-  for (const TabLayout::Cell& cell : layout.cells) {
+  for (const TabLayout::Cell& cell : tabLayout.cells) {
     if (cell.valueFirst > 0) values.emplace_back(cell.valueFirst, cell.valueLast);
   }
   const std::string laidOut = named + "; with " + asBlanks +
@@ -233,12 +374,27 @@ std::string tabsWords(const RecordKind& kind, std::string_view record, int end,
   ReadTrace fields;
   kind.read(*kind.format, std::string(kInputRecordLength, ' '), fields);
   const std::optional<std::string> text =
-      cellFormat(formatText(*kind.format), fields.fields, layout, static_cast<int>(kind.textBytes));
+      cellFormat(formatText(*kind.format), fields.fields, tabLayout, static_cast<int>(kind.textBytes));
   const std::optional<Format> candidate = text ? parsedFormat(*text) : std::nullopt;
-  if (candidate && converts(kind, layout.text, &*candidate))
-    return laidOut + tabFormatAdvice(kind.card, *text);
-  if (!always) return {};
-  return laidOut + tabColumnsAdvice(kind.card);
+  if (candidate && converts(kind, tabLayout.text, &*candidate)) {
+    layout.format = *text;
+    return endingInAdvice(laidOut, tabFormatAdvice(kind.card, *text), layout);
+  }
+  // The TABs part its values: no more texts between them than fields, each number a number.
+  const std::vector<std::size_t> byColumn = fieldsByColumn(fields.fields);
+  if (tabLayout.cells.size() > byColumn.size()) return {};
+  for (std::size_t k = 0; k < tabLayout.cells.size(); ++k) {
+    const TabLayout::Cell& cell = tabLayout.cells[k];
+    double value = 0.0;
+    const std::string_view text =
+        cell.valueFirst == 0 ? std::string_view()
+                             : std::string_view(tabLayout.text)
+                                   .substr(static_cast<std::size_t>(cell.valueFirst - 1),
+                                           static_cast<std::size_t>(cell.valueLast - cell.valueFirst + 1));
+    if (fields.fields[byColumn[k]].number && !typedNumber(text, value)) return {};
+  }
+  layout.named = false;
+  return endingInAdvice(laidOut, tabColumnsAdvice(kind.card), layout);
 }
 
 // Why a field of `descriptor` does not read the item `name` of `kind` as written; empty when it does.
@@ -277,69 +433,186 @@ std::string descriptorKindFault(std::string_view name, ItemKind kind, char descr
          std::string(name) + " is " + std::string(is);
 }
 
-// A format that reads the value written wider than its field (ReadTrace::widerText, in the columns
-// of the rule's finding `v`, which no other field reads) with a field of the same descriptor widened
-// over those columns, every other field where it was: the fields of every item of the kind's
-// format in their order, with X for the columns between them (T where one stands left of the one
-// before). Named only when the record reads with it and the widened field holds that value as
-// written. Nothing when the format scales its numbers, holds a text or reads a field under BZ.
-std::optional<std::string> widerFieldFormat(const RecordKind& kind, const ReadTrace& trace,
-                                            std::string_view record) {
+// The columns of the value that the traced read `trace` found written wider than its field
+// (ReadTrace::widerText), where a wider field reads it as one number: those of the rule's finding
+// where they hold it, else where it stands in the record from the field of its item on; none
+// otherwise.
+ColumnSpan widerColumns(const ReadTrace& trace, std::string_view record) {
   const ValueFault* v = trace.value ? &*trace.value : nullptr;
-  if (v == nullptr || trace.widerItem < 0 || !kind.read || kind.format == nullptr ||
-      (v->kind != ValueFault::Kind::goesOn && v->kind != ValueFault::Kind::beginsBefore))
+  if (trace.widerItem < 0 || trace.widerText.empty() || v == nullptr) return {};
+  if (v->kind == ValueFault::Kind::goesOn || v->kind == ValueFault::Kind::beginsBefore)
+    return {v->first, v->last};
+  if (trace.widerReading != WiderReading::widerFields) return {};
+  const ReadField* f = trace.field(static_cast<std::size_t>(trace.widerItem));
+  if (f == nullptr || f->record != 0) return {};
+  const std::size_t at = record.find(trace.widerText, static_cast<std::size_t>(f->firstColumn - 1));
+  if (at == std::string_view::npos || static_cast<int>(at) >= f->firstColumn + f->width - 1) return {};
+  return {static_cast<int>(at) + 1, static_cast<int>(at + trace.widerText.size())};
+}
+
+// The values of `record` typed as words apart (blanks between them), one to each number field of
+// `fields` in the order of the columns and the words between them to the text field: the columns of
+// each (by field), where the words go round so; none otherwise.
+std::optional<std::vector<ColumnSpan>> wordSpans(std::string_view record,
+                                                 const std::vector<ReadField>& fields) {
+  std::vector<ColumnSpan> words;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (isBlank(record[i])) continue;
+    const int first = static_cast<int>(i) + 1;
+    while (i + 1 < record.size() && !isBlank(record[i + 1])) ++i;
+    words.push_back({first, static_cast<int>(i) + 1});
+  }
+  const std::vector<std::size_t> byColumn = fieldsByColumn(fields);
+  const auto text = std::find_if(byColumn.begin(), byColumn.end(),
+                                 [&fields](std::size_t k) { return fields[k].kind == FieldKind::text; });
+  const std::size_t before = static_cast<std::size_t>(text - byColumn.begin());
+  const std::size_t after = text == byColumn.end() ? 0 : byColumn.size() - before - 1;
+  if (words.size() < before + after || (text == byColumn.end() && words.size() != before))
+    return std::nullopt;
+  std::vector<ColumnSpan> spans(fields.size());
+  for (std::size_t k = 0; k < before; ++k) spans[byColumn[k]] = words[k];
+  for (std::size_t k = 0; k < after; ++k) spans[byColumn[before + 1 + k]] = words[words.size() - after + k];
+  if (text != byColumn.end() && words.size() > before + after)
+    spans[*text] = {words[before].first, words[words.size() - after - 1].last};
+  return spans;
+}
+
+// The columns of the values of `record` in the fields of a format (`fields`, by item), where a
+// number runs on through a column that no field reads, next to its field, to the end of its figures
+// (into the field beside too): that field's value, which the field beside gives up.
+std::vector<ColumnSpan> runSpans(std::string_view record, const std::vector<ReadField>& fields) {
+  const auto read = [&fields](int column) {
+    return std::any_of(fields.begin(), fields.end(), [column](const ReadField& f) {
+      return column >= f.firstColumn && column < f.firstColumn + f.width;
+    });
+  };
+  std::vector<ColumnSpan> claims(fields.size());
+  const auto claimed = [&claims](int column) {
+    return std::any_of(claims.begin(), claims.end(), [column](const ColumnSpan& c) {
+      return !c.empty() && column >= c.first && column <= c.last;
+    });
+  };
+  const auto figure = [&](int column) { return !isBlank(columnAt(record, column)) && !claimed(column); };
+  const auto valuesOf = [&](std::size_t k) {
+    std::vector<ColumnSpan> others;
+    for (std::size_t j = 0; j < fields.size(); ++j) {
+      if (j != k && !claims[j].empty()) others.push_back(claims[j]);
+    }
+    return valueSpan(record, fields[k].firstColumn, fields[k].firstColumn + fields[k].width - 1, others);
+  };
+  // Runs on after a field first, in the order of the columns; then runs that begin before one.
+  for (const bool after : {true, false}) {
+    for (const std::size_t k : fieldsByColumn(fields)) {
+      const ReadField& f = fields[k];
+      if (!f.number || !claims[k].empty()) continue;
+      ColumnSpan span = valuesOf(k);
+      if (span.empty()) continue;
+      const int last = f.firstColumn + f.width - 1;
+      if (after && span.last == last && !read(last + 1) && figure(last + 1)) {
+        while (figure(span.last + 1)) ++span.last;
+        claims[k] = span;
+      }
+      if (!after && span.first == f.firstColumn && !read(f.firstColumn - 1) && figure(f.firstColumn - 1)) {
+        while (span.first > 1 && figure(span.first - 1)) --span.first;
+        claims[k] = span;
+      }
+    }
+  }
+  std::vector<ColumnSpan> spans(fields.size());
+  for (std::size_t k = 0; k < fields.size(); ++k) spans[k] = claims[k].empty() ? valuesOf(k) : claims[k];
+  return spans;
+}
+
+// A format that reads the record that the traced read `trace` refused for a value written wider
+// than its field (ReadTrace::widerText), with the field of that value widened over the columns it
+// takes as written (spannedFormat: the field beside giving way where its own value stands clear),
+// every other field where it was; read again with it, a further value wider than its field widens
+// its own, and so on. Where the fields so widened do not read it, the values typed as words apart,
+// each field over its word. Named only when the record converts with it, each field that it moves
+// holds its value as written and the run takes its values; `widened` then names the items whose
+// fields it widens. Nothing when a value runs into the value beside it, the format scales its
+// numbers, holds a text or reads a field under BZ.
+// With `wordsAlone`, the values typed as words apart are tried whatever the refusal.
+std::optional<std::string> widerFieldFormat(const RecordKind& kind, const ReadTrace& trace,
+                                            std::string_view record, std::vector<std::size_t>& widened,
+                                            bool wordsAlone = false) {
+  widened.clear();
+  if (!kind.read || kind.format == nullptr || (!wordsAlone && widerColumns(trace, record).empty()))
     return std::nullopt;
   const std::string_view text = formatText(*kind.format);
-  if (text.find_first_of("'\"hHpP") != std::string_view::npos) return std::nullopt;
   ReadTrace blank;
   kind.read(*kind.format, std::string(kInputRecordLength, ' '), blank);
   std::vector<ReadField> fields = blank.fields;
   fields.insert(fields.end(), blank.laterFields.begin(), blank.laterFields.end());
-  const auto wider = static_cast<std::size_t>(trace.widerItem);
-  ReadField* widened = nullptr;
-  for (ReadField& f : fields) {
+  for (const ReadField& f : fields) {
     if (f.record != 0 || f.width <= 0 || f.blankZero) return std::nullopt;
-    if (f.item == wider) widened = &f;
   }
-  if (widened == nullptr) return std::nullopt;
-  const int first = std::min(widened->firstColumn, v->first);
-  const int last = std::max(widened->firstColumn + widened->width - 1, v->last);
-  for (const ReadField& f : fields) {
-    if (&f != widened && f.firstColumn <= last && f.firstColumn + f.width - 1 >= first) return std::nullopt;
-  }
-  widened->firstColumn = first;
-  widened->width = last - first + 1;
-  // The descriptors in order, a run of equal ones written once with its count ("5i2").
-  std::vector<std::string> parts;
-  int column = 1;
-  for (const ReadField& f : fields) {
-    if (f.firstColumn > column) parts.push_back(std::to_string(f.firstColumn - column) + "x");
-    if (f.firstColumn < column) parts.push_back("t" + std::to_string(f.firstColumn));
-    std::string part(1, static_cast<char>(f.descriptor - 'A' + 'a'));
-    part += std::to_string(f.width);
-    if (f.descriptor == 'F' || f.descriptor == 'E' || f.descriptor == 'D' || f.descriptor == 'G')
-      part += "." + std::to_string(f.decimals);
-    parts.push_back(part);
-    column = f.firstColumn + f.width;
-  }
-  std::string out = "(";
-  for (std::size_t k = 0; k < parts.size();) {
-    std::size_t run = 1;
-    while (k + run < parts.size() && parts[k + run] == parts[k] && !parts[k].ends_with('x') &&
-           !parts[k].starts_with('t'))
-      ++run;
-    if (out.size() > 1) out += ',';
-    out += (run > 1 ? std::to_string(run) : std::string()) + parts[k];
-    k += run;
-  }
-  out += ")";
-  const std::optional<Format> candidate = parsedFormat(out);
-  if (!candidate) return std::nullopt;
+  const int textBytes = static_cast<int>(std::max<std::size_t>(kind.textBytes, 1));
+  // The fields placed over `spans`, and the record read with them: the format where each field
+  // moved holds the value that stands in its columns as written, and the run takes the values.
   ReadTrace again;
-  if (kind.read(*candidate, record, again) == ReadStatus::error) return std::nullopt;
-  const ReadField* read = again.field(wider);
-  if (read == nullptr || trimmed(ReadTrace::text(record, *read)) != trace.widerText) return std::nullopt;
-  return out;
+  const auto tried = [&](const std::vector<ColumnSpan>& spans) -> std::optional<std::string> {
+    const std::optional<std::string> out = spannedFormat(text, fields, spans, textBytes);
+    const std::optional<Format> candidate = out ? parsedFormat(*out) : std::nullopt;
+    again = ReadTrace();
+    if (!candidate || kind.read(*candidate, record, again) == ReadStatus::error) return std::nullopt;
+    widened.clear();
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      const ColumnSpan& span = spans[k];
+      if (span.empty() ||
+          (span.first >= fields[k].firstColumn && span.last < fields[k].firstColumn + fields[k].width))
+        continue;
+      const ReadField* read = again.field(fields[k].item);
+      const std::string_view typed = record.substr(static_cast<std::size_t>(span.first - 1),
+                                                   static_cast<std::size_t>(span.last - span.first + 1));
+      if (read == nullptr || trimmed(ReadTrace::text(record, *read)) != typed) return std::nullopt;
+      widened.push_back(fields[k].item);
+    }
+    // The run takes its values too (a latitude of -101.609 is no place's).
+    std::vector<ItemValue> values;
+    if (widened.empty() || (kind.take && !kind.take(*candidate, record, values))) return std::nullopt;
+    return out;
+  };
+  // The columns of each value as written: those of the values wider than their fields, claimed by
+  // their items, and for every other item what stands in its field outside them.
+  std::vector<std::pair<std::size_t, ColumnSpan>> claims;
+  const ReadTrace* refused = &trace;
+  if (!wordsAlone) {
+    for (std::size_t round = 0; round < fields.size(); ++round) {
+      const ColumnSpan wider = widerColumns(*refused, record);
+      if (wider.empty()) break;
+      const auto item = static_cast<std::size_t>(refused->widerItem);
+      if (std::any_of(claims.begin(), claims.end(), [item](const auto& c) { return c.first == item; })) break;
+      claims.emplace_back(item, wider);
+      std::vector<ColumnSpan> spans(fields.size());
+      for (std::size_t k = 0; k < fields.size(); ++k) {
+        std::vector<ColumnSpan> others;
+        ColumnSpan own;
+        for (const auto& [claimant, span] : claims) {
+          if (claimant == fields[k].item) {
+            own = span;
+          } else {
+            others.push_back(span);
+          }
+        }
+        ColumnSpan span =
+            valueSpan(record, fields[k].firstColumn, fields[k].firstColumn + fields[k].width - 1, others);
+        if (!own.empty())
+          span =
+              span.empty() ? own : ColumnSpan{std::min(span.first, own.first), std::max(span.last, own.last)};
+        spans[k] = span;
+      }
+      if (const std::optional<std::string> out = tried(spans)) return out;
+      if (again.failedItem < 0) break;
+      refused = &again;
+    }
+  }
+  if (const std::optional<std::string> out = tried(runSpans(record, fields))) return out;
+  if (const std::optional<std::vector<ColumnSpan>> words = wordSpans(record, fields)) {
+    if (const std::optional<std::string> out = tried(*words)) return out;
+  }
+  widened.clear();
+  return std::nullopt;
 }
 
 // A number written as the text `word` ("-101.609"); nothing when it is not one.
@@ -374,16 +647,19 @@ std::string swappedAsWritten(const RecordKind& kind, const ReadTrace& trace, std
          ", would be a valid latitude: latitude and longitude may be swapped";
 }
 
-// `words`, the refusal of a whole number that goes on past the last field with a point (`refused`),
-// with what a whole number is, right after the field and its value: "12.0" in the count's field is
-// no count, nor a magnitude moved into its columns. As they are where other words say what to mend
-// (a byte-order mark, TABs).
-std::string withWholeNumberNote(const RecordKind& kind, const ReadTrace& refused, std::string_view record,
-                                const std::string& words) {
+// `refusal`, that of a whole number that goes on past the last field with a point (`refused`), with
+// what a whole number is, right after the field and its value: "12.0" in the count's field is no
+// count, nor a magnitude moved into its columns. As they are where other words say what to mend (a
+// byte-order mark, TABs).
+RecordRefusal withWholeNumberNote(const RecordKind& kind, const ReadTrace& refused, std::string_view record,
+                                  RecordRefusal refusal) {
   const std::string alone = refusedFieldText(kind.names, refused, record);
-  if (refusedMarkColumn(refused, record) > 0 || !words.starts_with(alone)) return words;
+  if (refusedMarkColumn(refused, record) > 0 || !refusal.words.starts_with(alone)) return refusal;
   const std::string name = fieldItemName(kind.names, static_cast<std::size_t>(refused.failedItem));
-  return alone + ": a " + name + " is written as a whole number" + words.substr(alone.size());
+  const std::string note = ": a " + name + " is written as a whole number";
+  refusal.words.insert(alone.size(), note);
+  if (refusal.advice && refusal.advice->at >= alone.size()) refusal.advice->at += note.size();
+  return refusal;
 }
 }  // namespace
 
@@ -426,15 +702,26 @@ const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& tr
   return empty;
 }
 
-std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
-                         int column) {
-  int shift = 0;
-  const std::string bytes = byteColumnsNote(kind, trace, record, column, shift);
-  return bytes.empty() ? bytes : "; " + bytes;
+void appendRefusal(RecordRefusal& refusal, std::string_view separator, const RecordRefusal& more) {
+  if (more.words.empty()) return;
+  const std::size_t at = refusal.words.size() + separator.size();
+  refusal.words += separator;
+  refusal.words += more.words;
+  if (refusal.advice || !more.advice) return;
+  refusal.advice = more.advice;
+  refusal.advice->at += at;
 }
 
-std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
-                               std::span<const std::size_t> items) {
+RecordRefusal movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                           int column, const RefusalWords& refused) {
+  int shift = 0;
+  RecordRefusal moved;
+  appendRefusal(moved, "; ", byteColumnsNote(kind, trace, record, column, shift, refused));
+  return moved;
+}
+
+RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                                 std::span<const std::size_t> items) {
   int end = 0;
   for (const auto* fields : {&trace.fields, &trace.laterFields}) {
     for (const ReadField& f : *fields) {
@@ -471,31 +758,33 @@ std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, s
     v.text = refused.widerText;
     v.column = last + 1;
     refused.value = v;
-    return withWholeNumberNote(kind, refused, record, conversionFault(kind, refused, record));
+    return withWholeNumberNote(kind, refused, record, conversionRefusal(kind, refused, record));
   }
   return {};
 }
 
 // The read's own words first; a mark, TABs, a wider layout, a date's separator and the bytes of
 // UTF-8 letters then decide what the words add (record_refusals.h).
-std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
   const std::span<const std::string_view> itemNames = kind.names;
   std::string fault = refusedFieldText(itemNames, trace, record);
-  if (refusedMarkColumn(trace, record) > 0) return fault;  // the words of the mark say what to mend
+  if (refusedMarkColumn(trace, record) > 0) return {fault};  // the words of the mark say what to mend
   const ReadField* failed =
       trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
   const ValueFault* v = trace.value ? &*trace.value : nullptr;
-  if (v == nullptr || v->kind != ValueFault::Kind::tabInside) {
+  {
     int end = v != nullptr ? v->last : 0;
     if (failed != nullptr && failed->record == 0)
       end = std::max(end, failed->firstColumn + failed->width - 1);
-    const std::string tabs = tabsWords(
-        kind, record, end, [&kind](std::string_view text) { return converts(kind, text); }, true);
-    if (!tabs.empty()) {
+    const RecordRefusal tabs =
+        tabsWords(kind, record, end, [&kind](std::string_view text) { return converts(kind, text); });
+    if (!tabs.words.empty()) {
       ReadTrace byTabs = trace;
-      byTabs.fault = tabs;
+      byTabs.fault = tabs.words;
       byTabs.widerItem = -1;
-      return refusedFieldText(itemNames, byTabs, record);
+      RecordRefusal refusal{refusedFieldText(itemNames, byTabs, record), tabs.advice};
+      if (refusal.advice) refusal.advice->at += refusal.words.size() - tabs.words.size();
+      return refusal;
     }
   }
   // A part of a date typed as unknown ("?", "--"): no digit in its field.
@@ -504,11 +793,18 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
           kind.dateParts.end()) {
     const std::string written = ReadTrace::text(record, *failed);
     if (!isBlankText(written) && written.find_first_of("0123456789") == std::string::npos)
-      return fault + ": an unknown part of a date is written 0 or left blank";
+      return {fault + ": an unknown part of a date is written 0 or left blank"};
   }
   const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
   int shift = 0;
-  const std::string bytes = byteColumnsNote(kind, trace, record, column, shift);
+  // What the read refuses, by which the bytes are seen to move it.
+  const RefusalWords plain = [&kind](std::string_view text, const Format* format) {
+    ReadTrace again;
+    if (kind.read(format != nullptr ? *format : *kind.format, text, again) != ReadStatus::error)
+      return std::string();
+    return refusedFieldText(kind.names, again, text);
+  };
+  const RecordRefusal bytes = byteColumnsNote(kind, trace, record, column, shift, plain);
   bool shownWithin = v == nullptr;
   if (v != nullptr && shift > 0) {
     const ReadField& f = trace.fields[v->field];
@@ -516,13 +812,22 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
   }
   // A value written across the border of two fields that its own field can hold is written within
   // it; a wider one needs wider fields.
-  std::string reading = "a " + std::string(kind.card) + " with wider fields reads it";
+  RecordRefusal reading{"a " + std::string(kind.card) + " with wider fields reads it", LayoutAdvice{}};
+  reading.advice->named = false;
+  reading.advice->length = reading.words.size();
   if (trace.widerReading == WiderReading::ownField) {
-    reading = "written within one field, it is read";
-  } else if (const std::optional<std::string> wider = widerFieldFormat(kind, trace, record)) {
-    reading = "the " + std::string(kind.card) + " " + *wider + ", whose " +
-              fieldItemName(itemNames, static_cast<std::size_t>(trace.widerItem)) +
-              " field holds it, reads it";
+    reading = {"written within one field, it is read"};
+  } else if (std::vector<std::size_t> items;
+             const std::optional<std::string> wider = widerFieldFormat(kind, trace, record, items)) {
+    std::string widened;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      widened += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + fieldItemName(itemNames, items[k]);
+    }
+    reading.words = "the " + std::string(kind.card) + " " + *wider + ", whose " + widened +
+                    (items.size() == 1 ? " field holds it" : " fields hold their values") + ", reads it";
+    reading.advice = LayoutAdvice{};
+    reading.advice->format = *wider;
+    reading.advice->length = reading.words.size();
   }
   if (v != nullptr && v->kind == ValueFault::Kind::beginsBefore && v->other < 0 &&
       trace.widerText.starts_with('-') &&
@@ -532,30 +837,52 @@ std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std:
     // its turn. Left out, or as the same separator on each side of the empty field before, the
     // value is read.
     const std::string name = fieldItemName(itemNames, static_cast<std::size_t>(trace.failedItem));
-    reading = "the " + name + " is never below 0: leave column " + std::to_string(v->column) + " blank";
+    reading = {"the " + name + " is never below 0: leave column " + std::to_string(v->column) + " blank"};
     if (const ReadField* empty = separatedEmptyField(kind, trace, record)) {
-      reading += ", or write the same sign before the empty " + fieldItemName(itemNames, empty->item) +
-                 " (column " + std::to_string(empty->firstColumn - 1) + ") as after it, a separator";
+      reading.words += ", or write the same sign before the empty " + fieldItemName(itemNames, empty->item) +
+                       " (column " + std::to_string(empty->firstColumn - 1) + ") as after it, a separator";
     }
   }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && v->twoValues &&
-      (bytes.empty() || !shownWithin)) {
+      (bytes.words.empty() || !shownWithin)) {
     // Characters on each side of the border that could each be a value: a blank between the two
     // first, and the one value they make, where a field reads it, as the other reading.
     ReadTrace apart = trace;
     apart.widerItem = -1;
     const std::string alone = refusedFieldText(itemNames, apart, record);
-    const std::string blank = alone + ", or two values that meet at it: leave a blank between the two values";
+    RecordRefusal blank{alone + ", or two values that meet at it: leave a blank between the two values"};
     if (trace.widerReading == WiderReading::none) return blank;
-    return blank + fault.substr(alone.size()) + ": if it is one value, " + reading;
+    blank.words += fault.substr(alone.size());
+    appendRefusal(blank, ": if it is one value, ", reading);
+    return blank;
   }
-  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin))
-    return fault + ": " + reading + swappedAsWritten(kind, trace, record);
+  if (trace.widerReading != WiderReading::none && (bytes.words.empty() || !shownWithin)) {
+    RecordRefusal refusal{fault};
+    appendRefusal(refusal, ": ", reading);
+    refusal.words += swappedAsWritten(kind, trace, record);
+    return refusal;
+  }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
       trace.widerReading == WiderReading::none)
     fault += ": write each value within its own field";
-  if (!bytes.empty()) fault += "; " + bytes;
-  return fault;
+  RecordRefusal refusal{fault};
+  appendRefusal(refusal, "; ", bytes);
+  return refusal;
+}
+
+std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+  return conversionRefusal(kind, trace, record).words;
+}
+
+std::optional<std::string> typedLayoutFormat(const RecordKind& kind, std::string_view record) {
+  if (!kind.read || kind.format == nullptr) return std::nullopt;
+  ReadTrace trace;
+  if (kind.read(*kind.format, record, trace) == ReadStatus::error) {
+    std::vector<std::size_t> widened;
+    if (std::optional<std::string> wider = widerFieldFormat(kind, trace, record, widened)) return wider;
+  }
+  std::vector<std::size_t> widened;
+  return widerFieldFormat(kind, trace, record, widened, true);
 }
 
 bool missingCoordinate(double value) {
@@ -584,10 +911,10 @@ std::string intensityFault(std::string_view name, double intensity) {
          " is beyond 12, the highest degree of the macroseismic scales";
 }
 
-std::string withTabs(const RecordKind& kind, std::string_view record, const std::string& fault,
-                     const std::function<bool(std::string_view)>& accepted) {
-  const std::string tabs = tabsWords(kind, record, static_cast<int>(record.size()), accepted, false);
-  return tabs.empty() ? fault : fault + "; " + tabs;
+RecordRefusal withTabs(const RecordKind& kind, std::string_view record, RecordRefusal fault,
+                       const std::function<bool(std::string_view)>& accepted) {
+  appendRefusal(fault, "; ", tabsWords(kind, record, static_cast<int>(record.size()), accepted));
+  return fault;
 }
 
 std::string itemKindFault(std::span<const std::string_view> names, std::span<const ItemKind> kinds,

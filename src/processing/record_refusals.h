@@ -3,17 +3,24 @@
 // refuses them with these words): why a field does not convert, with the layout that reads the
 // record as its user meant it where there is one (a FORMATI or FORMATE with wider fields, the TABs
 // written as an editor shows them, a text field wide enough for the bytes of its UTF-8 letters;
-// layout_hints.h proposes the last two), a whole number that goes on past the last field, a part of
+// layout_hints.h places their fields), a whole number that goes on past the last field, a part of
 // a date typed as unknown, coordinates that no place has (and a latitude and longitude that may be
 // swapped), an intensity above the scales, and a format that reads an item with a descriptor of
 // another kind. Every format that the words name, and the separator that the words of a date
-// propose, is tried on the record through the reader before it is given.
+// propose, is tried on the record through the reader before it is given. The layout that the words
+// advise comes with them as a value (RecordRefusal, LayoutAdvice), by which tab_export_hint.h tries
+// it on the whole file and puts its words right; no layout gives a locality more columns than its
+// item keeps. The refusal of a locality that its wider field would cut (locality_fields.h) hands
+// its layout on the same way.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/fortran_format.h"
 
@@ -21,10 +28,24 @@ namespace quelt {
 
 inline constexpr double kHighestIntensity = 12.0;  // the highest degree of the macroseismic scales
 
+// A value of a record as a reader takes it or as it was typed: a number or a text.
+struct ItemValue {
+  bool text = false;
+  double number = 0.0;
+  std::string chars;
+};
+
 // The kind of record that a refusal names: its items, the card whose format reads it, the bytes that
 // its text item (the locality) holds, the items never below 0 (the parts of a date, a count), the
 // parts of its date, the format of the run that reads it, and its traced read with that format or another, by
 // which the record is tried as an editor shows it and a layout that the words propose is tried on it.
+// `take` is the run's reader of the kind whole (the values checked too), with the kind's format or
+// another: the values of a record that it takes, by item, or false; by it the advice of a refusal is
+// tried on every record of the kind in the file (tab_export_hint.h). `takeTyped` is that reader with
+// the locality in its field not looked at (a field wider than the locality keeps with a part of the
+// name in the columns that it drops, a character before the field touching the name), the locality
+// given as typed in its whole field: the values of a record refused for its locality's field alone, as
+// typed. Null for a kind that is only converted.
 struct RecordKind {
   std::span<const std::string_view> names;
   std::string_view card;
@@ -34,7 +55,45 @@ struct RecordKind {
   const Format* format = nullptr;
   std::function<ReadStatus(const Format&, std::string_view, ReadTrace&)> read;
   int latitudeItem = -1;  // the item of a latitude that its longitude follows; -1 for none
+  std::function<bool(const Format&, std::string_view, std::vector<ItemValue>&)> take;
+  std::function<bool(const Format&, std::string_view, std::vector<ItemValue>&)> takeTyped;
+  bool header = false;
+  std::string_view plural;  // "data points", "headers"
 };
+
+// The layout that the words of a refusal propose for the refused record, handed on with the words as
+// a value: how the record is written for it and the format that then reads it, and where the words
+// that give it stand in the words of the refusal. Drawn from the record alone, it is tried on the
+// whole file before it is given (tab_export_hint.h), and its words put right where it does not hold.
+struct LayoutAdvice {
+  bool tabsAsBlanks = false;  // each TAB of the record written as the blanks up to its next stop
+  int stop = 8;               // a stop every `stop` columns
+  std::string format;         // the FORMATI (FORMATE) named; empty: the run's own
+  bool named = true;          // false where the words name no layout ("a FORMATI with wider fields
+                              // reads it", "a FORMATI whose fields hold these columns reads them")
+  int localityFrom = 0;       // > 0: the locality's field, wider than the locality keeps, read in as
+                              // many columns from this one, the first of the name, the rest skipped
+                              // (locality_fields.h); 0 for other layouts
+  std::size_t at = 0;         // the words of the advice within the words of the refusal
+  std::size_t length = 0;
+};
+
+// The words of the refusal of a record read with `format` (the kind's when null) without the notes
+// that the words of a refusal add: the read's own, or those of the values it refuses; empty when the
+// record is taken. By them a change of the record or of its format is seen to move what is refused.
+using RefusalWords = std::function<std::string(std::string_view record, const Format* format)>;
+
+// The words of a refusal, with the layout that they advise where they advise one.
+struct RecordRefusal {
+  RecordRefusal() = default;
+  RecordRefusal(std::string words, std::optional<LayoutAdvice> advice = std::nullopt)  // NOLINT
+      : words(std::move(words)), advice(std::move(advice)) {}
+  std::string words;
+  std::optional<LayoutAdvice> advice;
+};
+
+// `more` after the words of `refusal` and `separator`, its advice with it where `refusal` has none.
+void appendRefusal(RecordRefusal& refusal, std::string_view separator, const RecordRefusal& more);
 
 // The record `text` converts with `format` (the kind's own when none is given).
 bool converts(const RecordKind& kind, std::string_view text, const Format* format = nullptr);
@@ -52,8 +111,17 @@ bool converts(const RecordKind& kind, std::string_view text, const Format* forma
 // as after it, a separator, where the reader takes it so (separatedEmptyField). Unless UTF-8 letters before
 // the value put it where an editor does not show it and it stands within its field as the editor shows it:
 // then, and after other faults, the words say that columns are bytes. TABs that an editor shows wider than
-// one column are the reason, in place of the read's.
+// one column are the reason, in place of the read's. With the layout that the words advise.
+RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+// Its words alone.
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record);
+
+// A format that reads `record`, refused by the kind's format, with its values where they are typed:
+// the fields of the values written wider than their fields widened over them, as the words of
+// conversionRefusal name it, or else each field over a value typed as a word apart (blanks between
+// them: one word to each number field in the order of the columns, those between them to the text).
+// Nothing where neither reads it with each value moved as written and the run (`take`) takes it.
+std::optional<std::string> typedLayoutFormat(const RecordKind& kind, std::string_view record);
 
 // The whole-number field left empty before the minus sign that the traced read of `record` refused
 // as the beginning of a value never below 0 (ValueFault::Kind::beginsBefore): the field whose last
@@ -67,9 +135,13 @@ const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& tr
 // Where the UTF-8 letters of a text field (the locality) before `column` take more bytes than the
 // columns in which an editor shows them (two for a wide East Asian character), so that what stands
 // at `column` stands further right than the editor shows: "; " and the words that say so, with the
-// blanks to take out after it, or the bytes by which it is too long for its field and the A field
-// that reads it. Empty when there are none.
-std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record, int column);
+// blanks to take out after it where they stand there, or the format whose wider text field reads it,
+// or the bytes by which it is too long for its field and the A field that reads it. Given only where
+// the bytes move what is refused (`refused`, the words of the record's refusal): the record with those
+// blanks taken out, or read with that format, is refused otherwise or not at all. Empty when there are
+// none.
+RecordRefusal movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                           int column, const RefusalWords& refused);
 
 // A whole number (one of `items`) in the last field of a record that goes on past it with a point
 // and digits ("7.9" with its "7" in the last column of a count's field, which reads 7), which a
@@ -79,13 +151,14 @@ std::string movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::st
 // them, with the value quoted whole as typed, its digits and points ("3.7.9"), and that the item is
 // written as a whole number; empty when there is none. What stands after the last field set off by a
 // blank is a note.
-std::string pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
-                               std::span<const std::size_t> items);
+RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                                 std::span<const std::size_t> items);
 
-// A record refused for its values, converted: the words of its TABs added where they are why, the
-// record read as an editor shows it (`accepted`) or laid out in columns.
-std::string withTabs(const RecordKind& kind, std::string_view record, const std::string& fault,
-                     const std::function<bool(std::string_view)>& accepted);
+// A record refused for its values, converted: the words of its TABs added where an editor shows them
+// wider than one column, the record read as the editor shows it (`accepted`) or laid out in columns,
+// where its TABs part its values.
+RecordRefusal withTabs(const RecordKind& kind, std::string_view record, RecordRefusal fault,
+                       const std::function<bool(std::string_view)>& accepted);
 
 // The missing values of a coordinate: exactly 0, and the codes 998 to 999.999 in magnitude (999,
 // -999). A coordinate of 1000 or more is no code but a value that no place has.

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/blanks.h"
+#include "platform/field_fault.h"
 #include "platform/file_units.h"
 #include "platform/fortran_format.h"
 #include "platform/name_characters.h"
 #include "platform/unit_numbers.h"
 #include "processing/event_input.h"
 #include "processing/layout_hints.h"
+#include "processing/locality_fields.h"
 #include "processing/process_setup.h"
 #include "run/run_context.h"
 
@@ -26,154 +27,67 @@ constexpr int kStop = 8;                     // a stop every 8 columns, as the w
 constexpr std::size_t kLinesNamed = 5;       // the lines that the words name, at most
 constexpr std::size_t kHeaderCountItem = 8;  // the data count among the items of a header
 
-// A value of a record, as typed or as read: a number or a text.
-struct Value {
-  bool text = false;
-  double number = 0.0;
-  std::string chars;
-};
-
-bool sameValue(const Value& read, const Value& typed) {
-  if (read.text != typed.text) return false;
-  if (!read.text) return read.number == typed.number;
-  return trimBlanks(read.chars) == trimBlanks(typed.chars);
-}
-
 // The shortest text that reads back as the value.
 std::string shortest(double value) {
   char text[32];
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-// A number as typed between two TABs ("-33.458", "9", "+1.5D2", ".5"); false when the text is no
-// finite number. An empty text is 0, as a blank field reads.
-bool typedNumber(std::string_view text, double& value) {
-  value = 0.0;
-  if (text.empty()) return true;
-  std::string plain(text.starts_with('+') ? text.substr(1) : text);
-  for (char& c : plain) {
-    if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'e';
+// The longest start of `text` of at most `bytes` bytes that ends at the end of a character.
+std::string_view wholeCharactersOf(std::string_view text, std::size_t bytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + nameCharacterAt(text, end).length;
+    if (next > bytes) break;
+    end = next;
   }
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  // "nan" and "inf" are no numbers of a record, as the run reads them.
-  return error == std::errc() && end == plain.data() + plain.size() && std::isfinite(value);
+  return text.substr(0, end);
 }
 
-// The records of one kind (headers or data points): the fields of the run's format, those of a
-// blank record, in the order of their items and of their columns.
-struct RecordKind {
-  bool header = false;
-  std::string_view card;
-  std::string_view plural;
-  int textBytes = 0;
+// The records of a kind in the file: the kind, and the fields of the run's format for them (those of
+// a blank record), in the order of their items and of their columns.
+struct KindInFile {
+  RecordKind kind;
   std::vector<ReadField> fields;
   std::vector<std::size_t> byColumn;  // the fields in the order of their columns
 };
 
-// The readers of the run, with the run's formats or another in place of the kind's own.
-class Readers {
- public:
-  explicit Readers(RunContext& ctx) : run_(ctx.params), setup_(std::make_unique<ProcessSetup>()) {
-    setInputFormats(run_, *setup_);
-  }
-  bool usable() const { return setup_->eventFormat && setup_->intensityFormat; }
-  const Format& format(bool header) const { return header ? *setup_->eventFormat : *setup_->intensityFormat; }
-
-  // The values of `record` read as a header or a data point with `format` (the run's when null),
-  // one a field of `kind` in the order of their columns; false when the reader refuses it.
-  bool read(const RecordKind& kind, const Format* format, std::string_view record, std::vector<Value>& out) {
-    out.clear();
-    std::string fault;
-    if (kind.header) {
-      ReadTrace trace;
-      bool listRead = false;
-      fault = readHeaderRecord(run_, format != nullptr ? *format : *setup_->eventFormat, record, header_,
-                               trace, listRead);
-      if (!fault.empty()) return false;
-      for (const std::size_t f : kind.byColumn) out.push_back(headerValue(kind.fields[f].item));
-      return true;
-    }
-    std::optional<Format> own;
-    if (format != nullptr) {
-      own.swap(setup_->intensityFormat);
-      setup_->intensityFormat = *format;
-    }
-    EarthquakeInInput earthquake;
-    const bool taken = parseInputDataPoint(*setup_, record, point_, earthquake, 1, 0, fault);
-    if (own) setup_->intensityFormat.swap(own);
-    if (!taken) return false;
-    for (const std::size_t f : kind.byColumn) out.push_back(pointValue(kind.fields[f].item));
-    return true;
-  }
-
-  // The fields of the run's format for a header (`header`) or a data point.
-  std::vector<ReadField> fields(bool header) {
-    const std::string blank(kInputRecordLength, ' ');
-    ReadTrace trace;
-    if (header) {
-      bool listRead = false;
-      readHeaderRecord(run_, *setup_->eventFormat, blank, header_, trace, listRead);
-    } else {
-      readRecordTraced(*setup_->intensityFormat, blank, trace, point_.latitude, point_.longitude,
-                       point_.intensity, point_.locality);
-    }
-    return trace.fields;
-  }
-
- private:
-  Value headerValue(std::size_t item) const {
-    const EventHeader& h = header_;
-    const int whole[] = {h.year, h.month, h.day, h.hour, h.minute, h.second};
-    if (item < 6) return {false, static_cast<double>(whole[item]), {}};
-    switch (item) {
-      case kHeaderLocalityItem:
-        return {true, 0.0, h.locality};
-      case 7:
-        return {false, h.magnitude, {}};
-      case 8:
-        return {false, static_cast<double>(h.dataCount), {}};
-      case 9:
-        return {false, h.magnitudeError, {}};
-      case 10:
-        return {false, h.epicentralIntensity, {}};
-      case 11:
-        return {false, h.instLatitude, {}};
-      case 12:
-        return {false, h.instLongitude, {}};
-      default:
-        return {false, h.instDepth, {}};
-    }
-  }
-  Value pointValue(std::size_t item) const {
-    const double number[] = {point_.latitude, point_.longitude, point_.intensity};
-    if (item < 3) return {false, number[item], {}};
-    return {true, 0.0, point_.locality};
-  }
-
-  const RunParameters& run_;
-  std::unique_ptr<ProcessSetup> setup_;
-  EventHeader header_;
-  PointValues point_;
-};
-
-// The kind of record, or none when its format reads beyond one record or holds no field.
-std::optional<RecordKind> recordKind(Readers& readers, bool header) {
-  RecordKind kind;
-  kind.header = header;
-  kind.card = header ? "FORMATE" : "FORMATI";
-  kind.plural = header ? "headers" : "data points";
-  kind.textBytes = header ? 40 : 20;
-  kind.fields = readers.fields(header);
-  if (kind.fields.empty()) return std::nullopt;
-  for (const ReadField& f : kind.fields) {
+// None when the run's format reads beyond one record or holds no field.
+std::optional<KindInFile> kindInFile(RecordKind kind) {
+  KindInFile k{std::move(kind), {}, {}};
+  ReadTrace trace;
+  k.kind.read(*k.kind.format, std::string(kInputRecordLength, ' '), trace);
+  k.fields = trace.fields;
+  if (k.fields.empty() || !k.kind.take) return std::nullopt;
+  for (const ReadField& f : k.fields) {
     if (f.record != 0 || f.width <= 0) return std::nullopt;
   }
-  kind.byColumn.resize(kind.fields.size());
-  for (std::size_t k = 0; k < kind.byColumn.size(); ++k) kind.byColumn[k] = k;
-  std::stable_sort(kind.byColumn.begin(), kind.byColumn.end(), [&kind](std::size_t a, std::size_t b) {
-    return kind.fields[a].firstColumn < kind.fields[b].firstColumn;
-  });
-  return kind;
+  k.byColumn = fieldsByColumn(k.fields);
+  return k;
+}
+
+// The values of `record` that the reader of the kind takes with `format` (the run's when null), one a
+// field in the order of their columns; false when the reader refuses it. `asTyped`: with its
+// locality's field not looked at, the locality as typed in that whole field (RecordKind::takeTyped).
+bool takeInColumns(const KindInFile& k, const Format* format, std::string_view record,
+                   std::vector<ItemValue>& out, bool asTyped = false) {
+  out.clear();
+  std::vector<ItemValue> byItem;
+  const auto& take = asTyped ? k.kind.takeTyped : k.kind.take;
+  if (!take || !take(format != nullptr ? *format : *k.kind.format, record, byItem)) return false;
+  for (const std::size_t f : k.byColumn) {
+    const std::size_t item = k.fields[f].item;
+    out.push_back(item < byItem.size() ? byItem[item] : ItemValue{});
+  }
+  return true;
+}
+
+std::optional<Format> parsed(const std::string& text) {
+  try {
+    return Format(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
 }
 
 // The text of a cell's value, without the blanks around it.
@@ -185,34 +99,75 @@ std::string_view cellValue(const TabLayout& layout, const TabLayout::Cell& cell)
 }
 
 // A record of a kind with the values it was typed with (and their texts), one a field in the order
-// of their columns: the text between its TABs, or, without TABs, what the run's format reads in it.
+// of their columns: the text between its TABs; without TABs, what the run's format reads in it (a
+// locality in a field wider than it keeps as typed in the whole field, also where the run refuses the
+// record for that alone), or, where the run refuses it, what the layout that the words of its refusal
+// name reads (a FORMATI with wider fields, a locality as wide as its bytes), or else the format that
+// reads its values where they are typed (typedLayoutFormat), with the columns that each value takes
+// as written.
 struct TypedRecord {
   bool tabs = false;
-  bool known = false;  // false: a TAB row whose cells are not the fields, or a row the run refuses
-  TabLayout layout;    // with its TABs as blanks up to each stop of 8
-  std::vector<Value> values;
+  bool known = false;      // false: a TAB row whose cells are not the fields, or a row read by no layout
+  bool taken = false;      // the run's own format takes it
+  bool ownFields = false;  // its values are those of the fields of the run's own format
+  TabLayout layout;        // with its TABs as blanks up to each stop of 8
+  std::vector<ItemValue> values;
   std::vector<std::string> texts;
+  std::vector<ColumnSpan> spans;  // without TABs: the columns of each value as written
 };
 
-void typedRecord(Readers& readers, const RecordKind& kind, std::string_view record, TypedRecord& typed) {
+// The refusal of a record of the kind by the run's reader, with the layout that it advises.
+using Refuse = std::function<RecordRefusal(std::string_view record)>;
+
+void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view record, TypedRecord& typed) {
   typed.tabs = record.find('\t') != std::string_view::npos;
+  typed.taken = false;
+  typed.ownFields = false;
   typed.values.clear();
   typed.texts.clear();
+  typed.spans.clear();
   if (!typed.tabs) {
-    typed.known = readers.read(kind, nullptr, record, typed.values);
-    if (!typed.known) return;
-    for (const Value& v : typed.values)
+    const std::vector<ReadField>* fields = &k.fields;
+    typed.known = typed.taken = takeInColumns(k, nullptr, record, typed.values);
+    if (!typed.known) typed.known = takeInColumns(k, nullptr, record, typed.values, true);
+    typed.ownFields = typed.known;
+    std::vector<ReadField> own;
+    if (!typed.known) {
+      // Refused: read as the layout of its own refusal says, where the words name one, or with its
+      // values where they are typed.
+      const RecordRefusal refusal = refuse(record);
+      std::optional<std::string> text;
+      if (refusal.advice && !refusal.advice->tabsAsBlanks && !refusal.advice->format.empty())
+        text = refusal.advice->format;
+      if (!text) text = typedLayoutFormat(k.kind, record);
+      const std::optional<Format> format = text ? parsed(*text) : std::nullopt;
+      if (!format) return;
+      typed.known = takeInColumns(k, &*format, record, typed.values);
+      if (!typed.known) return;
+      ReadTrace blank;
+      k.kind.read(*format, std::string(kInputRecordLength, ' '), blank);
+      own = blank.fields;
+      fields = &own;
+    }
+    for (const std::size_t f : k.byColumn) {
+      const auto read = std::find_if(fields->begin(), fields->end(),
+                                     [&](const ReadField& r) { return r.item == k.fields[f].item; });
+      typed.spans.push_back(read == fields->end()
+                                ? ColumnSpan{}
+                                : valueSpan(record, read->firstColumn, read->firstColumn + read->width - 1));
+    }
+    for (const ItemValue& v : typed.values)
       typed.texts.push_back(v.text ? std::string(trimBlanks(v.chars)) : shortest(v.number));
     return;
   }
   typed.layout = tabStopLayout(record, kStop);
-  typed.known = typed.layout.cells.size() <= kind.fields.size();
+  typed.known = typed.layout.cells.size() <= k.fields.size();
   if (!typed.known) return;
-  for (std::size_t k = 0; k < kind.fields.size(); ++k) {
+  for (std::size_t i = 0; i < k.fields.size(); ++i) {
     const std::string_view text =
-        k < typed.layout.cells.size() ? cellValue(typed.layout, typed.layout.cells[k]) : std::string_view();
-    Value v;
-    v.text = !kind.fields[kind.byColumn[k]].number;
+        i < typed.layout.cells.size() ? cellValue(typed.layout, typed.layout.cells[i]) : std::string_view();
+    ItemValue v;
+    v.text = !k.fields[k.byColumn[i]].number;
     if (v.text) {
       v.chars = std::string(text);
       replaceControlCharacters(v.chars, ' ');
@@ -227,10 +182,11 @@ void typedRecord(Readers& readers, const RecordKind& kind, std::string_view reco
 
 // The records of the input file as a header and its data points follow each other, each given to
 // `visit(header, record, line)`; a header is followed by as many data points as it announces, as
-// typed (with TABs) or as the run reads it. The line of a header whose count is not known (the
-// rest of the file is not looked at), or 0 at the end of the file.
+// typed (with TABs) or as the run reads it. The line of a header whose count is not known (neither
+// it nor the rest of the file is looked at), 0 at the end of the file, -1 when the file cannot be
+// opened.
 template <class Visit>
-int walkRecords(RunContext& ctx, Readers& readers, const RecordKind& headers, Visit visit) {
+int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuseHeader, Visit visit) {
   const RunParameters& run = ctx.params;
   if (ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return -1;
   std::string record;
@@ -244,8 +200,7 @@ int walkRecords(RunContext& ctx, Readers& readers, const RecordKind& headers, Vi
       headers.byColumn.begin());
   while (in.next()) {
     if (isBlankRecord(record)) continue;
-    visit(true, std::string_view(record), line);
-    typedRecord(readers, headers, record, typed);
+    typedRecord(headers, refuseHeader, record, typed);
     double announced = 0.0;
     if (typed.known && count < typed.values.size()) announced = typed.values[count].number;
     if (!typed.known || count >= typed.values.size() || announced < 0.0 || announced > kMaxDataPoints ||
@@ -253,6 +208,7 @@ int walkRecords(RunContext& ctx, Readers& readers, const RecordKind& headers, Vi
       stopped = line;
       break;
     }
+    visit(true, std::string_view(record), line);
     bool ended = false;
     for (int n = 0; n < static_cast<int>(announced) && !ended; ++n) {
       ended = !in.next();
@@ -276,257 +232,449 @@ std::string linesNamed(const std::vector<int>& lines, int count, int of, std::st
          " of the file)";
 }
 
-// A candidate layout: its format, and how a record is written for it.
+// A name that a layout reads cut to what the program keeps of it, at a whole character.
+struct CutName {
+  int line = 0;
+  std::string typed, kept;
+};
+
+// A candidate layout: its format, and how a record is written for it; the records that it does not
+// read as typed, and the names that it cuts.
 struct Candidate {
-  enum class Writing { asIs, tabStops, columns } writing = Writing::asIs;
+  enum class Writing { asTyped, tabStops, columns } writing = Writing::asTyped;
   int stop = kStop;
   std::optional<Format> format;  // null: the run's
   std::vector<Format> columnWriters;
   int misfits = 0;
   std::vector<int> lines;
+  int cuts = 0;
+  std::vector<int> cutLines;
+  CutName firstCut;
 
-  void check(Readers& readers, const RecordKind& kind, std::string_view record, const TypedRecord& typed,
-             int line, std::vector<Value>& read) {
+  // `read` the value that the layout reads, `typed` the value typed; a name is read as typed when it
+  // is, or cut at a whole character where it is longer than the `textBytes` that the program keeps.
+  bool sameValue(const ItemValue& read, const ItemValue& typed, std::size_t textBytes, bool& cut) const {
+    if (read.text != typed.text) return false;
+    if (!read.text) return read.number == typed.number;
+    const std::string_view kept = trimBlanks(read.chars);
+    const std::string_view name = trimBlanks(typed.chars);
+    if (kept == name) return true;
+    const std::size_t lead = read.chars.find_first_not_of(' ');
+    // A shorter name that the layout's columns cut is no name as typed.
+    if (lead == std::string::npos || name.size() <= textBytes) return false;
+    cut = kept == trimBlanks(wholeCharactersOf(name, textBytes - lead));
+    return cut;
+  }
+
+  void check(const KindInFile& k, std::string_view record, const TypedRecord& typed, int line,
+             std::vector<ItemValue>& read) {
     bool fits = typed.known;
+    bool cut = false;
     if (fits) {
       std::string text;
       if (writing == Writing::columns) {
-        for (std::size_t k = 0; k < columnWriters.size(); ++k) {
-          const bool isText = typed.values[k].text;
-          std::string value = typed.texts[k];
-          if (isText) value.append(kInputRecordLength, ' ');  // at the left of its field
-          text += writeText(columnWriters[k], value);
+        for (std::size_t i = 0; i < columnWriters.size(); ++i) {
+          std::string value = typed.texts[i];
+          if (typed.values[i].text) {
+            // At the left of its field, a longer name cut at a whole character, as the words say.
+            value = wholeCharactersOf(value, static_cast<std::size_t>(k.kind.textBytes));
+            value.append(kInputRecordLength, ' ');
+          }
+          text += writeText(columnWriters[i], value);
         }
-      } else if (typed.tabs) {
+      } else if (typed.tabs && writing == Writing::tabStops) {
         text = stop == kStop ? typed.layout.text : tabStopLayout(record, stop).text;
       } else {
         text = record;
       }
-      fits = readers.read(kind, format ? &*format : nullptr, text, read) &&
-             read.size() == typed.values.size() &&
-             std::equal(read.begin(), read.end(), typed.values.begin(), sameValue);
+      fits = takeInColumns(k, format ? &*format : nullptr, text, read) && read.size() == typed.values.size();
+      for (std::size_t i = 0; fits && i < read.size(); ++i) {
+        bool cutHere = false;
+        fits = sameValue(read[i], typed.values[i], k.kind.textBytes, cutHere);
+        if (fits && cutHere && !cut) {
+          cut = true;
+          if (cuts == 0)
+            firstCut = {line, std::string(trimBlanks(typed.values[i].chars)),
+                        std::string(trimBlanks(read[i].chars))};
+        }
+      }
     }
-    if (fits) return;
+    if (fits) {
+      if (cut && cutLines.size() < kLinesNamed) cutLines.push_back(line);
+      cuts += cut ? 1 : 0;
+      return;
+    }
     ++misfits;
     if (lines.size() < kLinesNamed) lines.push_back(line);
+  }
+
+  // "; a data point's locality keeps 20 bytes, and a longer one is cut at a whole character:
+  // "東京都千代田区" (line 5) is read as "東京都千代田"", and where there are more, "; lines 5 and 9
+  // (2 of the 40 data points of the file) hold such names": what the words say of the names that the
+  // layout cuts; empty when it cuts none.
+  std::string cutWords(const KindInFile& k, int records) const {
+    if (cuts == 0) return {};
+    std::string words = std::string("; ") + (k.kind.header ? "a header's" : "a data point's") +
+                        " locality keeps " + std::to_string(k.kind.textBytes) +
+                        " bytes, and a longer one is cut at a whole character: \"" + firstCut.typed +
+                        "\" (line " + std::to_string(firstCut.line) + ") is read as \"" + firstCut.kept +
+                        "\"";
+    if (cuts > 1) words += "; " + linesNamed(cutLines, cuts, records, k.kind.plural) + " hold such names";
+    return words;
   }
 };
 
 // What one read of the file finds of the records of a kind: their count, and for each field (in the
-// order of the columns) the columns that its values take with the TABs as blanks up to each stop,
-// the widest value, and whether a number is typed without a point.
+// order of the columns) the columns that its values take with the TABs as blanks up to each stop
+// (in the rows with TABs) and as written (in the others), the widest value, and whether a number is
+// typed without a point.
 struct Survey {
   int records = 0;
   bool cellsFit = true;  // every TAB row has a value a field
   std::vector<int> firstColumn, lastColumn;
+  std::vector<ColumnSpan> written;  // the rows without TABs
   std::vector<std::size_t> widest;
   std::vector<bool> noPoint;
+  Candidate refused;  // the records that the run's own format does not take
 };
 
 std::string lower(char c) { return std::string(1, static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c)); }
 
+// The format text of the kind's format, up to its closing parenthesis.
+std::string_view formatText(const KindInFile& k) {
+  const std::string_view text = k.kind.format->text();
+  return text.substr(0, text.find_last_of(')') + 1);
+}
+
 // A format that reads every TAB row of the survey with its TABs as blanks up to each stop: each field
 // from the first column its values take to the next field; none where they overlap.
-std::optional<std::string> unionFormat(const Readers& readers, const RecordKind& kind, const Survey& s,
-                                       bool& overlap) {
+std::optional<std::string> unionFormat(const KindInFile& k, const Survey& s, bool& overlap) {
   overlap = false;
   if (!s.cellsFit || s.firstColumn.empty()) return std::nullopt;
   TabLayout layout;
-  for (std::size_t k = 0; k < s.firstColumn.size(); ++k) {
+  for (std::size_t i = 0; i < s.firstColumn.size(); ++i) {
     TabLayout::Cell cell;
-    cell.first = k == 0 ? 1 : s.firstColumn[k];
+    cell.first = i == 0 ? 1 : s.firstColumn[i];
     cell.valueFirst = cell.first;
-    cell.valueLast = std::max(s.lastColumn[k], cell.first);
-    if (k > 0 && s.lastColumn[k - 1] >= cell.first) overlap = true;
+    cell.valueLast = std::max(s.lastColumn[i], cell.first);
+    if (i > 0 && s.lastColumn[i - 1] >= cell.first) overlap = true;
     layout.cells.push_back(cell);
   }
   if (overlap) return std::nullopt;
-  std::vector<ReadField> fields = kind.fields;
-  for (std::size_t k = 0; k < kind.byColumn.size(); ++k) {
-    if (s.noPoint[k]) fields[kind.byColumn[k]].decimals = 0;
+  std::vector<ReadField> fields = k.fields;
+  for (std::size_t i = 0; i < k.byColumn.size(); ++i) {
+    if (s.noPoint[i]) fields[k.byColumn[i]].decimals = 0;
   }
-  const std::string_view text = readers.format(kind.header).text();
-  return cellFormat(text.substr(0, text.find_last_of(')') + 1), fields, layout, kind.textBytes);
+  return cellFormat(formatText(k), fields, layout, static_cast<int>(k.kind.textBytes));
+}
+
+// A format whose fields hold the columns that the values of every row without TABs take as written
+// (spannedFormat); none where the values of two fields overlap.
+std::optional<std::string> writtenFormat(const KindInFile& k, const Survey& s) {
+  std::vector<ColumnSpan> spans(k.fields.size());
+  for (std::size_t i = 0; i < k.byColumn.size(); ++i) spans[k.byColumn[i]] = s.written[i];
+  return spannedFormat(formatText(k), k.fields, spans, static_cast<int>(k.kind.textBytes));
 }
 
 // The format of a fixed-width export: each field as wide as the widest value of its column and a
-// blank before it (a text after a blank), in the order of the columns; and the writers of its
-// columns (a number at the right of its field, a text at its left).
-std::string columnsFormat(const RecordKind& kind, const Survey& s, std::vector<Format>& writers) {
-  std::vector<int> first(kind.fields.size());
-  std::vector<int> width(kind.fields.size());
+// blank before it (a text after a blank, at most as wide as the program keeps), in the order of the
+// columns; and the writers of its columns (a number at the right of its field, a text at its left).
+std::string columnsFormat(const KindInFile& k, const Survey& s, std::vector<Format>& writers) {
+  const int textBytes = static_cast<int>(k.kind.textBytes);
+  std::vector<int> first(k.fields.size());
+  std::vector<int> width(k.fields.size());
   int column = 1;
   writers.clear();
-  for (std::size_t k = 0; k < kind.byColumn.size(); ++k) {
-    const ReadField& f = kind.fields[kind.byColumn[k]];
-    const int widest = static_cast<int>(std::min<std::size_t>(s.widest[k], 200));
+  for (std::size_t i = 0; i < k.byColumn.size(); ++i) {
+    const ReadField& f = k.fields[k.byColumn[i]];
+    const int widest = static_cast<int>(std::min<std::size_t>(s.widest[i], 200));
     if (f.number) {
-      width[k] = widest + 1;
-      writers.emplace_back("(a" + std::to_string(width[k]) + ")");
+      width[i] = widest + 1;
+      writers.emplace_back("(a" + std::to_string(width[i]) + ")");
     } else {
       ++column;
-      width[k] = std::clamp(widest, 1, kind.textBytes);
-      writers.emplace_back("(1x,a" + std::to_string(width[k]) + ")");
+      width[i] = std::clamp(widest, 1, textBytes);
+      writers.emplace_back("(1x,a" + std::to_string(width[i]) + ")");
     }
-    first[k] = column;
-    column += width[k];
+    first[i] = column;
+    column += width[i];
   }
   std::string out = "(";
   column = 1;
-  for (std::size_t i = 0; i < kind.fields.size(); ++i) {
-    const std::size_t k = static_cast<std::size_t>(std::find(kind.byColumn.begin(), kind.byColumn.end(), i) -
-                                                   kind.byColumn.begin());
-    const ReadField& f = kind.fields[i];
+  for (std::size_t f = 0; f < k.fields.size(); ++f) {
+    const std::size_t i =
+        static_cast<std::size_t>(std::find(k.byColumn.begin(), k.byColumn.end(), f) - k.byColumn.begin());
+    const ReadField& field = k.fields[f];
     if (out.size() > 1) out += ',';
-    if (first[k] == column + 1 && !f.number) {
+    if (first[i] == column + 1 && !field.number) {
       out += "1x,";
-    } else if (first[k] != column) {
-      out += "t" + std::to_string(first[k]) + ",";
+    } else if (first[i] != column) {
+      out += "t" + std::to_string(first[i]) + ",";
     }
-    const char descriptor = f.number ? f.descriptor : 'A';
-    out += lower(descriptor) + std::to_string(width[k]);
+    const char descriptor = field.number ? field.descriptor : 'A';
+    out += lower(descriptor) + std::to_string(width[i]);
     if (descriptor == 'F' || descriptor == 'E' || descriptor == 'D' || descriptor == 'G')
-      out += "." + std::to_string(s.noPoint[k] ? 0 : f.decimals);
-    column = first[k] + width[k];
+      out += "." + std::to_string(s.noPoint[i] ? 0 : field.decimals);
+    column = first[i] + width[i];
   }
   return out + ")";
 }
 
-// The advice of the words of one record, where they give one.
-struct Advice {
-  std::size_t at = std::string::npos;
-  std::size_t length = 0;
-  Candidate candidate;  // the layout it proposes
-  bool named = false;   // a layout is proposed (not only "a FORMATI whose fields hold these columns")
+// "columns 22-41".
+std::string columnRange(int first, int last) {
+  return "columns " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+// The records whose names stand outside a layout's columns: how many, the lines of the first few,
+// and the line and columns of the first.
+struct NamesOutside {
+  int count = 0;
+  std::vector<int> lines;
+  int line = 0;
+  NameColumns columns;
+
+  void add(int at, NameColumns name) {
+    if (count++ == 0) {
+      line = at;
+      columns = name;
+    }
+    if (lines.size() < kLinesNamed) lines.push_back(at);
+  }
 };
 
-Advice adviceIn(const std::string& fault, std::string_view card) {
-  Advice a;
-  for (const bool one : {false, true}) {
-    const std::string stops = tabStopAdvice(one);
-    if (const std::size_t at = fault.find(stops); at != std::string::npos) {
-      a.at = at;
-      a.length = stops.size();
-      a.named = true;
-      a.candidate.writing = Candidate::Writing::tabStops;
-      a.candidate.stop = fault.find("(with a stop every 4 columns") != std::string::npos ? 4 : kStop;
-      return a;
+// The words of a layout that reads the locality's field `f` of the run's format, wider than a
+// locality keeps, in the columns that it keeps from the first of a name, the rest skipped
+// (LayoutAdvice::localityFrom), made true of the whole file. The first read tried that of the
+// refused record on every record of its kind (`proposed`), surveyed them (`s`) and found the columns
+// that the names take in `f` (`names`, in the records read with the run's fields), up to a header
+// whose count is not known (`stopped`; 0 at the end of the file). Where that layout does not read
+// every record as typed, a second read tries the same field from the first column that a name of the
+// file takes, and the fields of one format over the columns of every record's values (`byUnion`,
+// writtenFormat), and finds the names that stand outside the columns of the first, or of those that
+// end where the last name ends. The words that take the place of the advice's.
+std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindInFile& headers,
+                              const Refuse& refuse, const Refuse& refuseHeader, const LayoutAdvice& advice,
+                              const ReadField& f, const Candidate& proposed, const Survey& s,
+                              ColumnSpan names, int stopped) {
+  const int keeps = static_cast<int>(k.kind.textBytes);
+  const std::string card(k.kind.card);
+  const std::string plural(k.kind.plural);
+  const std::string name = fieldItemName(k.kind.names, f.item);
+  const std::string ofFile =
+      stopped > 0
+          ? " up to line " + std::to_string(stopped) +
+                " (a header whose count of data points is not known as typed, after which the records "
+                "were not looked at)"
+          : "";
+  const std::string longer = " but those longer than the " + std::to_string(keeps) +
+                             " columns that a locality keeps, which it cuts at a whole character";
+  // "the FORMATI (2f7.3,1x,a5,1x,a20,10x), which reads the locality in columns 22-41 and skips the other
+  // 10, reads each of the 6 data points of the file with its name whole", and the names it cuts.
+  const auto readsEvery = [&](const std::string& format, int from, const Candidate& c) {
+    const std::string each = s.records == 1 ? "the one " + plural.substr(0, plural.size() - 1)
+                                            : "each of the " + std::to_string(s.records) + " " + plural;
+    std::string words = "the " + card + " " + format + ", which " +
+                        localityWindowWords(name, f, from, keeps) + ", reads " + each + " of the file" +
+                        ofFile + " with its name whole";
+    if (c.cuts > 0) {
+      words += longer + ": " + linesNamed(c.cutLines, c.cuts, s.records, plural) + ", \"" + c.firstCut.typed +
+               "\" read \"" + c.firstCut.kept + "\"";
     }
-  }
-  const std::string prefix = tabFormatAdvice(card, "(");
-  const std::string opening = prefix.substr(0, prefix.find('(') + 1);
-  if (const std::size_t at = fault.find(opening); at != std::string::npos) {
-    const std::size_t close = fault.find(") reads", at);
-    if (close != std::string::npos) {
-      const std::size_t from = at + opening.size() - 1;
-      const std::string text = fault.substr(from, close + 1 - from);
-      try {
-        a.candidate.format.emplace(text);
-      } catch (const FormatError&) {
-        return a;
+    return words;
+  };
+  if (advice.named && proposed.misfits == 0) return readsEvery(advice.format, advice.localityFrom, proposed);
+
+  // The columns from the first that a name takes, and the columns that end where the last name ends.
+  const int fieldLast = f.firstColumn + f.width - 1;
+  const int left = std::min(names.first, fieldLast - keeps + 1);
+  const int right = std::max(names.last, f.firstColumn + keeps - 1) - keeps + 1;
+  const std::optional<std::string> text = localityWindowFormat(formatText(k), f, left, keeps);
+  Candidate byWindow;
+  if (text) byWindow.format = parsed(*text);
+  Candidate byUnion;
+  const std::optional<std::string> unionText = writtenFormat(k, s);
+  if (unionText && unionText != text) byUnion.format = parsed(*unionText);
+  NamesOutside outsideLeft, outsideRight;
+  int cut = 0;  // the names longer than a locality keeps that begin in the first of those columns
+  TypedRecord typed;
+  std::vector<ItemValue> read;
+  walkRecords(ctx, headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
+    if (isHeader != k.kind.header) return;
+    typedRecord(k, refuse, r, typed);
+    if (byWindow.format) byWindow.check(k, r, typed, at, read);
+    if (byUnion.format) byUnion.check(k, r, typed, at, read);
+    if (!typed.ownFields) return;
+    const NameColumns columns = nameColumns(r, f);
+    if (columns.empty()) return;
+    if (columns.last > left + keeps - 1) {
+      if (columns.width() > keeps && columns.first == left) {
+        ++cut;
+      } else {
+        outsideLeft.add(at, columns);
       }
-      a.at = at;
-      a.length = close + std::string_view(") reads").size() - at;
-      a.named = true;
-      a.candidate.writing = Candidate::Writing::tabStops;
-      return a;
     }
+    if (columns.first < right) outsideRight.add(at, columns);
+  });
+  if (outsideLeft.count > 0) {
+    // No columns hold every name: those of the columns that hold the most of them are named.
+    const bool byRight = outsideRight.count < outsideLeft.count;
+    const NamesOutside& outside = byRight ? outsideRight : outsideLeft;
+    const int from = byRight ? right : left;
+    return "no " + std::to_string(keeps) + " columns of the field hold every name of the file" + ofFile +
+           ": " + linesNamed(outside.lines, outside.count, s.records, plural) +
+           (outside.count == 1 ? " holds a name" : " hold names") + " outside " +
+           columnRange(from, from + keeps - 1) + ", where the others stand (line " +
+           std::to_string(outside.line) + ": " + columnRange(outside.columns.first, outside.columns.last) +
+           "); write every name within the same " + std::to_string(keeps) + " columns";
   }
-  const std::string columns = tabColumnsAdvice(card);
-  if (const std::size_t at = fault.find(columns); at != std::string::npos) {
-    a.at = at;
-    a.length = columns.size();
+  if (byWindow.format && byWindow.misfits == 0) return readsEvery(*text, left, byWindow);
+  if (stopped == 0 && byUnion.format && byUnion.misfits == 0) {
+    // Other values of the file stand outside their fields too: the fields of one format hold them all.
+    return "the " + card + " " + *unionText + " reads it, and each of the " + std::to_string(s.records) +
+           " " + plural + " of the file, as typed" + byUnion.cutWords(k, s.records);
   }
-  return a;
+  std::string words = "a " + card + " that " + localityWindowWords(name, f, left, keeps) +
+                      " keeps every name of the file whole" + (cut > 0 ? longer : "") + ofFile;
+  if (byWindow.format && byWindow.misfits > 0) {
+    words += "; the " + card + " " + *text + " reads not every one of them as typed: " +
+             linesNamed(byWindow.lines, byWindow.misfits, s.records, plural);
+  }
+  return words;
 }
 
 }  // namespace
 
-std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
-  Readers readers(ctx);
-  if (!readers.usable()) return fault;
-  const std::optional<RecordKind> kindOf = recordKind(readers, header);
-  const std::optional<RecordKind> headers = recordKind(readers, true);
+std::string tabExportHint(RunContext& ctx, bool header, std::string_view record, std::string fault) {
+  const RunParameters& run = ctx.params;
+  const auto setup = std::make_unique<ProcessSetup>();
+  setInputFormats(run, *setup);
+  if (!setup->eventFormat || !setup->intensityFormat) return fault;
+  // The advice of the refusal, as a value, where the words of the run's refusal are those that give it.
+  const RecordRefusal refusal = inputRecordRefusal(run, *setup, header, record);
+  if (!refusal.advice || !std::string_view(fault).starts_with(refusal.words)) return fault;
+  const LayoutAdvice& advice = *refusal.advice;
+  const std::optional<KindInFile> kindOf = kindInFile(inputRecordKind(run, *setup, header));
+  const std::optional<KindInFile> headers = kindInFile(inputRecordKind(run, *setup, true));
   if (!kindOf || !headers) return fault;
-  const RecordKind& kind = *kindOf;
-  Advice advice = adviceIn(fault, kind.card);
-  if (advice.at == std::string::npos) return fault;
+  const KindInFile& k = *kindOf;
+  const Refuse refuse = [&](std::string_view r) { return inputRecordRefusal(run, *setup, header, r); };
+  const Refuse refuseHeader = [&](std::string_view r) { return inputRecordRefusal(run, *setup, true, r); };
+
+  Candidate proposed;
+  proposed.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
+  proposed.stop = advice.stop;
+  if (!advice.format.empty()) {
+    proposed.format = parsed(advice.format);
+    if (!proposed.format) return fault;
+  }
 
   // The first read: the advice tried on every record of the kind, and the columns and widths of
   // their values.
   Survey s;
-  std::vector<Value> read;
-  const std::size_t n = kind.fields.size();
+  std::vector<ItemValue> read;
+  const std::size_t n = k.fields.size();
   s.firstColumn.assign(n, kInputRecordLength + 1);
   s.lastColumn.assign(n, 0);
+  s.written.assign(n, ColumnSpan{});
   s.widest.assign(n, 0);
   s.noPoint.assign(n, false);
   TypedRecord typed;
+  // The locality's field of the run's format, where the advice reads it in fewer columns, and the
+  // columns that the names take in it.
+  const auto localityItem = header ? kHeaderLocalityItem : kPointLocalityItem;
+  const auto locality = std::find_if(k.fields.begin(), k.fields.end(),
+                                     [localityItem](const ReadField& f) { return f.item == localityItem; });
+  if (advice.localityFrom > 0 && locality == k.fields.end()) return fault;
+  ColumnSpan names;
   const int stopped =
-      walkRecords(ctx, readers, *headers, [&](bool isHeader, std::string_view record, int at) {
+      walkRecords(ctx, *headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
         if (isHeader != header) return;
         ++s.records;
-        typedRecord(readers, kind, record, typed);
-        if (advice.named) advice.candidate.check(readers, kind, record, typed, at, read);
+        typedRecord(k, refuse, r, typed);
+        if (advice.named) proposed.check(k, r, typed, at, read);
+        if (advice.localityFrom > 0 && typed.ownFields) {
+          const NameColumns c = nameColumns(r, *locality);
+          if (!c.empty())
+            names = names.empty() ? ColumnSpan{c.first, c.last}
+                                  : ColumnSpan{std::min(names.first, c.first), std::max(names.last, c.last)};
+        }
+        if (!typed.taken && !typed.tabs) {
+          ++s.refused.misfits;
+          if (s.refused.lines.size() < kLinesNamed) s.refused.lines.push_back(at);
+        }
         if (typed.tabs) {
           if (typed.layout.cells.size() > n) s.cellsFit = false;
-          for (std::size_t k = 0; k < std::min(n, typed.layout.cells.size()); ++k) {
-            const TabLayout::Cell& cell = typed.layout.cells[k];
-            s.firstColumn[k] = std::min(s.firstColumn[k], cell.first);
-            if (cell.valueFirst > 0) s.lastColumn[k] = std::max(s.lastColumn[k], cell.valueLast);
+          for (std::size_t i = 0; i < std::min(n, typed.layout.cells.size()); ++i) {
+            const TabLayout::Cell& cell = typed.layout.cells[i];
+            s.firstColumn[i] = std::min(s.firstColumn[i], cell.first);
+            if (cell.valueFirst > 0) s.lastColumn[i] = std::max(s.lastColumn[i], cell.valueLast);
           }
         }
         if (!typed.known) return;
-        for (std::size_t k = 0; k < n; ++k) {
-          const std::string& text = typed.texts[k];
-          s.widest[k] = std::max(s.widest[k], text.size());
-          if (!typed.values[k].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
-            s.noPoint[k] = true;
+        for (std::size_t i = 0; i < n; ++i) {
+          const std::string& text = typed.texts[i];
+          s.widest[i] = std::max(s.widest[i], text.size());
+          if (!typed.values[i].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
+            s.noPoint[i] = true;
+          if (i < typed.spans.size() && !typed.spans[i].empty()) {
+            ColumnSpan& w = s.written[i];
+            w = w.empty() ? typed.spans[i]
+                          : ColumnSpan{std::min(w.first, typed.spans[i].first),
+                                       std::max(w.last, typed.spans[i].last)};
+          }
         }
       });
   if (stopped < 0) return fault;
+  if (advice.localityFrom > 0) {
+    if (names.empty()) return fault;
+    fault.replace(advice.at, advice.length,
+                  windowAdviceWords(ctx, k, *headers, refuse, refuseHeader, advice, *locality, proposed, s,
+                                    names, stopped));
+    return fault;
+  }
   const bool whole = stopped == 0;
-  if (whole && advice.named && advice.candidate.misfits == 0) return fault;
+  const std::string card(k.kind.card);
+  const std::string plural(k.kind.plural);
+  const std::size_t adviceEnd = advice.at + advice.length;
+  if (whole && advice.named && proposed.misfits == 0) {
+    fault.insert(adviceEnd, proposed.cutWords(k, s.records));
+    return fault;
+  }
 
   // The second read, where the advice does not hold: each record written as the other layouts say,
   // read with them and compared.
   bool overlap = false;
-  const std::optional<std::string> unionText = unionFormat(readers, kind, s, overlap);
+  const std::optional<std::string> unionText =
+      advice.tabsAsBlanks ? unionFormat(k, s, overlap) : writtenFormat(k, s);
+  if (!advice.tabsAsBlanks && !unionText) overlap = true;
   Candidate byUnion;
-  byUnion.writing = Candidate::Writing::tabStops;
-  if (unionText) {
-    try {
-      byUnion.format.emplace(*unionText);
-    } catch (const FormatError&) {
-    }
-  }
+  byUnion.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
+  if (unionText) byUnion.format = parsed(*unionText);
   Candidate byColumns;
   byColumns.writing = Candidate::Writing::columns;
-  const std::string columnsText = columnsFormat(kind, s, byColumns.columnWriters);
-  try {
-    byColumns.format.emplace(columnsText);
-  } catch (const FormatError&) {
-  }
-  walkRecords(ctx, readers, *headers, [&](bool isHeader, std::string_view record, int at) {
+  const std::string columnsText = columnsFormat(k, s, byColumns.columnWriters);
+  byColumns.format = parsed(columnsText);
+  walkRecords(ctx, *headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
     if (isHeader != header) return;
-    typedRecord(readers, kind, record, typed);
-    if (byUnion.format) byUnion.check(readers, kind, record, typed, at, read);
-    if (byColumns.format) byColumns.check(readers, kind, record, typed, at, read);
+    typedRecord(k, refuse, r, typed);
+    if (byUnion.format) byUnion.check(k, r, typed, at, read);
+    if (byColumns.format) byColumns.check(k, r, typed, at, read);
   });
 
   std::string words;
-  const std::string card(kind.card);
-  const std::string plural(kind.plural);
+  const std::string unread = "line " + std::to_string(stopped) +
+                             ", where a header is due, does not give its count of data points as typed, and "
+                             "the records after it were not looked at";
   if (whole && byUnion.format && byUnion.misfits == 0) {
-    words = "; with every TAB of the file written as blanks up to each stop (a stop every 8 columns), the " +
-            card + " " + *unionText + " reads each of its " + std::to_string(s.records) + " " + plural +
-            " as typed";
-  } else {
-    const Candidate* named = advice.named ? &advice.candidate : byUnion.format ? &byUnion : nullptr;
-    const std::string unread =
-        "line " + std::to_string(stopped) +
-        ", where a header is due, does not give its count of data points as typed, and "
-        "the records after it were not looked at";
+    words = advice.tabsAsBlanks ? "; with every TAB of the file written as blanks up to each stop (a stop "
+                                  "every 8 columns), the " +
+                                      card + " " + *unionText + " reads each of its " +
+                                      std::to_string(s.records) + " " + plural + " as typed"
+                                : "the " + card + " " + *unionText + " reads it, and each of the " +
+                                      std::to_string(s.records) + " " + plural + " of the file, as typed";
+    words += byUnion.cutWords(k, s.records);
+  } else if (advice.tabsAsBlanks) {
+    const Candidate* named = advice.named ? &proposed : byUnion.format ? &byUnion : nullptr;
     const bool misfits = named != nullptr && named->misfits > 0;
     if (!overlap && named != nullptr && !misfits) {
       words = ", but " + unread;  // what was read reads so, but not the whole file
@@ -542,9 +690,30 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string fault) {
       }
       if (!whole) words += "; " + unread;
     }
+  } else {
+    // The format that the words of one record name stands, followed by what the file makes of it;
+    // where they name none, the rows that do not line up.
+    if (advice.named && proposed.misfits > 0) {
+      words = fault.substr(advice.at, advice.length) + ", but not every one of the " + plural +
+              " of the file is read as typed so: " +
+              linesNamed(proposed.lines, proposed.misfits, s.records, plural);
+    } else if (advice.named && !whole) {
+      words = fault.substr(advice.at, advice.length) + ", but " + unread;
+    } else {
+      const Candidate& others = byUnion.format ? byUnion : s.refused;
+      words = "the " + plural + " of the file do not line up under one set of columns";
+      if (others.misfits > 0) {
+        words += ": " + linesNamed(others.lines, others.misfits, s.records, plural) +
+                 (others.misfits == 1 ? " does" : " do") + " not line up with the others";
+      }
+    }
+    if ((!advice.named || proposed.misfits > 0) && !whole) words += "; " + unread;
+  }
+  if (!(whole && byUnion.format && byUnion.misfits == 0)) {
     words += "; write the file in columns (a fixed-width export), each value within the columns that ";
     if (whole && byColumns.format && byColumns.misfits == 0) {
-      words += "the " + card + " " + columnsText + " reads, wide enough for the widest value of each column";
+      words += "the " + card + " " + columnsText + " reads, wide enough for the widest value of each column" +
+               byColumns.cutWords(k, s.records);
     } else {
       words += "a " + card +
                " names, each field wide enough for the widest value of its column and a blank before it";

@@ -75,10 +75,11 @@ Edit pointsWritten(std::string format, std::string written = "") {
   };
 }
 
-// Both headers written with `written`, which the FORMATE card `format` reads.
-Edit headersWritten(std::string format, std::string written) {
-  return [format = std::move(format), written = std::move(written)](Lines& in, std::string& cards,
-                                                                    const fs::path&) {
+// Both headers written with `written`, which the FORMATE card `format` reads, the locality given to
+// its A field in `localityWidth` characters (a wider field writes it at its left).
+Edit headersWritten(std::string format, std::string written, std::size_t localityWidth = 20) {
+  return [format = std::move(format), written = std::move(written), localityWidth](
+             Lines& in, std::string& cards, const fs::path&) {
     cards += "FORMATE   " + format + "\n";
     for (const std::size_t k : {std::size_t{0}, kSecondHeader}) {
       int date[6] = {};
@@ -87,6 +88,7 @@ Edit headersWritten(std::string format, std::string written) {
       int count = 0;
       readRecord(Format("(i5,5i2,15x,a20,1x,f5.1,1x,i5)"), in[k], std::span<int>(date), locality, magnitude,
                  count);
+      locality.resize(localityWidth, ' ');
       in[k] = writeText(Format(written), std::span<const int>(date), locality, magnitude, count);
     }
   };
@@ -218,6 +220,8 @@ std::string localityShown(std::string_view name, std::size_t blanks) {
 const std::string kLocalityCitta = "Citt\xC3\xA0";                      // 6 bytes, 5 characters
 const std::string kLocalityKefalonia = "Κεφαλονιά";                     // 18 bytes, 9 characters
 const std::string kLocalityKefaloniaArgostoli = "Κεφαλονιά Αργοστόλι";  // 37 bytes, 19 characters
+const std::string kLocalityChillan = "Chill\xC3\xA1n";                  // 8 bytes, 7 characters
+const std::string kLocalityLixouri = "Ληξούρι";                         // 14 bytes, 7 characters
 // The FORMATE that the refusal of that locality, typed in the default layout, names.
 constexpr char kKefaloniaFormat[] = "(i5,5i2,15x,a38,1x,f5.1,1x,i5)";
 
@@ -233,6 +237,38 @@ std::string tokyoHeader(std::size_t blanks) {
   const std::string header = test::headerLine(kSecond);
   return header.substr(0, 30) + kLocalityTokyo + std::string(blanks, ' ') + header.substr(50);
 }
+
+// The columns of a fixed-width export that the refusal of the Greek locality with 4 blanks after it
+// names for the headers of the file.
+constexpr char kKefaloniaColumns[] = "(i5,i2,i2,i3,i3,i2,1x,a37,f4.1,i2)";
+
+// The second header with the Greek locality of 37 bytes, in those columns.
+std::string kefaloniaInColumns() {
+  std::string locality = kLocalityKefaloniaArgostoli + "   ";
+  return writeText(Format(kKefaloniaColumns), kSecond.year, kSecond.month, kSecond.day, kSecond.hour,
+                   kSecond.minute, kSecond.second, locality, kSecond.magnitude, 5);
+}
+
+// The second header with the locality "Chillán" laid out in bytes and `monthDay` in columns 6-9.
+std::string chillanHeader(std::string_view monthDay) {
+  std::string header = test::headerLine(kSecond);
+  header.replace(30, 20, kLocalityChillan + std::string(12, ' '));
+  put(header, 6, monthDay);
+  return header;
+}
+
+// A row of a spreadsheet with a longitude of 8 characters, whose TAB after it stands inside the
+// intensity's field; the columns that its refusal names, and those columns with the intensity
+// written by F.
+constexpr char kSendaiRow[] = "38.2682\t140.8694\t6.5\tSendai";
+constexpr char kSendaiColumns[] = "(f8.3,f9.3,a4,1x,a7)";
+constexpr char kSendaiWritten[] = "(f8.4,f9.4,f4.1,1x,a7)";
+
+// The columns that the refusal of a row with the Japanese locality names; the locality as a data
+// point keeps it, cut at a whole character in 20 bytes.
+constexpr char kTokyoColumns[] = "(f7.3,f8.3,a4,1x,a20)";
+constexpr char kTokyoWritten[] = "(f7.3,f8.3,f4.1,1x,a20)";
+const std::string kLocalityTokyoKept = "東京都千代田";
 
 // A FORMATE whose locality field is 50 columns wide, and the headers written with the name at the
 // left of that field.
@@ -469,7 +505,11 @@ std::vector<InputCase> cases() {
            " 43.12034 13.080 7.5  Beta",
            "longitude (columns 8-14, F7.3): \"34 13.0\": a blank between two of its characters, which a "
            "number field would leave out (reading \"3413.0\"); the latitude before it (columns 1-7, "
-           "F7.3) may go on into its columns, as \"43.12034\": a FORMATI with wider fields reads it"),
+           "F7.3) may go on into its columns, as \"43.12034\": the FORMATI (f9.3,f7.3,a4,1x,a20), whose "
+           "latitude and longitude fields hold their values, reads it, but not every one of the data points "
+           "of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 data points of the file); "
+           "write the file in columns (a fixed-width export), each value within the columns that the FORMATI "
+           "(f9.3,f6.3,a4,1x,a7) reads, wide enough for the widest value of each column"),
        0},
       {"western longitude wider than its field", line(kPoint, " 43.120-113.080 7.5   Beta"), 2,
        recordError(" 43.120-113.080 7.5   Beta",
@@ -1226,8 +1266,12 @@ std::vector<InputCase> cases() {
        recordError(
            "37.128-121.713 6.0   San Jose",
            "longitude (columns 8-14, F7.3): \"121.713\": the value begins before its field, its sign in "
-           "column 7, the last of the field before it (\"-121.713\"): a FORMATI with wider fields reads "
-           "it"),
+           "column 7, the last of the field before it (\"-121.713\"): the FORMATI (f6.3,f8.3,1x,a5,1x,a20), "
+           "whose longitude field holds it, reads it, but not every one of the data points of the file is "
+           "read "
+           "as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 data points of the file); write the file in "
+           "columns (a fixed-width export), each value within the columns that the FORMATI "
+           "(f7.3,f9.3,a4,1x,a8) reads, wide enough for the widest value of each column"),
        0},
       {"a western longitude of eight characters under F8.3",
        both(pointsWritten("(f6.3,f8.3,1x,a5,1x,a20)"), line(kPoint, "37.128-121.713 6.0   San Jose")),
@@ -1545,10 +1589,15 @@ std::vector<InputCase> cases() {
                        kLocalityKefaloniaArgostoli +
                        "\" takes 37 bytes for its 19 characters: 17 bytes too long for its field (columns "
                        "31-50, A20); the 20 columns of the field as an editor shows them hold 38 bytes, and "
-                       "what follows them stands 18 columns further right: the FORMATE " +
+                       "what follows them stands 18 columns further right: write a shorter name, or the "
+                       "FORMATE " +
                        kKefaloniaFormat +
                        ", which reads the locality with A38 (columns 31-68) in place of A20 and the fields "
-                       "after it 18 columns further right, reads it, or a shorter name",
+                       "after it 18 columns further right, reads it, but not every one of the headers of the "
+                       "file is read as typed so: line 1 (1 of the 2 headers of the file); write the file in "
+                       "columns (a fixed-width export), each value within the columns that the FORMATE "
+                       "(i5,i2,i2,i3,i3,i2,1x,a37,f4.1,i2) reads, wide enough for the widest value of each "
+                       "column",
                    kRefusedLine7),
        0},
       // The record as typed, under the FORMATE that the words name (the first header written in it).
@@ -1653,6 +1702,21 @@ std::vector<InputCase> cases() {
            "columns 22-41, where the others stand (line 10: columns 47-51); write every name within "
            "the same 20 columns"),
        0},
+      // A short name whose first columns the others' 20 would hold, its last not: cut, it is no name
+      // as typed (a name is cut only where it is longer than a locality keeps).
+      {"localities in a 30-column field, one across the end of the columns of the others",
+       both(both(pointsWritten("(2f7.3,1x,a5,1x,a30)", "(2f7.3,1x,f5.1,1x,a30)"),
+                 line(kPoint, " 43.120 13.080   7.5 Beta")),
+            line(kPoint + 1, " 43.080 13.140   7.0" + std::string(20, ' ') + "Gamma")),
+       2,
+       recordError(
+           " 43.120 13.080   7.5 Beta",
+           "locality (columns 22-51, A30): \"Beta\": a locality keeps 20 columns, of a wider field the "
+           "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
+           "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
+           "columns 22-41, where the others stand (line 10: columns 41-45); write every name within "
+           "the same 20 columns"),
+       0},
       {"earthquake localities at the left of a 50-column field",
        headersWritten(kWideLocalityHeader, kLeftLocalityHeader), 2,
        recordError(
@@ -1662,6 +1726,19 @@ std::vector<InputCase> cases() {
            "(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in columns 31-70 and skips "
            "the other 10, reads each of the 2 headers of the file with its name whole",
            " Input record error: line 1 of \"input.dat\":"),
+       0},
+      // A header further on whose count is no number ends the look at the file: the format named
+      // holds up to it.
+      {"earthquake localities at the left of a 50-column field, the second header's count a word",
+       both(headersWritten(kWideLocalityHeader, kLeftLocalityHeader), secondHeaderAt(88, "  two")), 2,
+       recordError(leftLocalityHeader(),
+                   "locality (columns 31-80, A50): \"Cagliese\": a locality keeps 40 columns, of a wider "
+                   "field the last (columns 41-80), which hold none of the name; the FORMATE "
+                   "(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in columns 31-70 and skips "
+                   "the other 10, reads the one header of the file up to line 7 (a header whose "
+                   "count of data points is not known as typed, after which the records were not looked "
+                   "at) with its name whole",
+                   " Input record error: line 1 of \"input.dat\":"),
        0},
       {"FORMATE named for earthquake localities at the left of a 50-column field",
        headersWritten("(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5)", kLeftLocalityHeader),
@@ -1723,11 +1800,14 @@ std::vector<InputCase> cases() {
                kLocalityTokyo +
                "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
                "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
-               "shows them hold 27 bytes, and what follows them stands 7 columns further right: the "
-               "FORMATE " +
+               "shows them hold 27 bytes, and what follows them stands 7 columns further right: write a "
+               "shorter name, or the FORMATE " +
                kTokyoFormat +
                ", which reads the locality with A27 (columns 31-57) in place of A20 and the fields "
-               "after it 7 columns further right, reads it, or a shorter name",
+               "after it 7 columns further right, reads it, but not every one of the headers of the file "
+               "is read as typed so: line 1 (1 of the 2 headers of the file); write the file in columns (a "
+               "fixed-width export), each value within the columns that the FORMATE "
+               "(i5,i2,i2,i3,i3,i2,1x,a21,f4.1,i2) reads, wide enough for the widest value of each column",
            kRefusedLine7),
        0},
       {"the Japanese locality read with the FORMATE that its refusal names",
@@ -1770,9 +1850,12 @@ std::vector<InputCase> cases() {
            "-101.609 19.513 7.5  Beta",
            "longitude (columns 8-14, F7.3): \"9 19.51\": a blank between two of its characters, which a "
            "number field would leave out (reading \"919.51\"); the latitude before it (columns 1-7, "
-           "F7.3) may go on into its columns, as \"-101.609\": a FORMATI with wider fields reads it; as "
-           "written, latitude -101.609 is beyond -90 to 90: no place has it, and the value after it, "
-           "19.513, would be a valid latitude: latitude and longitude may be swapped"),
+           "F7.3) may go on into its columns, as \"-101.609\": the data points of the file do not line up "
+           "under one set of columns: line 9 (1 of the 10 data points of the file) does not line up with "
+           "the others; write the file in columns (a fixed-width export), each value within the columns "
+           "that a FORMATI names, each field wide enough for the widest value of its column and a blank "
+           "before it; as written, latitude -101.609 is beyond -90 to 90: no place has it, and the value "
+           "after it, 19.513, would be a valid latitude: latitude and longitude may be swapped"),
        0},
       {"the latitude and the longitude in their order",
        both(card(std::string("FORMATI   ") + kWiderLongitudeFormat),
@@ -1816,6 +1899,141 @@ std::vector<InputCase> cases() {
        "",
        "outfull.dat",
        " Date                  :  1783  6  0 21 10  0"},
+      // A locality's bytes are named only where they move what is refused: a date that does not exist
+      // after a locality laid out right in bytes is refused for the date alone.
+      {"a date that does not exist after a locality laid out in bytes",
+       both(utf8Locality(kLocalityChillan, false), secondHeaderAt(6, " 231")), 2,
+       recordError(chillanHeader(" 231"), "impossible date or time: day 31 of February 1783", kRefusedLine7),
+       0},
+      {"a date after a locality laid out in bytes",
+       both(utf8Locality(kLocalityChillan, false), secondHeaderAt(6, " 124")),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Epicentral area       : " + kLocalityChillan},
+      // A locality longer in bytes than its field with fewer blanks after it than the bytes move what
+      // follows: no blanks to take out, but the FORMATE whose wider locality field reads it; the other
+      // header of the file does not read with it, and the file written in the columns that the words
+      // name is read.
+      {"a Greek locality longer in bytes than its field with 4 blanks after it",
+       line(kSecondHeader, localityShown(kLocalityKefaloniaArgostoli, 4)), 2,
+       recordError(
+           localityShown(kLocalityKefaloniaArgostoli, 4),
+           "magnitude (columns 52-56, F5.1): \"\xCF\x81\xCE\xB3<0xCE>\": a character that no number "
+           "holds; columns are counted in bytes, and the locality \"" +
+               kLocalityKefaloniaArgostoli +
+               "\" takes 37 bytes for its 19 characters: 17 bytes too long for its field (columns "
+               "31-50, A20); the 20 columns of the field as an editor shows them hold 38 bytes, and "
+               "what follows them stands 18 columns further right: write a shorter name, or the "
+               "FORMATE (i5,5i2,15x,a40,1x,1x,f5.1,1x,i5), which reads the locality with A40 (columns "
+               "31-70) and 1X in place of A20 and the fields after it 21 columns further right, reads "
+               "it, but not every one of the headers of the file is read as typed so: line 1 (1 of "
+               "the 2 headers of the file); write the file in columns (a fixed-width export), each "
+               "value within the columns that the FORMATE " +
+               std::string(kKefaloniaColumns) + " reads, wide enough for the widest value of each column",
+           kRefusedLine7),
+       0},
+      {"the Greek locality with 4 blanks after it, the headers written in the columns that its refusal names",
+       both(headersWritten(kKefaloniaColumns, kKefaloniaColumns, 40),
+            line(kSecondHeader, kefaloniaInColumns())),
+       0,
+       {},
+       2,
+       "",
+       "outfull.dat",
+       " Epicentral area       : " + kLocalityKefalonia},
+      // A longitude one column wide and the intensity after it one column right in its turn, among
+      // points of the default layout: the FORMATI named reads every data point of the file as typed,
+      // the locality of this one whole after the blank before it (the others from their first letter).
+      {"a longitude and an intensity each one column right", line(kPoint, " 19.513-101.192   4.5 P0004"), 2,
+       recordError(" 19.513-101.192   4.5 P0004",
+                   "longitude (columns 8-14, F7.3): \"-101.19\": the value goes on into column 15, which the "
+                   "format skips (\"-101.192\"): the FORMATI (f7.3,f8.3,a6,a20), whose longitude and "
+                   "intensity fields hold their values, reads it"),
+       0},
+      {"the longitude and the intensity each one column right, read with the FORMATI that their refusal "
+       "names",
+       both(card("FORMATI   (f7.3,f8.3,a6,a20)"), line(kPoint, " 19.513-101.192   4.5 P0004")),
+       0,
+       {},
+       2,
+       "   19.5130 -101.1920   4.5  P0004"},
+      // A TAB inside the intensity's field of a row typed with TABs between its values: the TAB advice,
+      // here the columns of a fixed-width export, as the other points of the file are in columns.
+      {"a spreadsheet row with a TAB inside a number field", line(kPoint, kSendaiRow), 2,
+       recordError(
+           "38.2682<TAB>140.8694<TAB>6.5<TAB>Sendai",
+           "intensity (columns 16-20, A5): \"4<TAB>6.5\": TABs in columns 8, 17 and 21: a TAB takes "
+           "one column, where an editor shows the blanks up to its next stop; with the TABs as blanks "
+           "up to each stop (a stop every 8 columns, as an editor shows them; not one blank for each "
+           "TAB), the values between the TABs take columns 1-7, 9-16, 25-27 and 33-38, but not every "
+           "one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 of "
+           "the 10 data points of the file); write the file in columns (a fixed-width export), each "
+           "value within the columns that the FORMATI " +
+               std::string(kSendaiColumns) + " reads, wide enough for the widest value of each column"),
+       0},
+      {"the spreadsheet row with a TAB inside a number field, the file written in the columns that its "
+       "refusal names",
+       both(pointsWritten(kSendaiColumns, kSendaiWritten),
+            line(kPoint, writeText(Format(kSendaiWritten), 38.2682, 140.8694, 6.5, std::string("Sendai ")))),
+       0,
+       {},
+       2,
+       "   38.2682  140.8694   6.5 Sendai"},
+      // A locality longer than a data point keeps in a row typed with TABs: the columns named hold 20
+      // bytes of it, and the words say where it is cut; written so, it is read as they say.
+      {"a spreadsheet row whose locality is longer than a data point keeps",
+       line(kPoint, "35.689\t139.691\t5\t" + kLocalityTokyo), 2,
+       recordError(
+           "35.689<TAB>139.691<TAB>5<TAB>" + kLocalityTokyo,
+           "intensity (columns 16-20, A5): \"5<TAB>\xE6\x9D\xB1\": TABs in columns 7, 15 and 17: a TAB "
+           "takes one column, where an editor shows the blanks up to its next stop; with the TABs as "
+           "blanks up to each stop (a stop every 8 columns, as an editor shows them; not one blank "
+           "for each TAB), the values between the TABs take columns 1-6, 9-15, 17 and 25-45, but not "
+           "every one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 "
+           "of the 10 data points of the file); write the file in columns (a fixed-width export), "
+           "each value within the columns that the FORMATI " +
+               std::string(kTokyoColumns) +
+               " reads, wide enough for the widest value of each column; a data point's locality keeps "
+               "20 bytes, and a longer one is cut at a whole character: \"" +
+               kLocalityTokyo + "\" (line 9) is read as \"" + kLocalityTokyoKept + "\""),
+       0},
+      {"the spreadsheet row whose locality is longer than a data point keeps, the file written in the "
+       "columns that its refusal names",
+       both(pointsWritten(kTokyoColumns, kTokyoWritten),
+            line(kPoint, writeText(Format(kTokyoWritten), 35.689, 139.691, 5.0, kLocalityTokyoKept + "  "))),
+       0,
+       {},
+       2,
+       "   35.6890  139.6910   5.0 " + kLocalityTokyoKept},
+      // A TAB in column 1 of a data point that is read: the console names the file and its records read
+      // with a TAB (what follows the TAB stands further left than the editor shows it). One blank
+      // fewer before the name, its first letter stands in the column that the format skips, touching
+      // it: the record is refused, as a name begun before its field is (the TAB parts no values).
+      {"a data point read with a TAB in column 1",
+       line(kPoint, "\t43.12  13.08   7.5  " + kLocalityLixouri),
+       0,
+       {" The input file \"input.dat\" has 1 record read with a TAB (line 9): a TAB is read as one column, "
+        "where an editor shows more (the blanks up to its next stop), so what follows it stands further left "
+        "than the editor shows"},
+       2,
+       "   43.1200   13.0800   7.5 " + kLocalityLixouri},
+      {"a data point with a TAB in column 1 whose name begins in the skipped column",
+       line(kPoint, "\t43.12  13.08   7.5 " + kLocalityLixouri), 2,
+       recordError(
+           "<TAB>43.12  13.08   7.5 " + kLocalityLixouri,
+           "locality (columns 22-41, A20): \"<0x9B>\xCE\xB7\xCE\xBE\xCE\xBF\xCF\x8D\xCF\x81\xCE\xB9\": the "
+           "name begins before its field, in column 21, which the format skips (\"" +
+               kLocalityLixouri + "\"): a note before a name is set off from it by a blank"),
+       0},
+      {"the data point typed with blanks",
+       line(kPoint, " 43.120 13.080 7.5   " + kLocalityLixouri),
+       0,
+       {},
+       2,
+       "   43.1200   13.0800   7.5 " + kLocalityLixouri},
   };
 }
 

@@ -44,6 +44,12 @@ TEST(LayoutHints, AWiderTextFieldMovesTheFieldsAfterIt) {
   // The locality first: the fields after its columns move, whatever their place in the text.
   EXPECT_EQ(widenedTextFormat("(t22,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a20,t42,f4.1,1x,i5)", 20, 20, 25, 40),
             "(t27,i4,1x,i2,1x,i2,1x,i2,1x,i2,1x,i2,t1,a25,t47,f4.1,1x,i5)");
+  // A field as wide as before, wider than its item holds: the text read from its third column, the
+  // columns before and after it skipped, the fields after it where they were; as wide and as read,
+  // nothing.
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a30)", 30, 51, 30, 20, 2), "(2f7.3,1x,a5,1x,2x,a20,8x)");
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a30)", 30, 51, 30, 20), "(2f7.3,1x,a5,1x,a20,10x)");
+  EXPECT_EQ(widenedTextFormat("(2f7.3,1x,a5,1x,a20)", 20, 41, 20, 20), std::nullopt);
 }
 
 // Each TAB as the blanks up to its next stop, a UTF-8 letter in one column as an editor shows it:
@@ -85,7 +91,7 @@ ReadField field(std::size_t item, int first, int width, char descriptor, int dec
 
 // The fields of the record's own format read the cells in the order of their columns, with their
 // descriptors and decimals: each from its cell to the next, the last as wide as its value or its
-// field, a text no wider than its item.
+// field, a text no wider than what its item keeps.
 TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
   const TabLayout santiago = tabStopLayout("-33.458\t-70.631\t9\tSantiago", 8);
   const std::vector<ReadField> point = {
@@ -107,9 +113,54 @@ TEST(LayoutHints, AFormatReadsTheCellsWithTheFieldsOfTheRecordsFormat) {
   blankZero[0].blankZero = true;
   EXPECT_EQ(cellFormat("(bz,2f7.3,1x,a5,1x,a20)", blankZero, santiago, 20), std::nullopt);
   EXPECT_EQ(cellFormat("(1p,2f7.3,1x,a5,1x,a20)", point, santiago, 20), std::nullopt);
+  // A text no wider than what its item keeps: a longer name is cut.
   EXPECT_EQ(cellFormat("(2f7.3,1x,a5,1x,a20)", point,
                        tabStopLayout("-33.458\t-70.631\t9\tSantiago de Chile", 8), 10),
-            std::nullopt);
+            "(f8.3,f8.3,a8,a10)");
+}
+
+// The fields of the default point layout placed over the columns that their values take: widened
+// over a value wider than the field, the field beside giving way where its own value stands clear;
+// nothing where two values overlap or a field is read under BZ; a locality field never wider than
+// the 20 bytes that a data point keeps, over as much of the name as that holds.
+TEST(LayoutHints, FieldsArePlacedOverTheColumnsOfTheirValues) {
+  const std::vector<ReadField> point = {
+      field(0, 1, 7, 'F', 3, FieldKind::real), field(1, 8, 7, 'F', 3, FieldKind::real),
+      field(2, 16, 5, 'A', 0, FieldKind::real), field(3, 22, 20, 'A', 0, FieldKind::text)};
+  struct Case {
+    const char* what;
+    std::vector<ColumnSpan> spans;  // latitude, longitude, intensity, locality
+    std::optional<std::string> format;
+  };
+  const Case cases[] = {
+      {"within their fields", {{2, 7}, {9, 14}, {16, 18}, {22, 25}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a longitude into the intensity's field",
+       {{2, 7}, {8, 16}, {18, 20}, {23, 26}},
+       "(f7.3,f9.3,a4,1x,a20)"},
+      {"a longitude and an intensity each one column right",
+       {{2, 7}, {8, 15}, {19, 21}, {23, 27}},
+       "(f7.3,f8.3,a6,a20)"},
+      {"a latitude into the longitude's field",
+       {{2, 9}, {11, 16}, {18, 20}, {23, 26}},
+       "(f9.3,f7.3,a4,1x,a20)"},
+      {"no intensity", {{2, 7}, {9, 14}, {}, {22, 25}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a longitude over the intensity", {{2, 7}, {8, 17}, {17, 19}, {22, 25}}, std::nullopt},
+      {"a name of 29 bytes", {{2, 7}, {9, 14}, {16, 18}, {22, 50}}, "(2f7.3,1x,a5,1x,a20)"},
+      {"a name of 26 bytes from column 25", {{2, 7}, {9, 14}, {16, 18}, {25, 50}}, "(2f7.3,1x,a5,4x,a20)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(spannedFormat("(2f7.3,1x,a5,1x,a20)", point, c.spans, 20), c.format);
+  }
+  std::vector<ReadField> blankZero = point;
+  blankZero[1].blankZero = true;
+  EXPECT_EQ(spannedFormat("(bz,2f7.3,1x,a5,1x,a20)", blankZero, cases[1].spans, 20), std::nullopt);
+  EXPECT_EQ(spannedFormat("(1p,2f7.3,1x,a5,1x,a20)", point, cases[1].spans, 20), std::nullopt);
+  // The columns of a value: a TAB is a blank, and columns claimed by another field's value are not its.
+  EXPECT_EQ(valueSpan(" 39.529-119.8138 5.0", 16, 20).first, 16);
+  const ColumnSpan intensity = valueSpan(" 39.529-119.8138\t5.0", 16, 20, std::vector<ColumnSpan>{{8, 16}});
+  EXPECT_EQ((std::pair(intensity.first, intensity.last)), (std::pair(18, 20)));
+  EXPECT_TRUE(valueSpan("      ", 1, 6).empty());
 }
 
 // Widths and positions near 2^31, which no record has: nothing is proposed, and nothing overflows

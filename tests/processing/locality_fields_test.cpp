@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,36 @@ TEST(LocalityFields, NameColumnsAndWholeCharacters) {
   EXPECT_EQ(nameRead(record, 24, 5), "Citt");  // its "à" would be cut in two
   EXPECT_EQ(nameRead(record, 24, 6), "Citt\xC3\xA0");
   EXPECT_TRUE(nameColumns(std::string(kPoint) + "\x1A", field).empty());
+}
+
+// The locality as typed, for the values of a record refused for its locality's field alone: a name
+// that a wide field cuts, whole; one that it reads, as read; nothing for a name begun before its
+// field, which the field does not hold.
+TEST(LocalityFields, TypedLocalityIsTheNameInItsWholeFieldOrNothing) {
+  struct TypedCase {
+    const char* what;
+    const char* format;
+    std::string record;
+    std::optional<std::string> typed;
+  };
+  const TypedCase cases[] = {
+      {"a name at the left of a wide field", kWide, std::string(kPoint) + "Pescara del Tronto",
+       "Pescara del Tronto"},
+      {"a name at its right", kWide, std::string(kPoint) + std::string(12, ' ') + "Pescara del Tronto",
+       "  Pescara del Tronto"},
+      {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
+       " 40.183 12.834   4.5 P0003", std::nullopt},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double intensity = 0.0;
+    std::string locality(20, ' ');
+    ReadTrace trace;
+    readRecordTraced(Format(c.format), c.record, trace, latitude, longitude, intensity, locality);
+    EXPECT_EQ(typedLocality(trace, c.record, 3, 20, locality), c.typed);
+  }
 }
 
 }  // namespace

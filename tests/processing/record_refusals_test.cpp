@@ -42,7 +42,12 @@ RecordKind dateKind(const Format& format) {
             int month = 0;
             int day = 0;
             return readRecordTraced(with, text, trace, year, month, day);
-          }};
+          },
+          -1,
+          {},
+          {},
+          true,
+          "headers"};
 }
 
 // The column that the words name for the same sign before an empty part; 0 when they name none.
@@ -144,11 +149,17 @@ RecordKind pointRecordKind(const Format& format) {
             PointRead p;
             return readRecordTraced(with, text, trace, p.latitude, p.longitude, p.intensity, p.locality);
           },
-          0};
+          0,
+          {},
+          {},
+          false,
+          "data points"};
 }
 
 // A value typed wider than its field: where the words name a FORMATI, that FORMATI reads the record
-// with every value as written; where the value runs into the field beside it, none is named.
+// with every value as written, each widened field over its value and the field beside giving way
+// where its own value stands clear, one after the other where a second value goes on in its turn, or
+// each field over a value typed as a word apart.
 TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
   struct Case {
     const char* format;
@@ -163,8 +174,14 @@ TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
       {"(2f7.3,1x,f3.1)", " 43.120 13.080 10.5  Beta", true, 43.12, 13.08, 10.5},
       {"(1x,f6.3,f7.3,1x,a5,1x,a20)", "-43.120 13.080 7.5   Beta", true, -43.12, 13.08, 7.5},
       {"(f7.3,1x,f8.3,1x,a5,1x,a20)", " 43.120-113.080    7.5 Beta", true, 43.12, -113.08, 7.5},
-      // Into the field beside: the latitude "-101.609" takes a column of the longitude's.
-      {"(2f7.3,1x,a5,1x,a20)", "-101.609 19.513 7.5  Beta", false, 0, 0, 0},
+      // Into the field beside: the latitude "-101.609" takes a column of the longitude's, whose own
+      // value stands clear of it, and the longitude's field gives way (the run refuses the latitude
+      // for its value, which this read does not check).
+      {"(2f7.3,1x,a5,1x,a20)", "-101.609 19.513 7.5  Beta", true, -101.609, 19.513, 7.5},
+      // The longitude one column wide, and the intensity after it one column right in its turn.
+      {"(2f7.3,1x,a5,1x,a20)", " 19.513-101.192   4.5 P0004", true, 19.513, -101.192, 4.5},
+      // The latitude two columns wide, and the values after it each a word apart.
+      {"(2f7.3,1x,a5,1x,a20)", " 43.12034 13.080 7.5  Beta", true, 43.12034, 13.08, 7.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " \"" + c.record + "\"");
@@ -189,6 +206,45 @@ TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
     EXPECT_DOUBLE_EQ(q.latitude, c.latitude) << named;
     EXPECT_DOUBLE_EQ(q.longitude, c.longitude) << named;
     EXPECT_DOUBLE_EQ(q.intensity, c.intensity) << named;
+  }
+}
+
+// The layout that the words of a refusal advise comes with them as a value, which names the same
+// layout as the words and the place of the words that give it: TABs written as the blanks up to each
+// stop (the run's format then reading the record), with the format of the columns they give, a
+// format with a wider field; none where the words advise none.
+TEST(RecordRefusals, TheLayoutThatTheWordsAdviseComesWithThemAsAValue) {
+  struct Case {
+    const char* record;
+    bool tabs;
+    const char* format;  // nullptr: no advice
+    const char* words;   // the words that give it
+  };
+  const Case cases[] = {
+      {"42.628\t13.290\t11.0\tAmatrice", true, "",
+       ": write the TABs as blanks up to each stop, not one blank for each TAB"},
+      {"-33.458\t-70.631\t9\tSantiago", true, "(f8.3,f8.3,a8,a20)",
+       ", which the FORMATI (f8.3,f8.3,a8,a20) reads"},
+      {" 43.120-113.080 7.5   Beta", false, "(f7.3,f8.3,a5,1x,a20)",
+       "the FORMATI (f7.3,f8.3,a5,1x,a20), whose longitude field holds it, reads it"},
+      {" 4x.120 13.080 7.5   Beta", false, nullptr, ""},
+  };
+  const Format format("(2f7.3,1x,a5,1x,a20)");
+  const RecordKind kind = pointRecordKind(format);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    PointRead p;
+    ReadTrace trace;
+    ASSERT_EQ(readRecordTraced(format, c.record, trace, p.latitude, p.longitude, p.intensity, p.locality),
+              ReadStatus::error);
+    const RecordRefusal refusal = conversionRefusal(kind, trace, c.record);
+    ASSERT_EQ(refusal.advice.has_value(), c.format != nullptr) << refusal.words;
+    if (!refusal.advice) continue;
+    EXPECT_EQ(refusal.advice->tabsAsBlanks, c.tabs);
+    EXPECT_EQ(refusal.advice->format, c.format);
+    EXPECT_TRUE(refusal.advice->named);
+    EXPECT_EQ(refusal.words.substr(refusal.advice->at, refusal.advice->length), c.words);
+    EXPECT_EQ(refusal.words, conversionFault(kind, trace, c.record));
   }
 }
 

@@ -15,7 +15,7 @@
 namespace quelt {
 namespace {
 // Named, so that the test files compiled as one unit keep their helpers apart.
-namespace locality_window_hint_e2e {
+namespace locality_fields_e2e {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -83,7 +83,7 @@ void expectPlaces(const test::TempFolder& folder, const Lines& places) {
 // the card, the run reads every name as typed but that one, cut as the words said, at a whole
 // character (its 21st byte begins a Greek letter of two). The same names at the right of the field,
 // the long one written shorter, are read as they are.
-TEST(LocalityWindowHintE2E, TheFormatNamedReadsEveryPlaceOfTheFileAsTyped) {
+TEST(LocalityFieldsE2E, TheFormatNamedReadsEveryPlaceOfTheFileAsTyped) {
   const std::string longName = "Αγία Ευφημία";  // 12 characters in 23 bytes
   const Lines places = {"Amatrice", "Pescara del Tronto", longName, "Città Reale", "Accumoli", "Tufo"};
   test::TempFolder folder;
@@ -122,13 +122,46 @@ TEST(LocalityWindowHintE2E, TheFormatNamedReadsEveryPlaceOfTheFileAsTyped) {
   expectPlaces(right, shorter);
 }
 
+// Names at the left of their 30 columns in a file one point of which has its longitude in 8 columns,
+// one more than its field: whichever of the two the run meets first, the words name one FORMATI
+// that reads both, the locality's field cut to the 20 columns from the first of the names and the
+// longitude's widened over it; followed, every place is read as typed.
+TEST(LocalityFieldsE2E, AFileRefusedForItsNamesAndAWiderValueGetsOneFormatForBoth) {
+  const Lines places = {"Amatrice", "Accumoli", "Illica", "Norcia"};
+  const std::string format = "(f7.3,f8.3,a5,1x,a20)";
+  struct Case {
+    std::size_t wide;  // the point whose longitude takes 8 columns
+    std::string words;
+  };
+  const Case cases[] = {
+      {2, "which hold none of the name; the FORMATI " + format +
+              " reads it, and each of the 4 data points of the file, as typed"},
+      {0, "(\"-113.200\"): the FORMATI " + format + ", whose longitude field holds it, reads it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wide);
+    Lines lines = test::splitLines(pointsFile(places, true));
+    lines[c.wide + 1].replace(7, 8, "-113.200");  // columns 8-15, over the blank after the longitude
+    test::TempFolder folder;
+    folder.write("input.dat", test::joinLines(lines));
+    folder.write("inpparm.dat", std::string(kCards) + "FORMATI   (2f7.3,1x,a5,1x,a30)\n");
+    const test::RunResult refused = test::runBinary(folder.path(), "");
+    ASSERT_EQ(refused.exitStatus, 2) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, c.words)) << refused.out;
+    folder.write("inpparm.dat", std::string(kCards) + "FORMATI   " + format + "\n");
+    const test::RunResult followed = test::runBinary(folder.path(), "");
+    ASSERT_EQ(followed.exitStatus, 0) << followed.out;
+    expectPlaces(folder, places);
+  }
+}
+
 constexpr std::size_t kLocalityCell = 23;  // LOCALITY in the rows of outsummary_new.xls
 
 // Earthquakes whose localities stand at the left of a 50-column field: the words name the FORMATE
 // that reads them; put on the card, every earthquake has its folder under the name typed, in the
 // MapInfo and the GMT trees. At the right of the field the names are read as they are (with the
 // blanks before them, which their folders keep).
-TEST(LocalityWindowHintE2E, TheFormatNamedGivesEveryEarthquakeItsFolderAsTyped) {
+TEST(LocalityFieldsE2E, TheFormatNamedGivesEveryEarthquakeItsFolderAsTyped) {
   const auto file = [](bool left) {
     const std::string points =
         " 42.628 13.290 11.0  Amatrice\n 42.751 13.271 10.0  Accumoli\n 42.703 13.265  9.0  Illica\n";
@@ -166,6 +199,6 @@ TEST(LocalityWindowHintE2E, TheFormatNamedGivesEveryEarthquakeItsFolderAsTyped) 
   EXPECT_EQ(localities, (Lines{"Valnerina", "San Giuliano di Puglia"}));
 }
 
-}  // namespace locality_window_hint_e2e
+}  // namespace locality_fields_e2e
 }  // namespace
 }  // namespace quelt
