@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control/card_reader.h"
+#include "control/init.h"
 #include "control/inputs.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
@@ -92,7 +93,7 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
   // A line that begins like the password but differs within columns 1-13 does not pass: it is
   // refused by its line number, never shown; a password line inside a card's further lines is
   // passed over there too.
-  CardRun r(kGatePassword.substr(0, 12) + "X\n" + "FSELECTIONF    1    1\n" + kGatePassword + "\n" +
+  CardRun r(kGatePassword.substr(0, 12) + "4\n" + "FSELECTIONF    1    1\n" + kGatePassword + "\n" +
                 test::padded("EVENTSF", 46) + "1997 09 26 09 40\n",
             CardMode::administrator);
   EXPECT_TRUE(r.run().advancedMode);
@@ -124,8 +125,8 @@ TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
   const std::vector<Case> cases = {
       {Setting::none, "Secret.Pw1234", "Administrator setting not installed ("},
       {Setting::unreadable, "Secret.Pw1234", "Administrator setting unreadable ("},
-      {Setting::installed, "Quelt.Test-14", "password not recognised"},  // kGatePassword, one character off
-      {Setting::installed, "OUTPUT.Pw-13", "password not recognised"},   // begins like a card
+      {Setting::installed, "Quelt.T@st-14", "password not recognised"},  // kGatePassword, one character off
+      {Setting::installed, "OUTPUT.pw@13", "password not recognised"},   // begins like a card
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -303,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, AdministratorGateHiddenLine, ::testing::ValuesIn
 // row of MAGCOEF and as a line of a selection block, where every report that quotes a card line
 // (its first word, its columns 1-10, its echo, the bad-value report of a row) could show it. No four
 // characters of it in a row reach the console or a file of the folder, with the setting of that
-// password and without a setting (where a comment, a blank in column 1, is copied: no password to
-// hide). The password followed by such a byte is the password line (the byte reads as a blank after
-// it); the bare password line opens the gate as before.
+// password (written before its rule was recorded) and without a setting (where a comment, a blank in
+// column 1, is copied: no password to hide). The password followed by such a byte is the password line (the
+// byte reads as a blank after it); the bare password line opens the gate as before.
 TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
   const std::vector<std::string> separators = {"\t", "\r", "\xC2\xA0", "\x01", "\x0B", "\xC3\xA9", " \t"};
   for (const std::string password : {"Qbar7.w2Xy9Zk", "Pw.Secret9"}) {
@@ -318,7 +319,8 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
     }
     for (const bool installed : {true, false}) {
       const std::optional<ScopedAdminSetting> setting =
-          installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password))
+          installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password),
+                                                        PasswordRule::first)
                     : std::optional<ScopedAdminSetting>(std::in_place, false);
       {
         test::RunFixture bare;
@@ -371,29 +373,39 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
 }
 
 // Which lines a report may quote: a mistyped keyword, a word in capitals or small letters alone, a
-// short word and rows of numbers are named; a word that mixes capitals and small letters, or holds
-// a character no keyword holds, among the first 13 characters is not, whatever byte stands beside it.
-TEST(AdministratorGate, ALineIsQuotedOnlyWhenNoWordOfItCouldBeAPartOfThePassword) {
-  const std::vector<std::pair<std::string, bool>> lines = {
-      {"OUTFOLDR  RESULTS", false},
-      {"Outfoldr  RESULTS", false},
-      {"NOSUCHCARD", false},
-      {"outfoldr", false},
-      {"FOO", false},
-      {"Pw", false},
-      {"            4.0          3.034", false},
-      {"4.0\t3.034\t0.074", false},
-      {"Qbar7\tw2Xy9Zk", true},
-      {"Qbar7\xC2\xA0w2Xy9Zk", true},
-      {"Qbar7 w2Xy9Zk", true},
-      {"Pw\tSecret9", true},
-      {"Pw\x01Secret9", true},
-      {"Qbar7.w2Xy9Zk", true},
-      {"Secret\t.pw9", true},
-      {"Norcia2016", true},
-      {"ABC\tDEF\tGHI\tJKLM\tNopq", false},
+// short word and rows of numbers are named under either rule; a word that could be a password of
+// the setting's rule with one slip, whatever byte stands in it, is not. A setting written before asks
+// one mark of its password, which a slip may take away: its rule hides more.
+TEST(AdministratorGate, ALineIsQuotedOnlyWhenItCouldNotHoldThePassword) {
+  const struct {
+    std::string line;
+    bool first;    // hidden under a setting written before, or without a setting
+    bool classes;  // hidden under a setting of the rule of now
+  } lines[] = {
+      {"OUTFOLDR  RESULTS", false, false},
+      {"Outfoldr", false, false},
+      {"NOSUCHCARD", false, false},
+      {"outfoldr", false, false},
+      {"FOO", false, false},
+      {"Pw", false, false},
+      {"            4.0          3.034", false, false},
+      {"4.0\t3.034\t0.074", false, false},
+      {"ABC\tDEF\tGHI\tJKLM\tNopq", false, false},
+      {"Qbar7\tw2Xy9Zk", true, false},
+      {"Qbar7\xC2\xA0w2Xy9Zk", true, false},
+      {"Qbar7 w2Xy9Zk", true, false},
+      {"Pw\tSecret9", true, false},
+      {"Pw\x01Secret9", true, false},
+      {"Secret\t.pw9", true, false},
+      {"Norcia2016", true, false},  // '2' is '@' without shift
+      {"Qbar7.w2Xy9Zk", true, true},
+      {"Qb.r7\tw2Xy9Zk", true, true},
+      {"Qb.r7!w2Xy9Zk", true, true},
   };
-  for (const auto& [line, hidden] : lines) EXPECT_EQ(mayHoldPasswordPart(line), hidden) << line;
+  for (const auto& c : lines) {
+    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::first), c.first) << c.line;
+    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::classes), c.classes) << c.line;
+  }
 }
 
 // Comments as users write them: notes, dates, references, a card commented out, rules of one
@@ -530,20 +542,26 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
                                            "# " + kGatePassword + ", old one",
                                            "#" + kGatePassword + ": old",
                                            "% " + kGatePassword + "; 2023",
-                                           "#" + kGatePassword + "."};
+                                           "#" + kGatePassword + ".",
+                                           "# \"" + kGatePassword + "\"",
+                                           "# '" + kGatePassword + "'",
+                                           "# (" + kGatePassword + ")",
+                                           "#=" + kGatePassword,
+                                           "# - " + kGatePassword};
   std::vector<std::string> lines = {"COMPCOEF      3", "OUTFOLDER R"};
   std::vector<std::string> copied = lines;
+  const std::size_t step = comments.size() / hidden.size();
+  ASSERT_GT(step, 2u);
   for (std::size_t k = 0; k < comments.size(); ++k) {
     lines.push_back(comments[k]);
     copied.push_back(test::rtrim(comments[k]));
-    if (k % 9 != 4 || k / 9 >= hidden.size()) continue;
-    lines.push_back(hidden[k / 9]);
-    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / 9]);
+    if (k % step != 2 || k / step >= hidden.size()) continue;
+    lines.push_back(hidden[k / step]);
+    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / step]);
   }
   lines.push_back("OUTPUT        1");
   copied.push_back(lines.back());
   if (setup == GateSetup::passwordLine) lines.push_back(kGatePassword);
-  ASSERT_GT(comments.size(), 9 * hidden.size());
 
   test::TempFolder folder;
   folder.write("inpparm.dat", test::joinLines(lines));
@@ -556,7 +574,15 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
   ASSERT_EQ(result.signal, SIGKILL) << result.out;
   EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"),
             setup == GateSetup::passwordLine ? 1 : 0);
-  EXPECT_FALSE(test::contains(result.out, "is left out of outparm.dat")) << result.out;
+  // Each comment left out is named by its number.
+  int named = 0;
+  for (const std::string& line : test::splitLines(result.out)) {
+    named +=
+        test::contains(line,
+                       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could "
+                       "hold a part of the administrator password, which no comment shows");
+  }
+  EXPECT_EQ(named, setup == GateSetup::noSetting ? 0 : static_cast<int>(hidden.size())) << result.out;
 
   std::vector<std::string> copy = test::readLines(folder.path() / "R" / "outparm.dat");
   ASSERT_GT(copy.size(), copied.size());
@@ -585,54 +611,79 @@ INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
                                                                            : "WithoutASetting";
                          });
 
-// Without the password line, at most kAdminMaxCommentVerifications comments whose first word could
-// be the password are checked against the setting: a comment beyond them is left out of the card
-// copy, on the safe side, and the console names it by its number and says why. With the password line
-// every comment is told from it, and only the password commented out is left out.
-TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
+// A card file refused for a typo (OUTSUM for OUTSUMM) with 36 comments whose first words hold marks:
+// no comment is checked against the setting, with the password line or without it; the password line
+// is the one check of the run.
+TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
   ScopedAdminSetting setting;
-  std::string notes;
-  std::vector<std::string> checked = {"COMPCOEF      5"};
-  for (int k = 1; k <= kAdminMaxCommentVerifications + 1; ++k) {
-    notes += "#Old.note." + std::to_string(k) + "\n";
-    if (k <= kAdminMaxCommentVerifications) checked.push_back("#Old.note." + std::to_string(k));
+  std::string comments;
+  for (std::size_t k = 0; k < 36; ++k) comments += kUserComments[k % kUserComments.size()] + "\n";
+  for (const bool passwordLine : {false, true}) {
+    SCOPED_TRACE(passwordLine ? "with the password line" : "without it");
+    test::RunFixture f;
+    test::writeFile(f.path("inpparm.dat"), (passwordLine ? kGatePassword + "\n" : std::string()) +
+                                               "COMPCOEF      3\n" + comments + "OUTSUM        1\n");
+    f.ctx().adminSettingFile = test::adminSettingForTests();
+    f.startRun();
+    INIT(f.ctx());
+    CardReader reader;
+    startCardReading(f.ctx(), reader);
+    administratorGate(f.ctx(), reader);
+    readPassOne(f.ctx(), reader);
+    placeOutputFolder(f.ctx(), reader);
+    readPassTwo(f.ctx(), reader);
+    endCardReading(f.ctx());
+    EXPECT_EQ(f.run().Ierrmod, 1);
+    EXPECT_TRUE(test::contains(f.consoleText(), " OUTSUM (line " + std::to_string(passwordLine ? 39 : 38) +
+                                                    " of inpparm.dat): no card has the keyword \"OUTSUM\""))
+        << f.consoleText();
+    EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
   }
-  checked.push_back("OUTPUT        1");
-  const std::string cards = "COMPCOEF      5\n" + notes + "% " + kGatePassword + "\nOUTPUT        1\n";
-  const auto copyOf = [](test::RunFixture& f) {
+}
+
+// The password quoted, bracketed or after a mark in a comment is left out of the card copy and
+// named by its line number, beside comments of the same form that name no password, copied as read:
+// under a setting written before (the password of the issue that found it) and one of now.
+TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
+  for (const auto& [password, rule] :
+       {std::pair<std::string, PasswordRule>{"Qbar7.w2Xy9Zk", PasswordRule::first},
+        {"Xo.mp@Vr8st-1", PasswordRule::classes}}) {
+    SCOPED_TRACE(password);
+    ScopedAdminSetting setting(std::string_view(password), rule);
+    const std::vector<std::string> hidden = {"# \"" + password + "\"", "# '" + password + "'",
+                                             "# (" + password + ")", "#=" + password, "# - " + password};
+    const std::vector<std::string> kept = {"# \"old\"", "# 'old'", "# (old)", "#=====", "# - old"};
+    std::string cards = "COMPCOEF      3\n";
+    for (std::size_t k = 0; k < hidden.size(); ++k) cards += kept[k] + "\n" + hidden[k] + "\n";
+    test::RunFixture f;
+    f.readCards(cards + "OUTPUT        1\n");
+    EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
     f.ctx().units.flushAll();
     std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
     for (std::string& line : copy) line = test::rtrim(line);
-    return copy;
-  };
-  test::RunFixture alone;
-  alone.readCards(cards);
-  EXPECT_EQ(alone.run().Ierrmod, 0) << alone.consoleText();
-  EXPECT_EQ(copyOf(alone), checked);
-  const std::string why =
-      " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and no more than " +
-      std::to_string(kAdminMaxCommentVerifications) +
-      " such words of a card file are checked against the setting";
-  const int beyond = kAdminMaxCommentVerifications + 2;
-  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond) + why), 1)
-      << alone.consoleText();
-  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond + 1) + why), 1);
-
-  test::RunFixture withLine;
-  withLine.readCards(cards + kGatePassword + "\n");
-  std::vector<std::string> all = checked;
-  all.insert(all.end() - 1, "#Old.note." + std::to_string(kAdminMaxCommentVerifications + 1));
-  EXPECT_EQ(copyOf(withLine), all);
-  EXPECT_FALSE(test::contains(withLine.consoleText(), "left out"));
+    std::vector<std::string> expected = {"COMPCOEF      3"};
+    expected.insert(expected.end(), kept.begin(), kept.end());
+    expected.push_back("OUTPUT        1");
+    EXPECT_EQ(copy, expected);
+    for (int line = 3; line <= 11; line += 2) {
+      EXPECT_TRUE(test::contains(
+          f.consoleText(), " Line " + std::to_string(line) + " of inpparm.dat is left out of outparm.dat"))
+          << line;
+    }
+    EXPECT_EQ(test::shownPart(f.consoleText(), password), "");
+  }
 }
 
 // The password behind another language's comment mark, or any first word and a TAB: each line is
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
 // begin; a first word before a TAB that could be the password line, the TAB read as a blank, is
-// checked and not shown), never echoed, copied or shown beyond that mark, and never hashed: the password, and
-// its first four characters in any case, are in no file of the folder and on no console line. The bare
-// password line beside them still opens the gate with a setting; without one it is refused.
+// not shown: without a setting it could be the password line of the broadest rule, which takes a
+// blank inside; with a setting of the rule of now, which takes none, it is a line that is no card and
+// could hold the password), never echoed, copied or shown beyond that mark, and never hashed: the
+// password, and its first four characters in any case, are in no file of the folder and on no
+// console line. The bare password line beside them still opens the gate with a setting; without one
+// it is refused. A mark glued to its note ("//old.notes") is named by its word with a setting of the
+// rule of now, which it cannot be a password of, and not shown without a setting.
 TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
   const std::string password = "Wq7.zK!x3";
   const std::vector<std::pair<std::string, std::string>> prefixes = {
@@ -659,26 +710,36 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
                                              "administrator-password line, so it is not shown): "
                                              "Administrator setting not installed"),
               !installed);
-    EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
-                                               " of inpparm.dat not accepted (it could be the "
-                                               "administrator-password line, so it is not shown): "))
-        << result.out;
-    EXPECT_TRUE(test::contains(
-        result.out, "; comments begin with '#' or '%' (or a blank) in column 1" + kCardLayout + "\n"));
+    const std::string comments = "; comments begin with '#' or '%' (or a blank) in column 1";
+    if (installed) {
+      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: //old.note\n //old.note (line " +
+                                                 std::to_string(tempfileLine + 2) +
+                                                 " of inpparm.dat): column 1 holds \"/\", which no keyword "
+                                                 "holds: columns 1-10 hold the keyword, in letters, digits, "
+                                                 "blanks, '-', '&' and '%'" +
+                                                 comments + "\n"))
+          << result.out;
+    } else {
+      EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
+                                                 " of inpparm.dat not accepted (it could be the "
+                                                 "administrator-password line, so it is not shown): "))
+          << result.out;
+      EXPECT_TRUE(test::contains(result.out, comments + kCardLayout + "\n"));
+    }
     for (std::size_t k = 0; k < prefixes.size(); ++k) {
       const std::string& word = prefixes[k].second;
       if (word == "x") {
-        // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one.
-        EXPECT_TRUE(test::contains(
-            result.out,
-            " Line " + std::to_string(k + 2) +
-                " of inpparm.dat not accepted (it could be the "
-                "administrator-password line, so it is not shown): " +
-                (installed ? std::string("password not recognised")
-                           : "Administrator setting not installed (" + setting->file().string() + ")") +
-                "; column 2 holds <TAB>, which the password line reads as a "
-                "blank" +
-                kCardLayout))
+        // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one of the
+        // broadest rule; it could hold one of the rule of now, a TAB in place of a character.
+        const std::string why =
+            installed ? "(it could hold a part of the administrator password, so it is not shown): column 2 "
+                        "holds \"<TAB>\", which no keyword holds"
+                      : "(it could be the administrator-password line, so it is not shown): Administrator "
+                        "setting not installed (" +
+                            setting->file().string() +
+                            "); column 2 holds <TAB>, which the password line reads as a blank" + kCardLayout;
+        EXPECT_TRUE(test::contains(result.out,
+                                   " Line " + std::to_string(k + 2) + " of inpparm.dat not accepted " + why))
             << result.out;
         continue;
       }
@@ -697,8 +758,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 }
 
 // A password commented out among the further lines of a card: in a selection block, where comment
-// lines are passed over, it is not copied into the card copy; read as a row of MAGCOEF, where it
-// cannot be read, it is refused by its line number, and its text is shown nowhere.
+// lines are passed over, it is not copied into the card copy (and named so); read as a row of
+// MAGCOEF, it is refused by its line number, and its text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -720,8 +781,8 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
     const std::string console = refused.consoleText();
     EXPECT_EQ(
         test::countLines(console,
-                         " MAGCOEF row 1 (line 3 of inpparm.dat): it cannot be read so; it could be the "
-                         "administrator-password line after its blank or comment mark, so it is not shown"),
+                         " MAGCOEF row 1 (line 3 of inpparm.dat): it could hold a part of the administrator "
+                         "password, so it is neither taken nor shown"),
         1)
         << console;
     refused.ctx().units.flushAll();
@@ -785,8 +846,9 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
           " METHODS (line 4 of inpparm.dat): it is a version-4 card: the VERS3 card is given; it is an "
           "advanced card: no administrator-password line in inpparm.dat"}));
   // A password line typed after a blank or a comment mark is a comment: the reason names the first
-  // such line by its number, never by its text; a comment whose first word only looks like the
-  // password (line 3) is not named.
+  // comment whose first word is a password of the setting's rule by its number, never by its text,
+  // whether or not it is the password (no comment is checked); a comment whose first word is no
+  // password of that rule (line 3) is not named.
   for (const auto& [mark, named] :
        std::vector<std::pair<std::string, std::string>>{{" ", "a blank"}, {"#", "'#'"}, {"% ", "'%'"}}) {
     test::RunFixture commented;
@@ -796,7 +858,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
     EXPECT_EQ(reasonLines(commented.consoleText()),
               (std::vector<std::string>{
                   " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line "
-                  "in inpparm.dat; line 4 holds the administrator password after " +
+                  "in inpparm.dat; line 4 could hold the administrator password after " +
                   named + ", which makes it a comment: the password line holds the password from column 1"}));
     commented.ctx().units.flushAll();
     const std::string shown = commented.consoleText() + test::readFile(commented.path("outfull.dat"));
@@ -804,7 +866,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
   }
   // A password line that is not recognised (one character off): the reason says so.
   test::RunFixture mistyped;
-  mistyped.readCards("OUTPUT        1\nQuelt.Test-14\nTEMPFILE\n");
+  mistyped.readCards("OUTPUT        1\nQuelt.T@st-14\nTEMPFILE\n");
   EXPECT_EQ(reasonLines(mistyped.consoleText()),
             (std::vector<std::string>{
                 " TEMPFILE (line 3 of inpparm.dat): it is an advanced card: the administrator "
@@ -824,7 +886,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
 // are off.
 TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
   std::string cards;
-  for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BAD.CARD  " + std::to_string(k) + "\n";
+  for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BA.D@card" + std::to_string(10 + k) + "\n";
   ScopedAdminSetting setting;
   test::RunFixture f;
   f.readCards(cards + kGatePassword + "\nTEMPFILE\n");
@@ -841,7 +903,7 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
             1);
   f.ctx().units.flushAll();
   const std::string shown = console + test::readFile(f.path("outfull.dat"));
-  EXPECT_EQ(shown.find("BAD.CARD"), std::string::npos);
+  EXPECT_EQ(shown.find("BA.D@card"), std::string::npos);
   const std::string notAccepted =
       " of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): ";
   for (int k = 1; k <= kAdminMaxVerifications; ++k) {

@@ -1,0 +1,73 @@
+#pragma once
+// What an administrator password may be, and which texts could hold one: the one definition that
+// the setting's tool enforces (passwordRuleFault), that the gate uses to choose the card lines it
+// checks against the setting, and from which every report and the card copy derive what they never
+// show (couldHoldPassword).
+//
+// A password stands in columns 1-13 of a card line, so it has 8 to 13 printable ASCII characters
+// (blanks at its end not counted) and does not begin like a comment line (a blank, '%' or '#').
+// The rule it was written under is recorded in the settings file beside its hash:
+//   - PasswordRule::first, a setting written before the rule was recorded (a settings file of one
+//     line): within its first 10 characters one that no card keyword holds (a mark: anything but a
+//     letter, a digit, a blank, '-', '&' and '%'), and not the characters of numbers alone. The
+//     first tools took a blank inside it, or one character repeated, too.
+//   - PasswordRule::classes, a setting written from now on: no blank inside; at least 2 capitals,
+//     2 small letters and 2 digits; 2 marks within its first 10 characters; not the characters of
+//     numbers alone. Any one slip in typing it leaves a word that still has each of the four
+//     kinds, three of them twice, which the words of comments, notes and cards seldom have; and
+//     its first 10 columns still hold a mark (or a byte outside printable ASCII), so a mistyped
+//     password is never read as a card.
+//
+// A slip is one of: a character replaced by a blank or by a byte outside printable ASCII (a TAB,
+// a no-break space, a letter outside ASCII, ...), such a byte or a blank inserted, a character typed
+// with or without its shift (on a US keyboard: a capital for a small letter, '1' for '!', '-' for
+// '_', ...).
+
+#include <cstddef>
+#include <string_view>
+
+namespace quelt {
+
+inline constexpr int kAdminPasswordColumns = 13;
+inline constexpr int kAdminPasswordMinLength = 8;
+
+enum class PasswordRule {
+  first,    // a setting written before the rule was recorded
+  classes,  // 2 capitals, 2 small letters, 2 digits and 2 marks
+};
+// The rule of the passwords that the setting's tool writes now.
+inline constexpr PasswordRule kCurrentPasswordRule = PasswordRule::classes;
+// The rule of which a text could hold a password of any setting: without a setting, a card file may
+// hold the password of another installation.
+inline constexpr PasswordRule kBroadestPasswordRule = PasswordRule::first;
+
+// Why `password` (blanks at its end not counted) is not a password of `rule`, in words for the
+// person who chose it; empty when it is one.
+std::string_view passwordRuleFault(std::string_view password, PasswordRule rule);
+
+// True when `line` could hold a password of `rule`, as typed or with one slip: the first word after
+// its head (passwordLineHead; after a word of marks alone, the word after it too), alone or joined
+// over one separator (a run of bytes outside printable ASCII and at most one blank) with the word
+// that follows, with any marks at its ends (quotes, brackets, '=', '-', closing punctuation) taken
+// off or kept. Such a text has 7 to 13 characters, is not the characters of numbers alone (the
+// rules refuse such a password, and the rows of the cards are numbers) nor one character repeated
+// (a rule of a comment), and:
+//   - classes: it lacks at most one of the capitals, small letters, digits and marks that the rule
+//     asks for (a slip takes at most one away);
+//   - first: it holds a mark; or it has 8 to 13 characters, one of them a character whose shift gives
+//     a mark ('1' of '!', '-' of '_'); or the slip shows as a separator inside it or a byte outside
+//     printable ASCII beside it. (A password of that rule whose only mark is its first or last character,
+//     typed with a blank in its place, or typed so that it is the characters of numbers alone, is not told:
+//     write the setting again.)
+bool couldHoldPassword(std::string_view line, PasswordRule rule);
+
+// The bytes at the head of `line` that stand before what could be a password: the run of blanks,
+// comment marks ('%', '#') and bytes outside printable ASCII (control characters, byte-order marks,
+// no-break spaces, ...) that it begins with; none when it begins with any other character.
+std::size_t passwordLineHead(std::string_view line);
+
+// The word that `text` begins with: its characters up to the first blank, TAB, control character or
+// other byte outside printable ASCII (empty when it begins with one).
+std::string_view leadingWord(std::string_view text);
+
+}  // namespace quelt
