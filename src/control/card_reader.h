@@ -62,8 +62,9 @@ struct CardReader {
                                          // administrator password (AdminLine::hiddenComment): never
                                          // copied, kept or shown
   bool furtherLineUnshown = false;       // the further line last read could hold the administrator
-                                         // password (couldHoldPassword, by the rule of the setting or
-                                         // the broadest): a refusal names it by its number alone
+                                         // password (couldHoldPassword, by the rule of the setting, or
+                                         // without one PasswordRule::any): a refusal names it by its
+                                         // number alone
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs

@@ -14,7 +14,7 @@
 //    no-break space, any byte outside printable ASCII, and blanks and comment marks after them) and
 //    could hold the password after them (passwordLineHead): the report names the first of them. Which
 //    lines could be the password line follows the rule of the setting (a password of that rule in
-//    columns 1-13; without a setting, of the broadest rule). No comment is hashed: a comment whose
+//    columns 1-13; without a setting, of either rule). No comment is hashed: a comment whose
 //    first words could hold a part of the password (couldHoldPassword) is neither copied nor shown,
 //    and named when it would have been copied; a refused advanced card names the first comment whose
 //    first word could be the password when there is no password line. Every other comment is copied

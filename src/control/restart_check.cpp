@@ -331,10 +331,10 @@ std::string cardName(std::string_view line) {
 }
 
 // True when a line that the restart compares could show the administrator password of any setting:
-// its first words, after a blank, a comment mark or any head, could hold a password of the broadest
-// rule, as typed or with a slip (a row of a card may begin with blanks; a state written by this
-// program holds no password line, but its lines are shown only as they stand).
-bool couldShowPassword(std::string_view line) { return couldHoldPassword(line, kBroadestPasswordRule); }
+// its first words, after a blank, a comment mark or any head, could hold a password of either rule
+// (couldHoldPassword, PasswordRule::any; a row of a card may begin with blanks; a state written by
+// this program holds no password line, but its lines are shown only as they stand).
+bool couldShowPassword(std::string_view line) { return couldHoldPassword(line, PasswordRule::any); }
 
 // A card line as a message shows it: never a line that could show the administrator password.
 std::string shownCardLine(std::string_view line) {

@@ -123,6 +123,93 @@ bool beginsLikeAnotherComment(std::string_view line) {
          line.starts_with(';') || line.starts_with('*');
 }
 
+namespace {
+
+// The text of a crypto_pwhash_str hash read: its algorithm, limits, salt and hash.
+struct HashText {
+  int algorithm = 0;
+  unsigned long long opslimit = 0;
+  std::size_t memlimit = 0;
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  std::array<unsigned char, 64> hash{};
+  std::size_t hashLength = 0;
+};
+
+// Reads the decimal number at the start of `text` after `name` ("m="), and steps over it; false
+// when there is none or it is too large.
+bool readParameter(std::string_view& text, std::string_view name, unsigned long long& value) {
+  if (!text.starts_with(name)) return false;
+  text.remove_prefix(name.size());
+  std::size_t digits = 0;
+  value = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+    if (value > (1ULL << 40)) return false;
+    value = value * 10 + static_cast<unsigned long long>(text[digits++] - '0');
+  }
+  text.remove_prefix(digits);
+  return digits > 0;
+}
+
+// Decodes unpadded base64 (the alphabet of crypto_pwhash_str) into `out`; its length, or 0 when the
+// text is not that.
+std::size_t decodeBase64(std::string_view text, unsigned char* out, std::size_t room) {
+  std::size_t length = 0;
+  if (sodium_base642bin(out, room, text.data(), text.size(), nullptr, &length, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0)
+    return 0;
+  return length;
+}
+
+// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>" (or "$argon2i$..."); false when `text` is not that.
+bool readHashText(std::string_view text, HashText& read) {
+  if (text.starts_with("$argon2id$")) {
+    read.algorithm = crypto_pwhash_ALG_ARGON2ID13;
+    text.remove_prefix(10);
+  } else if (text.starts_with("$argon2i$")) {
+    read.algorithm = crypto_pwhash_ALG_ARGON2I13;
+    text.remove_prefix(9);
+  } else {
+    return false;
+  }
+  unsigned long long version = 0;
+  unsigned long long memory = 0;
+  unsigned long long lanes = 0;
+  if (!readParameter(text, "v=", version) || version != 19 || !text.starts_with('$')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "m=", memory) || !text.starts_with(',')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "t=", read.opslimit) || !text.starts_with(',')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "p=", lanes) || lanes != 1 || !text.starts_with('$')) return false;
+  text.remove_prefix(1);
+  const std::size_t end = text.find('$');
+  if (end == std::string_view::npos) return false;
+  read.memlimit = static_cast<std::size_t>(memory) * 1024;
+  if (decodeBase64(text.substr(0, end), read.salt.data(), read.salt.size()) != read.salt.size()) return false;
+  read.hashLength = decodeBase64(text.substr(end + 1), read.hash.data(), read.hash.size());
+  return read.hashLength >= crypto_pwhash_BYTES_MIN;
+}
+
+}  // namespace
+
+int checkAdminHash(const char* hash, const char* columns, unsigned long long length) {
+  HashText read;
+  if (!sodiumReady() || !readHashText(hash, read)) {
+    errno = 0;
+    return -1;
+  }
+  std::array<unsigned char, 64> computed{};
+  errno = 0;
+  const int made = crypto_pwhash(computed.data(), read.hashLength, columns, length, read.salt.data(),
+                                 read.opslimit, read.memlimit, read.algorithm);
+  const int error = errno;
+  int result = -1;
+  if (made == 0) result = sodium_memcmp(computed.data(), read.hash.data(), read.hashLength) == 0 ? 0 : 1;
+  sodium_memzero(computed.data(), computed.size());
+  errno = made == 0 ? 0 : error;
+  return result;
+}
+
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
   if (!sodiumReady()) return {};
   const bool minimum = strength == AdminHashStrength::minimum;
@@ -236,10 +323,10 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 }
 
 AdminLineCheck::AdminLineCheck(std::string hash, PasswordRule rule, AdminHashVerifier verify)
-    : hash_(std::move(hash)), rule_(rule), verify_(verify != nullptr ? verify : crypto_pwhash_str_verify) {
+    : hash_(std::move(hash)), rule_(rule), verify_(verify != nullptr ? verify : checkAdminHash) {
   if (!sodiumReady()) {
     hash_.clear();
-    rule_ = kBroadestPasswordRule;
+    rule_ = PasswordRule::any;
     return;
   }
   randombytes_buf(key_.data(), key_.size());
@@ -262,11 +349,11 @@ std::optional<AdminLineCheck::Verdict> AdminLineCheck::knownVerdict(const Digest
 }
 
 AdminLineCheck::Verdict AdminLineCheck::verify(const std::array<char, kAdminPasswordColumns>& columns) {
-  // Only a mismatch says EINVAL; any other failure (out of memory, ...) is no verdict.
   errno = 0;
-  if (verify_(hash_.c_str(), columns.data(), columns.size()) == 0) return Verdict::passes;
+  const int result = verify_(hash_.c_str(), columns.data(), columns.size());
+  if (result == 0) return Verdict::passes;
+  if (result > 0) return Verdict::refused;
   const int error = errno;
-  if (error == EINVAL) return Verdict::refused;
   if (failure_.empty())
     failure_ = error != 0 ? errnoText(error) : std::string("the cryptographic library reports a failure");
   return Verdict::failed;

@@ -21,14 +21,13 @@
 // "Secret.Word9 ", whatever follows. A byte outside printable ASCII after column 1 (a TAB, a carriage
 // return, a no-break space, ...) reads as a blank there (passwordColumnsOf): the password followed by
 // a TAB is the password line. Only a line whose columns, so read, are a password of the setting's
-// rule (without a setting, of the broadest rule) could be the password line: it is checked against
-// the hash, and refused when it is not the password, never shown. A line that begins with the
-// comment mark of another language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM ") is
-// never one. A line that begins with characters that no password line begins with (a control
-// character, a byte-order mark, a no-break space, any byte outside printable ASCII, and blanks and
-// comment marks after them), and that could be a password line after them, is taken for one that
-// does not pass, unhashed: its text may be a password that an editor, or the join of two card
-// files, put something in front of.
+// rule (without a setting, of either rule: PasswordRule::any) could be the password line: it is checked
+// against the hash, and refused when it is not the password, never shown. A line that begins with the comment
+// mark of another language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM ") is never one. A line
+// that begins with characters that no password line begins with (a control character, a byte-order mark, a
+// no-break space, any byte outside printable ASCII, and blanks and comment marks after them), and that could
+// be a password line after them, is taken for one that does not pass, unhashed: its text may be a password
+// that an editor, or the join of two card files, put something in front of.
 //
 // No comment is checked against the hash. A comment whose first words could hold a password of the
 // setting's rule, as typed or with one slip (couldHoldPassword), is never copied or shown, whether
@@ -133,10 +132,15 @@ enum class AdminLine {
                   // setting's rule): a comment all the same, never copied or shown
 };
 
-// The check of 13 columns against the stored hash, as crypto_pwhash_str_verify: 0 when they verify,
-// -1 with errno EINVAL when they do not, -1 with another errno when the check cannot be made. Tests
-// hand in one that fails.
+// The check of 13 columns against the stored hash: 0 when they verify, 1 when they do not, -1 when
+// the check cannot be made (errno says why, when it can). Tests hand in one that fails.
 using AdminHashVerifier = int (*)(const char* hash, const char* columns, unsigned long long length);
+
+// The check of the program: the hash computed again from the parameters and the salt of `hash` (a
+// crypto_pwhash_str text of Argon2id or Argon2i) and compared with it. Unlike
+// crypto_pwhash_str_verify, which says EINVAL for a mismatch and for a failure alike, it tells a
+// failure (out of memory, a text it cannot read) from a mismatch.
+int checkAdminHash(const char* hash, const char* columns, unsigned long long length);
 
 // The test of card lines against a setting, with the bound described above.
 class AdminLineCheck {
@@ -146,7 +150,7 @@ class AdminLineCheck {
                           AdminHashVerifier verify = nullptr);
 
   bool enabled() const { return !hash_.empty(); }
-  // The rule of which a line could hold the password: the setting's, or without one the broadest.
+  // The rule of which a line could hold the password: the setting's, or without one PasswordRule::any.
   PasswordRule rule() const { return rule_; }
   AdminLine classify(std::string_view line);
   bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
@@ -168,7 +172,7 @@ class AdminLineCheck {
   Verdict verify(const std::array<char, kAdminPasswordColumns>& columns);
 
   std::string hash_;
-  PasswordRule rule_ = kBroadestPasswordRule;
+  PasswordRule rule_ = PasswordRule::any;
   AdminHashVerifier verify_ = nullptr;
   std::array<unsigned char, 32> key_{};
   std::map<Digest, Verdict> verdicts_;  // of the starts of card lines checked

@@ -66,9 +66,17 @@ char shiftTwin(char c) {
   return 0;
 }
 
+// Which slips a text is looked at for.
+enum class Slips {
+  none,   // the password as typed
+  shown,  // and a slip that a byte outside printable ASCII shows (in place of a character, or inserted)
+  any,    // and every slip
+};
+
 // True when `text` (the characters of a candidate, its marks around it taken off as asked) could be
-// a password of `rule` typed with at most one slip.
-bool couldBe(std::string_view text, bool slipShown, PasswordRule rule) {
+// a password of `rule` (first or classes) as typed or with a slip of `slips`; `slipShown` when a
+// separator inside it, or a byte outside printable ASCII beside it, may stand for a character.
+bool couldBe(std::string_view text, bool slipShown, PasswordRule rule, Slips slips) {
   const int length = static_cast<int>(text.size());
   if (length < kAdminPasswordMinLength - 1 || length > kAdminPasswordColumns) return false;
   if (std::all_of(text.begin(), text.end(), numberCharacter)) return false;
@@ -76,14 +84,16 @@ bool couldBe(std::string_view text, bool slipShown, PasswordRule rule) {
   Counts counts{};
   for (char c : text) ++counts[kindOf(c)];
   const int lacking = shortfall(counts, rule);
-  // As typed, or with a character replaced by a separator or lost at its ends (7 characters).
-  if (lacking == 0) return true;
-  // That character one that the rule asks for: the rule of classes asks enough of a word that one
-  // character short is told from ordinary words; the first rule asks one mark, which any word lacks
-  // by one, so the slip must show.
-  if (lacking == 1 && (rule == PasswordRule::classes || slipShown)) return true;
+  // As typed.
+  if (lacking == 0 && length >= kAdminPasswordMinLength) return true;
+  if (slips == Slips::none) return false;
+  // With a character replaced by a separator or lost at its ends (7 characters), maybe one that the
+  // rule asks for: the rule of classes asks enough of a word that one character short is told from
+  // ordinary words; the first rule asks one mark, which any word lacks by one, so the slip must show.
+  if (lacking <= 1 && (slipShown || (slips == Slips::any && (lacking == 0 || rule == PasswordRule::classes))))
+    return true;
   // One character typed with or without its shift.
-  if (length < kAdminPasswordMinLength) return false;
+  if (slips != Slips::any || length < kAdminPasswordMinLength) return false;
   for (char c : text) {
     const char twin = shiftTwin(c);
     if (twin == 0) continue;
@@ -97,7 +107,7 @@ bool couldBe(std::string_view text, bool slipShown, PasswordRule rule) {
 
 // couldBe for `text` with any marks at its ends taken off (a quote, a bracket, a mark before it, the
 // punctuation that ends a word of a note) or kept: a password may begin or end with a mark.
-bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rule) {
+bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rule, Slips slips) {
   const auto inWord = [](char c) { return capital(c) || small(c) || digit(c); };
   const auto leading =
       static_cast<std::size_t>(std::find_if(text.begin(), text.end(), inWord) - text.begin());
@@ -110,7 +120,7 @@ bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rul
       const std::size_t length = text.size() - front - back;
       if (length > kMost) continue;
       if (length < kLeast) break;
-      if (couldBe(text.substr(front, length), slipShown, rule)) return true;
+      if (couldBe(text.substr(front, length), slipShown, rule, slips)) return true;
     }
   }
   return false;
@@ -119,9 +129,56 @@ bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rul
 // A separator between two words: a run of bytes outside printable ASCII and blanks.
 bool separatorByte(char c) { return !printable(c) || c == ' '; }
 
+// couldHoldPassword for the first rule or that of classes, for the slips of `slips`.
+bool couldHold(std::string_view line, PasswordRule rule, Slips slips) {
+  const std::size_t head = passwordLineHead(line);
+  // The words after the head: where each begins and ends.
+  constexpr int kWordsLooked = 3;
+  std::array<std::size_t, kWordsLooked> begins{};
+  std::array<std::size_t, kWordsLooked> ends{};
+  int words = 0;
+  for (std::size_t at = head; at < line.size() && words < kWordsLooked;) {
+    if (separatorByte(line[at])) {
+      ++at;
+      continue;
+    }
+    begins[static_cast<std::size_t>(words)] = at;
+    while (at < line.size() && !separatorByte(line[at])) ++at;
+    ends[static_cast<std::size_t>(words++)] = at;
+  }
+  const auto byteOutside = [&line](std::size_t at) { return at < line.size() && !printable(line[at]); };
+  const auto hasLetterOrDigit = [&line](std::size_t begin, std::size_t end) {
+    return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(begin),
+                       line.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](char c) { return capital(c) || small(c) || digit(c); });
+  };
+  for (int start = 0; start < words; ++start) {
+    const std::size_t s = static_cast<std::size_t>(start);
+    // The word alone, a slip shown by a byte outside printable ASCII before or after it.
+    const std::string_view word = line.substr(begins[s], ends[s] - begins[s]);
+    const bool slipBeside = (begins[s] > 0 && byteOutside(begins[s] - 1)) || byteOutside(ends[s]);
+    if (couldBeWithoutMarks(word, slipBeside, rule, slips)) return true;
+    // Joined with the next word over one separator (at most one blank in it, and for a slip that
+    // must show, a byte outside printable ASCII).
+    if (slips != Slips::none && start + 1 < words) {
+      const std::string_view between = line.substr(ends[s], begins[s + 1] - ends[s]);
+      const auto blanks = std::count(between.begin(), between.end(), ' ');
+      if (blanks <= 1 && (slips == Slips::any || blanks < static_cast<std::ptrdiff_t>(between.size()))) {
+        std::string joined(word);
+        joined += line.substr(begins[s + 1], ends[s + 1] - begins[s + 1]);
+        if (couldBeWithoutMarks(joined, true, rule, slips)) return true;
+      }
+    }
+    // A word of marks alone ("-", "=>", "*") is no word of the note: the next is looked at too.
+    if (hasLetterOrDigit(begins[s], ends[s])) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view passwordRuleFault(std::string_view password, PasswordRule rule) {
+  if (rule == PasswordRule::any) rule = PasswordRule::first;
   const std::size_t end = password.find_last_not_of(' ');
   const std::string_view typed = password.substr(0, end == std::string_view::npos ? 0 : end + 1);
   if (typed.size() < static_cast<std::size_t>(kAdminPasswordMinLength))
@@ -162,46 +219,11 @@ std::string_view passwordRuleFault(std::string_view password, PasswordRule rule)
 }
 
 bool couldHoldPassword(std::string_view line, PasswordRule rule) {
-  const std::size_t head = passwordLineHead(line);
-  // The words after the head: where each begins and ends.
-  constexpr int kWordsLooked = 3;
-  std::array<std::size_t, kWordsLooked> begins{};
-  std::array<std::size_t, kWordsLooked> ends{};
-  int words = 0;
-  for (std::size_t at = head; at < line.size() && words < kWordsLooked;) {
-    if (separatorByte(line[at])) {
-      ++at;
-      continue;
-    }
-    begins[static_cast<std::size_t>(words)] = at;
-    while (at < line.size() && !separatorByte(line[at])) ++at;
-    ends[static_cast<std::size_t>(words++)] = at;
+  if (rule == PasswordRule::any) {
+    return couldHold(line, PasswordRule::classes, Slips::any) ||
+           couldHold(line, PasswordRule::first, Slips::shown);
   }
-  const auto byteOutside = [&line](std::size_t at) { return at < line.size() && !printable(line[at]); };
-  const auto hasLetterOrDigit = [&line](std::size_t begin, std::size_t end) {
-    return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(begin),
-                       line.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](char c) { return capital(c) || small(c) || digit(c); });
-  };
-  for (int start = 0; start < words; ++start) {
-    const std::size_t s = static_cast<std::size_t>(start);
-    // The word alone, a slip shown by a byte outside printable ASCII before or after it.
-    const std::string_view word = line.substr(begins[s], ends[s] - begins[s]);
-    const bool slipBeside = (begins[s] > 0 && byteOutside(begins[s] - 1)) || byteOutside(ends[s]);
-    if (couldBeWithoutMarks(word, slipBeside, rule)) return true;
-    // Joined with the next word over one separator (at most one blank in it).
-    if (start + 1 < words) {
-      const std::string_view between = line.substr(ends[s], begins[s + 1] - ends[s]);
-      if (std::count(between.begin(), between.end(), ' ') <= 1) {
-        std::string joined(word);
-        joined += line.substr(begins[s + 1], ends[s + 1] - begins[s + 1]);
-        if (couldBeWithoutMarks(joined, true, rule)) return true;
-      }
-    }
-    // A word of marks alone ("-", "=>", "*") is no word of the note: the next is looked at too.
-    if (hasLetterOrDigit(begins[s], ends[s])) break;
-  }
-  return false;
+  return couldHold(line, rule, Slips::any);
 }
 
 std::size_t passwordLineHead(std::string_view line) {

@@ -34,15 +34,13 @@ inline constexpr int kAdminPasswordMinLength = 8;
 enum class PasswordRule {
   first,    // a setting written before the rule was recorded
   classes,  // 2 capitals, 2 small letters, 2 digits and 2 marks
+  any,      // no setting: a card file may hold the password of another installation, of either rule
 };
 // The rule of the passwords that the setting's tool writes now.
 inline constexpr PasswordRule kCurrentPasswordRule = PasswordRule::classes;
-// The rule of which a text could hold a password of any setting: without a setting, a card file may
-// hold the password of another installation.
-inline constexpr PasswordRule kBroadestPasswordRule = PasswordRule::first;
 
 // Why `password` (blanks at its end not counted) is not a password of `rule`, in words for the
-// person who chose it; empty when it is one.
+// person who chose it; empty when it is one. Any rule takes what the first takes.
 std::string_view passwordRuleFault(std::string_view password, PasswordRule rule);
 
 // True when `line` could hold a password of `rule`, as typed or with one slip: the first word after
@@ -54,11 +52,16 @@ std::string_view passwordRuleFault(std::string_view password, PasswordRule rule)
 // (a rule of a comment), and:
 //   - classes: it lacks at most one of the capitals, small letters, digits and marks that the rule
 //     asks for (a slip takes at most one away);
-//   - first: it holds a mark; or it has 8 to 13 characters, one of them a character whose shift gives
-//     a mark ('1' of '!', '-' of '_'); or the slip shows as a separator inside it or a byte outside
-//     printable ASCII beside it. (A password of that rule whose only mark is its first or last character,
-//     typed with a blank in its place, or typed so that it is the characters of numbers alone, is not told:
-//     write the setting again.)
+//   - first: it holds a mark; or it has 8 to 13 characters, one of them a character whose shift
+//     gives a mark ('1' of '!', '-' of '_'); or the slip shows as a separator inside it or a byte
+//     outside printable ASCII beside it. (A password of that rule whose only mark is its first or
+//     last character, typed with a blank in its place, or typed so that it is the characters of
+//     numbers alone, is not told: write the setting again.)
+//   - any: a password of the rule of classes as typed or with a slip; or one of the first rule as
+//     typed, or with a slip that a byte outside printable ASCII shows ("Qbar7<TAB>w2Xy9Zk"). A blank
+//     or a shift in a password of the first rule cannot be told from two ordinary words, or one
+//     ("secret word9", "NOSUCHCARD 1", "secret1word9", "OUTFOLDER2"), which a run without a setting
+//     has no password of its own to hide behind.
 bool couldHoldPassword(std::string_view line, PasswordRule rule);
 
 // The bytes at the head of `line` that stand before what could be a password: the run of blanks,

@@ -379,7 +379,7 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
 TEST(AdministratorGate, ALineIsQuotedOnlyWhenItCouldNotHoldThePassword) {
   const struct {
     std::string line;
-    bool first;    // hidden under a setting written before, or without a setting
+    bool first;    // hidden under a setting written before
     bool classes;  // hidden under a setting of the rule of now
   } lines[] = {
       {"OUTFOLDR  RESULTS", false, false},
@@ -676,14 +676,14 @@ TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
 
 // The password behind another language's comment mark, or any first word and a TAB: each line is
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
-// begin; a first word before a TAB that could be the password line, the TAB read as a blank, is
-// not shown: without a setting it could be the password line of the broadest rule, which takes a
-// blank inside; with a setting of the rule of now, which takes none, it is a line that is no card and
-// could hold the password), never echoed, copied or shown beyond that mark, and never hashed: the
-// password, and its first four characters in any case, are in no file of the folder and on no
-// console line. The bare password line beside them still opens the gate with a setting; without one
-// it is refused. A mark glued to its note ("//old.notes") is named by its word with a setting of the
-// rule of now, which it cannot be a password of, and not shown without a setting.
+// begin; a first word before a TAB, the TAB read as a blank, could be the password line of the first
+// rule, which takes a blank inside, and is not shown without a setting; with a setting of the rule
+// of now, which takes none, it is a line that is no card, named by that word), never echoed, copied
+// or shown beyond that mark, and never hashed: the password, and its first four characters in any
+// case, are in no file of the folder and on no console line. The bare password line beside them still opens
+// the gate with a setting; without one it is refused. A mark glued to its note ("//old.notes") is named by
+// its word with a setting of the rule of now, which it cannot be a password of, and not shown without a
+// setting.
 TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
   const std::string password = "Wq7.zK!x3";
   const std::vector<std::pair<std::string, std::string>> prefixes = {
@@ -730,17 +730,23 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       const std::string& word = prefixes[k].second;
       if (word == "x") {
         // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one of the
-        // broadest rule; it could hold one of the rule of now, a TAB in place of a character.
-        const std::string why =
-            installed ? "(it could hold a part of the administrator password, so it is not shown): column 2 "
-                        "holds \"<TAB>\", which no keyword holds"
-                      : "(it could be the administrator-password line, so it is not shown): Administrator "
-                        "setting not installed (" +
-                            setting->file().string() +
-                            "); column 2 holds <TAB>, which the password line reads as a blank" + kCardLayout;
-        EXPECT_TRUE(test::contains(result.out,
-                                   " Line " + std::to_string(k + 2) + " of inpparm.dat not accepted " + why))
-            << result.out;
+        // first rule, which takes a blank inside; of the rule of now it is a line that is no card, named
+        // by its first word, too short to show any part of a password.
+        if (installed) {
+          EXPECT_TRUE(test::contains(result.out, "parameter card: x\n x (line " + std::to_string(k + 2) +
+                                                     " of inpparm.dat): column 2 holds \"<TAB>\""))
+              << result.out;
+        } else {
+          EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(k + 2) +
+                                                     " of inpparm.dat not accepted (it could be the "
+                                                     "administrator-password line, so it is not shown): "
+                                                     "Administrator setting not installed (" +
+                                                     setting->file().string() +
+                                                     "); column 2 holds <TAB>, which the password line "
+                                                     "reads as a blank" +
+                                                     kCardLayout))
+              << result.out;
+        }
         continue;
       }
       const std::string why = "\"" + word +

@@ -321,7 +321,7 @@ TEST(AdminGate, WithoutSettingNoLinePasses) {
   AdminLineCheck check;
   EXPECT_FALSE(check.enabled());
   EXPECT_FALSE(check.isPasswordLine("Quelt.Test-13"));
-  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::refused);  // a password of the broadest rule
+  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::refused);  // a password of either rule
   EXPECT_EQ(check.classify("OUTPUT        1"), AdminLine::ordinary);
   EXPECT_EQ(check.verifications(), 0);
 }

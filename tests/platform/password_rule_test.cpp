@@ -80,8 +80,12 @@ TEST(PasswordRule, EverySlipOfAPasswordCouldStillHoldIt) {
   };
   sweep(test::kPasswordsOfNow, PasswordRule::classes);
   sweep(test::kPasswordsWrittenBefore, PasswordRule::first);
-  // The broadest rule holds those of every rule.
-  sweep(test::kPasswordsOfNow, kBroadestPasswordRule);
+  // Without a setting, those of the rule of now, and those of the first rule as typed.
+  sweep(test::kPasswordsOfNow, PasswordRule::any);
+  for (const std::string& password : test::kPasswordsWrittenBefore) {
+    for (const std::string& line : {password, password + " TEMPFILE", "# " + password, "#(" + password + ")"})
+      EXPECT_TRUE(couldHoldPassword(line, PasswordRule::any)) << line;
+  }
 }
 
 // The first words of comments and card lines as users write them are not taken for a password of the
