@@ -926,5 +926,190 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
   EXPECT_EQ(shown.find(kGatePassword.substr(0, 10)), std::string::npos);
 }
 
+// Every file that a RunFixture left in its folder but the card file, and its console.
+std::vector<std::pair<std::string, std::string>> fixtureTexts(test::RunFixture& f) {
+  f.ctx().units.flushAll();
+  std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+    if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+      texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+  }
+  return texts;
+}
+
+// The first part of `password` that `text` shows (test::shownPart), the words that the program
+// writes itself set aside ("PASSWORD 1 ADMINISTRATOR", "first word", "decrements", its name).
+std::string partShown(std::string text, std::string_view password) {
+  for (const std::string_view own : {"PASSWORD", "password", "word", "decrements", "QUELT"}) {
+    std::string kept;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(own); at != std::string::npos; at = text.find(own, from)) {
+      kept.append(text, from, at - from).append("_");
+      from = at + own.size();
+    }
+    text = kept.append(text, from);
+  }
+  return test::shownPart(text, password);
+}
+
+// A password of every class that the setting's tool takes, and of settings written before (of one
+// case among them), with a setting of it installed, of its rule: each slip of it (every byte outside
+// printable ASCII but the line end, and the blank, in place of each character and inserted; each
+// character typed with or without its shift), on a line that is no card, as a row of MAGCOEF and as a
+// date line of FSELECTIONF (a run that ends on card errors), and in comments after '#', '%' and a
+// blank (a calibration run without errors): no 4 characters of the password in a row on the console
+// or in any file of the folder. The comments are left out of the card copy, which keeps every other
+// line as read.
+struct SlipCase {
+  std::string password;
+  PasswordRule rule;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.password; }
+
+class AdministratorGateSlips : public ::testing::TestWithParam<SlipCase> {};
+
+TEST_P(AdministratorGateSlips, ShowOrCopyNoPartOfThePassword) {
+  const SlipCase& c = GetParam();
+  ScopedAdminSetting setting(std::string_view(c.password), c.rule);
+  const std::vector<std::string> slips = test::passwordSlips(c.password);
+
+  std::string cards = c.password + "\nCOMPCOEF      3\n";
+  for (const std::string& slip : slips)
+    cards += slip + "\nMAGCOEF       1\n" + slip + "\nFSELECTIONF    1    1\n" + slip + "\n";
+  test::RunFixture refused;
+  refused.readCards(cards);
+  EXPECT_TRUE(refused.run().advancedMode);
+  EXPECT_EQ(refused.run().Ierrmod, 1);
+  for (const auto& [name, text] : fixtureTexts(refused)) EXPECT_EQ(partShown(text, c.password), "") << name;
+
+  // Comments that no rule takes for a password, beside the slips.
+  const std::vector<std::string> kept = {"COMPCOEF      3", "# slips", "% end", "OUTPUT        1"};
+  cards = c.password + "\n" + kept[0] + "\n" + kept[1] + "\n";
+  for (const std::string& slip : slips) cards += "# " + slip + "\n%" + slip + "\n " + slip + "\n";
+  cards += kept[2] + "\n" + kept[3] + "\n";
+  test::RunFixture copied;
+  copied.readCards(cards);
+  EXPECT_EQ(copied.run().Ierrmod, 0);
+  const auto texts = fixtureTexts(copied);
+  for (const auto& [name, text] : texts) EXPECT_EQ(partShown(text, c.password), "") << name;
+  std::vector<std::string> copy = test::readLines(copied.path("outparm.dat"));
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, kept);
+}
+
+std::vector<SlipCase> slipCases() {
+  std::vector<SlipCase> cases;
+  for (const std::string& password : test::kPasswordsOfNow)
+    cases.push_back({password, PasswordRule::classes});
+  for (const std::string& password : test::kPasswordsWrittenBefore)
+    cases.push_back({password, PasswordRule::first});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, AdministratorGateSlips, ::testing::ValuesIn(slipCases()),
+                         [](const ::testing::TestParamInfo<SlipCase>& info) {
+                           std::string name =
+                               (info.param.rule == PasswordRule::first ? "WrittenBefore" : "Now") +
+                               std::to_string(info.index);
+                           return name;
+                         });
+
+// The same through the program itself, for a password of the rule of now and two of settings written
+// before (one of one case): a calibration run without the password line whose comments hold every
+// slip of the password, beside comments that hold none, killed as it removes RESTART.DAT at its end
+// so that every file it writes is still there: "outparm.dat" holds the cards and the other comments
+// as read, and no file of the folder and no console line holds 4 characters of the password in a
+// row; and a run whose lines that are no card, rows of MAGCOEF and date lines hold the slips, which
+// ends on its card errors, leaving none either.
+TEST(AdministratorGate, TheProgramShowsAndCopiesNoSlipOfThePassword) {
+  for (const SlipCase& c :
+       {SlipCase{"Xo.mp@Vr8st-1", PasswordRule::classes}, SlipCase{"secret!word9", PasswordRule::first},
+        SlipCase{"Qbar7.w2Xy9Zk", PasswordRule::first}}) {
+    SCOPED_TRACE(c.password);
+    ScopedAdminSetting setting(std::string_view(c.password), c.rule);
+    const std::vector<std::string> slips = test::passwordSlips(c.password);
+    const std::vector<std::string> kept = {"COMPCOEF      3", "OUTFOLDER R", "# slips", "% end",
+                                           "OUTPUT        1"};
+    std::string cards = kept[0] + "\n" + kept[1] + "\n" + kept[2] + "\n";
+    for (const std::string& slip : slips) cards += "# " + slip + "\n";
+    cards += kept[3] + "\n" + kept[4] + "\n";
+    test::TempFolder copied;
+    copied.write("inpparm.dat", cards);
+    copied.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+    const test::RunResult run = test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY), copied.path(), "",
+                                                300, {"1", end.argument()});
+    ASSERT_EQ(run.signal, SIGKILL) << run.out;
+    std::vector<std::string> copy = test::readLines(copied.path() / "R" / "outparm.dat");
+    ASSERT_GT(copy.size(), kept.size());
+    copy.resize(kept.size());  // the cards of the calibration follow
+    for (std::string& line : copy) line = test::rtrim(line);
+    EXPECT_EQ(copy, kept);
+    for (const auto& [name, text] : runTexts(copied.path(), run))
+      EXPECT_EQ(partShown(text, c.password), "") << name;
+
+    cards = c.password + "\nCOMPCOEF      3\n";
+    for (const std::string& slip : slips)
+      cards += slip + "\nMAGCOEF       1\n" + slip + "\nFSELECTIONF    1    1\n" + slip + "\n";
+    test::TempFolder refused;
+    refused.write("inpparm.dat", cards);
+    refused.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::RunResult errors = test::runSeededBinary(refused.path(), "");
+    EXPECT_EQ(errors.exitStatus, 1);
+    // The password followed by a byte outside printable ASCII or a blank is the password line too.
+    EXPECT_GE(test::countLines(errors.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), 1);
+    for (const auto& [name, text] : runTexts(refused.path(), errors))
+      EXPECT_EQ(partShown(text, c.password), "") << name;
+  }
+}
+
+// A check of the password line that cannot be made is no verdict: the program, held to a memory that
+// the hash of its setting does not fit in (a batch system's limit of memory per process), names the
+// line by its number and why, and the line opens nothing; the comments, the password commented out
+// among them, are checked by no hash, and the password is shown nowhere.
+TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under a limit of address space";
+#endif
+  ScopedAdminSetting setting;
+  // The setting's hash asks 1 GiB to be checked; the program is held to 512 MiB.
+  std::string text = test::readFile(setting.file());
+  const std::size_t memory = text.find("$m=");
+  ASSERT_NE(memory, std::string::npos);
+  text.replace(memory, text.find(',', memory) - memory, "$m=1048576");
+  test::writeFile(setting.file(), text);
+  ASSERT_EQ(loadAdminSetting(setting.file()).status, AdminSettingStatus::ok);
+
+  test::TempFolder folder;
+  folder.write("inpparm.dat", kGatePassword +
+                                  "\nOUTFOLDER OUT\nOUTPUT    1\nTEMPFILE\nCOMPCOEF\n# Zz001.abcdEF one\n# " +
+                                  kGatePassword + "\n");
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  const std::string program = std::string(QUELT_SEEDED_BINARY);
+  const test::RunResult result = test::runBinary("/bin/sh", folder.path(), "", 120,
+                                                 {"-c", "ulimit -v 524288 && exec '" + program + "'"});
+  EXPECT_EQ(result.exitStatus, 1) << result.out;
+  const std::string why = "could not be made (Cannot allocate memory)";
+  EXPECT_EQ(test::countLines(result.out,
+                             " Line 1 of inpparm.dat not accepted (it could be the "
+                             "administrator-password line, so it is not shown): the check "
+                             "against the administrator setting " +
+                                 why + ": it opens nothing" + kCardLayout),
+            1)
+      << result.out;
+  EXPECT_EQ(test::countLines(result.out,
+                             " TEMPFILE (line 4 of inpparm.dat): it is an advanced card: line 1 of "
+                             "inpparm.dat could be the administrator-password line, but its check "
+                             "against the setting " +
+                                 why),
+            1)
+      << result.out;
+  EXPECT_FALSE(test::contains(result.out, "PASSWORD 1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT" / "outparm.dat"));
+  for (const auto& [name, shown] : runTexts(folder.path(), result))
+    EXPECT_EQ(partShown(shown, kGatePassword), "") << name;
+}
+
 }  // namespace
 }  // namespace quelt
