@@ -121,11 +121,11 @@ BENCHMARK(BM_RunWithAdministratorSetting)
 // key=value pairs, versions, run names, paths, references, dates; `k` makes each distinct.
 std::string note(int k) {
   constexpr const char* kForms[] = {
-      "# %02d:30:45 UTC",         "# key%d=value; other=1", "# v1.%d.3-rc4",
-      "#RUN.2024.%02d",           "#$HOME/quelt%d $(date)", "# Norcia_%d test",
-      "# Author=Rossi%d",         "# run/2024/%02d rerun",  "# v2.%d,final",
-      "# Sept.%d revised",        "# sample.count%d",       "# Reference: Rossi %d",
-      "# Modified: 2024-03-%02d", "# Project: Norcia%d",    "# Catalogue: CPTI%d v4.0",
+      "# %02d:30:45 UTC",         "# key%d=value; other=1",  "# v1.%d.3-rc4",
+      "#RUN.2024.%02d",           "#$HOME/quelt $(date) %d", "# Norcia_%d test",
+      "# Author=Rossi%d",         "# run/2024/%02d rerun",   "# v2.%d,final",
+      "# Sept.%d revised",        "# sample.count%d",        "# Reference: Rossi %d",
+      "# Modified: 2024-03-%02d", "# Project: Norcia%d",     "# Catalogue: CPTI%d v4.0",
       "# I0=9.5; Mw=6.%d"};
   char text[96];
   std::snprintf(text, sizeof text, kForms[static_cast<std::size_t>(k) % std::size(kForms)], k);

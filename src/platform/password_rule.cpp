@@ -75,8 +75,9 @@ enum class Slips {
 
 // True when `text` (the characters of a candidate, its marks around it taken off as asked) could be
 // a password of `rule` (first or classes) as typed or with a slip of `slips`; `slipShown` when a
-// separator inside it, or a byte outside printable ASCII beside it, may stand for a character.
-bool couldBe(std::string_view text, bool slipShown, PasswordRule rule, Slips slips) {
+// separator inside it (`joined`: two words over one separator), or a byte outside printable ASCII
+// beside it, may stand for a character.
+bool couldBe(std::string_view text, bool slipShown, bool joined, PasswordRule rule, Slips slips) {
   const int length = static_cast<int>(text.size());
   if (length < kAdminPasswordMinLength - 1 || length > kAdminPasswordColumns) return false;
   if (std::all_of(text.begin(), text.end(), numberCharacter)) return false;
@@ -84,16 +85,18 @@ bool couldBe(std::string_view text, bool slipShown, PasswordRule rule, Slips sli
   Counts counts{};
   for (char c : text) ++counts[kindOf(c)];
   const int lacking = shortfall(counts, rule);
-  // As typed.
+  // As typed, or with a separator inserted.
   if (lacking == 0 && length >= kAdminPasswordMinLength) return true;
   if (slips == Slips::none) return false;
-  // With a character replaced by a separator or lost at its ends (7 characters), maybe one that the
-  // rule asks for: the rule of classes asks enough of a word that one character short is told from
-  // ordinary words; the first rule asks one mark, which any word lacks by one, so the slip must show.
-  if (lacking <= 1 && (slipShown || (slips == Slips::any && (lacking == 0 || rule == PasswordRule::classes))))
+  // With a character replaced by a separator or lost at an end (12 characters at most left), maybe
+  // one that the rule asks for: the rule of classes asks enough of a word that one character short is
+  // told from ordinary words; the first rule asks one mark, which any word lacks by one, so the slip
+  // must show.
+  if (lacking <= 1 && length < kAdminPasswordColumns &&
+      (slipShown || (slips == Slips::any && (lacking == 0 || rule == PasswordRule::classes))))
     return true;
-  // One character typed with or without its shift.
-  if (slips != Slips::any || length < kAdminPasswordMinLength) return false;
+  // One character of one word typed with or without its shift.
+  if (slips != Slips::any || joined || length < kAdminPasswordMinLength) return false;
   for (char c : text) {
     const char twin = shiftTwin(c);
     if (twin == 0) continue;
@@ -107,7 +110,7 @@ bool couldBe(std::string_view text, bool slipShown, PasswordRule rule, Slips sli
 
 // couldBe for `text` with any marks at its ends taken off (a quote, a bracket, a mark before it, the
 // punctuation that ends a word of a note) or kept: a password may begin or end with a mark.
-bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rule, Slips slips) {
+bool couldBeWithoutMarks(std::string_view text, bool slipShown, bool joined, PasswordRule rule, Slips slips) {
   const auto inWord = [](char c) { return capital(c) || small(c) || digit(c); };
   const auto leading =
       static_cast<std::size_t>(std::find_if(text.begin(), text.end(), inWord) - text.begin());
@@ -120,7 +123,7 @@ bool couldBeWithoutMarks(std::string_view text, bool slipShown, PasswordRule rul
       const std::size_t length = text.size() - front - back;
       if (length > kMost) continue;
       if (length < kLeast) break;
-      if (couldBe(text.substr(front, length), slipShown, rule, slips)) return true;
+      if (couldBe(text.substr(front, length), slipShown, joined, rule, slips)) return true;
     }
   }
   return false;
@@ -157,16 +160,16 @@ bool couldHold(std::string_view line, PasswordRule rule, Slips slips) {
     // The word alone, a slip shown by a byte outside printable ASCII before or after it.
     const std::string_view word = line.substr(begins[s], ends[s] - begins[s]);
     const bool slipBeside = (begins[s] > 0 && byteOutside(begins[s] - 1)) || byteOutside(ends[s]);
-    if (couldBeWithoutMarks(word, slipBeside, rule, slips)) return true;
+    if (couldBeWithoutMarks(word, slipBeside, false, rule, slips)) return true;
     // Joined with the next word over one separator (at most one blank in it, and for a slip that
     // must show, a byte outside printable ASCII).
     if (slips != Slips::none && start + 1 < words) {
       const std::string_view between = line.substr(ends[s], begins[s + 1] - ends[s]);
       const auto blanks = std::count(between.begin(), between.end(), ' ');
       if (blanks <= 1 && (slips == Slips::any || blanks < static_cast<std::ptrdiff_t>(between.size()))) {
-        std::string joined(word);
-        joined += line.substr(begins[s + 1], ends[s + 1] - begins[s + 1]);
-        if (couldBeWithoutMarks(joined, true, rule, slips)) return true;
+        std::string both(word);
+        both += line.substr(begins[s + 1], ends[s + 1] - begins[s + 1]);
+        if (couldBeWithoutMarks(both, true, true, rule, slips)) return true;
       }
     }
     // A word of marks alone ("-", "=>", "*") is no word of the note: the next is looked at too.

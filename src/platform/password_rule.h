@@ -47,21 +47,22 @@ std::string_view passwordRuleFault(std::string_view password, PasswordRule rule)
 // its head (passwordLineHead; after a word of marks alone, the word after it too), alone or joined
 // over one separator (a run of bytes outside printable ASCII and at most one blank) with the word
 // that follows, with any marks at its ends (quotes, brackets, '=', '-', closing punctuation) taken
-// off or kept. Such a text has 7 to 13 characters, is not the characters of numbers alone (the
-// rules refuse such a password, and the rows of the cards are numbers) nor one character repeated
-// (a rule of a comment), and:
-//   - classes: it lacks at most one of the capitals, small letters, digits and marks that the rule
-//     asks for (a slip takes at most one away);
-//   - first: it holds a mark; or it has 8 to 13 characters, one of them a character whose shift
-//     gives a mark ('1' of '!', '-' of '_'); or the slip shows as a separator inside it or a byte
-//     outside printable ASCII beside it. (A password of that rule whose only mark is its first or
-//     last character, typed with a blank in its place, or typed so that it is the characters of
-//     numbers alone, is not told: write the setting again.)
-//   - any: a password of the rule of classes as typed or with a slip; or one of the first rule as
-//     typed, or with a slip that a byte outside printable ASCII shows ("Qbar7<TAB>w2Xy9Zk"). A blank
-//     or a shift in a password of the first rule cannot be told from two ordinary words, or one
-//     ("secret word9", "NOSUCHCARD 1", "secret1word9", "OUTFOLDER2"), which a run without a setting
-//     has no password of its own to hide behind.
+// off or kept. Such a text is not the characters of numbers alone (the rules refuse such a
+// password, and the rows of the cards are numbers) nor one character repeated (a rule of a comment),
+// and it has all that the rule asks for (8 to 13 characters), or lacks what one slip takes away:
+//   - a character replaced by a separator or lost at an end: 7 to 12 characters, short of at most
+//     one that the rule asks for; by the rule of classes, which asks enough of a word that one short
+//     is told from ordinary words, always; by the first rule, which asks one mark, only where the
+//     slip shows (a separator inside, a byte outside printable ASCII beside);
+//   - a character typed with or without its shift: one word of 8 to 13 characters that the shift of
+//     one of its characters ('1' of '!', '-' of '_', a capital of a small letter) gives all.
+// Rule any (no setting) takes a password of the rule of classes as typed or with a slip, and one of
+// the first rule as typed or with a slip that a byte outside printable ASCII shows
+// ("Qbar7<TAB>w2Xy9Zk"): a blank or a shift in a password of the first rule cannot be told from
+// two ordinary words, or one ("secret word9", "NOSUCHCARD 1", "secret1word9", "OUTFOLDER2"), which a
+// run without a setting has no password of its own to hide behind. (Under a setting of the first
+// rule, a password whose only mark is its first or last character, typed with a blank in its place,
+// or typed so that it is the characters of numbers alone, is not told: write the setting again.)
 bool couldHoldPassword(std::string_view line, PasswordRule rule);
 
 // The bytes at the head of `line` that stand before what could be a password: the run of blanks,

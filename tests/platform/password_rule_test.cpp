@@ -125,6 +125,10 @@ TEST(PasswordRule, OrdinaryWordsAreToldFromAPasswordOfTheRuleOfNow) {
       {"# *** do not edit ***", false},
       {" a comment line", true},  // "acomment", a word over one blank
       {"# Modified: 2024-03-15", true},
+      {"# Source: DBMI15", true},  // "Source:DBMI15", 13 characters: a separator inserted, not in place
+      {"# I0=9.5; Mw=6.5", true},
+      {"# Editor=Bianchi", false},
+
       // Card lines, rows and lines that are no card.
       {"OUTFOLDER NORCIA2016", false},
       {"OUTFOLDR  RESULTS", false},
@@ -167,7 +171,10 @@ TEST(PasswordRule, APasswordIsToldByItsFirstWords) {
       {"# - old", false},
       {"# \"see notes\"", false},
       {"# (old cards)", false},
-      {"x\tWq7.zK!x3", true},  // a first word and a TAB: the TAB may stand for a character
+      {"x\tWq7.zK!x3", true},              // a first word and a TAB: the TAB may stand for a character
+      {"# C:\\Run12\\ old folder", true},  // a word of the four kinds, which a note seldom begins with
+      {"# Src: DBMI12", true},             // "Src:DBMI12": a character may stand in place of the blank
+      {"# Source: DBMI15", false},         // 13 characters over a blank: a blank inserted, and one short
       {"", false},
       {"#", false},
   };
