@@ -83,8 +83,9 @@ std::optional<std::string> adminPasswordColumns(std::string_view password, Passw
                                                 std::string* reason = nullptr);
 std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason = nullptr);
 
-// The text of a settings file for `hash`, the hash of a password of `rule`, without the line end
-// that writeAdminSetting adds: the hash, then the line of the rule.
+// The text of a settings file for `hash`, the hash of a password of `rule`, which writeAdminSetting
+// writes (as its `hash`) with a line end after it: the hash, then the line of the rule (none for
+// PasswordRule::first, a setting as written before).
 std::string adminSettingText(std::string_view hash, PasswordRule rule = kCurrentPasswordRule);
 
 // How costly the stored hash is to check: `interactive` (libsodium's interactive limits, about
@@ -94,11 +95,11 @@ enum class AdminHashStrength { interactive, minimum };
 // crypto_pwhash_str of the 13 columns; empty when hashing fails (out of memory).
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength);
 
-// Writes the settings file: `hash`, the text of the setting (adminSettingText), and a line end, readable by
-// every user (mode 0644), replacing an existing file in one step (a new file beside it, renamed over it).
-// Creates the folder when it is missing. At a symbolic link it writes so the file that the link leads to
-// (through every link after it), and keeps the link: a link to nothing makes the file it names, in a folder
-// that is there. It refuses, naming it, anything else at the name or at the end of the links (a folder, a
+// Writes the settings file: the hash and a line end, readable by every user (mode 0644), replacing
+// an existing file in one step (a new file beside it, renamed over it). Creates the folder when it
+// is missing. At a symbolic link it writes so the file that the link leads to (through every link
+// after it), and keeps the link: a link to nothing makes the file it names, in a folder that is
+// there. It refuses, naming it, anything else at the name or at the end of the links (a folder, a
 // FIFO, a socket, a device), and a link that another user owns in a folder that every user may
 // write in and that has the sticky bit (/tmp), which the system does not follow either. Returns an
 // empty text on success, with the file written in `written` (when not null), else a message that

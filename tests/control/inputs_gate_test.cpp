@@ -674,6 +674,39 @@ TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
   }
 }
 
+// Under a setting written before its rule was recorded, a calibration run leaves out the comments
+// that a slip of a password of that rule could have made, names each, and says once why and what to
+// do; under a setting of the rule of now the same comments are copied as read, and nothing is said.
+TEST(AdministratorGate, ASettingWrittenBeforeLeavesMoreCommentsOutAndSaysSo) {
+  const std::vector<std::string> notes = {"# Reference: Rossi 2019", "# v1.2.3-rc4", "# Author=Rossi"};
+  std::string cards = "COMPCOEF      3\n# slips\n";
+  for (const std::string& note : notes) cards += note + "\n";
+  cards += "OUTPUT        1\n";
+  const std::string said =
+      " The administrator setting was written before the rule of its password was recorded: a comment whose "
+      "first word could hold a part of a password of the rule of that time, a broad one, is left out of "
+      "outparm.dat; written again with quelt-admin-password, the setting records the rule of its password, "
+      "and fewer comments are left out";
+  for (const PasswordRule rule : {PasswordRule::first, PasswordRule::classes}) {
+    SCOPED_TRACE(rule == PasswordRule::first ? "written before" : "of now");
+    ScopedAdminSetting setting(std::string_view(kGatePassword), rule);
+    test::RunFixture f;
+    f.readCards(cards);
+    EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+    f.ctx().units.flushAll();
+    std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
+    for (std::string& line : copy) line = test::rtrim(line);
+    std::vector<std::string> expected = {"COMPCOEF      3", "# slips"};
+    if (rule == PasswordRule::classes) expected.insert(expected.end(), notes.begin(), notes.end());
+    expected.push_back("OUTPUT        1");
+    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(test::countLines(f.consoleText(), said), rule == PasswordRule::first ? 1 : 0)
+        << f.consoleText();
+    EXPECT_EQ(test::contains(f.consoleText(), " Line 5 of inpparm.dat is left out of outparm.dat"),
+              rule == PasswordRule::first);
+  }
+}
+
 // The password behind another language's comment mark, or any first word and a TAB: each line is
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
 // begin; a first word before a TAB, the TAB read as a blank, could be the password line of the first
