@@ -17,8 +17,8 @@
 // program's test entry points.
 //
 // A password stands for 13 columns of a card line: the password itself followed by blanks up to
-// column 13. So the password line "Secret.Word9" matches a card line whose columns 1-13 are
-// "Secret.Word9 ", whatever follows. A byte outside printable ASCII after column 1 (a TAB, a carriage
+// column 13. So the password line "Se.cr3t!Wrd9" matches a card line whose columns 1-13 are
+// "Se.cr3t!Wrd9 ", whatever follows. A byte outside printable ASCII after column 1 (a TAB, a carriage
 // return, a no-break space, ...) reads as a blank there (passwordColumnsOf): the password followed by
 // a TAB is the password line. Only a line whose columns, so read, are a password of the setting's
 // rule (without a setting, of either rule: PasswordRule::any) could be the password line: it is checked
