@@ -27,7 +27,7 @@ test-sanitize: setup
 	cmake -S . -B $(BUILD_DIR)-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUELT_SANITIZE=ON \
 	  -DQUELT_BENCH=OFF -DCMAKE_INSTALL_PREFIX=$(ASAN_PREFIX) >/dev/null
 	cmake --build $(BUILD_DIR)-asan -j $(JOBS)
-	echo 'Sanitize.CI-1' | $(BUILD_DIR)-asan/quelt-admin-password >/dev/null
+	echo 'Sanit.CI@12' | $(BUILD_DIR)-asan/quelt-admin-password >/dev/null
 	test -s $(ASAN_PREFIX)/etc/quelt/admin.hash
 	cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS) </dev/null
 

@@ -9,16 +9,18 @@
 //     and without the setting).
 // The second argument is 1 with the setting, 0 without.
 //
-// And the check of the comments alone, in a card file without the password line: 16, 100 and 1,000
-// comments whose first words could be the password (notes such as "# Sept.2016 revised"), each word
-// verified against a hash with the interactive limits, side by side on the CPUs of the process
-// (beyond kAdminMaxCommentVerifications words they are left unchecked).
+// And the comments alone, in a card file without the password line: 36 and 256 comments whose first
+// words hold a character that no keyword holds (notes such as "# Sept.2016 revised"), told from the
+// password by the rule of the setting (a hash with the interactive limits, the rule recorded)
+// without a hash check. The second argument is the rule: 1 for a setting written before the rule
+// was recorded, 2 for one written now.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPassword = "Quelt.Bench-1";
+constexpr std::string_view kPassword = "Qu.B@nch-12";
 constexpr std::string_view kSmallRunCards = "OUTFOLDER RUN\nOUTPUT    1\n";
 
 enum CardFile { exampleCards = 0, commentLines = 1, dateBlock = 2, passwordLikeLines = 3 };
@@ -68,7 +70,7 @@ std::string cardFile(CardFile kind) {
       return cards;
     case passwordLikeLines:
       for (int k = 1; k <= 5000; ++k) {
-        std::snprintf(line, sizeof line, "card.%04d   1\n", k);
+        std::snprintf(line, sizeof line, "CA.rd!%04d  1\n", k);
         cards += line;
       }
       return cards + std::string(kSmallRunCards);
@@ -85,7 +87,8 @@ void BM_RunWithAdministratorSetting(benchmark::State& state) {
   if (installed) {
     const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword),
                                                      quelt::AdminHashStrength::interactive);
-    if (hash.empty() || !quelt::writeAdminSetting(setting / "admin.hash", hash).empty()) {
+    if (hash.empty() ||
+        !quelt::writeAdminSetting(setting / "admin.hash", quelt::adminSettingText(hash)).empty()) {
       state.SkipWithError("the setting cannot be written");
       return;
     }
@@ -114,8 +117,25 @@ BENCHMARK(BM_RunWithAdministratorSetting)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Notes whose first words hold marks, of the kinds that once took seconds to check: times,
+// key=value pairs, versions, run names, paths, references, dates; `k` makes each distinct.
+std::string note(int k) {
+  constexpr const char* kForms[] = {
+      "# %02d:30:45 UTC",         "# key%d=value; other=1",  "# v1.%d.3-rc4",
+      "#RUN.2024.%02d",           "#$HOME/quelt $(date) %d", "# Norcia_%d test",
+      "# Author=Rossi%d",         "# run/2024/%02d rerun",   "# v2.%d,final",
+      "# Sept.%d revised",        "# sample.count%d",        "# Reference: Rossi %d",
+      "# Modified: 2024-03-%02d", "# Project: Norcia%d",     "# Catalogue: CPTI%d v4.0",
+      "# I0=9.5; Mw=6.%d"};
+  char text[96];
+  std::snprintf(text, sizeof text, kForms[static_cast<std::size_t>(k) % std::size(kForms)], k);
+  return text;
+}
+
 void BM_CommentCheck(benchmark::State& state) {
   const auto comments = static_cast<int>(state.range(0));
+  const quelt::PasswordRule rule =
+      state.range(1) == 1 ? quelt::PasswordRule::first : quelt::PasswordRule::classes;
   const std::string hash =
       quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword), quelt::AdminHashStrength::interactive);
   if (hash.empty()) {
@@ -123,32 +143,19 @@ void BM_CommentCheck(benchmark::State& state) {
     return;
   }
   std::vector<std::string> lines = {"OUTFOLDER RUN", "COMPCOEF      3"};
-  char line[96];
-  for (int k = 1; k <= comments; ++k) {
-    std::snprintf(line, sizeof line, "# Note.%04d revised", k);
-    lines.emplace_back(line);
-  }
-  int unchecked = 0;
+  for (int k = 0; k < comments; ++k) lines.push_back(note(k));
+  int hidden = 0;
   for (auto _ : state) {
-    quelt::AdminLineCheck check(hash);
-    std::size_t next = 0;
-    check.verifyComments([&](std::string& text) {
-      if (next == lines.size()) return false;
-      text = lines[next++];
-      return true;
-    });
-    unchecked = 0;
-    for (const std::string& text : lines)
-      unchecked += check.classify(text) == quelt::AdminLine::commentUnchecked;
+    quelt::AdminLineCheck check(hash, rule);
+    hidden = 0;
+    for (const std::string& text : lines) hidden += check.classify(text) == quelt::AdminLine::hiddenComment;
+    benchmark::DoNotOptimize(hidden);
   }
-  state.counters["unchecked"] = unchecked;
+  state.counters["hidden"] = hidden;
 }
 BENCHMARK(BM_CommentCheck)
-    ->ArgName("comments")
-    ->Arg(16)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->ArgNames({"comments", "rule"})
+    ->ArgsProduct({{36, 256}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,20 +3,21 @@
 //   quelt-admin-password [SETTINGS-FILE] < password-file
 //
 // Reads the administrator password from the first line of standard input (never from the command
-// line, where other users could see it), checks that it can stand in columns 1-13 of a card line
-// and that the program's gate can find it (8 to 13 printable characters, blanks at the end not
-// counted and none inside; the first not '%' or '#'; within the first 10 one that no card keyword
-// holds, such as '.', '!' or '@'; not the characters of numbers alone; not one character repeated),
-// and writes its salted hash to the settings file: SETTINGS-FILE when given, else the file the
-// program reads, <install prefix>/etc/quelt/admin.hash. A symbolic link there is kept and the file
-// it leads to written; a folder, a FIFO, a socket or a device there is refused (quelt::writeAdminSetting).
+// line, where other users could see it), checks it against the rule of the passwords written now
+// (quelt::passwordRuleFault with kCurrentPasswordRule: 8 to 13 printable characters, blanks at the
+// end not counted and none inside; the first not '%' or '#'; at least 2 capitals, 2 small letters
+// and 2 digits; within the first 10, 2 characters that no card keyword holds, such as '.', '!' or
+// '@'; not the characters of numbers alone), and writes its salted hash, with the line of that rule,
+// to the settings file: SETTINGS-FILE when given, else the file the program reads, <install
+// prefix>/etc/quelt/admin.hash. A symbolic link there is kept and the file it leads to written; a
+// folder, a FIFO, a socket or a device there is refused (quelt::writeAdminSetting).
 // A name at which no regular file can be written (an empty one, one that ends in '/', "." or "..",
 // one below a file) is refused before the password is read, and a failure after folders were made
 // for the file removes them. When standard input is a terminal the password is asked for twice,
 // without echo.
 //
-// Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the hash or
-// the file cannot be written; 3 wrong use.
+// Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the name is
+// refused, or the hash or the file cannot be written; 3 wrong use.
 
 #include <sodium.h>
 #include <termios.h>
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
       (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
     std::cerr << "usage: quelt-admin-password [SETTINGS-FILE] < password-file\n"
                  "The password is read from standard input, never from the command line.\n"
+                 "It has 8 to 13 printable ASCII characters and no blank, and does not begin with '%' or\n"
+                 "'#'; it holds at least 2 capitals, 2 small letters and 2 digits, and within its first\n"
+                 "10 characters 2 that no card keyword holds (not a letter, a digit, a blank, '-', '&' or\n"
+                 "'%'; for example '.', '!', '*' or '@'). So the program tells a password mistyped by\n"
+                 "one character from the words of comments and cards, and never shows one.\n"
                  "Default settings file (the one the program reads): "
               << quelt::installedAdminSettingPath().string() << '\n';
     return argc > 2 ? 3 : 0;
@@ -86,8 +92,8 @@ int main(int argc, char** argv) {
 
   std::string password;
   if (!readSecretLine(password, terminal,
-                      "Administrator password (8 to 13 characters without blanks, one of them not a letter "
-                      "or digit): ")) {
+                      "Administrator password (8 to 13 characters without blanks: 2 capitals, 2 small "
+                      "letters, 2 digits, and within the first 10 two of '.', '!', '*', '@', ...): ")) {
     std::cerr << "quelt-admin-password: no password on standard input\n";
     return 1;
   }
@@ -116,7 +122,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::path written;
-  const std::string failure = quelt::writeAdminSetting(target, hash, &written);
+  const std::string failure = quelt::writeAdminSetting(target, quelt::adminSettingText(hash), &written);
   if (!failure.empty()) {
     std::cerr << "quelt-admin-password: " << failure << '\n';
     return 2;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "platform/blanks.h"
@@ -188,23 +187,38 @@ void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view l
                       std::string(view.substr(0, view.find_last_not_of(' ') + 1)));
 }
 
+namespace {
+
+// The refusal of a further line that could hold the administrator password, by its number alone:
+// the bad-value report of the card's own line, then `why`.
+void refuseUnshownLine(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view why) {
+  ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+  badValueReport(ctx, reader, reader.cardLine.view());
+  cardErrorLine(ctx, reader, what, why);
+}
+
+}  // namespace
+
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
   if (reader.furtherLineHidden || reader.furtherLineUnshown) {
-    ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
-    badValueReport(ctx, reader, reader.cardLine.view());
-    cardErrorLine(
+    refuseUnshownLine(
         ctx, reader, what,
-        reader.furtherLineHidden
-            ? "it cannot be read so; it could be the administrator-password line after its blank or "
-              "comment mark, so it is not shown"
-            : "it cannot be read so; it could hold a part of the administrator password, so it is "
-              "not shown");
+        "it cannot be read so; it could hold a part of the administrator password, so it is not "
+        "shown");
     return;
   }
   noteCardError(ctx, reader, line);
   badValueReport(ctx, reader, line.empty() ? std::string_view(reader.cardLine.view()) : line);
   cardErrorLine(ctx, reader, what, fault);
+}
+
+bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what) {
+  if (!reader.adminCheck.enabled() || !(reader.furtherLineHidden || reader.furtherLineUnshown)) return false;
+  refuseUnshownLine(ctx, reader, what,
+                    "it could hold a part of the administrator password, so it is neither taken nor shown");
+  return true;
 }
 
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why) {
@@ -238,90 +252,17 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 namespace {
 
 void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
-  ctx.console.list(
-      "Line " + std::to_string(reader.lineNumber) +
-      " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and no more than " +
-      std::to_string(kAdminMaxCommentVerifications) +
-      " such words of a card file are checked against the setting");
+  ctx.console.list("Line " + std::to_string(reader.lineNumber) +
+                   " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could hold "
+                   "a part of the administrator password, which no comment shows");
 }
 
 }  // namespace
 
 AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied) {
   const AdminLine kind = reader.adminCheck.classify(line);
-  if (kind == AdminLine::commentUnchecked && copied) reportCommentLeftOut(ctx, reader);
+  if (kind == AdminLine::hiddenComment && copied) reportCommentLeftOut(ctx, reader);
   return kind;
-}
-
-namespace {
-
-// The number of single-character edits (insert, remove, replace) that turn `a` into `b`, counted up
-// to `most + 1`; letters compared without their case.
-int editsBetween(std::string_view a, std::string_view b, int most) {
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  if (std::abs(static_cast<int>(a.size()) - static_cast<int>(b.size())) > most) return most + 1;
-  std::array<int, kKeywordColumns + 2> row{};
-  if (b.size() + 1 > row.size()) return most + 1;
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    int diagonal = row[0];
-    row[0] = static_cast<int>(i);
-    int least = row[0];
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const int above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (upper(a[i - 1]) == upper(b[j - 1]) ? 0 : 1)});
-      diagonal = above;
-      least = std::min(least, row[j]);
-    }
-    if (least > most) return most + 1;
-  }
-  return row[b.size()];
-}
-
-// A word that a report may name: one of fewer than 4 characters, one typed in capitals or in small
-// letters alone ("NOSUCHCARD", "outfoldr"), or a keyword mistyped (at most two characters off the
-// keyword of a card: "Outfoldr"). A word of 4 characters or more that mixes capitals and small
-// letters otherwise may be a part of the administrator password cut off by a byte that the line
-// reads as a blank ("Qbar7" of "Qbar7<TAB>w2Xy9Zk"), which no report shows.
-bool nameableWord(std::string_view word) {
-  if (word.size() < 4) return true;
-  const bool capitals = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  const bool small = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  if (capitals || small) return true;
-  constexpr int kMostEdits = 2;
-  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
-    for (const CardDefinition& card : cards) {
-      if (editsBetween(word, cardName(card), kMostEdits) <= kMostEdits) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-bool mayHoldPasswordPart(std::string_view line) {
-  if (couldHoldPasswordPart(line)) return true;
-  // Each word of its first 13 characters, as separated by blanks and by bytes outside printable
-  // ASCII (a TAB, a no-break space, a control character).
-  const auto inWord = [](char c) { return c > ' ' && c <= '~'; };
-  const auto numeric = [](std::string_view word) {
-    return word.find_first_not_of("0123456789.+-EeDd") == std::string_view::npos;
-  };
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < line.size() && characters < kAdminPasswordColumns;) {
-    if (!inWord(line[at])) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < line.size() && inWord(line[end])) ++end;
-    const std::string_view word = line.substr(at, end - at);
-    if (!numeric(word) && !nameableWord(word)) return true;
-    characters += word.size();
-    at = end;
-  }
-  return false;
 }
 
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
@@ -332,11 +273,10 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
     kind = copyVerdict(ctx, reader, line, reader.copiedLines > 0);
-  } while (kind != AdminLine::ordinary && kind != AdminLine::commented &&
-           kind != AdminLine::commentUnchecked);
-  reader.furtherLineHidden = kind != AdminLine::ordinary;
+  } while (kind != AdminLine::ordinary && kind != AdminLine::hiddenComment);
+  reader.furtherLineHidden = kind == AdminLine::hiddenComment;
+  reader.furtherLineUnshown = reader.furtherLineHidden || couldHoldPassword(line, reader.adminCheck.rule());
   if (reader.furtherLineHidden) return true;
-  reader.furtherLineUnshown = mayHoldPasswordPart(line);
   if (reader.pass == 2) keepCardLine(ctx, reader, line);
   if (reader.copiedLines > 0) {
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
@@ -355,6 +295,7 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
 bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
                        std::string_view line, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
+  if (refuseHiddenFurtherLine(ctx, reader, what)) return false;
   const std::string fault = furtherLineFault(line, kSelectionDateLayout);
   if (fault.empty() && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day,
                                   date.hour, date.minute) != ReadStatus::error)

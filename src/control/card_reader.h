@@ -58,12 +58,13 @@ struct CardReader {
   int copiedLines = 0;                   // lines of the current card in the card copy (its line and
                                          // the further lines its handler read)
   int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
-  bool furtherLineHidden = false;        // the further line last read is the administrator password
-                                         // after a blank or a comment mark, or could be (left
-                                         // unchecked): never copied or shown
-  bool furtherLineUnshown = false;       // the further line last read could hold a part of the
-                                         // administrator password (couldHoldPasswordPart): a
-                                         // refusal names it by its number alone
+  bool furtherLineHidden = false;        // the further line last read is a comment that could hold the
+                                         // administrator password (AdminLine::hiddenComment): never
+                                         // copied, kept or shown
+  bool furtherLineUnshown = false;       // the further line last read could hold the administrator
+                                         // password (couldHoldPassword, by the rule of the setting, or
+                                         // without one PasswordRule::any): a refusal names it by its
+                                         // number alone
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
@@ -105,14 +106,6 @@ struct CardDefinition {
   // the errors of the calibration) and are not refused
   bool numbersAfterFields = false;
 };
-
-// True when a line of the card file could hold a part of the administrator password, so that no
-// report shows its text: a first word with a character that no keyword holds (couldHoldPasswordPart),
-// or among its first 13 characters a word of 4 characters or more, not a number, that mixes capitals
-// and small letters and is no keyword mistyped ("Qbar7" of "Qbar7<TAB>w2Xy9Zk", the password with a
-// byte in place of its only such character; "Secret9" of "Pw<TAB>Secret9"). Words in capitals or in
-// small letters alone ("NOSUCHCARD"), short ones and mistyped keywords ("Outfoldr") are named.
-bool mayHoldPasswordPart(std::string_view line);
 
 std::span<const CardDefinition> passOneCards();
 std::span<const CardDefinition> dataCards();
@@ -156,9 +149,9 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 // skips may hold text and separators; after the last field a note may follow a blank, no number.
 std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
-// the card's line), then the line of cardErrorLine. A further line that could be the administrator
-// password (furtherLineHidden) or hold a part of it (furtherLineUnshown) is named by its number
-// alone: the report shows the card's line and not `fault`, which would quote it.
+// the card's line), then the line of cardErrorLine. A further line that could hold the
+// administrator password (furtherLineHidden, furtherLineUnshown) is named by its number alone: the
+// report shows the card's line and not `fault`, which would quote it.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
 // The same for the value of the card whose handler runs, named by its keyword.
@@ -194,10 +187,9 @@ bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
 // The comment rule of the card copy, for a line of the card file that the reader copies (`copied`)
 // or hands over as read: what the administrator setting makes of it (AdminLineCheck::classify). The
-// password line and the lines that could be it are passed over; a comment that is the password
-// commented out, or whose word was left unchecked, is neither copied nor shown, and one left
-// unchecked is named on the console by its number, with why, when it would have been copied; every
-// other comment is copied as read.
+// password line and the lines that could be it are passed over; a comment that could hold the
+// password is neither copied nor shown, and is named on the console by its number, with why, when it
+// would have been copied; every other comment is copied as read.
 AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied);
 // Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
 // trailing blanks trimmed, with its line number.
@@ -206,13 +198,19 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
 // further line is copied after it as read, so that the copy reads back as the same card. A line
-// that could hold the administrator password (the password line, a refused or an unchecked one, one
-// with something in front of the password) is passed over: never handed to a handler, copied or
-// shown (pass 1 has reported a refused one). A comment that is the password commented out, or one
-// left unchecked, is handed over (a row of numbers may begin with blanks) but never copied, kept for
-// the restart or shown: a refusal names it by its number alone (furtherLineHidden); so does the
-// refusal of a line that could hold a part of the password (furtherLineUnshown).
+// that could be the administrator-password line (the password line, a refused or an unchecked one,
+// one with something in front of the password) is passed over: never handed to a handler, copied or
+// shown (pass 1 has reported a refused one). A comment that could hold the password is handed over
+// (a row of numbers may begin with blanks) but never copied, kept for the restart or shown
+// (furtherLineHidden); a refusal names it, and any other line that could hold the password
+// (furtherLineUnshown), by its number alone.
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
+
+// With the administrator setting installed, a further line that could hold its password
+// (furtherLineHidden, furtherLineUnshown) is never taken as a row or a date, which the card copy and
+// the restart would keep as read: it is refused as `what`, named by its number alone, and true is
+// returned. False, with nothing reported, for any other line.
+bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
 // writes anew), with the further lines its handler has copied: the copy ends before it again.
@@ -221,7 +219,8 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 // One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour
 // and minute in 52-53, 55-56, 58-59, 61-62 (columns 1-46 hold the line's text). The entry is preset
 // to year 9999 and zeros first. A line whose fields are not written as the layout reads them
-// (furtherLineFault) is refused, naming `what` (the line) and why: false then.
+// (furtherLineFault) is refused, naming `what` (the line) and why, and so is one that could hold the
+// administrator password (refuseHiddenFurtherLine): false then.
 bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
                        std::string_view line, EventDate& date);
 // Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be

@@ -147,16 +147,18 @@ bool isSelectionLine(const CardReader& reader) {
 // How a line that is not a card is named: its first word as read, columns 1-10 up to the first
 // blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "OUTFOLDR"),
 // or the character it begins with by its name ("<TAB>"). Empty when the line could hold a part of
-// the administrator password (mayHoldPasswordPart: "Abcd\tefghi.", "Qbar7\tw2Xy9Zk"): it is then
-// named by its number alone. The comment mark of another
-// language is named, as the fixed word it is.
+// the administrator password (couldHoldPassword by the rule of the setting, or without a setting
+// PasswordRule::any: "Qbar7\tw2Xy9Zk", "Qb.r7!w2Xy9Z") and its word has 4 characters or more: it is
+// then named by its number alone. The comment mark of another language is named, as the fixed word
+// it is.
 std::string lineWord(const CardReader& reader) {
   const std::string_view line = reader.lineAsRead;
   const std::string_view word =
       leadingWord(line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns)));
   if (word.empty()) return line.empty() ? std::string() : characterNamed(line, 0);
   if (!otherCommentMark(line).empty()) return std::string(word);
-  if (mayHoldPasswordPart(line)) return {};
+  // A word of fewer than 4 characters shows too little of any password to be kept back.
+  if (word.size() >= 4 && couldHoldPassword(line, reader.adminCheck.rule())) return {};
   return std::string(word);
 }
 
@@ -230,6 +232,9 @@ void refuseAdministratorLine(RunContext& ctx, const CardReader& reader, AdminLin
     why = reader.advancedOffReason;
   } else if (kind == AdminLine::unchecked) {
     why = "not checked, only the first " + std::to_string(kAdminMaxVerifications) + " such lines are";
+  } else if (kind == AdminLine::checkFailed) {
+    why = "the check against the administrator setting could not be made (" +
+          reader.adminCheck.failureReason() + "): it opens nothing";
   } else if (kind != AdminLine::displaced) {
     why = "password not recognised";
   }
@@ -406,7 +411,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.pass = 2;
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
-  checkComments(ctx, reader, copying);
+  noteComments(ctx, reader, copying);
   const auto copy = [&]() {
     if (!copying) return;
     ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());

@@ -5,19 +5,20 @@
 // The order of the work:
 // 1. prologue: the fields that card reading starts from, and the opening lines;
 // 2. administrator gate: a scan of the whole file for the administrator-password line, which
-//    turns advancedMode on; then the file is rewound. A line that could hold the password (it
-//    holds, in columns 1-10, a character that no keyword holds) is never echoed, copied, handed to
-//    a card or shown: pass 1 names any such line other than the password line by its number, with
+//    turns advancedMode on; then the file is rewound. A line that could be the password line (its
+//    columns 1-13 are a password of the setting's rule) is never echoed, copied, handed to a card
+//    or shown: pass 1 names any such line other than the password line by its number, with
 //    the reason it was not taken (no setting installed, setting unreadable, password not
 //    recognised) and how a card is laid out, and it is a card error. So is a line that begins with
 //    characters that no password line begins with (a control character, a byte-order mark, a
 //    no-break space, any byte outside printable ASCII, and blanks and comment marks after them) and
-//    could hold the password after them (passwordLineHead): the report names the first of them. A
-//    comment whose first word after its marks and blanks, or that word without its closing
-//    punctuation, is the password (checked only when no card line is the password line, side by
-//    side and within their own bound) is the password commented out: a comment,
-//    neither copied nor shown; a refused advanced card names the first by its number when there is
-//    no password line. Every other comment is copied as read;
+//    could hold the password after them (passwordLineHead): the report names the first of them. Which
+//    lines could be the password line follows the rule of the setting (a password of that rule in
+//    columns 1-13; without a setting, of either rule). No comment is hashed: a comment whose
+//    first words could hold a part of the password (couldHoldPassword) is neither copied nor shown,
+//    and named when it would have been copied; a refused advanced card names the first comment whose
+//    first word could be the password when there is no password line. Every other comment is copied
+//    as read;
 // 3. pass 1: a comment that begins with a blank and then a card's keyword is named on the console
 //    (a card typed after a blank); the keyword columns of every line are checked and upper-cased; a
 //    line that names a card is echoed to "outfull.dat", the value of every card checked
@@ -34,8 +35,8 @@
 // 5. pass 2: every comment and card line is copied (calibration run), every card line echoed and
 //    handed to the card tables; a line that no card takes gets the unknown-card report. A line that
 //    is not a card (no card has its keyword, or its keyword columns are not valid) is a card error
-//    in either pass, named by its number and its first word alone (by its number alone when that
-//    word could be a part of the password: couldHoldPasswordPart): never echoed, copied or shown
+//    in either pass, named by its number and its first word alone (by its number alone when the line
+//    could hold a part of the password: couldHoldPassword): never echoed, copied or shown
 //    further (it may hold a password behind another language's comment mark, which is told where
 //    comments begin);
 // 6. end of card reading: the closing line and, without card errors, the final settings, then the
@@ -69,12 +70,13 @@ void administratorGate(RunContext& ctx, CardReader& reader);
 void readPassOne(RunContext& ctx, CardReader& reader);
 void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
-// Before pass 2, when no card line is the password line: the words of the comments that could be
-// the password are verified side by side, all of them within their bound when the comments are
-// copied (`copying`, a calibration run), else the first kAdminMaxVerifications, for the reason of a
-// refused advanced card, which then names the first comment that is the password commented out
-// (once the password line is met, pass 2 tells every comment from it without hashing).
-void checkComments(RunContext& ctx, CardReader& reader, bool copying);
+// Before pass 2, with a setting: when no card line is the password line, the reason of a refused
+// advanced card names the first comment whose first word is a password of the setting's rule (a
+// password line typed as a comment?) by its number; when the comments are copied (`copying`, a
+// calibration run) under a setting written before its rule was recorded, and a comment is left out
+// that the rule of the passwords written now would keep, the console says so, once, and how to keep
+// more of them.
+void noteComments(RunContext& ctx, CardReader& reader, bool copying);
 void endCardReading(RunContext& ctx);
 
 inline constexpr char kCardCopyName[] = "outparm.dat";

@@ -44,8 +44,9 @@ void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityForm
 
 // MAGCOEF: the row count in columns 11-15, then that many row lines read straight from the card
 // file (magCoefRowLayout). The table holds 22 rows and the row after the last is set too, so a count
-// outside 1 to 21 is refused; so is a card file that ends inside the rows, and a row whose fields are
-// not written as the layout reads them (the report shows the MAGCOEF line, the card being read). With
+// outside 1 to 21 is refused; so is a card file that ends inside the rows, a row whose fields are
+// not written as the layout reads them (the report shows the MAGCOEF line, the card being read), and
+// a row that could hold the administrator password (refuseHiddenFurtherLine). With
 // COMPCOEF the card and its rows leave the card copy.
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
@@ -68,6 +69,10 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
       refuseCard(
           ctx, reader,
           "the card file ends after " + std::to_string(row) + " of its " + std::to_string(rows) + " rows");
+      complete = false;
+      break;
+    }
+    if (refuseHiddenFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1))) {
       complete = false;
       break;
     }

@@ -16,11 +16,11 @@ constexpr std::string_view kNoPasswordLine = "no administrator-password line in 
 
 }  // namespace
 
-// The card lines of the file are offered to the check first (which hashes only lines that can hold
-// the password); each password line turns advancedMode on and is announced on the console. Nothing
-// is asked: no second password exists. Without a readable setting no line can pass and the file is
-// not scanned. Why the advanced cards stay off is kept for the report of a refused card. The comments
-// are checked once pass 1 has said whether they are copied (checkComments).
+// The card lines of the file are offered to the check first (which hashes only lines that could be
+// the password line, by the rule of the setting); each password line turns advancedMode on and is
+// announced on the console. Nothing is asked: no second password exists. Without a readable setting
+// no line can pass and the file is not scanned. Why the advanced cards stay off is kept for the
+// report of a refused card. No comment is hashed.
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -33,16 +33,17 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
         settingFile.lexically_normal().string() + ")";
     return;
   }
-  reader.adminCheck = AdminLineCheck(std::move(setting.hash));
+  reader.adminCheck = AdminLineCheck(std::move(setting.hash), setting.rule);
 
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
   int refusedLine = 0;  // the first line that could be the password line but is not
+  int failedLine = 0;   // the first line whose check could not be made
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
-    if (passwordShape(line) == PasswordShape::commented) continue;
     const AdminLine kind = reader.adminCheck.classify(line);
     if ((kind == AdminLine::refused || kind == AdminLine::displaced) && refusedLine == 0)
       refusedLine = number;
+    if (kind == AdminLine::checkFailed && failedLine == 0) failedLine = number;
     if (kind != AdminLine::password) continue;
     ctx.console.list(" PASSWORD 1 ADMINISTRATOR: OK !");
     ctx.console.list();
@@ -56,7 +57,12 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
                      limit + " were checked, the others are passed over");
   }
   if (ctx.params.advancedMode) return;
-  if (reader.adminCheck.leftLinesUnchecked()) {
+  if (failedLine > 0) {
+    reader.advancedOffReason = "line " + std::to_string(failedLine) +
+                               " of inpparm.dat could be the administrator-password line, but its check "
+                               "against the setting could not be made (" +
+                               reader.adminCheck.failureReason() + ")";
+  } else if (reader.adminCheck.leftLinesUnchecked()) {
     reader.advancedOffReason = "the administrator-password line was not found among the lines checked";
   } else if (refusedLine > 0) {
     reader.advancedOffReason = "the administrator password of line " + std::to_string(refusedLine) +
@@ -66,29 +72,41 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   }
 }
 
-void checkComments(RunContext& ctx, CardReader& reader, bool copying) {
-  if (!reader.adminCheck.enabled() || ctx.params.advancedMode) return;
-  // The words of the comments, side by side: all of them (within their bound) when the comments are
-  // copied, else the few that the reason of a refused advanced card looks at, as for card lines.
-  const int unit = ctx.params.unitWords.inpparm;
-  int read = 0;
-  reader.adminCheck.verifyComments([&](std::string& next) { return readCardFileLine(ctx, ++read, next); },
-                                   copying ? kAdminMaxCommentVerifications : kAdminMaxVerifications);
-  ctx.units.rewind(unit);
-  if (reader.advancedOffReason != kNoPasswordLine) return;
+void noteComments(RunContext& ctx, CardReader& reader, bool copying) {
+  const AdminLineCheck& check = reader.adminCheck;
+  if (!check.enabled()) return;
+  const bool hint = !ctx.params.advancedMode && reader.advancedOffReason == kNoPasswordLine;
+  const bool earlierRule = copying && check.rule() != kCurrentPasswordRule;
+  if (!hint && !earlierRule) return;
+  bool hinted = false;
+  bool noted = false;
   std::string line;
-  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
-    if (passwordShape(line) != PasswordShape::commented) continue;
-    if (reader.adminCheck.classify(line) != AdminLine::commented) continue;
+  for (int number = 1; readCardFileLine(ctx, number, line) && ((hint && !hinted) || (earlierRule && !noted));
+       ++number) {
+    const char mark = line.empty() ? '\0' : line.front();
+    if (mark != ' ' && mark != '%' && mark != '#') continue;
+    // A comment whose first word is a password of the rule: a password line typed as a comment?
     // Named by its number alone.
-    const char mark = line.front();
-    reader.advancedOffReason +=
-        "; line " + std::to_string(number) + " holds the administrator password after " +
-        (mark == ' ' ? std::string("a blank") : "'" + std::string(1, mark) + "'") +
-        ", which makes it a comment: the password line holds the password from column 1";
-    break;
+    if (hint && !hinted &&
+        passwordRuleFault(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())
+            .empty()) {
+      hinted = true;
+      reader.advancedOffReason +=
+          "; line " + std::to_string(number) + " could hold the administrator password after " +
+          (mark == ' ' ? std::string("a blank") : "'" + std::string(1, mark) + "'") +
+          ", which makes it a comment: the password line holds the password from column 1";
+    }
+    if (earlierRule && !noted && couldHoldPassword(line, check.rule()) &&
+        !couldHoldPassword(line, kCurrentPasswordRule)) {
+      noted = true;
+      ctx.console.list(
+          "The administrator setting was written before the rule of its password was recorded: a comment "
+          "whose first word could hold a part of a password of the rule of that time, a broad one, is left "
+          "out of outparm.dat; written again with quelt-admin-password, the setting records the rule of its "
+          "password, and fewer comments are left out");
+    }
   }
-  ctx.units.rewind(unit);
+  ctx.units.rewind(ctx.params.unitWords.inpparm);
 }
 
 }  // namespace quelt

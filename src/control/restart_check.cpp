@@ -22,6 +22,7 @@
 #include "platform/admin_gate.h"
 #include "platform/console.h"
 #include "platform/fortran_format.h"
+#include "platform/password_rule.h"
 #include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -329,13 +330,16 @@ std::string cardName(std::string_view line) {
   return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
 }
 
-// A card line as a message shows it: never a line that could be the administrator password, also
-// after a blank or a comment mark (a row of a card may begin with blanks; a state written by this
-// program holds no password line, but its lines are shown only as they stand).
+// True when a line that the restart compares could show the administrator password of any setting:
+// its first words, after a blank, a comment mark or any head, could hold a password of either rule
+// (couldHoldPassword, PasswordRule::any; a row of a card may begin with blanks; a state written by
+// this program holds no password line, but its lines are shown only as they stand).
+bool couldShowPassword(std::string_view line) { return couldHoldPassword(line, PasswordRule::any); }
+
+// A card line as a message shows it: never a line that could show the administrator password.
 std::string shownCardLine(std::string_view line) {
-  return passwordShape(line) != PasswordShape::none
-             ? std::string("(a line that could be the administrator password, not shown)")
-             : std::string(line);
+  return couldShowPassword(line) ? std::string("(a line that could be the administrator password, not shown)")
+                                 : std::string(line);
 }
 
 // The cards of "inpparm.dat" against those the interrupted run read: the first that differs.
@@ -346,16 +350,15 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
     Lines why;
     if (i < now.size()) {
       const std::string number = std::to_string(now[i].number);
-      const std::string where =
-          passwordShape(now[i].text) != PasswordShape::none
-              ? "Line " + number + " of inpparm.dat"
-              : "Card " + cardName(now[i].text) + " at line " + number + " of inpparm.dat";
+      const std::string where = couldShowPassword(now[i].text) ? "Line " + number + " of inpparm.dat"
+                                                               : "Card " + cardName(now[i].text) +
+                                                                     " at line " + number + " of inpparm.dat";
       why.push_back(i < then.size() ? where + " is not the card the interrupted run read there:"
                                     : where + " was not read by the interrupted run:");
       why.push_back("  now:  " + shownCardLine(now[i].text));
     } else {
       const std::string name =
-          passwordShape(then[i]) != PasswordShape::none ? std::string("A line") : "Card " + cardName(then[i]);
+          couldShowPassword(then[i]) ? std::string("A line") : "Card " + cardName(then[i]);
       why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
     if (i < then.size()) why.push_back("  then: " + shownCardLine(then[i]));

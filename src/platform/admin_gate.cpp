@@ -6,17 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fstream>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/path_entry.h"
-#include "platform/usable_cpus.h"
 
 // QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
 // which no other file includes.
@@ -28,70 +25,15 @@ namespace {
 
 bool sodiumReady() { return sodium_init() >= 0; }
 
-// A character that the card reader accepts in the keyword columns (small letters are upper-cased
-// there).
-bool keywordCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
-         c == '&' || c == '%';
-}
-
-// A character that a number of the cards and their rows holds (an exponent written with E or D).
-bool numberCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e' ||
-         c == 'D' || c == 'd';
-}
-
-// True when the first 13 columns of `text` hold characters of numbers alone: a row of numbers, never
-// a password.
-bool numbersAlone(std::string_view text) {
-  const std::string_view columns = text.substr(0, std::min<std::size_t>(text.size(), kAdminPasswordColumns));
-  return std::all_of(columns.begin(), columns.end(), numberCharacter);
-}
-
-// A character of a word: printable ASCII but the blank.
-bool wordCharacter(char c) { return c > ' ' && c <= '~'; }
-
 bool printableCharacter(char c) { return c >= ' ' && c <= '~'; }
 
-// True when columns 1-13 of `line`, as the gate reads them, could be the password line.
-bool bareShape(std::string_view line) {
-  if (line.empty()) return false;
-  const std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf(line);
-  const std::string_view text(columns.data(), columns.size());
-  return couldBePasswordLine(text) && !numbersAlone(text);
-}
+// The line of the settings file that records the rule of its password.
+constexpr std::string_view kClassesRuleLine = "rule 2";
 
-// Calls `f` with each word of a comment that could be the password: its first word, and that word
-// less its closing punctuation, one character after another ("Secret.pw9,)" "Secret.pw9," and
-// "Secret.pw9"), as long as they could be the password.
-template <class F>
-void forEachCommentWord(std::string_view word, F&& f) {
-  while (true) {
-    if (couldBePasswordWord(word)) f(word);
-    if (word.size() <= static_cast<std::size_t>(kAdminPasswordMinLength) || !closingPunctuation(word.back()))
-      return;
-    word.remove_suffix(1);
-  }
-}
-
-std::array<char, kAdminPasswordColumns> paddedColumns(std::string_view word) {
-  std::array<char, kAdminPasswordColumns> columns;
-  columns.fill(' ');
-  std::memcpy(columns.data(), word.data(), std::min(word.size(), columns.size()));
-  return columns;
-}
-
-// The memory limit of a crypto_pwhash_str text ("$argon2id$v=19$m=65536,t=2,p=1$..."), in bytes; 0
-// when it does not say.
-std::size_t hashMemory(std::string_view hash) {
-  const std::size_t at = hash.find("$m=");
-  if (at == std::string_view::npos) return 0;
-  std::size_t kib = 0;
-  for (std::size_t i = at + 3; i < hash.size() && hash[i] >= '0' && hash[i] <= '9'; ++i) {
-    if (kib > (std::size_t{1} << 40)) return 0;
-    kib = kib * 10 + static_cast<std::size_t>(hash[i] - '0');
-  }
-  return kib * 1024;
+// True when `columns` (13 of them, as the gate reads them) could be the password line of a setting
+// of `rule`: a password of that rule, blanks at its end not counted.
+bool couldBePasswordColumns(const std::array<char, kAdminPasswordColumns>& columns, PasswordRule rule) {
+  return passwordRuleFault(std::string_view(columns.data(), columns.size()), rule).empty();
 }
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -123,117 +65,48 @@ AdminSetting loadAdminSetting(const std::filesystem::path& file) {
   }
   setting.status = AdminSettingStatus::ok;
   setting.hash = std::move(line);
+  // The rule line; any other second line (or none) is read as a setting written before.
+  std::string ruleLine;
+  if (std::getline(stream, ruleLine)) {
+    while (!ruleLine.empty() && (ruleLine.back() == '\r' || ruleLine.back() == ' ')) ruleLine.pop_back();
+    if (ruleLine == kClassesRuleLine) setting.rule = PasswordRule::classes;
+  }
   return setting;
 }
 
-std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason) {
-  auto refuse = [reason](const char* why) -> std::optional<std::string> {
-    if (reason != nullptr) *reason = why;
+std::optional<std::string> adminPasswordColumns(std::string_view password, PasswordRule rule,
+                                                std::string* reason) {
+  const std::string_view fault = passwordRuleFault(password, rule);
+  if (!fault.empty()) {
+    if (reason != nullptr) *reason = fault;
     return std::nullopt;
-  };
-  // Blanks at its end do not count: a card line is padded with blanks.
-  if (password.find_last_not_of(' ') + 1 < static_cast<std::size_t>(kAdminPasswordMinLength)) {
-    return refuse("the password needs at least 8 characters, blanks at its end not counted");
-  }
-  if (password.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
-    return refuse("the password has at most 13 characters (columns 1-13 of its card line)");
-  }
-  if (password.front() == ' ' || password.front() == '%' || password.front() == '#') {
-    return refuse("the password cannot begin with a blank, '%' or '#' (a comment line of the cards)");
-  }
-  for (char c : password) {
-    if (c < ' ' || c > '~') return refuse("the password may hold only printable ASCII characters");
-  }
-  const std::string_view typed = password.substr(0, password.find_last_not_of(' ') + 1);
-  if (typed.find(' ') != std::string_view::npos) {
-    return refuse(
-        "the password cannot hold a blank: a comment line that holds it after its '#' or '%' is told "
-        "by its first word");
-  }
-  if (typed.find_first_not_of(typed.front()) == std::string_view::npos) {
-    return refuse(
-        "the password cannot be one character repeated: a comment such as \"#=============\" is a rule "
-        "and is copied as written");
-  }
-  if (numbersAlone(password)) {
-    return refuse(
-        "the password needs a character that no number holds (not a digit, a blank, '.', '+', '-', 'E' or "
-        "'D'): a row of numbers of the cards is never taken for it");
   }
   std::string columns(password);
   columns.resize(kAdminPasswordColumns, ' ');
-  if (!couldBePasswordLine(columns)) {
-    return refuse(
-        "within its first 10 characters the password needs one that no card keyword holds "
-        "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '@', or '#' after the "
-        "first character)");
-  }
   return columns;
 }
 
-bool couldBePasswordLine(std::string_view line) {
-  const char first = line.empty() ? ' ' : line.front();
-  if (first == ' ' || first == '%' || first == '#') return false;
-  bool symbol = false;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kAdminPasswordColumns); ++i) {
-    const char c = i < line.size() ? line[i] : ' ';
-    if (c < ' ' || c > '~') return false;
-    if (i < 10 && !keywordCharacter(c)) symbol = true;
+std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason) {
+  return adminPasswordColumns(password, kCurrentPasswordRule, reason);
+}
+
+std::string adminSettingText(std::string_view hash, PasswordRule rule) {
+  std::string text(hash);
+  if (rule == PasswordRule::classes) {
+    text += '\n';
+    text += kClassesRuleLine;
   }
-  return symbol;
+  return text;
 }
 
 std::array<char, kAdminPasswordColumns> passwordColumnsOf(std::string_view line) {
-  std::array<char, kAdminPasswordColumns> columns = paddedColumns(line);
+  std::array<char, kAdminPasswordColumns> columns;
+  columns.fill(' ');
+  std::memcpy(columns.data(), line.data(), std::min(line.size(), columns.size()));
   for (std::size_t i = 1; i < columns.size(); ++i) {
     if (!printableCharacter(columns[i])) columns[i] = ' ';
   }
   return columns;
-}
-
-bool couldHoldPasswordPart(std::string_view line) {
-  // The first 13 characters after the blanks and the bytes outside printable ASCII it begins with,
-  // the bytes outside printable ASCII among them set aside.
-  std::array<char, kAdminPasswordColumns> characters{};
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < line.size() && count < characters.size(); ++i) {
-    if (printableCharacter(line[i]) && (count > 0 || line[i] != ' ')) characters[count++] = line[i];
-  }
-  const std::string_view text(characters.data(), count);
-  const std::string_view word = text.substr(0, std::min(text.find(' '), std::size_t{10}));
-  return !std::all_of(word.begin(), word.end(), keywordCharacter) && !numbersAlone(text);
-}
-
-bool closingPunctuation(char c) {
-  return c == ',' || c == ';' || c == ':' || c == '.' || c == ')' || c == '!' || c == '?';
-}
-
-std::size_t passwordLineHead(std::string_view line) {
-  std::size_t head = 0;
-  while (head < line.size()) {
-    const char c = line[head];
-    if (c != ' ' && c != '%' && c != '#' && c >= ' ' && c <= '~') break;
-    ++head;
-  }
-  return head;
-}
-
-std::string_view leadingWord(std::string_view text) {
-  std::size_t end = 0;
-  while (end < text.size() && wordCharacter(text[end])) ++end;
-  return text.substr(0, end);
-}
-
-bool couldBePasswordWord(std::string_view word) {
-  if (word.size() < static_cast<std::size_t>(kAdminPasswordMinLength) ||
-      word.size() > static_cast<std::size_t>(kAdminPasswordColumns)) {
-    return false;
-  }
-  if (!std::all_of(word.begin(), word.end(), wordCharacter)) return false;
-  if (word.front() == '%' || word.front() == '#') return false;
-  if (word.find_first_not_of(word.front()) == std::string_view::npos) return false;  // one repeated
-  // A row of numbers (the rows of MAGCOEF begin with blanks) is never the password.
-  return couldBePasswordLine(word) && !numbersAlone(word);
 }
 
 std::string_view otherCommentMark(std::string_view line) {
@@ -252,19 +125,91 @@ bool beginsLikeAnotherComment(std::string_view line) {
          line.starts_with(';') || line.starts_with('*');
 }
 
-PasswordShape passwordShape(std::string_view line) {
-  // The mark of another language's comment, then a blank: the password holds none.
-  if (!otherCommentMark(line).empty()) return PasswordShape::none;
-  if (bareShape(line)) return PasswordShape::bare;
-  const std::size_t head = passwordLineHead(line);
-  if (head == 0) return PasswordShape::none;
-  const std::string_view text = line.substr(head);
-  const char first = line.front();
-  if (first != ' ' && first != '%' && first != '#')
-    return bareShape(text) ? PasswordShape::displaced : PasswordShape::none;
-  bool word = false;
-  forEachCommentWord(leadingWord(text), [&word](std::string_view) { word = true; });
-  return word ? PasswordShape::commented : PasswordShape::none;
+namespace {
+
+// The text of a crypto_pwhash_str hash read: its algorithm, limits, salt and hash.
+struct HashText {
+  int algorithm = 0;
+  unsigned long long opslimit = 0;
+  std::size_t memlimit = 0;
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  std::array<unsigned char, 64> hash{};
+  std::size_t hashLength = 0;
+};
+
+// Reads the decimal number at the start of `text` after `name` ("m="), and steps over it; false
+// when there is none or it is too large.
+bool readParameter(std::string_view& text, std::string_view name, unsigned long long& value) {
+  if (!text.starts_with(name)) return false;
+  text.remove_prefix(name.size());
+  std::size_t digits = 0;
+  value = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+    if (value > (1ULL << 40)) return false;
+    value = value * 10 + static_cast<unsigned long long>(text[digits++] - '0');
+  }
+  text.remove_prefix(digits);
+  return digits > 0;
+}
+
+// Decodes unpadded base64 (the alphabet of crypto_pwhash_str) into `out`; its length, or 0 when the
+// text is not that.
+std::size_t decodeBase64(std::string_view text, unsigned char* out, std::size_t room) {
+  std::size_t length = 0;
+  if (sodium_base642bin(out, room, text.data(), text.size(), nullptr, &length, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0)
+    return 0;
+  return length;
+}
+
+// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<hash>" (or "$argon2i$..."); false when `text` is not that.
+bool readHashText(std::string_view text, HashText& read) {
+  if (text.starts_with("$argon2id$")) {
+    read.algorithm = crypto_pwhash_ALG_ARGON2ID13;
+    text.remove_prefix(10);
+  } else if (text.starts_with("$argon2i$")) {
+    read.algorithm = crypto_pwhash_ALG_ARGON2I13;
+    text.remove_prefix(9);
+  } else {
+    return false;
+  }
+  unsigned long long version = 0;
+  unsigned long long memory = 0;
+  unsigned long long lanes = 0;
+  if (!readParameter(text, "v=", version) || version != 19 || !text.starts_with('$')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "m=", memory) || !text.starts_with(',')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "t=", read.opslimit) || !text.starts_with(',')) return false;
+  text.remove_prefix(1);
+  if (!readParameter(text, "p=", lanes) || lanes != 1 || !text.starts_with('$')) return false;
+  text.remove_prefix(1);
+  const std::size_t end = text.find('$');
+  if (end == std::string_view::npos) return false;
+  read.memlimit = static_cast<std::size_t>(memory) * 1024;
+  if (decodeBase64(text.substr(0, end), read.salt.data(), read.salt.size()) != read.salt.size()) return false;
+  read.hashLength = decodeBase64(text.substr(end + 1), read.hash.data(), read.hash.size());
+  return read.hashLength >= crypto_pwhash_BYTES_MIN;
+}
+
+}  // namespace
+
+int checkAdminHash(const char* hash, const char* columns, unsigned long long length) {
+  HashText read;
+  if (!sodiumReady() || !readHashText(hash, read)) {
+    errno = 0;
+    return -1;
+  }
+  std::array<unsigned char, 64> computed{};
+  errno = 0;
+  const int made = crypto_pwhash(computed.data(), read.hashLength, columns, length, read.salt.data(),
+                                 read.opslimit, read.memlimit, read.algorithm);
+  const int error = errno;
+  int result = -1;
+  if (made == 0) result = sodium_memcmp(computed.data(), read.hash.data(), read.hashLength) == 0 ? 0 : 1;
+  sodium_memzero(computed.data(), computed.size());
+  errno = made == 0 ? 0 : error;
+  return result;
 }
 
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
@@ -552,9 +497,11 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
   return {};
 }
 
-AdminLineCheck::AdminLineCheck(std::string hash) : hash_(std::move(hash)) {
+AdminLineCheck::AdminLineCheck(std::string hash, PasswordRule rule, AdminHashVerifier verify)
+    : hash_(std::move(hash)), rule_(rule), verify_(verify != nullptr ? verify : checkAdminHash) {
   if (!sodiumReady()) {
     hash_.clear();
+    rule_ = PasswordRule::any;
     return;
   }
   randombytes_buf(key_.data(), key_.size());
@@ -568,135 +515,69 @@ AdminLineCheck::Digest AdminLineCheck::digestOf(
   return digest;
 }
 
-std::optional<bool> AdminLineCheck::knownVerdict(const Digest& digest) const {
+std::optional<AdminLineCheck::Verdict> AdminLineCheck::knownVerdict(const Digest& digest) const {
   // One password only: once it is met, any other start is not it.
-  if (password_) return digest == *password_;
+  if (password_) return digest == *password_ ? Verdict::passes : Verdict::refused;
   const auto known = verdicts_.find(digest);
   if (known != verdicts_.end()) return known->second;
   return std::nullopt;
 }
 
-AdminLine AdminLineCheck::classify(std::string_view line) {
-  switch (passwordShape(line)) {
-    case PasswordShape::none:
-      return AdminLine::ordinary;
-    case PasswordShape::commented:
-      return classifyComment(leadingWord(line.substr(passwordLineHead(line))));
-    case PasswordShape::displaced:
-      return AdminLine::displaced;
-    case PasswordShape::bare:
-      break;
-  }
-  if (!enabled()) return AdminLine::refused;
-  std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf(line);
+AdminLineCheck::Verdict AdminLineCheck::verify(const std::array<char, kAdminPasswordColumns>& columns) {
+  errno = 0;
+  const int result = verify_(hash_.c_str(), columns.data(), columns.size());
+  if (result == 0) return Verdict::passes;
+  if (result > 0) return Verdict::refused;
+  const int error = errno;
+  if (failure_.empty())
+    failure_ = error != 0 ? errnoText(error) : std::string("the cryptographic library reports a failure");
+  return Verdict::failed;
+}
 
+AdminLine AdminLineCheck::classify(std::string_view line) {
+  // The mark of another language's comment, then a blank: the password holds none.
+  if (!otherCommentMark(line).empty()) return AdminLine::ordinary;
+  std::array<char, kAdminPasswordColumns> columns = passwordColumnsOf(line);
+  if (!couldBePasswordColumns(columns, rule_)) {
+    sodium_memzero(columns.data(), columns.size());
+    const char first = line.empty() ? ' ' : line.front();
+    if (first == ' ' || first == '%' || first == '#') {
+      return enabled() && couldHoldPassword(line, rule_) ? AdminLine::hiddenComment : AdminLine::ordinary;
+    }
+    const std::size_t head = passwordLineHead(line);
+    if (head == 0) return AdminLine::ordinary;
+    std::array<char, kAdminPasswordColumns> after = passwordColumnsOf(line.substr(head));
+    const bool displaced = couldBePasswordColumns(after, rule_);
+    sodium_memzero(after.data(), after.size());
+    return displaced ? AdminLine::displaced : AdminLine::ordinary;
+  }
+  if (!enabled()) {
+    sodium_memzero(columns.data(), columns.size());
+    return AdminLine::refused;
+  }
   const Digest digest = digestOf(columns);
-  AdminLine kind = AdminLine::refused;
-  if (const std::optional<bool> known = knownVerdict(digest)) {
-    kind = *known ? AdminLine::password : AdminLine::refused;
-  } else if (verifications_ >= kAdminMaxVerifications) {
+  std::optional<Verdict> verdict = knownVerdict(digest);
+  if (!verdict && verifications_ >= kAdminMaxVerifications) {
     leftUnchecked_ = true;
-    kind = AdminLine::unchecked;
-  } else {
+    sodium_memzero(columns.data(), columns.size());
+    return AdminLine::unchecked;
+  }
+  if (!verdict) {
     ++verifications_;
-    const bool passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
-    verdicts_.emplace(digest, passes);
-    if (passes) password_ = digest;
-    kind = passes ? AdminLine::password : AdminLine::refused;
+    verdict = verify(columns);
+    verdicts_.emplace(digest, *verdict);
+    if (*verdict == Verdict::passes) password_ = digest;
   }
   sodium_memzero(columns.data(), columns.size());
-  return kind;
-}
-
-std::optional<bool> AdminLineCheck::knownCommentVerdict(const Digest& digest) const {
-  if (std::optional<bool> known = knownVerdict(digest)) return known;
-  if (commentedPassword_ && digest == *commentedPassword_) return true;
-  const auto known = commentVerdicts_.find(digest);
-  if (known != commentVerdicts_.end()) return known->second;
-  return std::nullopt;
-}
-
-AdminLine AdminLineCheck::classifyComment(std::string_view word) {
-  if (!enabled()) return AdminLine::ordinary;  // no password to hide
-  bool commented = false;
-  bool unknown = false;
-  forEachCommentWord(word, [&](std::string_view candidate) {
-    if (commented) return;
-    std::array<char, kAdminPasswordColumns> columns = paddedColumns(candidate);
-    const Digest digest = digestOf(columns);
-    std::optional<bool> passes = knownCommentVerdict(digest);
-    if (!passes && commentVerifications_ < commentLimit_) {
-      ++commentVerifications_;
-      passes = crypto_pwhash_str_verify(hash_.c_str(), columns.data(), columns.size()) == 0;
-      commentVerdicts_.emplace(digest, *passes);
-      if (*passes) commentedPassword_ = digest;
-    }
-    sodium_memzero(columns.data(), columns.size());
-    if (!passes) unknown = true;
-    commented = passes.value_or(false);
-  });
-  if (commented) return AdminLine::commented;
-  return unknown ? AdminLine::commentUnchecked : AdminLine::ordinary;
-}
-
-void AdminLineCheck::verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit) {
-  if (!enabled()) return;
-  commentLimit_ = std::min(limit, kAdminMaxCommentVerifications);
-  struct Word {
-    Digest digest;
-    std::array<char, kAdminPasswordColumns> columns;
-  };
-  std::vector<Word> words;
-  std::map<Digest, bool> pending;
-  std::string line;
-  while (nextLine(line)) {
-    if (passwordShape(line) != PasswordShape::commented) continue;
-    forEachCommentWord(
-        leadingWord(std::string_view(line).substr(passwordLineHead(line))), [&](std::string_view candidate) {
-          if (commentVerifications_ + static_cast<int>(words.size()) >= commentLimit_) return;
-          Word word{{}, paddedColumns(candidate)};
-          word.digest = digestOf(word.columns);
-          if (knownCommentVerdict(word.digest) || !pending.emplace(word.digest, false).second) {
-            sodium_memzero(word.columns.data(), word.columns.size());
-            return;
-          }
-          words.push_back(word);
-          sodium_memzero(word.columns.data(), word.columns.size());
-        });
+  switch (*verdict) {
+    case Verdict::passes:
+      return AdminLine::password;
+    case Verdict::refused:
+      return AdminLine::refused;
+    case Verdict::failed:
+      break;
   }
-  sodium_memzero(line.data(), line.size());
-  if (words.empty()) return;
-
-  // As many verifications at a time as the CPUs of the process and the memory allow; the calling
-  // thread takes its share.
-  std::size_t threads = std::min(words.size(), static_cast<std::size_t>(usableCpuCount()));
-  const std::size_t memory = hashMemory(hash_);
-  threads = std::max<std::size_t>(1, memory == 0 ? 1 : std::min(threads, kAdminVerificationMemory / memory));
-  std::vector<char> passes(words.size(), 0);
-  std::atomic<std::size_t> next{0};
-  const auto verify = [&]() {
-    for (std::size_t k = next++; k < words.size(); k = next++) {
-      const Word& word = words[k];
-      passes[k] = crypto_pwhash_str_verify(hash_.c_str(), word.columns.data(), word.columns.size()) == 0;
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t k = 1; k < threads; ++k) {
-    try {
-      helpers.emplace_back(verify);
-    } catch (const std::system_error&) {
-      break;  // no more threads: those started and this one do the rest
-    }
-  }
-  verify();
-  for (std::thread& helper : helpers) helper.join();
-
-  commentVerifications_ += static_cast<int>(words.size());
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    commentVerdicts_.emplace(words[k].digest, passes[k] != 0);
-    if (passes[k] != 0) commentedPassword_ = words[k].digest;
-    sodium_memzero(words[k].columns.data(), words[k].columns.size());
-  }
+  return AdminLine::checkFailed;
 }
 
 }  // namespace quelt

@@ -7,51 +7,42 @@
 // separate tool quelt-admin-password. Without a readable setting no line passes and the advanced
 // cards stay off.
 //
-// The settings file holds the hash string on its first line. The program reads it from one place,
-// fixed when the program is built: <install prefix>/etc/quelt/admin.hash. Nothing a user can set
-// at run time (no variable, no argument) names another file; the test build alone hands the run
-// another file, through the main program's test entry points.
+// The settings file holds the hash string on its first line and, on its second, the rule that the
+// password was written under ("rule 2", PasswordRule::classes; platform/password_rule.h). A file of
+// one line is a setting written before the rule was recorded (PasswordRule::first): its password
+// opens the gate as it did. The rule says nothing beyond the public rule, nothing that helps to
+// guess the password. The program reads the file from one place, fixed when the program is built:
+// <install prefix>/etc/quelt/admin.hash. Nothing a user can set at run time (no variable, no
+// argument) names another file; the test build alone hands the run another file, through the main
+// program's test entry points.
 //
-// A password stands for 13 columns of a card line: the password itself (8 to 13 printable ASCII
-// characters, blanks at its end not counted, one of them a character that no number holds)
-// followed by blanks up to column 13. So the password line "Secret.Word9" matches a card line
-// whose columns 1-13 are "Secret.Word9 ", whatever follows. A byte outside printable ASCII after
-// column 1 (a TAB, a carriage return, a no-break space, ...) reads as a blank there
-// (passwordColumnsOf): the password followed by a TAB is the password line, and a password with a
-// TAB inside is a line that could be the password line, checked and refused, never shown. The
-// password cannot begin like a comment line (a blank, '%' or '#'), and within its first 10
-// characters it holds a character that no card keyword can hold (anything but a letter, a digit, a
-// blank, '-', '&' and '%'). The tool that writes the setting also refuses a password with a blank inside it
-// or made of one character repeated (a setting written before keeps working on its bare line). Lines that
-// break these rules are never hashed, nor is a line that begins with the comment mark of another
-// language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM "): the password holds no blank.
-// A line that begins with characters that no password line begins with (a control character, a
-// byte-order mark, a no-break space, any byte outside printable ASCII, and blanks and comment marks
-// after them), and that could be a password line after them, is taken for one that does not pass,
-// unhashed: its text may be a password that an editor, or the join of two card files, put something
-// in front of. A line that could hold a part of the password with other bytes among its characters
-// (couldHoldPasswordPart) is never quoted by a report.
+// A password stands for 13 columns of a card line: the password itself followed by blanks up to
+// column 13. So the password line "Se.cr3t!Wrd9" matches a card line whose columns 1-13 are
+// "Se.cr3t!Wrd9 ", whatever follows. A byte outside printable ASCII after column 1 (a TAB, a carriage
+// return, a no-break space, ...) reads as a blank there (passwordColumnsOf): the password followed by
+// a TAB is the password line. Only a line whose columns, so read, are a password of the setting's
+// rule (without a setting, of either rule: PasswordRule::any) could be the password line: it is checked
+// against the hash, and refused when it is not the password, never shown. A line that begins with the comment
+// mark of another language standing alone ("! ", "// ", "; ", "* ", "C ", "c ", "REM ") is never one. A line
+// that begins with characters that no password line begins with (a control character, a byte-order mark, a
+// no-break space, any byte outside printable ASCII, and blanks and comment marks after them), and that could
+// be a password line after them, is taken for one that does not pass, unhashed: its text may be a password
+// that an editor, or the join of two card files, put something in front of.
 //
-// A comment line is the password commented out when its first word after its head (the blanks,
-// comment marks and bytes outside printable ASCII it begins with), or that word without the
-// punctuation that ends it ("," ";" ":" "." ")" "!" "?"), is the password, as the setting says: such
-// a line is never copied or shown. Every other comment is copied as read. Only a word of the
-// password's shape (couldBePasswordWord) is checked, and without a setting no comment is the
-// password.
+// No comment is checked against the hash. A comment whose first words could hold a password of the
+// setting's rule, as typed or with one slip (couldHoldPassword), is never copied or shown, whether
+// or not it is the password, so that nothing tells one from the other; every other comment is
+// copied as read. Without a setting no comment is hidden.
 //
-// Checking a hash is deliberately slow (about 80 ms with the interactive limits), so the check is
-// bounded whatever the length of the card file: a line that cannot be a password line is not hashed;
-// each distinct 13-column start is verified once; once the password is met, other starts are told
-// from it without hashing; and at most kAdminMaxVerifications card lines and
-// kAdminMaxCommentVerifications words of comments are verified in a run. Every card line that could
-// be a password line but is not one is a card error (its text, which may be a mistyped password, is
-// never shown), so a card file without errors holds none: the bound of the card lines is reached only
-// by a card file that ends in card errors anyway. Card lines beyond it are passed over unchecked. The
-// words of the comments are verified side by side on the CPUs the process may use
-// (verifyComments), as many at a time as kAdminVerificationMemory holds; a comment beyond their
-// bound, which no card file written by hand reaches, is left out of the copy, on the safe side.
-// The verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the
-// run), so the text of the password line is not kept after the check.
+// Checking a hash is deliberately slow (see the README for its time with the interactive limits),
+// so at most kAdminMaxVerifications card lines are checked in a run: each distinct 13-column start
+// once, and once the password is met, other starts are told from it without hashing. Every card
+// line that could be the password line but is not one is a card error, so a card file without
+// errors holds none: the bound is reached only by a card file that ends in card errors anyway. Card
+// lines beyond it are passed over unchecked. A check that cannot be made (out of memory, any other
+// failure of the library) is no verdict: the line opens nothing, and it is named with why. The
+// verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the run), so
+// the text of the password line is not kept after the check.
 
 #include <array>
 #include <cstddef>
@@ -60,23 +51,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/function_ref.h"
+#include "platform/password_rule.h"
 
 namespace quelt {
 
-inline constexpr int kAdminPasswordColumns = 13;
-inline constexpr int kAdminPasswordMinLength = 8;
-// Hash verifications of one run at most, of card lines and of the words of comments (about 80 ms
-// apiece with the interactive limits). The card lines are verified one after the other; the words
-// of comments side by side, so that a card file with 100 of them is checked within a second or two
-// on 8 CPUs.
+// Card lines checked against the hash in one run at most, one after the other.
 inline constexpr int kAdminMaxVerifications = 4;
-inline constexpr int kAdminMaxCommentVerifications = 256;
-// The memory that the verifications side by side may take together (each takes the memory limit of
-// the hash, 64 MiB with the interactive limits).
-inline constexpr std::size_t kAdminVerificationMemory = std::size_t{512} << 20;
 
 // The settings file of this installation: <install prefix>/etc/quelt/admin.hash.
 std::filesystem::path installedAdminSettingPath();
@@ -89,14 +70,23 @@ enum class AdminSettingStatus {
 
 struct AdminSetting {
   AdminSettingStatus status = AdminSettingStatus::missing;
-  std::string hash;  // the crypto_pwhash_str text, when status is ok
+  std::string hash;                         // the crypto_pwhash_str text, when status is ok
+  PasswordRule rule = PasswordRule::first;  // the rule its password was written under
 };
 
 AdminSetting loadAdminSetting(const std::filesystem::path& file);
 
-// The 13 card columns that `password` stands for (the password padded with blanks). Empty when the
-// password cannot be used; `reason` then says why (when not null).
+// The 13 card columns that `password` stands for (the password padded with blanks), when it is a
+// password of `rule` (passwordRuleFault); empty when it is not, and `reason` then says why (when not
+// null). Without a rule: the rule of the passwords written now.
+std::optional<std::string> adminPasswordColumns(std::string_view password, PasswordRule rule,
+                                                std::string* reason = nullptr);
 std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason = nullptr);
+
+// The text of a settings file for `hash`, the hash of a password of `rule`, which writeAdminSetting
+// writes (as its `hash`) with a line end after it: the hash, then the line of the rule (none for
+// PasswordRule::first, a setting as written before).
+std::string adminSettingText(std::string_view hash, PasswordRule rule = kCurrentPasswordRule);
 
 // How costly the stored hash is to check: `interactive` (libsodium's interactive limits, about
 // 64 MiB) for an installation; `minimum` (libsodium's smallest limits) for throw-away settings.
@@ -126,41 +116,9 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
 // reads and as the file system stands now; empty when it would go on to write. Nothing is made.
 std::string adminSettingObstacle(const std::filesystem::path& file);
 
-// True when columns 1-13 of `line` (blank-padded when it is shorter) can hold a password: printable
-// ASCII, column 1 neither a blank nor '%' nor '#', and within columns 1-10 a character that a card
-// keyword cannot hold.
-bool couldBePasswordLine(std::string_view line);
-
 // Columns 1-13 of `line` as the gate reads them: blank-padded, and each byte outside printable ASCII
 // after column 1 (a TAB, a carriage return, each byte of a no-break space, ...) read as a blank.
 std::array<char, kAdminPasswordColumns> passwordColumnsOf(std::string_view line);
-
-// True when `line` could hold a part of the password, whatever bytes stand among its characters,
-// so that a report shows nothing of it: with the blanks it begins with and its bytes outside
-// printable ASCII (TABs, carriage returns, no-break spaces, control characters, letters outside
-// ASCII, ...) set aside, its first word
-// holds within its first 10 characters one that no keyword holds ("Secret<TAB>.pw9" is
-// "Secret.pw9"); unless its first 13 characters are the characters of numbers alone (a row of numbers
-// with TABs between them).
-bool couldHoldPasswordPart(std::string_view line);
-
-// The punctuation that may end a word of a note: "," ";" ":" "." ")" "!" "?".
-bool closingPunctuation(char c);
-
-// The bytes at the head of `line` that stand before what could be a password: the run of blanks,
-// comment marks ('%', '#') and bytes outside printable ASCII (control characters, byte-order marks,
-// no-break spaces, ...) that it begins with; none when it begins with any other character.
-std::size_t passwordLineHead(std::string_view line);
-
-// The word that `text` begins with: its characters up to the first blank, TAB, control character or
-// other byte outside printable ASCII (empty when it begins with one).
-std::string_view leadingWord(std::string_view text);
-
-// True when `word` has the shape of a password without a blank, as the setting tool takes it: 8 to
-// 13 printable characters, the first not '%' or '#', within the first 10 one that no card keyword
-// holds, not the characters of numbers alone, and not one character repeated ("#=============" is
-// a rule of a comment).
-bool couldBePasswordWord(std::string_view word);
 
 // The comment mark of another language that `line` begins with, standing alone as its first word
 // (leadingWord): "!", "//", ";", "*", "C", "c" or "REM" in any case; empty for any other line. Such a
@@ -170,80 +128,68 @@ std::string_view otherCommentMark(std::string_view line);
 // followed by more text ("!note", "//note", ";note", "*note").
 bool beginsLikeAnotherComment(std::string_view line);
 
-// What a line could be to the gate, whatever the setting.
-enum class PasswordShape {
-  none,       // no password: not a line of couldBePasswordLine, after its head either, or a line that
-              // begins with the comment mark of another language (otherCommentMark)
-  bare,       // its columns as the gate reads them (passwordColumnsOf) are couldBePasswordLine, and
-              // not the characters of numbers alone: the password line itself, if the setting says so
-  commented,  // a comment line (column 1 a blank, '%' or '#') whose first word after its head
-              // (passwordLineHead), or that word without its closing punctuation, could be the
-              // password (couldBePasswordWord)
-  displaced,  // any other line that is bare after its head (a password behind a TAB, a byte-order
-              // mark, a no-break space, ..., with or without a comment mark)
-};
-PasswordShape passwordShape(std::string_view line);
-
-// What a card line is to the administrator gate. A line that could hold the password is never an
+// What a card line is to the administrator gate. A line that could be the password line is never an
 // ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
-  ordinary,          // cannot hold a password (PasswordShape::none)
-  password,          // columns 1-13 verify against the setting
-  refused,           // could hold a password, but no setting is there or columns 1-13 do not verify
-  unchecked,         // could hold a password, but the verifications of the run are used up
-  displaced,         // could hold a password after its head (PasswordShape::displaced), which no password
-                     // line has: never hashed
-  commented,         // a comment line whose first word after its head is the password (the password
-                     // commented out): a comment all the same, which is not copied or shown
-  commentUnchecked,  // a comment line whose first word could be the password, left unchecked (the
-                     // verifications of comments are used up): left out as the password would be
+  ordinary,       // cannot be the password line
+  password,       // columns 1-13 verify against the setting
+  refused,        // could be the password line, but no setting is there or columns 1-13 do not verify
+  unchecked,      // could be the password line, but the checks of the run are used up
+  checkFailed,    // could be the password line, but its check could not be made (failureReason)
+  displaced,      // could be the password line after its head, which no password line has: never
+                  // hashed
+  hiddenComment,  // a comment line whose first words could hold the password (couldHoldPassword by the
+                  // setting's rule): a comment all the same, never copied or shown
 };
 
-// The test of card lines against a setting, with the bounds described above.
+// The check of 13 columns against the stored hash: 0 when they verify, 1 when they do not, -1 when
+// the check cannot be made (errno says why, when it can). Tests hand in one that fails.
+using AdminHashVerifier = int (*)(const char* hash, const char* columns, unsigned long long length);
+
+// The check of the program: the hash computed again from the parameters and the salt of `hash` (a
+// crypto_pwhash_str text of Argon2id or Argon2i) and compared with it. Unlike
+// crypto_pwhash_str_verify, which says EINVAL for a mismatch and for a failure alike, it tells a
+// failure (out of memory, a text it cannot read) from a mismatch.
+int checkAdminHash(const char* hash, const char* columns, unsigned long long length);
+
+// The test of card lines against a setting, with the bound described above.
 class AdminLineCheck {
  public:
   AdminLineCheck() = default;  // no setting: no line passes (a possible password line is refused)
-  explicit AdminLineCheck(std::string hash);
+  explicit AdminLineCheck(std::string hash, PasswordRule rule = kCurrentPasswordRule,
+                          AdminHashVerifier verify = nullptr);
 
   bool enabled() const { return !hash_.empty(); }
+  // The rule of which a line could hold the password: the setting's, or without one PasswordRule::any.
+  PasswordRule rule() const { return rule_; }
   AdminLine classify(std::string_view line);
-  // Verifies side by side the words of the comments that could be the password (the first word and
-  // that word without its closing punctuation) among the lines that `nextLine` gives (it fills its
-  // argument with the next line; false at the end), those whose verdict is not known, within the
-  // bound of the comments: classify tells those comments without hashing from then on.
-  // At most `limit` words of comments are verified in the run (at most kAdminMaxCommentVerifications).
-  void verifyComments(FunctionRef<bool(std::string&)> nextLine, int limit = kAdminMaxCommentVerifications);
   bool isPasswordLine(std::string_view line) { return classify(line) == AdminLine::password; }
-  // Number of hash verifications of card lines, and of comments, made so far.
+  // Number of hash checks of card lines made so far, those that could not be made among them.
   int verifications() const { return verifications_; }
-  int commentVerifications() const { return commentVerifications_; }
   // True once a card line has been left unchecked.
   bool leftLinesUnchecked() const { return leftUnchecked_; }
+  // Why the first check that could not be made failed (empty when none failed).
+  const std::string& failureReason() const { return failure_; }
 
  private:
   using Digest = std::array<unsigned char, 32>;
+  enum class Verdict { passes, refused, failed };
 
   // The keyed digest of 13 columns, and the verdict of the setting on a card line's digest when it is
-  // known without hashing (the password line met, or these columns verified before).
+  // known without hashing (the password line met, or these columns checked before).
   Digest digestOf(const std::array<char, kAdminPasswordColumns>& columns) const;
-  std::optional<bool> knownVerdict(const Digest& digest) const;
-  // The verdict on the word of a comment, when it is known without hashing.
-  std::optional<bool> knownCommentVerdict(const Digest& digest) const;
-  AdminLine classifyComment(std::string_view word);
+  std::optional<Verdict> knownVerdict(const Digest& digest) const;
+  Verdict verify(const std::array<char, kAdminPasswordColumns>& columns);
 
   std::string hash_;
+  PasswordRule rule_ = PasswordRule::any;
+  AdminHashVerifier verify_ = nullptr;
   std::array<unsigned char, 32> key_{};
-  // The verdicts of card lines and of comments apart: the verdict that the gate gave a card line
-  // (passed, refused, unchecked) stays its verdict for the rest of the run, whatever a comment turns
-  // out to be.
-  std::map<Digest, bool> verdicts_;          // of the starts of card lines verified
-  std::map<Digest, bool> commentVerdicts_;   // of the first words of comments verified
-  std::optional<Digest> password_;           // the password line's start, once met
-  std::optional<Digest> commentedPassword_;  // the password, once met as the first word of a comment
+  std::map<Digest, Verdict> verdicts_;  // of the starts of card lines checked
+  std::optional<Digest> password_;      // the password line's start, once met
   int verifications_ = 0;
-  int commentVerifications_ = 0;
-  int commentLimit_ = kAdminMaxCommentVerifications;  // the bound of the words of comments
   bool leftUnchecked_ = false;
+  std::string failure_;
 };
 
 }  // namespace quelt

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control/card_reader.h"
+#include "control/init.h"
 #include "control/inputs.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
@@ -92,7 +93,7 @@ TEST(AdministratorGate, OnlyLinesThatPassThemselvesAreSkipped) {
   // A line that begins like the password but differs within columns 1-13 does not pass: it is
   // refused by its line number, never shown; a password line inside a card's further lines is
   // passed over there too.
-  CardRun r(kGatePassword.substr(0, 12) + "X\n" + "FSELECTIONF    1    1\n" + kGatePassword + "\n" +
+  CardRun r(kGatePassword.substr(0, 12) + "4\n" + "FSELECTIONF    1    1\n" + kGatePassword + "\n" +
                 test::padded("EVENTSF", 46) + "1997 09 26 09 40\n",
             CardMode::administrator);
   EXPECT_TRUE(r.run().advancedMode);
@@ -124,8 +125,8 @@ TEST(AdministratorGate, APossiblePasswordLineIsShownNowhere) {
   const std::vector<Case> cases = {
       {Setting::none, "Secret.Pw1234", "Administrator setting not installed ("},
       {Setting::unreadable, "Secret.Pw1234", "Administrator setting unreadable ("},
-      {Setting::installed, "Quelt.Test-14", "password not recognised"},  // kGatePassword, one character off
-      {Setting::installed, "OUTPUT.Pw-13", "password not recognised"},   // begins like a card
+      {Setting::installed, "Quelt.T@st-14", "password not recognised"},  // kGatePassword, one character off
+      {Setting::installed, "OUTPUT.pw@13", "password not recognised"},   // begins like a card
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -303,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, AdministratorGateHiddenLine, ::testing::ValuesIn
 // row of MAGCOEF and as a line of a selection block, where every report that quotes a card line
 // (its first word, its columns 1-10, its echo, the bad-value report of a row) could show it. No four
 // characters of it in a row reach the console or a file of the folder, with the setting of that
-// password and without a setting (where a comment, a blank in column 1, is copied: no password to
-// hide). The password followed by such a byte is the password line (the byte reads as a blank after
-// it); the bare password line opens the gate as before.
+// password (written before its rule was recorded) and without a setting (where a comment, a blank in
+// column 1, is copied: no password to hide). The password followed by such a byte is the password line (the
+// byte reads as a blank after it); the bare password line opens the gate as before.
 TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
   const std::vector<std::string> separators = {"\t", "\r", "\xC2\xA0", "\x01", "\x0B", "\xC3\xA9", " \t"};
   for (const std::string password : {"Qbar7.w2Xy9Zk", "Pw.Secret9"}) {
@@ -318,7 +319,8 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
     }
     for (const bool installed : {true, false}) {
       const std::optional<ScopedAdminSetting> setting =
-          installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password))
+          installed ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password),
+                                                        PasswordRule::first)
                     : std::optional<ScopedAdminSetting>(std::in_place, false);
       {
         test::RunFixture bare;
@@ -371,29 +373,39 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
 }
 
 // Which lines a report may quote: a mistyped keyword, a word in capitals or small letters alone, a
-// short word and rows of numbers are named; a word that mixes capitals and small letters, or holds
-// a character no keyword holds, among the first 13 characters is not, whatever byte stands beside it.
-TEST(AdministratorGate, ALineIsQuotedOnlyWhenNoWordOfItCouldBeAPartOfThePassword) {
-  const std::vector<std::pair<std::string, bool>> lines = {
-      {"OUTFOLDR  RESULTS", false},
-      {"Outfoldr  RESULTS", false},
-      {"NOSUCHCARD", false},
-      {"outfoldr", false},
-      {"FOO", false},
-      {"Pw", false},
-      {"            4.0          3.034", false},
-      {"4.0\t3.034\t0.074", false},
-      {"Qbar7\tw2Xy9Zk", true},
-      {"Qbar7\xC2\xA0w2Xy9Zk", true},
-      {"Qbar7 w2Xy9Zk", true},
-      {"Pw\tSecret9", true},
-      {"Pw\x01Secret9", true},
-      {"Qbar7.w2Xy9Zk", true},
-      {"Secret\t.pw9", true},
-      {"Norcia2016", true},
-      {"ABC\tDEF\tGHI\tJKLM\tNopq", false},
+// short word and rows of numbers are named under either rule; a word that could be a password of
+// the setting's rule with one slip, whatever byte stands in it, is not. A setting written before asks
+// one mark of its password, which a slip may take away: its rule hides more.
+TEST(AdministratorGate, ALineIsQuotedOnlyWhenItCouldNotHoldThePassword) {
+  const struct {
+    std::string line;
+    bool first;    // hidden under a setting written before
+    bool classes;  // hidden under a setting of the rule of now
+  } lines[] = {
+      {"OUTFOLDR  RESULTS", false, false},
+      {"Outfoldr", false, false},
+      {"NOSUCHCARD", false, false},
+      {"outfoldr", false, false},
+      {"FOO", false, false},
+      {"Pw", false, false},
+      {"            4.0          3.034", false, false},
+      {"4.0\t3.034\t0.074", false, false},
+      {"ABC\tDEF\tGHI\tJKLM\tNopq", false, false},
+      {"Qbar7\tw2Xy9Zk", true, false},
+      {"Qbar7\xC2\xA0w2Xy9Zk", true, false},
+      {"Qbar7 w2Xy9Zk", true, false},
+      {"Pw\tSecret9", true, false},
+      {"Pw\x01Secret9", true, false},
+      {"Secret\t.pw9", true, false},
+      {"Norcia2016", true, false},  // '2' is '@' without shift
+      {"Qbar7.w2Xy9Zk", true, true},
+      {"Qb.r7\tw2Xy9Zk", true, true},
+      {"Qb.r7!w2Xy9Zk", true, true},
   };
-  for (const auto& [line, hidden] : lines) EXPECT_EQ(mayHoldPasswordPart(line), hidden) << line;
+  for (const auto& c : lines) {
+    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::first), c.first) << c.line;
+    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::classes), c.classes) << c.line;
+  }
 }
 
 // Comments as users write them: notes, dates, references, a card commented out, rules of one
@@ -530,20 +542,26 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
                                            "# " + kGatePassword + ", old one",
                                            "#" + kGatePassword + ": old",
                                            "% " + kGatePassword + "; 2023",
-                                           "#" + kGatePassword + "."};
+                                           "#" + kGatePassword + ".",
+                                           "# \"" + kGatePassword + "\"",
+                                           "# '" + kGatePassword + "'",
+                                           "# (" + kGatePassword + ")",
+                                           "#=" + kGatePassword,
+                                           "# - " + kGatePassword};
   std::vector<std::string> lines = {"COMPCOEF      3", "OUTFOLDER R"};
   std::vector<std::string> copied = lines;
+  const std::size_t step = comments.size() / hidden.size();
+  ASSERT_GT(step, 2u);
   for (std::size_t k = 0; k < comments.size(); ++k) {
     lines.push_back(comments[k]);
     copied.push_back(test::rtrim(comments[k]));
-    if (k % 9 != 4 || k / 9 >= hidden.size()) continue;
-    lines.push_back(hidden[k / 9]);
-    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / 9]);
+    if (k % step != 2 || k / step >= hidden.size()) continue;
+    lines.push_back(hidden[k / step]);
+    if (setup == GateSetup::noSetting) copied.push_back(hidden[k / step]);
   }
   lines.push_back("OUTPUT        1");
   copied.push_back(lines.back());
   if (setup == GateSetup::passwordLine) lines.push_back(kGatePassword);
-  ASSERT_GT(comments.size(), 9 * hidden.size());
 
   test::TempFolder folder;
   folder.write("inpparm.dat", test::joinLines(lines));
@@ -556,7 +574,15 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
   ASSERT_EQ(result.signal, SIGKILL) << result.out;
   EXPECT_EQ(test::countLines(result.out, "  PASSWORD 1 ADMINISTRATOR: OK !"),
             setup == GateSetup::passwordLine ? 1 : 0);
-  EXPECT_FALSE(test::contains(result.out, "is left out of outparm.dat")) << result.out;
+  // Each comment left out is named by its number.
+  int named = 0;
+  for (const std::string& line : test::splitLines(result.out)) {
+    named +=
+        test::contains(line,
+                       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could "
+                       "hold a part of the administrator password, which no comment shows");
+  }
+  EXPECT_EQ(named, setup == GateSetup::noSetting ? 0 : static_cast<int>(hidden.size())) << result.out;
 
   std::vector<std::string> copy = test::readLines(folder.path() / "R" / "outparm.dat");
   ASSERT_GT(copy.size(), copied.size());
@@ -585,54 +611,112 @@ INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
                                                                            : "WithoutASetting";
                          });
 
-// Without the password line, at most kAdminMaxCommentVerifications comments whose first word could
-// be the password are checked against the setting: a comment beyond them is left out of the card
-// copy, on the safe side, and the console names it by its number and says why. With the password line
-// every comment is told from it, and only the password commented out is left out.
-TEST(AdministratorGate, CommentsBeyondTheirVerificationsAreLeftOutAndNamed) {
+// A card file refused for a typo (OUTSUM for OUTSUMM) with 36 comments whose first words hold marks:
+// no comment is checked against the setting, with the password line or without it; the password line
+// is the one check of the run.
+TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
   ScopedAdminSetting setting;
-  std::string notes;
-  std::vector<std::string> checked = {"COMPCOEF      5"};
-  for (int k = 1; k <= kAdminMaxCommentVerifications + 1; ++k) {
-    notes += "#Old.note." + std::to_string(k) + "\n";
-    if (k <= kAdminMaxCommentVerifications) checked.push_back("#Old.note." + std::to_string(k));
+  std::string comments;
+  for (std::size_t k = 0; k < 36; ++k) comments += kUserComments[k % kUserComments.size()] + "\n";
+  for (const bool passwordLine : {false, true}) {
+    SCOPED_TRACE(passwordLine ? "with the password line" : "without it");
+    test::RunFixture f;
+    test::writeFile(f.path("inpparm.dat"), (passwordLine ? kGatePassword + "\n" : std::string()) +
+                                               "COMPCOEF      3\n" + comments + "OUTSUM        1\n");
+    f.ctx().adminSettingFile = test::adminSettingForTests();
+    f.startRun();
+    INIT(f.ctx());
+    CardReader reader;
+    startCardReading(f.ctx(), reader);
+    administratorGate(f.ctx(), reader);
+    readPassOne(f.ctx(), reader);
+    placeOutputFolder(f.ctx(), reader);
+    readPassTwo(f.ctx(), reader);
+    endCardReading(f.ctx());
+    EXPECT_EQ(f.run().Ierrmod, 1);
+    EXPECT_TRUE(test::contains(f.consoleText(), " OUTSUM (line " + std::to_string(passwordLine ? 39 : 38) +
+                                                    " of inpparm.dat): no card has the keyword \"OUTSUM\""))
+        << f.consoleText();
+    EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
   }
-  checked.push_back("OUTPUT        1");
-  const std::string cards = "COMPCOEF      5\n" + notes + "% " + kGatePassword + "\nOUTPUT        1\n";
-  const auto copyOf = [](test::RunFixture& f) {
+}
+
+// The password quoted, bracketed or after a mark in a comment is left out of the card copy and
+// named by its line number, beside comments of the same form that name no password, copied as read:
+// under a setting written before (the password of the issue that found it) and one of now.
+TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
+  for (const auto& [password, rule] :
+       {std::pair<std::string, PasswordRule>{"Qbar7.w2Xy9Zk", PasswordRule::first},
+        {"Xo.mp@Vr8st-1", PasswordRule::classes}}) {
+    SCOPED_TRACE(password);
+    ScopedAdminSetting setting(std::string_view(password), rule);
+    const std::vector<std::string> hidden = {"# \"" + password + "\"", "# '" + password + "'",
+                                             "# (" + password + ")", "#=" + password, "# - " + password};
+    const std::vector<std::string> kept = {"# \"old\"", "# 'old'", "# (old)", "#=====", "# - old"};
+    std::string cards = "COMPCOEF      3\n";
+    for (std::size_t k = 0; k < hidden.size(); ++k) cards += kept[k] + "\n" + hidden[k] + "\n";
+    test::RunFixture f;
+    f.readCards(cards + "OUTPUT        1\n");
+    EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
     f.ctx().units.flushAll();
     std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
     for (std::string& line : copy) line = test::rtrim(line);
-    return copy;
-  };
-  test::RunFixture alone;
-  alone.readCards(cards);
-  EXPECT_EQ(alone.run().Ierrmod, 0) << alone.consoleText();
-  EXPECT_EQ(copyOf(alone), checked);
-  const std::string why =
-      " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could be the "
-      "administrator password, and no more than " +
-      std::to_string(kAdminMaxCommentVerifications) +
-      " such words of a card file are checked against the setting";
-  const int beyond = kAdminMaxCommentVerifications + 2;
-  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond) + why), 1)
-      << alone.consoleText();
-  EXPECT_EQ(test::countLines(alone.consoleText(), " Line " + std::to_string(beyond + 1) + why), 1);
+    std::vector<std::string> expected = {"COMPCOEF      3"};
+    expected.insert(expected.end(), kept.begin(), kept.end());
+    expected.push_back("OUTPUT        1");
+    EXPECT_EQ(copy, expected);
+    for (int line = 3; line <= 11; line += 2) {
+      EXPECT_TRUE(test::contains(
+          f.consoleText(), " Line " + std::to_string(line) + " of inpparm.dat is left out of outparm.dat"))
+          << line;
+    }
+    EXPECT_EQ(test::shownPart(f.consoleText(), password), "");
+  }
+}
 
-  test::RunFixture withLine;
-  withLine.readCards(cards + kGatePassword + "\n");
-  std::vector<std::string> all = checked;
-  all.insert(all.end() - 1, "#Old.note." + std::to_string(kAdminMaxCommentVerifications + 1));
-  EXPECT_EQ(copyOf(withLine), all);
-  EXPECT_FALSE(test::contains(withLine.consoleText(), "left out"));
+// Under a setting written before its rule was recorded, a calibration run leaves out the comments
+// that a slip of a password of that rule could have made, names each, and says once why and what to
+// do; under a setting of the rule of now the same comments are copied as read, and nothing is said.
+TEST(AdministratorGate, ASettingWrittenBeforeLeavesMoreCommentsOutAndSaysSo) {
+  const std::vector<std::string> notes = {"# Reference: Rossi 2019", "# v1.2.3-rc4", "# Author=Rossi"};
+  std::string cards = "COMPCOEF      3\n# slips\n";
+  for (const std::string& note : notes) cards += note + "\n";
+  cards += "OUTPUT        1\n";
+  const std::string said =
+      " The administrator setting was written before the rule of its password was recorded: a comment whose "
+      "first word could hold a part of a password of the rule of that time, a broad one, is left out of "
+      "outparm.dat; written again with quelt-admin-password, the setting records the rule of its password, "
+      "and fewer comments are left out";
+  for (const PasswordRule rule : {PasswordRule::first, PasswordRule::classes}) {
+    SCOPED_TRACE(rule == PasswordRule::first ? "written before" : "of now");
+    ScopedAdminSetting setting(std::string_view(kGatePassword), rule);
+    test::RunFixture f;
+    f.readCards(cards);
+    EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+    f.ctx().units.flushAll();
+    std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
+    for (std::string& line : copy) line = test::rtrim(line);
+    std::vector<std::string> expected = {"COMPCOEF      3", "# slips"};
+    if (rule == PasswordRule::classes) expected.insert(expected.end(), notes.begin(), notes.end());
+    expected.push_back("OUTPUT        1");
+    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(test::countLines(f.consoleText(), said), rule == PasswordRule::first ? 1 : 0)
+        << f.consoleText();
+    EXPECT_EQ(test::contains(f.consoleText(), " Line 5 of inpparm.dat is left out of outparm.dat"),
+              rule == PasswordRule::first);
+  }
 }
 
 // The password behind another language's comment mark, or any first word and a TAB: each line is
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
-// begin; a first word before a TAB that could be the password line, the TAB read as a blank, is
-// checked and not shown), never echoed, copied or shown beyond that mark, and never hashed: the password, and
-// its first four characters in any case, are in no file of the folder and on no console line. The bare
-// password line beside them still opens the gate with a setting; without one it is refused.
+// begin; a first word before a TAB, the TAB read as a blank, could be the password line of the first
+// rule, which takes a blank inside, and is not shown without a setting; with a setting of the rule
+// of now, which takes none, it is a line that is no card, named by that word), never echoed, copied
+// or shown beyond that mark, and never hashed: the password, and its first four characters in any
+// case, are in no file of the folder and on no console line. The bare password line beside them still opens
+// the gate with a setting; without one it is refused. A mark glued to its note ("//old.notes") is named by
+// its word with a setting of the rule of now, which it cannot be a password of, and not shown without a
+// setting.
 TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
   const std::string password = "Wq7.zK!x3";
   const std::vector<std::pair<std::string, std::string>> prefixes = {
@@ -659,27 +743,43 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
                                              "administrator-password line, so it is not shown): "
                                              "Administrator setting not installed"),
               !installed);
-    EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
-                                               " of inpparm.dat not accepted (it could be the "
-                                               "administrator-password line, so it is not shown): "))
-        << result.out;
-    EXPECT_TRUE(test::contains(
-        result.out, "; comments begin with '#' or '%' (or a blank) in column 1" + kCardLayout + "\n"));
+    const std::string comments = "; comments begin with '#' or '%' (or a blank) in column 1";
+    if (installed) {
+      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: //old.note\n //old.note (line " +
+                                                 std::to_string(tempfileLine + 2) +
+                                                 " of inpparm.dat): column 1 holds \"/\", which no keyword "
+                                                 "holds: columns 1-10 hold the keyword, in letters, digits, "
+                                                 "blanks, '-', '&' and '%'" +
+                                                 comments + "\n"))
+          << result.out;
+    } else {
+      EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
+                                                 " of inpparm.dat not accepted (it could be the "
+                                                 "administrator-password line, so it is not shown): "))
+          << result.out;
+      EXPECT_TRUE(test::contains(result.out, comments + kCardLayout + "\n"));
+    }
     for (std::size_t k = 0; k < prefixes.size(); ++k) {
       const std::string& word = prefixes[k].second;
       if (word == "x") {
-        // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one.
-        EXPECT_TRUE(test::contains(
-            result.out,
-            " Line " + std::to_string(k + 2) +
-                " of inpparm.dat not accepted (it could be the "
-                "administrator-password line, so it is not shown): " +
-                (installed ? std::string("password not recognised")
-                           : "Administrator setting not installed (" + setting->file().string() + ")") +
-                "; column 2 holds <TAB>, which the password line reads as a "
-                "blank" +
-                kCardLayout))
-            << result.out;
+        // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one of the
+        // first rule, which takes a blank inside; of the rule of now it is a line that is no card, named
+        // by its first word, too short to show any part of a password.
+        if (installed) {
+          EXPECT_TRUE(test::contains(result.out, "parameter card: x\n x (line " + std::to_string(k + 2) +
+                                                     " of inpparm.dat): column 2 holds \"<TAB>\""))
+              << result.out;
+        } else {
+          EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(k + 2) +
+                                                     " of inpparm.dat not accepted (it could be the "
+                                                     "administrator-password line, so it is not shown): "
+                                                     "Administrator setting not installed (" +
+                                                     setting->file().string() +
+                                                     "); column 2 holds <TAB>, which the password line "
+                                                     "reads as a blank" +
+                                                     kCardLayout))
+              << result.out;
+        }
         continue;
       }
       const std::string why = "\"" + word +
@@ -697,8 +797,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 }
 
 // A password commented out among the further lines of a card: in a selection block, where comment
-// lines are passed over, it is not copied into the card copy; read as a row of MAGCOEF, where it
-// cannot be read, it is refused by its line number, and its text is shown nowhere.
+// lines are passed over, it is not copied into the card copy (and named so); read as a row of
+// MAGCOEF, it is refused by its line number, and its text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -720,8 +820,8 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
     const std::string console = refused.consoleText();
     EXPECT_EQ(
         test::countLines(console,
-                         " MAGCOEF row 1 (line 3 of inpparm.dat): it cannot be read so; it could be the "
-                         "administrator-password line after its blank or comment mark, so it is not shown"),
+                         " MAGCOEF row 1 (line 3 of inpparm.dat): it could hold a part of the administrator "
+                         "password, so it is neither taken nor shown"),
         1)
         << console;
     refused.ctx().units.flushAll();
@@ -785,8 +885,9 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
           " METHODS (line 4 of inpparm.dat): it is a version-4 card: the VERS3 card is given; it is an "
           "advanced card: no administrator-password line in inpparm.dat"}));
   // A password line typed after a blank or a comment mark is a comment: the reason names the first
-  // such line by its number, never by its text; a comment whose first word only looks like the
-  // password (line 3) is not named.
+  // comment whose first word is a password of the setting's rule by its number, never by its text,
+  // whether or not it is the password (no comment is checked); a comment whose first word is no
+  // password of that rule (line 3) is not named.
   for (const auto& [mark, named] :
        std::vector<std::pair<std::string, std::string>>{{" ", "a blank"}, {"#", "'#'"}, {"% ", "'%'"}}) {
     test::RunFixture commented;
@@ -796,7 +897,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
     EXPECT_EQ(reasonLines(commented.consoleText()),
               (std::vector<std::string>{
                   " TEMPFILE (line 2 of inpparm.dat): it is an advanced card: no administrator-password line "
-                  "in inpparm.dat; line 4 holds the administrator password after " +
+                  "in inpparm.dat; line 4 could hold the administrator password after " +
                   named + ", which makes it a comment: the password line holds the password from column 1"}));
     commented.ctx().units.flushAll();
     const std::string shown = commented.consoleText() + test::readFile(commented.path("outfull.dat"));
@@ -804,7 +905,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
   }
   // A password line that is not recognised (one character off): the reason says so.
   test::RunFixture mistyped;
-  mistyped.readCards("OUTPUT        1\nQuelt.Test-14\nTEMPFILE\n");
+  mistyped.readCards("OUTPUT        1\nQuelt.T@st-14\nTEMPFILE\n");
   EXPECT_EQ(reasonLines(mistyped.consoleText()),
             (std::vector<std::string>{
                 " TEMPFILE (line 3 of inpparm.dat): it is an advanced card: the administrator "
@@ -824,7 +925,7 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
 // are off.
 TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
   std::string cards;
-  for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BAD.CARD  " + std::to_string(k) + "\n";
+  for (int k = 0; k <= kAdminMaxVerifications; ++k) cards += "BA.D@card" + std::to_string(10 + k) + "\n";
   ScopedAdminSetting setting;
   test::RunFixture f;
   f.readCards(cards + kGatePassword + "\nTEMPFILE\n");
@@ -841,7 +942,7 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
             1);
   f.ctx().units.flushAll();
   const std::string shown = console + test::readFile(f.path("outfull.dat"));
-  EXPECT_EQ(shown.find("BAD.CARD"), std::string::npos);
+  EXPECT_EQ(shown.find("BA.D@card"), std::string::npos);
   const std::string notAccepted =
       " of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): ";
   for (int k = 1; k <= kAdminMaxVerifications; ++k) {
@@ -856,6 +957,191 @@ TEST(AdministratorGate, LinesBeyondTheVerificationsArePassedOverUnchecked) {
                                           "not checked, only the first 4 such lines are" + kCardLayout),
             1);
   EXPECT_EQ(shown.find(kGatePassword.substr(0, 10)), std::string::npos);
+}
+
+// Every file that a RunFixture left in its folder but the card file, and its console.
+std::vector<std::pair<std::string, std::string>> fixtureTexts(test::RunFixture& f) {
+  f.ctx().units.flushAll();
+  std::vector<std::pair<std::string, std::string>> texts = {{"console", f.consoleText()}};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(f.folder().path())) {
+    if (entry.is_regular_file() && entry.path().filename() != "inpparm.dat")
+      texts.emplace_back(entry.path().filename().string(), test::readFile(entry.path()));
+  }
+  return texts;
+}
+
+// The first part of `password` that `text` shows (test::shownPart), the words that the program
+// writes itself set aside ("PASSWORD 1 ADMINISTRATOR", "first word", "decrements", its name).
+std::string partShown(std::string text, std::string_view password) {
+  for (const std::string_view own : {"PASSWORD", "password", "word", "decrements", "QUELT"}) {
+    std::string kept;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(own); at != std::string::npos; at = text.find(own, from)) {
+      kept.append(text, from, at - from).append("_");
+      from = at + own.size();
+    }
+    text = kept.append(text, from);
+  }
+  return test::shownPart(text, password);
+}
+
+// A password of every class that the setting's tool takes, and of settings written before (of one
+// case among them), with a setting of it installed, of its rule: each slip of it (every byte outside
+// printable ASCII but the line end, and the blank, in place of each character and inserted; each
+// character typed with or without its shift), on a line that is no card, as a row of MAGCOEF and as a
+// date line of FSELECTIONF (a run that ends on card errors), and in comments after '#', '%' and a
+// blank (a calibration run without errors): no 4 characters of the password in a row on the console
+// or in any file of the folder. The comments are left out of the card copy, which keeps every other
+// line as read.
+struct SlipCase {
+  std::string password;
+  PasswordRule rule;
+};
+
+void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.password; }
+
+class AdministratorGateSlips : public ::testing::TestWithParam<SlipCase> {};
+
+TEST_P(AdministratorGateSlips, ShowOrCopyNoPartOfThePassword) {
+  const SlipCase& c = GetParam();
+  ScopedAdminSetting setting(std::string_view(c.password), c.rule);
+  const std::vector<std::string> slips = test::passwordSlips(c.password);
+
+  std::string cards = c.password + "\nCOMPCOEF      3\n";
+  for (const std::string& slip : slips)
+    cards += slip + "\nMAGCOEF       1\n" + slip + "\nFSELECTIONF    1    1\n" + slip + "\n";
+  test::RunFixture refused;
+  refused.readCards(cards);
+  EXPECT_TRUE(refused.run().advancedMode);
+  EXPECT_EQ(refused.run().Ierrmod, 1);
+  for (const auto& [name, text] : fixtureTexts(refused)) EXPECT_EQ(partShown(text, c.password), "") << name;
+
+  // Comments that no rule takes for a password, beside the slips.
+  const std::vector<std::string> kept = {"COMPCOEF      3", "# slips", "% end", "OUTPUT        1"};
+  cards = c.password + "\n" + kept[0] + "\n" + kept[1] + "\n";
+  for (const std::string& slip : slips) cards += "# " + slip + "\n%" + slip + "\n " + slip + "\n";
+  cards += kept[2] + "\n" + kept[3] + "\n";
+  test::RunFixture copied;
+  copied.readCards(cards);
+  EXPECT_EQ(copied.run().Ierrmod, 0);
+  const auto texts = fixtureTexts(copied);
+  for (const auto& [name, text] : texts) EXPECT_EQ(partShown(text, c.password), "") << name;
+  std::vector<std::string> copy = test::readLines(copied.path("outparm.dat"));
+  for (std::string& line : copy) line = test::rtrim(line);
+  EXPECT_EQ(copy, kept);
+}
+
+std::vector<SlipCase> slipCases() {
+  std::vector<SlipCase> cases;
+  for (const std::string& password : test::kPasswordsOfNow)
+    cases.push_back({password, PasswordRule::classes});
+  for (const std::string& password : test::kPasswordsWrittenBefore)
+    cases.push_back({password, PasswordRule::first});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, AdministratorGateSlips, ::testing::ValuesIn(slipCases()),
+                         [](const ::testing::TestParamInfo<SlipCase>& info) {
+                           std::string name =
+                               (info.param.rule == PasswordRule::first ? "WrittenBefore" : "Now") +
+                               std::to_string(info.index);
+                           return name;
+                         });
+
+// The same through the program itself, for a password of the rule of now and two of settings written
+// before (one of one case): a calibration run without the password line whose comments hold every
+// slip of the password, beside comments that hold none, killed as it removes RESTART.DAT at its end
+// so that every file it writes is still there: "outparm.dat" holds the cards and the other comments
+// as read, and no file of the folder and no console line holds 4 characters of the password in a
+// row; and a run whose lines that are no card, rows of MAGCOEF and date lines hold the slips, which
+// ends on its card errors, leaving none either.
+TEST(AdministratorGate, TheProgramShowsAndCopiesNoSlipOfThePassword) {
+  for (const SlipCase& c :
+       {SlipCase{"Xo.mp@Vr8st-1", PasswordRule::classes}, SlipCase{"secret!word9", PasswordRule::first},
+        SlipCase{"Qbar7.w2Xy9Zk", PasswordRule::first}}) {
+    SCOPED_TRACE(c.password);
+    ScopedAdminSetting setting(std::string_view(c.password), c.rule);
+    const std::vector<std::string> slips = test::passwordSlips(c.password);
+    const std::vector<std::string> kept = {"COMPCOEF      3", "OUTFOLDER R", "# slips", "% end",
+                                           "OUTPUT        1"};
+    std::string cards = kept[0] + "\n" + kept[1] + "\n" + kept[2] + "\n";
+    for (const std::string& slip : slips) cards += "# " + slip + "\n";
+    cards += kept[3] + "\n" + kept[4] + "\n";
+    test::TempFolder copied;
+    copied.write("inpparm.dat", cards);
+    copied.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+    const test::RunResult run = test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY), copied.path(), "",
+                                                300, {"1", end.argument()});
+    ASSERT_EQ(run.signal, SIGKILL) << run.out;
+    std::vector<std::string> copy = test::readLines(copied.path() / "R" / "outparm.dat");
+    ASSERT_GT(copy.size(), kept.size());
+    copy.resize(kept.size());  // the cards of the calibration follow
+    for (std::string& line : copy) line = test::rtrim(line);
+    EXPECT_EQ(copy, kept);
+    for (const auto& [name, text] : runTexts(copied.path(), run))
+      EXPECT_EQ(partShown(text, c.password), "") << name;
+
+    cards = c.password + "\nCOMPCOEF      3\n";
+    for (const std::string& slip : slips)
+      cards += slip + "\nMAGCOEF       1\n" + slip + "\nFSELECTIONF    1    1\n" + slip + "\n";
+    test::TempFolder refused;
+    refused.write("inpparm.dat", cards);
+    refused.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::RunResult errors = test::runSeededBinary(refused.path(), "");
+    EXPECT_EQ(errors.exitStatus, 1);
+    // The password followed by a byte outside printable ASCII or a blank is the password line too.
+    EXPECT_GE(test::countLines(errors.out, "  PASSWORD 1 ADMINISTRATOR: OK !"), 1);
+    for (const auto& [name, text] : runTexts(refused.path(), errors))
+      EXPECT_EQ(partShown(text, c.password), "") << name;
+  }
+}
+
+// A check of the password line that cannot be made is no verdict: the program, held to a memory that
+// the hash of its setting does not fit in (a batch system's limit of memory per process), names the
+// line by its number and why, and the line opens nothing; the comments, the password commented out
+// among them, are checked by no hash, and the password is shown nowhere.
+TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under a limit of address space";
+#endif
+  ScopedAdminSetting setting;
+  // The setting's hash asks 1 GiB to be checked; the program is held to 512 MiB.
+  std::string text = test::readFile(setting.file());
+  const std::size_t memory = text.find("$m=");
+  ASSERT_NE(memory, std::string::npos);
+  text.replace(memory, text.find(',', memory) - memory, "$m=1048576");
+  test::writeFile(setting.file(), text);
+  ASSERT_EQ(loadAdminSetting(setting.file()).status, AdminSettingStatus::ok);
+
+  test::TempFolder folder;
+  folder.write("inpparm.dat", kGatePassword +
+                                  "\nOUTFOLDER OUT\nOUTPUT    1\nTEMPFILE\nCOMPCOEF\n# Zz001.abcdEF one\n# " +
+                                  kGatePassword + "\n");
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  const std::string program = std::string(QUELT_SEEDED_BINARY);
+  const test::RunResult result = test::runBinary("/bin/sh", folder.path(), "", 120,
+                                                 {"-c", "ulimit -v 524288 && exec '" + program + "'"});
+  EXPECT_EQ(result.exitStatus, 1) << result.out;
+  const std::string why = "could not be made (Cannot allocate memory)";
+  EXPECT_EQ(test::countLines(result.out,
+                             " Line 1 of inpparm.dat not accepted (it could be the "
+                             "administrator-password line, so it is not shown): the check "
+                             "against the administrator setting " +
+                                 why + ": it opens nothing" + kCardLayout),
+            1)
+      << result.out;
+  EXPECT_EQ(test::countLines(result.out,
+                             " TEMPFILE (line 4 of inpparm.dat): it is an advanced card: line 1 of "
+                             "inpparm.dat could be the administrator-password line, but its check "
+                             "against the setting " +
+                                 why),
+            1)
+      << result.out;
+  EXPECT_FALSE(test::contains(result.out, "PASSWORD 1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT" / "outparm.dat"));
+  for (const auto& [name, shown] : runTexts(folder.path(), result))
+    EXPECT_EQ(partShown(shown, kGatePassword), "") << name;
 }
 
 }  // namespace

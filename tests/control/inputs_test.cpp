@@ -402,6 +402,12 @@ TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      3", "# magnitude table", "OUTPUT    1"}));
 }
 
+// The report of a character in the keyword columns after the line's first word: "column N" between.
+const std::string kKeywordColumnAt = "column ";
+const std::string kNoKeywordHoldsIt =
+    " holds a character that no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, "
+    "'-', '&' and '%'";
+
 // The report of line 2, which could be the administrator-password line but is not.
 const std::string kPasswordLikeLine2 =
     " Line 2 of inpparm.dat not accepted (it could be the administrator-password line, so it is not shown): "
@@ -458,10 +464,10 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
        line2("THRMAG",
              "the value \"6.5\" (columns 10-12) begins in column 10, before its field (columns 11-15)")},
       {"THRMAG    6.5\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 6.5; }},
-      // Typed two columns early, or three, the value puts a point in columns 1-10: the line could be
-      // the password line, so it is not shown, but its report says how a card is laid out.
-      {"THRMAG 6.5\n", kPasswordLikeLine2},
-      {"THRMAG  5.5\n", kPasswordLikeLine2},
+      // Typed two columns early, or three, the value puts a point in columns 1-10: the line is no card
+      // (it cannot be a password of the rule of the setting, which asks small letters too).
+      {"THRMAG 6.5\n", line2("THRMAG", kKeywordColumnAt + "9" + kNoKeywordHoldsIt)},
+      {"THRMAG  5.5\n", line2("THRMAG", kKeywordColumnAt + "10" + kNoKeywordHoldsIt)},
       // A byte-order mark within the file (a second card file, saved with its mark, joined to the
       // first) is named, with what it is, before a keyword, a number and a format; the same cards
       // without it are taken (above and below).

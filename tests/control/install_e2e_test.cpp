@@ -64,7 +64,7 @@ TEST(InstallE2E, ReadmeInstallRunsTheInstalledProgramsWithAGatedCard) {
   const fs::path settingsFolder = setting.parent_path();
   const std::optional<std::string> before = contentOf(setting);
 
-  constexpr char kPassword[] = "Install.Test1";
+  constexpr char kPassword[] = "Install.T@s12";
   tmp.write("password.txt", std::string(kPassword) + "\n");
   tmp.write("run/inpparm.dat", std::string(kPassword) + "\nTEMPFILE\nRESUMEF\n");
   tmp.write("run/input.dat", "");

@@ -358,9 +358,10 @@ TEST(MainProgram, MovedOutfullKeepsWholeLines) {
 
 TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   TempFolder tmp;
-  // A TAB in the keyword columns is reported with them; a '$' there makes a line that could be the
+  // A TAB in the keyword columns is reported with them; a '$' there, in columns 1-13 that are a
+  // password of either rule (whatever setting the machine has), makes a line that could be the
   // administrator-password line, which is named by its number only.
-  writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$PUT   2\nOUT\tPUT   2\n");
+  writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$pu.T12    2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
   // A line that is not a card is named by its first word alone.
@@ -369,7 +370,7 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   EXPECT_TRUE(contains(result.out,
                        " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                        "administrator-password line, so it is not shown): "));
-  EXPECT_FALSE(contains(result.out, "OUT$PUT"));
+  EXPECT_FALSE(contains(result.out, "OUT$pu"));
   EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
   EXPECT_TRUE(
       hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));

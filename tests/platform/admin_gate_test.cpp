@@ -1,5 +1,5 @@
-// The administrator setting: password rules, the settings file, the line test and its cache, and
-// the tool that writes the setting.
+// The administrator setting: the settings file and the rule it records, the line test and its cache,
+// and the tool that writes the setting.
 #include "platform/admin_gate.h"
 
 #include <gtest/gtest.h>
@@ -33,73 +33,72 @@ namespace fs = std::filesystem;
 using test::ScopedAdminSetting;
 using test::TempFolder;
 
-std::string minimumHash(std::string_view password) {
-  const std::optional<std::string> columns = adminPasswordColumns(password);
+std::string minimumHash(std::string_view password, PasswordRule rule = kCurrentPasswordRule) {
+  const std::optional<std::string> columns = adminPasswordColumns(password, rule);
   EXPECT_TRUE(columns.has_value()) << password;
   return columns ? hashAdminColumns(*columns, AdminHashStrength::minimum) : std::string();
 }
 
-TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
-  EXPECT_EQ(adminPasswordColumns("Quelt.Test-13"), std::optional<std::string>("Quelt.Test-13"));
-  EXPECT_EQ(adminPasswordColumns("Secret#8"), std::optional<std::string>("Secret#8     "));
-  EXPECT_EQ(adminPasswordColumns("Secret#8  "), std::optional<std::string>("Secret#8     "));
-  EXPECT_EQ(adminPasswordColumns("!note.1234"), std::optional<std::string>("!note.1234   "));
-  std::string reason;
-  for (const char* refused : {"short7!", "abc.def     ", "1234.5678", "-3.14e+10", "fourteen.chars",
-                              " leading8", "tab\there8", "%percent.8", "#hash.word8",
-                              // No character that a card keyword cannot hold within columns 1-10:
-                              // the gate would never look at such a line.
-                              "Quelt-Test-13", "LettersAnd1!", "ALL-CAPS&99",
-                              // A blank inside, one character repeated: a comment holding either is
-                              // never told from a note or a rule.
-                              "a b!c d e", "Secret .word", "! Secret.pw", "=============", "********"}) {
-    reason.clear();
-    EXPECT_FALSE(adminPasswordColumns(refused, &reason).has_value()) << refused;
-    EXPECT_FALSE(reason.empty()) << refused;
-  }
-  adminPasswordColumns("Secret .word", &reason);
-  EXPECT_EQ(
-      reason,
-      "the password cannot hold a blank: a comment line that holds it after its '#' or '%' is told by its "
-      "first word");
-  adminPasswordColumns("=============", &reason);
-  EXPECT_EQ(
-      reason,
-      "the password cannot be one character repeated: a comment such as \"#=============\" is a rule and "
-      "is copied as written");
+// The check of a setting written before its rule was recorded, for `password`.
+AdminLineCheck checkWrittenBefore(std::string_view password) {
+  return AdminLineCheck(minimumHash(password, PasswordRule::first), PasswordRule::first);
 }
 
-// Which lines the gate looks at: only those that can hold a password. Every other kind of line of
-// a card file (comments, cards, the further lines of MAGCOEF, FSELECTIONF and BTSTRP) is passed
-// over without hashing.
-TEST(AdminGate, OnlyLinesThatCanHoldAPasswordAreLookedAt) {
+const std::string kPassword(ScopedAdminSetting::kPassword);
+
+TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
+  EXPECT_EQ(adminPasswordColumns("Quelt.T@st-13"), std::optional<std::string>("Quelt.T@st-13"));
+  EXPECT_EQ(adminPasswordColumns("AB.cd!12"), std::optional<std::string>("AB.cd!12     "));
+  EXPECT_EQ(adminPasswordColumns("AB.cd!12  "), std::optional<std::string>("AB.cd!12     "));
+  EXPECT_EQ(adminPasswordColumns("Secret#8", PasswordRule::first),
+            std::optional<std::string>("Secret#8     "));
+  std::string reason;
+  EXPECT_FALSE(adminPasswordColumns("Secret#8", &reason).has_value());  // the rule of now
+  EXPECT_EQ(reason, passwordRuleFault("Secret#8", kCurrentPasswordRule));
+}
+
+// Which lines the gate looks at: only those whose columns 1-13 are a password of the setting's rule.
+// Every other kind of line of a card file (comments, cards, the further lines of MAGCOEF,
+// FSELECTIONF and BTSTRP) is passed over without hashing.
+TEST(AdminGate, OnlyLinesThatCanBeAPasswordOfTheRuleAreLookedAt) {
   const struct {
     const char* line;
-    bool candidate;
+    bool first;    // looked at under a setting written before
+    bool classes;  // under a setting of the rule of now
   } cases[] = {
-      {"Quelt.Test-13", true},
-      {"Secret#8", true},
-      {"Secret#8      TEMPFILE", true},
-      {"a.b", true},                    // shorter lines are blank-padded
-      {"OUTFOLDER NORCIA2016", false},  // a card
-      {"outfolder Results/x", false},   // small letters: upper-cased keyword columns
-      {"FSELECTIONF 2500 2500", false},
-      {"EVENTSF     0001 1997 09 26 09 40", false},
-      {"EVENTSB%    12", false},
-      {"B&W", false},
-      {"            4.0          3.034          0.074", false},  // a MAGCOEF row
-      {"% comment.", false},
-      {"# comment!", false},
-      {" blank first", false},
-      {"", false},
-      {"ABCDEFGHIJ.", false},     // the symbol is beyond column 10
-      {"Quelt.Te\tst13", false},  // not printable
+      {"Quelt.T@st-13", true, true},
+      {"Quelt.Test-13", true, false},
+      {"Secret#8", true, false},
+      {"AB.cd!12      TEMPFILE", true, true},
+      {"Secret#8 abc", true, false},  // the first tools took a blank inside
+      {"a.b", false, false},          // too short for a password
+      {"OUTFOLDER NORCIA2016", false, false},
+      {"outfolder Results/x", false, false},
+      {"FSELECTIONF 2500 2500", false, false},
+      {"EVENTSF     0001 1997 09 26 09 40", false, false},
+      {"EVENTSB%    12", false, false},
+      {"B&W", false, false},
+      {"            4.0          3.034          0.074", false, false},  // a MAGCOEF row
+      {"% comment.", false, false},
+      {"# Quelt.T@st-13", false, false},
+      {" Quelt.T@st-13", false, false},
+      {"", false, false},
+      {"ABCDEFGHIJ.", false, false},  // the mark is beyond column 10
   };
-  for (const auto& c : cases) EXPECT_EQ(couldBePasswordLine(c.line), c.candidate) << '"' << c.line << '"';
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (const auto& [rule, looked] :
+         {std::pair{PasswordRule::first, c.first}, {PasswordRule::classes, c.classes}}) {
+      AdminLineCheck check(minimumHash("Zz.Q!9yx8W"), rule);
+      const AdminLine kind = check.classify(c.line);
+      EXPECT_EQ(check.verifications(), looked ? 1 : 0);
+      EXPECT_EQ(kind == AdminLine::refused, looked);
+    }
+  }
 }
 
 TEST(AdminGate, LinesPassOnTheirFirstThirteenColumnsOnly) {
-  AdminLineCheck check(minimumHash("Secret#8"));
+  AdminLineCheck check = checkWrittenBefore("Secret#8");
   ASSERT_TRUE(check.enabled());
   EXPECT_TRUE(check.isPasswordLine("Secret#8"));
   EXPECT_TRUE(check.isPasswordLine("Secret#8      TEMPFILE"));  // whatever follows column 13
@@ -113,7 +112,7 @@ TEST(AdminGate, LinesPassOnTheirFirstThirteenColumnsOnly) {
 // is verified once, and after the password line no start is verified again.
 TEST(AdminGate, VerificationsStayFewWhateverTheCardFile) {
   {
-    AdminLineCheck check(minimumHash("Quelt.Test-13"));
+    AdminLineCheck check = checkWrittenBefore("Quelt.Test-13");
     for (int round = 0; round < 3; ++round) {
       EXPECT_FALSE(check.isPasswordLine("OUTPUT        1"));
       EXPECT_FALSE(check.isPasswordLine("% a comment"));
@@ -129,12 +128,12 @@ TEST(AdminGate, VerificationsStayFewWhateverTheCardFile) {
   }
   // Lines that could hold the password but do not are card errors: after kAdminMaxVerifications of
   // them the rest, the password line among them, are left unchecked.
-  AdminLineCheck check(minimumHash("Quelt.Test-13"));
+  AdminLineCheck check = checkWrittenBefore("Quelt.Test-13");
   for (int k = 0; k < kAdminMaxVerifications + 3; ++k) {
-    EXPECT_EQ(check.classify("wrong." + std::to_string(k)),
+    EXPECT_EQ(check.classify("wrong." + std::to_string(10 + k)),
               k < kAdminMaxVerifications ? AdminLine::refused : AdminLine::unchecked);
   }
-  EXPECT_EQ(check.classify("wrong.0"), AdminLine::refused);  // verified already
+  EXPECT_EQ(check.classify("wrong.10"), AdminLine::refused);  // verified already
   EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::unchecked);
   EXPECT_EQ(check.classify("OUTPUT        1"), AdminLine::ordinary);
   EXPECT_EQ(check.verifications(), kAdminMaxVerifications);
@@ -168,15 +167,14 @@ TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHash
                                           "\xEF\xBB\xBF\xEF\xBB\xBF"};
   for (const std::string& head : heads) {
     SCOPED_TRACE(test::rtrim(head));
-    AdminLineCheck check(minimumHash(password));
+    AdminLineCheck check = checkWrittenBefore(password);
     AdminLineCheck none;
     EXPECT_EQ(passwordLineHead(head + password), head.size());
-    EXPECT_EQ(passwordShape(head + password), PasswordShape::displaced);
     EXPECT_EQ(check.classify(head + password), AdminLine::displaced);
     EXPECT_EQ(check.classify(head + password + " TEMPFILE"), AdminLine::displaced);
     EXPECT_EQ(none.classify(head + password), AdminLine::displaced);
     for (int k = 0; k < 100; ++k)
-      EXPECT_EQ(check.classify(head + "other." + std::to_string(k)), AdminLine::displaced);
+      EXPECT_EQ(check.classify(head + "other." + std::to_string(100 + k)), AdminLine::displaced);
     EXPECT_EQ(check.classify(head + "OUTPUT    1"), AdminLine::ordinary);
     EXPECT_EQ(check.classify(head + "% a note"), AdminLine::ordinary);
     EXPECT_EQ(check.classify(head), AdminLine::ordinary);
@@ -185,80 +183,75 @@ TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHash
   }
 }
 
-// A comment is the password commented out when its first word after its marks, blanks and bytes
-// outside printable ASCII is the password, as the setting says: only a first word of the password's
-// shape is checked (8 to 13 characters, one in the first 10 that no keyword holds, one that no number
-// holds, not one character repeated). Other comments, the rules, notes and rows of numbers among
-// them, stay comments, as does every comment without a setting. A line that begins with another
-// language's comment mark and a blank is never hashed: the password holds no blank.
-TEST(AdminGate, ACommentIsThePasswordOnlyWhenItsFirstWordIs) {
-  struct Case {
+// A comment whose first words could hold the password of the setting's rule, as typed or with one
+// slip, is hidden: never copied or shown, whether or not it is the password, and no comment is ever
+// checked against the hash. Other comments, the rules, notes and rows of numbers among them, stay
+// comments, as does every comment without a setting. A line that begins with another language's
+// comment mark and a blank is never hashed: the password holds no blank.
+TEST(AdminGate, ACommentIsHiddenByItsFirstWordsWithoutACheck) {
+  const AdminLine hidden = AdminLine::hiddenComment;
+  const AdminLine ordinary = AdminLine::ordinary;
+  const struct {
     std::string line;
-    PasswordShape shape;
-    AdminLine kind;  // with the setting of "Quelt.Test-13"
-  };
-  const PasswordShape none = PasswordShape::none;
-  const PasswordShape commented = PasswordShape::commented;
-  const std::vector<Case> cases = {
-      {"%% 2016/10/30 run", commented, AdminLine::ordinary},  // a word of the shape, checked
-      {"#Secret#8", commented, AdminLine::ordinary},
-      {"# Quelt.Test-14 (old)", commented, AdminLine::ordinary},
-      {"#Quelt.Test-13", commented, AdminLine::commented},
-      {" Quelt.Test-13", commented, AdminLine::commented},
-      {"# Quelt.Test-13", commented, AdminLine::commented},
-      {"%Quelt.Test-13", commented, AdminLine::commented},
-      {"%%Quelt.Test-13 TEMPFILE", commented, AdminLine::commented},
-      {"#\tQuelt.Test-13", commented, AdminLine::commented},
-      {"# \xC2\xA0Quelt.Test-13", commented, AdminLine::commented},
-      // The password with the punctuation that ends a word of a note after it.
-      {"# Quelt.Test-13, old one", commented, AdminLine::commented},
-      {"#Quelt.Test-13: old", commented, AdminLine::commented},
-      {"% Quelt.Test-13; 2023", commented, AdminLine::commented},
-      {"#Quelt.Test-13.", commented, AdminLine::commented},
-      {"#Quelt.Test-13).", commented, AdminLine::commented},
-      {"#Quelt.Test-13!?", commented, AdminLine::commented},
-      {"#Quelt.Test-13X", none, AdminLine::ordinary},  // a longer word is not the password
-      {"#Quelt.Test-13X,", none, AdminLine::ordinary},
-      {"#Quelt.Test-13-", none, AdminLine::ordinary},  // not a closing punctuation
-      {"# see Quelt.Test-13", none, AdminLine::ordinary},
-      {"#=============", none, AdminLine::ordinary},  // rules: one character repeated
-      {"#*************", none, AdminLine::ordinary},
-      {"#~~~~~~~~~~~~~", none, AdminLine::ordinary},
-      {"#-------------", none, AdminLine::ordinary},
-      {"%----- zones -----", none, AdminLine::ordinary},
-      {"#a.b", none, AdminLine::ordinary},         // too short for a password
-      {"#1997.09.26", none, AdminLine::ordinary},  // numbers alone
-      {"# Author: M.R., see notes", none, AdminLine::ordinary},
-      {"# OUTFOLDER RUN", none, AdminLine::ordinary},
-      {"#ABCDEFGHIJ.KL", none, AdminLine::ordinary},  // the symbol is beyond column 10 of the word
-      {"            4.0          3.034          0.074", none, AdminLine::ordinary},  // a MAGCOEF row
-      {"Quelt.Test-13", PasswordShape::bare, AdminLine::password},
-      {"OUTPUT        1", none, AdminLine::ordinary},
+    AdminLine now;     // under a setting of the rule of now
+    AdminLine before;  // under a setting written before
+  } cases[] = {
+      {"#" + kPassword, hidden, hidden},
+      {" " + kPassword, hidden, hidden},
+      {"%%" + kPassword + " TEMPFILE", hidden, hidden},
+      {"#\t" + kPassword, hidden, hidden},
+      {"# \xC2\xA0" + kPassword, hidden, hidden},
+      {"# Quelt.T@st-14 (old)", hidden, hidden},  // not the password: told alike
+      {"# Quelt.T@st-13, old one", hidden, hidden},
+      {"#Quelt.T@st-13).", hidden, hidden},
+      // Quoted, bracketed, after a mark.
+      {"# \"Quelt.T@st-13\"", hidden, hidden},
+      {"# 'Quelt.T@st-13'", hidden, hidden},
+      {"# (Quelt.T@st-13)", hidden, hidden},
+      {"#=Quelt.T@st-13", hidden, hidden},
+      {"# - Quelt.T@st-13", hidden, hidden},
+      {"# Quelt.T@st-13X12345", ordinary, ordinary},  // a longer word
+      {"# see Quelt.T@st-13", ordinary, ordinary},    // inside a note
+      {"# - old", ordinary, ordinary},
+      {"# \"see notes\"", ordinary, hidden},  // the quotes are marks, kept: "\"seenotes\""
+      {"# (old cards)", ordinary, hidden},
+      {"%% 2016/10/30 run", ordinary, hidden},
+      {"#Secret#8", ordinary, hidden},
+      {"# Author: M.R., see notes", ordinary, hidden},
+      {"#=============", ordinary, ordinary},  // rules: one character repeated
+      {"#*************", ordinary, ordinary},
+      {"#-------------", ordinary, ordinary},
+      {"#a.b", ordinary, ordinary},         // too short for a password
+      {"#1997.09.26", ordinary, ordinary},  // numbers alone
+      {"# OUTFOLDER RUN", ordinary, hidden},
+      {"            4.0          3.034          0.074", ordinary, ordinary},  // a MAGCOEF row
+      {kPassword, AdminLine::password, AdminLine::refused},
+      {"OUTPUT        1", ordinary, ordinary},
       // Another language's comment mark alone, then the password: never hashed.
-      {"! Quelt.Test-13", none, AdminLine::ordinary},
-      {"!\tQuelt.Test-13", none, AdminLine::ordinary},
-      {"// Quelt.Test-13", none, AdminLine::ordinary},
-      {"; Quelt.Test-13", none, AdminLine::ordinary},
-      {"* Quelt.Test-13", none, AdminLine::ordinary},
-      {"C Quelt.Test-13", none, AdminLine::ordinary},
-      {"c\tQuelt.Test-13", none, AdminLine::ordinary},
-      {"REM Quelt.Test-13", none, AdminLine::ordinary},
-      {"rem Quelt.Test-13", none, AdminLine::ordinary},
+      {"! " + kPassword, ordinary, ordinary},
+      {"!\t" + kPassword, ordinary, ordinary},
+      {"// " + kPassword, ordinary, ordinary},
+      {"; " + kPassword, ordinary, ordinary},
+      {"* " + kPassword, ordinary, ordinary},
+      {"C " + kPassword, ordinary, ordinary},
+      {"c\t" + kPassword, ordinary, ordinary},
+      {"REM " + kPassword, ordinary, ordinary},
+      {"rem " + kPassword, ordinary, ordinary},
   };
-  AdminLineCheck check(minimumHash("Quelt.Test-13"));
+  AdminLineCheck now(minimumHash(kPassword));
+  AdminLineCheck before = checkWrittenBefore("Quelt.Test-13");
   AdminLineCheck noSetting;
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(passwordShape(c.line), c.shape);
-    EXPECT_EQ(check.classify(c.line), c.kind);
-    if (c.shape != PasswordShape::bare) {
+    EXPECT_EQ(now.classify(c.line), c.now);
+    EXPECT_EQ(before.classify(c.line), c.before);
+    if (c.line != kPassword) {
       EXPECT_EQ(noSetting.classify(c.line), AdminLine::ordinary);
     }
   }
-  // The three first words before the password, the password once: then it is known.
-  EXPECT_EQ(check.commentVerifications(), 4);
-  EXPECT_EQ(check.verifications(), 1);  // card lines keep their own verdicts
-  EXPECT_EQ(noSetting.commentVerifications(), 0);
+  // The password line alone was checked.
+  EXPECT_EQ(now.verifications(), 1);
+  EXPECT_EQ(before.verifications(), 1);
   EXPECT_EQ(otherCommentMark("REM  x"), "REM");
   EXPECT_EQ(otherCommentMark("REMARK x"), "");
   EXPECT_EQ(otherCommentMark("!note"), "");
@@ -267,29 +260,16 @@ TEST(AdminGate, ACommentIsThePasswordOnlyWhenItsFirstWordIs) {
   EXPECT_FALSE(beginsLikeAnotherComment("/note"));
 }
 
-// A password that ends with a punctuation mark is found as written, and with another mark after it;
-// the word without its mark is not the password. A word checked without its punctuation is verified
-// once, whatever mark follows it.
-TEST(AdminGate, APasswordEndingWithPunctuationIsFoundAsWritten) {
-  AdminLineCheck check(minimumHash("Secret.Word!"));
-  EXPECT_EQ(check.classify("# Secret.Word, old"), AdminLine::ordinary);
-  EXPECT_EQ(check.classify("# Secret.Word; old"), AdminLine::ordinary);
-  EXPECT_EQ(check.commentVerifications(), 3);  // "Secret.Word,", "Secret.Word" once, "Secret.Word;"
-  EXPECT_EQ(check.classify("#Secret.Word!"), AdminLine::commented);
-  EXPECT_EQ(check.classify("#Secret.Word!,"), AdminLine::commented);
-  EXPECT_EQ(check.classify("Secret.Word!"), AdminLine::password);
-}
-
 // The columns of a line as the gate reads them: a byte outside printable ASCII after column 1 reads
 // as a blank. The password followed by a TAB, a carriage return, a no-break space or any such byte is
 // the password line, as followed by blanks; with one of them among its characters, or before other
 // text in columns 11-13, it is a line that could be the password line: checked and refused.
 TEST(AdminGate, BytesOutsidePrintableAsciiAfterColumnOneReadAsBlanks) {
   const std::string password = "Pw.Secret9";
-  const std::string hash = minimumHash(password);
+  const std::string hash = minimumHash(password, PasswordRule::first);
   for (const std::string separator : {"\t", "\r", "\xC2\xA0", "\x01", "\x0B", " \t", "\t\t\t\t"}) {
     SCOPED_TRACE(test::rtrim(separator));
-    AdminLineCheck check(hash);
+    AdminLineCheck check(hash, PasswordRule::first);
     EXPECT_EQ(check.classify(password + separator), AdminLine::password);
     // Text within columns 11-13 is not a blank; beyond column 13 it is not looked at.
     EXPECT_EQ(check.classify(password + separator + "TEMPFILE"),
@@ -302,125 +282,43 @@ TEST(AdminGate, BytesOutsidePrintableAsciiAfterColumnOneReadAsBlanks) {
   EXPECT_EQ(std::string(columns.begin(), columns.end()), "Pw .S  x     ");
   EXPECT_EQ(passwordColumnsOf("\tPw.Secret9")[0], '\t');  // column 1 as it is: the line is displaced
   // Rows of numbers with TABs between them are never taken for a password line.
+  AdminLineCheck check(hash, PasswordRule::first);
   for (const char* row : {"4.0\t3.034\t0.074", "4.0 3.034 0.074", "1997\t09\t26", "\t4.0\t3.034"})
-    EXPECT_EQ(passwordShape(row), PasswordShape::none) << row;
-}
-
-// Which lines could hold a part of the password, whatever bytes stand among its characters: the
-// bytes outside printable ASCII set aside, the first word holds within its first 10 characters one
-// that no keyword holds. A keyword typed with such a byte inside, and rows of numbers, do not.
-TEST(AdminGate, ALineCouldHoldAPartOfThePasswordByTheWordItMakes) {
-  const struct {
-    const char* line;
-    bool part;
-  } cases[] = {
-      {"Qbar7\t.w2Xy9Zk", true},
-      {"Qbar7.w2Xy\t9Zk", true},
-      {"Qbar7.w2Xy9Z\xC3\xA9", true},
-      {"Pw.Secret9\t# admin", true},
-      {"Abcd\001efghi.", true},  // the symbol in column 11, the 10th character of the word
-      {"x\tWq7.zK!x3", true},
-      {"   Qbar7\t.w2Xy9Zk", true},
-      {"\tQbar7.w2Xy9Zk", true},
-      {"THRMAG\t6.5", true},
-      {"OUT\xC3\xA9PUT    1", false},  // "OUTPUT"
-      {"OUT\xE2\x80\x8BSUMM     3", false},
-      {"OUTFOLDR  RESULTS", false},
-      {"OUTFOLDR  ./res", false},  // the symbol is not in the first word
-      {"ABCDEFGHIJ\t.k", false},   // nor within its first 10 characters
-      {"4.0\t3.034\t0.074", false},
-      {"            4.0          3.034", false},
-      {"EVENTSF     0001  1997 09 26", false},
-      {"Qbar7\tw2Xy9Zk", false},  // a TAB in place of the only symbol: a word of a keyword's characters
-      {"", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(couldHoldPasswordPart(c.line), c.part) << '"' << c.line << '"';
-}
-
-// The cost of the comments: once the password is met (on its line or in a comment) every comment is
-// told from it by its digest; before, each distinct first word is verified once, and at most
-// kAdminMaxCommentVerifications of them: a comment beyond is left unchecked (and out of the copy),
-// apart from the bound of the card lines.
-TEST(AdminGate, CommentsAreVerifiedWithinTheirOwnBound) {
-  {
-    AdminLineCheck check(minimumHash("Quelt.Test-13"));
-    EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::password);
-    for (int k = 0; k < 100; ++k)
-      EXPECT_EQ(check.classify("#Old.note." + std::to_string(k)), AdminLine::ordinary);
-    EXPECT_EQ(check.classify("# Quelt.Test-13"), AdminLine::commented);
-    EXPECT_EQ(check.commentVerifications(), 0);
-    EXPECT_EQ(check.verifications(), 1);
-  }
-  AdminLineCheck check(minimumHash("Quelt.Test-13"));
-  for (int k = 0; k < kAdminMaxCommentVerifications + 2; ++k) {
-    EXPECT_EQ(check.classify("#Old.note." + std::to_string(k)),
-              k < kAdminMaxCommentVerifications ? AdminLine::ordinary : AdminLine::commentUnchecked);
-  }
-  EXPECT_EQ(check.classify("% Old.note.0"), AdminLine::ordinary);  // verified already
-  EXPECT_EQ(check.classify("#Quelt.Test-13"), AdminLine::commentUnchecked);
-  EXPECT_EQ(check.classify("# OUTFOLDER RUN"), AdminLine::ordinary);
-  EXPECT_EQ(check.commentVerifications(), kAdminMaxCommentVerifications);
-  EXPECT_FALSE(check.leftLinesUnchecked());
-  // The card lines have their own bound; the password line met, every comment is told from it.
-  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::password);
-  EXPECT_EQ(check.classify("#Quelt.Test-13"), AdminLine::commented);
-  EXPECT_EQ(check.classify("#Old.note.5"), AdminLine::ordinary);
-  EXPECT_EQ(check.commentVerifications(), kAdminMaxCommentVerifications);
-}
-
-// The words of the comments are verified side by side before the comments are told: each distinct
-// word once (with the word less its closing punctuation), within the bound of the comments; classify
-// then tells every comment without hashing, the password commented out among them. The words beyond
-// the bound (or a smaller one, for a run that copies no comment) are left unchecked, and the lines
-// that are no comments are not looked at.
-TEST(AdminGate, TheWordsOfCommentsAreVerifiedSideBySide) {
-  const std::string hash = minimumHash("Quelt.Test-13");
-  const auto source = [](const std::vector<std::string>& lines) {
-    return [&lines, next = std::size_t{0}](std::string& line) mutable {
-      if (next == lines.size()) return false;
-      line = lines[next++];
-      return true;
-    };
-  };
-  std::vector<std::string> lines = {"OUTPUT        1", "bad.card 1234", "#=============", "# OUTFOLDER RUN"};
-  for (int k = 0; k < 100; ++k) lines.push_back("# Note." + std::to_string(2000 + k) + " of the run");
-  lines.push_back("# Note.2000 again");  // the same word
-  lines.push_back("% Quelt.Test-13, old one");
-  lines.push_back("# v2.1,final");
-  AdminLineCheck check(hash);
-  auto all = source(lines);
-  check.verifyComments(all);
-  EXPECT_EQ(check.commentVerifications(), 102);  // 100 notes, "Quelt.Test-13" and "v2.1,final"
+    EXPECT_EQ(check.classify(row), AdminLine::ordinary) << row;
   EXPECT_EQ(check.verifications(), 0);
-  for (const std::string& line : lines) {
-    const AdminLine expected = line.starts_with("% Quelt") ? AdminLine::commented
-                               : line == "bad.card 1234"   ? AdminLine::refused
-                                                           : AdminLine::ordinary;
-    EXPECT_EQ(check.classify(line), expected) << line;
-  }
-  EXPECT_EQ(check.commentVerifications(), 102);
+}
 
-  std::vector<std::string> many;
-  for (int k = 0; k < kAdminMaxCommentVerifications + 10; ++k)
-    many.push_back("#Old.note." + std::to_string(k));
-  AdminLineCheck bounded(hash);
-  auto manyLines = source(many);
-  bounded.verifyComments(manyLines);
-  EXPECT_EQ(bounded.commentVerifications(), kAdminMaxCommentVerifications);
-  EXPECT_EQ(bounded.classify(many.front()), AdminLine::ordinary);
-  EXPECT_EQ(bounded.classify(many.back()), AdminLine::commentUnchecked);
-  EXPECT_EQ(bounded.commentVerifications(), kAdminMaxCommentVerifications);
-  // A run that copies no comment verifies the few that the reason of a refused card looks at.
-  AdminLineCheck few(hash);
-  auto fewLines = source(many);
-  few.verifyComments(fewLines, kAdminMaxVerifications);
-  EXPECT_EQ(few.classify(many.back()), AdminLine::commentUnchecked);
-  EXPECT_EQ(few.commentVerifications(), kAdminMaxVerifications);
-  AdminLineCheck none;
-  auto noneLines = source(many);
-  none.verifyComments(noneLines);
-  EXPECT_EQ(none.commentVerifications(), 0);
-  EXPECT_EQ(none.classify(many.back()), AdminLine::ordinary);
+// A check that cannot be made (out of memory, or any other failure of the library) is no verdict:
+// the line opens nothing, is told as one whose check failed, with why, and is not checked again; a
+// line checked before keeps its verdict, and a mismatch is a refusal.
+TEST(AdminGate, ACheckThatCannotBeMadeOpensNothing) {
+  const std::string hash = minimumHash(kPassword);
+  const AdminHashVerifier outOfMemory = [](const char*, const char*, unsigned long long) {
+    errno = ENOMEM;
+    return -1;
+  };
+  const AdminHashVerifier noErrno = [](const char*, const char*, unsigned long long) {
+    errno = 0;
+    return -1;
+  };
+  AdminLineCheck failing(hash, kCurrentPasswordRule, outOfMemory);
+  EXPECT_EQ(failing.classify(kPassword), AdminLine::checkFailed);
+  EXPECT_EQ(failing.classify(kPassword + " TEMPFILE"), AdminLine::checkFailed);  // the same columns
+  EXPECT_EQ(failing.verifications(), 1);
+  EXPECT_EQ(failing.failureReason(), "Cannot allocate memory");
+  EXPECT_FALSE(failing.isPasswordLine(kPassword));
+  EXPECT_EQ(failing.classify("OUTPUT        1"), AdminLine::ordinary);
+  EXPECT_EQ(failing.classify("# " + kPassword), AdminLine::hiddenComment);  // no check for comments
+  EXPECT_EQ(failing.verifications(), 1);
+
+  AdminLineCheck silent(hash, kCurrentPasswordRule, noErrno);
+  EXPECT_EQ(silent.classify(kPassword), AdminLine::checkFailed);
+  EXPECT_EQ(silent.failureReason(), "the cryptographic library reports a failure");
+
+  AdminLineCheck working(hash);
+  EXPECT_EQ(working.classify("Quelt.T@st-14"), AdminLine::refused);
+  EXPECT_EQ(working.classify(kPassword), AdminLine::password);
+  EXPECT_EQ(working.failureReason(), "");
 }
 
 // Without a setting no line passes, and a line that could hold the password is refused all the
@@ -429,7 +327,7 @@ TEST(AdminGate, WithoutSettingNoLinePasses) {
   AdminLineCheck check;
   EXPECT_FALSE(check.enabled());
   EXPECT_FALSE(check.isPasswordLine("Quelt.Test-13"));
-  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::refused);
+  EXPECT_EQ(check.classify("Quelt.Test-13"), AdminLine::refused);  // a password of either rule
   EXPECT_EQ(check.classify("OUTPUT        1"), AdminLine::ordinary);
   EXPECT_EQ(check.verifications(), 0);
 }
@@ -445,7 +343,8 @@ TEST(AdminGate, SettingFileStates) {
   fs::create_directory(tmp / "folder.hash");
   EXPECT_EQ(loadAdminSetting(tmp / "folder.hash").status, AdminSettingStatus::unreadable);
 
-  const std::string hash = minimumHash("Quelt.Test-13");
+  // A setting written before its rule was recorded: the hash alone, read as of the first rule.
+  const std::string hash = minimumHash("Quelt.Test-13", PasswordRule::first);
   const fs::path file = tmp / "etc" / "quelt" / "admin.hash";  // the folder is made
   ASSERT_EQ(writeAdminSetting(file, hash), "");
   EXPECT_EQ(test::readFile(file), hash + "\n");
@@ -455,13 +354,28 @@ TEST(AdminGate, SettingFileStates) {
   const AdminSetting loaded = loadAdminSetting(file);
   EXPECT_EQ(loaded.status, AdminSettingStatus::ok);
   EXPECT_EQ(loaded.hash, hash);
+  EXPECT_EQ(loaded.rule, PasswordRule::first);
 
-  // A new setting replaces the old one whole.
-  ASSERT_EQ(writeAdminSetting(file, minimumHash("Other.Pass")), "");
-  AdminLineCheck check(loadAdminSetting(file).hash);
-  EXPECT_TRUE(check.isPasswordLine("Other.Pass"));
-  EXPECT_FALSE(check.isPasswordLine("Quelt.Test-13"));
+  // A new setting replaces the old one whole; written now, it records its rule on a line of its own.
+  const std::string now = minimumHash("Other.P@ss12");
+  ASSERT_EQ(writeAdminSetting(file, adminSettingText(now)), "");
+  EXPECT_EQ(test::readFile(file), now + "\nrule 2\n");
+  const AdminSetting again = loadAdminSetting(file);
+  EXPECT_EQ(again.rule, PasswordRule::classes);
+  AdminLineCheck check(again.hash, again.rule);
+  EXPECT_TRUE(check.isPasswordLine("Other.P@ss12"));
+  EXPECT_FALSE(check.isPasswordLine(kPassword));
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
+
+  // The rule line with a carriage return is the same; any other second line is read as a setting
+  // written before (the broader rule).
+  test::writeFile(file, now + "\r\nrule 2\r\n");
+  EXPECT_EQ(loadAdminSetting(file).rule, PasswordRule::classes);
+  for (const std::string other : {"rule 3", "", "# written by hand", "RULE 2"}) {
+    test::writeFile(file, now + "\n" + other + "\n");
+    EXPECT_EQ(loadAdminSetting(file).status, AdminSettingStatus::ok) << other;
+    EXPECT_EQ(loadAdminSetting(file).rule, PasswordRule::first) << other;
+  }
 }
 
 // What stands at the name of the settings file. A regular file is replaced whole, and nothing there
@@ -471,7 +385,7 @@ TEST(AdminGate, SettingFileStates) {
 // so is a link that another user owns in a shared folder with the sticky bit, whose target stays.
 TEST(AdminGate, SettingWriterTellsWhatStandsAtItsName) {
   TempFolder tmp;
-  const std::string hash = minimumHash("Quelt.Test-13");
+  const std::string hash = minimumHash(kPassword);
   const auto kindAt = [](const fs::path& at) { return fs::symlink_status(at).type(); };
   struct Case {
     std::string name;
@@ -573,7 +487,7 @@ TEST(AdminGate, SettingWriterTellsWhatStandsAtItsName) {
 // the folder as it was; a written name adds the file and the folders on its way, nothing else.
 TEST(AdminGate, SettingWriterRefusesANameNoFileCanHave) {
   TempFolder tmp;
-  const std::string hash = minimumHash("Quelt.Test-13");
+  const std::string hash = minimumHash("Quelt.T@st-13");
   const std::string folderName = "the name ends in '/', so it names a folder, never a file";
   const std::string itself = "the name ends in \".\", so it names the folder it stands in, never a file";
   const std::string above = "the name ends in \"..\", so it names the folder above, never a file";
@@ -668,7 +582,7 @@ TEST(AdminGate, SettingWriterRefusesANameNoFileCanHave) {
 // a folder that stood before stays, with what it holds. Each case in a child process with the limit.
 TEST(AdminGate, SettingWriterRemovesTheFoldersItMadeWhenTheWriteFails) {
   TempFolder tmp;
-  const std::string hash = minimumHash("Quelt.Test-13");
+  const std::string hash = minimumHash("Quelt.T@st-13");
   fs::create_directories(tmp / "existing" / "kept");
   test::writeFile(tmp / "existing" / "old.hash", "old\n");
   const std::map<std::string, std::string> before = test::treeSnapshot(tmp.path());
@@ -704,7 +618,7 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
     AdminLineCheck check(installed.hash);
     for (int k = 0; check.isPasswordLine(password); ++k) {
       ASSERT_LT(k, 10) << "no password found that the installed setting refuses";
-      password = "Probe." + std::to_string(1000000 + k);
+      password = "Pro.B@" + std::to_string(1000000 + k);
     }
   }
   ScopedAdminSetting setting{std::string_view(password)};
@@ -753,44 +667,50 @@ TEST(AdminGate, ProgramIgnoresTheTestVariable) {
   EXPECT_TRUE(fs::is_directory(tests / "TEMP"));
 }
 
-// The tool reads the password from standard input and writes a setting the program accepts; it
-// refuses a password that the gate would never look at.
-TEST(AdminGate, ToolWritesTheSettingFromStandardInput) {
+// The tool reads the password from standard input and writes a setting the program accepts, with the
+// line of its rule. Every password it is given, it takes or refuses as the one definition says
+// (passwordRuleFault, rule of now), in the definition's words; a password it takes is the password
+// line of its setting, and could be held by a comment or a line; one it refuses is never checked
+// against that setting. Nothing of the password is shown.
+TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
   const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
   ASSERT_TRUE(fs::exists(tool));
   TempFolder tmp;
   TempFolder settings;
   const fs::path target = settings / "etc" / "admin.hash";
-  auto runTool = [&](std::string_view input) {
-    return test::runBinary(tool, tmp.path(), input, 60, {target.string()});
-  };
-
-  for (const auto& [refused, why] : std::vector<std::pair<std::string, std::string>>{
-           {"short\n", "at least 8 characters"},
-           // The advice names '#' where a password may hold it, not where it begins one.
-           {"Quelt-Test-13\n",
-            "one that no card keyword holds (not a letter, a digit, a blank, '-', '&' or '%'; for example "
-            "'.', '!', '*', '@', or '#' after the first character)"},
-           {"#Quelt.Test\n", "cannot begin with a blank, '%' or '#'"},
-           {"Quelt Test.13\n", "cannot hold a blank"},
-           {"=============\n", "cannot be one character repeated"}}) {
-    const test::RunResult result = runTool(refused);
-    EXPECT_EQ(result.exitStatus, 1) << refused;
-    EXPECT_NE(result.err.find(why + ""), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("nothing written"), std::string::npos) << result.err;
-    EXPECT_FALSE(fs::exists(target));
+  std::vector<std::string> passwords = test::kPasswordsOfNow;
+  passwords.insert(passwords.end(), test::kPasswordsWrittenBefore.begin(),
+                   test::kPasswordsWrittenBefore.end());
+  for (const char* other : {"short", "Quelt-Test-13", "#Quelt.T@st1", "Quelt T@st.13",
+                            "=============", "Ab1cd2XYz.!", "1E.2D+3e4d", "Ab.cd!12345678", "AB.cd!12   "})
+    passwords.emplace_back(other);
+  for (const std::string& password : passwords) {
+    SCOPED_TRACE(password);
+    fs::remove_all(settings.path() / "etc");
+    const test::RunResult result = test::runBinary(tool, tmp.path(), password + "\n", 60, {target.string()});
+    const std::string fault(passwordRuleFault(password, kCurrentPasswordRule));
+    EXPECT_EQ(result.out.find(password.substr(0, 4)), std::string::npos);
+    EXPECT_EQ(result.err.find(password.substr(0, 4)), std::string::npos);
+    if (!fault.empty()) {
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_EQ(result.err, "quelt-admin-password: " + fault + "; nothing written\n");
+      EXPECT_FALSE(fs::exists(target));
+      // Under a setting of the rule of now, a line of it is never checked against the hash.
+      AdminLineCheck check(minimumHash(kPassword));
+      check.classify(password);
+      EXPECT_EQ(check.verifications(), 0);
+      continue;
+    }
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    const AdminSetting setting = loadAdminSetting(target);
+    ASSERT_EQ(setting.status, AdminSettingStatus::ok);
+    EXPECT_EQ(setting.rule, kCurrentPasswordRule);
+    EXPECT_EQ(test::readFile(target), setting.hash + "\nrule 2\n");
+    AdminLineCheck check(setting.hash, setting.rule);
+    EXPECT_TRUE(check.isPasswordLine(password));
+    EXPECT_EQ(check.classify("# " + password), AdminLine::hiddenComment);
+    EXPECT_TRUE(couldHoldPassword(password, setting.rule));
   }
-
-  const test::RunResult written = runTool("Quelt.Test-13\n");
-  EXPECT_EQ(written.exitStatus, 0) << written.err;
-  const AdminSetting setting = loadAdminSetting(target);
-  ASSERT_EQ(setting.status, AdminSettingStatus::ok);
-  EXPECT_EQ(setting.hash.find("Quelt"), std::string::npos);
-  AdminLineCheck check(setting.hash);
-  EXPECT_TRUE(check.isPasswordLine("Quelt.Test-13 "));
-  EXPECT_FALSE(check.isPasswordLine("Quelt.Test-14"));
-  EXPECT_EQ(written.out.find("Quelt.Test-13"), std::string::npos);
-  EXPECT_EQ(written.err.find("Quelt.Test-13"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in
 }
 
@@ -810,14 +730,14 @@ TEST(AdminGate, ToolWritesOnlyARegularFile) {
   fs::create_symlink("managed.hash", tmp / "admin.hash");
 
   const fs::file_type before = fs::symlink_status(tmp / "mynull").type();
-  const test::RunResult refused = test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"./mynull"});
+  const test::RunResult refused = test::runBinary(tool, tmp.path(), "Go.od@Pass99\n", 60, {"./mynull"});
   EXPECT_EQ(refused.exitStatus, 2) << refused.err;
   EXPECT_EQ(refused.err, "quelt-admin-password: cannot write ./mynull: " + kind +
                              " stands in its place, not a regular file; nothing written\n");
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(fs::symlink_status(tmp / "mynull").type(), before);
 
-  const test::RunResult written = test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"./admin.hash"});
+  const test::RunResult written = test::runBinary(tool, tmp.path(), "Go.od@Pass99\n", 60, {"./admin.hash"});
   EXPECT_EQ(written.exitStatus, 0) << written.err;
   EXPECT_EQ(
       written.out,
@@ -825,7 +745,7 @@ TEST(AdminGate, ToolWritesOnlyARegularFile) {
       "link kept)\n");
   EXPECT_TRUE(fs::is_symlink(tmp / "admin.hash"));
   AdminLineCheck check(loadAdminSetting(tmp / "managed.hash").hash);
-  EXPECT_TRUE(check.isPasswordLine("Good.pass9"));
+  EXPECT_TRUE(check.isPasswordLine("Go.od@Pass99"));
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(tmp.path())) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"admin.hash", "managed.hash", "mynull"}));  // no temporary file
@@ -866,7 +786,7 @@ TEST(AdminGate, ToolRefusesANameNoFileCanHave) {
   }
 
   const test::RunResult written =
-      test::runBinary(tool, tmp.path(), "Good.pass9\n", 60, {"made/on/admin.hash"});
+      test::runBinary(tool, tmp.path(), "Good.P@ss99\n", 60, {"made/on/admin.hash"});
   EXPECT_EQ(written.exitStatus, 0) << written.err;
   EXPECT_EQ(written.out, "Administrator setting written to made/on/admin.hash\n");
   EXPECT_EQ(loadAdminSetting(tmp / "made" / "on" / "admin.hash").status, AdminSettingStatus::ok);
@@ -876,7 +796,7 @@ TEST(AdminGate, ToolRefusesANameNoFileCanHave) {
   // The limit in a shell of its own; the messages through a pipe, which the limit does not bind.
   const std::string command = "set -o pipefail; (ulimit -f 0; exec '" + tool.string() +
                               "' made/on/late/deeper/admin.hash) 2>&1 | cat";
-  const test::RunResult late = test::runBinary("/bin/bash", tmp.path(), "Good.pass9\n", 60, {"-c", command});
+  const test::RunResult late = test::runBinary("/bin/bash", tmp.path(), "Good.P@ss99\n", 60, {"-c", command});
   EXPECT_EQ(late.exitStatus, 2);
   EXPECT_EQ(late.out, named + "made/on/late/deeper/admin.hash: File too large\n");
   EXPECT_EQ(test::treeSnapshot(tmp.path()), after);
