@@ -12,9 +12,10 @@
 // prefix>/etc/quelt/admin.hash. A symbolic link there is kept and the file it leads to written; a
 // folder, a FIFO, a socket or a device there is refused (quelt::writeAdminSetting).
 // A name at which no regular file can be written (an empty one, one that ends in '/', "." or "..",
-// one below a file) is refused before the password is read, and a failure after folders were made
-// for the file removes them. When standard input is a terminal the password is asked for twice,
-// without echo.
+// one below a file) is refused before the password is read. Of the folders made for the file, those
+// that it does not end up in ("new/../admin.hash") are removed once it is written, and all of them
+// after a failure. A password that breaks the rule is told every part that it breaks. When standard
+// input is a terminal the password is asked for twice, without echo.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the name is
 // refused, or the hash or the file cannot be written; 3 wrong use.

@@ -88,8 +88,7 @@ void noteComments(RunContext& ctx, CardReader& reader, bool copying) {
     // A comment whose first word is a password of the rule: a password line typed as a comment?
     // Named by its number alone.
     if (hint && !hinted &&
-        passwordRuleFault(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())
-            .empty()) {
+        meetsPasswordRule(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())) {
       hinted = true;
       reader.advancedOffReason +=
           "; line " + std::to_string(number) + " could hold the administrator password after " +

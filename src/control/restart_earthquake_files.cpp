@@ -14,6 +14,7 @@
 #include "export/earthquake_name_forms.h"
 #include "platform/paths.h"
 #include "processing/earthquake_files.h"
+#include "run/earthquake_files_watch.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -94,6 +95,43 @@ void lookAtEarthquake(RunContext& ctx, Lookout& lookout, const EarthquakeNames& 
   lookAtFilesOfForms(ctx, lookout.names, names.folder, stage, lookout.forms);
 }
 
+// The processing's watch: as each earthquake begins, what the one before did not write goes, and
+// what an earlier run left under the names of this one is looked at.
+class ProcessedFilesWatch final : public EarthquakeFilesWatch {
+ public:
+  explicit ProcessedFilesWatch(const RunContext& ctx) : lookout_(ctx) {}
+  void processingBegins(RunContext& ctx, const EarthquakeNames& names) override {
+    removeLeftFiles(ctx);  // the processing of the earthquake before is over
+    lookAtEarthquake(ctx, lookout_, names, WritingStage::processing);
+  }
+  void exportReaches(RunContext&, int) override {}
+
+ private:
+  Lookout lookout_;
+};
+
+// The export's watch: what an earlier run left under the names that the export gives the files of
+// an earthquake is looked at once, as the export first reaches it.
+class ExportedFilesWatch final : public EarthquakeFilesWatch {
+ public:
+  explicit ExportedFilesWatch(const RunContext& ctx) : lookout_(ctx) {}
+  void processingBegins(RunContext&, const EarthquakeNames&) override {}
+  void exportReaches(RunContext& ctx, int event) override {
+    if (event == last_) return;
+    last_ = event;
+    if (!seen_.insert(event).second) return;
+    const auto& claimed = ctx.eventNames.claimedFolders();
+    const auto found = claimed.find(event);
+    if (found == claimed.end()) return;
+    lookAtFilesOfForms(ctx, lookout_.names, found->second, WritingStage::exporting, lookout_.forms);
+  }
+
+ private:
+  Lookout lookout_;
+  int last_ = 0;
+  std::unordered_set<int> seen_;
+};
+
 }  // namespace
 
 void removeLeftFiles(RunContext& ctx) {
@@ -106,11 +144,7 @@ void removeLeftFiles(RunContext& ctx) {
 
 void watchEarthquakeStarts(RunContext& ctx) {
   ctx.units.watchOpens(&ctx.leftFiles);
-  auto lookout = std::make_shared<Lookout>(ctx);
-  ctx.earthquakeStarts = [lookout](RunContext& run, const EarthquakeNames& names) {
-    removeLeftFiles(run);  // the processing of the earthquake before is over
-    lookAtEarthquake(run, *lookout, names, WritingStage::processing);
-  };
+  ctx.earthquakeFilesWatch = std::make_unique<ProcessedFilesWatch>(ctx);
 }
 
 void watchExportedEarthquakes(RunContext& ctx) {
@@ -118,23 +152,7 @@ void watchExportedEarthquakes(RunContext& ctx) {
   // Two earthquakes whose names differ only past what a folder name of the bootstrap results keeps
   // share that folder: what the export has written there for the one is not left by the other.
   ctx.leftFiles.keepOpened();
-  struct Watch {
-    explicit Watch(const RunContext& ctx) : lookout(ctx) {}
-    Lookout lookout;
-    int last = 0;
-    std::unordered_set<int> seen;
-  };
-  auto watch = std::make_shared<Watch>(ctx);
-  ctx.exportReachesEarthquake = [watch](RunContext& run, int event) {
-    if (event == watch->last) return;
-    watch->last = event;
-    if (!watch->seen.insert(event).second) return;
-    const auto& claimed = run.eventNames.claimedFolders();
-    const auto found = claimed.find(event);
-    if (found == claimed.end()) return;
-    lookAtFilesOfForms(run, watch->lookout.names, found->second, WritingStage::exporting,
-                       watch->lookout.forms);
-  };
+  ctx.earthquakeFilesWatch = std::make_unique<ExportedFilesWatch>(ctx);
 }
 
 void removeRedoneEarthquakeFiles(RunContext& ctx) {

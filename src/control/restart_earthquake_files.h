@@ -12,13 +12,13 @@
 // which each open of the run's files updates):
 // - those that event processing writes (the listings of bootstrap samples, the files in
 //   PQ\INDIVIDUAL\ and DISINT\INDIVIDUAL\) of each earthquake whose data sets it begins, looked at
-//   as it begins them (RunContext::earthquakeStarts, which watchEarthquakeStarts sets) and removed
-//   as the next earthquake starts, and after the last one (removeLeftFiles), before "RESTART.DAT"
-//   moves on from the earthquake;
+//   as it begins them (EarthquakeFilesWatch::processingBegins of the watch that watchEarthquakeStarts
+//   installs in RunContext::earthquakeFilesWatch) and removed as the next earthquake starts, and
+//   after the last one (removeLeftFiles), before "RESTART.DAT" moves on from the earthquake;
 // - those that the export writes, of each earthquake whose results it reads, looked at as it reads
 //   the first block of the earthquake, before it writes anything of it
-//   (RunContext::exportReachesEarthquake, which watchExportedEarthquakes sets), and removed once the
-//   export is over (removeLeftFiles).
+//   (EarthquakeFilesWatch::exportReaches of the watch that watchExportedEarthquakes installs), and
+//   removed once the export is over (removeLeftFiles).
 // So the earthquake's files of the writers of this run are those this run writes, whatever an
 // earlier run into the same folder wrote for it. The files of the earthquakes that this run does not
 // write stay: those of an earlier catalogue, and those of an earthquake that this run reads but
@@ -57,18 +57,18 @@ struct RunContext;
 
 void removeRedoneEarthquakeFiles(RunContext& ctx);
 
-// Sets RunContext::earthquakeStarts to look at what an earlier run left under the names of each
-// earthquake that event processing starts, and to remove what of it the earthquake before did not
-// write; has every open of the run's files update RunContext::leftFiles.
+// Installs in RunContext::earthquakeFilesWatch the watch that looks at what an earlier run left under
+// the names of each earthquake that event processing begins, and removes what of it the earthquake
+// before did not write; has every open of the run's files update RunContext::leftFiles.
 void watchEarthquakeStarts(RunContext& ctx);
 
 // Removes the files looked at that the run has not opened since (the processing of the last
 // earthquake, or the export, over).
 void removeLeftFiles(RunContext& ctx);
 
-// Sets RunContext::exportReachesEarthquake to look at what an earlier run left under the names
-// that the export gives the files of each earthquake it reaches (after removeLeftFiles for the
-// processing).
+// Installs in RunContext::earthquakeFilesWatch, in place of the processing's, the watch that looks
+// at what an earlier run left under the names that the export gives the files of each earthquake it
+// reaches (after removeLeftFiles for the processing).
 void watchExportedEarthquakes(RunContext& ctx);
 
 }  // namespace quelt

@@ -30,6 +30,7 @@
 #include "plotscripts/plot_unit_words.h"
 #include "plotscripts/resgenendbat.h"
 #include "plotscripts/setting_bat.h"
+#include "run/earthquake_files_watch.h"
 #include "run/event_names.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
@@ -373,7 +374,7 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   for (int r = 0; r < readCount && !endOfScratch; ++r) {
     READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
-    if (ctx_.exportReachesEarthquake) ctx_.exportReachesEarthquake(ctx_, e.eventNumber);
+    if (ctx_.earthquakeFilesWatch) ctx_.earthquakeFilesWatch->exportReaches(ctx_, e.eventNumber);
     writeBlock(m, bootstrapKind);
   }
   // The final block as its writers left it: the bootstrap pages draw this solution after the

@@ -33,7 +33,7 @@ constexpr std::string_view kClassesRuleLine = "rule 2";
 // True when `columns` (13 of them, as the gate reads them) could be the password line of a setting
 // of `rule`: a password of that rule, blanks at its end not counted.
 bool couldBePasswordColumns(const std::array<char, kAdminPasswordColumns>& columns, PasswordRule rule) {
-  return passwordRuleFault(std::string_view(columns.data(), columns.size()), rule).empty();
+  return meetsPasswordRule(std::string_view(columns.data(), columns.size()), rule);
 }
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -76,12 +76,12 @@ AdminSetting loadAdminSetting(const std::filesystem::path& file) {
 
 std::optional<std::string> adminPasswordColumns(std::string_view password, PasswordRule rule,
                                                 std::string* reason) {
-  const std::string_view fault = passwordRuleFault(password, rule);
-  if (!fault.empty()) {
-    if (reason != nullptr) *reason = fault;
+  if (!meetsPasswordRule(password, rule)) {
+    if (reason != nullptr) *reason = passwordRuleFault(password, rule);
     return std::nullopt;
   }
-  std::string columns(password);
+  // The password and blanks up to column 13: blanks typed at its end beyond it do not count.
+  std::string columns(password.substr(0, password.find_last_not_of(' ') + 1));
   columns.resize(kAdminPasswordColumns, ' ');
   return columns;
 }
@@ -430,8 +430,8 @@ std::string freshFileTemplate(const std::string& target) {
   return target.substr(0, start + keep) + ".XXXXXX";
 }
 
-// Removes the folders of `made` (in the order made) the deepest first; a folder that holds
-// something by now, put there by another, stays.
+// Removes the folders of `made` (in the order made) the deepest first, each only while it is empty:
+// one on the way to the file written, or that holds something put there by another, stays.
 void removeMadeFolders(const std::vector<std::string>& made) {
   for (auto folder = made.rbegin(); folder != made.rend(); ++folder) ::rmdir(folder->c_str());
 }
@@ -493,6 +493,9 @@ std::string writeAdminSetting(const std::filesystem::path& file, std::string_vie
     removeMadeFolders(made);
     return "cannot write " + target.string() + where + ": " + errnoText(error);
   }
+  // A folder made on a way that climbed out of it again ("new/../admin.hash") holds nothing: it goes,
+  // and those on the way to the file, which hold it, stay.
+  removeMadeFolders(made);
   if (written != nullptr) *written = target;
   return {};
 }

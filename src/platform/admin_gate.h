@@ -107,8 +107,9 @@ std::string hashAdminColumns(std::string_view columns, AdminHashStrength strengt
 // may write in and that has the sticky bit (/tmp), which the system does not follow either; a link
 // to a name that names no file or whose folder is not there; and a folder that it may not write in.
 // A failure after it made folders removes those it made (only those, and only while they are
-// empty). Returns an empty text on success, with the file written in `written` (when not null), else
-// a message that names the file.
+// empty); so does a success, which leaves those on the way to the file it wrote (they hold it) and
+// removes any that the name went into and out of again ("new/../admin.hash"). Returns an empty text on
+// success, with the file written in `written` (when not null), else a message that names the file.
 std::string writeAdminSetting(const std::filesystem::path& file, std::string_view hash,
                               std::filesystem::path* written = nullptr);
 

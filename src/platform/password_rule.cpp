@@ -180,45 +180,105 @@ bool couldHold(std::string_view line, PasswordRule rule, Slips slips) {
 
 }  // namespace
 
-std::string_view passwordRuleFault(std::string_view password, PasswordRule rule) {
-  if (rule == PasswordRule::any) rule = PasswordRule::first;
+namespace {
+
+// The parts of the rules that a password may break, in the order their words are given.
+enum Fault : unsigned {
+  kTooLong = 1u << 0,
+  kBadStart = 1u << 1,
+  kNotPrintable = 1u << 2,
+  kBlankInside = 1u << 3,
+  kTooShort = 1u << 4,
+  kNumbersAlone = 1u << 5,
+  kFewCapitals = 1u << 6,
+  kFewSmall = 1u << 7,
+  kFewDigits = 1u << 8,
+  kOneMark = 1u << 9,
+  kTwoMarks = 1u << 10,
+};
+
+// The parts of `rule` (first or classes) that `password` breaks, blanks at its end taken off first;
+// none when it is a password of the rule. With `all` false it stops at the first part found (the
+// gate asks only whether a card line could be a password, of every line): one pass over the
+// characters at most, nothing made.
+unsigned faultsOf(std::string_view password, PasswordRule rule, bool all) {
   const std::size_t end = password.find_last_not_of(' ');
   const std::string_view typed = password.substr(0, end == std::string_view::npos ? 0 : end + 1);
-  if (typed.size() < static_cast<std::size_t>(kAdminPasswordMinLength))
-    return "the password needs at least 8 characters, blanks at its end not counted";
-  if (password.size() > static_cast<std::size_t>(kAdminPasswordColumns))
-    return "the password has at most 13 characters (columns 1-13 of its card line)";
-  if (typed.front() == '%' || typed.front() == '#' || password.front() == ' ')
-    return "the password cannot begin with a blank, '%' or '#' (a comment line of the cards)";
-  if (!std::all_of(password.begin(), password.end(), printable))
-    return "the password may hold only printable ASCII characters";
-  if (rule == PasswordRule::classes && typed.find(' ') != std::string_view::npos)
-    return "the password cannot hold a blank: a comment line that holds it after its '#' or '%' is told by "
-           "its first word";
-  if (std::all_of(typed.begin(), typed.end(), numberCharacter))
-    return "the password needs a character that no number holds (not a digit, a blank, '.', '+', '-', 'E' or "
-           "'D'): a row of numbers of the cards is never taken for it";
-  const std::string_view first10 = typed.substr(0, 10);
-  const auto marks = std::count_if(first10.begin(), first10.end(), mark);
-  if (rule == PasswordRule::first) {
-    if (marks == 0)
-      return "within its first 10 characters the password needs one that no card keyword holds (not a "
-             "letter, "
-             "a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '@', or '#' after the first "
-             "character)";
-    return {};
+  unsigned faults = 0;
+  if (typed.size() < static_cast<std::size_t>(kAdminPasswordMinLength)) faults |= kTooShort;
+  if (typed.size() > static_cast<std::size_t>(kAdminPasswordColumns)) faults |= kTooLong;
+  if (!password.empty() && (password.front() == ' ' || password.front() == '%' || password.front() == '#'))
+    faults |= kBadStart;
+  if (faults != 0 && !all) return faults;
+  Counts counts{};
+  int marks = 0;  // within the first 10 characters
+  bool numbersAlone = true;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    if (!printable(c)) faults |= kNotPrintable;
+    if (c == ' ' && rule == PasswordRule::classes) faults |= kBlankInside;
+    if (faults != 0 && !all) return faults;
+    const Kind kind = kindOf(c);
+    ++counts[kind];
+    if (kind == kMark && i < 10) ++marks;
+    numbersAlone = numbersAlone && numberCharacter(c);
   }
-  if (std::count_if(typed.begin(), typed.end(), capital) < 2)
-    return "the password needs at least 2 capital letters (A-Z)";
-  if (std::count_if(typed.begin(), typed.end(), small) < 2)
-    return "the password needs at least 2 small letters (a-z)";
-  if (std::count_if(typed.begin(), typed.end(), digit) < 2)
-    return "the password needs at least 2 digits (0-9)";
-  if (marks < 2)
-    return "within its first 10 characters the password needs 2 that no card keyword holds (not a letter, a "
-           "digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '@', or '#' after the first "
-           "character)";
-  return {};
+  if (numbersAlone && !typed.empty()) faults |= kNumbersAlone;
+  if (rule == PasswordRule::first) return faults | (marks == 0 ? kOneMark : 0u);
+  if (counts[kCapital] < 2) faults |= kFewCapitals;
+  if (counts[kSmall] < 2) faults |= kFewSmall;
+  if (counts[kDigit] < 2) faults |= kFewDigits;
+  if (marks < 2) faults |= kTwoMarks;
+  return faults;
+}
+
+// What the password is told of each part it breaks: after "the password", or after "needs" that a
+// part before it said (`need`).
+struct FaultWords {
+  Fault fault;
+  bool need;
+  std::string_view words;
+};
+constexpr std::string_view kMarkExamples =
+    " (not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*', '@', or '#' after the "
+    "first character)";
+constexpr FaultWords kFaultWords[] = {
+    {kTooLong, false,
+     "has at most 13 characters (columns 1-13 of its card line), blanks at its end not counted"},
+    {kBadStart, false, "cannot begin with a blank, '%' or '#' (a comment line of the cards)"},
+    {kNotPrintable, false, "may hold only printable ASCII characters"},
+    {kBlankInside, false,
+     "cannot hold a blank: a comment line that holds it after its '#' or '%' is told by its first word"},
+    {kTooShort, true, "at least 8 characters, blanks at its end not counted"},
+    {kNumbersAlone, true,
+     "a character that no number holds (not a digit, a blank, '.', '+', '-', 'E' or 'D'): a row of numbers "
+     "of the cards is never taken for it"},
+    {kFewCapitals, true, "at least 2 capital letters (A-Z)"},
+    {kFewSmall, true, "at least 2 small letters (a-z)"},
+    {kFewDigits, true, "at least 2 digits (0-9)"},
+    {kOneMark, true, "within its first 10 characters one that no card keyword holds"},
+    {kTwoMarks, true, "within its first 10 characters 2 that no card keyword holds"},
+};
+
+}  // namespace
+
+bool meetsPasswordRule(std::string_view password, PasswordRule rule) {
+  return faultsOf(password, rule == PasswordRule::any ? PasswordRule::first : rule, false) == 0;
+}
+
+std::string passwordRuleFault(std::string_view password, PasswordRule rule) {
+  const unsigned faults = faultsOf(password, rule == PasswordRule::any ? PasswordRule::first : rule, true);
+  std::string text;
+  bool needing = false;  // the words before end in a part that the password needs
+  for (const FaultWords& part : kFaultWords) {
+    if ((faults & part.fault) == 0) continue;
+    text += text.empty() ? "the password " : "; ";
+    if (part.need && !needing) text += "needs ";
+    needing = part.need;
+    text += part.words;
+    if (part.fault == kOneMark || part.fault == kTwoMarks) text += kMarkExamples;
+  }
+  return text;
 }
 
 bool couldHoldPassword(std::string_view line, PasswordRule rule) {

@@ -1,8 +1,8 @@
 #pragma once
 // What an administrator password may be, and which texts could hold one: the one definition that
 // the setting's tool enforces (passwordRuleFault), that the gate uses to choose the card lines it
-// checks against the setting, and from which every report and the card copy derive what they never
-// show (couldHoldPassword).
+// checks against the setting (meetsPasswordRule), and from which every report and the card copy
+// derive what they never show (couldHoldPassword).
 //
 // A password stands in columns 1-13 of a card line, so it has 8 to 13 printable ASCII characters
 // (blanks at its end not counted) and does not begin like a comment line (a blank, '%' or '#').
@@ -24,6 +24,7 @@
 // '_', ...).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quelt {
@@ -39,9 +40,14 @@ enum class PasswordRule {
 // The rule of the passwords that the setting's tool writes now.
 inline constexpr PasswordRule kCurrentPasswordRule = PasswordRule::classes;
 
-// Why `password` (blanks at its end not counted) is not a password of `rule`, in words for the
-// person who chose it; empty when it is one. Any rule takes what the first takes.
-std::string_view passwordRuleFault(std::string_view password, PasswordRule rule);
+// True when `password` (blanks at its end taken off before anything is counted) is a password of
+// `rule`. Any rule takes what the first takes. Cheap: the gate asks it of every card line.
+bool meetsPasswordRule(std::string_view password, PasswordRule rule);
+
+// Why `password` is not a password of `rule` (meetsPasswordRule), in words for the person who chose
+// it: every part of the rule that it breaks, in one text ("the password needs at least 2 capital
+// letters (A-Z); within its first 10 characters 2 that ..."); empty when it is one.
+std::string passwordRuleFault(std::string_view password, PasswordRule rule);
 
 // True when `line` could hold a password of `rule`, as typed or with one slip: the first word after
 // its head (passwordLineHead; after a word of marks alone, the word after it too), alone or joined

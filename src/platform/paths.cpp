@@ -152,14 +152,6 @@ std::string createFolders(std::string_view programPath, const std::filesystem::p
   return ec ? ec.message() : std::string("not a folder");
 }
 
-bool removeFile(std::string_view programPath, const std::filesystem::path& workingFolder) {
-  const std::filesystem::path path = resolvePath(programPath, workingFolder);
-  if (path.empty()) return false;
-  std::error_code ec;
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) return false;
-  return std::filesystem::remove(path, ec);
-}
-
 bool fileExists(std::string_view programPath, const std::filesystem::path& workingFolder) {
   const std::filesystem::path path = resolvePath(programPath, workingFolder);
   if (path.empty()) return false;

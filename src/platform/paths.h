@@ -93,9 +93,6 @@ bool createFolder(std::string_view programPath, const std::filesystem::path& wor
 // system's.
 std::string createFolders(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 
-// Removes a file (not a folder); true when a file was removed.
-bool removeFile(std::string_view programPath, const std::filesystem::path& workingFolder = {});
-
 // True when the path names an existing entry that is not a folder.
 bool fileExists(std::string_view programPath, const std::filesystem::path& workingFolder = {});
 

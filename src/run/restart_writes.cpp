@@ -9,6 +9,7 @@
 
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "run/earthquake_files_watch.h"
 #include "run/restart_state.h"
 #include "run/run_context.h"
 
@@ -70,7 +71,7 @@ void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounter
     const RestartCounters& now = ctx.params.restartCounters;
     recordProcessingPoint(ctx, ProcessingPoint::Kind::earthquakeStart, now[RestartFile::N_EVENT], before,
                           now[RestartFile::LN_REST] - now[RestartFile::N_DATA] - 1, names);
-    if (ctx.earthquakeStarts) ctx.earthquakeStarts(ctx, names);
+    if (ctx.earthquakeFilesWatch) ctx.earthquakeFilesWatch->processingBegins(ctx, names);
   }
   if (withHeader) ctx.restart.header = ctx.params.restartHeader.view();
   ctx.restart.counters = ctx.params.restartCounters;

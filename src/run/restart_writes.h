@@ -54,7 +54,7 @@ void rewriteRestartFile(RunContext& ctx, std::string_view headerLine = "H");
 // (run/restart_state.h), with the line counters `before` the data set and the earthquake's
 // `names`: a resumed run records again the start of the earthquake it resumes at, whose names the
 // edited input may have changed, before the earthquake makes any file. Then RunContext's
-// earthquakeStarts is called with those names.
+// earthquakeFilesWatch is told, with those names (EarthquakeFilesWatch::processingBegins).
 void writeRestartCounters(RunContext& ctx, bool firstOfRun, const RestartCounters& before,
                           const EarthquakeNames& names);
 

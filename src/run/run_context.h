@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +26,7 @@
 #include "run/box_corners.h"
 #include "run/calibration_data.h"
 #include "run/coefficient_sets.h"
+#include "run/earthquake_files_watch.h"
 #include "run/event_names.h"
 #include "run/likelihood_data.h"
 #include "run/location_data.h"
@@ -137,16 +137,11 @@ struct RunContext {
   } resumedBox;
   ZoneTable zones;        // zone polygons (the file name of the POLY card)
   EventNames eventNames;  // per-earthquake folder and file names used in the run
-  // Called as event processing records the start of each earthquake, before the earthquake makes
-  // any file, with the names of its files: the main program removes there what an earlier run left
-  // under the names of the earthquake before, and looks at what it left under these
+  // Told as event processing begins each earthquake and as the export reaches each one: the main
+  // program removes there what an earlier run left under the names of the earthquake before (in the
+  // processing), and looks at what it left under the names of this one
   // (control/restart_earthquake_files.h). None in the tests of a stage alone.
-  std::function<void(RunContext&, const EarthquakeNames&)> earthquakeStarts;
-  // Called as the export reads each block of an earthquake's results, before it writes anything
-  // of that block, with the earthquake's number: the main program looks there, once for each
-  // earthquake that the export reaches, at what an earlier run left under the names that the export
-  // gives its files (control/restart_earthquake_files.h). None in the tests of a stage alone.
-  std::function<void(RunContext&, int)> exportReachesEarthquake;
+  std::unique_ptr<EarthquakeFilesWatch> earthquakeFilesWatch;
   // What an earlier run left under the names of the earthquakes that the run writes, that the run
   // has not opened yet since it looked (control/restart_earthquake_files.h).
   LeftFiles leftFiles;

@@ -50,6 +50,13 @@ TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
   EXPECT_EQ(adminPasswordColumns("Quelt.T@st-13"), std::optional<std::string>("Quelt.T@st-13"));
   EXPECT_EQ(adminPasswordColumns("AB.cd!12"), std::optional<std::string>("AB.cd!12     "));
   EXPECT_EQ(adminPasswordColumns("AB.cd!12  "), std::optional<std::string>("AB.cd!12     "));
+  // Blanks typed after 13 characters do not count either; a 14th character does.
+  EXPECT_EQ(adminPasswordColumns("AB.cd!1234567 "), std::optional<std::string>("AB.cd!1234567"));
+  std::string tooLong;
+  EXPECT_FALSE(adminPasswordColumns("AB.cd!12345678 ", &tooLong).has_value());
+  EXPECT_EQ(tooLong,
+            "the password has at most 13 characters (columns 1-13 of its card line), blanks at its end not "
+            "counted");
   EXPECT_EQ(adminPasswordColumns("Secret#8", PasswordRule::first),
             std::optional<std::string>("Secret#8     "));
   std::string reason;
@@ -502,6 +509,9 @@ TEST(AdminGate, SettingWriterRefusesANameNoFileCanHave) {
       {"existing/made/admin.hash", ""},
       {"made/./admin.hash", ""},
       {"made/../made/admin.hash", ""},
+      {"made/../admin.hash", ""},      // "made" made on the way, and removed
+      {"made/x/../y/admin.hash", ""},  // "made/x" removed, "made" and "made/y" kept
+      {"readonly/../admin.hash", ""},  // a folder that stood before stays, empty
       {"link-to-existing", ""},
       {"", ""},
       {"newdir/", folderName},
@@ -566,10 +576,11 @@ TEST(AdminGate, SettingWriterRefusesANameNoFileCanHave) {
       EXPECT_EQ(test::treeSnapshot(folder), before);
       continue;
     }
-    EXPECT_EQ(loadAdminSetting(name).status, AdminSettingStatus::ok);
-    // The file, and the folders on the way to it that were not there; the link kept.
+    // The file, and the folders on the way to it that were not there; the link kept. (Read where it
+    // is: the name may go through a folder made and removed again.)
     std::map<std::string, std::string> expected = before;
     const fs::path file = fs::weakly_canonical(written).lexically_relative(fs::canonical(folder));
+    EXPECT_EQ(loadAdminSetting(folder / file).status, AdminSettingStatus::ok);
     for (fs::path on = file.parent_path(); !on.empty(); on = on.parent_path())
       expected.emplace(on.generic_string(), "<folder>");
     expected[file.generic_string()] = hash + "\n";
@@ -681,8 +692,9 @@ TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
   std::vector<std::string> passwords = test::kPasswordsOfNow;
   passwords.insert(passwords.end(), test::kPasswordsWrittenBefore.begin(),
                    test::kPasswordsWrittenBefore.end());
-  for (const char* other : {"short", "Quelt-Test-13", "#Quelt.T@st1", "Quelt T@st.13",
-                            "=============", "Ab1cd2XYz.!", "1E.2D+3e4d", "Ab.cd!12345678", "AB.cd!12   "})
+  for (const char* other :
+       {"short", "Quelt-Test-13", "#Quelt.T@st1", "Quelt T@st.13", "=============", "Ab1cd2XYz.!",
+        "1E.2D+3e4d", "Ab.cd!12345678", "AB.cd!12   ", "AB.cd!1234567 ", "kefalonia1953", "KEfalonia1953"})
     passwords.emplace_back(other);
   for (const std::string& password : passwords) {
     SCOPED_TRACE(password);
@@ -800,6 +812,33 @@ TEST(AdminGate, ToolRefusesANameNoFileCanHave) {
   EXPECT_EQ(late.exitStatus, 2);
   EXPECT_EQ(late.out, named + "made/on/late/deeper/admin.hash: File too large\n");
   EXPECT_EQ(test::treeSnapshot(tmp.path()), after);
+
+  // A folder made on a way that climbs out of it again goes once the file is written; one that the
+  // file is in stays, and so does one that stood before, empty.
+  fs::create_directory(tmp / "stood");
+  const struct {
+    std::string name;
+    std::string file;                  // where the setting is, in the folder the tool ran in
+    std::vector<std::string> folders;  // the folders it leaves there
+  } ways[] = {
+      {"new3/../t.hash", "t.hash", {}},
+      {"new4/t.hash", "new4/t.hash", {"new4"}},
+      {"stood/../s.hash", "s.hash", {}},
+      {"new5/deeper/../../new6/u.hash", "new6/u.hash", {"new6"}},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    std::map<std::string, std::string> expected = test::treeSnapshot(tmp.path());
+    const test::RunResult result = test::runBinary(tool, tmp.path(), "Good.P@ss99\n", 60, {way.name});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "Administrator setting written to " + way.name + "\n");
+    for (const std::string& folder : way.folders) expected[folder] = "<folder>";
+    expected[way.file] = "<setting>";
+    std::map<std::string, std::string> found = test::treeSnapshot(tmp.path());
+    if (loadAdminSetting(tmp / way.file).status == AdminSettingStatus::ok) found[way.file] = "<setting>";
+    EXPECT_EQ(found, expected);
+  }
+  EXPECT_TRUE(fs::is_directory(tmp / "stood"));
 }
 
 }  // namespace

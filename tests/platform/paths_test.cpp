@@ -163,16 +163,12 @@ TEST_F(PathsTest, AFileThatCannotBeOpenedIsNamedWithWhy) {
   EXPECT_EQ(shownPath(".\\IN\\a\tb.dat"), "IN/a<TAB>b.dat");
 }
 
-TEST_F(PathsTest, FileExistsAndRemoveFile) {
+TEST_F(PathsTest, FileExists) {
   fs::create_directory(dir_ / "SUB");
   std::ofstream(dir_ / "SUB" / "RESTART.DAT") << "x\n";
   EXPECT_TRUE(fileExists("SUB\\RESTART.DAT  ", dir_));
   EXPECT_FALSE(fileExists("SUB\\restart.none", dir_));
-  EXPECT_FALSE(removeFile("SUB", dir_));  // a folder is not removed
-  EXPECT_TRUE(fs::exists(dir_ / "SUB"));
-  EXPECT_TRUE(removeFile("SUB\\RESTART.DAT", dir_));
-  EXPECT_FALSE(fileExists("SUB\\RESTART.DAT", dir_));
-  EXPECT_FALSE(removeFile("SUB\\RESTART.DAT", dir_));
+  EXPECT_FALSE(fileExists("SUB", dir_));  // a folder is no file
 }
 
 TEST_F(PathsTest, RelativePathsFollowTheWorkingFolderAndAbsoluteOnesDoNot) {
