@@ -1,5 +1,6 @@
 #include "processing/input_record_notes.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/blanks.h"
@@ -16,30 +17,6 @@ namespace {
 
 constexpr std::size_t kHourItem = 3;  // among the items of a header
 constexpr std::size_t kMinuteItem = 4;
-
-// The byte of `record` at `column` (from 1); a blank beyond the record.
-char columnAt(std::string_view record, int column) {
-  const auto index = static_cast<std::size_t>(column - 1);
-  return column >= 1 && index < record.size() ? record[index] : ' ';
-}
-
-// A column that shows nothing of a name: a blank or a control byte (which becomes a blank in it).
-bool blankInName(std::string_view record, int column) {
-  const char c = columnAt(record, column);
-  const auto byte = static_cast<unsigned char>(c);
-  return isBlank(c) || byte < 0x20 || byte == 0x7F;
-}
-
-// No field of the first record of `trace` reads `column`.
-bool noFieldReads(const ReadTrace& trace, int column) {
-  for (const auto* fields : {&trace.fields, &trace.laterFields}) {
-    for (const ReadField& f : *fields) {
-      if (f.record == 0 && f.width > 0 && column >= f.firstColumn && column < f.firstColumn + f.width)
-        return false;
-    }
-  }
-  return true;
-}
 
 // The fields of a record of the input file as the run's reader of that kind places them: those of
 // a blank record, as a format places its fields whatever the record holds.
@@ -60,8 +37,9 @@ std::optional<ReadField> numberField(const ReadTrace& trace, std::size_t item) {
 // A whole-number field that holds no digit, which is read as 0.
 bool withoutDigit(std::string_view record, const std::optional<ReadField>& f) {
   if (!f) return false;
-  for (int column = f->firstColumn; column < f->firstColumn + f->width; ++column) {
-    if (std::isdigit(static_cast<unsigned char>(columnAt(record, column)))) return false;
+  const auto from = static_cast<std::size_t>(std::max(f->firstColumn - 1, 0));
+  for (const char c : record.substr(std::min(from, record.size()), static_cast<std::size_t>(f->width))) {
+    if (std::isdigit(static_cast<unsigned char>(c))) return false;
   }
   return true;
 }
@@ -87,7 +65,7 @@ InputRecordNoter::InputRecordNoter(const RunParameters& run, const ProcessSetup&
     if (const ReadField* f = localityField(trace, item); f != nullptr) {
       p.field = *f;
       const int after = f->firstColumn + f->width;
-      p.runsOnPossible = after <= static_cast<int>(kInputRecordLength) && noFieldReads(trace, after);
+      p.runsOnPossible = after <= static_cast<int>(kInputRecordLength) && skipped(trace, after);
     }
     return p;
   };
@@ -117,12 +95,12 @@ void InputRecordNoter::locality(const LocalityPlace& place, std::string_view rec
                                 std::string_view read) {
   if (!place.runsOnPossible) return;
   const int last = place.field->firstColumn + place.field->width - 1;
-  if (blankInName(record, last) || blankInName(record, last + 1)) return;
+  if (shownBlank(record, last) || shownBlank(record, last + 1)) return;
   if (notes_.cutLocalities++ >= static_cast<int>(kCutLocalitiesNamed)) return;
   // As typed: from the first character of the name in its field to the end of the word that runs on
   // past it.
   int end = last + 1;
-  while (!blankInName(record, end + 1)) ++end;
+  while (!shownBlank(record, end + 1)) ++end;
   const NameColumns name = nameColumns(record, *place.field);
   const int first = name.empty() ? last : name.first;
   notes_.cut.push_back({line, nameRead(record, first, end - first + 1), std::string(trimBlanks(read))});

@@ -52,6 +52,17 @@ int linesHolding(const Lines& lines, std::string_view part) {
 constexpr char kBlankTimes[] = "whose hour or minute is left blank";
 constexpr char kCutNames[] = "cut where their field ends";
 
+// The console of `run` and its narrative "OUT/outfull.dat" in `folder` each hold the line `note`
+// once, no other line that holds `kind`, and none that holds `other`.
+void expectNamedOnce(const test::RunResult& run, const test::TempFolder& folder, const std::string& note,
+                     std::string_view kind, std::string_view other) {
+  for (const Lines& lines : {test::splitLines(run.out), folder.lines("OUT/outfull.dat")}) {
+    EXPECT_EQ(test::countLines(lines, note), 1) << run.out;
+    EXPECT_EQ(linesHolding(lines, kind), 1);
+    EXPECT_EQ(linesHolding(lines, other), 0);
+  }
+}
+
 // An hour, a minute, a day and a month typed as unknown ("?", "??", "--") are refused, with the words
 // of how an unknown part is written: 99 for an hour or a minute, 0 or blank for a day or a month
 // (as before). Followed, each is read, and the tables show the time as typed: 99 where it is unknown,
@@ -123,18 +134,15 @@ TEST(InputRecordNotesE2E, AnUnknownHourIsWritten99AndOneLeftBlankIsNamed) {
       " The input file \"input.dat\" has 2 headers whose hour or minute is left blank while their date is "
       "given (the first at line 37, read as 00:10): a blank hour or minute is read as 0, midnight or the "
       "full hour; an unknown hour or minute is written 99";
-  for (const Lines& lines : {test::splitLines(run.out), folder.lines("OUT/outfull.dat")}) {
-    EXPECT_EQ(test::countLines(lines, note), 1) << run.out;
-    EXPECT_EQ(linesHolding(lines, kBlankTimes), 1);
-    EXPECT_EQ(linesHolding(lines, kCutNames), 0);
-  }
+  expectNamedOnce(run, folder, note, kBlankTimes, kCutNames);
 }
 
 // A locality whose name runs on past its field (its last column and the column after it both hold a
 // character) is read as before, cut where the field ends at a whole character, and named once, on
 // the console and in "outfull.dat": how many, the first three with their lines as typed and as read,
 // and what a locality keeps. A name of exactly 20 bytes, and one followed by a note set off by a
-// blank, are not cut. The names of the MapInfo rows are those read.
+// blank, are not cut, nor is a name whose cut falls on a blank, which reads as a name and its note.
+// The names of the MapInfo rows are those read.
 TEST(InputRecordNotesE2E, ALocalityCutWhereItsFieldEndsIsReadAsBeforeAndNamed) {
   struct Name {
     const char* name;
@@ -185,17 +193,13 @@ TEST(InputRecordNotesE2E, ALocalityCutWhereItsFieldEndsIsReadAsBeforeAndNamed) {
     EXPECT_EQ(test::rtrim(test::tabFields(pointRows[k]).at(3)), points[k].read) << points[k].name;
 
   const std::string note =
-      " The input file \"input.dat\" has 4 localities cut where their field ends: \"Sant'Angelo dei "
-      "Lombardi, "
-      "Conza della Campania\" (line 1) is read as \"Sant'Angelo dei Lombardi, Conza della Ca\", \"Αγία "
-      "Ευφημία\" (line 2) as \"Αγία Ευφημ\", \"Pescara del Tronto\" (line 3) as \"Pescara del Tro\", and 1 "
+      " The input file \"input.dat\" has 4 localities cut where their field ends: "
+      "\"Sant'Angelo dei Lombardi, Conza della Campania\" (line 1) is read as "
+      "\"Sant'Angelo dei Lombardi, Conza della Ca\", \"Αγία Ευφημία\" (line 2) as \"Αγία Ευφημ\", \"Pescara "
+      "del Tronto\" (line 3) as \"Pescara del Tro\", and 1 "
       "more: a locality keeps 20 bytes (a header's 40), and no more columns than its field has, so a name "
       "that runs on past its field is cut there";
-  for (const Lines& lines : {test::splitLines(run.out), folder.lines("OUT/outfull.dat")}) {
-    EXPECT_EQ(test::countLines(lines, note), 1) << run.out;
-    EXPECT_EQ(linesHolding(lines, kCutNames), 1);
-    EXPECT_EQ(linesHolding(lines, kBlankTimes), 0);
-  }
+  expectNamedOnce(run, folder, note, kCutNames, kBlankTimes);
 }
 
 // A run killed in its second earthquake and resumed: "outfull.dat", which the resume goes on
