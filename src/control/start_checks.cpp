@@ -21,6 +21,7 @@
 #include "platform/unit_numbers.h"
 #include "platform/write_obstacles.h"
 #include "processing/end_of_processing.h"
+#include "processing/input_record_notes.h"
 #include "processing/input_records_check.h"
 #include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
@@ -124,12 +125,15 @@ void checkTheStart(RunContext& ctx) {
 // A record of the input file that the run would refuse ends it here, in the words of that end
 // (the run's end after its processing, inputRecordErrorEnd, and the empty line after it).
 // A file whose records are read with TABs that an editor shows wider than one column is named on
-// the console once.
+// the console once; its headers whose hour or minute is left blank, and its localities cut where
+// their field ends, on the console and in the narrative (writeInputRecordNotes).
 void refuseInputRecord(RunContext& ctx) {
   RecordsWithTabs tabs;
-  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs);
+  InputRecordNotes notes;
+  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs, &notes);
   if (!refused) {
     if (tabs.count > 0) ctx.console.list(recordsWithTabsNote(ctx, tabs));
+    writeInputRecordNotes(ctx, notes);
     return;
   }
   reportInputRecordError(ctx, refused->record, refused->line, refused->fault);

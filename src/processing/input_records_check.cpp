@@ -11,6 +11,7 @@
 #include "processing/earthquake_scan.h"
 #include "processing/event_input.h"
 #include "processing/event_thresholds.h"
+#include "processing/input_record_notes.h"
 #include "processing/layout_hints.h"
 #include "processing/process_setup.h"
 #include "processing/restart_counters.h"
@@ -50,30 +51,43 @@ bool tabMovesValues(std::string_view record, int last) {
 
 // One pass over the earthquakes of the input file after its first `skip` records, each data point
 // read by `readPoint(scan, header, number)`, true where it is read for its values: the refused
-// record, or none. `tabs`, where given, gets the records read with a TAB.
+// record, or none. `tabs`, where given, gets the records read with a TAB; `notes`, where given,
+// what the processing takes of the earthquakes that it does not pass over (input_record_notes.h).
 template <class ReadPoint>
 std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, int skip, ReadPoint readPoint,
-                                  RecordsWithTabs* tabs = nullptr) {
+                                  RecordsWithTabs* tabs = nullptr, InputRecordNotes* notes = nullptr) {
   const RunParameters& run = ctx.params;
   if (ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return std::nullopt;
   EarthquakeScan scan(ctx.units, kInputFileUnit, run, setup);
   EventHeader h;
   std::optional<RefusedRecord> refused;
   bool pointRefused = false;
-  if (!setup.intensityFormat) tabs = nullptr;  // the cards refuse such a FORMATI before
+  if (!setup.intensityFormat) {  // the cards refuse such a FORMATI before
+    tabs = nullptr;
+    notes = nullptr;
+  }
   const int headerEnd = tabs != nullptr ? lastColumnRead(run, setup, true) : 0;
   const int pointEnd = tabs != nullptr ? lastColumnRead(run, setup, false) : 0;
+  std::optional<InputRecordNoter> noter;
+  if (notes != nullptr) noter.emplace(run, setup, *notes);
   const auto noteTabs = [&](int last) {
     if (tabs == nullptr || !tabMovesValues(scan.record(), last)) return;
     ++tabs->count;
     if (tabs->lines.size() < kTabLinesNamed) tabs->lines.push_back(scan.linesRead());
   };
-  const auto atHeader = [&](const EventHeader&) { noteTabs(headerEnd); };
+  const auto atHeader = [&](const EventHeader& header) {
+    noteTabs(headerEnd);
+    if (noter && thresholdVerdict(run, header) == ThresholdVerdict::kept)
+      noter->header(scan.record(), scan.linesRead(), header);
+  };
   const auto read = [&](const EventHeader& header, int number) {
     bool valuesRead = false;
     const PointRead point = readPoint(scan, header, number, valuesRead);
     pointRefused = point == PointRead::refused;
-    if (point == PointRead::taken && valuesRead) noteTabs(pointEnd);
+    if (point == PointRead::taken && valuesRead) {
+      noteTabs(pointEnd);
+      if (noter) noter->dataPoint(scan.record(), scan.linesRead(), scan.point());
+    }
     return point;
   };
   if (scan.readPastDataPoints(skip) && !scanEarthquakes(scan, h, atHeader, read))
@@ -86,7 +100,8 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
 
 }  // namespace
 
-std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs) {
+std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs,
+                                                InputRecordNotes* notes) {
   const RunParameters& run = ctx.params;
   const auto setup = std::make_unique<ProcessSetup>();
   setInputFormats(run, *setup);
@@ -116,9 +131,10 @@ std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs
           valuesRead = thresholdVerdict(run, h) == ThresholdVerdict::kept;
           return scan.nextDataPoint(number, valuesRead ? PointCheck::parsed : PointCheck::passedOver);
         },
-        tabs);
+        tabs, notes);
   }
   if (refused && tabs != nullptr) *tabs = RecordsWithTabs();
+  if (refused && notes != nullptr) *notes = InputRecordNotes();
   return refused;
 }
 

@@ -23,6 +23,7 @@
 namespace quelt {
 
 struct RunContext;
+struct InputRecordNotes;
 
 struct RefusedRecord {
   std::string record;  // as read, blank-padded to kInputRecordLength
@@ -42,8 +43,10 @@ struct RecordsWithTabs {
 // The record on which the run would end; none when it would take every record. The input file
 // is the one that the checks at the start opened (checkInputFile of process_setup.h); with formats
 // that cannot be used (which the cards refuse) nothing is read. `tabs`, where given, gets the
-// records read with a TAB.
-std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs = nullptr);
+// records read with a TAB, and `notes` the blank times and cut localities of the records that the
+// processing takes (input_record_notes.h); both are left empty when a record is refused.
+std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs = nullptr,
+                                                InputRecordNotes* notes = nullptr);
 
 // The console line that names the records read with a TAB, once for the file (` The input file
 // "input.dat" has 2 records read with a TAB, lines 3 and 7: ...`); empty when there are none.

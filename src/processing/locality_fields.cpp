@@ -9,9 +9,6 @@
 
 namespace quelt {
 
-namespace {
-
-// A column (from 1) that shows nothing of a name: a blank, a control byte, or beyond the record.
 bool shownBlank(std::string_view record, int column) {
   const auto index = static_cast<std::size_t>(column - 1);
   if (column < 1 || index >= record.size()) return true;
@@ -19,7 +16,6 @@ bool shownBlank(std::string_view record, int column) {
   return isBlank(record[index]) || byte < 0x20 || byte == 0x7F;
 }
 
-// A column of the first record that no field of the read reads.
 bool skipped(const ReadTrace& trace, int column) {
   for (const auto* fields : {&trace.fields, &trace.laterFields}) {
     for (const ReadField& f : *fields) {
@@ -29,6 +25,8 @@ bool skipped(const ReadTrace& trace, int column) {
   }
   return true;
 }
+
+namespace {
 
 // A character right before the field `f`, in a column that the format skips, with no blank between
 // it and the name: the first of the name, which the field leaves out.

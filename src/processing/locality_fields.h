@@ -33,6 +33,13 @@ struct NameColumns {
   int width() const { return empty() ? 0 : last - first + 1; }
 };
 
+// A column (from 1) of `record` that shows nothing of a name: a blank, a control byte (which becomes
+// a blank in it), or beyond the record.
+bool shownBlank(std::string_view record, int column);
+
+// A column (from 1) of the first record that no field of the read `trace` reads.
+bool skipped(const ReadTrace& trace, int column);
+
 // The field of the locality `item` of a traced read, when it reads a text in the first record (A or
 // G); nullptr otherwise.
 const ReadField* localityField(const ReadTrace& trace, std::size_t item);

@@ -787,13 +787,17 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
       return refusal;
     }
   }
-  // A part of a date typed as unknown ("?", "--"): no digit in its field.
+  // A part of a date typed as unknown ("?", "--"): no digit in its field. An hour or a minute left
+  // blank would read 0, a time of the day, so theirs is 99.
   if (failed != nullptr && failed->record == 0 &&
       std::find(kind.dateParts.begin(), kind.dateParts.end(), static_cast<std::size_t>(trace.failedItem)) !=
           kind.dateParts.end()) {
     const std::string written = ReadTrace::text(record, *failed);
-    if (!isBlankText(written) && written.find_first_of("0123456789") == std::string::npos)
+    if (!isBlankText(written) && written.find_first_of("0123456789") == std::string::npos) {
+      const std::string part = fieldItemName(itemNames, static_cast<std::size_t>(trace.failedItem));
+      if (part == "hour" || part == "minute") return {fault + ": an unknown " + part + " is written 99"};
       return {fault + ": an unknown part of a date is written 0 or left blank"};
+    }
   }
   const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
   int shift = 0;
