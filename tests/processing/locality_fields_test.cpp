@@ -62,8 +62,8 @@ TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
        ""},
       {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
        " 40.183 12.834   4.5 P0003",
-       "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, which the "
-       "format skips (\"P0003\"): a note before a name is set off from it by a blank"},
+       "locality (columns 23-42, A20): \"0003\": the \"P\" in column 22, which the format skips, touches the "
+       "name (\"P0003\"): take it out (a note before a name is set off from it by a blank)"},
       {"a note set off by a blank", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 P 0003", ""},
       {"a TAB in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 \t0003",
        ""},
