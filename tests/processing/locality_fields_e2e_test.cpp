@@ -442,6 +442,38 @@ TEST(LocalityFieldsE2E, ALaterHeaderTouchedByAMarkIsNamedWithItsMend) {
   EXPECT_EQ(earthquakeLocalities(folder), localities);
 }
 
+// Fifteen places each touched by a mark: the refusal of the first names the next ten with their mends
+// and says how many more there are; with one mark, it names none.
+TEST(LocalityFieldsE2E, TheRecordsRefusedForTheSameReasonAreNamedTenAtMost) {
+  struct Case {
+    std::size_t marked;
+    std::string words;
+  };
+  const Case cases[] = {
+      {15,
+       "14 more data points of the file are refused for the same reason: line 3 (take the \"*\" out of "
+       "column 21), line 4 (take the \"*\" out of column 21), line 5 (take the \"*\" out of column 21), line "
+       "6 "
+       "(take the \"*\" out of column 21), line 7 (take the \"*\" out of column 21), line 8 (take the \"*\" "
+       "out "
+       "of column 21), line 9 (take the \"*\" out of column 21), line 10 (take the \"*\" out of column 21), "
+       "line 11 (take the \"*\" out of column 21), line 12 (take the \"*\" out of column 21) and 4 more\n"},
+      {1, "reads each of the 15 data points of the file with its name whole\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marked);
+    Lines points;
+    for (std::size_t k = 0; k < 15; ++k)
+      points.push_back(placedPoint(k, "Norcia", k < c.marked ? Placed::touched : Placed::left, '*'));
+    test::TempFolder folder;
+    folder.write("input.dat", test::joinLines(earthquakeOf(points)));
+    folder.write("inpparm.dat", std::string("OUTPUT    1\nFORMATI   ") + kWideField + "\n");
+    const test::RunResult refused = test::runBinary(folder.path(), "");
+    ASSERT_EQ(refused.exitStatus, 2) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, c.words)) << refused.out;
+  }
+}
+
 // Files drawn at random (a fixed seed) of 3 to 5 data points under a 30-column field, the places at
 // the left of it or at its right, some touched by a mark, a letter or a digit in the column before
 // it, typed at its left or across the columns it keeps: each refused file is refused once, with a
