@@ -19,7 +19,7 @@ bool EarthquakeScan::nextHeader(EventHeader& h) {
   const Format* pointFormat =
       setup_ != nullptr && setup_->intensityFormat ? &*setup_->intensityFormat : nullptr;
   const HeaderRecord read = readEarthquakeHeader(records_, run_, eventFormat_, pointFormat, h, earthquake_);
-  fault_ = read.fault;
+  refusal_ = read.refusal;
   if (read.outcome != HeaderRead::header) return false;
   earthquake_ = {linesRead_, h.dataCount};
   return true;
@@ -34,22 +34,22 @@ bool EarthquakeScan::readPastDataPoints(int count) {
 
 PointRead EarthquakeScan::nextDataPoint(int number, PointCheck check) {
   if (!records_.next()) return PointRead::endOfInput;
-  fault_.clear();
+  refusal_ = {};
   if (setup_ == nullptr) return PointRead::taken;
   const bool taken =
       check == PointCheck::parsed
-          ? parseInputDataPoint(*setup_, record_, point_, earthquake_, number, linesRead_, fault_)
-          : passOverInputDataPoint(*setup_, record_, earthquake_, number, linesRead_, fault_);
+          ? parseInputDataPoint(*setup_, record_, point_, earthquake_, number, linesRead_, refusal_)
+          : passOverInputDataPoint(*setup_, record_, earthquake_, number, linesRead_, refusal_);
   return taken ? PointRead::taken : PointRead::refused;
 }
 
 PointRead EarthquakeScan::nextCodedDataPoint(int number, const Format& codedFormat,
                                              std::string& intensityText) {
   if (!records_.next()) return PointRead::endOfInput;
-  fault_.clear();
+  refusal_ = {};
   if (setup_ == nullptr) return PointRead::taken;
   return parseCodedDataPoint(*setup_, codedFormat, record_, intensityText, earthquake_, number, linesRead_,
-                             fault_)
+                             refusal_)
              ? PointRead::taken
              : PointRead::refused;
 }

@@ -57,7 +57,9 @@ class EarthquakeScan {
   // The records read so far: the lines of the input file up to here.
   int linesRead() const { return linesRead_; }
   // Why the last header or data point was refused; empty when it was not.
-  const std::string& fault() const { return fault_; }
+  std::string fault() const { return refusal_.words(); }
+  // The same as a value, with the layout that its words advise and the mend they ask for.
+  const RecordRefusal& refusal() const { return refusal_; }
 
  private:
   const RunParameters& run_;
@@ -66,7 +68,7 @@ class EarthquakeScan {
   std::string record_;
   int linesRead_ = 0;
   InputRecords records_;
-  std::string fault_;
+  RecordRefusal refusal_;
   EarthquakeInInput earthquake_;  // the last header read, as the words of a refusal name it
   PointValues point_;
 };
@@ -87,7 +89,7 @@ bool scanEarthquakes(EarthquakeScan& scan, EventHeader& h, OnHeader&& onHeader, 
       if (read == PointRead::refused) return false;
     }
   }
-  return scan.fault().empty();
+  return scan.refusal().empty();
 }
 
 // The same with nothing done at a header.

@@ -162,7 +162,7 @@ RecordRefusal pointRefusal(const Format& format, std::string_view record, PointV
 
 std::string readPoint(const Format& format, std::string_view record, PointValues& p, ReadTrace& trace,
                       LocalityCheck locality) {
-  return pointRefusal(format, record, p, trace, locality).words;
+  return pointRefusal(format, record, p, trace, locality).words();
 }
 
 void presetHeader(EventHeader& h) {
@@ -293,10 +293,10 @@ std::string headerLayoutFault(const ProcessSetup& setup, std::string_view record
 // A record that reads as a data point (`fault` empty) is one; a record refused as one may be the
 // next header, which is then the reason.
 bool takenAsPoint(const ProcessSetup& setup, std::string_view record, const EarthquakeInInput& earthquake,
-                  int number, std::string& fault) {
+                  int number, RecordRefusal& fault) {
   if (fault.empty()) return true;
   std::string header = headerLayoutFault(setup, record, earthquake, number);
-  if (!header.empty()) fault = std::move(header);
+  if (!header.empty()) fault = RecordRefusal{std::move(header)};
   return false;
 }
 
@@ -351,11 +351,11 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
       const RecordKind kind = headerKind(eventFormat, withHypocentre, &run);
       bool pastLastField = false;
       fault = pastLastFieldFault(kind, trace, record, kHeaderWholeItems);
-      if (fault.words.empty())
+      if (fault.empty())
         fault = {headerFault(h, withHypocentre, trace, record)};
       else
         pastLastField = true;
-      if (!fault.words.empty() && !pastLastField) {
+      if (!fault.empty() && !pastLastField) {
         // A locality whose letters take more bytes than an editor shows columns may move the count.
         const RefusalWords refused = [&eventFormat, withHypocentre](std::string_view text,
                                                                     const Format* format) {
@@ -366,7 +366,7 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
           if (convertHeader(with, text, *asRead, withHypocentre, t) == ReadStatus::error)
             return refusedFieldText(kHeaderItems, t, text);
           std::string words =
-              pastLastFieldFault(headerKind(with, withHypocentre), t, text, kHeaderWholeItems).words;
+              pastLastFieldFault(headerKind(with, withHypocentre), t, text, kHeaderWholeItems).words();
           return words.empty() ? headerFault(*asRead, withHypocentre, t, text) : words;
         };
         if (const ReadField* count = trace.field(kHeaderDataCount))
@@ -378,11 +378,11 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
               ReadTrace t;
               return convertHeader(eventFormat, text, *asRead, withHypocentre, t) != ReadStatus::error &&
                      pastLastFieldFault(headerKind(eventFormat, withHypocentre), t, text, kHeaderWholeItems)
-                         .words.empty() &&
+                         .empty() &&
                      headerFault(*asRead, withHypocentre, t, text).empty();
             });
       }
-      if (fault.words.empty() && locality == LocalityCheck::applied &&
+      if (fault.empty() && locality == LocalityCheck::applied &&
           !localityFieldFault(kHeaderItems, trace, record, kHeaderLocalityItem, kHeaderLocalityBytes).empty())
         fault = localityFieldRefusal(kind, trace, record, kHeaderLocalityItem, [&](std::string_view text) {
           auto asRead = std::make_unique<EventHeader>();
@@ -401,7 +401,7 @@ RecordRefusal headerRefusal(const RunParameters& run, const Format& eventFormat,
 
 std::string readHeaderRecord(const RunParameters& run, const Format& eventFormat, std::string_view record,
                              EventHeader& h, ReadTrace& trace, bool& listRead, LocalityCheck locality) {
-  return headerRefusal(run, eventFormat, record, h, trace, listRead, locality).words;
+  return headerRefusal(run, eventFormat, record, h, trace, listRead, locality).words();
 }
 
 RecordKind inputRecordKind(const RunParameters& run, const ProcessSetup& setup, bool header) {
@@ -431,8 +431,8 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   HeaderRecord read;
   if (!in.next()) return read;
   if (in.line() == 1) {
-    read.fault = otherEncodingFault(in.record());
-    if (!read.fault.empty()) {
+    read.refusal = RecordRefusal{otherEncodingFault(in.record())};
+    if (!read.refusal.empty()) {
       read.outcome = HeaderRead::refused;
       return read;
     }
@@ -447,9 +447,9 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   }
   const std::string_view record = in.record();
   ReadTrace trace;
-  read.fault = readHeaderRecord(run, eventFormat, record, h, trace, read.listRead);
+  read.refusal = headerRefusal(run, eventFormat, record, h, trace, read.listRead);
   read.outcome = HeaderRead::refused;
-  if (read.fault.empty()) {
+  if (read.refusal.empty()) {
     read.outcome = HeaderRead::header;
     return read;
   }
@@ -459,18 +459,18 @@ HeaderRecord readEarthquakeHeader(InputRecords& in, const RunParameters& run, co
   if (intensityFormat != nullptr && previous.headerLine > 0 &&
       readPoint(*intensityFormat, record, point, pointTrace, LocalityCheck::skipped).empty() &&
       !missingCoordinate(point.latitude) && !missingCoordinate(point.longitude)) {
-    read.fault += "; the record has the layout of a data point: the earthquake of line " +
-                  std::to_string(previous.headerLine) + ", which announces " +
-                  std::to_string(previous.announced) + " data points, may have more";
+    read.refusal.add("; the record has the layout of a data point: the earthquake of line " +
+                     std::to_string(previous.headerLine) + ", which announces " +
+                     std::to_string(previous.announced) + " data points, may have more");
     if (previous.blankPointLine > 0) {
-      read.fault += ", or a blank line among them: line " + std::to_string(previous.blankPointLine) +
-                    " is blank and counts as one of its data points, without coordinates";
+      read.refusal.add(", or a blank line among them: line " + std::to_string(previous.blankPointLine) +
+                       " is blank and counts as one of its data points, without coordinates");
     }
   }
   if (textAfterBlankColumns > 0) {
-    read.fault += "; line " + std::to_string(textAfterBlankColumns) +
-                  " before it was passed over as an empty record (its first 50 columns are blank) but holds "
-                  "text after column 50: if it is the header of an earthquake, its date is missing";
+    read.refusal.add("; line " + std::to_string(textAfterBlankColumns) +
+                     " before it was passed over as an empty record (its first 50 columns are blank) but "
+                     "holds text after column 50: if it is the header of an earthquake, its date is missing");
   }
   return read;
 }
@@ -550,7 +550,7 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
                      tabsNamed(std::string_view(work.inputRecord).substr(0, 200)));
   }
   if (read.outcome == HeaderRead::refused) {
-    work.inputRecordFault = read.fault;
+    work.inputRecordFault = read.refusal.words();
     return Flow::recordError;
   }
   work.lastEarthquake = {in.line(), h.dataCount};
@@ -558,12 +558,12 @@ Flow readEventHeader(RunContext& ctx, ProcessWork& work) {
 }
 
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
-                         EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
-  fault.clear();
+                         EarthquakeInInput& earthquake, int number, int line, RecordRefusal& fault) {
+  fault = {};
   noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return false;
   ReadTrace trace;
-  fault = readPoint(*setup.intensityFormat, record, point, trace);
+  fault = pointRefusal(*setup.intensityFormat, record, point, trace);
   blankControlCharacters(point.locality);
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
@@ -571,7 +571,9 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Poi
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault) {
   PointValues p;
-  const bool taken = parseInputDataPoint(setup, record, p, earthquake, number, line, fault);
+  RecordRefusal refusal;
+  const bool taken = parseInputDataPoint(setup, record, p, earthquake, number, line, refusal);
+  fault = refusal.words();
   if (!setup.intensityFormat) return taken;
   const auto i = static_cast<std::size_t>(index);
   points.latitude[i] = p.latitude;
@@ -583,34 +585,40 @@ bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, Dat
 
 bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,
                          std::string& intensityText, EarthquakeInInput& earthquake, int number, int line,
-                         std::string& fault) {
+                         RecordRefusal& fault) {
+  fault = {};
   noteBlankPoint(earthquake, record, line);
   PointValues p;
   ReadTrace trace;
   if (readRecordTraced(codedFormat, record, trace, p.latitude, p.longitude, intensityText, p.locality) ==
       ReadStatus::error) {
-    fault = conversionFault(pointKind(codedFormat, true), trace, record);
+    fault = conversionRefusal(pointKind(codedFormat, true), trace, record);
+    // The layout that the words advise is drawn from the format of the scan: one of the run's FORMATI,
+    // the card the user writes, only where the two are the same.
+    if (!setup.intensityFormat || setup.intensityFormat->text() != codedFormat.text())
+      fault = RecordRefusal{fault.words()};
   } else {
-    fault = coordinateFault("", p.latitude, p.longitude);
+    fault = RecordRefusal{coordinateFault("", p.latitude, p.longitude)};
     // The layout that the words advise is that of the run's FORMATI, the card the user writes.
     if (fault.empty()) {
       fault = setup.intensityFormat
-                  ? pointLocalityRefusal(*setup.intensityFormat, trace, record, LocalityCheck::applied).words
-                  : localityFieldFault(kPointItems, trace, record, kPointLocalityItem, kPointLocalityBytes);
+                  ? pointLocalityRefusal(*setup.intensityFormat, trace, record, LocalityCheck::applied)
+                  : RecordRefusal{localityFieldFault(kPointItems, trace, record, kPointLocalityItem,
+                                                     kPointLocalityBytes)};
     }
   }
   return takenAsPoint(setup, record, earthquake, number, fault);
 }
 
 bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, EarthquakeInInput& earthquake,
-                            int number, int line, std::string& fault) {
-  fault.clear();
+                            int number, int line, RecordRefusal& fault) {
+  fault = {};
   noteBlankPoint(earthquake, record, line);
   if (!setup.intensityFormat) return true;
   PointValues p;
   ReadTrace trace;
   if (readPoint(*setup.intensityFormat, record, p, trace, LocalityCheck::skipped).empty()) return true;
-  fault = headerLayoutFault(setup, record, earthquake, number);
+  fault = RecordRefusal{headerLayoutFault(setup, record, earthquake, number)};
   return fault.empty();
 }
 

@@ -78,7 +78,7 @@ struct HeaderRecord {
   std::vector<std::string> blankRecords;  // the first 50 columns of each blank record passed over
                                           // before the header
   bool listRead = false;                  // the record converted with the first list (11 or 14 items)
-  std::string fault;                      // why a refused record is refused
+  RecordRefusal refusal;                  // why a refused record is refused
 };
 
 // A record passed over where a header is read: its first 50 columns hold nothing but blanks, TABs
@@ -161,28 +161,29 @@ struct PointValues {
 
 // Parses data point `number` (from 1) of `earthquake`, a record of the input file, with the FORMATI
 // format into `point` (latitude, longitude, intensity, 20-character locality); false with the
-// reason in `fault` when the record is refused (see the head of this file).
+// refusal in `fault` when the record is refused (see the head of this file).
 // A blank line read as a data point (which it is, without coordinates) is noted in `earthquake` by
 // its line `line`: a refusal after it names it as a cause.
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, PointValues& point,
-                         EarthquakeInInput& earthquake, int number, int line, std::string& fault);
-// The same into entry `index` of `points`.
+                         EarthquakeInInput& earthquake, int number, int line, RecordRefusal& fault);
+// The same into entry `index` of `points`, the words of the refusal in `fault`.
 bool parseInputDataPoint(const ProcessSetup& setup, std::string_view record, DataPoints& points, int index,
                          EarthquakeInInput& earthquake, int number, int line, std::string& fault);
 
 // Data point `number` of `earthquake` as the TEMPREAD scan reads it: with `codedFormat`, FORMATI
 // whose intensity descriptor reads a text (an intensity code) into `intensityText` (its length the
 // field's width). The coordinates are taken or refused as by parseInputDataPoint, and so is a record
-// with the layout of a header; false with the reason in `fault` then.
+// with the layout of a header; false with the refusal in `fault` then (the layout that its words
+// advise only where `codedFormat` is the run's FORMATI).
 bool parseCodedDataPoint(const ProcessSetup& setup, const Format& codedFormat, std::string_view record,
                          std::string& intensityText, EarthquakeInInput& earthquake, int number, int line,
-                         std::string& fault);
+                         RecordRefusal& fault);
 
 // A record read past as data point `number` of an earthquake that is passed over (thresholds):
 // its values are not taken, but a record with the layout of a header is refused as by
-// parseInputDataPoint, so that the earthquake does not swallow the next one; false with the reason
+// parseInputDataPoint, so that the earthquake does not swallow the next one; false with the refusal
 // in `fault` then.
 bool passOverInputDataPoint(const ProcessSetup& setup, std::string_view record, EarthquakeInInput& earthquake,
-                            int number, int line, std::string& fault);
+                            int number, int line, RecordRefusal& fault);
 
 }  // namespace quelt

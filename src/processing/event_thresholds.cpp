@@ -26,8 +26,10 @@ Flow reject(RunContext& ctx, ProcessWork& work, const A& traceFirst, const B& tr
 Flow readPastDataPoints(RunContext& ctx, ProcessWork& work, int count) {
   for (int i = 0; i < count; ++i) {
     if (!readInputRecord(ctx, work)) return Flow::endOfInput;
+    RecordRefusal refusal;
     if (!passOverInputDataPoint(work.setup, work.inputRecord, work.lastEarthquake, i + 1,
-                                work.inputRecordLine, work.inputRecordFault)) {
+                                work.inputRecordLine, refusal)) {
+      work.inputRecordFault = refusal.words();
       return Flow::recordError;
     }
   }

@@ -46,7 +46,7 @@ bool tabMovesValues(std::string_view record, int last) {
   if (read.find('\t') == std::string_view::npos) return false;
   std::string spaced(read);
   std::replace(spaced.begin(), spaced.end(), '\t', ' ');
-  return tabStopLayout(read, 8).text != spaced;
+  return tabStopLayout(read, kTabStop).text != spaced;
 }
 
 // One pass over the earthquakes of the input file after its first `skip` records, each data point
@@ -90,11 +90,15 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
     }
     return point;
   };
-  if (scan.readPastDataPoints(skip) && !scanEarthquakes(scan, h, atHeader, read))
-    refused = RefusedRecord{scan.record(), scan.linesRead(), scan.fault()};
+  RecordRefusal refusal;
+  if (scan.readPastDataPoints(skip) && !scanEarthquakes(scan, h, atHeader, read)) {
+    refused = RefusedRecord{scan.record(), scan.linesRead(), {}};
+    refusal = scan.refusal();
+  }
   ctx.units.close(kInputFileUnit);
-  // The layout that the words advise holds for the whole file, or is put right.
-  if (refused) refused->fault = tabExportHint(ctx, !pointRefused, refused->record, std::move(refused->fault));
+  // The layout that the words advise holds for the whole file, or is put right, and the records refused
+  // for the same cause are named with their mends.
+  if (refused) refused->fault = tabExportHint(ctx, !pointRefused, refused->line, refusal);
   return refused;
 }
 

@@ -30,6 +30,9 @@ std::vector<std::size_t> fieldsByColumn(std::span<const ReadField> fields);
 std::optional<std::string> widenedTextFormat(std::string_view format, int width, int last, int newWidth,
                                              int textBytes, int skip = 0);
 
+// The stop of a TAB as an editor shows it: every 8 columns.
+inline constexpr int kTabStop = 8;
+
 // A record typed with TABs between its values, as an editor shows it and saves it when it writes
 // the TABs as blanks: each TAB as the blanks up to its next stop, a stop every `stop` columns (a
 // UTF-8 character in one column).

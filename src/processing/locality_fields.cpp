@@ -73,45 +73,124 @@ std::string nameRead(std::string_view record, int column, int count) {
   return std::string(trimBlanks(text));
 }
 
-std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
-                               std::string_view record, std::size_t item, std::size_t keeps) {
-  const ReadField* f = localityField(trace, item);
-  if (f == nullptr) return {};
+namespace {
+
+// What is at fault with the name in the field `f`: a wider field than the `keeps` columns that a
+// locality keeps drops a part of it (`cut`); characters in the columns that the format skips right
+// before the field touch it, from column `touchFirst` on (0: none), the last of them a letter whose
+// bytes go on into the field where `split` (the name begins before its field).
+struct LocalityFault {
+  bool cut = false;
+  int touchFirst = 0;
+  bool split = false;
+  bool any() const { return cut || touchFirst > 0; }
+};
+
+LocalityFault localityFaultOf(const ReadTrace& trace, std::string_view record, const ReadField& f,
+                              int keeps) {
   // Only the columns that the rules look at, as every record read comes here: those that a wider
   // field drops, and the first of the field with the one before it.
-  const int kept = static_cast<int>(keeps);
-  const int keptFirst = f->firstColumn + f->width - kept;
-  ReadField dropped = *f;
-  dropped.width = f->width - kept;
-  const bool cut = dropped.width > 0 && !nameColumns(record, dropped).empty();
-  const int before = f->firstColumn - 1;
-  if (!cut && !touchedBefore(trace, record, *f)) return {};
+  LocalityFault fault;
+  ReadField dropped = f;
+  dropped.width = f.width - keeps;
+  fault.cut = dropped.width > 0 && !nameColumns(record, dropped).empty();
+  if (!touchedBefore(trace, record, f)) return fault;
+  int first = f.firstColumn - 1;
+  while (first > 1 && skipped(trace, first - 1) && !shownBlank(record, first - 1)) --first;
+  fault.touchFirst = first;
+  fault.split =
+      (static_cast<unsigned char>(record[static_cast<std::size_t>(f.firstColumn - 1)]) & 0xC0) == 0x80;
+  return fault;
+}
+
+// The last column of the name in the field `f` (its first word run on where it begins before it).
+int nameEnd(std::string_view record, const ReadField& f) {
+  const NameColumns name = nameColumns(record, f);
+  return name.empty() ? f.firstColumn : name.last;
+}
+
+// The record with the characters that touch the name taken out, or, where the name begins before its
+// field, the name written from the field's first column (the blanks after it taken out as far), and
+// the mend in words for a list of records; nothing where the name has not the blanks after it to move.
+std::optional<RecordMend> touchMend(std::string_view record, const ReadField& f, const LocalityFault& fault) {
+  const auto at = static_cast<std::size_t>(fault.touchFirst - 1);
+  const auto count = static_cast<std::size_t>(f.firstColumn - fault.touchFirst);
+  if (!fault.split) {
+    const std::string_view touching = record.substr(at, count);
+    std::string mended(record);
+    mended.replace(at, count, count, ' ');
+    return RecordMend{std::move(mended), "take the \"" + std::string(touching) + "\" out of " +
+                                             columnsText(fault.touchFirst, f.firstColumn - 1)};
+  }
+  const int last = nameEnd(record, f);
+  const auto end = static_cast<std::size_t>(last);
+  if (last + static_cast<int>(count) > f.firstColumn + f.width - 1 || end + count > record.size() ||
+      !isBlankText(record.substr(end, count)))
+    return std::nullopt;
+  const std::string_view name = record.substr(at, end - at);
+  std::string mended(record.substr(0, at));
+  mended.append(count, ' ');
+  mended += name;
+  mended += record.substr(end + count);
+  return RecordMend{std::move(mended), "write the name \"" + std::string(name) + "\" from column " +
+                                           std::to_string(f.firstColumn)};
+}
+
+// The words of `fault` (localityFieldFault), with its mend in them where it has one.
+std::string faultWords(std::span<const std::string_view> names, const ReadTrace& trace,
+                       std::string_view record, std::size_t item, const ReadField& f, int keeps,
+                       const LocalityFault& fault) {
   ReadTrace refused = trace;
   refused.failedItem = static_cast<int>(item);
   refused.widerItem = -1;
   refused.widerText.clear();
   refused.widerReading = WiderReading::none;
   refused.value.reset();
-  if (cut) {
+  std::string why;
+  if (fault.cut) {
     // A wider field gives the locality its last columns: the name loses what stands before them.
-    const std::string held = nameRead(record, keptFirst, kept);
-    refused.fault = "a locality keeps " + std::to_string(kept) + " columns, of a wider field the last (" +
-                    columnsText(keptFirst, f->firstColumn + f->width - 1) + "), which hold " +
-                    (held.empty() ? "none of the name" : "\"" + held + "\" of it");
-    return refusedFieldText(names, refused, record);
+    const int keptFirst = f.firstColumn + f.width - keeps;
+    const std::string held = nameRead(record, keptFirst, keeps);
+    why = "a locality keeps " + std::to_string(keeps) + " columns, of a wider field the last (" +
+          columnsText(keptFirst, f.firstColumn + f.width - 1) + "), which hold " +
+          (held.empty() ? "none of the name" : "\"" + held + "\" of it");
   }
-  // The first of the name in a column that the format skips: as written, up to the blank that ends
-  // its first word.
-  int first = before;
-  while (first > 1 && skipped(trace, first - 1) && !shownBlank(record, first - 1)) --first;
-  int last = f->firstColumn;
-  while (last < f->firstColumn + f->width - 1 && !shownBlank(record, last + 1)) ++last;
-  refused.fault =
-      "the name begins before its field, in column " + std::to_string(before) + ", which the format skips";
-  refused.widerItem = refused.failedItem;
-  refused.widerText = std::string(
-      record.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
-  return refusedFieldText(names, refused, record) + ": a note before a name is set off from it by a blank";
+  if (fault.touchFirst > 0) {
+    // The characters in the columns that the format skips, up to the blank that ends the name's first
+    // word, as written.
+    int last = f.firstColumn;
+    while (last < f.firstColumn + f.width - 1 && !shownBlank(record, last + 1)) ++last;
+    const std::string typed(record.substr(static_cast<std::size_t>(fault.touchFirst - 1),
+                                          static_cast<std::size_t>(last - fault.touchFirst + 1)));
+    const int before = f.firstColumn - 1;
+    if (!why.empty()) why += "; ";
+    if (fault.split) {
+      why += "the name begins before its field, in " + columnsText(fault.touchFirst, fault.touchFirst) +
+             ", which the format skips (\"" + typed + "\"): write it from column " +
+             std::to_string(f.firstColumn) + ", the first of its field";
+    } else {
+      const bool one = fault.touchFirst == before;
+      const std::string touching(record.substr(static_cast<std::size_t>(fault.touchFirst - 1),
+                                               static_cast<std::size_t>(before - fault.touchFirst + 1)));
+      why += "the \"" + touching + "\" in " + columnsText(fault.touchFirst, before) +
+             ", which the format skips, " + (one ? "touches" : "touch") + " the name (\"" + typed +
+             "\"): take " + (one ? "it" : "them") +
+             " out (a note before a name is set off from it by a blank)";
+    }
+  }
+  refused.fault = why;
+  return refusedFieldText(names, refused, record);
+}
+
+}  // namespace
+
+std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
+                               std::string_view record, std::size_t item, std::size_t keeps) {
+  const ReadField* f = localityField(trace, item);
+  if (f == nullptr) return {};
+  const LocalityFault fault = localityFaultOf(trace, record, *f, static_cast<int>(keeps));
+  if (!fault.any()) return {};
+  return faultWords(names, trace, record, item, *f, static_cast<int>(keeps), fault);
 }
 
 std::optional<std::string> localityWindowFormat(std::string_view format, const ReadField& f, int from,
@@ -124,46 +203,79 @@ std::optional<std::string> localityWindowFormat(std::string_view format, const R
                            from - f.firstColumn);
 }
 
+int ownLocalityColumn(const ReadField& f, int keeps) {
+  return f.width > keeps ? f.firstColumn + f.width - keeps : f.firstColumn;
+}
+
+std::optional<std::string> localityLayoutFormat(std::string_view format, const ReadField& f, int from,
+                                                int keeps) {
+  const std::size_t close = format.find_last_of(')');
+  if (from == ownLocalityColumn(f, keeps)) return std::string(format.substr(0, close + 1));
+  return localityWindowFormat(format, f, from, keeps);
+}
+
 std::string localityWindowWords(std::string_view name, const ReadField& f, int from, int keeps) {
-  return "reads the " + std::string(name) + " in columns " + std::to_string(from) + "-" +
-         std::to_string(from + keeps - 1) + " and skips the other " + std::to_string(f.width - keeps);
+  const int read = std::min(f.width, keeps);
+  std::string words = "reads the " + std::string(name) + " in " + columnsText(from, from + read - 1);
+  if (from != ownLocalityColumn(f, keeps)) words += " and skips the other " + std::to_string(f.width - keeps);
+  return words;
+}
+
+std::string localityLayoutWords(std::string_view card, std::string_view format, std::string_view name,
+                                const ReadField& f, int from, int keeps) {
+  const std::string named = "the " + std::string(card) + " " + std::string(format);
+  if (from == ownLocalityColumn(f, keeps)) return named + " of the run";
+  return named + ", which " + localityWindowWords(name, f, from, keeps) + ",";
 }
 
 RecordRefusal localityFieldRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
                                    std::size_t item, const std::function<bool(std::string_view)>& accepted) {
-  RecordRefusal refusal{localityFieldFault(kind.names, trace, record, item, kind.textBytes)};
-  if (refusal.words.empty()) return refusal;
+  const ReadField* f = localityField(trace, item);
+  if (f == nullptr) return {};
+  const int keeps = static_cast<int>(kind.textBytes);
+  const LocalityFault fault = localityFaultOf(trace, record, *f, keeps);
+  if (!fault.any()) return {};
+  RecordRefusal refusal{faultWords(kind.names, trace, record, item, *f, keeps, fault)};
   // TABs that part the values of the record are why, as for a record refused for its values.
   RecordRefusal tabs = withTabs(kind, record, refusal, accepted);
   if (tabs.advice) return tabs;
-  const ReadField* f = localityField(trace, item);
-  const int keeps = static_cast<int>(kind.textBytes);
-  if (f == nullptr || f->width <= keeps) return refusal;
-  // A name that the field would cut begins in the columns that it drops.
-  const int from = nameColumns(record, *f).first;
-  if (from == 0 || from >= f->firstColumn + f->width - keeps) return refusal;
-  const std::string reads = localityWindowWords(fieldItemName(kind.names, item), *f, from, keeps);
-  RecordRefusal advised{"a " + std::string(kind.card) + " that " + reads + " reads it", LayoutAdvice{}};
-  advised.advice->localityFrom = from;
-  advised.advice->named = false;
+  refusal.cause = RefusalCause::localityField;
+  std::string_view mended = record;
+  if (fault.touchFirst > 0) {
+    refusal.mend = touchMend(record, *f, fault);
+    if (!refusal.mend) return refusal;
+    mended = refusal.mend->record;
+  }
+  // The layout that reads the name whole, the record mended as the words say: the field read in the
+  // columns that a locality keeps from the first of the name, the rest skipped; where the field keeps
+  // the name as it stands, the run's own format.
+  const int own = ownLocalityColumn(*f, keeps);
+  const NameColumns name = nameColumns(mended, *f);
+  const int from = !name.empty() && name.first < own ? name.first : own;
+  const std::string itemName = fieldItemName(kind.names, item);
+  LayoutAdvice advice;
+  advice.localityFrom = from;
+  advice.named = false;
+  advice.words =
+      "a " + std::string(kind.card) + " that " + localityWindowWords(itemName, *f, from, keeps) + " reads it";
   if (const std::optional<std::string> text = kind.format != nullptr
-                                                  ? localityWindowFormat(kind.format->text(), *f, from, keeps)
+                                                  ? localityLayoutFormat(kind.format->text(), *f, from, keeps)
                                                   : std::nullopt) {
     // Named once the run takes the record with it.
     std::optional<Format> window;
     try {
       window.emplace(*text);
     } catch (const FormatError&) {
-      return refusal;
+      window.reset();
     }
     std::vector<ItemValue> values;
-    if (!kind.take || !kind.take(*window, record, values)) return refusal;
-    advised.words = "the " + std::string(kind.card) + " " + *text + ", which " + reads + ", reads it";
-    advised.advice->format = *text;
-    advised.advice->named = true;
+    if (window && kind.take && kind.take(*window, mended, values)) {
+      advice.words = localityLayoutWords(kind.card, *text, itemName, *f, from, keeps) + " reads it";
+      advice.format = *text;
+      advice.named = true;
+    }
   }
-  advised.advice->length = advised.words.size();
-  appendRefusal(refusal, "; ", advised);
+  appendRefusal(refusal, "; ", RecordRefusal{"", advice});
   return refusal;
 }
 
@@ -172,9 +284,9 @@ std::optional<std::string> typedLocality(const ReadTrace& trace, std::string_vie
   const ReadField* f = localityField(trace, item);
   if (f == nullptr) return kept;
   const int keptFirst = f->firstColumn + f->width - static_cast<int>(keeps);
+  if (touchedBefore(trace, record, *f)) return std::nullopt;
   const NameColumns name = nameColumns(record, *f);
   if (!name.empty() && name.first < keptFirst) return nameRead(record, f->firstColumn, f->width);
-  if (touchedBefore(trace, record, *f)) return std::nullopt;
   return kept;
 }
 

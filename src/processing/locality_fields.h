@@ -5,12 +5,16 @@
 // would be read blank ("Amatrice") or cut at its left ("Pescara del Tronto" as "l Tronto"). And a
 // character in a column that the format skips, right before the field, with no blank between it
 // and the name, is the first of the name, which the field leaves out ("P0003" read as "0003").
-// Either is refused, a record at a time, with these words (event_input.cpp); a wide field whose
-// dropped columns are blank, and a note set off from the name by a blank, are read as they are.
-// The bytes of a control character count as blanks, as they become blanks in the name. The refusal
-// of a name that its wider field would cut advises the layout that reads it whole, as a value
-// (LayoutAdvice, record_refusals.h): the same field read in 20 (40) columns from the first of the
-// name, the rest skipped with X; tab_export_hint.h tries it on the whole file.
+// Either is refused, with these words (event_input.cpp), which name every fault of the field: what
+// the wider field keeps of the name, and the characters that touch it, to take out (or, where a
+// letter's bytes go on into the field, the name begins before it: to write it from the field's
+// first column); a wide field whose dropped columns are blank, and a note set off from the name by a
+// blank, are read as they are. The bytes of a control character count as blanks, as they become
+// blanks in the name. The refusal hands on, as values (record_refusals.h), the record as its words
+// mend it (RecordMend) and the layout that then reads the name whole (LayoutAdvice): the same field
+// read in 20 (40) columns from the first of the name, the rest skipped with X, or the run's own
+// format where its field keeps the name; tab_export_hint.h tries it on the whole file and names the
+// other records refused for their localities with their own mends.
 
 #include <cstddef>
 #include <functional>
@@ -54,8 +58,10 @@ std::string nameRead(std::string_view record, int column, int count);
 
 // Why the locality `item` of the record `record` (the read `trace`, the items' names `names`) is
 // refused: its field is wider than the `keeps` characters that a locality keeps and its dropped
-// columns (all but the last `keeps`) hold a part of the name, or a character right before the field,
-// in a column that the format skips, touches the name. Empty when it is read as written.
+// columns (all but the last `keeps`) hold a part of the name, and, or, a character right before the
+// field, in a column that the format skips, touches the name (with the mend: to take it out, or to
+// write the name from the field's first column where the bytes of its first letter go on into the
+// field). Empty when it is read as written.
 std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
                                std::string_view record, std::size_t item, std::size_t keeps);
 
@@ -66,18 +72,32 @@ std::string localityFieldFault(std::span<const std::string_view> names, const Re
 std::optional<std::string> localityWindowFormat(std::string_view format, const ReadField& f, int from,
                                                 int keeps);
 
-// What that layout does, in words: "reads the locality in columns 22-41 and skips the other 10".
+// The first of the columns that the field `f` of a locality keeps: the last `keeps` of a wider field.
+int ownLocalityColumn(const ReadField& f, int keeps);
+
+// The format that reads the locality in its field `f` from column `from`: localityWindowFormat, or
+// `format` itself where `from` is the first of the columns that its field keeps (ownLocalityColumn).
+std::optional<std::string> localityLayoutFormat(std::string_view format, const ReadField& f, int from,
+                                                int keeps);
+
+// What that layout does, in words: "reads the locality in columns 22-41 and skips the other 10"
+// ("reads the locality in columns 23-42" for the run's own).
 std::string localityWindowWords(std::string_view name, const ReadField& f, int from, int keeps);
 
+// That layout named: "the FORMATI (2f7.3,1x,a5,1x,a20,10x), which reads the locality in columns
+// 22-41 and skips the other 10,", "the FORMATI (f7.3,f8.3,a6,1x,a20) of the run".
+std::string localityLayoutWords(std::string_view card, std::string_view format, std::string_view name,
+                                const ReadField& f, int from, int keeps);
+
 // The refusal of the locality `item` of a record of `kind`, its traced read `trace`, as
-// localityFieldFault words it (the locality keeps `kind.textBytes` characters); empty when it is read
-// as written. Where TABs that an editor shows wider than one column part the values of the record,
-// the words and the layout of its TABs follow, as for a record refused for its values (withTabs,
-// `accepted` the run's reader); else, where the field would cut the name, the words end in the layout
-// drawn from the record, handed on as a value (LayoutAdvice::localityFrom): the field read in the
-// columns that a locality keeps from the first of the name (localityWindowFormat), named once the
-// reader of the run takes the record with it (`kind.take`); where the format's text does not tell the
-// field, the same layout in words.
+// localityFieldFault words it (the locality keeps `kind.textBytes` characters), of the cause
+// RefusalCause::localityField with the mend that the words ask for; empty when it is read as written.
+// Where TABs that an editor shows wider than one column part the values of the record, the words and
+// the layout of its TABs follow, as for a record refused for its values (withTabs, `accepted` the
+// run's reader); else the words end in the layout drawn from the record so mended, handed on as a
+// value (LayoutAdvice::localityFrom): the field read in the columns that a locality keeps from the
+// first of the name (localityLayoutFormat), named once the reader of the run takes the mended record
+// with it (`kind.take`); where the format's text does not tell the field, the same layout in words.
 RecordRefusal localityFieldRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
                                    std::size_t item, const std::function<bool(std::string_view)>& accepted);
 

@@ -20,6 +20,9 @@ namespace quelt {
 
 namespace {
 
+RecordRefusal refusalOfRead(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                            const RefusalWords& plain);
+
 std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
 // The shortest text that reads back as the value ("91", "-400.5").
@@ -102,13 +105,6 @@ std::string_view formatText(const Format& format) {
   return close == std::string_view::npos ? text : text.substr(0, close + 1);
 }
 
-// `words` ending in the words `advice` of the layout `layout`, which they advise.
-RecordRefusal endingInAdvice(std::string words, const std::string& advice, LayoutAdvice layout) {
-  layout.at = words.size();
-  layout.length = advice.size();
-  return {words + advice, layout};
-}
-
 // The blanks that stand in `record` right after column `column`, up to the next other character.
 int blanksAfter(std::string_view record, int column) {
   int blanks = 0;
@@ -123,6 +119,25 @@ std::string takenOut(std::string_view record, int column, int count) {
   std::string out(record);
   out.erase(static_cast<std::size_t>(column), static_cast<std::size_t>(count));
   return out;
+}
+
+// `words` ending in the words `advice` of the layout `layout`, which they advise.
+RecordRefusal endingInAdvice(std::string words, std::string advice, LayoutAdvice layout) {
+  layout.words = std::move(advice);
+  return {std::move(words), std::move(layout)};
+}
+
+// "take 9 blanks out after "Κεφαλονιά"": the refusal `words` with the mend of its record that they
+// ask for, the `count` blanks after column `column` taken out, as the list of the records refused for
+// the same cause names it.
+RecordRefusal blanksOutAfter(std::string words, std::string_view record, int column, int count,
+                             std::string_view text) {
+  RecordRefusal refusal{std::move(words)};
+  refusal.cause = RefusalCause::localityBytes;
+  refusal.mend = RecordMend{takenOut(record, column, count), "take " + std::to_string(count) +
+                                                                 (count == 1 ? " blank" : " blanks") +
+                                                                 " out after \"" + std::string(text) + "\""};
+  return refusal;
 }
 
 // "reads the locality with A38 (columns 31-68) in place of A20 and the fields after it 18 columns
@@ -236,12 +251,13 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
     const int end = static_cast<int>(
         (at == std::string_view::npos ? static_cast<std::size_t>(f.firstColumn - 1) : at) + shown.size());
     if (blanksAfter(record, end) >= moved && plain(takenOut(record, end, moved), &*candidate).empty()) {
-      return {words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
-              " out after it, or write a shorter name"};
+      return blanksOutAfter(words + "take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
+                                " out after it, or write a shorter name",
+                            record, end, moved, shown);
     }
     RecordRefusal advice =
         widerTextAdvice(kind, f, record, name, moved, end - last + blanksAfter(record, end), plain);
-    if (!advice.words.empty()) {
+    if (!advice.empty()) {
       RecordRefusal refusal{words};
       appendRefusal(refusal, "", advice);
       return refusal;
@@ -294,13 +310,14 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
       // Taken out, they move what is refused, or the bytes are not why.
       if (plain(takenOut(record, textEnd, moved), nullptr) == plain(record, nullptr)) return {};
       shift = moved;
-      return {words + " (take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") +
-              " out after it)"};
+      return blanksOutAfter(
+          words + " (take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") + " out after it)",
+          record, textEnd, moved, text);
     }
     // Fewer blanks stand after it than it would take out: the format whose wider text field reads it.
     const RecordRefusal advice =
         widerTextAdvice(kind, *f, record, name, textEnd - last, textEnd + blanks - last, plain);
-    if (advice.words.empty()) return {};
+    if (advice.empty()) return {};
     shift = moved;
     RecordRefusal refusal{words + ", and " + std::to_string(blanks) +
                           (blanks == 1 ? " blank stands" : " blanks stand") + " after it: "};
@@ -349,7 +366,7 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
   const std::string asBlanks = std::string(one ? "the TAB" : "the TABs") + " as blanks up to each stop";
   LayoutAdvice layout;
   layout.tabsAsBlanks = true;
-  for (const int stop : {8, 4}) {
+  for (const int stop : {kTabStop, 4}) {
     if (!accepted(tabStopLayout(record, stop).text)) continue;
     layout.stop = stop;
     return endingInAdvice(named + ", so what follows " + (one ? "it" : "them") +
@@ -357,8 +374,7 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
                               std::to_string(stop) + " columns, each value stands in its field)",
                           tabStopAdvice(one), layout);
   }
-  constexpr int kStop = 8;
-  const TabLayout tabLayout = tabStopLayout(record, kStop);
+  const TabLayout tabLayout = tabStopLayout(record, layout.stop);
   std::string spaced(record);
   std::replace(spaced.begin(), spaced.end(), '\t', ' ');
   if (tabLayout.text == spaced) return {};  // each TAB shown as one blank moves nothing
@@ -366,9 +382,9 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
   for (const TabLayout::Cell& cell : tabLayout.cells) {
     if (cell.valueFirst > 0) values.emplace_back(cell.valueFirst, cell.valueLast);
   }
-  const std::string laidOut = named + "; with " + asBlanks +
-                              " (a stop every 8 columns, as an editor shows them; not one blank for each "
-                              "TAB), the values between the TABs take columns " +
+  const std::string laidOut = named + "; with " + asBlanks + " (a stop every " + std::to_string(layout.stop) +
+                              " columns, as an editor shows them; not one blank for each TAB), the values "
+                              "between the TABs take columns " +
                               columnList(values);
   // The fields of every item of the format: those of a blank record.
   ReadTrace fields;
@@ -654,11 +670,10 @@ std::string swappedAsWritten(const RecordKind& kind, const ReadTrace& trace, std
 RecordRefusal withWholeNumberNote(const RecordKind& kind, const ReadTrace& refused, std::string_view record,
                                   RecordRefusal refusal) {
   const std::string alone = refusedFieldText(kind.names, refused, record);
-  if (refusedMarkColumn(refused, record) > 0 || !refusal.words.starts_with(alone)) return refusal;
+  if (refusedMarkColumn(refused, record) > 0 || !refusal.before.starts_with(alone)) return refusal;
   const std::string name = fieldItemName(kind.names, static_cast<std::size_t>(refused.failedItem));
   const std::string note = ": a " + name + " is written as a whole number";
-  refusal.words.insert(alone.size(), note);
-  if (refusal.advice && refusal.advice->at >= alone.size()) refusal.advice->at += note.size();
+  refusal.before.insert(alone.size(), note);
   return refusal;
 }
 }  // namespace
@@ -703,13 +718,17 @@ const ReadField* separatedEmptyField(const RecordKind& kind, const ReadTrace& tr
 }
 
 void appendRefusal(RecordRefusal& refusal, std::string_view separator, const RecordRefusal& more) {
-  if (more.words.empty()) return;
-  const std::size_t at = refusal.words.size() + separator.size();
-  refusal.words += separator;
-  refusal.words += more.words;
-  if (refusal.advice || !more.advice) return;
+  if (more.empty()) return;
+  if (refusal.cause == RefusalCause::other) refusal.cause = more.cause;
+  if (!refusal.mend) refusal.mend = more.mend;
+  if (refusal.advice || !more.advice) {
+    refusal.add(std::string(separator) + more.words());
+    return;
+  }
+  refusal.before += separator;
+  refusal.before += more.before;
   refusal.advice = more.advice;
-  refusal.advice->at += at;
+  refusal.after = more.after;
 }
 
 RecordRefusal movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
@@ -720,8 +739,12 @@ RecordRefusal movedByBytes(const RecordKind& kind, const ReadTrace& trace, std::
   return moved;
 }
 
-RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
-                                 std::span<const std::size_t> items) {
+namespace {
+
+// The read `trace` of `record` with the whole number (one of `items`) in the last field that goes on
+// past it with a point and digits refused (pastLastFieldFault); none when there is none.
+std::optional<ReadTrace> pastLastFieldTrace(const ReadTrace& trace, std::string_view record,
+                                            std::span<const std::size_t> items) {
   int end = 0;
   for (const auto* fields : {&trace.fields, &trace.laterFields}) {
     for (const ReadField& f : *fields) {
@@ -758,14 +781,35 @@ RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace,
     v.text = refused.widerText;
     v.column = last + 1;
     refused.value = v;
-    return withWholeNumberNote(kind, refused, record, conversionRefusal(kind, refused, record));
+    return refused;
   }
-  return {};
+  return std::nullopt;
 }
 
+}  // namespace
+
+RecordRefusal pastLastFieldFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                                 std::span<const std::size_t> items) {
+  const std::optional<ReadTrace> refused = pastLastFieldTrace(trace, record, items);
+  if (!refused) return {};
+  // What is refused so, by which the bytes of a locality are seen to move the value past the field.
+  const RefusalWords plain = [&kind, items](std::string_view text, const Format* format) {
+    ReadTrace again;
+    if (kind.read(format != nullptr ? *format : *kind.format, text, again) == ReadStatus::error)
+      return refusedFieldText(kind.names, again, text);
+    const std::optional<ReadTrace> past = pastLastFieldTrace(again, text, items);
+    return past ? refusedFieldText(kind.names, *past, text) : std::string();
+  };
+  return withWholeNumberNote(kind, *refused, record, refusalOfRead(kind, *refused, record, plain));
+}
+
+namespace {
+
 // The read's own words first; a mark, TABs, a wider layout, a date's separator and the bytes of
-// UTF-8 letters then decide what the words add (record_refusals.h).
-RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+// UTF-8 letters then decide what the words add (record_refusals.h); `plain` what is refused, by which
+// the bytes are seen to move it.
+RecordRefusal refusalOfRead(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
+                            const RefusalWords& plain) {
   const std::span<const std::string_view> itemNames = kind.names;
   std::string fault = refusedFieldText(itemNames, trace, record);
   if (refusedMarkColumn(trace, record) > 0) return {fault};  // the words of the mark say what to mend
@@ -778,12 +822,12 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
       end = std::max(end, failed->firstColumn + failed->width - 1);
     const RecordRefusal tabs =
         tabsWords(kind, record, end, [&kind](std::string_view text) { return converts(kind, text); });
-    if (!tabs.words.empty()) {
+    if (!tabs.empty()) {
       ReadTrace byTabs = trace;
-      byTabs.fault = tabs.words;
+      byTabs.fault = tabs.before;
       byTabs.widerItem = -1;
       RecordRefusal refusal{refusedFieldText(itemNames, byTabs, record), tabs.advice};
-      if (refusal.advice) refusal.advice->at += refusal.words.size() - tabs.words.size();
+      refusal.after = tabs.after;
       return refusal;
     }
   }
@@ -801,13 +845,6 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
   }
   const int column = v != nullptr ? v->first : failed != nullptr ? failed->firstColumn : 0;
   int shift = 0;
-  // What the read refuses, by which the bytes are seen to move it.
-  const RefusalWords plain = [&kind](std::string_view text, const Format* format) {
-    ReadTrace again;
-    if (kind.read(format != nullptr ? *format : *kind.format, text, again) != ReadStatus::error)
-      return std::string();
-    return refusedFieldText(kind.names, again, text);
-  };
   const RecordRefusal bytes = byteColumnsNote(kind, trace, record, column, shift, plain);
   bool shownWithin = v == nullptr;
   if (v != nullptr && shift > 0) {
@@ -816,9 +853,10 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
   }
   // A value written across the border of two fields that its own field can hold is written within
   // it; a wider one needs wider fields.
-  RecordRefusal reading{"a " + std::string(kind.card) + " with wider fields reads it", LayoutAdvice{}};
-  reading.advice->named = false;
-  reading.advice->length = reading.words.size();
+  LayoutAdvice unnamed;
+  unnamed.named = false;
+  RecordRefusal reading =
+      endingInAdvice("", "a " + std::string(kind.card) + " with wider fields reads it", unnamed);
   if (trace.widerReading == WiderReading::ownField) {
     reading = {"written within one field, it is read"};
   } else if (std::vector<std::size_t> items;
@@ -827,11 +865,13 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
     for (std::size_t k = 0; k < items.size(); ++k) {
       widened += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + fieldItemName(itemNames, items[k]);
     }
-    reading.words = "the " + std::string(kind.card) + " " + *wider + ", whose " + widened +
-                    (items.size() == 1 ? " field holds it" : " fields hold their values") + ", reads it";
-    reading.advice = LayoutAdvice{};
-    reading.advice->format = *wider;
-    reading.advice->length = reading.words.size();
+    LayoutAdvice advice;
+    advice.format = *wider;
+    reading = endingInAdvice("",
+                             "the " + std::string(kind.card) + " " + *wider + ", whose " + widened +
+                                 (items.size() == 1 ? " field holds it" : " fields hold their values") +
+                                 ", reads it",
+                             advice);
   }
   if (v != nullptr && v->kind == ValueFault::Kind::beginsBefore && v->other < 0 &&
       trace.widerText.starts_with('-') &&
@@ -843,12 +883,12 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
     const std::string name = fieldItemName(itemNames, static_cast<std::size_t>(trace.failedItem));
     reading = {"the " + name + " is never below 0: leave column " + std::to_string(v->column) + " blank"};
     if (const ReadField* empty = separatedEmptyField(kind, trace, record)) {
-      reading.words += ", or write the same sign before the empty " + fieldItemName(itemNames, empty->item) +
-                       " (column " + std::to_string(empty->firstColumn - 1) + ") as after it, a separator";
+      reading.add(", or write the same sign before the empty " + fieldItemName(itemNames, empty->item) +
+                  " (column " + std::to_string(empty->firstColumn - 1) + ") as after it, a separator");
     }
   }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && v->twoValues &&
-      (bytes.words.empty() || !shownWithin)) {
+      (bytes.empty() || !shownWithin)) {
     // Characters on each side of the border that could each be a value: a blank between the two
     // first, and the one value they make, where a field reads it, as the other reading.
     ReadTrace apart = trace;
@@ -856,14 +896,14 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
     const std::string alone = refusedFieldText(itemNames, apart, record);
     RecordRefusal blank{alone + ", or two values that meet at it: leave a blank between the two values"};
     if (trace.widerReading == WiderReading::none) return blank;
-    blank.words += fault.substr(alone.size());
+    blank.add(fault.substr(alone.size()));
     appendRefusal(blank, ": if it is one value, ", reading);
     return blank;
   }
-  if (trace.widerReading != WiderReading::none && (bytes.words.empty() || !shownWithin)) {
+  if (trace.widerReading != WiderReading::none && (bytes.empty() || !shownWithin)) {
     RecordRefusal refusal{fault};
     appendRefusal(refusal, ": ", reading);
-    refusal.words += swappedAsWritten(kind, trace, record);
+    refusal.add(swappedAsWritten(kind, trace, record));
     return refusal;
   }
   if (v != nullptr && v->kind == ValueFault::Kind::acrossBorder && trace.widerItem >= 0 &&
@@ -874,8 +914,21 @@ RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, 
   return refusal;
 }
 
+}  // namespace
+
+RecordRefusal conversionRefusal(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
+  // What the read refuses, by which the bytes are seen to move it.
+  const RefusalWords plain = [&kind](std::string_view text, const Format* format) {
+    ReadTrace again;
+    if (kind.read(format != nullptr ? *format : *kind.format, text, again) != ReadStatus::error)
+      return std::string();
+    return refusedFieldText(kind.names, again, text);
+  };
+  return refusalOfRead(kind, trace, record, plain);
+}
+
 std::string conversionFault(const RecordKind& kind, const ReadTrace& trace, std::string_view record) {
-  return conversionRefusal(kind, trace, record).words;
+  return conversionRefusal(kind, trace, record).words();
 }
 
 std::optional<std::string> typedLayoutFormat(const RecordKind& kind, std::string_view record) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/fortran_format.h"
+#include "processing/layout_hints.h"
 
 namespace quelt {
 
@@ -62,20 +63,19 @@ struct RecordKind {
 };
 
 // The layout that the words of a refusal propose for the refused record, handed on with the words as
-// a value: how the record is written for it and the format that then reads it, and where the words
-// that give it stand in the words of the refusal. Drawn from the record alone, it is tried on the
-// whole file before it is given (tab_export_hint.h), and its words put right where it does not hold.
+// a value: how the record is written for it, the format that then reads it, and the words that give
+// it. Drawn from the record alone, it is tried on the whole file before it is given
+// (tab_export_hint.h), and its words put right where it does not hold.
 struct LayoutAdvice {
   bool tabsAsBlanks = false;  // each TAB of the record written as the blanks up to its next stop
-  int stop = 8;               // a stop every `stop` columns
+  int stop = kTabStop;        // a stop every `stop` columns
   std::string format;         // the FORMATI (FORMATE) named; empty: the run's own
   bool named = true;          // false where the words name no layout ("a FORMATI with wider fields
                               // reads it", "a FORMATI whose fields hold these columns reads them")
-  int localityFrom = 0;       // > 0: the locality's field, wider than the locality keeps, read in as
-                              // many columns from this one, the first of the name, the rest skipped
-                              // (locality_fields.h); 0 for other layouts
-  std::size_t at = 0;         // the words of the advice within the words of the refusal
-  std::size_t length = 0;
+  int localityFrom = 0;       // > 0: the locality's field read in as many columns as a locality keeps
+                              // from this one, the first of the name, the rest of a wider field
+                              // skipped (locality_fields.h); 0 for other layouts
+  std::string words;          // the words that give it, among those of the refusal
 };
 
 // The words of the refusal of a record read with `format` (the kind's when null) without the notes
@@ -83,16 +83,42 @@ struct LayoutAdvice {
 // record is taken. By them a change of the record or of its format is seen to move what is refused.
 using RefusalWords = std::function<std::string(std::string_view record, const Format* format)>;
 
-// The words of a refusal, with the layout that they advise where they advise one.
+// What a refusal is for, where other records of the file may be refused for the same and each be
+// mended in its own way: a locality in its field (locality_fields.h), the UTF-8 bytes of a locality
+// that move what follows it further right than an editor shows.
+enum class RefusalCause { other, localityField, localityBytes };
+
+// The refused record as the words of its refusal ask it to be written, and that mend in a few words
+// for a list of the records mended so (take 8 blanks out after "Ζάκυνθος").
+struct RecordMend {
+  std::string record;
+  std::string words;
+};
+
+// The words of the refusal of a record of the input file, made of those before the layout
+// that they advise, the words of that layout (LayoutAdvice::words) and those after it; the layout,
+// its cause and the mend that the words ask of the record come with them as values, so that the
+// words of the layout can be put right for the whole file and the records refused for the same
+// cause named with their own mends (tab_export_hint.h).
 struct RecordRefusal {
   RecordRefusal() = default;
   RecordRefusal(std::string words, std::optional<LayoutAdvice> advice = std::nullopt)  // NOLINT
-      : words(std::move(words)), advice(std::move(advice)) {}
-  std::string words;
+      : before(std::move(words)), advice(std::move(advice)) {}
+  std::string before;  // all the words where they advise no layout
   std::optional<LayoutAdvice> advice;
+  std::string after;
+  RefusalCause cause = RefusalCause::other;
+  std::optional<RecordMend> mend;
+
+  // The words whole.
+  std::string words() const { return advice ? before + advice->words + after : before + after; }
+  bool empty() const { return before.empty() && after.empty() && !advice; }
+  // `more` after the words.
+  void add(std::string_view more) { (advice ? after : before) += more; }
 };
 
-// `more` after the words of `refusal` and `separator`, its advice with it where `refusal` has none.
+// `more` after the words of `refusal` and `separator`, its advice with it where `refusal` has none,
+// and its cause and mend where `refusal` has none.
 void appendRefusal(RecordRefusal& refusal, std::string_view separator, const RecordRefusal& more);
 
 // The record `text` converts with `format` (the kind's own when none is given).

@@ -23,8 +23,8 @@ namespace quelt {
 
 namespace {
 
-constexpr int kStop = 8;                     // a stop every 8 columns, as the words say
 constexpr std::size_t kLinesNamed = 5;       // the lines that the words name, at most
+constexpr std::size_t kMendsNamed = 10;      // the records named with their own mends, at most
 constexpr std::size_t kHeaderCountItem = 8;  // the data count among the items of a header
 
 // The shortest text that reads back as the value.
@@ -104,25 +104,55 @@ std::string_view cellValue(const TabLayout& layout, const TabLayout::Cell& cell)
 // record for that alone), or, where the run refuses it, what the layout that the words of its refusal
 // name reads (a FORMATI with wider fields, a locality as wide as its bytes), or else the format that
 // reads its values where they are typed (typedLayoutFormat), with the columns that each value takes
-// as written.
+// as written. A record refused with a mend that the words of the refusal at hand ask for (Mends) is
+// taken as mended.
 struct TypedRecord {
   bool tabs = false;
   bool known = false;      // false: a TAB row whose cells are not the fields, or a row read by no layout
   bool taken = false;      // the run's own format takes it
   bool ownFields = false;  // its values are those of the fields of the run's own format
-  TabLayout layout;        // with its TABs as blanks up to each stop of 8
+  TabLayout layout;        // with its TABs as blanks up to each stop
+  int stop = kTabStop;     // of the layout
   std::vector<ItemValue> values;
   std::vector<std::string> texts;
-  std::vector<ColumnSpan> spans;  // without TABs: the columns of each value as written
+  std::vector<ColumnSpan> spans;   // without TABs: the columns of each value as written
+  std::optional<RecordMend> mend;  // the mend by which it is taken
+  std::string_view text(std::string_view record) const { return mend ? mend->record : record; }
 };
 
 // The refusal of a record of the kind by the run's reader, with the layout that it advises.
 using Refuse = std::function<RecordRefusal(std::string_view record)>;
 
-void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view record, TypedRecord& typed) {
-  typed.tabs = record.find('\t') != std::string_view::npos;
+// The mends of refused records that a read of the file takes as made: those of the cause of the
+// refusal at hand (`cause`), whose words name them; any (`any`), for the headers whose counts a read
+// of the data points follows.
+struct Mends {
+  RefusalCause cause = RefusalCause::other;
+  bool any = false;
+  bool taken(const RecordRefusal& r) const {
+    return r.mend && (any || (cause != RefusalCause::other && r.cause == cause));
+  }
+};
+
+// How the records of a kind are read: the kind, the run's refusal of a record, the mends taken, the
+// stop of a TAB, and whether a record with TABs is typed as the texts between them (`tabCells`), as
+// for a layout drawn from TABs that part the values of a record, or read as the run reads it (a TAB
+// one column), where the refusal at hand is not for TABs.
+struct KindReading {
+  const KindInFile& kind;
+  Refuse refuse;
+  Mends mends;
+  int stop = kTabStop;
+  bool tabCells = true;
+};
+
+void typedRecord(const KindReading& reading, std::string_view record, TypedRecord& typed,
+                 bool mended = false) {
+  const KindInFile& k = reading.kind;
+  typed.tabs = reading.tabCells && record.find('\t') != std::string_view::npos;
   typed.taken = false;
   typed.ownFields = false;
+  if (!mended) typed.mend.reset();
   typed.values.clear();
   typed.texts.clear();
   typed.spans.clear();
@@ -133,9 +163,15 @@ void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view rec
     typed.ownFields = typed.known;
     std::vector<ReadField> own;
     if (!typed.known) {
+      const RecordRefusal refusal = reading.refuse(record);
+      if (!mended && reading.mends.taken(refusal)) {
+        // Mended as the words say, once.
+        typed.mend = refusal.mend;
+        typedRecord(reading, typed.mend->record, typed, true);
+        return;
+      }
       // Refused: read as the layout of its own refusal says, where the words name one, or with its
       // values where they are typed.
-      const RecordRefusal refusal = refuse(record);
       std::optional<std::string> text;
       if (refusal.advice && !refusal.advice->tabsAsBlanks && !refusal.advice->format.empty())
         text = refusal.advice->format;
@@ -160,7 +196,8 @@ void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view rec
       typed.texts.push_back(v.text ? std::string(trimBlanks(v.chars)) : shortest(v.number));
     return;
   }
-  typed.layout = tabStopLayout(record, kStop);
+  typed.layout = tabStopLayout(record, reading.stop);
+  typed.stop = reading.stop;
   typed.known = typed.layout.cells.size() <= k.fields.size();
   if (!typed.known) return;
   for (std::size_t i = 0; i < k.fields.size(); ++i) {
@@ -182,11 +219,11 @@ void typedRecord(const KindInFile& k, const Refuse& refuse, std::string_view rec
 
 // The records of the input file as a header and its data points follow each other, each given to
 // `visit(header, record, line)`; a header is followed by as many data points as it announces, as
-// typed (with TABs) or as the run reads it. The line of a header whose count is not known (neither
-// it nor the rest of the file is looked at), 0 at the end of the file, -1 when the file cannot be
-// opened.
+// typed (with TABs), as the run reads it, or as mended (`headers.mends`). The line of a header whose
+// count is not known (neither it nor the rest of the file is looked at), 0 at the end of the file,
+// -1 when the file cannot be opened.
 template <class Visit>
-int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuseHeader, Visit visit) {
+int walkRecords(RunContext& ctx, const KindReading& headers, Visit visit) {
   const RunParameters& run = ctx.params;
   if (ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return -1;
   std::string record;
@@ -194,13 +231,14 @@ int walkRecords(RunContext& ctx, const KindInFile& headers, const Refuse& refuse
   InputRecords in(ctx.units, kInputFileUnit, record, line);
   TypedRecord typed;
   int stopped = 0;
+  const KindInFile& h = headers.kind;
   const std::size_t count = static_cast<std::size_t>(
-      std::find_if(headers.byColumn.begin(), headers.byColumn.end(),
-                   [&headers](std::size_t f) { return headers.fields[f].item == kHeaderCountItem; }) -
-      headers.byColumn.begin());
+      std::find_if(h.byColumn.begin(), h.byColumn.end(),
+                   [&h](std::size_t f) { return h.fields[f].item == kHeaderCountItem; }) -
+      h.byColumn.begin());
   while (in.next()) {
     if (isBlankRecord(record)) continue;
-    typedRecord(headers, refuseHeader, record, typed);
+    typedRecord(headers, record, typed);
     double announced = 0.0;
     if (typed.known && count < typed.values.size()) announced = typed.values[count].number;
     if (!typed.known || count >= typed.values.size() || announced < 0.0 || announced > kMaxDataPoints ||
@@ -242,7 +280,7 @@ struct CutName {
 // read as typed, and the names that it cuts.
 struct Candidate {
   enum class Writing { asTyped, tabStops, columns } writing = Writing::asTyped;
-  int stop = kStop;
+  int stop = kTabStop;
   std::optional<Format> format;  // null: the run's
   std::vector<Format> columnWriters;
   int misfits = 0;
@@ -283,9 +321,9 @@ struct Candidate {
           text += writeText(columnWriters[i], value);
         }
       } else if (typed.tabs && writing == Writing::tabStops) {
-        text = stop == kStop ? typed.layout.text : tabStopLayout(record, stop).text;
+        text = stop == typed.stop ? typed.layout.text : tabStopLayout(record, stop).text;
       } else {
-        text = record;
+        text = typed.text(record);
       }
       fits = takeInColumns(k, format ? &*format : nullptr, text, read) && read.size() == typed.values.size();
       for (std::size_t i = 0; fits && i < read.size(); ++i) {
@@ -452,10 +490,10 @@ struct NamesOutside {
 // file takes, and the fields of one format over the columns of every record's values (`byUnion`,
 // writtenFormat), and finds the names that stand outside the columns of the first, or of those that
 // end where the last name ends. The words that take the place of the advice's.
-std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindInFile& headers,
-                              const Refuse& refuse, const Refuse& refuseHeader, const LayoutAdvice& advice,
-                              const ReadField& f, const Candidate& proposed, const Survey& s,
-                              ColumnSpan names, int stopped) {
+std::string windowAdviceWords(RunContext& ctx, const KindReading& reading, const KindReading& headers,
+                              const LayoutAdvice& advice, const ReadField& f, const Candidate& proposed,
+                              const Survey& s, ColumnSpan names, int stopped) {
+  const KindInFile& k = reading.kind;
   const int keeps = static_cast<int>(k.kind.textBytes);
   const std::string card(k.kind.card);
   const std::string plural(k.kind.plural);
@@ -473,9 +511,8 @@ std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindIn
   const auto readsEvery = [&](const std::string& format, int from, const Candidate& c) {
     const std::string each = s.records == 1 ? "the one " + plural.substr(0, plural.size() - 1)
                                             : "each of the " + std::to_string(s.records) + " " + plural;
-    std::string words = "the " + card + " " + format + ", which " +
-                        localityWindowWords(name, f, from, keeps) + ", reads " + each + " of the file" +
-                        ofFile + " with its name whole";
+    std::string words = localityLayoutWords(card, format, name, f, from, keeps) + " reads " + each +
+                        " of the file" + ofFile + " with its name whole";
     if (c.cuts > 0) {
       words += longer + ": " + linesNamed(c.cutLines, c.cuts, s.records, plural) + ", \"" + c.firstCut.typed +
                "\" read \"" + c.firstCut.kept + "\"";
@@ -486,9 +523,10 @@ std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindIn
 
   // The columns from the first that a name takes, and the columns that end where the last name ends.
   const int fieldLast = f.firstColumn + f.width - 1;
-  const int left = std::min(names.first, fieldLast - keeps + 1);
-  const int right = std::max(names.last, f.firstColumn + keeps - 1) - keeps + 1;
-  const std::optional<std::string> text = localityWindowFormat(formatText(k), f, left, keeps);
+  const int own = ownLocalityColumn(f, keeps);
+  const int left = std::min(names.first, own);
+  const int right = std::max(names.last, f.firstColumn + std::min(f.width, keeps) - 1) - keeps + 1;
+  const std::optional<std::string> text = localityLayoutFormat(formatText(k), f, left, keeps);
   Candidate byWindow;
   if (text) byWindow.format = parsed(*text);
   Candidate byUnion;
@@ -498,13 +536,13 @@ std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindIn
   int cut = 0;  // the names longer than a locality keeps that begin in the first of those columns
   TypedRecord typed;
   std::vector<ItemValue> read;
-  walkRecords(ctx, headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
+  walkRecords(ctx, headers, [&](bool isHeader, std::string_view r, int at) {
     if (isHeader != k.kind.header) return;
-    typedRecord(k, refuse, r, typed);
+    typedRecord(reading, r, typed);
     if (byWindow.format) byWindow.check(k, r, typed, at, read);
     if (byUnion.format) byUnion.check(k, r, typed, at, read);
     if (!typed.ownFields) return;
-    const NameColumns columns = nameColumns(r, f);
+    const NameColumns columns = nameColumns(typed.text(r), f);
     if (columns.empty()) return;
     if (columns.last > left + keeps - 1) {
       if (columns.width() > keeps && columns.first == left) {
@@ -516,16 +554,23 @@ std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindIn
     if (columns.first < right) outsideRight.add(at, columns);
   });
   if (outsideLeft.count > 0) {
-    // No columns hold every name: those of the columns that hold the most of them are named.
-    const bool byRight = outsideRight.count < outsideLeft.count;
+    // No columns hold every name: those of the columns that hold the most of them are named, with the
+    // format that reads every name written within them.
+    const bool byRight = outsideRight.count < outsideLeft.count && right >= f.firstColumn &&
+                         right + keeps - 1 <= std::max(fieldLast, f.firstColumn + keeps - 1);
     const NamesOutside& outside = byRight ? outsideRight : outsideLeft;
     const int from = byRight ? right : left;
-    return "no " + std::to_string(keeps) + " columns of the field hold every name of the file" + ofFile +
-           ": " + linesNamed(outside.lines, outside.count, s.records, plural) +
-           (outside.count == 1 ? " holds a name" : " hold names") + " outside " +
-           columnRange(from, from + keeps - 1) + ", where the others stand (line " +
-           std::to_string(outside.line) + ": " + columnRange(outside.columns.first, outside.columns.last) +
-           "); write every name within the same " + std::to_string(keeps) + " columns";
+    std::string words = "no " + std::to_string(keeps) + " columns of the field hold every name of the file" +
+                        ofFile + ": " + linesNamed(outside.lines, outside.count, s.records, plural) +
+                        (outside.count == 1 ? " holds a name" : " hold names") + " outside " +
+                        columnRange(from, from + keeps - 1) + ", where the others stand (line " +
+                        std::to_string(outside.line) + ": " +
+                        columnRange(outside.columns.first, outside.columns.last) +
+                        "); write every name within " + columnRange(from, from + keeps - 1);
+    if (const std::optional<std::string> within = localityLayoutFormat(formatText(k), f, from, keeps)) {
+      words += ", which the " + card + " " + *within + (from == own ? " of the run" : "") + " reads";
+    }
+    return words;
   }
   if (byWindow.format && byWindow.misfits == 0) return readsEvery(*text, left, byWindow);
   if (stopped == 0 && byUnion.format && byUnion.misfits == 0) {
@@ -542,30 +587,49 @@ std::string windowAdviceWords(RunContext& ctx, const KindInFile& k, const KindIn
   return words;
 }
 
-}  // namespace
+// The records of a kind refused for the cause of the refusal at hand, other than the refused one, with
+// the mends that their own refusals ask for: how many, and the first few.
+struct OtherMends {
+  int line = 0;  // of the refused record
+  int count = 0;
+  std::vector<std::pair<int, std::string>> named;
 
-std::string tabExportHint(RunContext& ctx, bool header, std::string_view record, std::string fault) {
-  const RunParameters& run = ctx.params;
-  const auto setup = std::make_unique<ProcessSetup>();
-  setInputFormats(run, *setup);
-  if (!setup->eventFormat || !setup->intensityFormat) return fault;
-  // The advice of the refusal, as a value, where the words of the run's refusal are those that give it.
-  const RecordRefusal refusal = inputRecordRefusal(run, *setup, header, record);
-  if (!refusal.advice || !std::string_view(fault).starts_with(refusal.words)) return fault;
-  const LayoutAdvice& advice = *refusal.advice;
-  const std::optional<KindInFile> kindOf = kindInFile(inputRecordKind(run, *setup, header));
-  const std::optional<KindInFile> headers = kindInFile(inputRecordKind(run, *setup, true));
-  if (!kindOf || !headers) return fault;
-  const KindInFile& k = *kindOf;
-  const Refuse refuse = [&](std::string_view r) { return inputRecordRefusal(run, *setup, header, r); };
-  const Refuse refuseHeader = [&](std::string_view r) { return inputRecordRefusal(run, *setup, true, r); };
+  void add(int at, const TypedRecord& typed) {
+    if (at == line || !typed.mend) return;
+    ++count;
+    if (named.size() < kMendsNamed) named.emplace_back(at, typed.mend->words);
+  }
+  // "; 2 more headers of the file are refused for the same reason: line 3 (take 8 blanks out after
+  // "Ζάκυνθος") and line 5 (take 5 blanks out after "Ιθάκη")"; empty where there are none.
+  std::string words(const KindInFile& k) const {
+    if (count == 0) return {};
+    const std::string plural(k.kind.plural);
+    std::string out =
+        "; " + std::to_string(count) + " more " +
+        (count == 1 ? plural.substr(0, plural.size() - 1) + " of the file is" : plural + " of the file are") +
+        " refused for the same reason: ";
+    for (std::size_t i = 0; i < named.size(); ++i) {
+      if (i > 0) out += i + 1 == named.size() && static_cast<int>(named.size()) == count ? " and " : ", ";
+      out += "line " + std::to_string(named[i].first) + " (" + named[i].second + ")";
+    }
+    if (count > static_cast<int>(named.size()))
+      out += " and " + std::to_string(count - static_cast<int>(named.size())) + " more";
+    return out;
+  }
+};
 
+// The words that take the place of those of `advice`, the layout that the refusal of a record of
+// the kind (`header`) advises, made true of the whole file; the records refused for the same cause
+// counted in `others` with their mends.
+std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& reading,
+                            const KindReading& headers, const LayoutAdvice& advice, OtherMends& others) {
+  const KindInFile& k = reading.kind;
   Candidate proposed;
   proposed.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
   proposed.stop = advice.stop;
   if (!advice.format.empty()) {
     proposed.format = parsed(advice.format);
-    if (!proposed.format) return fault;
+    if (!proposed.format) return advice.words;
   }
 
   // The first read: the advice tried on every record of the kind, and the columns and widths of
@@ -584,62 +648,55 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
   const auto localityItem = header ? kHeaderLocalityItem : kPointLocalityItem;
   const auto locality = std::find_if(k.fields.begin(), k.fields.end(),
                                      [localityItem](const ReadField& f) { return f.item == localityItem; });
-  if (advice.localityFrom > 0 && locality == k.fields.end()) return fault;
+  if (advice.localityFrom > 0 && locality == k.fields.end()) return advice.words;
   ColumnSpan names;
-  const int stopped =
-      walkRecords(ctx, *headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
-        if (isHeader != header) return;
-        ++s.records;
-        typedRecord(k, refuse, r, typed);
-        if (advice.named) proposed.check(k, r, typed, at, read);
-        if (advice.localityFrom > 0 && typed.ownFields) {
-          const NameColumns c = nameColumns(r, *locality);
-          if (!c.empty())
-            names = names.empty() ? ColumnSpan{c.first, c.last}
-                                  : ColumnSpan{std::min(names.first, c.first), std::max(names.last, c.last)};
-        }
-        if (!typed.taken && !typed.tabs) {
-          ++s.refused.misfits;
-          if (s.refused.lines.size() < kLinesNamed) s.refused.lines.push_back(at);
-        }
-        if (typed.tabs) {
-          if (typed.layout.cells.size() > n) s.cellsFit = false;
-          for (std::size_t i = 0; i < std::min(n, typed.layout.cells.size()); ++i) {
-            const TabLayout::Cell& cell = typed.layout.cells[i];
-            s.firstColumn[i] = std::min(s.firstColumn[i], cell.first);
-            if (cell.valueFirst > 0) s.lastColumn[i] = std::max(s.lastColumn[i], cell.valueLast);
-          }
-        }
-        if (!typed.known) return;
-        for (std::size_t i = 0; i < n; ++i) {
-          const std::string& text = typed.texts[i];
-          s.widest[i] = std::max(s.widest[i], text.size());
-          if (!typed.values[i].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
-            s.noPoint[i] = true;
-          if (i < typed.spans.size() && !typed.spans[i].empty()) {
-            ColumnSpan& w = s.written[i];
-            w = w.empty() ? typed.spans[i]
-                          : ColumnSpan{std::min(w.first, typed.spans[i].first),
-                                       std::max(w.last, typed.spans[i].last)};
-          }
-        }
-      });
-  if (stopped < 0) return fault;
+  const int stopped = walkRecords(ctx, headers, [&](bool isHeader, std::string_view r, int at) {
+    if (isHeader != header) return;
+    ++s.records;
+    typedRecord(reading, r, typed);
+    others.add(at, typed);
+    if (advice.named) proposed.check(k, r, typed, at, read);
+    if (advice.localityFrom > 0 && typed.ownFields) {
+      const NameColumns c = nameColumns(typed.text(r), *locality);
+      if (!c.empty())
+        names = names.empty() ? ColumnSpan{c.first, c.last}
+                              : ColumnSpan{std::min(names.first, c.first), std::max(names.last, c.last)};
+    }
+    if (!typed.taken && !typed.tabs) {
+      ++s.refused.misfits;
+      if (s.refused.lines.size() < kLinesNamed) s.refused.lines.push_back(at);
+    }
+    if (typed.tabs) {
+      if (typed.layout.cells.size() > n) s.cellsFit = false;
+      for (std::size_t i = 0; i < std::min(n, typed.layout.cells.size()); ++i) {
+        const TabLayout::Cell& cell = typed.layout.cells[i];
+        s.firstColumn[i] = std::min(s.firstColumn[i], cell.first);
+        if (cell.valueFirst > 0) s.lastColumn[i] = std::max(s.lastColumn[i], cell.valueLast);
+      }
+    }
+    if (!typed.known) return;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string& text = typed.texts[i];
+      s.widest[i] = std::max(s.widest[i], text.size());
+      if (!typed.values[i].text && !text.empty() && text.find_first_of(".eEdDqQ") == std::string::npos)
+        s.noPoint[i] = true;
+      if (i < typed.spans.size() && !typed.spans[i].empty()) {
+        ColumnSpan& w = s.written[i];
+        w = w.empty()
+                ? typed.spans[i]
+                : ColumnSpan{std::min(w.first, typed.spans[i].first), std::max(w.last, typed.spans[i].last)};
+      }
+    }
+  });
+  if (stopped < 0) return advice.words;
   if (advice.localityFrom > 0) {
-    if (names.empty()) return fault;
-    fault.replace(advice.at, advice.length,
-                  windowAdviceWords(ctx, k, *headers, refuse, refuseHeader, advice, *locality, proposed, s,
-                                    names, stopped));
-    return fault;
+    if (names.empty()) return advice.words;
+    return windowAdviceWords(ctx, reading, headers, advice, *locality, proposed, s, names, stopped);
   }
   const bool whole = stopped == 0;
   const std::string card(k.kind.card);
   const std::string plural(k.kind.plural);
-  const std::size_t adviceEnd = advice.at + advice.length;
-  if (whole && advice.named && proposed.misfits == 0) {
-    fault.insert(adviceEnd, proposed.cutWords(k, s.records));
-    return fault;
-  }
+  if (whole && advice.named && proposed.misfits == 0) return advice.words + proposed.cutWords(k, s.records);
 
   // The second read, where the advice does not hold: each record written as the other layouts say,
   // read with them and compared.
@@ -649,14 +706,15 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
   if (!advice.tabsAsBlanks && !unionText) overlap = true;
   Candidate byUnion;
   byUnion.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
+  byUnion.stop = advice.stop;
   if (unionText) byUnion.format = parsed(*unionText);
   Candidate byColumns;
   byColumns.writing = Candidate::Writing::columns;
   const std::string columnsText = columnsFormat(k, s, byColumns.columnWriters);
   byColumns.format = parsed(columnsText);
-  walkRecords(ctx, *headers, refuseHeader, [&](bool isHeader, std::string_view r, int at) {
+  walkRecords(ctx, headers, [&](bool isHeader, std::string_view r, int at) {
     if (isHeader != header) return;
-    typedRecord(k, refuse, r, typed);
+    typedRecord(reading, r, typed);
     if (byUnion.format) byUnion.check(k, r, typed, at, read);
     if (byColumns.format) byColumns.check(k, r, typed, at, read);
   });
@@ -666,12 +724,13 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
                              ", where a header is due, does not give its count of data points as typed, and "
                              "the records after it were not looked at";
   if (whole && byUnion.format && byUnion.misfits == 0) {
-    words = advice.tabsAsBlanks ? "; with every TAB of the file written as blanks up to each stop (a stop "
-                                  "every 8 columns), the " +
-                                      card + " " + *unionText + " reads each of its " +
-                                      std::to_string(s.records) + " " + plural + " as typed"
-                                : "the " + card + " " + *unionText + " reads it, and each of the " +
-                                      std::to_string(s.records) + " " + plural + " of the file, as typed";
+    words = advice.tabsAsBlanks
+                ? "; with every TAB of the file written as blanks up to each stop (a stop "
+                  "every " +
+                      std::to_string(advice.stop) + " columns), the " + card + " " + *unionText +
+                      " reads each of its " + std::to_string(s.records) + " " + plural + " as typed"
+                : "the " + card + " " + *unionText + " reads it, and each of the " +
+                      std::to_string(s.records) + " " + plural + " of the file, as typed";
     words += byUnion.cutWords(k, s.records);
   } else if (advice.tabsAsBlanks) {
     const Candidate* named = advice.named ? &proposed : byUnion.format ? &byUnion : nullptr;
@@ -694,11 +753,10 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
     // The format that the words of one record name stands, followed by what the file makes of it;
     // where they name none, the rows that do not line up.
     if (advice.named && proposed.misfits > 0) {
-      words = fault.substr(advice.at, advice.length) + ", but not every one of the " + plural +
-              " of the file is read as typed so: " +
+      words = advice.words + ", but not every one of the " + plural + " of the file is read as typed so: " +
               linesNamed(proposed.lines, proposed.misfits, s.records, plural);
     } else if (advice.named && !whole) {
-      words = fault.substr(advice.at, advice.length) + ", but " + unread;
+      words = advice.words + ", but " + unread;
     } else {
       const Candidate& others = byUnion.format ? byUnion : s.refused;
       words = "the " + plural + " of the file do not line up under one set of columns";
@@ -719,8 +777,50 @@ std::string tabExportHint(RunContext& ctx, bool header, std::string_view record,
                " names, each field wide enough for the widest value of its column and a blank before it";
     }
   }
-  fault.replace(advice.at, advice.length, words);
-  return fault;
+  return words;
+}
+
+}  // namespace
+
+std::string tabExportHint(RunContext& ctx, bool header, int line, const RecordRefusal& refusal) {
+  if (!refusal.advice && (refusal.cause == RefusalCause::other || !refusal.mend)) return refusal.words();
+  const RunParameters& run = ctx.params;
+  const auto setup = std::make_unique<ProcessSetup>();
+  setInputFormats(run, *setup);
+  if (!setup->eventFormat || !setup->intensityFormat) return refusal.words();
+  const std::optional<KindInFile> kindOf = kindInFile(inputRecordKind(run, *setup, header));
+  const std::optional<KindInFile> headerKind = kindInFile(inputRecordKind(run, *setup, true));
+  if (!kindOf || !headerKind) return refusal.words();
+  const int stop = refusal.advice ? refusal.advice->stop : kTabStop;
+  // A refusal for a locality in its field is not for TABs (those that part the values of a record are
+  // why where they stand): records with TABs are read as the run reads them.
+  const bool tabCells = refusal.cause != RefusalCause::localityField;
+  // The records of the kind are read with the mends of the refusal's cause, the headers whose counts a
+  // read of the data points follows with any.
+  const Mends mends{refusal.cause, false};
+  const KindReading reading{*kindOf,
+                            [&](std::string_view r) { return inputRecordRefusal(run, *setup, header, r); },
+                            mends, stop, tabCells};
+  const KindReading headers{*headerKind,
+                            [&](std::string_view r) { return inputRecordRefusal(run, *setup, true, r); },
+                            header ? mends : Mends{RefusalCause::other, true}, stop, tabCells};
+  OtherMends others;
+  others.line = line;
+  std::string words;
+  if (refusal.advice) {
+    words = refusal.before + adviceOfTheFile(ctx, header, reading, headers, *refusal.advice, others) +
+            refusal.after;
+  } else {
+    // No layout to try: the records refused for the same cause are found.
+    TypedRecord typed;
+    walkRecords(ctx, headers, [&](bool isHeader, std::string_view r, int at) {
+      if (isHeader != header) return;
+      typedRecord(reading, r, typed);
+      others.add(at, typed);
+    });
+    words = refusal.words();
+  }
+  return words + others.words(*kindOf);
 }
 
 }  // namespace quelt

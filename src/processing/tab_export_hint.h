@@ -26,22 +26,32 @@
 // keeps is tried, where that of the refused record does not hold, from the first column that a name
 // of the file takes, before the format of every record's columns; where the names stand in no such
 // columns, the words name those that stand outside the columns of the others, to write every name
-// within the same columns.
+// within the same columns, and the format that then reads them.
 //
-// Cost: nothing on a run whose records are taken; on a refusal whose words advise a layout, one more
-// read of the input file, and a second where the advice does not hold, one record at a time, none
-// kept.
+// A refusal may ask for a mend of its record (RecordMend: the characters that touch a name taken
+// out, the blanks that the bytes of a locality move taken out after it). Other records of the kind
+// refused for the same cause are found in the same read, and named with their own mends, so that one
+// round of edits mends them all; a layout is tried on them as so mended.
+//
+// Cost: nothing on a run whose records are taken; on a refusal whose words advise a layout or ask for
+// a mend, one more read of the input file, and a second where the advice does not hold, one record
+// at a time, none kept.
 
 #include <string>
 #include <string_view>
+
+#include "processing/record_refusals.h"
 
 namespace quelt {
 
 struct RunContext;
 
-// `fault`, the refusal of `record` of the input file (a header when `header`), with the layout that
-// it advises made true of the whole file; `fault` as it is when it advises none (or is not the
-// refusal that the readers of the run give that record: inputRecordRefusal, event_input.h).
-std::string tabExportHint(RunContext& ctx, bool header, std::string_view record, std::string fault);
+// The words of `refusal`, that of the record of the input file at line `line` (a header when `header`),
+// with the layout that it advises made true of the whole file, and the other records of the kind
+// refused for the same cause (RefusalCause) named, at most 10 and how many more, each with the mend
+// that its own refusal asks for (RecordMend), so that one round of edits mends them all (the layout
+// then tried on the records so mended); its words as they are when it advises no layout and has no
+// mend.
+std::string tabExportHint(RunContext& ctx, bool header, int line, const RecordRefusal& refusal);
 
 }  // namespace quelt

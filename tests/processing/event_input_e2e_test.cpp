@@ -1700,7 +1700,7 @@ std::vector<InputCase> cases() {
            "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
            "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
            "columns 22-41, where the others stand (line 10: columns 47-51); write every name within "
-           "the same 20 columns"),
+           "columns 22-41, which the FORMATI (2f7.3,1x,a5,1x,a20,10x) reads"),
        0},
       // A short name whose first columns the others' 20 would hold, its last not: cut, it is no name
       // as typed (a name is cut only where it is longer than a locality keeps).
@@ -1715,7 +1715,7 @@ std::vector<InputCase> cases() {
            "last (columns 32-51), which hold none of the name; no 20 columns of the field hold every "
            "name of the file: line 10 (1 of the 10 data points of the file) holds a name outside "
            "columns 22-41, where the others stand (line 10: columns 41-45); write every name within "
-           "the same 20 columns"),
+           "columns 22-41, which the FORMATI (2f7.3,1x,a5,1x,a20,10x) reads"),
        0},
       {"earthquake localities at the left of a 50-column field",
        headersWritten(kWideLocalityHeader, kLeftLocalityHeader), 2,
@@ -1761,8 +1761,10 @@ std::vector<InputCase> cases() {
             line(kPoint, " 40.183 12.834   4.5 P0003")),
        2,
        recordError(" 40.183 12.834   4.5 P0003",
-                   "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, "
-                   "which the format skips (\"P0003\"): a note before a name is set off from it by a blank"),
+                   "locality (columns 23-42, A20): \"0003\": the \"P\" in column 22, which the format skips, "
+                   "touches the name (\"P0003\"): take it out (a note before a name is set off from it by a "
+                   "blank); the FORMATI (f7.3,f8.3,a6,1x,a20) of the run reads each of the 10 data points of "
+                   "the file with its name whole"),
        0},
       {"a note set off from a locality by a blank",
        both(pointsWritten("(f7.3,f8.3,a6,1x,a20)", "(f7.3,f8.3,f6.1,1x,a20)"),
@@ -1775,8 +1777,10 @@ std::vector<InputCase> cases() {
        2,
        recordError(
            defaultSecondHeader(30, "*Cagliese"),
-           "locality (columns 31-50, A20): \"Cagliese\": the name begins before its field, in column 30, "
-           "which the format skips (\"*Cagliese\"): a note before a name is set off from it by a blank",
+           "locality (columns 31-50, A20): \"Cagliese\": the \"*\" in column 30, which the format skips, "
+           "touches the name (\"*Cagliese\"): take it out (a note before a name is set off from it by a "
+           "blank); the FORMATE (i5,5i2,15x,a20,1x,f5.1,1x,i5) of the run reads each of the 2 headers of the "
+           "file with its name whole",
            kRefusedLine7),
        0},
       {"a mark set off from an earthquake's locality by a blank",
@@ -2026,7 +2030,9 @@ std::vector<InputCase> cases() {
            "<TAB>43.12  13.08   7.5 " + kLocalityLixouri,
            "locality (columns 22-41, A20): \"<0x9B>\xCE\xB7\xCE\xBE\xCE\xBF\xCF\x8D\xCF\x81\xCE\xB9\": the "
            "name begins before its field, in column 21, which the format skips (\"" +
-               kLocalityLixouri + "\"): a note before a name is set off from it by a blank"),
+               kLocalityLixouri +
+               "\"): write it from column 22, the first of its field; the FORMATI (2f7.3,1x,a5,1x,a20) of "
+               "the run reads each of the 10 data points of the file with its name whole"),
        0},
       {"the data point typed with blanks",
        line(kPoint, " 43.120 13.080 7.5   " + kLocalityLixouri),

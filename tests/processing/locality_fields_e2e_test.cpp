@@ -4,9 +4,15 @@
 // F_qt (the MapInfo and GMT files of the intensity points) and every folder of an earthquake is then
 // the name typed; a name longer than a locality keeps is cut, as the words say, at a whole
 // character. Beside each, the same names at the right of the field, as a Fortran program writes
-// them, read as they are without a word.
+// them, read as they are without a word. Every refusal of a locality in a wide field (a mark, a
+// letter or a digit touching the name, a name at the left, a name across the columns kept), on the
+// first record or a later one, names what is at fault and a format: followed, with the records at
+// fault mended as the words say, the next run reads every name whole; so do files drawn at random
+// with such faults.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -197,6 +203,323 @@ TEST(LocalityFieldsE2E, TheFormatNamedGivesEveryEarthquakeItsFolderAsTyped) {
     if (cells.size() > kLocalityCell) localities.push_back(trimmed(cells[kLocalityCell]));
   }
   EXPECT_EQ(localities, (Lines{"Valnerina", "San Giuliano di Puglia"}));
+}
+
+// The words of the refusal of a record for its locality, followed as a user follows them: the
+// characters that touch a name taken out of the columns named (of the refused record, and of each
+// record named with its own mend), every name of the records of the refused kind written within the
+// columns named where the words say so, and the FORMATI or FORMATE that they name put on its card;
+// the program run again, at most `tries` times. The locality's field of the kind stands in columns
+// `first` to `first + width - 1` of the records for which `ofKind` holds.
+struct Followed {
+  int runs = 0;
+  int exitStatus = -1;
+  std::string firstWords;  // of the first refusal
+  std::string lastOut;
+};
+
+// `text` written over `line` from column `column`.
+void writeAt(std::string& line, std::size_t column, const std::string& text) {
+  if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+  line.replace(column - 1, text.size(), text);
+}
+
+// The columns `first` to `last` (from 1) of `line` blank, the characters in them taken out.
+void blankColumns(std::string& line, std::size_t first, std::size_t last) {
+  writeAt(line, first, std::string(last - first + 1, ' '));
+}
+
+Followed followLocalityWords(const test::TempFolder& folder, Lines lines, const std::vector<bool>& ofKind,
+                             const std::string& card, std::string format, std::size_t first,
+                             std::size_t width, int tries) {
+  Followed f;
+  const std::regex refusedLine(R"(Input record error: line (\d+) of)");
+  const std::regex ownMend(R"(the "[^"]+" in columns? (\d+)(?:-(\d+))?, which the format skips, touch)");
+  const std::regex listedMend(R"(line (\d+) \(take the "[^"]*" out of columns? (\d+)(?:-(\d+))?\))");
+  const std::regex within(R"(write every name within columns (\d+)-(\d+))");
+  const std::regex named("the " + card + R"( (\([^)]*\))(?:, which| of the run| reads))");
+  for (f.runs = 1; f.runs <= tries; ++f.runs) {
+    folder.write("input.dat", test::joinLines(lines));
+    folder.write("inpparm.dat", "OUTPUT    1\nPQMDPS\n" + card + "   " + format + "\n");
+    const test::RunResult run = test::runBinary(folder.path(), "");
+    f.exitStatus = run.exitStatus;
+    f.lastOut = run.out;
+    if (run.exitStatus != 2) return f;
+    if (f.runs == 1) f.firstWords = run.out;
+    std::smatch m;
+    if (!std::regex_search(run.out, m, refusedLine)) return f;
+    const std::size_t at = std::stoul(m[1]) - 1;
+    if (std::regex_search(run.out, m, ownMend))
+      blankColumns(lines[at], std::stoul(m[1]), m[2].matched ? std::stoul(m[2]) : std::stoul(m[1]));
+    for (std::sregex_iterator i(run.out.begin(), run.out.end(), listedMend), end; i != end; ++i) {
+      const std::smatch& l = *i;
+      blankColumns(lines[std::stoul(l[1]) - 1], std::stoul(l[2]),
+                   l[3].matched ? std::stoul(l[3]) : std::stoul(l[2]));
+    }
+    if (std::regex_search(run.out, m, within)) {
+      // Each name of the kind moved, as it stands, to the first of those columns where it stands outside
+      // them.
+      const std::size_t from = std::stoul(m[1]);
+      const std::size_t to = std::stoul(m[2]);
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!ofKind[k]) continue;
+        std::string field = lines[k].size() >= first ? lines[k].substr(first - 1, width) : "";
+        const std::size_t lead = field.find_first_not_of(' ');
+        if (lead == std::string::npos) continue;
+        const std::string name = test::rtrim(field.substr(lead));
+        if (first + lead >= from && first + lead + name.size() - 1 <= to) continue;
+        blankColumns(lines[k], first, first + width - 1);
+        writeAt(lines[k], from, name);
+      }
+    }
+    if (!std::regex_search(run.out, m, named)) return f;  // the words name no format
+    format = m[1];
+  }
+  return f;
+}
+
+// The places of the data points of the run's earthquakes as the listing of their points (PQMDPS)
+// gives them, earthquake after earthquake.
+Lines pointPlacesListed(const test::TempFolder& folder) {
+  Lines places;
+  for (const std::string& name : test::filesUnder(folder / "PQ")) {
+    for (const std::string& line : test::readLines(folder / "PQ" / name)) {
+      const Lines cells = test::tabFields(line);
+      if (cells.size() >= 4) places.push_back(trimmed(cells[3]));
+    }
+  }
+  return places;
+}
+
+// The localities of the earthquakes in the rows of outsummary_new.xls.
+Lines earthquakeLocalities(const test::TempFolder& folder) {
+  Lines localities;
+  const Lines rows = folder.lines("outsummary_new.xls");
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const Lines cells = test::tabFields(rows[k]);
+    if (cells.size() > kLocalityCell) localities.push_back(trimmed(cells[kLocalityCell]));
+  }
+  return localities;
+}
+
+// The latitude, longitude and intensity of the points of the files below (those of the issue's first).
+constexpr const char* kValues[][3] = {{"42.628", "13.290", "11.0"},
+                                      {"42.751", "13.271", "10.0"},
+                                      {"42.703", "13.265", " 9.0"},
+                                      {"42.793", "13.096", " 9.5"},
+                                      {"42.850", "13.300", " 8.0"}};
+constexpr char kWideField[] = "(2f7.3,1x,a5,1x,a30)";
+
+// How the place of a data point is typed in the 30 columns of its field: at its right, at its left,
+// at its left with a character touching it in the column before the field, or from its 7th column,
+// across the first of the 20 columns that the field keeps.
+enum class Placed { right, left, touched, across };
+
+// A data point `k` with its place `name` typed as `placed` (`mark` the character that touches it).
+std::string placedPoint(std::size_t k, const std::string& name, Placed placed, char mark = ' ') {
+  const char* const* v = kValues[k % 5];
+  std::string field = placed == Placed::right    ? inField(name, 30, false)
+                      : placed == Placed::across ? inField(std::string(6, ' ') + name, 30, true)
+                                                 : inField(name, 30, true);
+  return std::string(" ") + v[0] + " " + v[1] + " " + v[2] + " " + (placed == Placed::touched ? mark : ' ') +
+         field;
+}
+
+// One earthquake under the default FORMATE with the points `points`.
+Lines earthquakeOf(const Lines& points) {
+  Lines lines = {" 20161030 64017               Valnerina              6.6" +
+                 std::string(6 - std::to_string(points.size()).size(), ' ') + std::to_string(points.size())};
+  lines.insert(lines.end(), points.begin(), points.end());
+  return lines;
+}
+
+// Followed, a file of data points in a 30-column field reads every place as typed (the note that
+// touched it taken out) in the second run.
+void expectReadInOneRound(const Lines& lines, const Lines& places, const std::string& words) {
+  test::TempFolder folder;
+  std::vector<bool> ofKind(lines.size(), true);
+  ofKind[0] = false;
+  const Followed followed = followLocalityWords(folder, lines, ofKind, "FORMATI", kWideField, 22, 30, 3);
+  EXPECT_TRUE(test::contains(followed.firstWords, words)) << followed.firstWords;
+  ASSERT_EQ(followed.exitStatus, 0) << followed.lastOut;
+  EXPECT_EQ(followed.runs, 2) << followed.lastOut;
+  EXPECT_EQ(pointPlacesListed(folder), places);
+}
+
+// Each refusal of a place in a 30-column field, on the first record or a later one, names what is at
+// fault (the character that touches the name and its column, the name at the left of the field,
+// across the columns it keeps) and a format; followed, with the records mended as the words say,
+// every place of the file is read as typed in one round.
+TEST(LocalityFieldsE2E, EveryRefusalOfAPlaceInAWideFieldNamesItsFaultAndAFormatThatReadsTheFile) {
+  const Lines places = {"Amatrice", "Pescara del Tronto", "Illica", "Norcia"};
+  const std::string window =
+      "the FORMATI (2f7.3,1x,a5,1x,a20,10x), which reads the locality in columns 22-41 "
+      "and skips the other 10, reads each of the 4 data points of the file with its "
+      "name whole";
+  const std::string ownColumns =
+      "write every name within columns 32-51, which the FORMATI (2f7.3,1x,a5,1x,a30) of the run reads";
+  struct Case {
+    const char* what;
+    std::size_t at;  // the point at fault
+    Placed placed;
+    char mark;
+    Placed others;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"the issue's mark on the first point", 0, Placed::touched, '*', Placed::left,
+       "locality (columns 22-51, A30): \"Amatrice\": a locality keeps 20 columns, of a wider field the last "
+       "(columns 32-51), which hold none of the name; the \"*\" in column 21, which the format skips, "
+       "touches "
+       "the name (\"*Amatrice\"): take it out (a note before a name is set off from it by a blank); " +
+           window},
+      {"a letter touching a later name", 2, Placed::touched, 'x', Placed::left,
+       window + "; 1 more data point of the file is refused for the same reason: line 4 (take the \"x\" out "
+                "of column 21)"},
+      {"a digit touching a later name among names at the right", 3, Placed::touched, '7', Placed::right,
+       "the \"7\" in column 21, which the format skips, touches the name (\"7Norcia\"): take it out (a note "
+       "before a name is set off from it by a blank); no 20 columns of the field hold every name of the "
+       "file: line 5 (1 of the 4 data points of the file) holds a name outside columns 32-51, where the "
+       "others stand (line 5: columns 22-27); " +
+           ownColumns},
+      {"a mark touching the first name among names at the right", 0, Placed::touched, '#', Placed::right,
+       "the \"#\" in column 21, which the format skips, touches the name (\"#Amatrice\")"},
+      {"a name at the left, the first among names at the right", 0, Placed::left, ' ', Placed::right,
+       "which hold none of the name; no 20 columns of the field hold every name of the file: line 2 (1 of "
+       "the 4 data points of the file) holds a name outside columns 32-51, where the others stand (line 2: "
+       "columns 22-29); " +
+           ownColumns},
+      {"a name at the left, a later one among names at the right", 2, Placed::left, ' ', Placed::right,
+       "line 4 (1 of the 4 data points of the file) holds a name outside columns 32-51"},
+      {"a name across the columns kept, the first among names at the right", 0, Placed::across, ' ',
+       Placed::right,
+       "locality (columns 22-51, A30): \"Amatrice\": a locality keeps 20 columns, of a wider field the last "
+       "(columns 32-51), which hold \"rice\" of it; no 20 columns of the field hold every name of the file: "
+       "line 2 (1 of the 4 data points of the file) holds a name outside columns 32-51, where the others "
+       "stand (line 2: columns 28-35); " +
+           ownColumns},
+      {"a name across the columns kept, a later one among names at the left", 1, Placed::across, ' ',
+       Placed::left,
+       "holds a name outside columns 22-41, where the others stand (line 3: columns 28-45); write every name "
+       "within columns 22-41, which the FORMATI (2f7.3,1x,a5,1x,a20,10x) reads"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines points;
+    for (std::size_t k = 0; k < places.size(); ++k)
+      points.push_back(k == c.at ? placedPoint(k, places[k], c.placed, c.mark)
+                                 : placedPoint(k, places[k], c.others));
+    expectReadInOneRound(earthquakeOf(points), places, c.words);
+  }
+}
+
+// A mark touching the locality of a later header in a 50-column field, among localities at the left:
+// the refusal of the first header names the FORMATE that reads every locality whole and the later
+// header with its own mend; followed, every earthquake is read with its locality as typed.
+TEST(LocalityFieldsE2E, ALaterHeaderTouchedByAMarkIsNamedWithItsMend) {
+  const Lines localities = {"Valnerina", "Norcia", "San Giuliano di Puglia"};
+  const Lines points = {placedPoint(0, "Amatrice", Placed::right).substr(0, 21) + "Amatrice",
+                        placedPoint(1, "Accumoli", Placed::right).substr(0, 21) + "Accumoli"};
+  Lines lines;
+  std::vector<bool> headers;
+  for (std::size_t k = 0; k < localities.size(); ++k) {
+    lines.push_back(" 201" + std::to_string(4 + k) + "1030 64017              " + (k == 1 ? "*" : " ") +
+                    inField(localities[k], 50, true) + "  6.6     2");
+    lines.insert(lines.end(), points.begin(), points.end());
+    headers.insert(headers.end(), {true, false, false});
+  }
+  test::TempFolder folder;
+  const Followed followed =
+      followLocalityWords(folder, lines, headers, "FORMATE", "(i5,5i2,15x,a50,1x,f5.1,1x,i5)", 31, 50, 3);
+  EXPECT_TRUE(test::contains(followed.firstWords,
+                             "the FORMATE (i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in "
+                             "columns 31-70 and skips the other 10, reads each of the 3 headers of the file "
+                             "with its name whole; 1 more header of the file is refused for the same reason: "
+                             "line 4 (take the \"*\" out of column 30)"))
+      << followed.firstWords;
+  ASSERT_EQ(followed.exitStatus, 0) << followed.lastOut;
+  EXPECT_EQ(followed.runs, 2);
+  EXPECT_EQ(earthquakeLocalities(folder), localities);
+}
+
+// Fifteen places each touched by a mark: the refusal of the first names the next ten with their mends
+// and says how many more there are; with one mark, it names none.
+TEST(LocalityFieldsE2E, TheRecordsRefusedForTheSameReasonAreNamedTenAtMost) {
+  struct Case {
+    std::size_t marked;
+    std::string words;
+  };
+  const Case cases[] = {
+      {15,
+       "14 more data points of the file are refused for the same reason: line 3 (take the \"*\" out of "
+       "column 21), line 4 (take the \"*\" out of column 21), line 5 (take the \"*\" out of column 21), line "
+       "6 "
+       "(take the \"*\" out of column 21), line 7 (take the \"*\" out of column 21), line 8 (take the \"*\" "
+       "out "
+       "of column 21), line 9 (take the \"*\" out of column 21), line 10 (take the \"*\" out of column 21), "
+       "line 11 (take the \"*\" out of column 21), line 12 (take the \"*\" out of column 21) and 4 more\n"},
+      {1, "reads each of the 15 data points of the file with its name whole\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marked);
+    Lines points;
+    for (std::size_t k = 0; k < 15; ++k)
+      points.push_back(placedPoint(k, "Norcia", k < c.marked ? Placed::touched : Placed::left, '*'));
+    test::TempFolder folder;
+    folder.write("input.dat", test::joinLines(earthquakeOf(points)));
+    folder.write("inpparm.dat", std::string("OUTPUT    1\nFORMATI   ") + kWideField + "\n");
+    const test::RunResult refused = test::runBinary(folder.path(), "");
+    ASSERT_EQ(refused.exitStatus, 2) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, c.words)) << refused.out;
+  }
+}
+
+// Files drawn at random (a fixed seed) of 3 to 5 data points under a 30-column field, the places at
+// the left of it or at its right, some touched by a mark, a letter or a digit in the column before
+// it, typed at its left or across the columns it keeps: each refused file is refused once, with a
+// format, and followed reads every place as typed.
+TEST(LocalityFieldsE2E, FilesDrawnAtRandomAreReadAsTypedOnceTheWordsAreFollowed) {
+  const Lines names = {"Amatrice", "Accumoli", "Illica", "Norcia", "Pescara del Tronto", "Arquata", "Visso"};
+  const std::string marks = "*#+!xPq0379";
+  std::mt19937 draw(86);
+  const auto below = [&draw](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(draw);
+  };
+  int refused = 0;
+  int laterFaults = 0;
+  for (int file = 0; file < 24; ++file) {
+    SCOPED_TRACE(file);
+    const std::size_t count = 3 + below(3);
+    const Placed others = below(2) == 0 ? Placed::left : Placed::right;
+    Lines points;
+    Lines places;
+    bool fault = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t roll = below(10);
+      Placed placed = roll < 3   ? Placed::touched
+                      : roll < 4 ? Placed::left
+                      : roll < 5 ? Placed::across
+                                 : others;
+      if (k + 1 == count && !fault) placed = Placed::touched;  // a fault in every file
+      if (placed != others) {
+        fault = true;
+        laterFaults += k > 0 ? 1 : 0;
+      }
+      places.push_back(names[below(names.size())]);
+      points.push_back(placedPoint(k, places.back(), placed, marks[below(marks.size())]));
+    }
+    test::TempFolder folder;
+    std::vector<bool> ofKind(count + 1, true);
+    ofKind[0] = false;
+    const Followed followed =
+        followLocalityWords(folder, earthquakeOf(points), ofKind, "FORMATI", kWideField, 22, 30, 3);
+    ASSERT_EQ(followed.exitStatus, 0) << followed.lastOut;
+    EXPECT_LE(followed.runs, 2) << followed.lastOut;
+    refused += followed.runs == 2 ? 1 : 0;
+    EXPECT_EQ(pointPlacesListed(folder), places);
+  }
+  EXPECT_GT(refused, 20);
+  EXPECT_GT(laterFaults, 10);
 }
 
 }  // namespace locality_fields_e2e

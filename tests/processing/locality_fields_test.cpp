@@ -62,8 +62,23 @@ TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
        ""},
       {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
        " 40.183 12.834   4.5 P0003",
-       "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, which the "
-       "format skips (\"P0003\"): a note before a name is set off from it by a blank"},
+       "locality (columns 23-42, A20): \"0003\": the \"P\" in column 22, which the format skips, touches the "
+       "name (\"P0003\"): take it out (a note before a name is set off from it by a blank)"},
+      {"a mark touching a name at the left of a wide field", kWide,
+       std::string(kPoint).substr(0, 20) + "*Amatrice",
+       "locality (columns 22-51, A30): \"Amatrice\"" + kLeftBlank +
+           "; the \"*\" in column 21, which the format skips, touches the name (\"*Amatrice\"): take it out "
+           "(a note before a name is set off from it by a blank)"},
+      {"two marks in the skipped columns", "(f7.3,f8.3,a4,2x,a20)", " 40.183  12.834 4.5**Beta",
+       "locality (columns 22-41, A20): \"Beta\": the \"**\" in columns 20-21, which the format skips, touch "
+       "the name (\"**Beta\"): take them out (a note before a name is set off from it by a blank)"},
+      // The first letter of the name, of two bytes, across the border of the field.
+      {"a name begun in the skipped column", "(2f7.3,1x,a5,1x,a20)",
+       std::string(kPoint).substr(0, 20) + "\xCE\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82",
+       "locality (columns 22-41, A20): \"\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82\": the name begins "
+       "before its field, in column 21, which the format skips "
+       "(\"\xCE\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82\"): "
+       "write it from column 22, the first of its field"},
       {"a note set off by a blank", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 P 0003", ""},
       {"a TAB in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 \t0003",
        ""},
@@ -105,6 +120,8 @@ TEST(LocalityFields, TypedLocalityIsTheNameInItsWholeFieldOrNothing) {
        "  Pescara del Tronto"},
       {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
        " 40.183 12.834   4.5 P0003", std::nullopt},
+      {"a mark touching a name at the left of a wide field", kWide,
+       std::string(kPoint).substr(0, 20) + "*Pescara del Tronto", std::nullopt},
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -210,7 +210,7 @@ TEST(RecordRefusals, TheFormatNamedForAWiderValueReadsTheValuesAsWritten) {
 }
 
 // The layout that the words of a refusal advise comes with them as a value, which names the same
-// layout as the words and the place of the words that give it: TABs written as the blanks up to each
+// layout as the words, with the words that give it: TABs written as the blanks up to each
 // stop (the run's format then reading the record), with the format of the columns they give, a
 // format with a wider field; none where the words advise none.
 TEST(RecordRefusals, TheLayoutThatTheWordsAdviseComesWithThemAsAValue) {
@@ -238,13 +238,13 @@ TEST(RecordRefusals, TheLayoutThatTheWordsAdviseComesWithThemAsAValue) {
     ASSERT_EQ(readRecordTraced(format, c.record, trace, p.latitude, p.longitude, p.intensity, p.locality),
               ReadStatus::error);
     const RecordRefusal refusal = conversionRefusal(kind, trace, c.record);
-    ASSERT_EQ(refusal.advice.has_value(), c.format != nullptr) << refusal.words;
+    ASSERT_EQ(refusal.advice.has_value(), c.format != nullptr) << refusal.words();
     if (!refusal.advice) continue;
     EXPECT_EQ(refusal.advice->tabsAsBlanks, c.tabs);
     EXPECT_EQ(refusal.advice->format, c.format);
     EXPECT_TRUE(refusal.advice->named);
-    EXPECT_EQ(refusal.words.substr(refusal.advice->at, refusal.advice->length), c.words);
-    EXPECT_EQ(refusal.words, conversionFault(kind, trace, c.record));
+    EXPECT_EQ(refusal.advice->words, c.words);
+    EXPECT_EQ(refusal.before + c.words + refusal.after, conversionFault(kind, trace, c.record));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -632,6 +633,77 @@ TEST(TabExportHintE2E, AFileReadWithTabsIsNamedOnTheConsoleOnce) {
       EXPECT_TRUE(test::contains(run.out, note)) << run.out;
       EXPECT_EQ(run.out.find("read with a TAB", at + 1), std::string::npos) << run.out;  // once
     }
+  }
+}
+
+// A header of the default layout (one data point) whose locality `name` is padded with blanks to 20
+// characters, as an editor shows them, where `onScreen`, or to 20 bytes, the columns that the program
+// counts.
+std::string greekHeader(int day, const std::string& name, bool onScreen) {
+  std::size_t characters = 0;
+  for (const char c : name) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  const std::size_t pad = 20 - (onScreen ? characters : name.size());
+  return " 1953 8" + std::to_string(10 + day) + " 923 0               " + name + std::string(pad, ' ') +
+         "   6.8     1";
+}
+
+// Three Greek localities of earthquake headers typed to line up on screen: the bytes of each move what
+// follows it by as many columns as its letters take bytes more than an editor shows columns. The
+// refusal of the first names the other two, each with the blanks to take out after its locality;
+// followed, every header reads in one round with its locality as typed. Where the others are typed
+// in the columns that the program counts, the refusal names none, and its own mend reads the file.
+TEST(TabExportHintE2E, HeadersTypedToLineUpOnScreenAreMendedInOneRound) {
+  const std::vector<std::string> names = {"Κεφαλονιά", "Ζάκυνθος", "Ιθάκη"};
+  struct Case {
+    bool othersOnScreen;
+    const char* words;
+  };
+  const Case cases[] = {
+      {true,
+       "the locality \"Κεφαλονιά\" (columns 31-50, A20) takes 18 bytes for its 9 characters: what follows it "
+       "stands 9 columns further right than an editor shows (take 9 blanks out after it); 2 more headers of "
+       "the file are refused for the same reason: line 3 (take 8 blanks out after \"Ζάκυνθος\") and line 5 "
+       "(take 5 blanks out after \"Ιθάκη\")\n"},
+      {false, "(take 9 blanks out after it)\n"},
+  };
+  const std::regex own(R"re(the locality "([^"]+)" [^\n]*\(take (\d+) blanks? out after it\))re");
+  const std::regex listed(R"re(line (\d+) \(take (\d+) blanks? out after "([^"]+)"\))re");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.othersOnScreen);
+    Lines lines;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      lines.push_back(greekHeader(static_cast<int>(k + 1), names[k], k == 0 || c.othersOnScreen));
+      lines.push_back(" 38.175 20.490 9.0   Argostoli");
+    }
+    test::TempFolder folder;
+    folder.write("inpparm.dat", "OUTPUT    1\n");
+    folder.write("input.dat", test::joinLines(lines));
+    const test::RunResult refused = test::runBinary(folder.path(), "");
+    ASSERT_EQ(refused.exitStatus, 2) << refused.out;
+    EXPECT_TRUE(test::contains(refused.out, c.words)) << refused.out;
+    // Each mend made as the words say: the blanks taken out after the locality of its line.
+    const auto takeOut = [&lines](std::size_t line, std::size_t blanks, const std::string& name) {
+      std::string& record = lines[line - 1];
+      const std::size_t at = record.find(name);
+      ASSERT_NE(at, std::string::npos) << record;
+      ASSERT_EQ(record.substr(at + name.size(), blanks), std::string(blanks, ' ')) << record;
+      record.erase(at + name.size(), blanks);
+    };
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(refused.out, m, own)) << refused.out;
+    takeOut(1, std::stoul(m[2]), m[1]);
+    for (std::sregex_iterator i(refused.out.begin(), refused.out.end(), listed), end; i != end; ++i)
+      takeOut(std::stoul((*i)[1]), std::stoul((*i)[2]), (*i)[3]);
+    folder.write("input.dat", test::joinLines(lines));
+    const test::RunResult followed = test::runBinary(folder.path(), "");
+    ASSERT_EQ(followed.exitStatus, 0) << followed.out;
+    std::vector<std::string> localities;
+    const Lines rows = test::readLines(folder / "outsummary_new.xls");
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      const Lines cells = test::tabFields(rows[k]);
+      if (cells.size() > 23) localities.push_back(test::rtrim(cells[23]));  // LOCALITY
+    }
+    EXPECT_EQ(localities, names);
   }
 }
 
