@@ -85,33 +85,43 @@ std::string cardFile(CardFile kind) {
   return cards;
 }
 
+// Writes a setting of kPassword, written under `rule`, with the interactive limits (as the tool writes
+// it); false when it cannot be written.
+bool writeBenchSetting(const fs::path& file, quelt::PasswordRule rule = quelt::kCurrentPasswordRule) {
+  const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword, rule),
+                                                   quelt::AdminHashStrength::interactive);
+  return !hash.empty() && quelt::writeAdminSetting(file, quelt::adminSettingText(hash, rule)).empty();
+}
+
+// One run of the program in `folder`, made afresh with the example's input file and `cards`, under
+// the setting `setting`; only the run is timed. Its exit status.
+int timedRun(benchmark::State& state, const fs::path& folder, const std::string& cards,
+             const fs::path& setting) {
+  state.PauseTiming();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
+  std::ofstream(folder / "inpparm.dat") << cards;
+  std::istringstream in;
+  std::ostringstream out;
+  state.ResumeTiming();
+  return quelt::mainProgram(in, out, folder, 20161030u, setting);
+}
+
 void BM_RunWithAdministratorSetting(benchmark::State& state) {
   const auto kind = static_cast<CardFile>(state.range(0));
   const bool installed = state.range(1) != 0;
   const fs::path folder = fs::temp_directory_path() / ("quelt-bench-gate-" + std::to_string(::getpid()));
   const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
   fs::remove_all(setting);
-  if (installed) {
-    const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword),
-                                                     quelt::AdminHashStrength::interactive);
-    if (hash.empty() ||
-        !quelt::writeAdminSetting(setting / "admin.hash", quelt::adminSettingText(hash)).empty()) {
-      state.SkipWithError("the setting cannot be written");
-      return;
-    }
+  if (installed && !writeBenchSetting(setting / "admin.hash")) {
+    state.SkipWithError("the setting cannot be written");
+    return;
   }
   const std::string cards = cardFile(kind);
   const bool completes = kind == exampleCards || kind == commentLines || (kind == dateBlock && installed);
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
-    std::ofstream(folder / "inpparm.dat") << cards;
-    std::istringstream in;
-    std::ostringstream out;
-    state.ResumeTiming();
-    const int status = quelt::mainProgram(in, out, folder, 20161030u, setting / "admin.hash");
+    const int status = timedRun(state, folder, cards, setting / "admin.hash");
     benchmark::DoNotOptimize(status);
     if ((status == 0) != completes) state.SkipWithError("the run did not end as expected");
   }
@@ -191,28 +201,14 @@ void BM_CalibrationRunComments(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("quelt-bench-comments-" + std::to_string(::getpid()));
   const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
   fs::remove_all(setting);
-  if (state.range(1) != 0) {
-    const quelt::PasswordRule rule = ruleOf(state.range(1));
-    const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword, rule),
-                                                     quelt::AdminHashStrength::interactive);
-    if (hash.empty() ||
-        !quelt::writeAdminSetting(setting / "admin.hash", quelt::adminSettingText(hash, rule)).empty()) {
-      state.SkipWithError("the setting cannot be written");
-      return;
-    }
+  if (state.range(1) != 0 && !writeBenchSetting(setting / "admin.hash", ruleOf(state.range(1)))) {
+    state.SkipWithError("the setting cannot be written");
+    return;
   }
   std::string cards = "OUTFOLDER RUN\nCOMPCOEF      3\nOUTPUT        1\n";
   for (const std::string& line : comments(count)) cards += line + "\n";
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
-    std::ofstream(folder / "inpparm.dat") << cards;
-    std::istringstream in;
-    std::ostringstream out;
-    state.ResumeTiming();
-    const int status = quelt::mainProgram(in, out, folder, 20161030u, setting / "admin.hash");
+    const int status = timedRun(state, folder, cards, setting / "admin.hash");
     benchmark::DoNotOptimize(status);
     if (status != 0 || !fs::exists(folder / "RUN" / "outparm.dat"))
       state.SkipWithError("the run did not end as expected");
