@@ -614,9 +614,33 @@ INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
                                                                            : "WithoutASetting";
                          });
 
+std::atomic<int> gateWordChecks{0};
+
+// A check of the setting's hash that counts its calls: the password of the tests verifies, every
+// other word does not.
+int countedGateCheck(const char*, const char* columns, unsigned long long length) {
+  ++gateWordChecks;
+  return std::string_view(columns, length) == kGatePassword ? 0 : 1;
+}
+
+// A check that cannot be made: the memory that the hash asks for cannot be had.
+int failingGateCheck(const char*, const char*, unsigned long long) {
+  ++gateWordChecks;
+  errno = ENOMEM;
+  return -1;
+}
+
+std::vector<std::string> copyLines(test::RunFixture& f) {
+  f.ctx().units.flushAll();
+  std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
+  for (std::string& line : copy) line = test::rtrim(line);
+  return copy;
+}
+
 // A card file refused for a typo (OUTSUM for OUTSUMM) with 36 comments whose first words hold marks:
-// no comment is checked against the setting, with the password line or without it; the password line
-// is the one check of the run.
+// while the cards are read no comment is checked against the setting, with the password line or
+// without it (the words of the comments wait for the copy to be written, which a run refused for its
+// cards never writes); the password line is the one check.
 TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
   ScopedAdminSetting setting;
   std::string comments;
@@ -627,6 +651,8 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
     test::writeFile(f.path("inpparm.dat"), (passwordLine ? kGatePassword + "\n" : std::string()) +
                                                "COMPCOEF      3\n" + comments + "OUTSUM        1\n");
     f.ctx().adminSettingFile = test::adminSettingForTests();
+    f.ctx().adminHashVerifier = countedGateCheck;
+    gateWordChecks = 0;
     f.startRun();
     INIT(f.ctx());
     CardReader reader;
@@ -641,6 +667,7 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
                                                     " of inpparm.dat): no card has the keyword \"OUTSUM\""))
         << f.consoleText();
     EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
+    EXPECT_EQ(gateWordChecks.load(), passwordLine ? 1 : 0);
   }
 }
 
@@ -675,29 +702,6 @@ TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
     }
     EXPECT_EQ(test::shownPart(f.consoleText(), password), "");
   }
-}
-
-std::atomic<int> gateWordChecks{0};
-
-// A check of the setting's hash that counts its calls: the password of the tests verifies, every
-// other word does not.
-int countedGateCheck(const char*, const char* columns, unsigned long long length) {
-  ++gateWordChecks;
-  return std::string_view(columns, length) == kGatePassword ? 0 : 1;
-}
-
-// A check that cannot be made: the memory that the hash asks for cannot be had.
-int failingGateCheck(const char*, const char*, unsigned long long) {
-  ++gateWordChecks;
-  errno = ENOMEM;
-  return -1;
-}
-
-std::vector<std::string> copyLines(test::RunFixture& f) {
-  f.ctx().units.flushAll();
-  std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
-  for (std::string& line : copy) line = test::rtrim(line);
-  return copy;
 }
 
 // Under a setting written before its rule was recorded, a calibration run without the password line
