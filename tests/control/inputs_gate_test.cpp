@@ -906,8 +906,10 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 }
 
 // A password commented out among the further lines of a card: in a selection block, where comment
-// lines are passed over, it is not copied into the card copy (and named so); read as a row of
-// MAGCOEF, it is refused by its line number, and its text is shown nowhere.
+// lines are passed over, it is not copied into the card copy (and named so), with the password line
+// (FSELECTIONF) and without it (a BTSTRP block, its words checked against the setting), while the
+// other comments of the block are copied in their places; no comment of a block is kept for the
+// restart. Read as a row of MAGCOEF, it is refused by its line number, and its text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -920,6 +922,26 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
   std::vector<std::string> copy = copied.fileLines("outparm.dat");
   for (std::string& line : copy) line = test::rtrim(line);
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", selection, date, "OUTPUT        1"}));
+
+  const std::vector<std::string> block = {"BTSTRP      200  0.7  abc       1.5   15  sel",
+                                          "BSELECTIONB%    1    1",
+                                          "% AB.cd!12 old",
+                                          "#" + kGatePassword,
+                                          "# see notes",
+                                          test::padded("EVENTSB%", 46) + "2016 08 24 01 36"};
+  test::RunFixture checked;
+  checked.readCards("COMPCOEF      5\n" + test::joinLines(block) + "OUTPUT        1\n");
+  EXPECT_EQ(checked.run().Ierrmod, 0) << checked.consoleText();
+  EXPECT_EQ(checked.run().bootstrapEventDates[0].year, 2016);
+  EXPECT_EQ(copyLines(checked), (std::vector<std::string>{"COMPCOEF      5", block[0], block[1], block[2],
+                                                          block[4], block[5], "OUTPUT        1"}));
+  EXPECT_EQ(test::countLines(checked.consoleText(),
+                             " Line 5 of inpparm.dat is left out of outparm.dat: it is "
+                             "a comment that holds the administrator password"),
+            1);
+  for (const CardLine& kept : checked.ctx().cardLines)
+    EXPECT_FALSE(kept.text.starts_with("%") || kept.text.starts_with("#")) << kept.text;
+  EXPECT_EQ(checked.ctx().cardLines.size(), 5u);
 
   for (const std::string mark : {" ", "#"}) {
     SCOPED_TRACE(mark);
