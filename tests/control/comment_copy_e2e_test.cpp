@@ -19,7 +19,7 @@ namespace {
 
 using test::ScopedAdminSetting;
 
-const std::string kIssuePassword = "Qb.r7@w2Xy9Zk";  // a password of either rule
+const std::string kCasePassword = "Qb.r7@w2Xy9Zk";  // a password of either rule
 
 std::string inSmallLetters(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -68,10 +68,10 @@ TEST(CommentCopyE2E, The140CommentsAreCopiedAsReadButThoseThatHoldThePassword) {
       const ScopedAdminSetting setting =
           kind == Setting::none
               ? ScopedAdminSetting(false)
-              : ScopedAdminSetting(std::string_view(kIssuePassword),
+              : ScopedAdminSetting(std::string_view(kCasePassword),
                                    kind == Setting::now ? PasswordRule::classes : PasswordRule::first);
       std::vector<std::string> lines = {"OUTFOLDER R", "COMPCOEF      3", "OUTPUT        1"};
-      if (passwordLine) lines.insert(lines.begin() + 1, kIssuePassword);
+      if (passwordLine) lines.insert(lines.begin() + 1, kCasePassword);
       std::vector<std::string> expected = {"OUTFOLDER R", "COMPCOEF      3", "OUTPUT        1"};
       std::vector<int> leftOut;
       for (std::size_t k = 0; k < comments.size(); ++k) {
