@@ -9,14 +9,19 @@
 //     and without the setting).
 // The second argument is 1 with the setting, 0 without.
 //
-// And the comments alone, in a card file without the password line: 36 and 256 comments whose first
-// words hold a character that no keyword holds (notes such as "# Sept.2016 revised"), told from the
-// password by the rule of the setting (a hash with the interactive limits, the rule recorded)
-// without a hash check. The second argument is the rule: 1 for a setting written before the rule
-// was recorded, 2 for one written now.
+// And the comments of the card copy of a calibration run, without the password line, under a setting
+// with the interactive limits of each kind (the second argument: 1 for a setting written before the
+// rule was recorded, 2 for one written now): the words that the setting's rule admits as a password,
+// checked against the hash side by side on the usable CPUs (run it held to 2 CPUs: taskset -c 0,1):
+//   - BM_CommentCheck: the check alone, of the 140 comments of tests/cases/card_copy_comments and
+//     of 300 (those and 160 notes of other forms);
+//   - BM_CalibrationRunComments: a whole COMPCOEF 3 run on the example earthquake, without comments
+//     and with the 140 (the first argument), under no setting (0) and each kind.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +33,8 @@
 
 #include "control/main_program.h"
 #include "platform/admin_gate.h"
+#include "platform/comment_words.h"
+#include "platform/usable_cpus.h"
 
 namespace {
 
@@ -78,33 +85,43 @@ std::string cardFile(CardFile kind) {
   return cards;
 }
 
+// Writes a setting of kPassword, written under `rule`, with the interactive limits (as the tool writes
+// it); false when it cannot be written.
+bool writeBenchSetting(const fs::path& file, quelt::PasswordRule rule = quelt::kCurrentPasswordRule) {
+  const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword, rule),
+                                                   quelt::AdminHashStrength::interactive);
+  return !hash.empty() && quelt::writeAdminSetting(file, quelt::adminSettingText(hash, rule)).empty();
+}
+
+// One run of the program in `folder`, made afresh with the example's input file and `cards`, under
+// the setting `setting`; only the run is timed. Its exit status.
+int timedRun(benchmark::State& state, const fs::path& folder, const std::string& cards,
+             const fs::path& setting) {
+  state.PauseTiming();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
+  std::ofstream(folder / "inpparm.dat") << cards;
+  std::istringstream in;
+  std::ostringstream out;
+  state.ResumeTiming();
+  return quelt::mainProgram(in, out, folder, 20161030u, setting);
+}
+
 void BM_RunWithAdministratorSetting(benchmark::State& state) {
   const auto kind = static_cast<CardFile>(state.range(0));
   const bool installed = state.range(1) != 0;
   const fs::path folder = fs::temp_directory_path() / ("quelt-bench-gate-" + std::to_string(::getpid()));
   const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
   fs::remove_all(setting);
-  if (installed) {
-    const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword),
-                                                     quelt::AdminHashStrength::interactive);
-    if (hash.empty() ||
-        !quelt::writeAdminSetting(setting / "admin.hash", quelt::adminSettingText(hash)).empty()) {
-      state.SkipWithError("the setting cannot be written");
-      return;
-    }
+  if (installed && !writeBenchSetting(setting / "admin.hash")) {
+    state.SkipWithError("the setting cannot be written");
+    return;
   }
   const std::string cards = cardFile(kind);
   const bool completes = kind == exampleCards || kind == commentLines || (kind == dateBlock && installed);
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy_file(sourceFolder() / "examples" / "input.dat", folder / "input.dat");
-    std::ofstream(folder / "inpparm.dat") << cards;
-    std::istringstream in;
-    std::ostringstream out;
-    state.ResumeTiming();
-    const int status = quelt::mainProgram(in, out, folder, 20161030u, setting / "admin.hash");
+    const int status = timedRun(state, folder, cards, setting / "admin.hash");
     benchmark::DoNotOptimize(status);
     if ((status == 0) != completes) state.SkipWithError("the run did not end as expected");
   }
@@ -117,8 +134,8 @@ BENCHMARK(BM_RunWithAdministratorSetting)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Notes whose first words hold marks, of the kinds that once took seconds to check: times,
-// key=value pairs, versions, run names, paths, references, dates; `k` makes each distinct.
+// Notes of the forms that users write: times, key=value pairs, versions, run names, paths,
+// references, dates; `k` makes each distinct.
 std::string note(int k) {
   constexpr const char* kForms[] = {
       "# %02d:30:45 UTC",         "# key%d=value; other=1",  "# v1.%d.3-rc4",
@@ -132,30 +149,77 @@ std::string note(int k) {
   return text;
 }
 
+// The first `count` comments: the 140 of the test case, then notes.
+std::vector<std::string> comments(int count) {
+  std::vector<std::string> lines;
+  std::istringstream file(
+      fileText(sourceFolder() / "tests" / "cases" / "card_copy_comments" / "comments-140.txt"));
+  for (std::string line; static_cast<int>(lines.size()) < count && std::getline(file, line);)
+    lines.push_back(line);
+  for (int k = 0; static_cast<int>(lines.size()) < count; ++k) lines.push_back(note(k));
+  return lines;
+}
+
+quelt::PasswordRule ruleOf(std::int64_t argument) {
+  return argument == 1 ? quelt::PasswordRule::first : quelt::PasswordRule::classes;
+}
+
 void BM_CommentCheck(benchmark::State& state) {
-  const auto comments = static_cast<int>(state.range(0));
-  const quelt::PasswordRule rule =
-      state.range(1) == 1 ? quelt::PasswordRule::first : quelt::PasswordRule::classes;
+  const quelt::PasswordRule rule = ruleOf(state.range(1));
   const std::string hash =
       quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword), quelt::AdminHashStrength::interactive);
   if (hash.empty()) {
     state.SkipWithError("the hash cannot be computed");
     return;
   }
-  std::vector<std::string> lines = {"OUTFOLDER RUN", "COMPCOEF      3"};
-  for (int k = 0; k < comments; ++k) lines.push_back(note(k));
-  int hidden = 0;
+  const std::vector<std::string> lines = comments(static_cast<int>(state.range(0)));
+  std::size_t words = 0;
+  std::size_t distinct = 0;
   for (auto _ : state) {
-    quelt::AdminLineCheck check(hash, rule);
-    hidden = 0;
-    for (const std::string& text : lines) hidden += check.classify(text) == quelt::AdminLine::hiddenComment;
-    benchmark::DoNotOptimize(hidden);
+    quelt::WipedVector<quelt::PasswordWord> candidates;
+    for (const std::string& line : lines) quelt::commentPasswordWords(line, rule, candidates);
+    const std::vector<quelt::WordVerdict> verdicts =
+        quelt::checkPasswordWords(hash, nullptr, candidates, quelt::usableCpuCount());
+    benchmark::DoNotOptimize(verdicts.data());
+    words = candidates.size();
+    std::sort(candidates.begin(), candidates.end());
+    distinct =
+        static_cast<std::size_t>(std::unique(candidates.begin(), candidates.end()) - candidates.begin());
   }
-  state.counters["hidden"] = hidden;
+  state.counters["words"] = static_cast<double>(words);
+  state.counters["distinct"] = static_cast<double>(distinct);
+  state.counters["cpus"] = quelt::usableCpuCount();
 }
 BENCHMARK(BM_CommentCheck)
     ->ArgNames({"comments", "rule"})
-    ->ArgsProduct({{36, 256}, {1, 2}})
-    ->Unit(benchmark::kMicrosecond);
+    ->ArgsProduct({{140, 300}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_CalibrationRunComments(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const fs::path folder = fs::temp_directory_path() / ("quelt-bench-comments-" + std::to_string(::getpid()));
+  const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
+  fs::remove_all(setting);
+  if (state.range(1) != 0 && !writeBenchSetting(setting / "admin.hash", ruleOf(state.range(1)))) {
+    state.SkipWithError("the setting cannot be written");
+    return;
+  }
+  std::string cards = "OUTFOLDER RUN\nCOMPCOEF      3\nOUTPUT        1\n";
+  for (const std::string& line : comments(count)) cards += line + "\n";
+  for (auto _ : state) {
+    const int status = timedRun(state, folder, cards, setting / "admin.hash");
+    benchmark::DoNotOptimize(status);
+    if (status != 0 || !fs::exists(folder / "RUN" / "outparm.dat"))
+      state.SkipWithError("the run did not end as expected");
+  }
+  fs::remove_all(folder);
+  fs::remove_all(setting);
+}
+BENCHMARK(BM_CalibrationRunComments)
+    ->ArgNames({"comments", "setting"})
+    ->ArgsProduct({{0, 140}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "control/comment_copy.h"
 #include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/field_fault.h"
@@ -202,7 +203,7 @@ void refuseUnshownLine(RunContext& ctx, const CardReader& reader, std::string_vi
 
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line) {
-  if (reader.furtherLineHidden || reader.furtherLineUnshown) {
+  if (reader.furtherLineUnshown) {
     refuseUnshownLine(
         ctx, reader, what,
         "it cannot be read so; it could hold a part of the administrator password, so it is not "
@@ -215,7 +216,7 @@ void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view
 }
 
 bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what) {
-  if (!reader.adminCheck.enabled() || !(reader.furtherLineHidden || reader.furtherLineUnshown)) return false;
+  if (!reader.adminCheck.enabled() || !reader.furtherLineUnshown) return false;
   refuseUnshownLine(ctx, reader, what,
                     "it could hold a part of the administrator password, so it is neither taken nor shown");
   return true;
@@ -249,37 +250,25 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
       {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
 }
 
-namespace {
-
-void reportCommentLeftOut(RunContext& ctx, const CardReader& reader) {
-  ctx.console.list("Line " + std::to_string(reader.lineNumber) +
-                   " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could hold "
-                   "a part of the administrator password, which no comment shows");
-}
-
-}  // namespace
-
-AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied) {
-  const AdminLine kind = reader.adminCheck.classify(line);
-  if (kind == AdminLine::hiddenComment && copied) reportCommentLeftOut(ctx, reader);
-  return kind;
+void writeCopiedLine(RunContext& ctx, std::string_view line) {
+  ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
+  ++ctx.heldComments.copyLines;
 }
 
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  reader.furtherLineHidden = false;
   reader.furtherLineUnshown = false;
-  AdminLine kind = AdminLine::ordinary;
   do {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
-    kind = copyVerdict(ctx, reader, line, reader.copiedLines > 0);
-  } while (kind != AdminLine::ordinary && kind != AdminLine::hiddenComment);
-  reader.furtherLineHidden = kind == AdminLine::hiddenComment;
-  reader.furtherLineUnshown = reader.furtherLineHidden || couldHoldPassword(line, reader.adminCheck.rule());
-  if (reader.furtherLineHidden) return true;
-  if (reader.pass == 2) keepCardLine(ctx, reader, line);
-  if (reader.copiedLines > 0) {
-    ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
+  } while (reader.adminCheck.classify(line) != AdminLine::ordinary);
+  reader.furtherLineUnshown = couldHoldPassword(line, reader.adminCheck.rule());
+  // A comment among the lines of a card (a '%' or '#' line of a selection block) is copied as the
+  // comments between cards are, and not kept for the restart either.
+  const bool comment = !line.empty() && (line.front() == '%' || line.front() == '#');
+  if (reader.pass == 2 && !comment) keepCardLine(ctx, reader, line);
+  if (reader.copiedLines > 0 &&
+      (!comment || copyComment(ctx, reader.adminCheck, reader.lineNumber, line) == CommentCopy::write)) {
+    writeCopiedLine(ctx, line);
     ++reader.copiedLines;
   }
   return true;
@@ -288,6 +277,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   if (reader.copiedLines <= 0) return;
   const int unit = ctx.params.unitWords.outparm;
+  takeBackHeldLines(ctx, reader.copiedLines);
   for (; reader.copiedLines > 0; --reader.copiedLines) ctx.units.backspace(unit);
   ctx.units.endfile(unit);
 }

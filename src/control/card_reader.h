@@ -58,9 +58,6 @@ struct CardReader {
   int copiedLines = 0;                   // lines of the current card in the card copy (its line and
                                          // the further lines its handler read)
   int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
-  bool furtherLineHidden = false;        // the further line last read is a comment that could hold the
-                                         // administrator password (AdminLine::hiddenComment): never
-                                         // copied, kept or shown
   bool furtherLineUnshown = false;       // the further line last read could hold the administrator
                                          // password (couldHoldPassword, by the rule of the setting, or
                                          // without one PasswordRule::any): a refusal names it by its
@@ -150,7 +147,7 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 std::string furtherLineFault(std::string_view line, std::string_view layout);
 // A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
 // the card's line), then the line of cardErrorLine. A further line that could hold the
-// administrator password (furtherLineHidden, furtherLineUnshown) is named by its number alone: the
+// administrator password (furtherLineUnshown) is named by its number alone: the
 // report shows the card's line and not `fault`, which would quote it.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
                      std::string_view line = {});
@@ -185,12 +182,9 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 // that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
-// The comment rule of the card copy, for a line of the card file that the reader copies (`copied`)
-// or hands over as read: what the administrator setting makes of it (AdminLineCheck::classify). The
-// password line and the lines that could be it are passed over; a comment that could hold the
-// password is neither copied nor shown, and is named on the console by its number, with why, when it
-// would have been copied; every other comment is copied as read.
-AdminLine copyVerdict(RunContext& ctx, CardReader& reader, std::string_view line, bool copied);
+// Writes a line of the card file to the card copy as read (its 200 columns), counted among the lines
+// of the held copy (HeldComments::copyLines), where held comments take their places.
+void writeCopiedLine(RunContext& ctx, std::string_view line);
 // Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
 // trailing blanks trimmed, with its line number.
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
@@ -200,20 +194,20 @@ void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view li
 // further line is copied after it as read, so that the copy reads back as the same card. A line
 // that could be the administrator-password line (the password line, a refused or an unchecked one,
 // one with something in front of the password) is passed over: never handed to a handler, copied or
-// shown (pass 1 has reported a refused one). A comment that could hold the password is handed over
-// (a row of numbers may begin with blanks) but never copied, kept for the restart or shown
-// (furtherLineHidden); a refusal names it, and any other line that could hold the password
-// (furtherLineUnshown), by its number alone.
+// shown (pass 1 has reported a refused one). A line that begins like a comment is handed over as
+// any other (a row of numbers may begin with blanks); a refusal names a line that could hold the
+// password (furtherLineUnshown) by its number alone.
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // With the administrator setting installed, a further line that could hold its password
-// (furtherLineHidden, furtherLineUnshown) is never taken as a row or a date, which the card copy and
+// (furtherLineUnshown) is never taken as a row or a date, which the card copy and
 // the restart would keep as read: it is refused as `what`, named by its number alone, and true is
 // returned. False, with nothing reported, for any other line.
 bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
-// writes anew), with the further lines its handler has copied: the copy ends before it again.
+// writes anew), with the further lines its handler has copied: the copy ends before it again, and
+// so does the count of its lines (writeCopiedLine).
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 
 // One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour

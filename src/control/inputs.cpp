@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "control/comment_copy.h"
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
@@ -25,7 +26,6 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   reader.cardLine = reader.lineAsRead;
   reader.keywordColumnError = false;
   reader.copiedLines = 0;
-  reader.furtherLineHidden = false;
   return true;
 }
 
@@ -411,16 +411,20 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.pass = 2;
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
-  noteComments(ctx, reader, copying);
+  noteComments(ctx, reader);
+  startCommentCopy(ctx, reader.adminCheck);
   const auto copy = [&]() {
     if (!copying) return;
-    ctx.units.writeLine(run.unitWords.outparm, FixedText<kCardLineLength>(reader.lineAsRead).view());
+    writeCopiedLine(ctx, reader.lineAsRead);
     reader.copiedLines = 1;
   };
   while (nextCardLine(ctx, reader)) {
-    if (copyVerdict(ctx, reader, reader.lineAsRead, copying) != AdminLine::ordinary) continue;
+    if (reader.adminCheck.classify(reader.lineAsRead) != AdminLine::ordinary) continue;
     if (isCommentLine(reader)) {
-      copy();  // every other comment, as read
+      // As read, unless it holds the password.
+      if (copying &&
+          copyComment(ctx, reader.adminCheck, reader.lineNumber, reader.lineAsRead) == CommentCopy::write)
+        writeCopiedLine(ctx, reader.lineAsRead);
       continue;
     }
     checkKeywordColumns(reader);  // reported in pass 1 already

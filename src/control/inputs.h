@@ -14,11 +14,9 @@
 //    no-break space, any byte outside printable ASCII, and blanks and comment marks after them) and
 //    could hold the password after them (passwordLineHead): the report names the first of them. Which
 //    lines could be the password line follows the rule of the setting (a password of that rule in
-//    columns 1-13; without a setting, of either rule). No comment is hashed: a comment whose
-//    first words could hold a part of the password (couldHoldPassword) is neither copied nor shown,
-//    and named when it would have been copied; a refused advanced card names the first comment whose
-//    first word could be the password when there is no password line. Every other comment is copied
-//    as read;
+//    columns 1-13; without a setting, of either rule). No comment is hashed here; a refused
+//    advanced card names the first comment whose first word could be the password when there is no
+//    password line;
 // 3. pass 1: a comment that begins with a blank and then a card's keyword is named on the console
 //    (a card typed after a blank); the keyword columns of every line are checked and upper-cased; a
 //    line that names a card is echoed to "outfull.dat", the value of every card checked
@@ -32,7 +30,8 @@
 //    the rewrite of "RESTART.DAT"), the card copy of a calibration run (the folder, the move and
 //    the copy only when the reader changes files, see readCardsOnly, and pass 1 found no card
 //    error), held in a private scratch file until the cards are read;
-// 5. pass 2: every comment and card line is copied (calibration run), every card line echoed and
+// 5. pass 2: every comment and card line is copied (calibration run), but a comment that holds the
+//    administrator password (control/comment_copy.h), every card line echoed and
 //    handed to the card tables; a line that no card takes gets the unknown-card report. A line that
 //    is not a card (no card has its keyword, or its keyword columns are not valid) is a card error
 //    in either pass, named by its number and its first word alone (by its number alone when the line
@@ -43,7 +42,7 @@
 //    card file is closed. The card copy stays held: the main program writes it to "outparm.dat"
 //    (writeCardCopy) once the checks at the start of the run have passed, so that a run that ends
 //    on card errors or before its tables leaves no "outparm.dat", and that of an earlier run stays
-//    as it is.
+//    as it is; the comments held with words to check against the setting are judged then.
 //
 // Card errors never stop the reading: each is reported on the console, naming the card, its line
 // of "inpparm.dat" and why, and sets Ierrmod to 1, and
@@ -72,18 +71,16 @@ void placeOutputFolder(RunContext& ctx, CardReader& reader);
 void readPassTwo(RunContext& ctx, CardReader& reader);
 // Before pass 2, with a setting: when no card line is the password line, the reason of a refused
 // advanced card names the first comment whose first word is a password of the setting's rule (a
-// password line typed as a comment?) by its number; when the comments are copied (`copying`, a
-// calibration run) under a setting written before its rule was recorded, and a comment is left out
-// that the rule of the passwords written now would keep, the console says so, once, and how to keep
-// more of them.
-void noteComments(RunContext& ctx, CardReader& reader, bool copying);
+// password line typed as a comment?) by its number.
+void noteComments(RunContext& ctx, CardReader& reader);
 void endCardReading(RunContext& ctx);
 
 inline constexpr char kCardCopyName[] = "outparm.dat";
 
-// The card copy of a calibration run, held since the placement: written to "outparm.dat" in the
-// output folder, where it stays open on its unit for the calibration to append to. Nothing when no
-// copy is held (RunContext::cardCopyHeld).
+// The card copy of a calibration run, held since the placement: the held comments judged
+// (judgeHeldComments), then written to "outparm.dat" in the output folder, each held comment that is
+// kept in its place, where it stays open on its unit for the calibration to append to. Nothing when
+// no copy is held (RunContext::cardCopyHeld).
 void writeCardCopy(RunContext& ctx);
 
 }  // namespace quelt

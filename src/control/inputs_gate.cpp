@@ -20,7 +20,8 @@ constexpr std::string_view kNoPasswordLine = "no administrator-password line in 
 // the password line, by the rule of the setting); each password line turns advancedMode on and is
 // announced on the console. Nothing is asked: no second password exists. Without a readable setting
 // no line can pass and the file is not scanned. Why the advanced cards stay off is kept for the
-// report of a refused card. No comment is hashed.
+// report of a refused card. No comment is hashed here: those of the card copy are judged when it is
+// written (control/comment_copy.h).
 void administratorGate(RunContext& ctx, CardReader& reader) {
   ctx.params.advancedMode = false;
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
@@ -33,7 +34,7 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
         settingFile.lexically_normal().string() + ")";
     return;
   }
-  reader.adminCheck = AdminLineCheck(std::move(setting.hash), setting.rule);
+  reader.adminCheck = AdminLineCheck(std::move(setting.hash), setting.rule, ctx.adminHashVerifier);
 
   const int unit = ctx.params.unitWords.inpparm;
   std::string line;
@@ -72,37 +73,21 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   }
 }
 
-void noteComments(RunContext& ctx, CardReader& reader, bool copying) {
+void noteComments(RunContext& ctx, CardReader& reader) {
   const AdminLineCheck& check = reader.adminCheck;
-  if (!check.enabled()) return;
-  const bool hint = !ctx.params.advancedMode && reader.advancedOffReason == kNoPasswordLine;
-  const bool earlierRule = copying && check.rule() != kCurrentPasswordRule;
-  if (!hint && !earlierRule) return;
-  bool hinted = false;
-  bool noted = false;
+  if (!check.enabled() || ctx.params.advancedMode || reader.advancedOffReason != kNoPasswordLine) return;
   std::string line;
-  for (int number = 1; readCardFileLine(ctx, number, line) && ((hint && !hinted) || (earlierRule && !noted));
-       ++number) {
+  for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
     const char mark = line.empty() ? '\0' : line.front();
     if (mark != ' ' && mark != '%' && mark != '#') continue;
     // A comment whose first word is a password of the rule: a password line typed as a comment?
     // Named by its number alone.
-    if (hint && !hinted &&
-        meetsPasswordRule(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())) {
-      hinted = true;
+    if (meetsPasswordRule(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())) {
       reader.advancedOffReason +=
           "; line " + std::to_string(number) + " could hold the administrator password after " +
           (mark == ' ' ? std::string("a blank") : "'" + std::string(1, mark) + "'") +
           ", which makes it a comment: the password line holds the password from column 1";
-    }
-    if (earlierRule && !noted && couldHoldPassword(line, check.rule()) &&
-        !couldHoldPassword(line, kCurrentPasswordRule)) {
-      noted = true;
-      ctx.console.list(
-          "The administrator setting was written before the rule of its password was recorded: a comment "
-          "whose first word could hold a part of a password of the rule of that time, a broad one, is left "
-          "out of outparm.dat; written again with quelt-admin-password, the setting records the rule of its "
-          "password, and fewer comments are left out");
+      break;
     }
   }
   ctx.units.rewind(ctx.params.unitWords.inpparm);

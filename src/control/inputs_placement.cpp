@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/comment_copy.h"
 #include "control/inputs.h"
 #include "control/output_tree.h"
 #include "platform/blanks.h"
@@ -169,6 +170,7 @@ void openCardCopy(RunContext& ctx, CardReader& reader, bool placed) {
 void writeCardCopy(RunContext& ctx) {
   if (!ctx.cardCopyHeld) return;
   ctx.cardCopyHeld = false;
+  const std::vector<bool> written = judgeHeldComments(ctx);
   std::vector<std::string> lines;
   ctx.units.rewind(kCardCopyUnit);
   for (std::string line; ctx.units.readLine(kCardCopyUnit, line);) lines.push_back(std::move(line));
@@ -176,7 +178,23 @@ void writeCardCopy(RunContext& ctx) {
   if (const int error = ctx.units.open(kCardCopyUnit, path, OpenStatus::Replace); error != 0) {
     stopOnFile(ctx, path, error);
   }
-  for (const std::string& line : lines) ctx.units.writeLine(kCardCopyUnit, line);
+  // The lines of the held copy, each held comment written in its place.
+  const std::vector<HeldComment>& comments = ctx.heldComments.comments;
+  std::size_t next = 0;
+  const auto writeCommentsBefore = [&](std::size_t place) {
+    for (; next < comments.size() && static_cast<std::size_t>(comments[next].place) <= place; ++next) {
+      const WipedVector<char>& text = comments[next].text;
+      if (written[next])
+        ctx.units.writeLine(kCardCopyUnit,
+                            FixedText<kCardLineLength>(std::string_view(text.data(), text.size())).view());
+    }
+  };
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    writeCommentsBefore(k);
+    ctx.units.writeLine(kCardCopyUnit, lines[k]);
+  }
+  writeCommentsBefore(lines.size());
+  ctx.heldComments = HeldComments{};  // the texts and words zeroed as they go
 }
 
 void placeOutputFolder(RunContext& ctx, CardReader& reader) {

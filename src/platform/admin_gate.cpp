@@ -537,6 +537,18 @@ AdminLineCheck::Verdict AdminLineCheck::verify(const std::array<char, kAdminPass
   return Verdict::failed;
 }
 
+bool AdminLineCheck::holdsPassword(std::string_view text) const {
+  const std::string_view password = passwordText_.view();
+  if (password.empty() || text.size() < password.size()) return false;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t at = 0; at + password.size() <= text.size(); ++at) {
+    std::size_t k = 0;
+    while (k < password.size() && lower(text[at + k]) == lower(password[k])) ++k;
+    if (k == password.size()) return true;
+  }
+  return false;
+}
+
 AdminLine AdminLineCheck::classify(std::string_view line) {
   // The mark of another language's comment, then a blank: the password holds none.
   if (!otherCommentMark(line).empty()) return AdminLine::ordinary;
@@ -544,9 +556,7 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
   if (!couldBePasswordColumns(columns, rule_)) {
     sodium_memzero(columns.data(), columns.size());
     const char first = line.empty() ? ' ' : line.front();
-    if (first == ' ' || first == '%' || first == '#') {
-      return enabled() && couldHoldPassword(line, rule_) ? AdminLine::hiddenComment : AdminLine::ordinary;
-    }
+    if (first == ' ' || first == '%' || first == '#') return AdminLine::ordinary;  // a comment
     const std::size_t head = passwordLineHead(line);
     if (head == 0) return AdminLine::ordinary;
     std::array<char, kAdminPasswordColumns> after = passwordColumnsOf(line.substr(head));
@@ -569,7 +579,11 @@ AdminLine AdminLineCheck::classify(std::string_view line) {
     ++verifications_;
     verdict = verify(columns);
     verdicts_.emplace(digest, *verdict);
-    if (*verdict == Verdict::passes) password_ = digest;
+    if (*verdict == Verdict::passes) {
+      password_ = digest;
+      const std::string_view typed(columns.data(), columns.size());
+      passwordText_ = GuardedText(typed.substr(0, typed.find_last_not_of(' ') + 1));
+    }
   }
   sodium_memzero(columns.data(), columns.size());
   switch (*verdict) {

@@ -29,20 +29,23 @@
 // be a password line after them, is taken for one that does not pass, unhashed: its text may be a password
 // that an editor, or the join of two card files, put something in front of.
 //
-// No comment is checked against the hash. A comment whose first words could hold a password of the
-// setting's rule, as typed or with one slip (couldHoldPassword), is never copied or shown, whether
-// or not it is the password, so that nothing tells one from the other; every other comment is
-// copied as read. Without a setting no comment is hidden.
+// A comment is copied to the card copy as read, unless it holds the password; no comment is judged
+// by its shape. Once a line passes the check, the check keeps the password in guarded memory
+// (holdsPassword): a comment that holds it anywhere, in either case, is told without a hash. When no
+// line passed, the words of the comments that the setting's rule admits as a password are checked
+// against the hash when the copy is written, each distinct word once (platform/comment_words.h).
+// Without a setting there is nothing to compare with: every comment is copied.
 //
 // Checking a hash is deliberately slow (see the README for its time with the interactive limits),
 // so at most kAdminMaxVerifications card lines are checked in a run: each distinct 13-column start
 // once, and once the password is met, other starts are told from it without hashing. Every card
 // line that could be the password line but is not one is a card error, so a card file without
 // errors holds none: the bound is reached only by a card file that ends in card errors anyway. Card
-// lines beyond it are passed over unchecked. A check that cannot be made (out of memory, any other
-// failure of the library) is no verdict: the line opens nothing, and it is named with why. The
-// verdicts are filed under a keyed digest of the columns (BLAKE2b with a key drawn for the run), so
-// the text of the password line is not kept after the check.
+// lines beyond it are passed over unchecked (the words of comments are not counted there). A check
+// that cannot be made (out of memory, any other failure of the library) is no verdict: the line
+// opens nothing, and it is named with why. The verdicts are filed under a keyed digest of the
+// columns (BLAKE2b with a key drawn for the run), so the text of a line that does not pass is not
+// kept after the check; that of the password line is, in guarded memory, as said above.
 
 #include <array>
 #include <cstddef>
@@ -52,6 +55,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/guarded_memory.h"
 #include "platform/password_rule.h"
 
 namespace quelt {
@@ -132,15 +136,13 @@ bool beginsLikeAnotherComment(std::string_view line);
 // What a card line is to the administrator gate. A line that could be the password line is never an
 // ordinary card line, whatever the check makes of it: its text may be a mistyped password.
 enum class AdminLine {
-  ordinary,       // cannot be the password line
-  password,       // columns 1-13 verify against the setting
-  refused,        // could be the password line, but no setting is there or columns 1-13 do not verify
-  unchecked,      // could be the password line, but the checks of the run are used up
-  checkFailed,    // could be the password line, but its check could not be made (failureReason)
-  displaced,      // could be the password line after its head, which no password line has: never
-                  // hashed
-  hiddenComment,  // a comment line whose first words could hold the password (couldHoldPassword by the
-                  // setting's rule): a comment all the same, never copied or shown
+  ordinary,     // cannot be the password line (every comment line among them)
+  password,     // columns 1-13 verify against the setting
+  refused,      // could be the password line, but no setting is there or columns 1-13 do not verify
+  unchecked,    // could be the password line, but the checks of the run are used up
+  checkFailed,  // could be the password line, but its check could not be made (failureReason)
+  displaced,    // could be the password line after its head, which no password line has: never
+                // hashed
 };
 
 // The check of 13 columns against the stored hash: 0 when they verify, 1 when they do not, -1 when
@@ -171,6 +173,16 @@ class AdminLineCheck {
   bool leftLinesUnchecked() const { return leftUnchecked_; }
   // Why the first check that could not be made failed (empty when none failed).
   const std::string& failureReason() const { return failure_; }
+  // The setting's hash and the check of it, for the words of the comments (platform/comment_words.h).
+  const std::string& hash() const { return hash_; }
+  AdminHashVerifier verifier() const { return verify_; }
+
+  // True once a line has passed: the password is known, held in guarded memory (its columns 1-13,
+  // trailing blanks off) until the check goes, and never shown.
+  bool knowsPassword() const { return !passwordText_.empty(); }
+  // True when `text` holds the known password anywhere, compared without regard to case (ASCII);
+  // false while no line has passed.
+  bool holdsPassword(std::string_view text) const;
 
  private:
   using Digest = std::array<unsigned char, 32>;
@@ -188,6 +200,7 @@ class AdminLineCheck {
   std::array<unsigned char, 32> key_{};
   std::map<Digest, Verdict> verdicts_;  // of the starts of card lines checked
   std::optional<Digest> password_;      // the password line's start, once met
+  GuardedText passwordText_;            // and its text
   int verifications_ = 0;
   bool leftUnchecked_ = false;
   std::string failure_;

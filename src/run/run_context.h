@@ -28,6 +28,7 @@
 #include "run/coefficient_sets.h"
 #include "run/earthquake_files_watch.h"
 #include "run/event_names.h"
+#include "run/held_comments.h"
 #include "run/likelihood_data.h"
 #include "run/location_data.h"
 #include "run/output_folders.h"
@@ -105,6 +106,12 @@ struct RunContext {
   // The card copy of a calibration run is held in a private scratch file until the run writes it
   // to "outparm.dat" (control/inputs.h).
   bool cardCopyHeld = false;
+  // The comments of that copy held with their words until the copy is written
+  // (control/comment_copy.h).
+  HeldComments heldComments;
+  // The check of the administrator setting's hash that the card reader hands to the setting
+  // (checkAdminHash when null); only tests hand in another.
+  AdminHashVerifier adminHashVerifier = nullptr;
   // The errno value of a scratch file of the card copy that could not be made (0: none), which the
   // checks at the start of the run refuse (control/start_checks.h).
   int cardCopyScratchError = 0;

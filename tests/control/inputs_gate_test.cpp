@@ -1,9 +1,12 @@
 // The administrator gate inside the card reader: which lines pass, what they enable, and that a
 // password line never reaches the echo, the card copy or a report.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -516,12 +519,13 @@ std::vector<std::pair<std::string, std::string>> runTexts(const std::filesystem:
 }
 
 // A calibration run (COMPCOEF) whose card file holds every comment above and those of the project's
-// card files, with the password commented out among them by '#', '# ', '%', a blank and '%%', and
-// with a comma, a colon, a semicolon or a full stop after it: the
-// card copy "outparm.dat" holds every comment as read, in its order, and not the password commented
-// out, which no other file (outfull.dat, RESTART_STATE.DAT, RESTART_LISTINGS.DAT: the run is killed
-// before it removes them) and no console line holds either; with the password line and without it.
-// Without a setting there is no password to hide: every comment is copied.
+// card files, with the password commented out among them by '#', '# ', '%', a blank and '%%', with a
+// comma, a colon, a semicolon or a full stop after it, quoted, bracketed and after a mark: the card
+// copy "outparm.dat" holds every comment as read, in its order, and not the password commented out,
+// which no other file (outfull.dat, RESTART_STATE.DAT, RESTART_LISTINGS.DAT: the run is killed
+// before it removes them) and no console line holds either; with the password line (the comments
+// compared with the password) and without it (their words checked against the setting). Without a
+// setting there is no password to hide: every comment is copied.
 enum class GateSetup { passwordLine, commentsAlone, noSetting };
 
 class AdministratorGateCommentedPassword : public ::testing::TestWithParam<GateSetup> {};
@@ -577,10 +581,9 @@ TEST_P(AdministratorGateCommentedPassword, IsLeftOutOfEveryFileAndEveryOtherComm
   // Each comment left out is named by its number.
   int named = 0;
   for (const std::string& line : test::splitLines(result.out)) {
-    named +=
-        test::contains(line,
-                       " of inpparm.dat is left out of outparm.dat: it is a comment whose first word could "
-                       "hold a part of the administrator password, which no comment shows");
+    named += test::contains(line,
+                            " of inpparm.dat is left out of outparm.dat: it is a comment that holds the "
+                            "administrator password");
   }
   EXPECT_EQ(named, setup == GateSetup::noSetting ? 0 : static_cast<int>(hidden.size())) << result.out;
 
@@ -611,9 +614,33 @@ INSTANTIATE_TEST_SUITE_P(Comments, AdministratorGateCommentedPassword,
                                                                            : "WithoutASetting";
                          });
 
+std::atomic<int> gateWordChecks{0};
+
+// A check of the setting's hash that counts its calls: the password of the tests verifies, every
+// other word does not.
+int countedGateCheck(const char*, const char* columns, unsigned long long length) {
+  ++gateWordChecks;
+  return std::string_view(columns, length) == kGatePassword ? 0 : 1;
+}
+
+// A check that cannot be made: the memory that the hash asks for cannot be had.
+int failingGateCheck(const char*, const char*, unsigned long long) {
+  ++gateWordChecks;
+  errno = ENOMEM;
+  return -1;
+}
+
+std::vector<std::string> copyLines(test::RunFixture& f) {
+  f.ctx().units.flushAll();
+  std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
+  for (std::string& line : copy) line = test::rtrim(line);
+  return copy;
+}
+
 // A card file refused for a typo (OUTSUM for OUTSUMM) with 36 comments whose first words hold marks:
-// no comment is checked against the setting, with the password line or without it; the password line
-// is the one check of the run.
+// while the cards are read no comment is checked against the setting, with the password line or
+// without it (the words of the comments wait for the copy to be written, which a run refused for its
+// cards never writes); the password line is the one check.
 TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
   ScopedAdminSetting setting;
   std::string comments;
@@ -624,6 +651,8 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
     test::writeFile(f.path("inpparm.dat"), (passwordLine ? kGatePassword + "\n" : std::string()) +
                                                "COMPCOEF      3\n" + comments + "OUTSUM        1\n");
     f.ctx().adminSettingFile = test::adminSettingForTests();
+    f.ctx().adminHashVerifier = countedGateCheck;
+    gateWordChecks = 0;
     f.startRun();
     INIT(f.ctx());
     CardReader reader;
@@ -638,6 +667,7 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
                                                     " of inpparm.dat): no card has the keyword \"OUTSUM\""))
         << f.consoleText();
     EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
+    EXPECT_EQ(gateWordChecks.load(), passwordLine ? 1 : 0);
   }
 }
 
@@ -674,36 +704,115 @@ TEST(AdministratorGate, AQuotedPasswordIsLeftOutBesideCommentsCopiedAsRead) {
   }
 }
 
-// Under a setting written before its rule was recorded, a calibration run leaves out the comments
-// that a slip of a password of that rule could have made, names each, and says once why and what to
-// do; under a setting of the rule of now the same comments are copied as read, and nothing is said.
-TEST(AdministratorGate, ASettingWrittenBeforeLeavesMoreCommentsOutAndSaysSo) {
-  const std::vector<std::string> notes = {"# Reference: Rossi 2019", "# v1.2.3-rc4", "# Author=Rossi"};
-  std::string cards = "COMPCOEF      3\n# slips\n";
-  for (const std::string& note : notes) cards += note + "\n";
-  cards += "OUTPUT        1\n";
+// Under a setting written before its rule was recorded, a calibration run without the password line
+// checks the words of its comments that the rule of that time admits, each distinct one once, and
+// says once that writing the setting again makes the check cheaper; under a setting of the rule of
+// now those words are no password of its rule and nothing is checked or said. Every comment is
+// copied as read under both.
+TEST(AdministratorGate, ASettingWrittenBeforeChecksTheWordsOfItsRuleAndSaysSo) {
+  const std::vector<std::string> notes = {"# Reference: Rossi 2019", "# v1.2.3-rc4", "# Author=Rossi",
+                                          "% v1.2.3-rc4 again"};
+  std::vector<std::string> expected = {"COMPCOEF      3", "# notes"};
+  expected.insert(expected.end(), notes.begin(), notes.end());
+  expected.push_back("OUTPUT        1");
   const std::string said =
-      " The administrator setting was written before the rule of its password was recorded: a comment whose "
-      "first word could hold a part of a password of the rule of that time, a broad one, is left out of "
-      "outparm.dat; written again with quelt-admin-password, the setting records the rule of its password, "
-      "and fewer comments are left out";
+      " The administrator setting was written before the rule of its password was recorded: the words of "
+      "the comments that a password of the rule of that time could be, a broad one, are checked against it "
+      "before outparm.dat is written; written again with quelt-admin-password, the setting records the rule "
+      "of its password, and this check is cheaper";
   for (const PasswordRule rule : {PasswordRule::first, PasswordRule::classes}) {
     SCOPED_TRACE(rule == PasswordRule::first ? "written before" : "of now");
     ScopedAdminSetting setting(std::string_view(kGatePassword), rule);
     test::RunFixture f;
-    f.readCards(cards);
+    f.ctx().adminHashVerifier = countedGateCheck;
+    gateWordChecks = 0;
+    f.readCards(test::joinLines(expected));
     EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
-    f.ctx().units.flushAll();
-    std::vector<std::string> copy = test::readLines(f.path("outparm.dat"));
-    for (std::string& line : copy) line = test::rtrim(line);
-    std::vector<std::string> expected = {"COMPCOEF      3", "# slips"};
-    if (rule == PasswordRule::classes) expected.insert(expected.end(), notes.begin(), notes.end());
-    expected.push_back("OUTPUT        1");
-    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(copyLines(f), expected);
+    EXPECT_EQ(gateWordChecks.load(), rule == PasswordRule::first ? 2 : 0);  // v1.2.3-rc4, Author=Rossi
     EXPECT_EQ(test::countLines(f.consoleText(), said), rule == PasswordRule::first ? 1 : 0)
         << f.consoleText();
-    EXPECT_EQ(test::contains(f.consoleText(), " Line 5 of inpparm.dat is left out of outparm.dat"),
-              rule == PasswordRule::first);
+    EXPECT_FALSE(test::contains(f.consoleText(), "left out"));
+  }
+}
+
+// Many comments, each with a word that the rule of now admits, and the password among them in three
+// forms (as a word, quoted, after a label): each distinct word is checked once, the comments of the
+// password are left out and named, every other comment is copied as read in its place, and the copy
+// and the console are the same whether the run may use one CPU or all of them.
+TEST(AdministratorGate, TheWordsOfTheCommentsAreCheckedOnceEachAlikeOnAnyNumberOfCpus) {
+  ScopedAdminSetting setting;
+  std::vector<std::string> lines = {"COMPCOEF      3"};
+  std::vector<std::string> expected = lines;
+  std::vector<int> leftOut;
+  for (int k = 0; k < 30; ++k) {
+    const std::string comment = "# run AB.cd!" + std::to_string(10 + k) + (k % 3 == 0 ? " again" : "");
+    lines.push_back(comment);
+    lines.push_back(comment);  // the same words twice
+    expected.insert(expected.end(), {comment, comment});
+    if (k % 10 == 4) {
+      lines.push_back(std::vector<std::string>{"#" + kGatePassword, "# \"" + kGatePassword + "\"",
+                                               "# pw=" + kGatePassword}[static_cast<std::size_t>(k / 10)]);
+      leftOut.push_back(static_cast<int>(lines.size()));
+    }
+  }
+  lines.push_back("OUTPUT        1");
+  expected.push_back(lines.back());
+  const std::string cards = test::joinLines(lines);
+
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &all)) continue;
+    CPU_SET(cpu, &one);
+    break;
+  }
+  std::vector<std::string> consoles;
+  for (const cpu_set_t* cpus : {&one, &all}) {
+    ASSERT_EQ(::sched_setaffinity(0, sizeof *cpus, cpus), 0);
+    test::RunFixture f;
+    f.ctx().adminHashVerifier = countedGateCheck;
+    gateWordChecks = 0;
+    f.readCards(cards);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+    EXPECT_EQ(gateWordChecks.load(), 31);  // 30 words and the password
+    EXPECT_EQ(copyLines(f), expected);
+    for (const int line : leftOut) {
+      EXPECT_EQ(test::countLines(f.consoleText(), " Line " + std::to_string(line) +
+                                                      " of inpparm.dat is left out of outparm.dat: it is a "
+                                                      "comment that holds the administrator password"),
+                1)
+          << line;
+    }
+    consoles.push_back(f.consoleText());
+  }
+  EXPECT_EQ(consoles[0], consoles[1]);
+}
+
+// A check of the comments' words that cannot be made (out of memory) is no verdict: each comment with
+// a word to check is left out and named with why, as the password line would be; a comment without
+// such a word is copied, and the run goes on.
+TEST(AdministratorGate, ACommentWhoseCheckCannotBeMadeIsLeftOutAndNamed) {
+  ScopedAdminSetting setting;
+  test::RunFixture f;
+  f.ctx().adminHashVerifier = failingGateCheck;
+  gateWordChecks = 0;
+  f.readCards("COMPCOEF      3\n# Mw6.5@Norcia\n# a note\n#\"" + kGatePassword + "\"\nOUTPUT        1\n");
+  EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
+  EXPECT_EQ(gateWordChecks.load(), 2);
+  EXPECT_EQ(copyLines(f), (std::vector<std::string>{"COMPCOEF      3", "# a note", "OUTPUT        1"}));
+  for (const int line : {2, 4}) {
+    EXPECT_EQ(
+        test::countLines(f.consoleText(),
+                         " Line " + std::to_string(line) +
+                             " of inpparm.dat is left out of outparm.dat: it is a comment, and the check "
+                             "of its words against the administrator setting could not be made (Cannot "
+                             "allocate memory)"),
+        1)
+        << f.consoleText();
   }
 }
 
@@ -797,8 +906,10 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 }
 
 // A password commented out among the further lines of a card: in a selection block, where comment
-// lines are passed over, it is not copied into the card copy (and named so); read as a row of
-// MAGCOEF, it is refused by its line number, and its text is shown nowhere.
+// lines are passed over, it is not copied into the card copy (and named so), with the password line
+// (FSELECTIONF) and without it (a BTSTRP block, its words checked against the setting), while the
+// other comments of the block are copied in their places; no comment of a block is kept for the
+// restart. Read as a row of MAGCOEF, it is refused by its line number, and its text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -811,6 +922,26 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
   std::vector<std::string> copy = copied.fileLines("outparm.dat");
   for (std::string& line : copy) line = test::rtrim(line);
   EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", selection, date, "OUTPUT        1"}));
+
+  const std::vector<std::string> block = {"BTSTRP      200  0.7  abc       1.5   15  sel",
+                                          "BSELECTIONB%    1    1",
+                                          "% AB.cd!12 old",
+                                          "#" + kGatePassword,
+                                          "# see notes",
+                                          test::padded("EVENTSB%", 46) + "2016 08 24 01 36"};
+  test::RunFixture checked;
+  checked.readCards("COMPCOEF      5\n" + test::joinLines(block) + "OUTPUT        1\n");
+  EXPECT_EQ(checked.run().Ierrmod, 0) << checked.consoleText();
+  EXPECT_EQ(checked.run().bootstrapEventDates[0].year, 2016);
+  EXPECT_EQ(copyLines(checked), (std::vector<std::string>{"COMPCOEF      5", block[0], block[1], block[2],
+                                                          block[4], block[5], "OUTPUT        1"}));
+  EXPECT_EQ(test::countLines(checked.consoleText(),
+                             " Line 5 of inpparm.dat is left out of outparm.dat: it is "
+                             "a comment that holds the administrator password"),
+            1);
+  for (const CardLine& kept : checked.ctx().cardLines)
+    EXPECT_FALSE(kept.text.starts_with("%") || kept.text.starts_with("#")) << kept.text;
+  EXPECT_EQ(checked.ctx().cardLines.size(), 5u);
 
   for (const std::string mark : {" ", "#"}) {
     SCOPED_TRACE(mark);
@@ -989,10 +1120,12 @@ std::string partShown(std::string text, std::string_view password) {
 // case among them), with a setting of it installed, of its rule: each slip of it (every byte outside
 // printable ASCII but the line end, and the blank, in place of each character and inserted; each
 // character typed with or without its shift), on a line that is no card, as a row of MAGCOEF and as a
-// date line of FSELECTIONF (a run that ends on card errors), and in comments after '#', '%' and a
-// blank (a calibration run without errors): no 4 characters of the password in a row on the console
-// or in any file of the folder. The comments are left out of the card copy, which keeps every other
-// line as read.
+// date line of FSELECTIONF (a run that ends on card errors): no 4 characters of the password in a row
+// on the console or in any file of the folder. In comments after '#', '%' and a blank (a calibration
+// run with the password line, without errors), a slip is a comment like any other, copied as read in
+// its place, unless it holds the password in either case (a byte or a blank inserted before or after
+// it, a letter typed with or without its shift): left out then, and named by its number alone. No
+// part of the password is shown on the console or in any other file.
 struct SlipCase {
   std::string password;
   PasswordRule rule;
@@ -1000,9 +1133,16 @@ struct SlipCase {
 
 void PrintTo(const SlipCase& c, std::ostream* out) { *out << c.password; }
 
+// A line of the card copy as the reader copies `line`: a carriage return at its end read as the line
+// end, the blanks that pad it to 200 columns trimmed.
+std::string asCopied(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return test::rtrim(line);
+}
+
 class AdministratorGateSlips : public ::testing::TestWithParam<SlipCase> {};
 
-TEST_P(AdministratorGateSlips, ShowOrCopyNoPartOfThePassword) {
+TEST_P(AdministratorGateSlips, ShowNoPartOfThePasswordAndLeaveOutTheCommentsThatHoldIt) {
   const SlipCase& c = GetParam();
   ScopedAdminSetting setting(std::string_view(c.password), c.rule);
   const std::vector<std::string> slips = test::passwordSlips(c.password);
@@ -1016,19 +1156,46 @@ TEST_P(AdministratorGateSlips, ShowOrCopyNoPartOfThePassword) {
   EXPECT_EQ(refused.run().Ierrmod, 1);
   for (const auto& [name, text] : fixtureTexts(refused)) EXPECT_EQ(partShown(text, c.password), "") << name;
 
-  // Comments that no rule takes for a password, beside the slips.
-  const std::vector<std::string> kept = {"COMPCOEF      3", "# slips", "% end", "OUTPUT        1"};
-  cards = c.password + "\n" + kept[0] + "\n" + kept[1] + "\n";
-  for (const std::string& slip : slips) cards += "# " + slip + "\n%" + slip + "\n " + slip + "\n";
-  cards += kept[2] + "\n" + kept[3] + "\n";
+  std::vector<std::string> expected = {"COMPCOEF      3", "# slips"};
+  cards = c.password + "\n" + expected[0] + "\n" + expected[1] + "\n";
+  int line = 3;
+  std::vector<int> leftOut;
+  for (const std::string& slip : slips) {
+    for (const char* mark : {"# ", "%", " "}) {
+      const std::string comment = mark + slip;
+      cards += comment + "\n";
+      ++line;
+      if (lowered(comment).find(lowered(c.password)) != std::string::npos) {
+        leftOut.push_back(line);
+      } else {
+        expected.push_back(asCopied(comment));
+      }
+    }
+  }
+  expected.insert(expected.end(), {"% end", "OUTPUT        1"});
+  cards += "% end\nOUTPUT        1\n";
+  // A byte inserted before the password or after it, at least.
+  EXPECT_GE(leftOut.size(), 6u);
   test::RunFixture copied;
   copied.readCards(cards);
   EXPECT_EQ(copied.run().Ierrmod, 0);
-  const auto texts = fixtureTexts(copied);
-  for (const auto& [name, text] : texts) EXPECT_EQ(partShown(text, c.password), "") << name;
+  const std::string console = copied.consoleText();
+  for (const int number : leftOut) {
+    EXPECT_EQ(
+        test::countLines(console, " Line " + std::to_string(number) +
+                                      " of inpparm.dat is left out of outparm.dat: it is a comment that "
+                                      "holds the administrator password"),
+        1)
+        << number;
+  }
+  for (const auto& [name, text] : fixtureTexts(copied)) {
+    if (name != "outparm.dat") {
+      EXPECT_EQ(partShown(text, c.password), "") << name;
+    }
+  }
   std::vector<std::string> copy = test::readLines(copied.path("outparm.dat"));
-  for (std::string& line : copy) line = test::rtrim(line);
-  EXPECT_EQ(copy, kept);
+  for (std::string& copiedLine : copy) copiedLine = test::rtrim(copiedLine);
+  EXPECT_EQ(copy, expected);
 }
 
 std::vector<SlipCase> slipCases() {
@@ -1051,22 +1218,34 @@ INSTANTIATE_TEST_SUITE_P(Passwords, AdministratorGateSlips, ::testing::ValuesIn(
 // The same through the program itself, for a password of the rule of now and two of settings written
 // before (one of one case): a calibration run without the password line whose comments hold every
 // slip of the password, beside comments that hold none, killed as it removes RESTART.DAT at its end
-// so that every file it writes is still there: "outparm.dat" holds the cards and the other comments
-// as read, and no file of the folder and no console line holds 4 characters of the password in a
-// row; and a run whose lines that are no card, rows of MAGCOEF and date lines hold the slips, which
-// ends on its card errors, leaving none either.
-TEST(AdministratorGate, TheProgramShowsAndCopiesNoSlipOfThePassword) {
+// so that every file it writes is still there. The run cannot know the password: each word of the
+// comments that the setting's rule admits is checked against the setting. "outparm.dat" holds the
+// cards and every comment as read, in its place, but those whose word is the password (a byte or a
+// blank inserted before it or after it), named by their numbers; no other file of the folder and no
+// console line holds 4 characters of the password in a row. And a run whose lines that are no card,
+// rows of MAGCOEF and date lines hold the slips, which ends on its card errors, leaves none either.
+TEST(AdministratorGate, TheProgramLeavesOutTheSlipsThatHoldThePasswordAndShowsNoPartOfIt) {
   for (const SlipCase& c :
        {SlipCase{"Xo.mp@Vr8st-1", PasswordRule::classes}, SlipCase{"secret!word9", PasswordRule::first},
         SlipCase{"Qbar7.w2Xy9Zk", PasswordRule::first}}) {
     SCOPED_TRACE(c.password);
     ScopedAdminSetting setting(std::string_view(c.password), c.rule);
     const std::vector<std::string> slips = test::passwordSlips(c.password);
-    const std::vector<std::string> kept = {"COMPCOEF      3", "OUTFOLDER R", "# slips", "% end",
-                                           "OUTPUT        1"};
-    std::string cards = kept[0] + "\n" + kept[1] + "\n" + kept[2] + "\n";
-    for (const std::string& slip : slips) cards += "# " + slip + "\n";
-    cards += kept[3] + "\n" + kept[4] + "\n";
+    std::vector<std::string> expected = {"COMPCOEF      3", "OUTFOLDER R", "# slips"};
+    std::string cards = expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n";
+    std::vector<int> leftOut;
+    for (const std::string& slip : slips) {
+      cards += "# " + slip + "\n";
+      const bool holds = slip.size() == c.password.size() + 1 &&
+                         (slip.substr(1) == c.password || slip.substr(0, c.password.size()) == c.password);
+      if (holds) {
+        leftOut.push_back(static_cast<int>(expected.size() + leftOut.size()) + 1);
+      } else {
+        expected.push_back(asCopied("# " + slip));
+      }
+    }
+    expected.insert(expected.end(), {"% end", "OUTPUT        1"});
+    cards += "% end\nOUTPUT        1\n";
     test::TempFolder copied;
     copied.write("inpparm.dat", cards);
     copied.write("input.dat", test::inputFileText({test::fivePointEvent()}));
@@ -1075,12 +1254,28 @@ TEST(AdministratorGate, TheProgramShowsAndCopiesNoSlipOfThePassword) {
                                                 300, {"1", end.argument()});
     ASSERT_EQ(run.signal, SIGKILL) << run.out;
     std::vector<std::string> copy = test::readLines(copied.path() / "R" / "outparm.dat");
-    ASSERT_GT(copy.size(), kept.size());
-    copy.resize(kept.size());  // the cards of the calibration follow
+    ASSERT_GT(copy.size(), expected.size());
+    copy.resize(expected.size());  // the cards of the calibration follow
     for (std::string& line : copy) line = test::rtrim(line);
-    EXPECT_EQ(copy, kept);
-    for (const auto& [name, text] : runTexts(copied.path(), run))
-      EXPECT_EQ(partShown(text, c.password), "") << name;
+    EXPECT_EQ(copy, expected);
+    EXPECT_GE(leftOut.size(), 2u);
+    int named = 0;
+    for (const int number : leftOut) {
+      named += test::countLines(run.out, " Line " + std::to_string(number) +
+                                             " of inpparm.dat is left out of outparm.dat: it is a comment "
+                                             "that holds the administrator password");
+    }
+    EXPECT_EQ(named, static_cast<int>(leftOut.size())) << run.out;
+    const std::vector<std::string> consoleLines = test::splitLines(run.out);
+    EXPECT_EQ(std::count_if(
+                  consoleLines.begin(), consoleLines.end(),
+                  [](const std::string& line) { return test::contains(line, "left out of outparm.dat"); }),
+              named);
+    for (const auto& [name, text] : runTexts(copied.path(), run)) {
+      if (!name.ends_with("outparm.dat")) {
+        EXPECT_EQ(partShown(text, c.password), "") << name;
+      }
+    }
 
     cards = c.password + "\nCOMPCOEF      3\n";
     for (const std::string& slip : slips)
@@ -1107,12 +1302,7 @@ TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
 #endif
   ScopedAdminSetting setting;
   // The setting's hash asks 1 GiB to be checked; the program is held to 512 MiB.
-  std::string text = test::readFile(setting.file());
-  const std::size_t memory = text.find("$m=");
-  ASSERT_NE(memory, std::string::npos);
-  text.replace(memory, text.find(',', memory) - memory, "$m=1048576");
-  test::writeFile(setting.file(), text);
-  ASSERT_EQ(loadAdminSetting(setting.file()).status, AdminSettingStatus::ok);
+  test::setHashMemory(setting.file(), 1048576);
 
   test::TempFolder folder;
   folder.write("inpparm.dat", kGatePassword +

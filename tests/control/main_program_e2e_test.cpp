@@ -30,14 +30,14 @@ constexpr char kCards[] =
     "ATTLOC       10    1    0    0    1    0    0\n"
     "MAPINFO   1111100\n";
 
-void writeCase(const fs::path& folder) {
+void writeMainProgramCase(const fs::path& folder) {
   test::writeFile(folder / "inpparm.dat", kCards);
   test::writeFile(folder / "input.dat",
                   test::inputFileText(test::syntheticEvents(3, 30, "Place", 1900, 42.0, 12.5, 3)));
 }
 
 // Every file and folder under `folder`, but the narrative (which tells of a restart).
-std::map<std::string, std::string> resultFiles(const fs::path& folder) {
+std::map<std::string, std::string> mainProgramResults(const fs::path& folder) {
   std::map<std::string, std::string> files = test::treeSnapshot(folder);
   files.erase("RUN/outfull.dat");
   return files;
@@ -58,9 +58,9 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
   const std::optional<fs::path> prlimit = prlimitProgram();
   if (!prlimit) GTEST_SKIP() << "prlimit (Debian package util-linux) is not installed";
   TempFolder through;
-  writeCase(through.path());
+  writeMainProgramCase(through.path());
   ASSERT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
-  const std::map<std::string, std::string> expected = resultFiles(through.path());
+  const std::map<std::string, std::string> expected = mainProgramResults(through.path());
 
   // The file named at a limit, where the test names it: the narrative of the start, in the working
   // folder until the cards place it in the output folder, is named with its folder as every file is.
@@ -68,7 +68,7 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
   for (const int bytes : {200, 600, 1000, 5000, 20000}) {
     SCOPED_TRACE("a limit of " + std::to_string(bytes) + " bytes");
     TempFolder folder;
-    writeCase(folder.path());
+    writeMainProgramCase(folder.path());
     // The console through a pipe, which the limit does not bind (a file would be cut at it); the
     // status is the program's (a signal shows as 128 and its number).
     const std::string command = "set -o pipefail; " + prlimit->string() +
@@ -86,7 +86,7 @@ TEST(MainProgramE2E, AWriteBeyondTheFileSizeLimitEndsTheRunNamingTheFile) {
 
     const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
     ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
-    EXPECT_TRUE(resultFiles(folder.path()) == expected);
+    EXPECT_TRUE(mainProgramResults(folder.path()) == expected);
   }
 }
 
@@ -159,9 +159,9 @@ TEST(MainProgramE2E, ARunStoppedByAFullDiskResumesToTheFilesOfTheRunThatWentThro
 // goes through, and leaves nothing in it.
 TEST(MainProgramE2E, AScratchFolderThatCannotHoldAFileIsNamedAtTheStart) {
   TempFolder folder;
-  writeCase(folder.path());
+  writeMainProgramCase(folder.path());
   ASSERT_EQ(test::runBinary(folder.path(), "").exitStatus, 0);
-  const std::map<std::string, std::string> earlier = resultFiles(folder.path());
+  const std::map<std::string, std::string> earlier = mainProgramResults(folder.path());
   TempFolder scratch;
   test::writeFile(scratch / "a file", "");
   const std::string where =
@@ -190,7 +190,7 @@ TEST(MainProgramE2E, AScratchFolderThatCannotHoldAFileIsNamedAtTheStart) {
     EXPECT_TRUE(
         contains(run.out, " Unable to open a scratch file in \"" + c.tmpdir + "\": " + c.reason + where))
         << run.out;
-    EXPECT_TRUE(resultFiles(folder.path()) == earlier);
+    EXPECT_TRUE(mainProgramResults(folder.path()) == earlier);
     EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
   }
 }

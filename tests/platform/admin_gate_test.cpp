@@ -190,81 +190,91 @@ TEST(AdminGate, APasswordBehindCharactersThatNoPasswordLineBeginsWithIsNeverHash
   }
 }
 
-// A comment whose first words could hold the password of the setting's rule, as typed or with one
-// slip, is hidden: never copied or shown, whether or not it is the password, and no comment is ever
-// checked against the hash. Other comments, the rules, notes and rows of numbers among them, stay
-// comments, as does every comment without a setting. A line that begins with another language's
-// comment mark and a blank is never hashed: the password holds no blank.
-TEST(AdminGate, ACommentIsHiddenByItsFirstWordsWithoutACheck) {
-  const AdminLine hidden = AdminLine::hiddenComment;
-  const AdminLine ordinary = AdminLine::ordinary;
-  const struct {
-    std::string line;
-    AdminLine now;     // under a setting of the rule of now
-    AdminLine before;  // under a setting written before
-  } cases[] = {
-      {"#" + kPassword, hidden, hidden},
-      {" " + kPassword, hidden, hidden},
-      {"%%" + kPassword + " TEMPFILE", hidden, hidden},
-      {"#\t" + kPassword, hidden, hidden},
-      {"# \xC2\xA0" + kPassword, hidden, hidden},
-      {"# Quelt.T@st-14 (old)", hidden, hidden},  // not the password: told alike
-      {"# Quelt.T@st-13, old one", hidden, hidden},
-      {"#Quelt.T@st-13).", hidden, hidden},
-      // Quoted, bracketed, after a mark.
-      {"# \"Quelt.T@st-13\"", hidden, hidden},
-      {"# 'Quelt.T@st-13'", hidden, hidden},
-      {"# (Quelt.T@st-13)", hidden, hidden},
-      {"#=Quelt.T@st-13", hidden, hidden},
-      {"# - Quelt.T@st-13", hidden, hidden},
-      {"# Quelt.T@st-13X12345", ordinary, ordinary},  // a longer word
-      {"# see Quelt.T@st-13", ordinary, ordinary},    // inside a note
-      {"# - old", ordinary, ordinary},
-      {"# \"see notes\"", ordinary, hidden},  // the quotes are marks, kept: "\"seenotes\""
-      {"# (old cards)", ordinary, hidden},
-      {"%% 2016/10/30 run", ordinary, hidden},
-      {"#Secret#8", ordinary, hidden},
-      {"# Author: M.R., see notes", ordinary, hidden},
-      {"#=============", ordinary, ordinary},  // rules: one character repeated
-      {"#*************", ordinary, ordinary},
-      {"#-------------", ordinary, ordinary},
-      {"#a.b", ordinary, ordinary},         // too short for a password
-      {"#1997.09.26", ordinary, ordinary},  // numbers alone
-      {"# OUTFOLDER RUN", ordinary, hidden},
-      {"            4.0          3.034          0.074", ordinary, ordinary},  // a MAGCOEF row
-      {kPassword, AdminLine::password, AdminLine::refused},
-      {"OUTPUT        1", ordinary, ordinary},
-      // Another language's comment mark alone, then the password: never hashed.
-      {"! " + kPassword, ordinary, ordinary},
-      {"!\t" + kPassword, ordinary, ordinary},
-      {"// " + kPassword, ordinary, ordinary},
-      {"; " + kPassword, ordinary, ordinary},
-      {"* " + kPassword, ordinary, ordinary},
-      {"C " + kPassword, ordinary, ordinary},
-      {"c\t" + kPassword, ordinary, ordinary},
-      {"REM " + kPassword, ordinary, ordinary},
-      {"rem " + kPassword, ordinary, ordinary},
+// Every comment is an ordinary line to the check, whatever its words: none is hashed or told by its
+// shape, with a setting of either rule or without one. A line that begins with another language's
+// comment mark and a blank is never hashed either: the password holds no blank.
+TEST(AdminGate, NoCommentIsHashedOrToldByItsShape) {
+  const std::vector<std::string> lines = {
+      "#" + kPassword,
+      " " + kPassword,
+      "%%" + kPassword + " TEMPFILE",
+      "#\t" + kPassword,
+      "# \xC2\xA0" + kPassword,
+      "# \"Quelt.T@st-13\"",
+      "#=Quelt.T@st-13",
+      "# \"see notes\"",
+      "%% 2016/10/30 run",
+      "#Secret#8",
+      "#=============",
+      "# OUTFOLDER RUN",
+      "            4.0          3.034          0.074",  // a MAGCOEF row
+      "OUTPUT        1",
+      "! " + kPassword,
+      "!\t" + kPassword,
+      "// " + kPassword,
+      "; " + kPassword,
+      "* " + kPassword,
+      "C " + kPassword,
+      "c\t" + kPassword,
+      "REM " + kPassword,
+      "rem " + kPassword,
   };
   AdminLineCheck now(minimumHash(kPassword));
   AdminLineCheck before = checkWrittenBefore("Quelt.Test-13");
   AdminLineCheck noSetting;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(now.classify(c.line), c.now);
-    EXPECT_EQ(before.classify(c.line), c.before);
-    if (c.line != kPassword) {
-      EXPECT_EQ(noSetting.classify(c.line), AdminLine::ordinary);
-    }
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(now.classify(line), AdminLine::ordinary);
+    EXPECT_EQ(before.classify(line), AdminLine::ordinary);
+    EXPECT_EQ(noSetting.classify(line), AdminLine::ordinary);
   }
-  // The password line alone was checked.
-  EXPECT_EQ(now.verifications(), 1);
-  EXPECT_EQ(before.verifications(), 1);
+  EXPECT_EQ(now.verifications(), 0);
+  EXPECT_EQ(before.verifications(), 0);
   EXPECT_EQ(otherCommentMark("REM  x"), "REM");
   EXPECT_EQ(otherCommentMark("REMARK x"), "");
   EXPECT_EQ(otherCommentMark("!note"), "");
   EXPECT_TRUE(beginsLikeAnotherComment("!note"));
   EXPECT_TRUE(beginsLikeAnotherComment("//note"));
   EXPECT_FALSE(beginsLikeAnotherComment("/note"));
+}
+
+// Once a line has passed, the check knows the password and tells a text that holds it anywhere, in
+// either case, with no hash; before, and after lines that did not pass, it knows none. The password
+// of a setting written before may hold a blank: it is told with it.
+TEST(AdminGate, ThePasswordOnceMetIsFoundInATextWithoutAHash) {
+  AdminLineCheck check(minimumHash(kPassword));
+  EXPECT_EQ(check.classify("Quelt.T@st-14"), AdminLine::refused);
+  EXPECT_FALSE(check.knowsPassword());
+  EXPECT_FALSE(check.holdsPassword("#" + kPassword));
+  EXPECT_EQ(check.classify(kPassword + "\tTEMPFILE"), AdminLine::password);
+  EXPECT_TRUE(check.knowsPassword());
+  const struct {
+    std::string text;
+    bool holds;
+  } cases[] = {
+      {"#" + kPassword, true},
+      {"#QQuelt.T@st-13", true},
+      {"#Quelt.T@st-133", true},
+      {"# pw=Quelt.T@st-13", true},
+      {"# Quelt.T@st-13_old", true},
+      {"#QUELT.T@ST-13", true},
+      {"% quelt.t@st-13, old", true},
+      {"x" + kPassword, true},
+      {kPassword, true},
+      {"# Quelt.T@st-1", false},
+      {"# Quelt.T@st 13", false},
+      {"# Quelt.T@st-\t13", false},
+      {"Quelt", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check.holdsPassword(c.text), c.holds) << c.text;
+  EXPECT_EQ(check.verifications(), 2);  // the two lines that could be the password line
+
+  const std::string spaced = "Pw.Se cret9";  // a password of a tool of that time, with a blank
+  AdminLineCheck before(hashAdminColumns(spaced + "  ", AdminHashStrength::minimum), PasswordRule::first);
+  EXPECT_EQ(before.classify(spaced), AdminLine::password);
+  EXPECT_TRUE(before.holdsPassword("# old: pw.se cret9"));
+  EXPECT_FALSE(before.holdsPassword("# old: pw.se\tcret9"));
 }
 
 // The columns of a line as the gate reads them: a byte outside printable ASCII after column 1 reads
@@ -315,8 +325,9 @@ TEST(AdminGate, ACheckThatCannotBeMadeOpensNothing) {
   EXPECT_EQ(failing.failureReason(), "Cannot allocate memory");
   EXPECT_FALSE(failing.isPasswordLine(kPassword));
   EXPECT_EQ(failing.classify("OUTPUT        1"), AdminLine::ordinary);
-  EXPECT_EQ(failing.classify("# " + kPassword), AdminLine::hiddenComment);  // no check for comments
+  EXPECT_EQ(failing.classify("# " + kPassword), AdminLine::ordinary);  // no check for comments
   EXPECT_EQ(failing.verifications(), 1);
+  EXPECT_FALSE(failing.knowsPassword());
 
   AdminLineCheck silent(hash, kCurrentPasswordRule, noErrno);
   EXPECT_EQ(silent.classify(kPassword), AdminLine::checkFailed);
@@ -720,7 +731,7 @@ TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
     EXPECT_EQ(test::readFile(target), setting.hash + "\nrule 2\n");
     AdminLineCheck check(setting.hash, setting.rule);
     EXPECT_TRUE(check.isPasswordLine(password));
-    EXPECT_EQ(check.classify("# " + password), AdminLine::hiddenComment);
+    EXPECT_TRUE(check.holdsPassword("# " + password));
     EXPECT_TRUE(couldHoldPassword(password, setting.rule));
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in

@@ -35,6 +35,15 @@ ScopedAdminSetting::~ScopedAdminSetting() {
   }
 }
 
+void setHashMemory(const std::filesystem::path& file, long long kibibytes) {
+  std::string text = readFile(file);
+  const std::size_t memory = text.find("$m=");
+  ASSERT_NE(memory, std::string::npos);
+  text.replace(memory, text.find(',', memory) - memory, "$m=" + std::to_string(kibibytes));
+  writeFile(file, text);
+  ASSERT_EQ(loadAdminSetting(file).status, AdminSettingStatus::ok);
+}
+
 namespace {
 
 // The other character of the key of `c` on a US keyboard; 0 for none.

@@ -56,6 +56,10 @@ class ScopedAdminSetting {
   std::optional<std::string> previous_;
 };
 
+// Rewrites the hash of the settings file `file` so that its check asks `kibibytes` KiB of memory (a
+// check that a program held to less cannot make).
+void setHashMemory(const std::filesystem::path& file, long long kibibytes);
+
 // Passwords of every class the setting's tool accepts now (mixed case; marks first, last and inside;
 // 8 to 13 characters), and passwords of settings written before its rule was recorded (of one case
 // among them, as the tool of that time took them).
