@@ -118,8 +118,9 @@ std::size_t editDistance(const std::u32string& word, std::string_view keyword) {
 // The keyword of a card that the first word of the line resembles (its columns 1-10 up to the first
 // blank or TAB, in capitals, a character outside ASCII counted as one): within two edits of it, one
 // for a keyword of 4 characters or fewer, and nearer to it than to any other keyword; empty when
-// there is none. Only the keyword is ever shown, never the word.
-std::string resembledKeyword(std::string_view line) {
+// there is none. `edits` is set to the number of edits (0: the word is the keyword, and the line is
+// no card for a character after it). Only the keyword is ever shown, never the word.
+std::string resembledKeyword(std::string_view line, std::size_t& edits) {
   line = line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns));
   std::u32string word;
   for (std::size_t at = 0; at < line.size() && !isBlank(line[at]);) {
@@ -144,7 +145,8 @@ std::string resembledKeyword(std::string_view line) {
     }
   }
   const std::size_t allowed = nearest.size() <= 4 ? 1 : 2;
-  if (word.empty() || tied || best == 0 || best > allowed) return {};
+  if (word.empty() || tied || best > allowed) return {};
+  edits = best;
   return nearest;
 }
 
@@ -183,8 +185,13 @@ std::string nonCardReason(const CardReader& reader) {
       break;
     }
   }
-  if (const std::string keyword = resembledKeyword(line); !keyword.empty())
+  std::size_t edits = 0;
+  if (const std::string keyword = resembledKeyword(line, edits); edits > 0) {
     why += "; did you mean " + keyword + "?";
+  } else if (!keyword.empty()) {
+    why += "; columns 1-" + std::to_string(keyword.size()) + " hold the keyword " + keyword +
+           ", whose values begin in column 11";
+  }
   if (beginsLikeAnotherComment(line)) why += "; " + std::string(kCommentsBegin);
   return why;
 }

@@ -125,7 +125,8 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
 TEST(DataCards, AzvarIsComparedWithItsBlank) {
   CardRun r("AZVARX         25.5\n", CardMode::administrator);
   EXPECT_EQ(r.run().Ierrmod, 1);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX\n"));
+  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of inpparm.dat: "
+                           "columns 1-6 hold no card's keyword; did you mean AZVAR?\n"));
   EXPECT_FALSE(r.run().azimuthVariant);
 }
 
@@ -166,13 +167,15 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(run.singleEventDates[1].day, 24);
   EXPECT_EQ(run.singleEventDates[2].hour, 1);
   EXPECT_EQ(run.outputLevel, 2);
-  // Pass 1 echoes the selection lines in the form the block gives them, as it echoes the cards.
+  // Pass 1 echoes the selection lines in the form the block gives them, as the block keeps them: the
+  // word that it counts (EVENTSF, in capitals only) and the date.
   std::vector<std::string> outfull = r.fileLines("outfull.dat");
   for (std::string& line : outfull) line = test::rtrim(line);
-  for (const std::string start : {"EVENTSF", "eventsf"}) {
+  for (const std::string start : {"EVENTSF", ""}) {
     const std::string date = start == "EVENTSF" ? "1997 09 26 09 40" : "2009 04 06 01 32";
-    EXPECT_EQ(test::countLines(outfull, " " + test::rtrim(dateLine(start, date).substr(0, 62))), 1) << start;
+    EXPECT_EQ(test::countLines(outfull, " " + padded(start, 46) + date), 1) << start;
   }
+  EXPECT_FALSE(test::contains(test::joinLines(outfull), "eventsf"));
 
   // The maximum: the second EVENTSF line is dropped, the third comes to pass 2 as a card. A
   // lower-case line is not counted against the maximum.
@@ -183,13 +186,15 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(limited.run().singleEventCount, 3);
   EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(limited.run().singleEventDates[1].year, 0);
-  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF\n"));
+  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: line 5 of inpparm.dat\n Line 5 of inpparm.dat: "
+                                 "columns 1-7 hold no card's keyword: EVENTSF begins a date line of the block "
+                                 "of an FSELECTIONF card, within the count of that card\n"));
   EXPECT_EQ(limited.run().Ierrmod, 1);
 }
 
 TEST(DataCards, SingleEventSelectionErrors) {
   // A count above the table's 2,500 rows, an unreadable count, and an unreadable date (the report
-  // shows the date line).
+  // shows the card's line, and names the date line by its line and columns).
   CardRun tooMany("FSELECTIONF 2501    1\n", CardMode::administrator);
   EXPECT_EQ(tooMany.run().Ierrmod, 1);
   EXPECT_EQ(tooMany.run().singleEventCount, 0);
@@ -201,7 +206,11 @@ TEST(DataCards, SingleEventSelectionErrors) {
   CardRun badDate("FSELECTIONF    1    1\n" + dateLine("EVENTSF", "19x7 09 26 09 40"),
                   CardMode::administrator);
   EXPECT_EQ(badDate.run().Ierrmod, 1);
-  EXPECT_TRUE(badDate.consoleHas("EVENTSF    CODE -"));
+  EXPECT_TRUE(badDate.consoleHas("FSELECTION CODE -"));
+  EXPECT_TRUE(badDate.consoleHas(
+      " FSELECTIONF date line (line 3 of inpparm.dat): columns 47-50 (I4) hold no whole number that can be "
+      "read: column 49 holds a letter; a whole number is written in digits and a sign\n"));
+  EXPECT_FALSE(badDate.consoleHas("19x7"));
 
   // An end of the file inside the block ends the card reading as usual.
   CardRun shortBlock("FSELECTIONF    3    3\n" + dateLine("EVENTSF", "1997 09 26 09 40"),

@@ -634,8 +634,9 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
     readPassTwo(f.ctx(), reader);
     endCardReading(f.ctx());
     EXPECT_EQ(f.run().Ierrmod, 1);
-    EXPECT_TRUE(test::contains(f.consoleText(), " OUTSUM (line " + std::to_string(passwordLine ? 39 : 38) +
-                                                    " of inpparm.dat): no card has the keyword \"OUTSUM\""))
+    EXPECT_TRUE(test::contains(f.consoleText(), " Line " + std::to_string(passwordLine ? 39 : 38) +
+                                                    " of inpparm.dat: columns 1-6 hold no card's keyword; did "
+                                                    "you mean OUTSUMM?"))
         << f.consoleText();
     EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
   }
@@ -711,13 +712,13 @@ TEST(AdministratorGate, ASettingWrittenBeforeLeavesMoreCommentsOutAndSaysSo) {
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
 // begin; a first word before a TAB, the TAB read as a blank, could be the password line of the first
 // rule, which takes a blank inside, and is not shown without a setting; with a setting of the rule
-// of now, which takes none, it is a line that is no card, named by that word), never echoed, copied
-// or shown beyond that mark, and never hashed: the password, and its first four characters in any
-// case, are in no file of the folder and on no console line. The bare password line beside them still opens
-// the gate with a setting; without one it is refused. A mark glued to its note ("//old.notes") is named by
-// its word with a setting of the rule of now, which it cannot be a password of, and not shown without a
-// setting.
-TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
+// of now, which takes none, it is a line that is no card, named by its number and the TAB), never
+// echoed, copied or shown beyond that mark, and never hashed: the password, and its first four
+// characters in any case, are in no file of the folder and on no console line. The bare password line
+// beside them still opens the gate with a setting; without one it is refused. A mark glued to its note
+// ("//old.notes") is named by its column with a setting of the rule of now, which it cannot be a
+// password of, and not shown without a setting.
+TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorNamedByItsMark) {
   const std::string password = "Wq7.zK!x3";
   const std::vector<std::pair<std::string, std::string>> prefixes = {
       {"!\t", "!"}, {"! ", "!"},    {"REM  ", "REM"}, {"REM\t", "REM"}, {"C     ", "C"},
@@ -745,11 +746,11 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
               !installed);
     const std::string comments = "; comments begin with '#' or '%' (or a blank) in column 1";
     if (installed) {
-      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: //old.note\n //old.note (line " +
-                                                 std::to_string(tempfileLine + 2) +
-                                                 " of inpparm.dat): column 1 holds \"/\", which no keyword "
-                                                 "holds: columns 1-10 hold the keyword, in letters, digits, "
-                                                 "blanks, '-', '&' and '%'" +
+      const std::string line = std::to_string(tempfileLine + 2) + " of inpparm.dat";
+      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: line " + line + "\n Line " + line +
+                                                 ": column 1 holds a character that no keyword holds: columns "
+                                                 "1-10 hold a card's keyword, in letters, digits, blanks, "
+                                                 "'-', '&' and '%'" +
                                                  comments + "\n"))
           << result.out;
     } else {
@@ -764,10 +765,11 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       if (word == "x") {
         // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one of the
         // first rule, which takes a blank inside; of the rule of now it is a line that is no card, named
-        // by its first word, too short to show any part of a password.
+        // by its number and the TAB.
         if (installed) {
-          EXPECT_TRUE(test::contains(result.out, "parameter card: x\n x (line " + std::to_string(k + 2) +
-                                                     " of inpparm.dat): column 2 holds \"<TAB>\""))
+          const std::string line = std::to_string(k + 2) + " of inpparm.dat";
+          EXPECT_TRUE(test::contains(result.out, "parameter card: line " + line + "\n Line " + line +
+                                                     ": column 2 holds \"<TAB>\""))
               << result.out;
         } else {
           EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(k + 2) +
@@ -785,8 +787,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       const std::string why = "\"" + word +
                               "\" does not begin a comment here: comments begin with '#' or '%' (or a "
                               "blank) in column 1";
-      EXPECT_TRUE(test::contains(result.out, "parameter card: " + word + "\n " + word + " (line " +
-                                                 std::to_string(k + 2) + " of inpparm.dat): " + why))
+      const std::string line = std::to_string(k + 2) + " of inpparm.dat";
+      EXPECT_TRUE(test::contains(result.out, "parameter card: line " + line + "\n Line " + line + ": " + why))
           << prefixes[k].first << "\n"
           << result.out;
     }
@@ -798,7 +800,7 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 
 // A password commented out among the further lines of a card: in a selection block, where comment
 // lines are passed over, it is not copied into the card copy (and named so); read as a row of
-// MAGCOEF, it is refused by its line number, and its text is shown nowhere.
+// MAGCOEF, it is refused by its line number and the column at fault, and its text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -818,11 +820,13 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
     refused.readCards("OUTPUT        1\nMAGCOEF       1\n" + mark + kGatePassword + "\n");
     EXPECT_EQ(refused.run().Ierrmod, 1);
     const std::string console = refused.consoleText();
-    EXPECT_EQ(
-        test::countLines(console,
-                         " MAGCOEF row 1 (line 3 of inpparm.dat): it could hold a part of the administrator "
-                         "password, so it is neither taken nor shown"),
-        1)
+    EXPECT_EQ(test::countLines(console, " MAGCOEF row 1 (line 3 of inpparm.dat): columns 1-15 (F15.0) hold no "
+                                        "number that can be read: column " +
+                                            std::string(mark == " " ? "2 holds a letter"
+                                                                    : "1 holds a character that no number holds") +
+                                            "; a number is written in digits, a point, a sign and an exponent "
+                                            "letter (E or D)"),
+              1)
         << console;
     refused.ctx().units.flushAll();
     const std::string shown = console + test::readFile(refused.path("outfull.dat"));
@@ -915,8 +919,8 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
   EXPECT_EQ(reasonLines(unknown.consoleText()),
             (std::vector<std::string>{" TEMPFILE (line 1 of inpparm.dat): it is an advanced card: no "
                                       "administrator-password line in inpparm.dat"}));
-  EXPECT_TRUE(unknown.consoleText().find(" unrecognized parameter card: NOSUCHCARD\n NOSUCHCARD (line 2 of "
-                                         "inpparm.dat): no card has the keyword \"NOSUCHCARD\"\n") !=
+  EXPECT_TRUE(unknown.consoleText().find(" unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of "
+                                         "inpparm.dat: columns 1-10 hold no card's keyword\n") !=
               std::string::npos);
 }
 
