@@ -61,8 +61,8 @@ std::vector<ReadField> layoutFields(const Format& format) {
 // other a real. The traced read refuses a value that does not stand in its field and a field that
 // cannot be converted, naming the columns and why, with the text (`quoted`) or without it
 // (unquotedCardValueReason); `unreadable` tells the second.
-std::string fieldsFault(std::string_view line, const Format& format, const FieldRules& rules, bool& unreadable,
-                        bool quoted = true) {
+std::string fieldsFault(std::string_view line, const Format& format, const FieldRules& rules,
+                        bool& unreadable, bool quoted = true) {
   unreadable = false;
   std::array<int, kMaxLayoutFields> whole{};
   std::array<double, kMaxLayoutFields> real{};
@@ -229,7 +229,8 @@ void placeWord(std::string& line, int column, std::string_view word) {
   line.replace(first, word.size(), word);
 }
 
-std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout, std::string_view word) {
+std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout,
+                                           std::string_view word) {
   if (!furtherLineFault(line, layout).empty()) return std::nullopt;
   std::string kept = furtherLineValues(line, layout);
   if (!word.empty() && line.starts_with(word)) placeWord(kept, 1, word);
@@ -245,13 +246,15 @@ void noteCardError(RunContext& ctx, const CardReader& reader) {
   ctx.cardErrors.note(ctx.console, reader.lineNumber, trimmedLine(reader.lineAsRead));
 }
 
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault) {
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
+                     std::string_view fault) {
   noteCardError(ctx, reader);
   badValueReport(ctx, reader);
   cardErrorLine(ctx, reader, what, fault);
 }
 
-void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why) {
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view why) {
   ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
   keepLineNumber(ctx, reader);
   badValueReport(ctx, reader);
@@ -355,7 +358,8 @@ bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view wha
 std::string selectionCountFault(int count, bool quoted) {
   if (count <= kMaxSelectedEvents) return {};
   return "the number of dates " + (quoted ? std::to_string(count) + " " : std::string()) +
-         "(columns 13-17) is above " + std::to_string(kMaxSelectedEvents) + ", the most that a selection holds";
+         "(columns 13-17) is above " + std::to_string(kMaxSelectedEvents) +
+         ", the most that a selection holds";
 }
 
 bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }

@@ -165,12 +165,14 @@ std::optional<std::string> keptFurtherLine(std::string_view line, std::string_vi
                                            std::string_view word = {});
 // A card error for the value of the card on the current line refused so: the bad-value report of the
 // card's line, then the line of cardErrorLine naming `what` and `fault`.
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault);
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
+                     std::string_view fault);
 // A card error for the further line last read (`what`: "MAGCOEF row 2"), which does not read: the
 // bad-value report of the card's own line, then the further line by its number and `why`, the columns
 // at fault and what is needed there (furtherLineFault); nothing of its text. The restart keeps it by
 // its number alone.
-void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why);
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view why);
 // The same for the value of the card whose handler runs, named by its keyword.
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why);
 // Notes a card error of the current card line in ctx.cardErrors before its report, with its text, so

@@ -342,8 +342,9 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
     if (i < now.size()) {
       const std::string number = std::to_string(now[i].number);
       const bool card = now[i].textKept && isCardLine(now[i].text);
-      const std::string where = card ? "Card " + cardName(now[i].text) + " at line " + number + " of inpparm.dat"
-                                     : "Line " + number + " of inpparm.dat";
+      const std::string where =
+          card ? "Card " + cardName(now[i].text) + " at line " + number + " of inpparm.dat"
+               : "Line " + number + " of inpparm.dat";
       why.push_back(i < then.size() ? where + " is not the card the interrupted run read there:"
                                     : where + " was not read by the interrupted run:");
       why.push_back("  now:  " + (now[i].textKept ? now[i].text : std::string("(not a card, not shown)")));
@@ -352,7 +353,8 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
       why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
     if (i < then.size())
-      why.push_back("  then: " + (isCardLine(then[i]) ? then[i] : std::string("(not a card line, not shown)")));
+      why.push_back("  then: " +
+                    (isCardLine(then[i]) ? then[i] : std::string("(not a card line, not shown)")));
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
     return refusal(kCardFileName, std::move(why),
                    putBackAdvice("the cards the interrupted run was started with"));

@@ -759,12 +759,14 @@ std::string unquotedCardValueReason(std::string_view line, const ReadTrace& trac
       continue;
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     why = "column " + std::to_string(f->firstColumn + static_cast<int>(i)) + " holds " +
-          (letter ? "a letter" : c == ',' ? "a comma (decimals are written with a point)"
-                                          : "a character that no number holds");
+          (letter     ? "a letter"
+           : c == ',' ? "a comma (decimals are written with a point)"
+                      : "a character that no number holds");
     break;
   }
-  return columnsText(f->firstColumn, lastColumn(*f)) + " (" + descriptor + ") " + (f->width == 1 ? "holds" : "hold") +
-         " no " + (whole ? "whole number" : "number") + " that can be read: " + why + "; " +
+  return columnsText(f->firstColumn, lastColumn(*f)) + " (" + descriptor + ") " +
+         (f->width == 1 ? "holds" : "hold") + " no " + (whole ? "whole number" : "number") +
+         " that can be read: " + why + "; " +
          (whole ? "a whole number is written in digits and a sign"
                 : "a number is written in digits, a point, a sign and an exponent letter (E or D)");
 }

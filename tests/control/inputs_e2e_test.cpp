@@ -124,10 +124,12 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
   const std::string tab =
       " Line 3 of inpparm.dat: column 4 holds \"<TAB>\", which no keyword holds: columns 1-10 hold a card's "
       "keyword, in letters, digits, blanks, '-', '&' and '%'";
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
+  EXPECT_TRUE(
+      hasBlock(console, {" WARNING !", " Unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
   EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: line 2 of inpparm.dat",
                                  " Line 2 of inpparm.dat: columns 1-3 hold no card's keyword", pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
+  EXPECT_TRUE(
+      hasBlock(console, {" WARNING !", " unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
   EXPECT_FALSE(contains(run.result.out, "FOO"));
   EXPECT_FALSE(contains(run.result.out, "PUT  2"));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.

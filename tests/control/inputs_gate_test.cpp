@@ -634,9 +634,10 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
     readPassTwo(f.ctx(), reader);
     endCardReading(f.ctx());
     EXPECT_EQ(f.run().Ierrmod, 1);
-    EXPECT_TRUE(test::contains(f.consoleText(), " Line " + std::to_string(passwordLine ? 39 : 38) +
-                                                    " of inpparm.dat: columns 1-6 hold no card's keyword; did "
-                                                    "you mean OUTSUMM?"))
+    EXPECT_TRUE(
+        test::contains(f.consoleText(), " Line " + std::to_string(passwordLine ? 39 : 38) +
+                                            " of inpparm.dat: columns 1-6 hold no card's keyword; did "
+                                            "you mean OUTSUMM?"))
         << f.consoleText();
     EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
   }
@@ -747,11 +748,12 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorNa
     const std::string comments = "; comments begin with '#' or '%' (or a blank) in column 1";
     if (installed) {
       const std::string line = std::to_string(tempfileLine + 2) + " of inpparm.dat";
-      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: line " + line + "\n Line " + line +
-                                                 ": column 1 holds a character that no keyword holds: columns "
-                                                 "1-10 hold a card's keyword, in letters, digits, blanks, "
-                                                 "'-', '&' and '%'" +
-                                                 comments + "\n"))
+      EXPECT_TRUE(
+          test::contains(result.out, "Unrecognized parameter card: line " + line + "\n Line " + line +
+                                         ": column 1 holds a character that no keyword holds: columns "
+                                         "1-10 hold a card's keyword, in letters, digits, blanks, "
+                                         "'-', '&' and '%'" +
+                                         comments + "\n"))
           << result.out;
     } else {
       EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
@@ -768,8 +770,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorNa
         // by its number and the TAB.
         if (installed) {
           const std::string line = std::to_string(k + 2) + " of inpparm.dat";
-          EXPECT_TRUE(test::contains(result.out, "parameter card: line " + line + "\n Line " + line +
-                                                     ": column 2 holds \"<TAB>\""))
+          EXPECT_TRUE(test::contains(
+              result.out, "parameter card: line " + line + "\n Line " + line + ": column 2 holds \"<TAB>\""))
               << result.out;
         } else {
           EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(k + 2) +
@@ -820,12 +822,13 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
     refused.readCards("OUTPUT        1\nMAGCOEF       1\n" + mark + kGatePassword + "\n");
     EXPECT_EQ(refused.run().Ierrmod, 1);
     const std::string console = refused.consoleText();
-    EXPECT_EQ(test::countLines(console, " MAGCOEF row 1 (line 3 of inpparm.dat): columns 1-15 (F15.0) hold no "
-                                        "number that can be read: column " +
-                                            std::string(mark == " " ? "2 holds a letter"
-                                                                    : "1 holds a character that no number holds") +
-                                            "; a number is written in digits, a point, a sign and an exponent "
-                                            "letter (E or D)"),
+    EXPECT_EQ(test::countLines(console,
+                               " MAGCOEF row 1 (line 3 of inpparm.dat): columns 1-15 (F15.0) hold no "
+                               "number that can be read: column " +
+                                   std::string(mark == " " ? "2 holds a letter"
+                                                           : "1 holds a character that no number holds") +
+                                   "; a number is written in digits, a point, a sign and an exponent "
+                                   "letter (E or D)"),
               1)
         << console;
     refused.ctx().units.flushAll();

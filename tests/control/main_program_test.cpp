@@ -371,8 +371,9 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
                        " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                        "administrator-password line, so it is not shown): "));
   EXPECT_FALSE(contains(result.out, "OUT$pu"));
-  EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: line 2 of inpparm.dat\n Line 2 "
-                                   "of inpparm.dat: columns 1-10 hold no card's keyword\n"));
+  EXPECT_TRUE(contains(result.out,
+                       " WARNING !\n unrecognized parameter card: line 2 of inpparm.dat\n Line 2 "
+                       "of inpparm.dat: columns 1-10 hold no card's keyword\n"));
   EXPECT_FALSE(contains(result.out, "NOSUCHCARD"));
   EXPECT_TRUE(
       hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
