@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "control/card_reader.h"
 #include "control/init.h"
 #include "control/inputs.h"
+#include "run/run_context.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
@@ -1149,6 +1152,236 @@ TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT" / "outparm.dat"));
   for (const auto& [name, shown] : runTexts(folder.path(), result))
     EXPECT_EQ(partShown(shown, kGatePassword), "") << name;
+}
+
+// The lines of the sweep below that are no card: every typed slip of the passwords (test::typedSlips)
+// and the lines of the report of the issue, then random words of printable ASCII (with blanks) and
+// random bytes, drawn with a fixed seed. Each group is the lines of one slip (a password split over
+// two lines); no line is a comment, empty, or a card.
+std::vector<std::vector<std::string>> drawnLineGroups(const std::vector<std::string>& passwords,
+                                                      std::size_t words, std::size_t bytes) {
+  std::vector<std::vector<std::string>> groups = {{"QB.R7@W2XY9ZK"},    {"qb.r7@w2xy9zk"},
+                                                  {"Qb.r7", "w2Xy9Zk"}, {"REMQbr7@w2Xy9Zk"},
+                                                  {"cQb.r72w2Xy9Zk"},   {"AB3$CD4!EF"}};
+  for (const std::string& password : passwords) {
+    for (std::vector<std::string>& slip : test::typedSlips(password)) groups.push_back(std::move(slip));
+  }
+  std::mt19937 draw(85);
+  const auto between = [&draw](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(draw);
+  };
+  for (std::size_t k = 0; k < words + bytes; ++k) {
+    std::string line(static_cast<std::size_t>(between(1, 24)), ' ');
+    for (char& c : line) {
+      c = static_cast<char>(k < words ? (between(0, 5) == 0 ? ' ' : between('!', '~')) : between(0, 255));
+      if (c == '\n') c = 'n';
+    }
+    groups.push_back({line});
+  }
+  std::erase_if(groups, [](const std::vector<std::string>& group) {
+    return std::any_of(group.begin(), group.end(), [](const std::string& line) {
+      return line.empty() || line[0] == ' ' || line[0] == '%' || line[0] == '#' || isCardLine(line);
+    });
+  });
+  return groups;
+}
+
+// True when columns 1-10 of `line`, small letters read as capitals, hold only the characters of a
+// keyword: pass 1 passes such a line over when it is no card, for pass 2 to refuse.
+bool keywordColumnsValid(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 10));
+  return line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -&%") ==
+         std::string_view::npos;
+}
+
+// A card file that holds each group of lines on lines of their own and as the rows of cards that do
+// not read them: rows of MAGCOEF, a date line of FSELECTIONF (which needs the password line) and of
+// the selection block of a BTSTRP card, and the head of such a block after its word. With
+// `passOneClean`, only what pass 1 passes over: the lines of their own whose keyword columns are
+// valid, and the rows after a blank (which pass 1 reads as comments), so that the card copy is held.
+std::string sweptCards(const std::vector<std::vector<std::string>>& groups, bool passOneClean = false) {
+  const std::string magcoefRow = "(4F15.0,2F8.0,I4)";
+  const std::string blank = passOneClean ? " " : "";
+  std::string cards = "COMPCOEF      3\n";
+  for (const std::vector<std::string>& group : groups) {
+    for (const std::string& line : group) {
+      if (!passOneClean || keywordColumnsValid(line)) cards += line + "\n";
+    }
+    // The rows of a group together (after a row refused, the next comes to pass 2 as a line of its
+    // own); a row after a blank by itself (it would come to pass 2 as a comment).
+    std::string rows;
+    for (const std::string& line : group) {
+      if (furtherLineFault(blank + line, magcoefRow).empty()) continue;
+      if (passOneClean) cards += "MAGCOEF       1\n" + blank + line + "\n";
+      rows += line + "\n";
+    }
+    if (!passOneClean && !rows.empty()) {
+      const std::string count = std::to_string(std::count(rows.begin(), rows.end(), '\n'));
+      cards += test::padded("MAGCOEF", 15 - count.size()) + count + "\n" + rows;
+    }
+    const std::string line = blank + group.front();
+    if (!furtherLineFault(line, kSelectionDateLayout).empty()) {
+      cards += "FSELECTIONF    1    1\n" + line + "\n";
+      cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%    1    1\n" + line + "\n";
+    }
+    if (!furtherLineFault("BSELECTIONB%" + group.front(), kSelectionBlockLayout).empty())
+      cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%" + group.front() + "\n";
+  }
+  return cards;
+}
+
+// The runs of 4 characters of the drawn lines, as typed and in capitals, that the program's own words
+// (`allowed`: those it writes with other lines of the same kinds, the keywords it may name, numbers)
+// do not hold.
+std::set<std::string> drawnParts(const std::vector<std::vector<std::string>>& groups,
+                                 const std::set<std::string>& allowed) {
+  std::set<std::string> parts;
+  for (const std::vector<std::string>& group : groups) {
+    for (const std::string& line : group) {
+      for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
+        std::string part = line.substr(at, 4);
+        for (int upper = 0; upper < 2; ++upper) {
+          if (upper == 1) {
+            for (char& c : part) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          }
+          // A number of the program's (a line, a column, a count) is no part of a line.
+          if (!allowed.contains(part) && part.find_first_not_of("0123456789 -") != std::string::npos)
+            parts.insert(part);
+        }
+      }
+    }
+  }
+  return parts;
+}
+
+// Every run of 4 characters of `text`, into `runs`.
+void addRuns(std::string_view text, std::set<std::string>& runs) {
+  for (std::size_t at = 0; at + 4 <= text.size(); ++at) runs.emplace(text.substr(at, 4));
+}
+
+// The first drawn part (drawnParts) that `text` holds, with its line; empty when it holds none.
+std::string drawnPartShown(std::string_view text, const std::set<std::string>& parts) {
+  for (std::size_t at = 0; at + 4 <= text.size(); ++at) {
+    if (!parts.contains(std::string(text.substr(at, 4)))) continue;
+    const std::size_t from = text.rfind('\n', at);
+    const std::size_t to = text.find('\n', at);
+    const std::size_t first = from == std::string_view::npos ? 0 : from + 1;
+    return "\"" + std::string(text.substr(at, 4)) + "\" in: " +
+           bytesShown(text.substr(first, (to == std::string_view::npos ? text.size() : to) - first));
+  }
+  return {};
+}
+
+// What the program may write of its own around lines of every kind that the sweep draws: the runs of
+// 4 characters of what it writes for lines of those kinds (a character that no keyword holds, a first
+// word that no keyword has or that resembles one, the comment mark of another language, a character
+// outside printable ASCII by its name, a possible password line, a row of each card that does not
+// read for each reason), of the keywords it may name, and of the paths it names.
+std::set<std::string> programWords(const std::string& head) {
+  const std::vector<std::vector<std::string>> kinds = {{"@"},
+                                                       {"A@"},
+                                                       {"ZZZZZZZZZZ"},
+                                                       {"OUTFOLDR"},
+                                                       {"OUTF.OLDER"},
+                                                       {"THRMAG 6.5"},
+                                                       {"! x"},
+                                                       {"// x"},
+                                                       {"; x"},
+                                                       {"* x"},
+                                                       {"C x"},
+                                                       {"REM x"},
+                                                       {"!x"},
+                                                       {"//x"},
+                                                       {";x"},
+                                                       {"*x"},
+                                                       {"\tx"},
+                                                       {"x\ty"},
+                                                       {"\xC2\xA0x"},
+                                                       {"\xEF\xBB\xBFx"},
+                                                       {"\xA0x"},
+                                                       {"\x01x"},
+                                                       {"x\x01"},
+                                                       {"\xE3\x80\x80x"},
+                                                       {"\xE2\x80\x8Bx"},
+                                                       {std::string(1, '\0') + "x"},
+                                                       {"\x7Fx"},
+                                                       {"\xFFx"},
+                                                       {"OUT\xC3\xA9PUT"},
+                                                       {"EVENTSF"},
+                                                       {"EVENTSB%"},
+                                                       {"BSELECTIONB%"},
+                                                       {"Qb.r7@w2Xy9Zz"},
+                                                       {"\tQb.r7@w2Xy9Zz"},
+                                                       {"Qb.r7\tw2Xy9Zz"},
+                                                       {"1.5.5"},
+                                                       {"1 1"},
+                                                       {"+"},
+                                                       {"E4"},
+                                                       {"6-7"},
+                                                       {"1,5"},
+                                                       {"1*"},
+                                                       {"1.5x"},
+                                                       {"x  1997 09 26 09 40"},
+                                                       {"1.5E+"},
+                                                       {"1.5E1.5"},
+                                                       {"1.5-"},
+                                                       {"1.5E+x"},
+                                                       {"1-"},
+                                                       {"1.5    2  3"}};
+  std::set<std::string> words;
+  for (const bool passOneClean : {false, true}) {
+    test::RunFixture f;
+    f.readCards(head + sweptCards(kinds, passOneClean));
+    for (const auto& [name, text] : fixtureTexts(f)) addRuns(text, words);
+  }
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) addRuns(cardName(card), words);
+  }
+  addRuns(test::adminSettingForTests().string(), words);
+  return words;
+}
+
+// The lines of a card file that are no card, and the rows of cards that do not read, whatever they
+// hold, under a setting of the rule of now, one written before its rule was recorded and without a
+// setting: every typed slip of the password (Caps Lock, small letters, a line end inside it, the
+// comment marks of other languages glued to it, a character changed, dropped, doubled or typed with
+// or without its shift) and random words and bytes. No 4 characters in a row of any such line reach
+// the console, a file of the folder (outfull.dat, outparm.dat, RESTART.DAT), the lines kept for the
+// restart or the card errors that a restart names, but the keywords that the reports name; the words
+// of the program itself, written for other lines of the same kinds, set aside.
+TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
+  const std::string now = "Qb.r7@w2Xy9Zk";
+  const std::string before = "Ab3$cD4!ef";
+  for (const auto& [password, rule] : std::vector<std::pair<std::string, std::optional<PasswordRule>>>{
+           {now, PasswordRule::classes}, {before, PasswordRule::first}, {"", std::nullopt}}) {
+    SCOPED_TRACE(password.empty() ? "no setting" : password);
+    const std::optional<ScopedAdminSetting> setting =
+        rule ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password), *rule)
+             : std::optional<ScopedAdminSetting>(std::in_place, false);
+    const std::string head = password.empty() ? std::string() : password + "\n";
+    const std::vector<std::vector<std::string>> groups = drawnLineGroups({now, before}, 300, 150);
+    const std::set<std::string> parts = drawnParts(groups, programWords(head));
+    ASSERT_GT(parts.size(), 5000u);
+    // Every line, and (pass 1 passing over every line, so that the card copy is held) the lines that
+    // pass 1 reads as no card or as comments.
+    for (const bool passOneClean : {false, true}) {
+      SCOPED_TRACE(passOneClean ? "lines passed over by pass 1" : "every line");
+      test::RunFixture f;
+      f.readCards(head + sweptCards(groups, passOneClean));
+      EXPECT_EQ(f.run().Ierrmod, 1);
+      EXPECT_EQ(f.run().advancedMode, !password.empty());
+      std::vector<std::pair<std::string, std::string>> texts = fixtureTexts(f);
+      EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                              [](const auto& text) { return text.first == "outparm.dat"; }),
+                passOneClean ? 1 : 0);
+      std::string kept;
+      for (const CardLine& line : f.ctx().cardLines) kept += line.text + "\n";
+      for (const CardErrorReport& report : f.ctx().cardErrors.reports)
+        kept += report.text.value_or("") + "\n";
+      texts.emplace_back("kept for the restart", kept);
+      for (const auto& [name, text] : texts) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+    }
+  }
 }
 
 }  // namespace
