@@ -6,6 +6,7 @@
 #include <cctype>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -1381,6 +1382,90 @@ TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
       texts.emplace_back("kept for the restart", kept);
       for (const auto& [name, text] : texts) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
     }
+  }
+}
+
+// The cards of a calibration run (COMPCOEF) without errors whose rows carry the lines of `groups` as
+// texts where a row may hold text: after the last field of the 21 rows of MAGCOEF, and in the columns
+// 11-44 that a date line of a selection skips, one date line for each text (FSELECTIONF with the
+// password line, `gate`, and BTSTRP); each row takes its text only where it still reads. With
+// `texts` false, the same cards with rows of values alone.
+std::string calibrationCards(const std::vector<std::vector<std::string>>& groups, bool gate, bool texts) {
+  const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  const std::string date = "1997 09 26 09 40";
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& group : groups) lines.insert(lines.end(), group.begin(), group.end());
+  const std::size_t rows = 21;
+  std::string cards = "COMPCOEF      3\nOUTFOLDER R\nMAGCOEF      21\n";
+  for (std::size_t k = 0; k < rows; ++k) {
+    const std::string noted = row + " x" + lines[k * lines.size() / rows];
+    cards += (texts && furtherLineFault(noted, "(4F15.0,2F8.0,I4)").empty() ? noted : row) + "\n";
+  }
+  std::vector<std::string> entries;  // columns 9-62 of each date line
+  for (const std::string& line : lines) {
+    const std::string entry = test::padded("EVENTSB%  " + line.substr(0, 34), 46) + date;
+    entries.push_back(texts && furtherLineFault(entry, kSelectionDateLayout).empty()
+                          ? entry.substr(8)
+                          : test::padded("", 38) + date);
+  }
+  const std::string count = std::to_string(entries.size());
+  const std::string counts =
+      std::string(5 - count.size(), ' ') + count + std::string(5 - count.size(), ' ') + count;
+  cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%" + counts + "\n";
+  for (const std::string& entry : entries) cards += "EVENTSB%" + entry + "\n";
+  if (gate) {
+    cards += "FSELECTIONF " + counts + "\n";
+    for (const std::string& entry : entries) cards += "EVENTSF " + entry + "\n";
+  }
+  return cards + "OUTPUT        1\n";
+}
+
+// The same through the program itself, under a setting of each kind and without one: a run whose
+// lines that are no card and rows that do not read hold the slips of the passwords and random words
+// and bytes, which ends on its card errors; and a calibration run without errors whose rows that read
+// carry them where a row may hold text (killed as it removes RESTART.DAT at its end, so that every
+// file it writes stays), beside the same run with rows of values alone. No 4 characters of the
+// drawn texts in a row on the console or in any file of the folder (outparm.dat, outfull.dat,
+// RESTART_STATE.DAT among them) but the program's own words; the card copy holds each row by its
+// values, as the run without texts writes it.
+TEST(AdministratorGate, TheProgramShowsNoTextOfALineThatIsNoCard) {
+  const std::string now = "Qb.r7@w2Xy9Zk";
+  const std::string before = "Ab3$cD4!ef";
+  const std::vector<std::vector<std::string>> groups = drawnLineGroups({now, before}, 40, 20);
+  const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+  for (const auto& [password, rule] : std::vector<std::pair<std::string, std::optional<PasswordRule>>>{
+           {now, PasswordRule::classes}, {before, PasswordRule::first}, {"", std::nullopt}}) {
+    SCOPED_TRACE(password.empty() ? "no setting" : password);
+    const std::optional<ScopedAdminSetting> setting =
+        rule ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password), *rule)
+             : std::optional<ScopedAdminSetting>(std::in_place, false);
+    const std::string head = password.empty() ? std::string() : password + "\n";
+    const auto run = [&](const std::string& cards, bool calibration) {
+      auto folder = std::make_unique<test::TempFolder>();
+      folder->write("inpparm.dat", head + cards);
+      folder->write("input.dat", test::inputFileText({test::fivePointEvent()}));
+      const test::RunResult result = calibration
+                                         ? test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY),
+                                                           folder->path(), "", 300, {"1", end.argument()})
+                                         : test::runSeededBinary(folder->path(), "");
+      EXPECT_EQ(calibration ? result.signal : result.exitStatus, calibration ? SIGKILL : 1) << result.out;
+      std::vector<std::pair<std::string, std::string>> texts = runTexts(folder->path(), result);
+      return std::make_pair(std::move(folder), std::move(texts));
+    };
+    const auto [plainFolder, plain] = run(calibrationCards(groups, !password.empty(), false), true);
+    std::set<std::string> allowed = programWords(head);
+    for (const auto& [name, text] : plain) addRuns(text, allowed);
+    const std::set<std::string> parts = drawnParts(groups, allowed);
+    ASSERT_GT(parts.size(), 500u);
+
+    const auto [errorsFolder, errors] = run(sweptCards(groups), false);
+    for (const auto& [name, text] : errors) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+
+    const auto [notedFolder, noted] = run(calibrationCards(groups, !password.empty(), true), true);
+    for (const auto& [name, text] : noted) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+    for (const char* file : {"R/outparm.dat", "RESTART_STATE.DAT"})
+      EXPECT_EQ(test::readFile(notedFolder->path() / file), test::readFile(plainFolder->path() / file))
+          << file;
   }
 }
 
