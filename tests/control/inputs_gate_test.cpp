@@ -1155,17 +1155,30 @@ TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
     EXPECT_EQ(partShown(shown, kGatePassword), "") << name;
 }
 
-// The lines of the sweep below that are no card: every typed slip of the passwords (test::typedSlips)
-// and the lines of the report of the issue, then random words of printable ASCII (with blanks) and
-// random bytes, drawn with a fixed seed. Each group is the lines of one slip (a password split over
-// two lines); no line is a comment, empty, or a card.
-std::vector<std::vector<std::string>> drawnLineGroups(const std::vector<std::string>& passwords,
-                                                      std::size_t words, std::size_t bytes) {
+// The settings of the sweeps below: a password of the rule of now, one of a setting written before
+// its rule was recorded, and none (no password).
+struct SweptSetting {
+  std::string password;
+  std::optional<PasswordRule> rule;
+  std::unique_ptr<ScopedAdminSetting> install() const {
+    return rule ? std::make_unique<ScopedAdminSetting>(std::string_view(password), *rule)
+                : std::make_unique<ScopedAdminSetting>(false);
+  }
+};
+const std::vector<SweptSetting> kSweptSettings = {
+    {"Qb.r7@w2Xy9Zk", PasswordRule::classes}, {"Ab3$cD4!ef", PasswordRule::first}, {"", std::nullopt}};
+
+// The lines of the sweeps that are no card: every typed slip of the passwords of the settings
+// (test::typedSlips) and the lines of the report of the issue, then random words of printable ASCII
+// (with blanks) and random bytes, drawn with a fixed seed. Each group is the lines of one slip (a
+// password split over two lines); no line is a comment, empty, or a card.
+std::vector<std::vector<std::string>> drawnLineGroups(std::size_t words, std::size_t bytes) {
   std::vector<std::vector<std::string>> groups = {{"QB.R7@W2XY9ZK"},    {"qb.r7@w2xy9zk"},
                                                   {"Qb.r7", "w2Xy9Zk"}, {"REMQbr7@w2Xy9Zk"},
                                                   {"cQb.r72w2Xy9Zk"},   {"AB3$CD4!EF"}};
-  for (const std::string& password : passwords) {
-    for (std::vector<std::string>& slip : test::typedSlips(password)) groups.push_back(std::move(slip));
+  for (const SweptSetting& setting : kSweptSettings) {
+    for (std::vector<std::string>& slip : test::typedSlips(setting.password))
+      groups.push_back(std::move(slip));
   }
   std::mt19937 draw(85);
   const auto between = [&draw](int low, int high) {
@@ -1351,16 +1364,12 @@ std::set<std::string> programWords(const std::string& head) {
 // restart or the card errors that a restart names, but the keywords that the reports name; the words
 // of the program itself, written for other lines of the same kinds, set aside.
 TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
-  const std::string now = "Qb.r7@w2Xy9Zk";
-  const std::string before = "Ab3$cD4!ef";
-  for (const auto& [password, rule] : std::vector<std::pair<std::string, std::optional<PasswordRule>>>{
-           {now, PasswordRule::classes}, {before, PasswordRule::first}, {"", std::nullopt}}) {
-    SCOPED_TRACE(password.empty() ? "no setting" : password);
-    const std::optional<ScopedAdminSetting> setting =
-        rule ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password), *rule)
-             : std::optional<ScopedAdminSetting>(std::in_place, false);
+  for (const SweptSetting& swept : kSweptSettings) {
+    SCOPED_TRACE(swept.password.empty() ? "no setting" : swept.password);
+    const std::unique_ptr<ScopedAdminSetting> setting = swept.install();
+    const std::string& password = swept.password;
     const std::string head = password.empty() ? std::string() : password + "\n";
-    const std::vector<std::vector<std::string>> groups = drawnLineGroups({now, before}, 300, 150);
+    const std::vector<std::vector<std::string>> groups = drawnLineGroups(300, 150);
     const std::set<std::string> parts = drawnParts(groups, programWords(head));
     ASSERT_GT(parts.size(), 5000u);
     // Every line, and (pass 1 passing over every line, so that the card copy is held) the lines that
@@ -1429,16 +1438,12 @@ std::string calibrationCards(const std::vector<std::vector<std::string>>& groups
 // RESTART_STATE.DAT among them) but the program's own words; the card copy holds each row by its
 // values, as the run without texts writes it.
 TEST(AdministratorGate, TheProgramShowsNoTextOfALineThatIsNoCard) {
-  const std::string now = "Qb.r7@w2Xy9Zk";
-  const std::string before = "Ab3$cD4!ef";
-  const std::vector<std::vector<std::string>> groups = drawnLineGroups({now, before}, 40, 20);
+  const std::vector<std::vector<std::string>> groups = drawnLineGroups(40, 20);
   const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
-  for (const auto& [password, rule] : std::vector<std::pair<std::string, std::optional<PasswordRule>>>{
-           {now, PasswordRule::classes}, {before, PasswordRule::first}, {"", std::nullopt}}) {
-    SCOPED_TRACE(password.empty() ? "no setting" : password);
-    const std::optional<ScopedAdminSetting> setting =
-        rule ? std::optional<ScopedAdminSetting>(std::in_place, std::string_view(password), *rule)
-             : std::optional<ScopedAdminSetting>(std::in_place, false);
+  for (const SweptSetting& swept : kSweptSettings) {
+    SCOPED_TRACE(swept.password.empty() ? "no setting" : swept.password);
+    const std::unique_ptr<ScopedAdminSetting> setting = swept.install();
+    const std::string& password = swept.password;
     const std::string head = password.empty() ? std::string() : password + "\n";
     const auto run = [&](const std::string& cards, bool calibration) {
       auto folder = std::make_unique<test::TempFolder>();
