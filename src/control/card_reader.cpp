@@ -310,7 +310,7 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
   do {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
-    kind = copyVerdict(ctx, reader, line, reader.copiedLines > 0);
+    kind = copyVerdict(ctx, reader, line, false);  // the handler copies what it keeps
   } while (kind != AdminLine::ordinary && kind != AdminLine::hiddenComment);
   reader.furtherLineHidden = kind == AdminLine::hiddenComment;
   return true;
@@ -328,7 +328,11 @@ bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line) {
   while (readFurtherLine(ctx, reader, line)) {
     if (line.empty() || (line[0] != '%' && line[0] != '#')) return true;
     // A comment passed over, copied as the comments between the cards are.
-    if (reader.furtherLineHidden || reader.copiedLines <= 0) continue;
+    if (reader.copiedLines <= 0) continue;
+    if (reader.furtherLineHidden) {
+      reportCommentLeftOut(ctx, reader);
+      continue;
+    }
     ctx.units.writeLine(ctx.params.unitWords.outparm, FixedText<kCardLineLength>(line).view());
     ++reader.copiedLines;
   }

@@ -231,8 +231,8 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
 void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept);
 // The next line of a selection block (FSELECTIONF, BTSTRP): readFurtherLine, passing over the lines
 // whose column 1 is '%' or '#', which are copied into the card copy as read, as the comments between
-// the cards are (one that could hold the password is not), and not kept; false at the end of the
-// file.
+// the cards are (one that could hold the password is not, and is named so), and not kept; false at
+// the end of the file.
 bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
