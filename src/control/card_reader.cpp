@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,9 +61,11 @@ std::vector<ReadField> layoutFields(const Format& format) {
 // The items are of the kinds of the fields: I a whole number, A a text of the field's width, any
 // other a real. The traced read refuses a value that does not stand in its field and a field that
 // cannot be converted, naming the columns and why, with the text (`quoted`) or without it
-// (unquotedCardValueReason); `unreadable` tells the second.
+// (unquotedCardValueReason); `unreadable` tells the second. When the fields can be taken, `values`
+// (when not null) is the line with the columns of the fields alone, every other column blank,
+// trailing blanks trimmed.
 std::string fieldsFault(std::string_view line, const Format& format, const FieldRules& rules,
-                        bool& unreadable, bool quoted = true) {
+                        bool& unreadable, bool quoted = true, std::string* values = nullptr) {
   unreadable = false;
   std::array<int, kMaxLayoutFields> whole{};
   std::array<double, kMaxLayoutFields> real{};
@@ -81,7 +84,18 @@ std::string fieldsFault(std::string_view line, const Format& format, const Field
     }
     ++count;
   }
-  if (items.readTraced(format, line, rules, trace) != ReadStatus::error) return {};
+  if (items.readTraced(format, line, rules, trace) != ReadStatus::error) {
+    if (values == nullptr) return {};
+    values->clear();
+    for (const ReadField& field : trace.fields) {
+      const auto first = static_cast<std::size_t>(field.firstColumn - 1);
+      if (field.record != 0 || first >= line.size()) break;
+      if (values->size() < first) values->resize(first, ' ');
+      values->replace(first, std::string::npos, line.substr(first, static_cast<std::size_t>(field.width)));
+    }
+    *values = trimmedLine(*values);
+    return {};
+  }
   unreadable = !trace.value.has_value();
   if (const int mark = refusedMarkColumn(trace, line); mark > 0) return innerMarkWords(mark);
   return quoted ? cardValueReason(line, trace) : unquotedCardValueReason(line, trace);
@@ -116,16 +130,21 @@ bool matchesKeyword(const CardReader& reader, std::string_view keyword) {
 }
 
 bool isCardLine(std::string_view line) {
-  FixedText<kCardLineLength> text(line);
+  // The columns that a keyword takes, blank-padded (FSELECTIONF, the longest, takes 11).
+  std::array<char, 16> start;
+  start.fill(' ');
+  std::copy_n(line.begin(), std::min(line.size(), start.size()), start.begin());
   for (std::size_t i = 0; i < kKeywordColumns; ++i) {
-    char& c = text[i];
+    char& c = start[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!isCapitalLetter(c) && !(c >= '0' && c <= '9') && c != ' ' && c != '-' && c != '&' && c != '%')
       return false;
   }
+  const std::string_view columns(start.data(), start.size());
   for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {
-      if (text.view().substr(0, card.keyword.size()) == card.keyword) return true;
+      assert(card.keyword.size() <= columns.size());
+      if (columns.starts_with(card.keyword)) return true;
     }
   }
   return false;
@@ -204,23 +223,11 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card) 
   return cardFieldsFault(reader, card, unreadable);
 }
 
-std::string furtherLineFault(std::string_view line, std::string_view layout) {
+std::string furtherLineFault(std::string_view line, std::string_view layout, std::string* values) {
   FieldRules rules;
   rules.after = FieldRules::After::card;
   bool unreadable = false;
-  return fieldsFault(line, Format(layout), rules, unreadable, false);
-}
-
-std::string furtherLineValues(std::string_view line, std::string_view layout) {
-  std::string values;
-  for (const ReadField& field : layoutFields(Format(layout))) {
-    const auto first = static_cast<std::size_t>(field.firstColumn - 1);
-    const auto width = static_cast<std::size_t>(std::max(field.width, 0));
-    if (first >= line.size()) break;
-    if (values.size() < first) values.resize(first, ' ');
-    values.replace(first, std::string::npos, line.substr(first, width));
-  }
-  return trimmedLine(values);
+  return fieldsFault(line, Format(layout), rules, unreadable, false, values);
 }
 
 void placeWord(std::string& line, int column, std::string_view word) {
@@ -231,8 +238,8 @@ void placeWord(std::string& line, int column, std::string_view word) {
 
 std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout,
                                            std::string_view word) {
-  if (!furtherLineFault(line, layout).empty()) return std::nullopt;
-  std::string kept = furtherLineValues(line, layout);
+  std::string kept;
+  if (!furtherLineFault(line, layout, &kept).empty()) return std::nullopt;
   if (!word.empty() && line.starts_with(word)) placeWord(kept, 1, word);
   return kept;
 }

@@ -150,16 +150,14 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 // selection block), whose fields are laid out by `layout` from column 1: the columns that the layout
 // skips may hold text and separators; after the last field a note may follow a blank, no number. The
 // words name the columns and what is needed there, never a character of the line
-// (unquotedCardValueReason).
-std::string furtherLineFault(std::string_view line, std::string_view layout);
-// The values of `line` that `layout` reads (from column 1), in their columns as written, every other
-// column blank, trailing blanks trimmed: what is kept of a further line that reads, so that the card
-// copy reads back as the same card.
-std::string furtherLineValues(std::string_view line, std::string_view layout);
+// (unquotedCardValueReason). When the line reads, `values` (when not null) is what is kept of it, so
+// that the card copy reads back as the same card: the values that `layout` reads, in their columns as
+// written, every other column blank, trailing blanks trimmed.
+std::string furtherLineFault(std::string_view line, std::string_view layout, std::string* values = nullptr);
 // `word` written into `line` from column `column` (from 1), the line blank-padded to it.
 void placeWord(std::string& line, int column, std::string_view word);
-// What is kept of a further line that reads by `layout` (furtherLineFault finds nothing): its values
-// (furtherLineValues), with `word` in its first columns where the line begins with it (a word that the
+// What is kept of a further line that reads by `layout` (furtherLineFault finds nothing): its values,
+// with `word` in its first columns where the line begins with it (a word that the
 // handler reads there, "EVENTSF"); nothing when the line does not read so.
 std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout,
                                            std::string_view word = {});

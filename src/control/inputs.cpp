@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/blanks.h"
@@ -34,12 +32,11 @@ bool nextCardLine(RunContext& ctx, CardReader& reader) {
   return true;
 }
 
-// The echo: a blank, then the 200 columns of the line (of the card line as read).
-void echoLine(RunContext& ctx, std::string_view line) {
-  ctx.units.write(ctx.params.unitWords.outfull, Format("(1X,A)"), FixedText<kCardLineLength>(line).view());
+// The echo: a blank, then the 200 columns of the line as read.
+void echoCardLine(RunContext& ctx, const CardReader& reader) {
+  ctx.units.write(ctx.params.unitWords.outfull, Format("(1X,A)"),
+                  FixedText<kCardLineLength>(reader.lineAsRead).view());
 }
-
-void echoCardLine(RunContext& ctx, const CardReader& reader) { echoLine(ctx, reader.lineAsRead); }
 
 bool isKeywordCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '&' || c == '%';
@@ -229,24 +226,6 @@ void noteIndentedCard(RunContext& ctx, const CardReader& reader) {
                    "column 1");
 }
 
-// A further line of a selection block that pass 1 meets as a line of its own, in the form the blocks
-// of FSELECTIONF and BTSTRP give their lines (its word, then a blank): echoed as the block keeps it,
-// its word and the numbers that the block reads (keptFurtherLine); nothing of a line that does not
-// read so, or of any other line that no card takes.
-void echoSelectionLine(RunContext& ctx, const CardReader& reader) {
-  const std::array<std::pair<BlockWord, std::string_view>, 3> lines = {{
-      {kBlockWords[0], kSelectionBlockLayout},
-      {kBlockWords[1], kSelectionDateLayout},
-      {kBlockWords[2], kSelectionDateLayout},
-  }};
-  for (const auto& [block, layout] : lines) {
-    if (!matchesKeyword(reader, std::string(block.word) + " ")) continue;
-    if (const std::optional<std::string> kept = keptFurtherLine(reader.lineAsRead, layout, block.word))
-      echoLine(ctx, *kept);
-    return;
-  }
-}
-
 // The report of a card line that no card takes (pass 2, "unrecognized parameter card: "): the
 // record with columns 1-10, then the card (`name`), its line of "inpparm.dat" and why, and the pause.
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view name, std::string_view why) {
@@ -411,10 +390,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
     return;
   }
   ++reader.cardCount;
-  if (!namesACard(reader)) {
-    echoSelectionLine(ctx, reader);
-    return;
-  }
+  if (!namesACard(reader)) return;  // nothing of it is echoed (a row of a block among them)
   echoCardLine(ctx, reader);
   // The value of every card is checked here, before any folder is made; pass 2 passes over a
   // card refused so.

@@ -21,8 +21,8 @@
 //    as read;
 // 3. pass 1: a comment that begins with a blank and then a card's keyword is named on the console
 //    (a card typed after a blank); the keyword columns of every line are checked and upper-cased; a
-//    line that names a card is echoed to "outfull.dat" (a line of a selection block, by what its
-//    block keeps of it), the value of every card checked
+//    line that names a card is echoed to "outfull.dat" (no other line: a line of a selection block
+//    that pass 1 meets as a line of its own neither), the value of every card checked
 //    (cardValueFault: each value in its field as written, no NUL byte, a file name not blank, a
 //    format that reads the records), and the pass-1 cards (folders, input file, version,
 //    calibration, thresholds) applied; a card refused here is a card error, which pass 2 passes

@@ -82,13 +82,13 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     if (deviationRead) items.add(deviation);
     if (weightRead) items.add(weight);
     items.add(reg);
-    const std::string fault = furtherLineFault(line, layout);
+    std::string kept;
+    const std::string fault = furtherLineFault(line, layout, &kept);
     if (!fault.empty() || items.read(Format(layout), line) == ReadStatus::error) {
       refuseFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), fault);
       complete = false;
       break;
     }
-    std::string kept = furtherLineValues(line, layout);
     if (!deviationRead) placeWord(kept, 62, "NaN");
     if (!weightRead) placeWord(kept, 70, "NaN");
     keepFurtherLine(ctx, reader, kept);

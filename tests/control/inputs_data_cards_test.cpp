@@ -170,15 +170,13 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(run.singleEventDates[1].day, 24);
   EXPECT_EQ(run.singleEventDates[2].hour, 1);
   EXPECT_EQ(run.outputLevel, 2);
-  // Pass 1 echoes the selection lines in the form the block gives them, as the block keeps them: the
-  // word that it counts (EVENTSF, in capitals only) and the date.
-  std::vector<std::string> outfull = r.fileLines("outfull.dat");
-  for (std::string& line : outfull) line = test::rtrim(line);
-  for (const std::string start : {"EVENTSF", ""}) {
-    const std::string date = start == "EVENTSF" ? "1997 09 26 09 40" : "2009 04 06 01 32";
-    EXPECT_EQ(test::countLines(outfull, " " + padded(start, 46) + date), 1) << start;
-  }
-  EXPECT_FALSE(test::contains(test::joinLines(outfull), "eventsf"));
+  // The selection lines are no cards: neither pass echoes them, only their card.
+  std::vector<std::string> lines = r.fileLines("outfull.dat");
+  for (std::string& line : lines) line = test::rtrim(line);
+  EXPECT_EQ(test::countLines(lines, " FSELECTIONF    3    5"), 2);
+  const std::string outfull = test::joinLines(lines);
+  for (const std::string date : {"1997 09 26 09 40", "2016 08 24 01 36", "2009 04 06 01 32"})
+    EXPECT_FALSE(test::contains(outfull, date)) << date;
 
   // The maximum: the second EVENTSF line is dropped, the third comes to pass 2 as a card. A
   // lower-case line is not counted against the maximum.
