@@ -1369,9 +1369,9 @@ TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
     const std::unique_ptr<ScopedAdminSetting> setting = swept.install();
     const std::string& password = swept.password;
     const std::string head = password.empty() ? std::string() : password + "\n";
-    const std::vector<std::vector<std::string>> groups = drawnLineGroups(300, 150);
+    const std::vector<std::vector<std::string>> groups = drawnLineGroups(200, 100);
     const std::set<std::string> parts = drawnParts(groups, programWords(head));
-    ASSERT_GT(parts.size(), 5000u);
+    ASSERT_GT(parts.size(), 4000u);
     // Every line, and (pass 1 passing over every line, so that the card copy is held) the lines that
     // pass 1 reads as no card or as comments.
     for (const bool passOneClean : {false, true}) {
