@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "control/comment_copy.h"
 #include "platform/blanks.h"
@@ -23,6 +26,14 @@ constexpr std::size_t kMaxLayoutFields = 16;
 
 bool isCapitalLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
+// The first 200 columns of a line, trailing blanks trimmed, as the restart keeps a line.
+std::string trimmedLine(std::string_view line) {
+  const FixedText<kCardLineLength> text(line);
+  const std::string_view view = text.view();
+  const std::size_t end = view.find_last_not_of(' ');
+  return std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 // The first column that the check of a card's fields looks at: the column after its keyword and
 // after the letters that go on from it (a card is matched on its keyword alone, so "GMTX" is the
 // GMT card), at most column 10, which no card reads: a value begun there would be read as its tail.
@@ -34,25 +45,36 @@ int firstCheckedColumn(const CardReader& reader, const CardDefinition& card) {
   return column;
 }
 
-// Why the fields of `line`, laid out by `format`, cannot be taken as written; empty when they can.
-// The items are of the kinds of the fields: I a whole number, A a text of the field's width, any
-// other a real. The traced read refuses a value that does not stand in its field and a field that
-// cannot be converted, naming the columns, the text and why; `unreadable` tells the second.
-std::string fieldsFault(std::string_view line, const Format& format, const FieldRules& rules,
-                        bool& unreadable) {
-  unreadable = false;
-  // The fields of the layout, from the read of a blank record.
+// The fields of a layout (of its first record), from the read of a blank record.
+std::vector<ReadField> layoutFields(const Format& format) {
   std::array<double, kMaxLayoutFields> probe{};
   ReadTrace trace;
   readRecordTraced(format, std::string_view(), trace, probe);
+  std::vector<ReadField> fields;
+  for (const ReadField& field : trace.fields) {
+    if (field.record != 0 || fields.size() == kMaxLayoutFields) break;
+    fields.push_back(field);
+  }
+  return fields;
+}
 
+// Why the fields of `line`, laid out by `format`, cannot be taken as written; empty when they can.
+// The items are of the kinds of the fields: I a whole number, A a text of the field's width, any
+// other a real. The traced read refuses a value that does not stand in its field and a field that
+// cannot be converted, naming the columns and why, with the text (`quoted`) or without it
+// (unquotedCardValueReason); `unreadable` tells the second. When the fields can be taken, `values`
+// (when not null) is the line with the columns of the fields alone, every other column blank,
+// trailing blanks trimmed.
+std::string fieldsFault(std::string_view line, const Format& format, const FieldRules& rules,
+                        bool& unreadable, bool quoted = true, std::string* values = nullptr) {
+  unreadable = false;
   std::array<int, kMaxLayoutFields> whole{};
   std::array<double, kMaxLayoutFields> real{};
   std::array<std::string, kMaxLayoutFields> text;
   InputItems items;
   std::size_t count = 0;
-  for (const ReadField& field : trace.fields) {
-    if (field.record != 0 || count == kMaxLayoutFields) break;
+  ReadTrace trace;
+  for (const ReadField& field : layoutFields(format)) {
     if (field.descriptor == 'I') {
       items.add(whole[count]);
     } else if (field.descriptor == 'A') {
@@ -63,10 +85,21 @@ std::string fieldsFault(std::string_view line, const Format& format, const Field
     }
     ++count;
   }
-  if (items.readTraced(format, line, rules, trace) != ReadStatus::error) return {};
+  if (items.readTraced(format, line, rules, trace) != ReadStatus::error) {
+    if (values == nullptr) return {};
+    values->clear();
+    for (const ReadField& field : trace.fields) {
+      const auto first = static_cast<std::size_t>(field.firstColumn - 1);
+      if (field.record != 0 || first >= line.size()) break;
+      if (values->size() < first) values->resize(first, ' ');
+      values->replace(first, std::string::npos, line.substr(first, static_cast<std::size_t>(field.width)));
+    }
+    *values = trimmedLine(*values);
+    return {};
+  }
   unreadable = !trace.value.has_value();
   if (const int mark = refusedMarkColumn(trace, line); mark > 0) return innerMarkWords(mark);
-  return cardValueReason(line, trace);
+  return quoted ? cardValueReason(line, trace) : unquotedCardValueReason(line, trace);
 }
 
 // The fields of the card on the current line, read from column 11 by its layout under the card
@@ -81,10 +114,11 @@ std::string cardFieldsFault(const CardReader& reader, const CardDefinition& card
   return fieldsFault(reader.lineAsRead, format, rules, unreadable);
 }
 
-// The bad-value report: one console record of "ICODE N.", the card count, columns 1-10 of the line,
-// " CODE -", columns 11-200 and "-"; Ierrmod becomes 1. No pause. A TAB is shown by name.
-void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  const FixedText<kCardLineLength> shown(line);
+// The bad-value report of the card's line: one console record of "ICODE N.", the card count, columns
+// 1-10 of the line, " CODE -", columns 11-200 and "-"; Ierrmod becomes 1. No pause. A TAB is shown by
+// name.
+void badValueReport(RunContext& ctx, const CardReader& reader) {
+  const FixedText<kCardLineLength>& shown = reader.cardLine;
   ctx.console.list("ICODE N.", reader.cardCount, tabsNamed(shown.view().substr(0, kKeywordColumns)),
                    " CODE -", tabsNamed(shown.view().substr(kKeywordColumns)), "-");
   ctx.params.Ierrmod = 1;
@@ -94,6 +128,27 @@ void badValueReport(RunContext& ctx, const CardReader& reader, std::string_view 
 
 bool matchesKeyword(const CardReader& reader, std::string_view keyword) {
   return reader.cardLine.view().substr(0, keyword.size()) == keyword;
+}
+
+bool isCardLine(std::string_view line) {
+  // The columns that a keyword takes, blank-padded (FSELECTIONF, the longest, takes 11).
+  std::array<char, 16> start;
+  start.fill(' ');
+  std::copy_n(line.begin(), std::min(line.size(), start.size()), start.begin());
+  for (std::size_t i = 0; i < kKeywordColumns; ++i) {
+    char& c = start[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!isCapitalLetter(c) && !(c >= '0' && c <= '9') && c != ' ' && c != '-' && c != '&' && c != '%')
+      return false;
+  }
+  const std::string_view columns(start.data(), start.size());
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      assert(card.keyword.size() <= columns.size());
+      if (columns.starts_with(card.keyword)) return true;
+    }
+  }
+  return false;
 }
 
 bool gateOpen(const RunContext& ctx, CardGate gate) {
@@ -169,11 +224,25 @@ std::string cardReadFault(const CardReader& reader, const CardDefinition& card) 
   return cardFieldsFault(reader, card, unreadable);
 }
 
-std::string furtherLineFault(std::string_view line, std::string_view layout) {
+std::string furtherLineFault(std::string_view line, std::string_view layout, std::string* values) {
   FieldRules rules;
   rules.after = FieldRules::After::card;
   bool unreadable = false;
-  return fieldsFault(line, Format(layout), rules, unreadable);
+  return fieldsFault(line, Format(layout), rules, unreadable, false, values);
+}
+
+void placeWord(std::string& line, int column, std::string_view word) {
+  const auto first = static_cast<std::size_t>(column - 1);
+  if (line.size() < first + word.size()) line.resize(first + word.size(), ' ');
+  line.replace(first, word.size(), word);
+}
+
+std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout,
+                                           std::string_view word) {
+  std::string kept;
+  if (!furtherLineFault(line, layout, &kept).empty()) return std::nullopt;
+  if (!word.empty() && line.starts_with(word)) placeWord(kept, 1, word);
+  return kept;
 }
 
 void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why) {
@@ -181,45 +250,23 @@ void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view w
                    " of inpparm.dat): " + tabsNamed(why));
 }
 
-void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  const FixedText<kCardLineLength> text(line.empty() ? std::string_view(reader.lineAsRead) : line);
-  const std::string_view view = text.view();
-  ctx.cardErrors.note(ctx.console, reader.lineNumber,
-                      std::string(view.substr(0, view.find_last_not_of(' ') + 1)));
+void noteCardError(RunContext& ctx, const CardReader& reader) {
+  ctx.cardErrors.note(ctx.console, reader.lineNumber, trimmedLine(reader.lineAsRead));
 }
 
-namespace {
-
-// The refusal of a further line that could hold the administrator password, by its number alone:
-// the bad-value report of the card's own line, then `why`.
-void refuseUnshownLine(RunContext& ctx, const CardReader& reader, std::string_view what,
-                       std::string_view why) {
-  ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
-  badValueReport(ctx, reader, reader.cardLine.view());
-  cardErrorLine(ctx, reader, what, why);
-}
-
-}  // namespace
-
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
-                     std::string_view line) {
-  if (reader.furtherLineUnshown) {
-    refuseUnshownLine(
-        ctx, reader, what,
-        "it cannot be read so; it could hold a part of the administrator password, so it is not "
-        "shown");
-    return;
-  }
-  noteCardError(ctx, reader, line);
-  badValueReport(ctx, reader, line.empty() ? std::string_view(reader.cardLine.view()) : line);
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
+                     std::string_view fault) {
+  noteCardError(ctx, reader);
+  badValueReport(ctx, reader);
   cardErrorLine(ctx, reader, what, fault);
 }
 
-bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what) {
-  if (!reader.adminCheck.enabled() || !reader.furtherLineUnshown) return false;
-  refuseUnshownLine(ctx, reader, what,
-                    "it could hold a part of the administrator password, so it is neither taken nor shown");
-  return true;
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view why) {
+  ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+  keepLineNumber(ctx, reader);
+  badValueReport(ctx, reader);
+  cardErrorLine(ctx, reader, what, why);
 }
 
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why) {
@@ -243,11 +290,11 @@ bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
 }
 
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  const FixedText<kCardLineLength> text(line);
-  const std::string_view view = text.view();
-  const std::size_t end = view.find_last_not_of(' ');
-  ctx.cardLines.push_back(
-      {reader.lineNumber, std::string(view.substr(0, end == std::string_view::npos ? 0 : end + 1))});
+  ctx.cardLines.push_back({reader.lineNumber, trimmedLine(line)});
+}
+
+void keepLineNumber(RunContext& ctx, const CardReader& reader) {
+  if (reader.pass == 2) ctx.cardLines.push_back({reader.lineNumber, std::string(), false});
 }
 
 void writeCopiedLine(RunContext& ctx, std::string_view line) {
@@ -256,22 +303,33 @@ void writeCopiedLine(RunContext& ctx, std::string_view line) {
 }
 
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
-  reader.furtherLineUnshown = false;
   do {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
   } while (reader.adminCheck.classify(line) != AdminLine::ordinary);
-  reader.furtherLineUnshown = couldHoldPassword(line, reader.adminCheck.rule());
-  // A comment among the lines of a card (a '%' or '#' line of a selection block) is copied as the
-  // comments between cards are, and not kept for the restart either.
-  const bool comment = !line.empty() && (line.front() == '%' || line.front() == '#');
-  if (reader.pass == 2 && !comment) keepCardLine(ctx, reader, line);
-  if (reader.copiedLines > 0 &&
-      (!comment || copyComment(ctx, reader.adminCheck, reader.lineNumber, line) == CommentCopy::write)) {
+  return true;
+}
+
+void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept) {
+  if (reader.pass == 2) keepCardLine(ctx, reader, kept);
+  if (reader.copiedLines > 0) {
+    writeCopiedLine(ctx, kept);
+    ++reader.copiedLines;
+  }
+}
+
+bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line) {
+  while (readFurtherLine(ctx, reader, line)) {
+    if (line.empty() || (line[0] != '%' && line[0] != '#')) return true;
+    // A comment passed over, copied as the comments between the cards are, and not kept for the
+    // restart either.
+    if (reader.copiedLines <= 0 ||
+        copyComment(ctx, reader.adminCheck, reader.lineNumber, line) != CommentCopy::write)
+      continue;
     writeCopiedLine(ctx, line);
     ++reader.copiedLines;
   }
-  return true;
+  return false;
 }
 
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
@@ -282,22 +340,24 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   ctx.units.endfile(unit);
 }
 
-bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
-                       std::string_view line, EventDate& date) {
+bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
+                       std::string_view word, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
-  if (refuseHiddenFurtherLine(ctx, reader, what)) return false;
-  const std::string fault = furtherLineFault(line, kSelectionDateLayout);
-  if (fault.empty() && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day,
-                                  date.hour, date.minute) != ReadStatus::error)
+  const std::optional<std::string> kept = keptFurtherLine(line, kSelectionDateLayout, word);
+  if (kept && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day, date.hour,
+                         date.minute) != ReadStatus::error) {
+    keepFurtherLine(ctx, reader, *kept);
     return true;
-  refuseCardValue(ctx, reader, what, fault, line);
+  }
+  refuseFurtherLine(ctx, reader, what, furtherLineFault(line, kSelectionDateLayout));
   return false;
 }
 
-std::string selectionCountFault(int count) {
+std::string selectionCountFault(int count, bool quoted) {
   if (count <= kMaxSelectedEvents) return {};
-  return "the number of dates " + std::to_string(count) + " (columns 13-17) is above " +
-         std::to_string(kMaxSelectedEvents) + ", the most that a selection holds";
+  return "the number of dates " + (quoted ? std::to_string(count) + " " : std::string()) +
+         "(columns 13-17) is above " + std::to_string(kMaxSelectedEvents) +
+         ", the most that a selection holds";
 }
 
 bool batchSafePath(std::string_view value) { return !batchUnsafeCharacter(value, true).has_value(); }

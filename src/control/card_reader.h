@@ -16,7 +16,10 @@
 // (readFurtherLine) and checks them the same way (furtherLineFault).
 //
 // Every card error names the card, its line of "inpparm.dat" and why (refuseCardValue, refuseCard):
-// the reason of a value names its columns and its text.
+// the reason of a value names its columns and its text. Only a card's text is ever shown, echoed,
+// copied or kept: a further line that a handler reads (a row) is refused by its number, its columns
+// and what is needed there (refuseFurtherLine), and of a row that reads only the values read are
+// copied and kept (keepFurtherLine).
 
 #include <array>
 #include <cstddef>
@@ -58,10 +61,6 @@ struct CardReader {
   int copiedLines = 0;                   // lines of the current card in the card copy (its line and
                                          // the further lines its handler read)
   int bootstrapSelectionMax = 0;         // the EVENTSB% maximum of the last BSELECTIONB% line
-  bool furtherLineUnshown = false;       // the further line last read could hold the administrator
-                                         // password (couldHoldPassword, by the rule of the setting, or
-                                         // without one PasswordRule::any): a refusal names it by its
-                                         // number alone
   bool changesFiles = true;              // false: the cards are read for their values alone (no
                                          // folder made, no move, no card copy; readCardsOnly)
   const CardDefinition* card = nullptr;  // the card whose handler runs
@@ -112,6 +111,9 @@ std::span<const CardDefinition> methodCards();
 
 // True when the card line begins with the keyword.
 bool matchesKeyword(const CardReader& reader, std::string_view keyword);
+// True when `line` is a card line: its columns 1-10, small letters read as capitals, hold only the
+// characters of a keyword, and a card of some table has its keyword there, whatever the card's gate.
+bool isCardLine(std::string_view line);
 // True when the gate lets the card through.
 bool gateOpen(const RunContext& ctx, CardGate gate);
 
@@ -143,20 +145,34 @@ std::string cardValueFault(const CardReader& reader, const CardDefinition& card)
 std::string cardReadFault(const CardReader& reader, const CardDefinition& card);
 // The same for a further line that a handler reads (MAGCOEF rows, selection dates, the head of a
 // selection block), whose fields are laid out by `layout` from column 1: the columns that the layout
-// skips may hold text and separators; after the last field a note may follow a blank, no number.
-std::string furtherLineFault(std::string_view line, std::string_view layout);
-// A card error for a value refused so: the bad-value report (of `line` when it is not empty, else of
-// the card's line), then the line of cardErrorLine. A further line that could hold the
-// administrator password (furtherLineUnshown) is named by its number alone: the
-// report shows the card's line and not `fault`, which would quote it.
-void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view fault,
-                     std::string_view line = {});
+// skips may hold text and separators; after the last field a note may follow a blank, no number. The
+// words name the columns and what is needed there, never a character of the line
+// (unquotedCardValueReason). When the line reads, `values` (when not null) is what is kept of it, so
+// that the card copy reads back as the same card: the values that `layout` reads, in their columns as
+// written, every other column blank, trailing blanks trimmed.
+std::string furtherLineFault(std::string_view line, std::string_view layout, std::string* values = nullptr);
+// `word` written into `line` from column `column` (from 1), the line blank-padded to it.
+void placeWord(std::string& line, int column, std::string_view word);
+// What is kept of a further line that reads by `layout` (furtherLineFault finds nothing): its values,
+// with `word` in its first columns where the line begins with it (a word that the
+// handler reads there, "EVENTSF"); nothing when the line does not read so.
+std::optional<std::string> keptFurtherLine(std::string_view line, std::string_view layout,
+                                           std::string_view word = {});
+// A card error for the value of the card on the current line refused so: the bad-value report of the
+// card's line, then the line of cardErrorLine naming `what` and `fault`.
+void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
+                     std::string_view fault);
+// A card error for the further line last read (`what`: "MAGCOEF row 2"), which does not read: the
+// bad-value report of the card's own line, then the further line by its number and `why`, the columns
+// at fault and what is needed there (furtherLineFault); nothing of its text. The restart keeps it by
+// its number alone.
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
+                       std::string_view why);
 // The same for the value of the card whose handler runs, named by its keyword.
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why);
-// Notes a card error of line `line` (the card's own line when it is empty) in ctx.cardErrors before
-// its report, so that a restart that refuses the cards names them; every card error's report begins
-// so.
-void noteCardError(RunContext& ctx, const CardReader& reader, std::string_view line = {});
+// Notes a card error of the current card line in ctx.cardErrors before its report, with its text, so
+// that a restart that refuses the cards names them; every card error's report begins so.
+void noteCardError(RunContext& ctx, const CardReader& reader);
 // The console line of a card error: " <what> (line N of inpparm.dat): <why>", N the line of the card
 // file last read, TABs shown by name.
 void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why);
@@ -182,28 +198,33 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
 // that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
 bool readCardFileLine(RunContext& ctx, int number, std::string& line);
 
-// Writes a line of the card file to the card copy as read (its 200 columns), counted among the lines
-// of the held copy (HeldComments::copyLines), where held comments take their places.
+// Writes a line of the card file to the card copy (its 200 columns), counted among the lines of the
+// held copy (HeldComments::copyLines), where held comments take their places.
 void writeCopiedLine(RunContext& ctx, std::string_view line);
-// Keeps a line of the card file as the run read it, for "RESTART_STATE.DAT": its 200 columns,
-// trailing blanks trimmed, with its line number.
+// Keeps a card line as the run read it, for "RESTART_STATE.DAT": its 200 columns, trailing blanks
+// trimmed, with its line number. Only a card line, or what keepFurtherLine keeps of a row, is kept
+// with its text.
 void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
+// Keeps the line last read in pass 2 by its number alone: a line that is not a card, a row that does
+// not read. Nothing of its text is kept.
+void keepLineNumber(RunContext& ctx, const CardReader& reader);
 
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
-// not echoed, counted or upper-cased. While the card's own line stands in the card copy, the
-// further line is copied after it as read, so that the copy reads back as the same card. A line
-// that could be the administrator-password line (the password line, a refused or an unchecked one,
-// one with something in front of the password) is passed over: never handed to a handler, copied or
-// shown (pass 1 has reported a refused one). A line that begins like a comment is handed over as
-// any other (a row of numbers may begin with blanks); a refusal names a line that could hold the
-// password (furtherLineUnshown) by its number alone.
+// not echoed, counted, upper-cased, copied or kept: the handler keeps what it reads of it
+// (keepFurtherLine) or refuses it (refuseFurtherLine). A line that could be the
+// administrator-password line (the password line, a refused or an unchecked one, one with something
+// in front of the password) is passed over: never handed to a handler, copied or shown (pass 1 has
+// reported a refused one). A line that begins like a comment is handed over as any other (a row of
+// numbers may begin with blanks).
 bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
-
-// With the administrator setting installed, a further line that could hold its password
-// (furtherLineUnshown) is never taken as a row or a date, which the card copy and
-// the restart would keep as read: it is refused as `what`, named by its number alone, and true is
-// returned. False, with nothing reported, for any other line.
-bool refuseHiddenFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what);
+// Keeps `kept`, what the handler read of the further line last read (keptFurtherLine): for the
+// restart (pass 2), and in the card copy after the card's line while that stands there, so that the
+// copy reads back as the same card.
+void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept);
+// The next line of a selection block (FSELECTIONF, BTSTRP): readFurtherLine, passing over the lines
+// whose column 1 is '%' or '#', which are copied into the card copy by the rule of the comments
+// between the cards (copyComment, control/comment_copy.h) and not kept; false at the end of the file.
+bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
 // writes anew), with the further lines its handler has copied: the copy ends before it again, and
@@ -212,15 +233,20 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 
 // One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour
 // and minute in 52-53, 55-56, 58-59, 61-62 (columns 1-46 hold the line's text). The entry is preset
-// to year 9999 and zeros first. A line whose fields are not written as the layout reads them
-// (furtherLineFault) is refused, naming `what` (the line) and why, and so is one that could hold the
-// administrator password (refuseHiddenFurtherLine): false then.
-bool readSelectionDate(RunContext& ctx, const CardReader& reader, std::string_view what,
-                       std::string_view line, EventDate& date);
+// to year 9999 and zeros first. A line that reads is kept by its values, with `word` where the line
+// begins with it (the word that the handler counts: "EVENTSF", "EVENTSB%"); one whose fields are not
+// written as the layout reads them (furtherLineFault) is refused as `what` (refuseFurtherLine): false
+// then.
+bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
+                       std::string_view word, EventDate& date);
 // Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be
-// taken: more than the selection table holds; empty when it can.
-std::string selectionCountFault(int count);
+// taken: more than the selection table holds; empty when it can. The number is named only when
+// `quoted` (a card, not a row).
+std::string selectionCountFault(int count, bool quoted = true);
 inline constexpr std::string_view kSelectionDateLayout = "(46X,I4,1X,I2,1X,I2,1X,I2,1X,I2)";
+// The head of a BTSTRP selection block: "BSELECTIONB%", the number of entries (columns 13-17) and the
+// largest number of EVENTSB% lines (18-22).
+inline constexpr std::string_view kSelectionBlockLayout = "(12X,2I5)";
 
 // The decimal digits of a switch number (MAPINFO, GMT, BMAPINFO, BGMT), highest place first:
 // digit k is the quotient by 10^(Count-k) after the higher digits are taken off (truncation toward

@@ -1,9 +1,12 @@
 #include "control/inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "control/comment_copy.h"
+#include "platform/blanks.h"
 #include "platform/console_io.h"
 #include "platform/name_characters.h"
 #include "platform/unit_io.h"
@@ -54,32 +57,26 @@ void checkKeywordColumns(CardReader& reader) {
 }
 
 constexpr std::string_view kCommentsBegin = "comments begin with '#' or '%' (or a blank) in column 1";
+constexpr std::string_view kKeywordHolds =
+    "columns 1-10 hold a card's keyword, in letters, digits, blanks, '-', '&' and '%'";
 
-// Why the keyword columns of the line are not valid: the first character that no keyword holds,
-// named when it is a control character or shows as a blank or as nothing ("<TAB>",
-// "<U+00A0>" (a no-break space)), so that it is not taken for the blank that the columns may hold;
-// by its column alone when it stands after the character that ends the line's first word of
-// `wordLength` characters (the report shows nothing of the line beyond that word), and, in a line
-// that is not shown (`shown` false), when it is a character that a password holds (printable ASCII).
-std::string keywordColumnsFault(const CardReader& reader, std::size_t wordLength, bool shown) {
+// Why the keyword columns of the line are not valid: the column of the first character that no
+// keyword holds. A character outside printable ASCII, which no password holds, is named too, so that
+// it is not taken for the blank that the columns may hold ("<TAB>", "<U+00A0>" (a no-break space), a
+// byte-order mark with the columns it takes); one of printable ASCII is never shown.
+std::string keywordColumnsFault(const CardReader& reader) {
   const std::string_view columns = cardColumns(reader, 1, kKeywordColumns);
+  const std::string_view line = reader.lineAsRead;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (isKeywordCharacter(columns[i])) continue;
-    if (i > wordLength || (!shown && columns[i] >= ' ' && columns[i] <= '~')) {
-      return "column " + std::to_string(i + 1) +
-             " holds a character that no keyword holds: columns 1-10 hold the keyword, in letters, digits, "
-             "blanks, '-', '&' and '%'";
-    }
-    if (std::string_view(reader.lineAsRead).substr(i).starts_with(kByteOrderMark))
-      return innerMarkWords(static_cast<int>(i) + 1);
-    const NameCharacter c = nameCharacterAt(columns, i);
-    const std::string_view what = blankLookingCharacter(c.code);
-    std::string shown = "\"" + std::string(columns.substr(i, c.length)) + "\"";
-    if (isControlCharacter(c) || !what.empty())
-      shown = "\"" + characterNamed(columns, i) + "\"" + (what.empty() ? "" : " (" + std::string(what) + ")");
-    return "column " + std::to_string(i + 1) + " holds " + shown +
-           ", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, '-', '&' "
-           "and '%'";
+    const std::string column = "column " + std::to_string(i + 1);
+    if (columns[i] >= ' ' && columns[i] <= '~')
+      return column + " holds a character that no keyword holds: " + std::string(kKeywordHolds);
+    if (line.substr(i).starts_with(kByteOrderMark)) return innerMarkWords(static_cast<int>(i) + 1);
+    const std::string_view what = blankLookingCharacter(nameCharacterAt(line, i).code);
+    return column + " holds \"" + characterNamed(line, i) + "\"" +
+           (what.empty() ? "" : " (" + std::string(what) + ")") +
+           ", which no keyword holds: " + std::string(kKeywordHolds);
   }
   return {};
 }
@@ -93,13 +90,107 @@ std::string lineKeyword(const CardReader& reader) {
 // True when the line names a card: its keyword columns are valid and a card of some table has its
 // keyword, whatever the card's gate.
 bool namesACard(const CardReader& reader) {
-  if (reader.keywordColumnError) return false;
-  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
-    if (std::any_of(cards.begin(), cards.end(),
-                    [&reader](const CardDefinition& card) { return matchesKeyword(reader, card.keyword); }))
-      return true;
+  return !reader.keywordColumnError && isCardLine(reader.cardLine.view());
+}
+
+// The number of edits (a character changed, added or left out, two neighbours swapped) that turn
+// `word` into `keyword`.
+std::size_t editDistance(const std::u32string& word, std::string_view keyword) {
+  const std::size_t n = word.size();
+  const std::size_t m = keyword.size();
+  std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+  for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= m; ++j) {
+      const char32_t k = static_cast<unsigned char>(keyword[j - 1]);
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (word[i - 1] == k ? 0 : 1)});
+      if (i > 1 && j > 1 && word[i - 1] == static_cast<unsigned char>(keyword[j - 2]) && word[i - 2] == k)
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
   }
-  return false;
+  return d[n][m];
+}
+
+// The keyword of a card that the first word of the line resembles (its columns 1-10 up to the first
+// blank or TAB, in capitals, a character outside ASCII counted as one): within two edits of it, one
+// for a keyword of 4 characters or fewer, and nearer to it than to any other keyword; empty when
+// there is none. `edits` is set to the number of edits (0: the word is the keyword, and the line is
+// no card for a character after it). Only the keyword is ever shown, never the word.
+std::string resembledKeyword(std::string_view line, std::size_t& edits) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns));
+  std::u32string word;
+  for (std::size_t at = 0; at < line.size() && !isBlank(line[at]);) {
+    const NameCharacter c = nameCharacterAt(line, at);
+    word += c.code >= 'a' && c.code <= 'z' ? c.code - 'a' + 'A' : c.code;
+    at += c.length;
+  }
+  std::size_t best = std::string::npos;
+  std::string nearest;
+  bool tied = false;
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) {
+      const std::string name = cardName(card);
+      const std::size_t distance = editDistance(word, name);
+      if (distance < best) {
+        best = distance;
+        nearest = name;
+        tied = false;
+      } else if (distance == best && name != nearest) {
+        tied = true;
+      }
+    }
+  }
+  const std::size_t allowed = nearest.size() <= 4 ? 1 : 2;
+  if (word.empty() || tied || best > allowed) return {};
+  edits = best;
+  return nearest;
+}
+
+// The words of the selection blocks, which begin their lines but no card.
+struct BlockWord {
+  std::string_view word;
+  std::string_view where;
+};
+constexpr std::array<BlockWord, 3> kBlockWords = {{
+    {"BSELECTIONB%", "the selection block after a BTSTRP card with \"sel\""},
+    {"EVENTSB%", "a date line of the selection block of a BTSTRP card, within the count of its head"},
+    {"EVENTSF", "a date line of the block of an FSELECTIONF card, within the count of that card"},
+}};
+
+// Why a line is neither a card nor a comment, in words that name its columns and what is needed
+// there, never a character of it of printable ASCII: the comment mark of another language that it
+// begins with, the column in 1-10 of a character that no keyword holds, or the columns of a first word
+// that is no card's keyword; the fixed word of a selection block that begins it, the keyword that its
+// first word resembles (resembledKeyword), and where comments begin for a line that begins like the
+// comment of another language.
+std::string nonCardReason(const CardReader& reader) {
+  const std::string_view line = reader.lineAsRead;
+  if (const std::string_view mark = otherCommentMark(line); !mark.empty())
+    return "\"" + std::string(mark) + "\" does not begin a comment here: " + std::string(kCommentsBegin);
+  std::string why;
+  if (reader.keywordColumnError) {
+    why = keywordColumnsFault(reader);
+  } else {
+    const std::size_t length = cardColumns(reader, 1, kKeywordColumns).find(' ');
+    const int last = length == std::string_view::npos ? kKeywordColumns : static_cast<int>(length);
+    why = (last == 1 ? "column 1 holds" : "columns 1-" + std::to_string(last) + " hold") +
+          std::string(" no card's keyword");
+    for (const BlockWord& block : kBlockWords) {
+      if (!line.starts_with(block.word)) continue;
+      why += ": " + std::string(block.word) + " begins " + std::string(block.where);
+      break;
+    }
+  }
+  std::size_t edits = 0;
+  if (const std::string keyword = resembledKeyword(line, edits); edits > 0) {
+    why += "; did you mean " + keyword + "?";
+  } else if (!keyword.empty()) {
+    why += "; columns 1-" + std::to_string(keyword.size()) + " hold the keyword " + keyword +
+           ", whose values begin in column 11";
+  }
+  if (beginsLikeAnotherComment(line)) why += "; " + std::string(kCommentsBegin);
+  return why;
 }
 
 // True when `word` is the keyword of a card of some table, whatever the card's gate, typed in
@@ -135,33 +226,6 @@ void noteIndentedCard(RunContext& ctx, const CardReader& reader) {
                    "column 1");
 }
 
-// A further line of a card that pass 1 meets as a line of its own, in the form the selection blocks
-// of FSELECTIONF and BTSTRP give their lines (its keyword, then a blank): echoed as a card is.
-bool isSelectionLine(const CardReader& reader) {
-  for (std::string_view start : {"EVENTSF ", "BSELECTIONB% ", "EVENTSB% "}) {
-    if (matchesKeyword(reader, start)) return true;
-  }
-  return false;
-}
-
-// How a line that is not a card is named: its first word as read, columns 1-10 up to the first
-// blank, TAB, control character or other byte outside printable ASCII ("!", "REM", "C", "OUTFOLDR"),
-// or the character it begins with by its name ("<TAB>"). Empty when the line could hold a part of
-// the administrator password (couldHoldPassword by the rule of the setting, or without a setting
-// PasswordRule::any: "Qbar7\tw2Xy9Zk", "Qb.r7!w2Xy9Z") and its word has 4 characters or more: it is
-// then named by its number alone. The comment mark of another language is named, as the fixed word
-// it is.
-std::string lineWord(const CardReader& reader) {
-  const std::string_view line = reader.lineAsRead;
-  const std::string_view word =
-      leadingWord(line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns)));
-  if (word.empty()) return line.empty() ? std::string() : characterNamed(line, 0);
-  if (!otherCommentMark(line).empty()) return std::string(word);
-  // A word of fewer than 4 characters shows too little of any password to be kept back.
-  if (word.size() >= 4 && couldHoldPassword(line, reader.adminCheck.rule())) return {};
-  return std::string(word);
-}
-
 // The report of a card line that no card takes (pass 2, "unrecognized parameter card: "): the
 // record with columns 1-10, then the card (`name`), its line of "inpparm.dat" and why, and the pause.
 void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view name, std::string_view why) {
@@ -175,38 +239,15 @@ void cardWarning(RunContext& ctx, const CardReader& reader, std::string_view nam
 
 // The report of a line that is neither a card nor a comment (no card has its keyword, or its keyword
 // columns are not valid): "Unrecognized parameter card: " in pass 1, "unrecognized parameter card: "
-// in pass 2, with the line's first word (lineWord) in place of its columns 1-10, then the line by its
-// number and that word, why, and the pause. Nothing else of the line is shown: it may hold anything,
-// a password behind another language's comment mark among them. A line that begins with such a mark
-// is told where comments begin.
-void refuseNonCardLine(RunContext& ctx, const CardReader& reader, std::string_view text) {
-  const std::string word = lineWord(reader);
-  const bool shown = !word.empty();
-  std::string why;
-  if (const std::string_view mark = otherCommentMark(reader.lineAsRead); !mark.empty()) {
-    why = "\"" + std::string(mark) + "\" does not begin a comment here: " + std::string(kCommentsBegin);
-  } else {
-    const std::size_t wordLength =
-        leadingWord(cardColumns(reader, 1, kKeywordColumns)).size();  // as read: a TAB ends it
-    why = reader.keywordColumnError ? keywordColumnsFault(reader, wordLength, shown)
-          : shown                   ? "no card has the keyword \"" + word + "\""
-                                    : "no card has its keyword";
-    if (beginsLikeAnotherComment(reader.lineAsRead)) why += "; " + std::string(kCommentsBegin);
-  }
-  if (!shown) {
-    // Named by its number alone.
-    ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
-    ctx.console.list("WARNING !");
-    ctx.console.list("Line " + std::to_string(reader.lineNumber) +
-                     " of inpparm.dat not accepted (it could hold a part of the administrator password, so "
-                     "it is not shown): " +
-                     why);
-  } else {
-    ctx.cardErrors.note(ctx.console, reader.lineNumber, word);
-    ctx.console.list("WARNING !");
-    ctx.console.list(text, word);
-    cardErrorLine(ctx, reader, word, why);
-  }
+// in pass 2 (`record`), with the line's number in place of its columns 1-10, then the line by its
+// number and why (nonCardReason), and the pause. Nothing of its text is shown: a line that no card
+// takes may hold anything, a mistyped password among them.
+void refuseNonCardLine(RunContext& ctx, const CardReader& reader, std::string_view record) {
+  const std::string line = std::to_string(reader.lineNumber) + " of inpparm.dat";
+  ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+  ctx.console.list("WARNING !");
+  ctx.console.list(record, "line " + line);
+  ctx.console.line(" Line " + line + ": " + nonCardReason(reader));
   ctx.console.pause();
   ctx.params.Ierrmod = 1;
 }
@@ -349,7 +390,7 @@ void passOneLine(RunContext& ctx, CardReader& reader) {
     return;
   }
   ++reader.cardCount;
-  if (!namesACard(reader) && !isSelectionLine(reader)) return;
+  if (!namesACard(reader)) return;  // nothing of it is echoed (a row of a block among them)
   echoCardLine(ctx, reader);
   // The value of every card is checked here, before any folder is made; pass 2 passes over a
   // card refused so.
@@ -430,8 +471,8 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
     checkKeywordColumns(reader);  // reported in pass 1 already
     ++reader.cardCount;
     if (!namesACard(reader)) {
-      // Neither copied nor echoed, and kept for the restart by its first word alone.
-      keepCardLine(ctx, reader, lineWord(reader));
+      // Neither copied nor echoed, and kept for the restart by its number alone.
+      keepLineNumber(ctx, reader);
       refuseNonCardLine(ctx, reader, "unrecognized parameter card: ");
       continue;
     }

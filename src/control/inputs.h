@@ -19,7 +19,8 @@
 //    password line;
 // 3. pass 1: a comment that begins with a blank and then a card's keyword is named on the console
 //    (a card typed after a blank); the keyword columns of every line are checked and upper-cased; a
-//    line that names a card is echoed to "outfull.dat", the value of every card checked
+//    line that names a card is echoed to "outfull.dat" (no other line: a line of a selection block
+//    that pass 1 meets as a line of its own neither), the value of every card checked
 //    (cardValueFault: each value in its field as written, no NUL byte, a file name not blank, a
 //    format that reads the records), and the pass-1 cards (folders, input file, version,
 //    calibration, thresholds) applied; a card refused here is a card error, which pass 2 passes
@@ -34,10 +35,11 @@
 //    administrator password (control/comment_copy.h), every card line echoed and
 //    handed to the card tables; a line that no card takes gets the unknown-card report. A line that
 //    is not a card (no card has its keyword, or its keyword columns are not valid) is a card error
-//    in either pass, named by its number and its first word alone (by its number alone when the line
-//    could hold a part of the password: couldHoldPassword): never echoed, copied or shown
-//    further (it may hold a password behind another language's comment mark, which is told where
-//    comments begin);
+//    in either pass, named by its number, the columns at fault and what is needed there, with the
+//    keyword that its first word resembles: nothing of its text is echoed, copied, kept or shown,
+//    whatever it looks like (it may hold anything, a mistyped password among them; one that begins
+//    with another language's comment mark is told where comments begin). Of the further lines that
+//    a card reads (rows), only the values read are copied and kept;
 // 6. end of card reading: the closing line and, without card errors, the final settings, then the
 //    card file is closed. The card copy stays held: the main program writes it to "outparm.dat"
 //    (writeCardCopy) once the checks at the start of the run have passed, so that a run that ends

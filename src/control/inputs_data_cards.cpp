@@ -35,8 +35,6 @@ std::string magCoefRowLayout(std::string_view line, bool& deviationRead, bool& w
   return std::string("(4F15.0,") + (deviationRead ? "F8.0," : "8X,") + (weightRead ? "F8.0," : "8X,") + "I4)";
 }
 
-bool isBlockComment(std::string_view line) { return !line.empty() && (line[0] == '%' || line[0] == '#'); }
-
 // FORMATE, FORMATI: the run-time formats of the header and data-point records, columns 11-200.
 void formateCard(RunContext& ctx, CardReader& reader) { ctx.params.eventFormat = valueText(reader); }
 
@@ -44,10 +42,10 @@ void formatiCard(RunContext& ctx, CardReader& reader) { ctx.params.intensityForm
 
 // MAGCOEF: the row count in columns 11-15, then that many row lines read straight from the card
 // file (magCoefRowLayout). The table holds 22 rows and the row after the last is set too, so a count
-// outside 1 to 21 is refused; so is a card file that ends inside the rows, a row whose fields are
-// not written as the layout reads them (the report shows the MAGCOEF line, the card being read), and
-// a row that could hold the administrator password (refuseHiddenFurtherLine). With
-// COMPCOEF the card and its rows leave the card copy.
+// outside 1 to 21 is refused; so is a card file that ends inside the rows, and a row whose fields are
+// not written as the layout reads them (the report shows the MAGCOEF line, the card being read, and
+// names the row by its line and columns). Of a row read, its values are kept, with the "NaN" of a
+// field skipped. With COMPCOEF the card and its rows leave the card copy.
 void magcoefCard(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   int rows = 0;
@@ -72,10 +70,6 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
       complete = false;
       break;
     }
-    if (refuseHiddenFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1))) {
-      complete = false;
-      break;
-    }
     std::array<double, 4> values{};
     double deviation = run.magClassStd[row];
     double weight = run.magClassWeight[row];
@@ -88,12 +82,16 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     if (deviationRead) items.add(deviation);
     if (weightRead) items.add(weight);
     items.add(reg);
-    const std::string fault = furtherLineFault(line, layout);
+    std::string kept;
+    const std::string fault = furtherLineFault(line, layout, &kept);
     if (!fault.empty() || items.read(Format(layout), line) == ReadStatus::error) {
-      refuseCardValue(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), fault);
+      refuseFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), fault);
       complete = false;
       break;
     }
+    if (!deviationRead) placeWord(kept, 62, "NaN");
+    if (!weightRead) placeWord(kept, 70, "NaN");
+    keepFurtherLine(ctx, reader, kept);
     run.magClassIntensity[row] = values[0];
     run.magClassCoefficients[row] = {values[1], values[2], values[3]};
     run.magClassStd[row] = deviation;
@@ -152,16 +150,15 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
   int tally = 0;
   std::string line;
   for (int i = 0; i < count; ++i) {
-    do {
-      if (!readFurtherLine(ctx, reader, line)) return;
-    } while (isBlockComment(line));
+    if (!readBlockLine(ctx, reader, line)) return;
     if (line.starts_with("EVENTSF") && ++tally > maximum) {
       ctx.console.list();
       ctx.console.list("WARNING!: Max Single Events must be <= ", maximum);
       ctx.console.list();
+      keepFurtherLine(ctx, reader, "EVENTSF");  // dropped: the word that the handler read
       return;
     }
-    if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line,
+    if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line, "EVENTSF",
                            run.singleEventDates[static_cast<std::size_t>(i)]))
       return;
   }

@@ -1,5 +1,6 @@
 // Pass-2 cards of the plot set-up and the bootstrap.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "control/inputs.h"
@@ -21,9 +22,6 @@ constexpr std::string_view kBtstrpShortForm = "(2I5,F5.0)";
 constexpr std::string_view kPaletteRange = "(1X,I3,1X,I3,1X,I3)";
 // BMAPINFO, BGMT: two switch numbers in columns 11-17 and 19-26.
 constexpr std::string_view kBootstrapMapSwitches = "(I7,1X,I8)";
-// The head line of a BTSTRP selection block: BSELECTIONB%, the number of entries (columns 13-17)
-// and the largest number of EVENTSB% lines (18-22).
-constexpr std::string_view kSelectionBlockLayout = "(12X,2I5)";
 
 // SETGS: the Ghostscript set-up line of the batch files: columns 11-200 followed by 10 blanks.
 // It names a command to run, which is its purpose, so it is taken as written, except for the
@@ -88,7 +86,9 @@ void ellipclCard(RunContext& ctx, CardReader& reader) {
 // entries N (columns 13-17) and the largest number M of EVENTSB% lines (18-22), then the entries.
 // The lines are read straight from the card file; an end of the file ends the card reading as
 // usual. A BSELECTIONB% line whose numbers are not written as its layout reads them, or whose N is
-// above the size of the table, is refused (the report shows that line) and no entry is read.
+// above the size of the table, is refused (named by its line and columns) and no entry is read. Of
+// each line read, only what the block reads is kept: the word and the numbers of the BSELECTIONB%
+// line, the word EVENTSB% and the date of an entry; of another first line, nothing (a blank line).
 void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   std::string line;
@@ -96,32 +96,34 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
+    const std::optional<std::string> kept = keptFurtherLine(line, kSelectionBlockLayout, "BSELECTIONB%");
     std::string fault = furtherLineFault(line, kSelectionBlockLayout);
-    if (fault.empty() &&
-        readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
-      fault = selectionCountFault(entries);
-    if (!fault.empty()) {
-      refuseCardValue(ctx, reader, "BSELECTIONB% line", fault, line);
+    if (kept && readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
+      fault = selectionCountFault(entries, false);
+    if (!fault.empty() || !kept) {
+      refuseFurtherLine(ctx, reader, "BSELECTIONB% line", fault);
       return;
     }
+    keepFurtherLine(ctx, reader, *kept);
     run.bootstrapEventCount = entries;
     reader.bootstrapSelectionMax = maximum;
+  } else {
+    keepFurtherLine(ctx, reader, "");
   }
   const int entries = run.bootstrapEventCount;
   const int maximum = reader.bootstrapSelectionMax;
   if (entries > kMaxSelectedEvents) return;  // a count that an earlier block could not take
   int tally = 0;
   for (int i = 0; i < entries; ++i) {
-    do {
-      if (!readFurtherLine(ctx, reader, line)) return;
-    } while (!line.empty() && (line[0] == '%' || line[0] == '#'));
+    if (!readBlockLine(ctx, reader, line)) return;
     if (line.starts_with("EVENTSB%") && ++tally > maximum) {
       ctx.console.list();
       ctx.console.list("WARNING!: Max Bootstrap Single Events must be <= ", maximum);
       ctx.console.list();
+      keepFurtherLine(ctx, reader, "EVENTSB%");  // dropped: the word that the handler read
       return;
     }
-    if (!readSelectionDate(ctx, reader, "BTSTRP date line", line,
+    if (!readSelectionDate(ctx, reader, "BTSTRP date line", line, "EVENTSB%",
                            run.bootstrapEventDates[static_cast<std::size_t>(i)]))
       return;
   }

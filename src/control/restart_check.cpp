@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "calibration/calibration_store_file.h"
+#include "control/card_reader.h"
 #include "control/cumulative_files.h"
 #include "control/filout.h"
 #include "control/init.h"
@@ -22,7 +23,6 @@
 #include "platform/admin_gate.h"
 #include "platform/console.h"
 #include "platform/fortran_format.h"
-#include "platform/password_rule.h"
 #include "platform/path_entry.h"
 #include "platform/paths.h"
 #include "platform/program_stop.h"
@@ -330,38 +330,31 @@ std::string cardName(std::string_view line) {
   return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
 }
 
-// True when a line that the restart compares could show the administrator password of any setting:
-// its first words, after a blank, a comment mark or any head, could hold a password of either rule
-// (couldHoldPassword, PasswordRule::any; a row of a card may begin with blanks; a state written by
-// this program holds no password line, but its lines are shown only as they stand).
-bool couldShowPassword(std::string_view line) { return couldHoldPassword(line, PasswordRule::any); }
-
-// A card line as a message shows it: never a line that could show the administrator password.
-std::string shownCardLine(std::string_view line) {
-  return couldShowPassword(line) ? std::string("(a line that could be the administrator password, not shown)")
-                                 : std::string(line);
-}
-
-// The cards of "inpparm.dat" against those the interrupted run read: the first that differs.
+// The cards of "inpparm.dat" against those the interrupted run read: the first that differs. A line
+// is shown only as a card (its columns 1-10 hold a card's keyword) or, of the lines read now, as the
+// values of a row; any other line is named by its number (a state written by an earlier build kept
+// whole the lines that are no card and the rows, which may hold anything).
 std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
                                            const std::vector<std::string>& then) {
   for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
-    if (i < now.size() && i < then.size() && now[i].text == then[i]) continue;
+    if (i < now.size() && i < then.size() && now[i].textKept && now[i].text == then[i]) continue;
     Lines why;
     if (i < now.size()) {
       const std::string number = std::to_string(now[i].number);
-      const std::string where = couldShowPassword(now[i].text) ? "Line " + number + " of inpparm.dat"
-                                                               : "Card " + cardName(now[i].text) +
-                                                                     " at line " + number + " of inpparm.dat";
+      const bool card = now[i].textKept && isCardLine(now[i].text);
+      const std::string where =
+          card ? "Card " + cardName(now[i].text) + " at line " + number + " of inpparm.dat"
+               : "Line " + number + " of inpparm.dat";
       why.push_back(i < then.size() ? where + " is not the card the interrupted run read there:"
                                     : where + " was not read by the interrupted run:");
-      why.push_back("  now:  " + shownCardLine(now[i].text));
+      why.push_back("  now:  " + (now[i].textKept ? now[i].text : std::string("(not a card, not shown)")));
     } else {
-      const std::string name =
-          couldShowPassword(then[i]) ? std::string("A line") : "Card " + cardName(then[i]);
+      const std::string name = isCardLine(then[i]) ? "Card " + cardName(then[i]) : std::string("A line");
       why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
-    if (i < then.size()) why.push_back("  then: " + shownCardLine(then[i]));
+    if (i < then.size())
+      why.push_back("  then: " +
+                    (isCardLine(then[i]) ? then[i] : std::string("(not a card line, not shown)")));
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
     return refusal(kCardFileName, std::move(why),
                    putBackAdvice("the cards the interrupted run was started with"));
@@ -370,8 +363,8 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
 }
 
 // The card errors as a new run reports them on the console (`console`: the lines the start-up of
-// the checks showed), each after the line of "inpparm.dat" it names (a line that could be the
-// administrator password is named by its number only, in its report).
+// the checks showed), each after the card line it names (a line that is not a card is named by its
+// number only, in its report).
 std::optional<RestartRefusal> cardErrorsRefusal(const CardErrorReports& errors, const Lines& console,
                                                 bool continues) {
   Lines why = {"The cards of inpparm.dat hold errors, which a new run reports so:"};

@@ -307,6 +307,12 @@ ReadStatus readRecordTraced(const Format& f, std::string_view record, ReadTrace&
 // Why the rule refused a value, in words for a card or a further line of one, which name the
 // columns: 'the value "6.5" (columns 10-12) begins in column 10, before its field (columns 11-15)'.
 std::string cardValueReason(std::string_view line, const ReadTrace& trace);
+// The same in words that name the columns at fault and what is needed there, never a character of
+// the line: for a line that is not shown (a further line of a card, a row). A value that the rule
+// refuses is "the value in columns 16-20"; a field that cannot be converted is named by its columns
+// and descriptor, with the column and kind of the first character that no number of its kind holds
+// ("column 18 holds a letter"), and how such a number is written.
+std::string unquotedCardValueReason(std::string_view line, const ReadTrace& trace);
 
 // Read through a source of records: the first record is taken from `src`, each '/' and each
 // format reversion takes the next one.

@@ -499,7 +499,7 @@ WiderReading widerReading(const ReadTrace& trace, const ValueFault& v) {
 
 }  // namespace
 
-std::string cardValueReason(const ReadTrace& trace, const ValueFault& v);
+std::string cardValueReason(const ReadTrace& trace, const ValueFault& v, bool quoted = true);
 
 bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::size_t reach,
                           std::size_t checkedFields, ReadTrace& trace) {
@@ -637,9 +637,13 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
   return true;
 }
 
-std::string cardValueReason(const ReadTrace& trace, const ValueFault& v) {
+// The words of the rule's refusal `v` for a card; without `quoted`, the text of the value is not
+// quoted: "the value in columns 16-20" in place of 'the value "4.0" (columns 16-20)'.
+std::string cardValueReason(const ReadTrace& trace, const ValueFault& v, bool quoted) {
   const std::vector<ReadField>& fields = trace.fields;
-  const std::string value = "the value \"" + v.text + "\" (" + columnsText(v.first, v.last) + ")";
+  const std::string place = columnsText(v.first, v.last);
+  const std::string text = quoted ? " \"" + v.text + "\" (" + place + ")" : " in " + place;
+  const std::string value = "the value" + text;
   const ReadField& f = fields[v.field];
   const std::string field = columnsText(f.firstColumn, lastColumn(f));
   int readFirst = fields.empty() ? 0 : fields.front().firstColumn;
@@ -697,8 +701,7 @@ std::string cardValueReason(const ReadTrace& trace, const ValueFault& v) {
         if (!fieldsText.empty()) fieldsText += i + 1 == fields.size() ? " and " : ", ";
         fieldsText += columnRange(g.firstColumn, lastColumn(g));
       }
-      return "the text \"" + v.text + "\" (" + columnsText(v.first, v.last) +
-             ") stands where the card reads nothing: " +
+      return "the text" + text + " stands where the card reads nothing: " +
              (fieldsText.find_first_of("-, ") == std::string::npos ? "its field is column "
                                                                    : "its fields are columns ") +
              fieldsText;
@@ -706,11 +709,10 @@ std::string cardValueReason(const ReadTrace& trace, const ValueFault& v) {
     case ValueFault::Kind::besideBlankField:
       return value + " stands beside its field (" + field + "), which is blank";
     case ValueFault::Kind::beyondFields:
-      return (beginsAsNumber(v.text) ? "the number \"" : "the value \"") + v.text + "\" (" +
-             columnsText(v.first, v.last) + ") stands beyond " + span;
+      return (beginsAsNumber(v.text) ? "the number" : "the value") + text + " stands beyond " + span;
     case ValueFault::Kind::letterOutside:
-      return "the letter \"" + v.text + "\" (" + columnsText(v.first, v.last) +
-             ") stands beside its column: the card reads it in column " + std::to_string(v.column);
+      return "the letter" + text + " stands beside its column: the card reads it in column " +
+             std::to_string(v.column);
   }
   return {};
 }
@@ -733,6 +735,40 @@ std::string cardValueReason(std::string_view line, const ReadTrace& trace) {
   const int to = from + static_cast<int>(value.size()) - 1;
   return "the value \"" + std::string(value) + "\" (" + fortran_format_detail::columnsText(from, to) +
          "): " + trace.fault;
+}
+
+std::string unquotedCardValueReason(std::string_view line, const ReadTrace& trace) {
+  using fortran_format_detail::columnsText;
+  using fortran_format_detail::isDigit;
+  using fortran_format_detail::isExponentLetter;
+  using fortran_format_detail::lastColumn;
+  if (trace.value) return fortran_format_detail::cardValueReason(trace, *trace.value, false);
+  const ReadField* f =
+      trace.failedItem >= 0 ? trace.field(static_cast<std::size_t>(trace.failedItem)) : nullptr;
+  if (f == nullptr || !f->number) return trace.fault;  // the format's own fault: no text in it
+  const bool whole = f->kind == FieldKind::whole;
+  std::string descriptor = f->descriptor + std::to_string(f->width);
+  if (!whole) descriptor += "." + std::to_string(f->decimals);
+  // The first character that no number of the field's kind holds, by its column and kind; else the
+  // words of the read, which name no character.
+  std::string why = trace.fault;
+  const std::string text = ReadTrace::text(line, *f);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isBlank(c) || isDigit(c) || c == '.' || c == '+' || c == '-' || (!whole && isExponentLetter(c)))
+      continue;
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    why = "column " + std::to_string(f->firstColumn + static_cast<int>(i)) + " holds " +
+          (letter     ? "a letter"
+           : c == ',' ? "a comma (decimals are written with a point)"
+                      : "a character that no number holds");
+    break;
+  }
+  return columnsText(f->firstColumn, lastColumn(*f)) + " (" + descriptor + ") " +
+         (f->width == 1 ? "holds" : "hold") + " no " + (whole ? "whole number" : "number") +
+         " that can be read: " + why + "; " +
+         (whole ? "a whole number is written in digits and a sign"
+                : "a number is written in digits, a point, a sign and an exponent letter (E or D)");
 }
 
 }  // namespace quelt

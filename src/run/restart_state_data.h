@@ -108,11 +108,14 @@ struct TableTally {
   long long linesBefore = 0;
 };
 
-// A line of "inpparm.dat" that the card reader's second pass read: its number and its first 200
-// columns, trailing blanks trimmed.
+// A line of "inpparm.dat" that the card reader's second pass read: its number and, for a card, its
+// first 200 columns, for a row of a card (MAGCOEF, a selection's date lines) the values it read in
+// their columns, trailing blanks trimmed; a line that is not a card, or a row that does not read, is
+// kept by its number alone (`textKept` false), with no text.
 struct CardLine {
   int number = 0;
   std::string text;
+  bool textKept = true;
 };
 
 // A file that the run reads whole before its earthquakes, as the run found it when it began: its

@@ -63,8 +63,8 @@ struct ResultFileUnits {
 };
 
 // The card errors that the card reader reported, as the console showed them: per report the line of
-// "inpparm.dat" (0 when the error is of several cards together) with its text (none for a line
-// that could be the administrator password, never shown), and the first console line of the report;
+// "inpparm.dat" (0 when the error is of several cards together) with its text (a card's only: none
+// for a line that is not a card or a row of one, never shown), and the first console line of the report;
 // and the console line after the last report. A restart that refuses the cards names them so.
 struct CardErrorReport {
   int line = 0;
@@ -78,8 +78,8 @@ struct CardErrorReports {
   void note(const Console& console, int line, std::string text) {
     reports.push_back({line, std::move(text), console.linesShown()});
   }
-  // The same for a line that is never shown (it could be the administrator password), or for the
-  // cards together (`line` 0).
+  // The same for a line that is never shown (not a card: a row of a card, a line that no card takes,
+  // one that could be the administrator password), or for the cards together (`line` 0).
   void noteUnshown(const Console& console, int line) {
     reports.push_back({line, std::nullopt, console.linesShown()});
   }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "control/inputs.h"
+#include "run/run_context.h"
 #include "support/card_run.h"
+#include "support/test_support.h"
 
 namespace quelt {
 namespace {
@@ -125,7 +127,9 @@ TEST(DataCards, GatedCardsNeedTheAdministratorLine) {
 TEST(DataCards, AzvarIsComparedWithItsBlank) {
   CardRun r("AZVARX         25.5\n", CardMode::administrator);
   EXPECT_EQ(r.run().Ierrmod, 1);
-  EXPECT_TRUE(r.consoleHas(" unrecognized parameter card: AZVARX\n"));
+  EXPECT_TRUE(
+      r.consoleHas(" unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of inpparm.dat: "
+                   "columns 1-6 hold no card's keyword; did you mean AZVAR?\n"));
   EXPECT_FALSE(r.run().azimuthVariant);
 }
 
@@ -166,13 +170,13 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(run.singleEventDates[1].day, 24);
   EXPECT_EQ(run.singleEventDates[2].hour, 1);
   EXPECT_EQ(run.outputLevel, 2);
-  // Pass 1 echoes the selection lines in the form the block gives them, as it echoes the cards.
-  std::vector<std::string> outfull = r.fileLines("outfull.dat");
-  for (std::string& line : outfull) line = test::rtrim(line);
-  for (const std::string start : {"EVENTSF", "eventsf"}) {
-    const std::string date = start == "EVENTSF" ? "1997 09 26 09 40" : "2009 04 06 01 32";
-    EXPECT_EQ(test::countLines(outfull, " " + test::rtrim(dateLine(start, date).substr(0, 62))), 1) << start;
-  }
+  // The selection lines are no cards: neither pass echoes them, only their card.
+  std::vector<std::string> lines = r.fileLines("outfull.dat");
+  for (std::string& line : lines) line = test::rtrim(line);
+  EXPECT_EQ(test::countLines(lines, " FSELECTIONF    3    5"), 2);
+  const std::string outfull = test::joinLines(lines);
+  for (const std::string date : {"1997 09 26 09 40", "2016 08 24 01 36", "2009 04 06 01 32"})
+    EXPECT_FALSE(test::contains(outfull, date)) << date;
 
   // The maximum: the second EVENTSF line is dropped, the third comes to pass 2 as a card. A
   // lower-case line is not counted against the maximum.
@@ -183,13 +187,16 @@ TEST(DataCards, SingleEventSelection) {
   EXPECT_EQ(limited.run().singleEventCount, 3);
   EXPECT_EQ(limited.run().singleEventDates[0].year, 1997);
   EXPECT_EQ(limited.run().singleEventDates[1].year, 0);
-  EXPECT_TRUE(limited.consoleHas(" unrecognized parameter card: EVENTSF\n"));
+  EXPECT_TRUE(
+      limited.consoleHas(" unrecognized parameter card: line 5 of inpparm.dat\n Line 5 of inpparm.dat: "
+                         "columns 1-7 hold no card's keyword: EVENTSF begins a date line of the block "
+                         "of an FSELECTIONF card, within the count of that card\n"));
   EXPECT_EQ(limited.run().Ierrmod, 1);
 }
 
 TEST(DataCards, SingleEventSelectionErrors) {
   // A count above the table's 2,500 rows, an unreadable count, and an unreadable date (the report
-  // shows the date line).
+  // shows the card's line, and names the date line by its line and columns).
   CardRun tooMany("FSELECTIONF 2501    1\n", CardMode::administrator);
   EXPECT_EQ(tooMany.run().Ierrmod, 1);
   EXPECT_EQ(tooMany.run().singleEventCount, 0);
@@ -201,7 +208,11 @@ TEST(DataCards, SingleEventSelectionErrors) {
   CardRun badDate("FSELECTIONF    1    1\n" + dateLine("EVENTSF", "19x7 09 26 09 40"),
                   CardMode::administrator);
   EXPECT_EQ(badDate.run().Ierrmod, 1);
-  EXPECT_TRUE(badDate.consoleHas("EVENTSF    CODE -"));
+  EXPECT_TRUE(badDate.consoleHas("FSELECTION CODE -"));
+  EXPECT_TRUE(badDate.consoleHas(
+      " FSELECTIONF date line (line 3 of inpparm.dat): columns 47-50 (I4) hold no whole number that can be "
+      "read: column 49 holds a letter; a whole number is written in digits and a sign\n"));
+  EXPECT_FALSE(badDate.consoleHas("19x7"));
 
   // An end of the file inside the block ends the card reading as usual.
   CardRun shortBlock("FSELECTIONF    3    3\n" + dateLine("EVENTSF", "1997 09 26 09 40"),
@@ -239,6 +250,89 @@ TEST(DataCards, CardCopyKeepsOrDropsCardsWithTheirFurtherLines) {
       trimmed(mag.fileLines("outparm.dat")),
       (std::vector<std::string>{"COMPCOEF      5", "FSELECTIONF    1    1", "%  note",
                                 padded("EVENTSF", 46) + "1997 09 26 09 40", "M-IECATT      2.3       1.5"}));
+}
+
+// The rows of a card (MAGCOEF rows, the date lines of FSELECTIONF and of a BTSTRP selection), read and
+// not read, beside each other. A row that reads is taken whatever else it holds (a note after its
+// last field, text in the columns that its layout skips, a word that could be a password): the card
+// copy and the restart keep its values alone, in their columns, with the words that the card reads
+// (EVENTSF, EVENTSB%, BSELECTIONB%, the NaN of a field skipped), so that the copy reads back as the
+// same cards; comments in a block are copied as read. A row that does not read is refused after the
+// bad-value report of its card, by its line and columns, and its text is shown and kept nowhere.
+TEST(DataCards, RowsKeepTheirValuesAloneAndAreRefusedByTheirColumns) {
+  const std::string note = "Se.cr3t!Word9 notes";
+  const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  const std::string nanRow = row.substr(0, 60) + " NaN    " + row.substr(68);  // no standard deviation
+  const std::string date = padded("EVENTSF " + note, 46) + "1997 09 26 09 40";
+  const std::string blankDate = padded(" Amatrice, " + note, 46) + "2016 08 24 01 36  " + note;
+  const std::string sel = "BTSTRP       20  0.0  abc       0.0   10  sel";
+  const std::string cards = "COMPCATT      5\nMAGCOEF       2\n" + row + " " + note + "\n" + nanRow +
+                            "\nFSELECTIONF    2    2\n" + date + "\n% block note\n" + blankDate + "\n" + sel +
+                            "\n" + "BSELECTIONB%    1    1 " + note + "\n" + padded("EVENTSB% " + note, 46) +
+                            "2009 04 06 01 32\nOUTPUT        1\n";
+  CardRun r(cards, CardMode::administrator);
+  ASSERT_EQ(r.run().Ierrmod, 0) << r.console();
+  EXPECT_DOUBLE_EQ(r.run().magClassCoefficients[0][kMagCoefA], 3.034);
+  EXPECT_DOUBLE_EQ(r.run().magClassWeight[1], 1.0);
+  EXPECT_DOUBLE_EQ(r.run().magClassStd[1], r.run().magClassStd[2]);  // as it was
+  EXPECT_EQ(r.run().singleEventDates[1].year, 2016);
+  EXPECT_EQ(r.run().bootstrapEventDates[0].year, 2009);
+  const std::vector<std::string> kept = {"MAGCOEF       2",
+                                         row,
+                                         nanRow,
+                                         "FSELECTIONF    2    2",
+                                         padded("EVENTSF", 46) + "1997 09 26 09 40",
+                                         padded("", 46) + "2016 08 24 01 36",
+                                         sel,
+                                         "BSELECTIONB%    1    1",
+                                         padded("EVENTSB%", 46) + "2009 04 06 01 32",
+                                         "OUTPUT        1"};
+  std::vector<std::string> copy = r.fileLines("outparm.dat");
+  for (std::string& line : copy) line = test::rtrim(line);
+  std::vector<std::string> expected = {"COMPCATT      5"};
+  expected.insert(expected.end(), kept.begin(), kept.begin() + 5);
+  expected.push_back("% block note");  // a comment, copied as read
+  expected.insert(expected.end(), kept.begin() + 5, kept.end());
+  EXPECT_EQ(copy, expected);
+  // What the restart compares: the cards and the values of the rows, the password line and the
+  // comments left out.
+  std::vector<std::string> restart;
+  for (const CardLine& line : r.ctx().cardLines) restart.push_back(line.text);
+  expected = {"COMPCATT      5"};
+  expected.insert(expected.end(), kept.begin(), kept.end());
+  EXPECT_EQ(restart, expected);
+  EXPECT_FALSE(test::contains(test::joinLines(r.fileLines("outfull.dat")), "cr3t"));
+  // The copy reads back as the same cards.
+  CardRun again(test::joinLines(copy), CardMode::administrator);
+  ASSERT_EQ(again.run().Ierrmod, 0) << again.console();
+  EXPECT_DOUBLE_EQ(again.run().magClassStd[1], r.run().magClassStd[1]);
+  EXPECT_EQ(again.run().magClassReg, r.run().magClassReg);
+  EXPECT_EQ(again.run().singleEventDates[0].minute, 40);
+  EXPECT_EQ(again.run().singleEventDates[1].day, 24);
+  EXPECT_EQ(again.run().bootstrapEventDates[0].hour, 1);
+
+  // Rows that do not read, beside rows that do: refused by their line and columns.
+  const std::string refusedCards = "MAGCOEF       2\n" + row + "\n" + row.substr(0, 15) + note.substr(0, 15) +
+                                   row.substr(30) + "\nFSELECTIONF    1    1\n" + padded("EVENTSF", 46) +
+                                   "1997 " + note + "\nOUTPUT        1\n";
+  CardRun refused(refusedCards, CardMode::administrator);
+  EXPECT_EQ(refused.run().Ierrmod, 1);
+  EXPECT_TRUE(refused.consoleHas(
+      " MAGCOEF row 2 (line 4 of inpparm.dat): columns 16-30 (F15.0) hold no number that can be read: column "
+      "16 holds a letter; a number is written in digits, a point, a sign and an exponent letter (E or D)\n"))
+      << refused.console();
+  EXPECT_TRUE(
+      refused.consoleHas(" FSELECTIONF date line (line 6 of inpparm.dat): columns 52-53 (I2) hold no "
+                         "whole number that can be read: column 52 holds a letter; a whole number is "
+                         "written in digits and a sign\n"))
+      << refused.console();
+  EXPECT_TRUE(refused.consoleHas(" ICODE N.           5 MAGCOEF    CODE -")) << refused.console();
+  EXPECT_TRUE(refused.consoleHas(" ICODE N.           6 FSELECTION CODE -"));
+  EXPECT_FALSE(refused.consoleHas("cr3t"));
+  EXPECT_FALSE(test::contains(test::joinLines(refused.fileLines("outfull.dat")), "cr3t"));
+  for (const CardLine& line : refused.ctx().cardLines) EXPECT_FALSE(test::contains(line.text, "cr3t"));
+  for (const CardErrorReport& report : refused.ctx().cardErrors.reports)
+    EXPECT_FALSE(report.text && test::contains(*report.text, "cr3t"));
 }
 
 }  // namespace

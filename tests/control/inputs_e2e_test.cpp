@@ -115,19 +115,22 @@ TEST(ParameterCardsE2E, CardErrorsAreReportedAndTheRunStopsAfterTheCards) {
       "OUTPUT        1\n"
       "FOO\n"            // unknown: pass-2 report
       "OUT\tPUT  2\n"    // a tab in the keyword columns: pass-1 report, then pass-2 report; named by
-                         // its first word, never echoed
+                         // its number, never echoed
       "OUTLOOK   x\n");  // unreadable value: bad-value record, no pause
   EXPECT_NE(run.result.exitStatus, 0);
   const Lines console = splitLines(run.result.out);
   const std::string pause(Console::kPausePrompt);
   // Each report names the line of inpparm.dat and why.
   const std::string tab =
-      " OUT (line 3 of inpparm.dat): column 4 holds \"<TAB>\", which no keyword holds: columns 1-10 "
-      "hold the keyword, in letters, digits, blanks, '-', '&' and '%'";
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " Unrecognized parameter card: OUT", tab, pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: FOO",
-                                 " FOO (line 2 of inpparm.dat): no card has the keyword \"FOO\"", pause}));
-  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: OUT", tab, pause}));
+      " Line 3 of inpparm.dat: column 4 holds \"<TAB>\", which no keyword holds: columns 1-10 hold a card's "
+      "keyword, in letters, digits, blanks, '-', '&' and '%'";
+  EXPECT_TRUE(
+      hasBlock(console, {" WARNING !", " Unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
+  EXPECT_TRUE(hasBlock(console, {" WARNING !", " unrecognized parameter card: line 2 of inpparm.dat",
+                                 " Line 2 of inpparm.dat: columns 1-3 hold no card's keyword", pause}));
+  EXPECT_TRUE(
+      hasBlock(console, {" WARNING !", " unrecognized parameter card: line 3 of inpparm.dat", tab, pause}));
+  EXPECT_FALSE(contains(run.result.out, "FOO"));
   EXPECT_FALSE(contains(run.result.out, "PUT  2"));
   // Three lines passed the check of pass 1, so OUTLOOK is the seventh card.
   EXPECT_TRUE(

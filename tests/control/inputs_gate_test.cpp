@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,6 +22,7 @@
 #include "control/card_reader.h"
 #include "control/init.h"
 #include "control/inputs.h"
+#include "run/run_context.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
@@ -375,42 +379,6 @@ TEST(AdministratorGate, APasswordWithAnyByteAmongItsCharactersIsShownNowhere) {
   }
 }
 
-// Which lines a report may quote: a mistyped keyword, a word in capitals or small letters alone, a
-// short word and rows of numbers are named under either rule; a word that could be a password of
-// the setting's rule with one slip, whatever byte stands in it, is not. A setting written before asks
-// one mark of its password, which a slip may take away: its rule hides more.
-TEST(AdministratorGate, ALineIsQuotedOnlyWhenItCouldNotHoldThePassword) {
-  const struct {
-    std::string line;
-    bool first;    // hidden under a setting written before
-    bool classes;  // hidden under a setting of the rule of now
-  } lines[] = {
-      {"OUTFOLDR  RESULTS", false, false},
-      {"Outfoldr", false, false},
-      {"NOSUCHCARD", false, false},
-      {"outfoldr", false, false},
-      {"FOO", false, false},
-      {"Pw", false, false},
-      {"            4.0          3.034", false, false},
-      {"4.0\t3.034\t0.074", false, false},
-      {"ABC\tDEF\tGHI\tJKLM\tNopq", false, false},
-      {"Qbar7\tw2Xy9Zk", true, false},
-      {"Qbar7\xC2\xA0w2Xy9Zk", true, false},
-      {"Qbar7 w2Xy9Zk", true, false},
-      {"Pw\tSecret9", true, false},
-      {"Pw\x01Secret9", true, false},
-      {"Secret\t.pw9", true, false},
-      {"Norcia2016", true, false},  // '2' is '@' without shift
-      {"Qbar7.w2Xy9Zk", true, true},
-      {"Qb.r7\tw2Xy9Zk", true, true},
-      {"Qb.r7!w2Xy9Zk", true, true},
-  };
-  for (const auto& c : lines) {
-    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::first), c.first) << c.line;
-    EXPECT_EQ(couldHoldPassword(c.line, PasswordRule::classes), c.classes) << c.line;
-  }
-}
-
 // Comments as users write them: notes, dates, references, a card commented out, rules of one
 // character repeated.
 const std::vector<std::string> kUserComments = {
@@ -663,8 +631,10 @@ TEST(AdministratorGate, NoCommentIsCheckedAgainstTheSetting) {
     readPassTwo(f.ctx(), reader);
     endCardReading(f.ctx());
     EXPECT_EQ(f.run().Ierrmod, 1);
-    EXPECT_TRUE(test::contains(f.consoleText(), " OUTSUM (line " + std::to_string(passwordLine ? 39 : 38) +
-                                                    " of inpparm.dat): no card has the keyword \"OUTSUM\""))
+    EXPECT_TRUE(
+        test::contains(f.consoleText(), " Line " + std::to_string(passwordLine ? 39 : 38) +
+                                            " of inpparm.dat: columns 1-6 hold no card's keyword; did "
+                                            "you mean OUTSUMM?"))
         << f.consoleText();
     EXPECT_EQ(reader.adminCheck.verifications(), passwordLine ? 1 : 0);
     EXPECT_EQ(gateWordChecks.load(), passwordLine ? 1 : 0);
@@ -820,13 +790,13 @@ TEST(AdministratorGate, ACommentWhoseCheckCannotBeMadeIsLeftOutAndNamed) {
 // a card error named by its number and the comment mark alone (a comment mark is told where comments
 // begin; a first word before a TAB, the TAB read as a blank, could be the password line of the first
 // rule, which takes a blank inside, and is not shown without a setting; with a setting of the rule
-// of now, which takes none, it is a line that is no card, named by that word), never echoed, copied
-// or shown beyond that mark, and never hashed: the password, and its first four characters in any
-// case, are in no file of the folder and on no console line. The bare password line beside them still opens
-// the gate with a setting; without one it is refused. A mark glued to its note ("//old.notes") is named by
-// its word with a setting of the rule of now, which it cannot be a password of, and not shown without a
-// setting.
-TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorShownByItsFirstWord) {
+// of now, which takes none, it is a line that is no card, named by its number and the TAB), never
+// echoed, copied or shown beyond that mark, and never hashed: the password, and its first four
+// characters in any case, are in no file of the folder and on no console line. The bare password line
+// beside them still opens the gate with a setting; without one it is refused. A mark glued to its note
+// ("//old.notes") is named by its column with a setting of the rule of now, which it cannot be a
+// password of, and not shown without a setting.
+TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorNamedByItsMark) {
   const std::string password = "Wq7.zK!x3";
   const std::vector<std::pair<std::string, std::string>> prefixes = {
       {"!\t", "!"}, {"! ", "!"},    {"REM  ", "REM"}, {"REM\t", "REM"}, {"C     ", "C"},
@@ -854,12 +824,13 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
               !installed);
     const std::string comments = "; comments begin with '#' or '%' (or a blank) in column 1";
     if (installed) {
-      EXPECT_TRUE(test::contains(result.out, "Unrecognized parameter card: //old.note\n //old.note (line " +
-                                                 std::to_string(tempfileLine + 2) +
-                                                 " of inpparm.dat): column 1 holds \"/\", which no keyword "
-                                                 "holds: columns 1-10 hold the keyword, in letters, digits, "
-                                                 "blanks, '-', '&' and '%'" +
-                                                 comments + "\n"))
+      const std::string line = std::to_string(tempfileLine + 2) + " of inpparm.dat";
+      EXPECT_TRUE(
+          test::contains(result.out, "Unrecognized parameter card: line " + line + "\n Line " + line +
+                                         ": column 1 holds a character that no keyword holds: columns "
+                                         "1-10 hold a card's keyword, in letters, digits, blanks, "
+                                         "'-', '&' and '%'" +
+                                         comments + "\n"))
           << result.out;
     } else {
       EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(tempfileLine + 2) +
@@ -873,10 +844,11 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       if (word == "x") {
         // The TAB reads as a blank in the columns of a password line: "x Wq7.zK!x3" could be one of the
         // first rule, which takes a blank inside; of the rule of now it is a line that is no card, named
-        // by its first word, too short to show any part of a password.
+        // by its number and the TAB.
         if (installed) {
-          EXPECT_TRUE(test::contains(result.out, "parameter card: x\n x (line " + std::to_string(k + 2) +
-                                                     " of inpparm.dat): column 2 holds \"<TAB>\""))
+          const std::string line = std::to_string(k + 2) + " of inpparm.dat";
+          EXPECT_TRUE(test::contains(
+              result.out, "parameter card: line " + line + "\n Line " + line + ": column 2 holds \"<TAB>\""))
               << result.out;
         } else {
           EXPECT_TRUE(test::contains(result.out, " Line " + std::to_string(k + 2) +
@@ -894,8 +866,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
       const std::string why = "\"" + word +
                               "\" does not begin a comment here: comments begin with '#' or '%' (or a "
                               "blank) in column 1";
-      EXPECT_TRUE(test::contains(result.out, "parameter card: " + word + "\n " + word + " (line " +
-                                                 std::to_string(k + 2) + " of inpparm.dat): " + why))
+      const std::string line = std::to_string(k + 2) + " of inpparm.dat";
+      EXPECT_TRUE(test::contains(result.out, "parameter card: line " + line + "\n Line " + line + ": " + why))
           << prefixes[k].first << "\n"
           << result.out;
     }
@@ -909,7 +881,8 @@ TEST(AdministratorGate, APasswordBehindAnotherLanguagesCommentMarkIsACardErrorSh
 // lines are passed over, it is not copied into the card copy (and named so), with the password line
 // (FSELECTIONF) and without it (a BTSTRP block, its words checked against the setting), while the
 // other comments of the block are copied in their places; no comment of a block is kept for the
-// restart. Read as a row of MAGCOEF, it is refused by its line number, and its text is shown nowhere.
+// restart. Read as a row of MAGCOEF, it is refused by its line number and the column at fault, and its
+// text is shown nowhere.
 TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere) {
   ScopedAdminSetting setting;
   const std::string selection = "FSELECTIONF    1    1";
@@ -949,11 +922,14 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
     refused.readCards("OUTPUT        1\nMAGCOEF       1\n" + mark + kGatePassword + "\n");
     EXPECT_EQ(refused.run().Ierrmod, 1);
     const std::string console = refused.consoleText();
-    EXPECT_EQ(
-        test::countLines(console,
-                         " MAGCOEF row 1 (line 3 of inpparm.dat): it could hold a part of the administrator "
-                         "password, so it is neither taken nor shown"),
-        1)
+    EXPECT_EQ(test::countLines(console,
+                               " MAGCOEF row 1 (line 3 of inpparm.dat): columns 1-15 (F15.0) hold no "
+                               "number that can be read: column " +
+                                   std::string(mark == " " ? "2 holds a letter"
+                                                           : "1 holds a character that no number holds") +
+                                   "; a number is written in digits, a point, a sign and an exponent "
+                                   "letter (E or D)"),
+              1)
         << console;
     refused.ctx().units.flushAll();
     const std::string shown = console + test::readFile(refused.path("outfull.dat"));
@@ -1046,8 +1022,8 @@ TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
   EXPECT_EQ(reasonLines(unknown.consoleText()),
             (std::vector<std::string>{" TEMPFILE (line 1 of inpparm.dat): it is an advanced card: no "
                                       "administrator-password line in inpparm.dat"}));
-  EXPECT_TRUE(unknown.consoleText().find(" unrecognized parameter card: NOSUCHCARD\n NOSUCHCARD (line 2 of "
-                                         "inpparm.dat): no card has the keyword \"NOSUCHCARD\"\n") !=
+  EXPECT_TRUE(unknown.consoleText().find(" unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of "
+                                         "inpparm.dat: columns 1-10 hold no card's keyword\n") !=
               std::string::npos);
 }
 
@@ -1332,6 +1308,325 @@ TEST(AdministratorGate, APasswordLineWhoseCheckCannotBeMadeOpensNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "OUT" / "outparm.dat"));
   for (const auto& [name, shown] : runTexts(folder.path(), result))
     EXPECT_EQ(partShown(shown, kGatePassword), "") << name;
+}
+
+// The settings of the sweeps below: a password of the rule of now, one of a setting written before
+// its rule was recorded, and none (no password).
+struct SweptSetting {
+  std::string password;
+  std::optional<PasswordRule> rule;
+  std::unique_ptr<ScopedAdminSetting> install() const {
+    return rule ? std::make_unique<ScopedAdminSetting>(std::string_view(password), *rule)
+                : std::make_unique<ScopedAdminSetting>(false);
+  }
+};
+const std::vector<SweptSetting> kSweptSettings = {
+    {"Qb.r7@w2Xy9Zk", PasswordRule::classes}, {"Ab3$cD4!ef", PasswordRule::first}, {"", std::nullopt}};
+
+// The lines of the sweeps that are no card: every typed slip of the passwords of the settings
+// (test::typedSlips) and the lines of the report of the issue, then random words of printable ASCII
+// (with blanks) and random bytes, drawn with a fixed seed. Each group is the lines of one slip (a
+// password split over two lines); no line is a comment, empty, or a card.
+std::vector<std::vector<std::string>> drawnLineGroups(std::size_t words, std::size_t bytes) {
+  std::vector<std::vector<std::string>> groups = {{"QB.R7@W2XY9ZK"},    {"qb.r7@w2xy9zk"},
+                                                  {"Qb.r7", "w2Xy9Zk"}, {"REMQbr7@w2Xy9Zk"},
+                                                  {"cQb.r72w2Xy9Zk"},   {"AB3$CD4!EF"}};
+  for (const SweptSetting& setting : kSweptSettings) {
+    for (std::vector<std::string>& slip : test::typedSlips(setting.password))
+      groups.push_back(std::move(slip));
+  }
+  std::mt19937 draw(85);
+  const auto between = [&draw](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(draw);
+  };
+  for (std::size_t k = 0; k < words + bytes; ++k) {
+    std::string line(static_cast<std::size_t>(between(1, 24)), ' ');
+    for (char& c : line) {
+      c = static_cast<char>(k < words ? (between(0, 5) == 0 ? ' ' : between('!', '~')) : between(0, 255));
+      if (c == '\n') c = 'n';
+    }
+    groups.push_back({line});
+  }
+  std::erase_if(groups, [](const std::vector<std::string>& group) {
+    return std::any_of(group.begin(), group.end(), [](const std::string& line) {
+      return line.empty() || line[0] == ' ' || line[0] == '%' || line[0] == '#' || isCardLine(line);
+    });
+  });
+  return groups;
+}
+
+// True when columns 1-10 of `line`, small letters read as capitals, hold only the characters of a
+// keyword: pass 1 passes such a line over when it is no card, for pass 2 to refuse.
+bool keywordColumnsValid(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 10));
+  return line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -&%") ==
+         std::string_view::npos;
+}
+
+// A card file that holds each group of lines on lines of their own and as the rows of cards that do
+// not read them: rows of MAGCOEF, a date line of FSELECTIONF (which needs the password line) and of
+// the selection block of a BTSTRP card, and the head of such a block after its word. With
+// `passOneClean`, only what pass 1 passes over: the lines of their own whose keyword columns are
+// valid, and the rows after a blank (which pass 1 reads as comments), so that the card copy is held.
+std::string sweptCards(const std::vector<std::vector<std::string>>& groups, bool passOneClean = false) {
+  const std::string magcoefRow = "(4F15.0,2F8.0,I4)";
+  const std::string blank = passOneClean ? " " : "";
+  std::string cards = "COMPCOEF      3\n";
+  for (const std::vector<std::string>& group : groups) {
+    for (const std::string& line : group) {
+      if (!passOneClean || keywordColumnsValid(line)) cards += line + "\n";
+    }
+    // The rows of a group together (after a row refused, the next comes to pass 2 as a line of its
+    // own); a row after a blank by itself (it would come to pass 2 as a comment).
+    std::string rows;
+    for (const std::string& line : group) {
+      if (furtherLineFault(blank + line, magcoefRow).empty()) continue;
+      if (passOneClean) cards += "MAGCOEF       1\n" + blank + line + "\n";
+      rows += line + "\n";
+    }
+    if (!passOneClean && !rows.empty()) {
+      const std::string count = std::to_string(std::count(rows.begin(), rows.end(), '\n'));
+      cards += test::padded("MAGCOEF", 15 - count.size()) + count + "\n" + rows;
+    }
+    const std::string line = blank + group.front();
+    if (!furtherLineFault(line, kSelectionDateLayout).empty()) {
+      cards += "FSELECTIONF    1    1\n" + line + "\n";
+      cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%    1    1\n" + line + "\n";
+    }
+    if (!furtherLineFault("BSELECTIONB%" + group.front(), kSelectionBlockLayout).empty())
+      cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%" + group.front() + "\n";
+  }
+  return cards;
+}
+
+// The runs of 4 characters of the drawn lines, as typed and in capitals, that the program's own words
+// (`allowed`: those it writes with other lines of the same kinds, the keywords it may name, numbers)
+// do not hold.
+std::set<std::string> drawnParts(const std::vector<std::vector<std::string>>& groups,
+                                 const std::set<std::string>& allowed) {
+  std::set<std::string> parts;
+  for (const std::vector<std::string>& group : groups) {
+    for (const std::string& line : group) {
+      for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
+        std::string part = line.substr(at, 4);
+        for (int upper = 0; upper < 2; ++upper) {
+          if (upper == 1) {
+            for (char& c : part) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+          }
+          // A number of the program's (a line, a column, a count) is no part of a line.
+          if (!allowed.contains(part) && part.find_first_not_of("0123456789 -") != std::string::npos)
+            parts.insert(part);
+        }
+      }
+    }
+  }
+  return parts;
+}
+
+// Every run of 4 characters of `text`, into `runs`.
+void addRuns(std::string_view text, std::set<std::string>& runs) {
+  for (std::size_t at = 0; at + 4 <= text.size(); ++at) runs.emplace(text.substr(at, 4));
+}
+
+// The first drawn part (drawnParts) that `text` holds, with its line; empty when it holds none.
+std::string drawnPartShown(std::string_view text, const std::set<std::string>& parts) {
+  for (std::size_t at = 0; at + 4 <= text.size(); ++at) {
+    if (!parts.contains(std::string(text.substr(at, 4)))) continue;
+    const std::size_t from = text.rfind('\n', at);
+    const std::size_t to = text.find('\n', at);
+    const std::size_t first = from == std::string_view::npos ? 0 : from + 1;
+    return "\"" + std::string(text.substr(at, 4)) + "\" in: " +
+           bytesShown(text.substr(first, (to == std::string_view::npos ? text.size() : to) - first));
+  }
+  return {};
+}
+
+// What the program may write of its own around lines of every kind that the sweep draws: the runs of
+// 4 characters of what it writes for lines of those kinds (a character that no keyword holds, a first
+// word that no keyword has or that resembles one, the comment mark of another language, a character
+// outside printable ASCII by its name, a possible password line, a row of each card that does not
+// read for each reason), of the keywords it may name, and of the paths it names.
+std::set<std::string> programWords(const std::string& head) {
+  const std::vector<std::vector<std::string>> kinds = {{"@"},
+                                                       {"A@"},
+                                                       {"ZZZZZZZZZZ"},
+                                                       {"OUTFOLDR"},
+                                                       {"OUTF.OLDER"},
+                                                       {"THRMAG 6.5"},
+                                                       {"! x"},
+                                                       {"// x"},
+                                                       {"; x"},
+                                                       {"* x"},
+                                                       {"C x"},
+                                                       {"REM x"},
+                                                       {"!x"},
+                                                       {"//x"},
+                                                       {";x"},
+                                                       {"*x"},
+                                                       {"\tx"},
+                                                       {"x\ty"},
+                                                       {"\xC2\xA0x"},
+                                                       {"\xEF\xBB\xBFx"},
+                                                       {"\xA0x"},
+                                                       {"\x01x"},
+                                                       {"x\x01"},
+                                                       {"\xE3\x80\x80x"},
+                                                       {"\xE2\x80\x8Bx"},
+                                                       {std::string(1, '\0') + "x"},
+                                                       {"\x7Fx"},
+                                                       {"\xFFx"},
+                                                       {"OUT\xC3\xA9PUT"},
+                                                       {"EVENTSF"},
+                                                       {"EVENTSB%"},
+                                                       {"BSELECTIONB%"},
+                                                       {"Qb.r7@w2Xy9Zz"},
+                                                       {"\tQb.r7@w2Xy9Zz"},
+                                                       {"Qb.r7\tw2Xy9Zz"},
+                                                       {"1.5.5"},
+                                                       {"1 1"},
+                                                       {"+"},
+                                                       {"E4"},
+                                                       {"6-7"},
+                                                       {"1,5"},
+                                                       {"1*"},
+                                                       {"1.5x"},
+                                                       {"x  1997 09 26 09 40"},
+                                                       {"1.5E+"},
+                                                       {"1.5E1.5"},
+                                                       {"1.5-"},
+                                                       {"1.5E+x"},
+                                                       {"1-"},
+                                                       {"1.5    2  3"}};
+  std::set<std::string> words;
+  for (const bool passOneClean : {false, true}) {
+    test::RunFixture f;
+    f.readCards(head + sweptCards(kinds, passOneClean));
+    for (const auto& [name, text] : fixtureTexts(f)) addRuns(text, words);
+  }
+  for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
+    for (const CardDefinition& card : cards) addRuns(cardName(card), words);
+  }
+  addRuns(test::adminSettingForTests().string(), words);
+  return words;
+}
+
+// The lines of a card file that are no card, and the rows of cards that do not read, whatever they
+// hold, under a setting of the rule of now, one written before its rule was recorded and without a
+// setting: every typed slip of the password (Caps Lock, small letters, a line end inside it, the
+// comment marks of other languages glued to it, a character changed, dropped, doubled or typed with
+// or without its shift) and random words and bytes. No 4 characters in a row of any such line reach
+// the console, a file of the folder (outfull.dat, outparm.dat, RESTART.DAT), the lines kept for the
+// restart or the card errors that a restart names, but the keywords that the reports name; the words
+// of the program itself, written for other lines of the same kinds, set aside.
+TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
+  for (const SweptSetting& swept : kSweptSettings) {
+    SCOPED_TRACE(swept.password.empty() ? "no setting" : swept.password);
+    const std::unique_ptr<ScopedAdminSetting> setting = swept.install();
+    const std::string& password = swept.password;
+    const std::string head = password.empty() ? std::string() : password + "\n";
+    const std::vector<std::vector<std::string>> groups = drawnLineGroups(200, 100);
+    const std::set<std::string> parts = drawnParts(groups, programWords(head));
+    ASSERT_GT(parts.size(), 4000u);
+    // Every line, and (pass 1 passing over every line, so that the card copy is held) the lines that
+    // pass 1 reads as no card or as comments.
+    for (const bool passOneClean : {false, true}) {
+      SCOPED_TRACE(passOneClean ? "lines passed over by pass 1" : "every line");
+      test::RunFixture f;
+      f.readCards(head + sweptCards(groups, passOneClean));
+      EXPECT_EQ(f.run().Ierrmod, 1);
+      EXPECT_EQ(f.run().advancedMode, !password.empty());
+      std::vector<std::pair<std::string, std::string>> texts = fixtureTexts(f);
+      EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                              [](const auto& text) { return text.first == "outparm.dat"; }),
+                passOneClean ? 1 : 0);
+      std::string kept;
+      for (const CardLine& line : f.ctx().cardLines) kept += line.text + "\n";
+      for (const CardErrorReport& report : f.ctx().cardErrors.reports)
+        kept += report.text.value_or("") + "\n";
+      texts.emplace_back("kept for the restart", kept);
+      for (const auto& [name, text] : texts) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+    }
+  }
+}
+
+// The cards of a calibration run (COMPCOEF) without errors whose rows carry the lines of `groups` as
+// texts where a row may hold text: after the last field of the 21 rows of MAGCOEF, and in the columns
+// 11-44 that a date line of a selection skips, one date line for each text (FSELECTIONF with the
+// password line, `gate`, and BTSTRP); each row takes its text only where it still reads. With
+// `texts` false, the same cards with rows of values alone.
+std::string calibrationCards(const std::vector<std::vector<std::string>>& groups, bool gate, bool texts) {
+  const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  const std::string date = "1997 09 26 09 40";
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& group : groups) lines.insert(lines.end(), group.begin(), group.end());
+  const std::size_t rows = 21;
+  std::string cards = "COMPCOEF      3\nOUTFOLDER R\nMAGCOEF      21\n";
+  for (std::size_t k = 0; k < rows; ++k) {
+    const std::string noted = row + " x" + lines[k * lines.size() / rows];
+    cards += (texts && furtherLineFault(noted, "(4F15.0,2F8.0,I4)").empty() ? noted : row) + "\n";
+  }
+  std::vector<std::string> entries;  // columns 9-62 of each date line
+  for (const std::string& line : lines) {
+    const std::string entry = test::padded("EVENTSB%  " + line.substr(0, 34), 46) + date;
+    entries.push_back(texts && furtherLineFault(entry, kSelectionDateLayout).empty()
+                          ? entry.substr(8)
+                          : test::padded("", 38) + date);
+  }
+  const std::string count = std::to_string(entries.size());
+  const std::string counts =
+      std::string(5 - count.size(), ' ') + count + std::string(5 - count.size(), ' ') + count;
+  cards += "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%" + counts + "\n";
+  for (const std::string& entry : entries) cards += "EVENTSB%" + entry + "\n";
+  if (gate) {
+    cards += "FSELECTIONF " + counts + "\n";
+    for (const std::string& entry : entries) cards += "EVENTSF " + entry + "\n";
+  }
+  return cards + "OUTPUT        1\n";
+}
+
+// The same through the program itself, under a setting of each kind and without one: a run whose
+// lines that are no card and rows that do not read hold the slips of the passwords and random words
+// and bytes, which ends on its card errors; and a calibration run without errors whose rows that read
+// carry them where a row may hold text (killed as it removes RESTART.DAT at its end, so that every
+// file it writes stays), beside the same run with rows of values alone. No 4 characters of the
+// drawn texts in a row on the console or in any file of the folder (outparm.dat, outfull.dat,
+// RESTART_STATE.DAT among them) but the program's own words; the card copy holds each row by its
+// values, as the run without texts writes it.
+TEST(AdministratorGate, TheProgramShowsNoTextOfALineThatIsNoCard) {
+  const std::vector<std::vector<std::string>> groups = drawnLineGroups(40, 20);
+  const test::KillPoint end{.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+  for (const SweptSetting& swept : kSweptSettings) {
+    SCOPED_TRACE(swept.password.empty() ? "no setting" : swept.password);
+    const std::unique_ptr<ScopedAdminSetting> setting = swept.install();
+    const std::string& password = swept.password;
+    const std::string head = password.empty() ? std::string() : password + "\n";
+    const auto run = [&](const std::string& cards, bool calibration) {
+      auto folder = std::make_unique<test::TempFolder>();
+      folder->write("inpparm.dat", head + cards);
+      folder->write("input.dat", test::inputFileText({test::fivePointEvent()}));
+      const test::RunResult result = calibration
+                                         ? test::runBinary(std::filesystem::path(QUELT_SEEDED_BINARY),
+                                                           folder->path(), "", 300, {"1", end.argument()})
+                                         : test::runSeededBinary(folder->path(), "");
+      EXPECT_EQ(calibration ? result.signal : result.exitStatus, calibration ? SIGKILL : 1) << result.out;
+      std::vector<std::pair<std::string, std::string>> texts = runTexts(folder->path(), result);
+      return std::make_pair(std::move(folder), std::move(texts));
+    };
+    const auto [plainFolder, plain] = run(calibrationCards(groups, !password.empty(), false), true);
+    std::set<std::string> allowed = programWords(head);
+    for (const auto& [name, text] : plain) addRuns(text, allowed);
+    const std::set<std::string> parts = drawnParts(groups, allowed);
+    ASSERT_GT(parts.size(), 500u);
+
+    const auto [errorsFolder, errors] = run(sweptCards(groups), false);
+    for (const auto& [name, text] : errors) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+
+    const auto [notedFolder, noted] = run(calibrationCards(groups, !password.empty(), true), true);
+    for (const auto& [name, text] : noted) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
+    for (const char* file : {"R/outparm.dat", "RESTART_STATE.DAT"})
+      EXPECT_EQ(test::readFile(notedFolder->path() / file), test::readFile(plainFolder->path() / file))
+          << file;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/inputs.h"
@@ -246,11 +247,20 @@ TEST(PlotCards, BtstrpLongFormAndSelectionBlock) {
   EXPECT_EQ(limited.run().bootstrapEventDates[2].year, 0);
   EXPECT_EQ(limited.run().outputLevel, 2);
 
-  // A count above the table, or an unreadable one: bad-value report naming the line.
-  for (const char* selection : {"BSELECTIONB% 2501    2\n", "BSELECTIONB%   x3    2\n"}) {
+  // A count above the table, or an unreadable one: bad-value report of the card, then the line named
+  // by its number and columns, never by its text.
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"BSELECTIONB% 2501    2\n",
+       "the number of dates (columns 13-17) is above 2500, the most that a selection holds"},
+      {"BSELECTIONB%   x3    2\n",
+       "columns 13-17 (I5) hold no whole number that can be read: column 16 holds a letter; a whole number "
+       "is written in digits and a sign"}};
+  for (const auto& [selection, why] : refused) {
     CardRun bad(card + selection);
     EXPECT_EQ(bad.run().Ierrmod, 1) << selection;
-    EXPECT_TRUE(bad.consoleHas("BSELECTION CODE -")) << selection;
+    EXPECT_TRUE(bad.consoleHas("BTSTRP     CODE -")) << selection;
+    EXPECT_TRUE(bad.consoleHas(" BSELECTIONB% line (line 2 of inpparm.dat): " + why + "\n")) << bad.console();
+    EXPECT_FALSE(bad.consoleHas("BSELECTIONB%  ")) << selection;
     EXPECT_EQ(bad.run().bootstrapEventCount, 0) << selection;
   }
 

@@ -108,33 +108,39 @@ TEST(INPUTS, CardErrorsAreReportedAndReadingGoesOn) {
   EXPECT_EQ(f.run().Ierrmod, 1);
   EXPECT_TRUE(f.run().computeMagCoefficients);
   const std::string console = f.consoleText();
-  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: OUT\n"), std::string::npos);
+  EXPECT_NE(console.find(" WARNING !\n Unrecognized parameter card: line 2 of inpparm.dat\n"),
+            std::string::npos);
   // The card count: three lines passed the check of pass 1 up to it.
   EXPECT_NE(console.find(" ICODE N.           3 COMPCOEF   CODE -" + test::padded("abc", 190) + "-\n"),
             std::string::npos);
   EXPECT_NE(console.find(" WARNING !\n unrecognized parameter card: TEMPFILE  \n"), std::string::npos);
   EXPECT_FALSE(f.run().tempFileOption);
-  // The tab line gets the unknown-card report of pass 2 as well, by its first word.
-  EXPECT_NE(console.find(" unrecognized parameter card: OUT\n"), std::string::npos);
+  // The tab line gets the unknown-card report of pass 2 as well, by its number and the column at fault.
+  EXPECT_NE(
+      console.find(" unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of inpparm.dat: column 4 "
+                   "holds \"<TAB>\", which no keyword holds"),
+      std::string::npos);
   EXPECT_NE(console.find(" OUTPUT     CODE -3<TAB>x  "), std::string::npos);
   EXPECT_EQ(console.find('\t'), std::string::npos);
 }
 
 // A comment line holds a space, '%' or '#' in column 1; a TAB there is not a blank: a line indented
-// with a TAB is a card error. A character in the keyword columns that shows as a blank or as nothing
-// is named with what it is, so that the report does not seem to refuse a blank; a character that
-// shows is quoted as it is.
+// with a TAB is a card error. A character outside printable ASCII in the keyword columns (which no
+// password holds) is named by its code, with what it is when it shows as a blank or as nothing, so
+// that the report does not seem to refuse a blank; the keyword that the first word resembles is
+// named too.
 TEST(INPUTS, ACharacterThatShowsAsABlankInTheKeywordColumnsIsNamed) {
   const std::string tail =
-      ", which no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, "
-      "'-', '&' and '%'\n";
+      ", which no keyword holds: columns 1-10 hold a card's keyword, in letters, digits, blanks, "
+      "'-', '&' and '%'";
+  const std::string outsumm = tail + "; did you mean OUTSUMM?\n";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"\t# indented note", "column 1 holds \"<TAB>\""},
-      {"\xC2\xA0OUTSUMM       3", "column 1 holds \"<U+00A0>\" (a no-break space)"},
-      {"\xA0OUTSUMM        3", "column 1 holds \"<0xA0>\" (a no-break space)"},
-      {"\xE3\x80\x80OUTSUMM     3", "column 1 holds \"<U+3000>\" (an ideographic space)"},
-      {"OUT\xE2\x80\x8BSUMM     3", "column 4 holds \"<U+200B>\" (a zero-width space)"},
-      {"OUT\xC3\xA9PUT    1", "column 4 holds \"\xC3\xA9\""},
+      {"\t# indented note", "column 1 holds \"<TAB>\"" + tail + "\n"},
+      {"\xC2\xA0OUTSUMM       3", "column 1 holds \"<U+00A0>\" (a no-break space)" + outsumm},
+      {"\xA0OUTSUMM        3", "column 1 holds \"<0xA0>\" (a no-break space)" + outsumm},
+      {"\xE3\x80\x80OUTSUMM     3", "column 1 holds \"<U+3000>\" (an ideographic space)" + outsumm},
+      {"OUT\xE2\x80\x8BSUMM     3", "column 4 holds \"<U+200B>\" (a zero-width space)" + outsumm},
+      {"OUT\xC3\xA9PUT    1", "column 4 holds \"<U+00E9>\"" + tail + "; did you mean OUTPUT?\n"},
       {" OUTSUMM       3", ""},  // a comment line
       {"# indented note", ""},
       {"OUTSUMM       3", ""},
@@ -146,11 +152,58 @@ TEST(INPUTS, ACharacterThatShowsAsABlankInTheKeywordColumnsIsNamed) {
     EXPECT_EQ(f.run().Ierrmod, why.empty() ? 0 : 1) << f.consoleText();
     // Reported by both passes.
     const std::string console = f.consoleText();
-    const std::string report = " (line 1 of inpparm.dat): " + why + tail;
+    const std::string report = " Line 1 of inpparm.dat: " + why;
     int reports = 0;
     for (std::size_t at = console.find(report); at != std::string::npos; at = console.find(report, at + 1))
       ++reports;
     EXPECT_EQ(reports, why.empty() ? 0 : 2) << console;
+  }
+}
+
+// A first word that is no card's keyword names the keyword it resembles, compared in capitals: within
+// two edits (a character changed, added, left out, two neighbours swapped), one for a keyword of four
+// characters or fewer, and only when one keyword is nearest. The word itself is never shown.
+TEST(INPUTS, ALineThatIsNoCardNamesTheKeywordItsFirstWordResembles) {
+  const std::string holds =
+      "holds a character that no keyword holds: columns 1-10 hold a card's keyword, in "
+      "letters, digits, blanks, '-', '&' and '%'";
+  const struct {
+    std::string line;
+    std::string why;  // empty: a card, taken
+  } cases[] = {
+      {"OUTFOLDR  RES", "columns 1-8 hold no card's keyword; did you mean OUTFOLDER?"},  // one left out
+      {"OUTFOLDRR RES", "columns 1-9 hold no card's keyword; did you mean OUTFOLDER?"},  // one changed
+      {"Outfoldr  RES", "columns 1-8 hold no card's keyword; did you mean OUTFOLDER?"},  // small letters
+      {"OUTFOLDER RES", ""},
+      {"OTUPUT        1", "columns 1-6 hold no card's keyword; did you mean OUTPUT?"},  // two swapped
+      {"OUTPU         1", "columns 1-5 hold no card's keyword; did you mean OUTPUT?"},
+      {"GMTT      0000011", ""},  // GMT, three characters compared
+      {"GTM       0000011", "columns 1-3 hold no card's keyword; did you mean GMT?"},
+      {"GMX       0000011", "columns 1-3 hold no card's keyword; did you mean GMT?"},
+      {"XEAD", "columns 1-4 hold no card's keyword; did you mean HEAD?"},
+      {"XEAX", "columns 1-4 hold no card's keyword"},     // two edits from HEAD, four characters
+      {"FILES?    input.dat", "column 6 " + holds},       // two edits from FILE
+      {"RESUMEX", "columns 1-7 hold no card's keyword"},  // one edit from RESUMEF, RESUMEC, RESUMEG, RESUMEM
+      {"PALETTEX   1 90  2", "columns 1-8 hold no card's keyword"},  // PALETTEA and PALETTEP
+      {"NOSUCHCARD 1", "columns 1-10 hold no card's keyword"},
+      {"OUTF.OLDER RES", "column 5 " + holds + "; did you mean OUTFOLDER?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    test::CardRun r(c.line + "\n", CardMode::administrator);
+    EXPECT_EQ(r.run().Ierrmod, c.why.empty() ? 0 : 1) << r.console();
+    if (c.why.empty()) continue;
+    EXPECT_TRUE(r.consoleHas(
+        " unrecognized parameter card: line 2 of inpparm.dat\n Line 2 of inpparm.dat: " + c.why + "\n"))
+        << r.console();
+    // The word is nowhere but in the keyword named (OUTPU in OUTPUT).
+    std::string console = r.console();
+    if (const std::size_t named = c.why.find("mean "); named != std::string::npos) {
+      const std::string keyword = c.why.substr(named + 5, c.why.size() - named - 6);
+      for (std::size_t at = console.find(keyword); at != std::string::npos; at = console.find(keyword))
+        console.erase(at, keyword.size());
+    }
+    EXPECT_FALSE(test::contains(console, c.line.substr(0, c.line.find(' ')))) << console;
   }
 }
 
@@ -404,8 +457,10 @@ TEST(INPUTS, CalibrationCopyLeavesOutTheCardsItRecomputes) {
 
 // The report of a character in the keyword columns after the line's first word: "column N" between.
 const std::string kKeywordColumnAt = "column ";
+const std::string kThrmagNamed = "; columns 1-6 hold the keyword THRMAG, whose values begin in column 11";
 const std::string kNoKeywordHoldsIt =
-    " holds a character that no keyword holds: columns 1-10 hold the keyword, in letters, digits, blanks, "
+    " holds a character that no keyword holds: columns 1-10 hold a card's keyword, in letters, digits, "
+    "blanks, "
     "'-', '&' and '%'";
 
 // The report of line 2, which could be the administrator-password line but is not.
@@ -466,12 +521,15 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"THRMAG    6.5\n", "", [](const RunParameters& r) { return r.magnitudeThreshold == 6.5; }},
       // Typed two columns early, or three, the value puts a point in columns 1-10: the line is no card
       // (it cannot be a password of the rule of the setting, which asks small letters too).
-      {"THRMAG 6.5\n", line2("THRMAG", kKeywordColumnAt + "9" + kNoKeywordHoldsIt)},
-      {"THRMAG  5.5\n", line2("THRMAG", kKeywordColumnAt + "10" + kNoKeywordHoldsIt)},
+      {"THRMAG 6.5\n",
+       " Line 2 of inpparm.dat: " + kKeywordColumnAt + "9" + kNoKeywordHoldsIt + kThrmagNamed},
+      {"THRMAG  5.5\n",
+       " Line 2 of inpparm.dat: " + kKeywordColumnAt + "10" + kNoKeywordHoldsIt + kThrmagNamed},
       // A byte-order mark within the file (a second card file, saved with its mark, joined to the
       // first) is named, with what it is, before a keyword, a number and a format; the same cards
       // without it are taken (above and below).
-      {"\xEF\xBB\xBFOUTPUT    2\n", " <U+FEFF> (line 2 of inpparm.dat): " + test::innerMarkMessage(1)},
+      {"\xEF\xBB\xBFOUTPUT    2\n",
+       " Line 2 of inpparm.dat: " + test::innerMarkMessage(1) + "; did you mean OUTPUT?"},
       {"THRMAG    \xEF\xBB\xBF"
        "6.5\n",
        line2("THRMAG", test::innerMarkMessage(11))},
@@ -560,7 +618,8 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"THRNINT       0\n", "",
        [](const RunParameters& r) { return r.thresholdTags[kTagMinIntensityPoints].view() == "NImn00000"; }},
       // A line that no card takes, and a folder that batch lines cannot hold.
-      {"OUTFOLDR  RES\n", " OUTFOLDR (line 2 of inpparm.dat): no card has the keyword \"OUTFOLDR\""},
+      {"OUTFOLDR  RES\n",
+       " Line 2 of inpparm.dat: columns 1-8 hold no card's keyword; did you mean OUTFOLDER?"},
       {"OUTFOLDER RES&1\n",
        line2("OUTFOLDER",
              "\"&\" (column 14) refused: the value goes into batch lines, where cmd would act on it")},
@@ -681,28 +740,27 @@ TEST(INPUTS, CardValuesAreTakenWithinTheirColumnsAndRefusedBeyondThem) {
       {"MAGCOEF       1\n" + row.substr(0, 68) + "123.4567   3\n", "",
        [](const RunParameters& r) { return r.magClassWeight[0] == 123.4567; }},
       {"MAGCOEF       1\n" + row + "5\n",
-       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"35\" (columns 80-81) runs on beyond the columns "
-       "1-80 "
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the value in columns 80-81 runs on beyond the columns 1-80 "
        "that are read"},
       {"MAGCOEF       1\n" + row + "  7\n",
-       " MAGCOEF row 1 (line 3 of inpparm.dat): the number \"7\" (column 83) stands beyond the columns 1-80 "
-       "that "
+       " MAGCOEF row 1 (line 3 of inpparm.dat): the number in column 83 stands beyond the columns 1-80 that "
        "are read"},
       {"MAGCOEF       1\n" + row.substr(0, 15) + "    3.034 0.074" + row.substr(30) + "\n",
-       " MAGCOEF row 1 (line 3 of inpparm.dat): the value \"3.034 0.074\" (columns 20-30): two decimal "
-       "points"},
+       " MAGCOEF row 1 (line 3 of inpparm.dat): columns 16-30 (F15.0) hold no number that can be read: two "
+       "decimal points; a number is written in digits, a point, a sign and an exponent letter (E or D)"},
       // The date lines of FSELECTIONF.
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40  Umbria") + "OUTPUT    1\n", "",
        [](const RunParameters& r) { return r.singleEventDates[0].minute == 40; }},
       {"FSELECTIONF  1    1\n" + test::padded("EVENTSF", 46) + "1997 09 26 09 400\n",
-       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"400\" (columns 61-63) runs on beyond the "
-       "columns 47-62 that are read"},
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value in columns 61-63 runs on beyond the "
+       "columns "
+       "47-62 that are read"},
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 09 26 09 40 25"),
-       " FSELECTIONF date line (line 3 of inpparm.dat): the number \"25\" (columns 64-65) stands beyond the "
-       "columns 47-62 that are read"},
+       " FSELECTIONF date line (line 3 of inpparm.dat): the number in columns 64-65 stands beyond the "
+       "columns "
+       "47-62 that are read"},
       {"FSELECTIONF  1    1\n" + test::dateLine("EVENTSF", "1997 9 26 09 40"),
-       " FSELECTIONF date line (line 3 of inpparm.dat): the value \"26\" (columns 54-55) begins in column "
-       "54, "
+       " FSELECTIONF date line (line 3 of inpparm.dat): the value in columns 54-55 begins in column 54, "
        "before its field (columns 55-56)"},
       // The formats of the input records.
       {"FORMATE\n",

@@ -364,14 +364,17 @@ TEST(MainProgram, CardErrorsEndTheRunAfterTheFolders) {
   writeFile(tmp / "inpparm.dat", "OUTPUT    1\nNOSUCHCARD 1\nOUT$pu.T12    2\nOUT\tPUT   2\n");
   const test::RunResult result = runBinary(tmp.path(), "");
   EXPECT_NE(result.exitStatus, 0);
-  // A line that is not a card is named by its first word alone.
-  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: OUT\n"));
+  // A line that is not a card is named by its number and the columns at fault, never by its text.
+  EXPECT_TRUE(contains(result.out, " WARNING !\n Unrecognized parameter card: line 4 of inpparm.dat\n"));
   EXPECT_FALSE(contains(result.out, "PUT   2"));
   EXPECT_TRUE(contains(result.out,
                        " WARNING !\n Line 3 of inpparm.dat not accepted (it could be the "
                        "administrator-password line, so it is not shown): "));
   EXPECT_FALSE(contains(result.out, "OUT$pu"));
-  EXPECT_TRUE(contains(result.out, " WARNING !\n unrecognized parameter card: NOSUCHCARD\n"));
+  EXPECT_TRUE(contains(result.out,
+                       " WARNING !\n unrecognized parameter card: line 2 of inpparm.dat\n Line 2 "
+                       "of inpparm.dat: columns 1-10 hold no card's keyword\n"));
+  EXPECT_FALSE(contains(result.out, "NOSUCHCARD"));
   EXPECT_TRUE(
       hasBlock(splitLines(result.out), {" errors in input Cards", "", " Program termination due to errors"}));
   const Lines outfull = readLines(tmp / "outfull.dat");

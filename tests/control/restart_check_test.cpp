@@ -874,8 +874,12 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
                   password + "\nTEMPFILE\n" + std::string(kCheckCards) + "NOSUCHCARD\n");
   const test::RunResult refused = test::runSeededBinary(work, "y\n");
   EXPECT_EQ(refused.exitStatus, 3) << refused.out;
-  EXPECT_NE(refused.out.find("Card NOSUCHCARD at line 10 of inpparm.dat was not read"), std::string::npos)
+  // A line that is not a card is named by its number, never by its text.
+  EXPECT_NE(refused.out.find("Line 10 of inpparm.dat was not read by the interrupted run:\n"
+                             "   now:  (not a card, not shown)\n"),
+            std::string::npos)
       << refused.out;
+  EXPECT_EQ(refused.out.find("NOSUCHCARD"), std::string::npos);
   EXPECT_EQ(refused.out.find(password), std::string::npos);
 
   // The same cards without the administrator setting: TEMPFILE becomes a card error, which the
@@ -1535,8 +1539,8 @@ INSTANTIATE_TEST_SUITE_P(
                         lines.at(11) = std::string(test::ScopedAdminSetting::kPassword);
                       });
                     }, withAdvice(kStateChanged, kPutBackState), "RESTART_STATE.DAT"},
-        // A state whose check value fits a line that could be the password (no run writes one): the
-        // line is not shown.
+        // A state whose check value fits a line that is not a card (no run writes one; an earlier
+        // build kept rows whole): the line is not shown.
         RefusalCase{
             "RestartStateWithAPasswordLineOfItsOwn",
             [](const fs::path& root) {
@@ -1545,7 +1549,7 @@ INSTANTIATE_TEST_SUITE_P(
               });
             },
             {"Card OUTFOLDER at line 1 of inpparm.dat is not the card the interrupted run read there:",
-             "  now:  OUTFOLDER RUN", "  then: (a line that could be the administrator password, not shown)",
+             "  now:  OUTFOLDER RUN", "  then: (not a card line, not shown)",
              "A run is resumed only with the cards it was started with (the first difference is shown)", kPutBackCards},
             "inpparm.dat"},
         // Cards other than those of the interrupted run, the first that differs named.

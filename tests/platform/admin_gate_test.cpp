@@ -732,7 +732,6 @@ TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
     AdminLineCheck check(setting.hash, setting.rule);
     EXPECT_TRUE(check.isPasswordLine(password));
     EXPECT_TRUE(check.holdsPassword("# " + password));
-    EXPECT_TRUE(couldHoldPassword(password, setting.rule));
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in
 }

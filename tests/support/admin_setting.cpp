@@ -76,6 +76,34 @@ std::vector<std::string> passwordSlips(std::string_view password) {
   return slips;
 }
 
+std::vector<std::vector<std::string>> typedSlips(std::string_view password) {
+  const std::string typed(password);
+  const auto cased = [&typed](auto change) {
+    std::string text = typed;
+    for (char& c : text) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::vector<std::vector<std::string>> slips = {
+      {cased([](int c) { return std::toupper(c); })},
+      {cased([](int c) { return std::tolower(c); })},
+      {cased([](int c) { return std::isupper(c) != 0 ? std::tolower(c) : std::toupper(c); })}};
+  for (std::size_t at = 1; at < typed.size(); ++at) slips.push_back({typed.substr(0, at), typed.substr(at)});
+  for (const std::string mark : {"!", "//", ";", "*", "C", "c", "REM", "rem", "'", "--", "::", "@REM"}) {
+    slips.push_back({mark + typed});
+    slips.push_back({mark + " " + typed});
+  }
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    for (const char other : {'x', '7', '.', 'Q'}) {
+      if (other != typed[at]) slips.push_back({typed.substr(0, at) + other + typed.substr(at + 1)});
+    }
+    slips.push_back({typed.substr(0, at) + typed.substr(at + 1)});
+    slips.push_back({typed.substr(0, at + 1) + typed.substr(at)});
+    if (const char other = otherOnItsKey(typed[at]); other != 0)
+      slips.push_back({typed.substr(0, at) + other + typed.substr(at + 1)});
+  }
+  return slips;
+}
+
 std::vector<std::string> passwordParts(std::string_view password) {
   std::vector<std::string> parts;
   for (std::size_t at = 0; at + 4 <= password.size(); ++at) {

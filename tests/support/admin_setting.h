@@ -73,6 +73,12 @@ inline const std::vector<std::string> kPasswordsWrittenBefore = {"secret!word9",
 // and after the last; and each character typed with or without its shift (US keyboard).
 std::vector<std::string> passwordSlips(std::string_view password);
 
+// The ways of typing `password` wrong in printable ASCII, each as the lines it makes: with Caps Lock
+// (in capitals, and each letter in its other case), in small letters, with a line end typed inside it
+// (its two parts on two lines), behind the comment mark of another language (glued to it, and after a
+// blank), and with one character changed, dropped, doubled, or typed with or without its shift.
+std::vector<std::vector<std::string>> typedSlips(std::string_view password);
+
 // Every run of 4 characters of `password`, as typed and in capitals (a report upper-cases the keyword
 // columns of a card line).
 std::vector<std::string> passwordParts(std::string_view password);
