@@ -7,16 +7,21 @@
 // which go.
 #include "control/restart_check.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/check_value.h"
@@ -27,6 +32,7 @@
 #include "support/catalogue_load.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
+#include "support/shared_folder.h"
 #include "support/test_support.h"
 #include "support/zone_files.h"
 
@@ -129,29 +135,52 @@ void writeRun(const fs::path& folder, Interrupted run) {
   test::writeFile(folder / "MERGE_CPTIe_csd.txt", merged.text(21) + "\n");
 }
 
-// Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
-// that holds a file of its own).
-const fs::path& interruptedRun(Interrupted run = Interrupted::plain) {
-  static std::map<Interrupted, std::unique_ptr<TempFolder>> roots;
-  std::unique_ptr<TempFolder>& root = roots[run];
-  if (root) return root->path();
-  root = std::make_unique<TempFolder>();
-  const fs::path work = *root / "work";
-  writeRun(work, run);
-  test::writeFile(*root / "outside" / "own.txt", "a file of another run\n");
-  test::ScopedAdminSetting admin;
-  test::KillPoint at{10, "RESTART.DAT"};
-  if (afterProcessing(run)) {
-    at = {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
-  } else if (run != Interrupted::plain && run != Interrupted::tables) {
-    // Halfway through the counters lines of the run that goes through.
-    TempFolder through;
-    writeRun(through.path(), run);
-    at.ordinal = test::countSeededRecords(through.path(), "").of("RESTART.DAT") / 2;
+// The name of a run kind among the shared folders.
+std::string nameOf(Interrupted run) {
+  switch (run) {
+    case Interrupted::plain:
+      return "plain";
+    case Interrupted::bootstrap:
+      return "bootstrap";
+    case Interrupted::threshold:
+      return "threshold";
+    case Interrupted::calibration:
+      return "calibration";
+    case Interrupted::referenceFiles:
+      return "referenceFiles";
+    case Interrupted::tables:
+      return "tables";
+    case Interrupted::tablesAfterProcessing:
+      return "tablesAfterProcessing";
+    case Interrupted::listings:
+      return "listings";
+    case Interrupted::listingsAfterProcessing:
+      return "listingsAfterProcessing";
   }
-  std::string missed;
-  EXPECT_TRUE(test::runSeededKilledAt(work, "", at, &missed)) << missed;
-  return root->path();
+  return "unknown";
+}
+
+// Each run in `work` (the working folder, with the output folder RUN) beside `outside` (a folder
+// that holds a file of its own), made once for all the test processes of the build: the cases copy
+// it.
+fs::path interruptedRun(Interrupted run = Interrupted::plain) {
+  return test::sharedFolder("RefusedRestart-" + nameOf(run), [run](const fs::path& root) {
+    const fs::path work = root / "work";
+    writeRun(work, run);
+    test::writeFile(root / "outside" / "own.txt", "a file of another run\n");
+    test::ScopedAdminSetting admin;
+    test::KillPoint at{10, "RESTART.DAT"};
+    if (afterProcessing(run)) {
+      at = {.fileText = "RESTART.DAT", .kind = test::KillPoint::Kind::removal};
+    } else if (run != Interrupted::plain && run != Interrupted::tables) {
+      // Halfway through the counters lines of the run that goes through.
+      TempFolder through;
+      writeRun(through.path(), run);
+      at.ordinal = test::countSeededRecords(through.path(), "").of("RESTART.DAT") / 2;
+    }
+    std::string missed;
+    EXPECT_TRUE(test::runSeededKilledAt(work, "", at, &missed)) << missed;
+  });
 }
 
 // The lines of a restart file and its counters, written back with the counters they hold.
@@ -629,6 +658,55 @@ TEST_P(RefusedRestart, EndsWithStatusThreeAndTouchesNothing) {
   EXPECT_TRUE(test::treeSnapshot(root.path()) == before) << "a file or folder was made or changed";
   // A line that could be the administrator password is never shown, whatever file holds it.
   EXPECT_EQ(result.out.find(test::ScopedAdminSetting::kPassword), std::string::npos) << result.out;
+}
+
+// The interrupted runs above are made once for all the test processes that ask for one, however many
+// ask at the same time: one of them makes the folder while the others wait, and each finds it whole.
+// A folder whose making failed is not shared: the next process to ask makes it again.
+TEST(SharedFolder, IsMadeOnceForProcessesThatAskAtTheSameTimeAndFoundWhole) {
+  TempFolder log;
+  const auto askInChildren = [&log](const std::string& name, int processes, bool fail) {
+    std::vector<pid_t> children;
+    for (int k = 0; k < processes; ++k) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        // A failure of the child's test is meant: its report goes nowhere.
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+        const fs::path folder = test::sharedFolder(name, [&](const fs::path& made) {
+          std::ofstream(log / (name + ".made"), std::ios::app) << ::getpid() << '\n';
+          test::writeFile(made / "first.txt", "first\n");
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          test::writeFile(made / "last.txt", "last\n");
+          if (fail) ADD_FAILURE() << "the making failed";
+        });
+        const bool whole = test::readFile(folder / "first.txt") == "first\n" &&
+                           test::readFile(folder / "last.txt") == "last\n";
+        ::_exit(whole ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a process found the folder unmade";
+    }
+  };
+  const std::string name = "SharedFolderTest-" + std::to_string(::getpid());
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "the making fails" : "the making goes through");
+    const std::string asked = name + (fail ? "-failed" : "");
+    askInChildren(asked, 6, fail);
+    askInChildren(asked, 1, fail);
+    EXPECT_EQ(test::readLines(log / (asked + ".made")).size(), fail ? 7U : 1U);
+  }
+  // This test's own folders go.
+  const fs::path root = test::sharedFolder(name, [](const fs::path&) {}).parent_path();
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    if (entry.path().filename().string().starts_with(name)) fs::remove_all(entry.path());
+  }
 }
 
 // The same copies, unchanged but for comments added to the cards, are resumed to their end: the

@@ -27,6 +27,7 @@
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
 #include "support/restart_run.h"
+#include "support/shared_folder.h"
 #include "support/synthetic_quake.h"
 #include "support/test_support.h"
 
@@ -117,8 +118,9 @@ std::string calibrationInputText() {
   return test::inputFileText(events);
 }
 
-// The cards and the input file of a case.
+// The cards and the input file of a case, and its name among the shared runs.
 struct Scenario {
+  const char* name;
   std::string (*cards)();
   std::string (*input)();
 };
@@ -180,17 +182,20 @@ std::string withACutShortEarthquake(std::string text) {
 std::string everyKindCutShort() { return withACutShortEarthquake(test::earthquakesOfEveryKind()); }
 std::string calibrationInputCutShort() { return withACutShortEarthquake(calibrationInputText()); }
 
-const Scenario kProcessing{cards, test::earthquakesOfEveryKind};
-const Scenario kCalibration{calibrationCards, calibrationInputText};
-const Scenario kEveryMethod{everyMethodCards, test::earthquakesOfEveryKind};
-const Scenario kProcessingScratch{cardsWithoutTempFile, test::earthquakesOfEveryKind};
-const Scenario kCalibrationScratch{calibrationCardsWithoutTempFile, calibrationInputText};
-const Scenario kProcessingCutShort{cards, everyKindCutShort};
-const Scenario kSamplesWithoutBlocks{samplesWithoutBlocksCards, test::earthquakesOfEveryKind};
-const Scenario kCalibrationCutShort{calibrationCards, calibrationInputCutShort};
-const Scenario kCalibrationWithSamples{calibrationWithSamplesCards, calibrationInputText};
-const Scenario kStatistics{statisticsCards, test::earthquakesOfEveryKind};
-const Scenario kSweepSamples{sweepSamplesCards, test::earthquakesOfEveryKind};
+const Scenario kProcessing{"processing", cards, test::earthquakesOfEveryKind};
+const Scenario kCalibration{"calibration", calibrationCards, calibrationInputText};
+const Scenario kEveryMethod{"everyMethod", everyMethodCards, test::earthquakesOfEveryKind};
+const Scenario kProcessingScratch{"processingScratch", cardsWithoutTempFile, test::earthquakesOfEveryKind};
+const Scenario kCalibrationScratch{"calibrationScratch", calibrationCardsWithoutTempFile,
+                                   calibrationInputText};
+const Scenario kProcessingCutShort{"processingCutShort", cards, everyKindCutShort};
+const Scenario kSamplesWithoutBlocks{"samplesWithoutBlocks", samplesWithoutBlocksCards,
+                                     test::earthquakesOfEveryKind};
+const Scenario kCalibrationCutShort{"calibrationCutShort", calibrationCards, calibrationInputCutShort};
+const Scenario kCalibrationWithSamples{"calibrationWithSamples", calibrationWithSamplesCards,
+                                       calibrationInputText};
+const Scenario kStatistics{"statistics", statisticsCards, test::earthquakesOfEveryKind};
+const Scenario kSweepSamples{"sweepSamples", sweepSamplesCards, test::earthquakesOfEveryKind};
 
 // The sweep's cases of each kind (scenario, two or three kills).
 constexpr int kSweepCasesPerKind = 6;
@@ -270,11 +275,16 @@ std::string countLine(const std::string& out) {
 const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
   static std::map<const Scenario*, Uninterrupted> runs;
   if (const auto it = runs.find(&scenario); it != runs.end()) return it->second;
-  test::ScopedAdminSetting admin;
-  TempFolder folder;
-  writeCase(folder.path(), scenario);
+  // The run itself is made once for all the test processes of the build ("run"), its trace beside it.
+  const fs::path shared =
+      test::sharedFolder(std::string("RestartE2E-") + scenario.name, [&scenario](const fs::path& made) {
+        test::ScopedAdminSetting admin;
+        writeCase(made / "run", scenario);
+        test::writeFile(made / "trace.txt", test::joinLines(test::traceSeededRun(made / "run", "")));
+      });
+  const fs::path folder = shared / "run";
   Uninterrupted u;
-  u.trace = test::traceSeededRun(folder.path(), "");
+  u.trace = test::splitLines(test::readFile(shared / "trace.txt"));
   for (const std::string& event : u.trace) {
     if (event.starts_with("r ")) {
       ++u.records.total;
@@ -285,9 +295,9 @@ const Uninterrupted& uninterrupted(const Scenario& scenario = kProcessing) {
       u.methodLines.push_back(event.substr(2));
     }
   }
-  u.files = resultFiles(folder.path());
-  u.calibrationReport = calibrationReport(folder.path());
-  u.cutShortReports = cutShortReports(folder.path());
+  u.files = resultFiles(folder);
+  u.calibrationReport = calibrationReport(folder);
+  u.cutShortReports = cutShortReports(folder);
   return runs[&scenario] = std::move(u);
 }
 
