@@ -1,5 +1,5 @@
-// What an administrator password may be under each rule, and which texts could hold one, as typed or
-// with one slip.
+// What an administrator password may be under each rule, and the words that tell a chosen password
+// every part of the rule that it breaks.
 #include "platform/password_rule.h"
 
 #include <gtest/gtest.h>
