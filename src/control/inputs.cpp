@@ -94,19 +94,23 @@ bool namesACard(const CardReader& reader) {
 }
 
 // The number of edits (a character changed, added or left out, two neighbours swapped) that turn
-// `word` into `keyword`.
-std::size_t editDistance(const std::u32string& word, std::string_view keyword) {
+// `word` into `keyword`, both shorter than kMostLetters (a word of columns 1-10, a keyword); no
+// allocation, as a card file may hold many lines that are no card.
+constexpr std::size_t kMostLetters = 16;
+std::size_t editDistance(std::u32string_view word, std::string_view keyword) {
   const std::size_t n = word.size();
   const std::size_t m = keyword.size();
-  std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
-  for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+  std::array<std::array<unsigned char, kMostLetters>, kMostLetters> d;  // cells 0..n by 0..m, each set
+  for (std::size_t i = 0; i <= n; ++i) d[i][0] = static_cast<unsigned char>(i);
+  for (std::size_t j = 0; j <= m; ++j) d[0][j] = static_cast<unsigned char>(j);
   for (std::size_t i = 1; i <= n; ++i) {
     for (std::size_t j = 1; j <= m; ++j) {
       const char32_t k = static_cast<unsigned char>(keyword[j - 1]);
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (word[i - 1] == k ? 0 : 1)});
+      int cell =
+          std::min(std::min(d[i - 1][j], d[i][j - 1]) + 1, d[i - 1][j - 1] + (word[i - 1] == k ? 0 : 1));
       if (i > 1 && j > 1 && word[i - 1] == static_cast<unsigned char>(keyword[j - 2]) && word[i - 2] == k)
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        cell = std::min(cell, d[i - 2][j - 2] + 1);
+      d[i][j] = static_cast<unsigned char>(cell);
     }
   }
   return d[n][m];
@@ -118,19 +122,26 @@ std::size_t editDistance(const std::u32string& word, std::string_view keyword) {
 // there is none. `edits` is set to the number of edits (0: the word is the keyword, and the line is
 // no card for a character after it). Only the keyword is ever shown, never the word.
 std::string resembledKeyword(std::string_view line, std::size_t& edits) {
+  constexpr std::size_t kMostEdits = 2;
   line = line.substr(0, std::min<std::size_t>(line.size(), kKeywordColumns));
-  std::u32string word;
+  std::array<char32_t, kKeywordColumns> letters{};
+  std::size_t length = 0;
   for (std::size_t at = 0; at < line.size() && !isBlank(line[at]);) {
     const NameCharacter c = nameCharacterAt(line, at);
-    word += c.code >= 'a' && c.code <= 'z' ? c.code - 'a' + 'A' : c.code;
+    letters[length++] = c.code >= 'a' && c.code <= 'z' ? c.code - 'a' + 'A' : c.code;
     at += c.length;
   }
+  const std::u32string_view word(letters.data(), length);
   std::size_t best = std::string::npos;
-  std::string nearest;
+  std::string_view nearest;
   bool tied = false;
   for (const auto& cards : {passOneCards(), dataCards(), mapCards(), plotCards(), methodCards()}) {
     for (const CardDefinition& card : cards) {
-      const std::string name = cardName(card);
+      const std::string_view name = card.keyword.substr(0, card.keyword.find_last_not_of(' ') + 1);
+      // A keyword whose length alone takes more edits than any resemblance allows is never the one.
+      if (std::max(name.size(), length) - std::min(name.size(), length) > kMostEdits) continue;
+      static_assert(kKeywordColumns < kMostLetters);
+      if (name.size() >= kMostLetters) continue;  // no keyword is so long
       const std::size_t distance = editDistance(word, name);
       if (distance < best) {
         best = distance;
@@ -141,10 +152,10 @@ std::string resembledKeyword(std::string_view line, std::size_t& edits) {
       }
     }
   }
-  const std::size_t allowed = nearest.size() <= 4 ? 1 : 2;
+  const std::size_t allowed = nearest.size() <= 4 ? 1 : kMostEdits;
   if (word.empty() || tied || best > allowed) return {};
   edits = best;
-  return nearest;
+  return std::string(nearest);
 }
 
 // The words of the selection blocks, which begin their lines but no card.
