@@ -14,8 +14,9 @@
 // A name at which no regular file can be written (an empty one, one that ends in '/', "." or "..",
 // one below a file) is refused before the password is read. Of the folders made for the file, those
 // that it does not end up in ("new/../admin.hash") are removed once it is written, and all of them
-// after a failure. A password that breaks the rule is told every part that it breaks. When standard
-// input is a terminal the password is asked for twice, without echo.
+// after a failure. Blanks and TABs typed or pasted at the end of the password are taken off. A password
+// that breaks the rule is told every part that it breaks. When standard input is a terminal the
+// password is asked for without echo, checked against the rule, and only then asked for once more.
 //
 // Exit status: 0 written; 1 the password cannot be used or the two entries differ; 2 the name is
 // refused, or the hash or the file cannot be written; 3 wrong use.
@@ -33,17 +34,19 @@
 
 namespace {
 
-// One line of standard input without its line end; false at the end of input before any line.
+// One line of standard input without its line end; false at the end of input before any line. At a
+// terminal the echo goes off before the prompt is shown, so that what is typed after the prompt is
+// never echoed nor thrown away by the change of the terminal's mode.
 bool readSecretLine(std::string& line, bool terminal, const char* prompt) {
   termios saved{};
   bool echoOff = false;
   if (terminal) {
-    std::cerr << prompt << std::flush;
     if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
       termios quiet = saved;
       quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
       echoOff = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
     }
+    std::cerr << prompt << std::flush;
   }
   const bool got = static_cast<bool>(std::getline(std::cin, line));
   if (echoOff) {
@@ -66,11 +69,12 @@ int main(int argc, char** argv) {
       (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
     std::cerr << "usage: quelt-admin-password [SETTINGS-FILE] < password-file\n"
                  "The password is read from standard input, never from the command line.\n"
-                 "It has 8 to 13 printable ASCII characters and no blank, and does not begin with '%' or\n"
-                 "'#'; it holds at least 2 capitals, 2 small letters and 2 digits, and within its first\n"
-                 "10 characters 2 that no card keyword holds (not a letter, a digit, a blank, '-', '&' or\n"
-                 "'%'; for example '.', '!', '*' or '@'). So the program tells a password mistyped by\n"
-                 "one character from the words of comments and cards, and never shows one.\n"
+                 "It has 8 to 13 printable ASCII characters and no blank (blanks and TABs after it are\n"
+                 "taken off), and does not begin with '%' or '#'; it holds at least 2 capitals, 2 small\n"
+                 "letters and 2 digits, and within its first 10 characters 2 that no card keyword holds\n"
+                 "(not a letter, a digit, a blank, '-', '&' or '%'; for example '.', '!', '*' or '@').\n"
+                 "So the program tells a password mistyped by one character from the words of comments\n"
+                 "and cards, and never shows one.\n"
                  "Default settings file (the one the program reads): "
               << quelt::installedAdminSettingPath().string() << '\n';
     return argc > 2 ? 3 : 0;
@@ -98,23 +102,29 @@ int main(int argc, char** argv) {
     std::cerr << "quelt-admin-password: no password on standard input\n";
     return 1;
   }
-  if (terminal) {
-    std::string again;
-    const bool same = readSecretLine(again, terminal, "Once more: ") && again == password;
-    wipe(again);
-    if (!same) {
-      wipe(password);
-      std::cerr << "quelt-admin-password: the two entries differ; nothing written\n";
-      return 1;
-    }
-  }
-
+  // The rule first: a password that cannot be used is told why before it is asked for again.
   std::string reason;
   std::optional<std::string> columns = quelt::adminPasswordColumns(password, &reason);
   wipe(password);
   if (!columns) {
     std::cerr << "quelt-admin-password: " << reason << "; nothing written\n";
     return 1;
+  }
+  if (terminal) {
+    // The same password again: the same columns, whatever blanks or TABs follow it.
+    std::string again;
+    bool same = readSecretLine(again, terminal, "Once more: ");
+    if (same) {
+      std::optional<std::string> againColumns = quelt::adminPasswordColumns(again);
+      same = againColumns == columns;
+      if (againColumns) wipe(*againColumns);
+    }
+    wipe(again);
+    if (!same) {
+      wipe(*columns);
+      std::cerr << "quelt-admin-password: the two entries differ; nothing written\n";
+      return 1;
+    }
   }
   const std::string hash = quelt::hashAdminColumns(*columns, quelt::AdminHashStrength::interactive);
   wipe(*columns);

@@ -151,6 +151,16 @@ bool isCardLine(std::string_view line) {
   return false;
 }
 
+std::optional<CardText> cardTextOf(std::string_view line) {
+  if (!isCardLine(line)) return std::nullopt;
+  return CardText(trimmedLine(line));
+}
+
+CardReader::~CardReader() {
+  wipeBytes(&cardLine[0], cardLine.size());
+  wipeString(lineAsRead);
+}
+
 bool gateOpen(const RunContext& ctx, CardGate gate) {
   switch (gate) {
     case CardGate::none:
@@ -251,7 +261,11 @@ void cardErrorLine(RunContext& ctx, const CardReader& reader, std::string_view w
 }
 
 void noteCardError(RunContext& ctx, const CardReader& reader) {
-  ctx.cardErrors.note(ctx.console, reader.lineNumber, trimmedLine(reader.lineAsRead));
+  if (std::optional<CardText> card = cardTextOf(reader.lineAsRead)) {
+    ctx.cardErrors.note(ctx.console, reader.lineNumber, std::move(*card));
+  } else {
+    ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
+  }
 }
 
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
@@ -261,10 +275,10 @@ void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view
   cardErrorLine(ctx, reader, what, fault);
 }
 
-void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
-                       std::string_view why) {
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why,
+                       RowReading row) {
   ctx.cardErrors.noteUnshown(ctx.console, reader.lineNumber);
-  keepLineNumber(ctx, reader);
+  keepLineNumber(ctx, reader, row);
   badValueReport(ctx, reader);
   cardErrorLine(ctx, reader, what, why);
 }
@@ -283,18 +297,19 @@ std::string_view cardColumns(const CardReader& reader, int first, int last) {
                                        static_cast<std::size_t>(last - first + 1));
 }
 
-bool readCardFileLine(RunContext& ctx, int number, std::string& line) {
+bool readCardFileLine(RunContext& ctx, int number, WipedString& line) {
+  wipeString(line);
   int linesRead = number - 1;
   if (!readUserFileLine(ctx.units, ctx.params.unitWords.inpparm, line, linesRead)) return false;
   return number != 1 || otherEncodingFault(line).empty();  // a file in UTF-16 holds no card line
 }
 
-void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line) {
-  ctx.cardLines.push_back({reader.lineNumber, trimmedLine(line)});
+void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line, RowReading row) {
+  ctx.cardLines.push_back({reader.lineNumber, trimmedLine(line), true, row});
 }
 
-void keepLineNumber(RunContext& ctx, const CardReader& reader) {
-  if (reader.pass == 2) ctx.cardLines.push_back({reader.lineNumber, std::string(), false});
+void keepLineNumber(RunContext& ctx, const CardReader& reader, RowReading row) {
+  if (reader.pass == 2) ctx.cardLines.push_back({reader.lineNumber, std::string(), false, row});
 }
 
 void writeCopiedLine(RunContext& ctx, std::string_view line) {
@@ -302,7 +317,7 @@ void writeCopiedLine(RunContext& ctx, std::string_view line) {
   ++ctx.heldComments.copyLines;
 }
 
-bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
+bool readFurtherLine(RunContext& ctx, CardReader& reader, WipedString& line) {
   do {
     if (!readCardFileLine(ctx, reader.lineNumber + 1, line)) return false;
     ++reader.lineNumber;
@@ -310,15 +325,15 @@ bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line) {
   return true;
 }
 
-void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept) {
-  if (reader.pass == 2) keepCardLine(ctx, reader, kept);
+void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept, RowReading row) {
+  if (reader.pass == 2) keepCardLine(ctx, reader, kept, row);
   if (reader.copiedLines > 0) {
     writeCopiedLine(ctx, kept);
     ++reader.copiedLines;
   }
 }
 
-bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line) {
+bool readBlockLine(RunContext& ctx, CardReader& reader, WipedString& line) {
   while (readFurtherLine(ctx, reader, line)) {
     if (line.empty() || (line[0] != '%' && line[0] != '#')) return true;
     // A comment passed over, copied as the comments between the cards are, and not kept for the
@@ -341,15 +356,15 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
 }
 
 bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
-                       std::string_view word, EventDate& date) {
+                       RowReading row, EventDate& date) {
   date = EventDate{9999, 0, 0, 0, 0};
-  const std::optional<std::string> kept = keptFurtherLine(line, kSelectionDateLayout, word);
+  const std::optional<std::string> kept = row(line);
   if (kept && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day, date.hour,
                          date.minute) != ReadStatus::error) {
-    keepFurtherLine(ctx, reader, *kept);
+    keepFurtherLine(ctx, reader, *kept, row);
     return true;
   }
-  refuseFurtherLine(ctx, reader, what, furtherLineFault(line, kSelectionDateLayout));
+  refuseFurtherLine(ctx, reader, what, furtherLineFault(line, kSelectionDateLayout), row);
   return false;
 }
 

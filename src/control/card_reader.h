@@ -31,8 +31,10 @@
 #include "platform/admin_gate.h"
 #include "platform/fixed_text.h"
 #include "platform/fortran_format.h"
+#include "platform/guarded_memory.h"
 #include "platform/name_characters.h"
 #include "run/output_folders.h"
+#include "run/restart_state_data.h"
 #include "run/run_parameters.h"
 
 namespace quelt {
@@ -43,9 +45,16 @@ struct CardDefinition;
 inline constexpr int kCardLineLength = 200;
 inline constexpr int kKeywordColumns = 10;
 
+// The line held (cardLine, lineAsRead) may hold the administrator password: it is zeroed before the
+// next line takes its place (readCardFileLine), and when the reader goes.
 struct CardReader {
+  CardReader() = default;
+  CardReader(CardReader&&) = default;
+  CardReader& operator=(CardReader&&) = default;
+  ~CardReader();
+
   FixedText<kCardLineLength> cardLine;   // the current line, columns 1-10 upper-cased
-  std::string lineAsRead;                // the current line as read (for the echo and the copy)
+  WipedString lineAsRead;                // the current line as read (for the echo and the copy)
   AdminLineCheck adminCheck;             // the administrator setting (disabled when there is none)
   std::string advancedOffReason;         // why the advanced cards are off (empty when they are on)
   int lineNumber = 0;                    // line of the card file last read in the current pass
@@ -113,6 +122,7 @@ std::span<const CardDefinition> methodCards();
 bool matchesKeyword(const CardReader& reader, std::string_view keyword);
 // True when `line` is a card line: its columns 1-10, small letters read as capitals, hold only the
 // characters of a keyword, and a card of some table has its keyword there, whatever the card's gate.
+// Only such a line has a text that may be shown: cardTextOf (run/card_text.h) gives it, by this test.
 bool isCardLine(std::string_view line);
 // True when the gate lets the card through.
 bool gateOpen(const RunContext& ctx, CardGate gate);
@@ -162,16 +172,17 @@ std::optional<std::string> keptFurtherLine(std::string_view line, std::string_vi
 // card's line, then the line of cardErrorLine naming `what` and `fault`.
 void refuseCardValue(RunContext& ctx, const CardReader& reader, std::string_view what,
                      std::string_view fault);
-// A card error for the further line last read (`what`: "MAGCOEF row 2"), which does not read: the
-// bad-value report of the card's own line, then the further line by its number and `why`, the columns
-// at fault and what is needed there (furtherLineFault); nothing of its text. The restart keeps it by
-// its number alone.
-void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what,
-                       std::string_view why);
+// A card error for the further line last read (`what`: "MAGCOEF row 2"), which does not read by
+// `row`: the bad-value report of the card's own line, then the further line by its number and `why`,
+// the columns at fault and what is needed there (furtherLineFault); nothing of its text. The restart
+// keeps it by its number alone.
+void refuseFurtherLine(RunContext& ctx, const CardReader& reader, std::string_view what, std::string_view why,
+                       RowReading row);
 // The same for the value of the card whose handler runs, named by its keyword.
 void refuseCard(RunContext& ctx, const CardReader& reader, std::string_view why);
-// Notes a card error of the current card line in ctx.cardErrors before its report, with its text, so
-// that a restart that refuses the cards names them; every card error's report begins so.
+// Notes a card error of the current line in ctx.cardErrors before its report, so that a restart that
+// refuses the cards names them; every card error's report begins so. A card line is noted with its
+// text (cardTextOf), any other line by its number alone.
 void noteCardError(RunContext& ctx, const CardReader& reader);
 // The console line of a card error: " <what> (line N of inpparm.dat): <why>", N the line of the card
 // file last read, TABs shown by name.
@@ -193,21 +204,22 @@ bool readCardFields(RunContext& ctx, const CardReader& reader, T&... items) {
   return false;
 }
 
-// Reads line `number` (from 1) of the card file, the next one, into `line`; false at the end of the
-// file. A UTF-8 byte-order mark that an editor put at the start of the file is passed over; a file
-// that begins with the byte-order mark of UTF-16 gives no line (pass 1 reports it as a card error).
-bool readCardFileLine(RunContext& ctx, int number, std::string& line);
+// Reads line `number` (from 1) of the card file, the next one, into `line`, whose line before is
+// zeroed first (wipeString); false at the end of the file. A UTF-8 byte-order mark that an editor put at the
+// start of the file is passed over; a file that begins with the byte-order mark of UTF-16 gives no line (pass
+// 1 reports it as a card error).
+bool readCardFileLine(RunContext& ctx, int number, WipedString& line);
 
 // Writes a line of the card file to the card copy (its 200 columns), counted among the lines of the
 // held copy (HeldComments::copyLines), where held comments take their places.
 void writeCopiedLine(RunContext& ctx, std::string_view line);
 // Keeps a card line as the run read it, for "RESTART_STATE.DAT": its 200 columns, trailing blanks
-// trimmed, with its line number. Only a card line, or what keepFurtherLine keeps of a row, is kept
-// with its text.
-void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line);
+// trimmed, with its line number. Only a card line, or what keepFurtherLine keeps of a row (with the
+// reading of the row, `row`), is kept with its text.
+void keepCardLine(RunContext& ctx, const CardReader& reader, std::string_view line, RowReading row = nullptr);
 // Keeps the line last read in pass 2 by its number alone: a line that is not a card, a row that does
-// not read. Nothing of its text is kept.
-void keepLineNumber(RunContext& ctx, const CardReader& reader);
+// not read (by `row`). Nothing of its text is kept.
+void keepLineNumber(RunContext& ctx, const CardReader& reader, RowReading row = nullptr);
 
 // Reads the next line of the card file for a handler; false at the end of the file. The line is
 // not echoed, counted, upper-cased, copied or kept: the handler keeps what it reads of it
@@ -216,15 +228,16 @@ void keepLineNumber(RunContext& ctx, const CardReader& reader);
 // in front of the password) is passed over: never handed to a handler, copied or shown (pass 1 has
 // reported a refused one). A line that begins like a comment is handed over as any other (a row of
 // numbers may begin with blanks).
-bool readFurtherLine(RunContext& ctx, CardReader& reader, std::string& line);
-// Keeps `kept`, what the handler read of the further line last read (keptFurtherLine): for the
-// restart (pass 2), and in the card copy after the card's line while that stands there, so that the
-// copy reads back as the same card.
-void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept);
+bool readFurtherLine(RunContext& ctx, CardReader& reader, WipedString& line);
+// Keeps `kept`, what the handler read of the further line last read (`row` of the line: the values
+// that keptFurtherLine gives, with the words the handler reads there): for the restart (pass 2),
+// which compares by `row` a row that an earlier build kept as it was read, and in the card copy after
+// the card's line while that stands there, so that the copy reads back as the same card.
+void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept, RowReading row);
 // The next line of a selection block (FSELECTIONF, BTSTRP): readFurtherLine, passing over the lines
 // whose column 1 is '%' or '#', which are copied into the card copy by the rule of the comments
 // between the cards (copyComment, control/comment_copy.h) and not kept; false at the end of the file.
-bool readBlockLine(RunContext& ctx, CardReader& reader, std::string& line);
+bool readBlockLine(RunContext& ctx, CardReader& reader, WipedString& line);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
 // writes anew), with the further lines its handler has copied: the copy ends before it again, and
@@ -233,12 +246,12 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 
 // One date of a selection line (FSELECTIONF, BTSTRP): year in columns 47-50, month, day, hour
 // and minute in 52-53, 55-56, 58-59, 61-62 (columns 1-46 hold the line's text). The entry is preset
-// to year 9999 and zeros first. A line that reads is kept by its values, with `word` where the line
-// begins with it (the word that the handler counts: "EVENTSF", "EVENTSB%"); one whose fields are not
-// written as the layout reads them (furtherLineFault) is refused as `what` (refuseFurtherLine): false
-// then.
+// to year 9999 and zeros first. A line that reads is kept as `row` keeps it: its values, with the word
+// that the handler counts ("EVENTSF", "EVENTSB%") where the line begins with it
+// (keptFurtherLine(line, kSelectionDateLayout, word)); one whose fields are not written as the layout
+// reads them (furtherLineFault) is refused as `what` (refuseFurtherLine): false then.
 bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
-                       std::string_view word, EventDate& date);
+                       RowReading row, EventDate& date);
 // Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be
 // taken: more than the selection table holds; empty when it can. The number is named only when
 // `quoted` (a card, not a row).

@@ -35,6 +35,27 @@ std::string magCoefRowLayout(std::string_view line, bool& deviationRead, bool& w
   return std::string("(4F15.0,") + (deviationRead ? "F8.0," : "8X,") + (weightRead ? "F8.0," : "8X,") + "I4)";
 }
 
+// What a MAGCOEF row keeps: its values, read by magCoefRowLayout, with the "NaN" of a field skipped;
+// nothing when it does not read so.
+std::optional<std::string> keptMagCoefRow(std::string_view line) {
+  bool deviationRead = true;
+  bool weightRead = true;
+  std::optional<std::string> kept = keptFurtherLine(line, magCoefRowLayout(line, deviationRead, weightRead));
+  if (kept && !deviationRead) placeWord(*kept, 62, "NaN");
+  if (kept && !weightRead) placeWord(*kept, 70, "NaN");
+  return kept;
+}
+
+// What the lines of an FSELECTIONF block keep: a date line its date, with EVENTSF where the line
+// begins with it; a line beyond the largest number of EVENTSF lines, the word alone (and a date line
+// that does not begin with it, its date).
+std::optional<std::string> keptSingleEventDate(std::string_view line) {
+  return keptFurtherLine(line, kSelectionDateLayout, "EVENTSF");
+}
+std::optional<std::string> keptBeyondSingleEvents(std::string_view line) {
+  return line.starts_with("EVENTSF") ? std::optional<std::string>("EVENTSF") : keptSingleEventDate(line);
+}
+
 // FORMATE, FORMATI: the run-time formats of the header and data-point records, columns 11-200.
 void formateCard(RunContext& ctx, CardReader& reader) { ctx.params.eventFormat = valueText(reader); }
 
@@ -60,7 +81,7 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
   run.magClassCount = rows;
   run.magTableFromCards = true;
 
-  std::string line;
+  WipedString line;
   bool complete = true;
   for (int row = 0; row < rows && complete; ++row) {
     if (!readFurtherLine(ctx, reader, line)) {  // the card file ends inside the rows
@@ -82,16 +103,14 @@ void magcoefCard(RunContext& ctx, CardReader& reader) {
     if (deviationRead) items.add(deviation);
     if (weightRead) items.add(weight);
     items.add(reg);
-    std::string kept;
-    const std::string fault = furtherLineFault(line, layout, &kept);
-    if (!fault.empty() || items.read(Format(layout), line) == ReadStatus::error) {
-      refuseFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), fault);
+    const std::optional<std::string> kept = keptMagCoefRow(line);
+    if (!kept || items.read(Format(layout), line) == ReadStatus::error) {
+      refuseFurtherLine(ctx, reader, "MAGCOEF row " + std::to_string(row + 1), furtherLineFault(line, layout),
+                        keptMagCoefRow);
       complete = false;
       break;
     }
-    if (!deviationRead) placeWord(kept, 62, "NaN");
-    if (!weightRead) placeWord(kept, 70, "NaN");
-    keepFurtherLine(ctx, reader, kept);
+    keepFurtherLine(ctx, reader, *kept, keptMagCoefRow);
     run.magClassIntensity[row] = values[0];
     run.magClassCoefficients[row] = {values[1], values[2], values[3]};
     run.magClassStd[row] = deviation;
@@ -148,17 +167,17 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
   }
   run.singleEventCount = count;
   int tally = 0;
-  std::string line;
+  WipedString line;
   for (int i = 0; i < count; ++i) {
     if (!readBlockLine(ctx, reader, line)) return;
     if (line.starts_with("EVENTSF") && ++tally > maximum) {
       ctx.console.list();
       ctx.console.list("WARNING!: Max Single Events must be <= ", maximum);
       ctx.console.list();
-      keepFurtherLine(ctx, reader, "EVENTSF");  // dropped: the word that the handler read
+      keepFurtherLine(ctx, reader, "EVENTSF", keptBeyondSingleEvents);  // dropped: the word read
       return;
     }
-    if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line, "EVENTSF",
+    if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line, keptSingleEventDate,
                            run.singleEventDates[static_cast<std::size_t>(i)]))
       return;
   }

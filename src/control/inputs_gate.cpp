@@ -37,7 +37,7 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   reader.adminCheck = AdminLineCheck(std::move(setting.hash), setting.rule, ctx.adminHashVerifier);
 
   const int unit = ctx.params.unitWords.inpparm;
-  std::string line;
+  WipedString line;
   int refusedLine = 0;  // the first line that could be the password line but is not
   int failedLine = 0;   // the first line whose check could not be made
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
@@ -50,6 +50,7 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
     ctx.console.list();
     ctx.params.advancedMode = true;
   }
+  wipeString(line);
   ctx.units.rewind(unit);
   if (reader.adminCheck.leftLinesUnchecked()) {
     const std::string limit = std::to_string(kAdminMaxVerifications);
@@ -76,7 +77,7 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
 void noteComments(RunContext& ctx, CardReader& reader) {
   const AdminLineCheck& check = reader.adminCheck;
   if (!check.enabled() || ctx.params.advancedMode || reader.advancedOffReason != kNoPasswordLine) return;
-  std::string line;
+  WipedString line;
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
     const char mark = line.empty() ? '\0' : line.front();
     if (mark != ' ' && mark != '%' && mark != '#') continue;
@@ -90,6 +91,7 @@ void noteComments(RunContext& ctx, CardReader& reader) {
       break;
     }
   }
+  wipeString(line);
   ctx.units.rewind(ctx.params.unitWords.inpparm);
 }
 

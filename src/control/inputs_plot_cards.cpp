@@ -82,6 +82,21 @@ void ellipclCard(RunContext& ctx, CardReader& reader) {
   if (value > 0.0) ctx.params.ellipseConfidence = value > 5.0 ? 5.0 : value;
 }
 
+// What the lines of the selection block of a BTSTRP card keep: its first line, a BSELECTIONB% line
+// its word and numbers, another line nothing; a date line its date, with EVENTSB% where the line
+// begins with it; a line beyond the largest number of EVENTSB% lines, the word alone (and a date line
+// that does not begin with it, its date).
+std::optional<std::string> keptBlockHead(std::string_view line) {
+  if (!line.starts_with("BSELECTIONB%")) return std::string();
+  return keptFurtherLine(line, kSelectionBlockLayout, "BSELECTIONB%");
+}
+std::optional<std::string> keptBootstrapDate(std::string_view line) {
+  return keptFurtherLine(line, kSelectionDateLayout, "EVENTSB%");
+}
+std::optional<std::string> keptBeyondBootstrapEvents(std::string_view line) {
+  return line.starts_with("EVENTSB%") ? std::optional<std::string>("EVENTSB%") : keptBootstrapDate(line);
+}
+
 // The selection block of a long-form BTSTRP card with "sel": a BSELECTIONB% line with the number of
 // entries N (columns 13-17) and the largest number M of EVENTSB% lines (18-22), then the entries.
 // The lines are read straight from the card file; an end of the file ends the card reading as
@@ -91,24 +106,24 @@ void ellipclCard(RunContext& ctx, CardReader& reader) {
 // line, the word EVENTSB% and the date of an entry; of another first line, nothing (a blank line).
 void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
-  std::string line;
+  WipedString line;
   if (!readFurtherLine(ctx, reader, line)) return;
   if (line.starts_with("BSELECTIONB%")) {
     int entries = 0;
     int maximum = 0;
-    const std::optional<std::string> kept = keptFurtherLine(line, kSelectionBlockLayout, "BSELECTIONB%");
+    const std::optional<std::string> kept = keptBlockHead(line);
     std::string fault = furtherLineFault(line, kSelectionBlockLayout);
     if (kept && readRecord(Format(kSelectionBlockLayout), line, entries, maximum) != ReadStatus::error)
       fault = selectionCountFault(entries, false);
     if (!fault.empty() || !kept) {
-      refuseFurtherLine(ctx, reader, "BSELECTIONB% line", fault);
+      refuseFurtherLine(ctx, reader, "BSELECTIONB% line", fault, keptBlockHead);
       return;
     }
-    keepFurtherLine(ctx, reader, *kept);
+    keepFurtherLine(ctx, reader, *kept, keptBlockHead);
     run.bootstrapEventCount = entries;
     reader.bootstrapSelectionMax = maximum;
   } else {
-    keepFurtherLine(ctx, reader, "");
+    keepFurtherLine(ctx, reader, "", keptBlockHead);
   }
   const int entries = run.bootstrapEventCount;
   const int maximum = reader.bootstrapSelectionMax;
@@ -120,10 +135,10 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       ctx.console.list();
       ctx.console.list("WARNING!: Max Bootstrap Single Events must be <= ", maximum);
       ctx.console.list();
-      keepFurtherLine(ctx, reader, "EVENTSB%");  // dropped: the word that the handler read
+      keepFurtherLine(ctx, reader, "EVENTSB%", keptBeyondBootstrapEvents);  // dropped: the word read
       return;
     }
-    if (!readSelectionDate(ctx, reader, "BTSTRP date line", line, "EVENTSB%",
+    if (!readSelectionDate(ctx, reader, "BTSTRP date line", line, keptBootstrapDate,
                            run.bootstrapEventDates[static_cast<std::size_t>(i)]))
       return;
   }

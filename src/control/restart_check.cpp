@@ -330,14 +330,46 @@ std::string cardName(std::string_view line) {
   return keyword.empty() ? std::string("(no keyword)") : std::string(keyword);
 }
 
+// The refusal of a state whose row, kept as an earlier build kept the rows (as read, with the notes
+// after their values), does not read as the row that the card reads at its place now (`k` of `now`):
+// the cards cannot be compared with those of the interrupted run.
+RestartRefusal earlierBuildRowRefusal(const std::vector<CardLine>& now, std::size_t k) {
+  std::string card = "a card";
+  for (std::size_t i = k; i-- > 0;) {
+    if (now[i].row != nullptr || !now[i].textKept || !isCardLine(now[i].text)) continue;
+    card = cardName(now[i].text);
+    break;
+  }
+  return refusal(kRestartStateName,
+                 {"RESTART_STATE.DAT was kept by an earlier build of the program, which kept the rows of "
+                  "the cards as they were read: the row of " +
+                      card + " that it keeps for line " + std::to_string(now[k].number) +
+                      " of inpparm.dat does not read as the row that this build reads there, so the cards "
+                      "cannot be compared with those of the interrupted run",
+                  "The run must start again"},
+                 startOverAdvice());
+}
+
 // The cards of "inpparm.dat" against those the interrupted run read: the first that differs. A line
-// is shown only as a card (its columns 1-10 hold a card's keyword) or, of the lines read now, as the
-// values of a row; any other line is named by its number (a state written by an earlier build kept
-// whole the lines that are no card and the rows, which may hold anything).
+// is shown only as a card (its columns 1-10 hold a card's keyword) or as the values of a row; any
+// other line is named by its number. A row is compared by the values that it reads (CardLine::row): a
+// state written by an earlier build kept the rows whole, as they were read (with the notes after
+// their values), and the lines that are no card too, which may hold anything; one of its rows that
+// does not read as the row read now at its place cannot be compared, and the run starts again.
 std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
                                            const std::vector<std::string>& then) {
   for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
-    if (i < now.size() && i < then.size() && now[i].textKept && now[i].text == then[i]) continue;
+    // The values of the row kept then, read as the row that the card reads now at its place.
+    std::optional<std::string> thenValues;
+    if (i < now.size() && i < then.size()) {
+      if (now[i].textKept && now[i].text == then[i]) continue;
+      if (now[i].row != nullptr) {
+        thenValues = now[i].row(then[i]);
+        if (thenValues && now[i].textKept && *thenValues == now[i].text) continue;
+        // A card kept there: the cards differ.
+        if (!thenValues && !isCardLine(then[i])) return earlierBuildRowRefusal(now, i);
+      }
+    }
     Lines why;
     if (i < now.size()) {
       const std::string number = std::to_string(now[i].number);
@@ -352,9 +384,12 @@ std::optional<RestartRefusal> cardsRefusal(const std::vector<CardLine>& now,
       const std::string name = isCardLine(then[i]) ? "Card " + cardName(then[i]) : std::string("A line");
       why.push_back(name + " of the interrupted run is no longer in inpparm.dat:");
     }
-    if (i < then.size())
-      why.push_back("  then: " +
-                    (isCardLine(then[i]) ? then[i] : std::string("(not a card line, not shown)")));
+    if (i < then.size()) {
+      const std::optional<CardText> card = cardTextOf(then[i]);
+      why.push_back("  then: " + (card         ? card->text()
+                                  : thenValues ? *thenValues
+                                               : std::string("(not a card line, not shown)")));
+    }
     why.push_back("A run is resumed only with the cards it was started with (the first difference is shown)");
     return refusal(kCardFileName, std::move(why),
                    putBackAdvice("the cards the interrupted run was started with"));
@@ -371,7 +406,7 @@ std::optional<RestartRefusal> cardErrorsRefusal(const CardErrorReports& errors, 
   for (std::size_t k = 0; k < errors.reports.size(); ++k) {
     const CardErrorReport& report = errors.reports[k];
     if (report.text)
-      why.push_back("Line " + std::to_string(report.line) + " of inpparm.dat: " + *report.text);
+      why.push_back("Line " + std::to_string(report.line) + " of inpparm.dat: " + report.text->text());
     const std::size_t end =
         k + 1 < errors.reports.size() ? errors.reports[k + 1].firstConsoleLine : errors.consoleLinesAfter;
     for (std::size_t i = report.firstConsoleLine; i < std::min(end, console.size()); ++i) {

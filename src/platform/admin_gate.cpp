@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/blanks.h"
 #include "platform/path_entry.h"
 
 // QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
@@ -76,6 +77,8 @@ AdminSetting loadAdminSetting(const std::filesystem::path& file) {
 
 std::optional<std::string> adminPasswordColumns(std::string_view password, PasswordRule rule,
                                                 std::string* reason) {
+  // Blanks and TABs typed or pasted after it (a password copied from a table) are taken off.
+  while (!password.empty() && isBlank(password.back())) password.remove_suffix(1);
   if (!meetsPasswordRule(password, rule)) {
     if (reason != nullptr) *reason = passwordRuleFault(password, rule);
     return std::nullopt;

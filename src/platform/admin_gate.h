@@ -81,8 +81,9 @@ struct AdminSetting {
 AdminSetting loadAdminSetting(const std::filesystem::path& file);
 
 // The 13 card columns that `password` stands for (the password padded with blanks), when it is a
-// password of `rule` (passwordRuleFault); empty when it is not, and `reason` then says why (when not
-// null). Without a rule: the rule of the passwords written now.
+// password of `rule` (passwordRuleFault) once the blanks and TABs at its end are taken off; empty when
+// it is not, and `reason` then says why (when not null). Without a rule: the rule of the passwords
+// written now.
 std::optional<std::string> adminPasswordColumns(std::string_view password, PasswordRule rule,
                                                 std::string* reason = nullptr);
 std::optional<std::string> adminPasswordColumns(std::string_view password, std::string* reason = nullptr);

@@ -195,7 +195,8 @@ struct FileUnits::Unit {
     return offset >= bufStart && offset < bufStart + static_cast<off_t>(bufLen);
   }
 
-  bool readLine(std::string& line) {
+  template <class Text>
+  bool readLine(Text& line) {
     stopWriting();
     dropOldRecords();
     line.clear();
@@ -488,7 +489,8 @@ FileUnits::Unit& FileUnits::connectDefault(int unit) {
   return *find(unit);
 }
 
-bool FileUnits::readLine(int unit, std::string& line) {
+template <class Text>
+bool FileUnits::readUnitLine(int unit, Text& line) {
   Unit* u = find(unit);
   if (u == nullptr) {
     const std::string name = defaultName(unit);
@@ -505,6 +507,10 @@ bool FileUnits::readLine(int unit, std::string& line) {
   }
   return u->readLine(line);
 }
+
+bool FileUnits::readLine(int unit, std::string& line) { return readUnitLine(unit, line); }
+
+bool FileUnits::readLine(int unit, WipedString& line) { return readUnitLine(unit, line); }
 
 void FileUnits::writeLine(int unit, std::string_view record) {
   Unit* u = find(unit);

@@ -42,6 +42,7 @@
 
 #include "platform/blanks.h"
 #include "platform/file_unit_error.h"
+#include "platform/guarded_memory.h"
 #include "platform/left_files.h"
 #include "platform/small_files.h"
 
@@ -144,6 +145,9 @@ class FileUnits {
   // never opened reads "fort.<unit>" in the working folder when that file exists (it is then
   // connected) and is at its end otherwise (nothing is created).
   bool readLine(int unit, std::string& line);
+  // The same into a string whose storage goes back zeroed (a line that may hold the administrator
+  // password; platform/guarded_memory.h).
+  bool readLine(int unit, WipedString& line);
   // One record; a unit never opened is opened first as "fort.<unit>" in the working folder (never
   // through a symbolic link of that name: FileUnitError).
   void writeLine(int unit, std::string_view record);
@@ -241,6 +245,8 @@ class FileUnits {
   Unit* find(int unit);
   const Unit* find(int unit) const;
   Unit& connectDefault(int unit);
+  template <class Text>
+  bool readUnitLine(int unit, Text& line);
   int makeScratchFile() const;  // a descriptor, or -1 with errno set
   int openFile(int unit, const std::filesystem::path& host, std::string name, OpenStatus status,
                OpenAccess access, Links links);

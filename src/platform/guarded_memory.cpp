@@ -11,6 +11,12 @@ void wipeBytes(void* data, std::size_t size) {
   if (data != nullptr && size > 0) sodium_memzero(data, size);
 }
 
+void wipeString(WipedString& text) {
+  text.resize(text.capacity());
+  wipeBytes(text.data(), text.size());
+  text.clear();
+}
+
 GuardedText::GuardedText(std::string_view text) {
   if (text.empty() || sodium_init() < 0) return;
   data_ = static_cast<char*>(sodium_malloc(text.size()));

@@ -6,10 +6,12 @@
 // it, kept out of swap where the system allows), zeroed and freed with the object. WipingAllocator
 // zeroes what a container gives back, also the old storage of a container that grows; a container
 // of it holds texts in fixed arrays of its own elements (PasswordWord), never in strings whose short
-// texts would stay inside them.
+// texts would stay inside them; a WipedString, the line of the card file under way, is zeroed by
+// wipeString before the next line takes its place and when it goes.
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,12 @@ struct WipingAllocator {
 
 template <class T>
 using WipedVector = std::vector<T, WipingAllocator<T>>;
+
+// A text held in a string whose storage goes back zeroed (WipedString): a short text that the string
+// holds inside itself, and what a shorter text left after it, are zeroed by wipeString.
+using WipedString = std::basic_string<char, std::char_traits<char>, WipingAllocator<char>>;
+// Zeroes every byte that `text` holds, those after its end included, and leaves it empty.
+void wipeString(WipedString& text);
 
 class GuardedText {
  public:

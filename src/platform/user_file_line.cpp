@@ -4,11 +4,24 @@
 
 namespace quelt {
 
-bool readUserFileLine(FileUnits& units, int unit, std::string& line, int& linesRead) {
+namespace {
+
+template <class Text>
+bool readLineOf(FileUnits& units, int unit, Text& line, int& linesRead) {
   if (!units.readLine(unit, line)) return false;
   if (linesRead == 0 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
   ++linesRead;
   return true;
+}
+
+}  // namespace
+
+bool readUserFileLine(FileUnits& units, int unit, std::string& line, int& linesRead) {
+  return readLineOf(units, unit, line, linesRead);
+}
+
+bool readUserFileLine(FileUnits& units, int unit, WipedString& line, int& linesRead) {
+  return readLineOf(units, unit, line, linesRead);
 }
 
 std::string otherEncodingFault(std::string_view firstLine) {

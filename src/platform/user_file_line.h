@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/guarded_memory.h"
 #include "platform/name_characters.h"  // kByteOrderMark
 
 namespace quelt {
@@ -18,6 +19,9 @@ class FileUnits;
 // that the columns of the line count from the character after it; a mark anywhere else is a
 // character of its line, as any other.
 bool readUserFileLine(FileUnits& units, int unit, std::string& line, int& linesRead);
+// The same into a string whose storage goes back zeroed (the lines of the cards, which may hold the
+// administrator password).
+bool readUserFileLine(FileUnits& units, int unit, WipedString& line, int& linesRead);
 
 // Why a file whose first line (as readUserFileLine gives it) is `firstLine` is not read: it begins
 // with the byte-order mark of UTF-16 (FF FE, or FE FF), an encoding whose text is no line of

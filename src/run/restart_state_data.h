@@ -5,6 +5,7 @@
 // run/restart_state.h.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,14 +109,22 @@ struct TableTally {
   long long linesBefore = 0;
 };
 
+// What a card's handler keeps of a line that it reads in the place of a row (MAGCOEF, the lines of
+// a selection block): the values that it reads there, in their columns, with the words that it reads
+// (control/card_reader.h, keptFurtherLine); nothing when the line does not read so.
+using RowReading = std::optional<std::string> (*)(std::string_view line);
+
 // A line of "inpparm.dat" that the card reader's second pass read: its number and, for a card, its
 // first 200 columns, for a row of a card (MAGCOEF, a selection's date lines) the values it read in
 // their columns, trailing blanks trimmed; a line that is not a card, or a row that does not read, is
-// kept by its number alone (`textKept` false), with no text.
+// kept by its number alone (`textKept` false), with no text. A row has its reading (`row`), by which
+// the restart compares it with a row that an earlier build kept as read, notes after its values
+// included.
 struct CardLine {
   int number = 0;
   std::string text;
   bool textKept = true;
+  RowReading row = nullptr;
 };
 
 // A file that the run reads whole before its earthquakes, as the run found it when it began: its

@@ -25,6 +25,7 @@
 #include "run/attenuation_calibration_data.h"
 #include "run/box_corners.h"
 #include "run/calibration_data.h"
+#include "run/card_text.h"
 #include "run/coefficient_sets.h"
 #include "run/earthquake_files_watch.h"
 #include "run/event_names.h"
@@ -63,20 +64,21 @@ struct ResultFileUnits {
 };
 
 // The card errors that the card reader reported, as the console showed them: per report the line of
-// "inpparm.dat" (0 when the error is of several cards together) with its text (a card's only: none
-// for a line that is not a card or a row of one, never shown), and the first console line of the report;
-// and the console line after the last report. A restart that refuses the cards names them so.
+// "inpparm.dat" (0 when the error is of several cards together) with its text (a card's only, which
+// the test of a card alone makes: none for a line that is not a card or a row of one, never shown),
+// and the first console line of the report; and the console line after the last report. A restart
+// that refuses the cards names them so.
 struct CardErrorReport {
   int line = 0;
-  std::optional<std::string> text;
+  std::optional<CardText> text;
   std::size_t firstConsoleLine = 0;
 };
 struct CardErrorReports {
   std::vector<CardErrorReport> reports;
   std::size_t consoleLinesAfter = 0;
-  // A report of the card line `text` that begins at the next line of `console`.
-  void note(const Console& console, int line, std::string text) {
-    reports.push_back({line, std::move(text), console.linesShown()});
+  // A report of the card line `card` that begins at the next line of `console`.
+  void note(const Console& console, int line, CardText card) {
+    reports.push_back({line, std::move(card), console.linesShown()});
   }
   // The same for a line that is never shown (not a card: a row of a card, a line that no card takes,
   // one that could be the administrator password), or for the cards together (`line` 0).

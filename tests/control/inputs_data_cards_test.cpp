@@ -1,6 +1,7 @@
 // Pass-2 cards of the input data, the coefficients and the selections.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -332,7 +333,58 @@ TEST(DataCards, RowsKeepTheirValuesAloneAndAreRefusedByTheirColumns) {
   EXPECT_FALSE(test::contains(test::joinLines(refused.fileLines("outfull.dat")), "cr3t"));
   for (const CardLine& line : refused.ctx().cardLines) EXPECT_FALSE(test::contains(line.text, "cr3t"));
   for (const CardErrorReport& report : refused.ctx().cardErrors.reports)
-    EXPECT_FALSE(report.text && test::contains(*report.text, "cr3t"));
+    EXPECT_FALSE(report.text && test::contains(report.text->text(), "cr3t"));
+}
+
+// What the restart compares of a row (CardLine::row), which a state of an earlier build kept as it
+// was read: every row of the cards, read so again from its whole line (notes after its values, text
+// in the columns its layout skips), gives what the run keeps of it, in every kind of row and for the
+// lines beyond the largest number of EVENTSF and EVENTSB% lines too; a row of other values gives
+// those values, and a text that does not read as the row at its place gives nothing. A card has no
+// such reading: it is compared as read.
+TEST(DataCards, RowsReadAgainFromTheirWholeLinesGiveWhatTheRunKeeps) {
+  const std::string row = "            4.0          3.034          0.074          0.019  0.1500  1.0000   3";
+  const std::string nanRow = row.substr(0, 60) + " NaN    " + row.substr(68);
+  const std::string cards =
+      "MAGCOEF       2\n" + row + "  from the 2004 tables\n" + nanRow + " no deviation\n" +
+      "FSELECTIONF    3    1\n" + dateLine("EVENTSF  Quake1, first", "1900 05 12 10 30  checked") +
+      dateLine("   Quake4", "1903 05 12 10 30 (catalogue)") +
+      dateLine("EVENTSF  Quake7", "1906 05 12 10 30") +
+      "BTSTRP       20  0.0  abc       0.0   10  sel\nBSELECTIONB%    2    1 two of them\n" +
+      dateLine("EVENTSB% Quake3", "1902 05 12 10 30  note") +
+      dateLine("EVENTSB% Quake5", "1904 05 12 10 30") + "OUTPUT        1\n";
+  CardRun r(cards, CardMode::administrator);
+  ASSERT_EQ(r.run().Ierrmod, 0) << r.console();
+  const std::vector<std::string> lines = test::splitLines(cards);
+  std::vector<std::string> kinds;  // what each line kept is: the card, or the values of a row
+  for (const CardLine& kept : r.ctx().cardLines) {
+    const std::string& read = lines[static_cast<std::size_t>(kept.number - 2)];  // the password line first
+    SCOPED_TRACE(read);
+    if (kept.row == nullptr) {
+      EXPECT_EQ(kept.text, read);
+      kinds.push_back("card");
+      continue;
+    }
+    EXPECT_NE(kept.text, read);
+    EXPECT_EQ(kept.row(read), std::optional<std::string>(kept.text));
+    EXPECT_EQ(kept.row(kept.text), std::optional<std::string>(kept.text));
+    kinds.push_back(kept.text.substr(0, 12));
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"card", "            ", "            ", "card", "EVENTSF     ",
+                                             "            ", "EVENTSF", "card", "BSELECTIONB%",
+                                             "EVENTSB%    ", "EVENTSB%", "card"}));
+  const std::vector<CardLine>& kept = r.ctx().cardLines;
+  // Other values, and a text that does not read as the row.
+  EXPECT_EQ(kept[1].row("            4.5" + row.substr(15)),
+            std::optional<std::string>("            4.5" + row.substr(15)));
+  EXPECT_EQ(kept[1].row(row.substr(0, 16) + "x note"), std::nullopt);
+  EXPECT_EQ(kept[4].row(padded("EVENTSF", 46) + "1900 05 12 10 3x"), std::nullopt);
+  // Beyond the largest number of EVENTSF lines: the word, or the date of a line without it.
+  EXPECT_EQ(kept[6].row("EVENTSF anything"), std::optional<std::string>("EVENTSF"));
+  EXPECT_EQ(kept[6].row(padded("  Quake9", 46) + "1908 05 12 10 30  note"),
+            std::optional<std::string>(padded("", 46) + "1908 05 12 10 30"));
+  // The first line of a selection block that is not its head keeps nothing, whatever it is.
+  EXPECT_EQ(kept[8].row("OUTSUMM       3"), std::optional<std::string>(""));
 }
 
 }  // namespace

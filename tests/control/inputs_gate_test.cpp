@@ -1542,7 +1542,7 @@ TEST(AdministratorGate, NoTextOfALineThatIsNoCardIsShownWhatsoever) {
       std::string kept;
       for (const CardLine& line : f.ctx().cardLines) kept += line.text + "\n";
       for (const CardErrorReport& report : f.ctx().cardErrors.reports)
-        kept += report.text.value_or("") + "\n";
+        kept += (report.text ? report.text->text() : std::string()) + "\n";
       texts.emplace_back("kept for the restart", kept);
       for (const auto& [name, text] : texts) EXPECT_EQ(drawnPartShown(text, parts), "") << name;
     }

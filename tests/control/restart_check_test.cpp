@@ -1013,6 +1013,87 @@ TEST(RefusedRestart, ThePasswordLineIsNeitherKeptNorShown) {
   EXPECT_NE(resumed.out.find("  RESTART ->T\n"), std::string::npos);
 }
 
+// A run interrupted under the build before, whose MAGCOEF rows and FSELECTIONF date lines carry notes
+// after their values and text in the columns that they skip, which that build kept as they were read.
+// tests/cases/restart_noted_rows holds what it left, killed at the 10th record of RESTART.DAT (the
+// cards, but the password line, which the test puts first, and the input file with it). The cards
+// unchanged, it resumes and ends with the files of the run that went through; a row of other values
+// is named with the values of both, never with its notes; a row kept so that does not read as the
+// row at its place (here the state of that build with a row made so, its check value made again)
+// cannot be compared: the state is told as one of an earlier build, and the run must start again.
+// A refused restart changes nothing.
+TEST(RefusedRestart, TheNotedRowsOfAnEarlierBuildAreComparedByTheirValues) {
+  test::ScopedAdminSetting admin;
+  const fs::path fixture = fs::path(QUELT_TEST_CASES) / "restart_noted_rows";
+  const std::string cards =
+      std::string(test::ScopedAdminSetting::kPassword) + "\n" + test::readFile(fixture / "inpparm.dat");
+  const auto interrupted = [&](const fs::path& work, const std::string& cardText) {
+    fs::copy(fixture, work, fs::copy_options::recursive);
+    test::writeFile(work / "inpparm.dat", cardText);
+  };
+  const std::string state = test::readFile(fixture / "RESTART_STATE.DAT");
+  const std::string noted =
+      "            5.0          3.134          0.074          0.019  0.1500  1.0000   3";
+  ASSERT_TRUE(test::contains(state, noted + "  revised 2011, see notes\n"));
+
+  TempFolder through;
+  test::writeFile(through / "inpparm.dat", cards);
+  fs::copy_file(fixture / "input.dat", through / "input.dat");
+  ASSERT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
+  TempFolder resumed;
+  interrupted(resumed.path(), cards);
+  const test::RunResult run = test::runSeededBinary(resumed.path(), "y\n");
+  ASSERT_EQ(run.exitStatus, 0) << run.out;
+  EXPECT_TRUE(test::contains(run.out, "  RESTART ->T\n"));
+  std::map<std::string, std::string> ended = test::treeSnapshot(resumed.path());
+  std::map<std::string, std::string> wentThrough = test::treeSnapshot(through.path());
+  for (auto* files : {&ended, &wentThrough}) files->erase("RUN/outfull.dat");  // it tells of the restart
+  EXPECT_EQ(ended, wentThrough);
+
+  // A row of other values: the values of both are shown.
+  TempFolder changed;
+  const std::string other =
+      "            5.0          3.144          0.074          0.019  0.1500  1.0000   3";
+  std::string changedCards = cards;
+  changedCards.replace(changedCards.find(noted), noted.size(), other);
+  interrupted(changed.path(), changedCards);
+  std::map<std::string, std::string> before = test::treeSnapshot(changed.path());
+  const test::RunResult differs = test::runSeededBinary(changed.path(), "y\n");
+  EXPECT_EQ(differs.exitStatus, 3) << differs.out;
+  EXPECT_TRUE(test::contains(differs.out,
+                             "  FILE - inpparm.dat - UNUSABLE\n"
+                             " Line 9 of inpparm.dat is not the card the interrupted run read there:\n"
+                             "   now:  " +
+                                 other +
+                                 "\n"
+                                 "   then: " +
+                                 noted + "\n"))
+      << differs.out;
+  EXPECT_FALSE(test::contains(differs.out, "revised"));
+  EXPECT_EQ(test::treeSnapshot(changed.path()), before);
+
+  // A kept row that does not read as a MAGCOEF row.
+  TempFolder unread;
+  interrupted(unread.path(), cards);
+  std::string lines = state.substr(state.find('\n') + 1);
+  lines.replace(lines.find(noted), 30, "            5.0          3.1x4");
+  test::writeFile(unread / "RESTART_STATE.DAT", checkValue(lines) + "\n" + lines);
+  before = test::treeSnapshot(unread.path());
+  const test::RunResult refused = test::runSeededBinary(unread.path(), "y\n");
+  EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+  EXPECT_TRUE(test::contains(
+      refused.out,
+      "  FILE - RESTART_STATE.DAT - UNUSABLE\n"
+      " RESTART_STATE.DAT was kept by an earlier build of the program, which kept the rows of the cards as "
+      "they were read: the row of MAGCOEF that it keeps for line 9 of inpparm.dat does not read as the row "
+      "that this build reads there, so the cards cannot be compared with those of the interrupted run\n"
+      " The run must start again\n"
+      " Answer n to start over: a new run starts and overwrites the output of the interrupted one\n"))
+      << refused.out;
+  EXPECT_FALSE(test::contains(refused.out, "3.1x4"));
+  EXPECT_EQ(test::treeSnapshot(unread.path()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RestartCheck, RefusedRestart,
     ::testing::Values(

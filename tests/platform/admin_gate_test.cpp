@@ -2,13 +2,17 @@
 // and the tool that writes the setting.
 #include "platform/admin_gate.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -52,6 +56,15 @@ TEST(AdminGate, PasswordStandsForThirteenBlankPaddedColumns) {
   EXPECT_EQ(adminPasswordColumns("AB.cd!12  "), std::optional<std::string>("AB.cd!12     "));
   // Blanks typed after 13 characters do not count either; a 14th character does.
   EXPECT_EQ(adminPasswordColumns("AB.cd!1234567 "), std::optional<std::string>("AB.cd!1234567"));
+  // A TAB after it counts as the blanks do (a password pasted from a table); inside it, or before
+  // it, it is no blank the password may hold.
+  EXPECT_EQ(adminPasswordColumns("Qb.r7@w2Xy9Zk\t"), std::optional<std::string>("Qb.r7@w2Xy9Zk"));
+  EXPECT_EQ(adminPasswordColumns("AB.cd!12 \t \t"), std::optional<std::string>("AB.cd!12     "));
+  for (const char* tabbed : {"AB.cd!12\t34", "\tAB.cd!1234"}) {
+    std::string why;
+    EXPECT_FALSE(adminPasswordColumns(tabbed, &why).has_value()) << tabbed;
+    EXPECT_EQ(why, passwordRuleFault(tabbed, kCurrentPasswordRule));
+  }
   std::string tooLong;
   EXPECT_FALSE(adminPasswordColumns("AB.cd!12345678 ", &tooLong).has_value());
   EXPECT_EQ(tooLong,
@@ -734,6 +747,124 @@ TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
     EXPECT_TRUE(check.holdsPassword("# " + password));
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in
+}
+
+// The tool run at a terminal: a pseudo-terminal is its standard input, output and error. Each of
+// `answers` is typed (with the line end) once the tool shows one of its two prompts; what the terminal
+// showed (line ends as "\n"), the exit status and how many answers the tool asked for.
+struct TerminalRun {
+  std::string shown;
+  int exitStatus = -1;
+  std::size_t answered = 0;
+};
+
+TerminalRun runAtTerminal(const fs::path& tool, const fs::path& folder, const std::string& target,
+                          const std::vector<std::string>& answers) {
+  TerminalRun run;
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal";
+    return run;
+  }
+  const std::string slave = ::ptsname(master);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setsid();
+    const int terminal = ::open(slave.c_str(), O_RDWR);  // the terminal of its session
+    if (terminal < 0 || ::chdir(folder.c_str()) != 0) std::_Exit(126);
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(terminal, fd);
+    ::close(master);
+    ::execl(tool.c_str(), tool.c_str(), target.c_str(), static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  std::string since;  // shown since the last answer
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd waiting{master, POLLIN, 0};
+    if (::poll(&waiting, 1, 100) <= 0) continue;
+    std::array<char, 512> bytes;
+    const ssize_t got = ::read(master, bytes.data(), bytes.size());
+    if (got <= 0) break;  // the tool has ended: its terminal is closed
+    for (char c : std::string_view(bytes.data(), static_cast<std::size_t>(got))) {
+      if (c != '\r') since += c;
+    }
+    const bool asks = since.ends_with("'@', ...): ") || since.ends_with("Once more: ");
+    if (asks && run.answered < answers.size()) {
+      const std::string typed = answers[run.answered++] + "\n";
+      EXPECT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+      run.shown += since;
+      since.clear();
+    }
+  }
+  run.shown += since;
+  if (std::chrono::steady_clock::now() >= deadline) {
+    ADD_FAILURE() << "the tool did not end: " << run.shown;
+    ::kill(child, SIGKILL);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  ::close(master);
+  return run;
+}
+
+// At a terminal the tool checks the password against the rule before it asks for it once more: a
+// password that cannot be used is told why after one entry. One that can is asked for again, and the
+// two must stand for the same password: a TAB pasted after it, as blanks typed there, is taken off
+// (so too from standard input that is no terminal). Nothing typed is echoed.
+TEST(AdminGate, ToolAtATerminalTellsARefusedPasswordBeforeAskingAgain) {
+  const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
+  TempFolder tmp;
+  const std::string prompt =
+      "Administrator password (8 to 13 characters without blanks: 2 capitals, 2 small letters, 2 digits, "
+      "and within the first 10 two of '.', '!', '*', '@', ...): \n";
+  const std::string password = "Qb.r7@w2Xy9Zk";
+  const struct {
+    std::vector<std::string> answers;
+    std::size_t asked;  // the answers the tool asked for
+    std::string told;   // what it showed after the prompts
+    int exitStatus;
+  } cases[] = {
+      {{"short1", "short1"},
+       1,
+       "quelt-admin-password: " + passwordRuleFault("short1", kCurrentPasswordRule) + "; nothing written\n",
+       1},
+      {{"Qb.r7 w2Xy9Zk", "Qb.r7 w2Xy9Zk"},
+       1,
+       "quelt-admin-password: " + passwordRuleFault("Qb.r7 w2Xy9Zk", kCurrentPasswordRule) +
+           "; nothing written\n",
+       1},
+      {{password, password}, 2, "Administrator setting written to admin.hash\n", 0},
+      {{password + "\t", password}, 2, "Administrator setting written to admin.hash\n", 0},
+      {{password, password + " \t"}, 2, "Administrator setting written to admin.hash\n", 0},
+      {{password, "Qb.r7@w2Xy9Zj"}, 2, "quelt-admin-password: the two entries differ; nothing written\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers.front());
+    fs::remove(tmp / "admin.hash");
+    const TerminalRun run = runAtTerminal(tool, tmp.path(), "admin.hash", c.answers);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.shown;
+    EXPECT_EQ(run.answered, c.asked) << run.shown;
+    const std::string asked = c.asked == 1 ? prompt : prompt + "Once more: \n";
+    EXPECT_EQ(run.shown, asked + c.told);
+    EXPECT_EQ(run.shown.find(c.answers.front().substr(0, 5)), std::string::npos);  // no echo
+    const AdminSetting setting = loadAdminSetting(tmp / "admin.hash");
+    if (c.exitStatus != 0) {
+      EXPECT_EQ(setting.status, AdminSettingStatus::missing);
+      continue;
+    }
+    ASSERT_EQ(setting.status, AdminSettingStatus::ok);
+    AdminLineCheck check(setting.hash, setting.rule);
+    EXPECT_TRUE(check.isPasswordLine(password + "  TEMPFILE"));
+  }
+
+  // From standard input that is no terminal: one entry, the TAB after it taken off alike.
+  for (const std::string& typed : {password + "\t", password + "\t \t", password}) {
+    fs::remove(tmp / "admin.hash");
+    const test::RunResult result = test::runBinary(tool, tmp.path(), typed + "\n", 60, {"admin.hash"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    AdminLineCheck check(loadAdminSetting(tmp / "admin.hash").hash, kCurrentPasswordRule);
+    EXPECT_TRUE(check.isPasswordLine(password));
+  }
 }
 
 // The tool at a device (a FIFO where no device can be made) and at a symbolic link, in a folder of

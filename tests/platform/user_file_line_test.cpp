@@ -42,6 +42,13 @@ TEST(UserFileLine, AByteOrderMarkIsPassedOverAtTheStartOfTheFileAlone) {
     units.close(9);
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(linesRead, static_cast<int>(c.lines.size()));
+    // The same lines into a string whose storage goes back zeroed (the lines of the cards).
+    ASSERT_EQ(units.open(9, "list.txt", OpenStatus::Old), 0);
+    std::vector<std::string> wiped;
+    linesRead = 0;
+    for (WipedString line; readUserFileLine(units, 9, line, linesRead);) wiped.emplace_back(line);
+    units.close(9);
+    EXPECT_EQ(wiped, c.lines);
   }
 }
 
