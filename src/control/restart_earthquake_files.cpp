@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "processing/earthquake_files.h"
 #include "run/earthquake_files_watch.h"
+#include "run/earthquake_selection.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -54,14 +55,14 @@ void lookAtIndividualFiles(RunContext& ctx, const EarthquakeNames& names, Folder
 }
 
 // The files of the name forms that `stage` writes in the sub-folders of the earthquake of folder
-// name `earthquake`, and each such sub-folder, to go if it is left empty.
+// name `earthquake` and of `selection`, and each such sub-folder, to go if it is left empty.
 void lookAtFilesOfForms(RunContext& ctx, const EarthquakeNameForms& forms, const std::string& earthquake,
-                        WritingStage stage, std::vector<FolderBelow>& output) {
+                        WritingStage stage, EarthquakeSelection selection, std::vector<FolderBelow>& output) {
   const fs::path& working = ctx.units.workingFolder();
   const std::string outputPath(ctx.params.outputPath.head(std::clamp(ctx.params.outputPathLength, 0, 200)));
   const auto folders = EarthquakeNameForms::folders();
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (!forms.writes(i, stage)) continue;
+    if (!forms.writes(i, stage, selection)) continue;
     const std::string subFolder = EarthquakeNameForms::subFolder(i, earthquake);
     if (subFolder.empty()) continue;
     const std::string folderPath = outputPath + std::string(folders[i]) + subFolder + "\\";
@@ -70,14 +71,15 @@ void lookAtFilesOfForms(RunContext& ctx, const EarthquakeNameForms& forms, const
     // A link in the place of the sub-folder is not followed (addFolder), nor a folder on its way
     // that leads out of the output folder.
     if (!output[i].holds(folder)) continue;
-    ctx.leftFiles.addFolder(folder, folderPath,
-                            [&](std::string_view name) { return forms.holds(i, name, subFolder, stage); });
+    ctx.leftFiles.addFolder(folder, folderPath, [&](std::string_view name) {
+      return forms.holds(i, name, subFolder, stage, selection);
+    });
   }
 }
 
-// The name forms, and the checks that a folder lies below the output folder: one for the
-// individual files and one for each folder of the forms, each of which resolves the folder above
-// the earthquake's once (FolderBelow keeps the last one it resolved).
+// The name forms, as the cards give them, and the checks that a folder lies below the output
+// folder: one for the individual files and one for each folder of the forms, each of which
+// resolves the folder above the earthquake's once (FolderBelow keeps the last one it resolved).
 struct Lookout {
   explicit Lookout(const RunContext& ctx) : Lookout(ctx, outputFolderHost(ctx)) {}
   Lookout(const RunContext& ctx, const fs::path& outputFolder)
@@ -89,45 +91,46 @@ struct Lookout {
   std::vector<FolderBelow> forms;
 };
 
-void lookAtEarthquake(RunContext& ctx, Lookout& lookout, const EarthquakeNames& names, WritingStage stage) {
+// The files that event processing writes of the earthquake of `names`, as the selection cards give
+// them for the date and minute of its names.
+void lookAtProcessedEarthquake(RunContext& ctx, Lookout& lookout, const EarthquakeNames& names) {
   if (names.folder.empty() || names.minute.empty()) return;
-  if (stage == WritingStage::processing) lookAtIndividualFiles(ctx, names, lookout.individual);
-  lookAtFilesOfForms(ctx, lookout.names, names.folder, stage, lookout.forms);
+  lookAtIndividualFiles(ctx, names, lookout.individual);
+  lookAtFilesOfForms(ctx, lookout.names, names.folder, WritingStage::processing,
+                     earthquakeSelection(ctx.params, names), lookout.forms);
 }
 
-// The processing's watch: as each earthquake begins, what the one before did not write goes, and
-// what an earlier run left under the names of this one is looked at.
-class ProcessedFilesWatch final : public EarthquakeFilesWatch {
+// The watch of the processing, then of the export, with the name forms of the cards as they were
+// read (processing turns the per-earthquake switches of the run's records on and off as it goes,
+// and the export sets them from each block it reads).
+// - In the processing: as each earthquake begins, what the one before did not write goes, and what
+//   an earlier run left under the names of this one is looked at.
+// - In the export: what an earlier run left under the names that the export gives the files of an
+//   earthquake is looked at once, as the export first reaches it, with the selection of the
+//   earthquake's date.
+class EarthquakeFilesLook final : public EarthquakeFilesWatch {
  public:
-  explicit ProcessedFilesWatch(const RunContext& ctx) : lookout_(ctx) {}
+  explicit EarthquakeFilesLook(const RunContext& ctx) : lookout_(ctx) {}
   void processingBegins(RunContext& ctx, const EarthquakeNames& names) override {
+    if (exporting_) return;
     removeLeftFiles(ctx);  // the processing of the earthquake before is over
-    lookAtEarthquake(ctx, lookout_, names, WritingStage::processing);
+    lookAtProcessedEarthquake(ctx, lookout_, names);
   }
-  void exportReaches(RunContext&, int) override {}
-
- private:
-  Lookout lookout_;
-};
-
-// The export's watch: what an earlier run left under the names that the export gives the files of
-// an earthquake is looked at once, as the export first reaches it.
-class ExportedFilesWatch final : public EarthquakeFilesWatch {
- public:
-  explicit ExportedFilesWatch(const RunContext& ctx) : lookout_(ctx) {}
-  void processingBegins(RunContext&, const EarthquakeNames&) override {}
-  void exportReaches(RunContext& ctx, int event) override {
-    if (event == last_) return;
+  void exportReaches(RunContext& ctx, int event, const EventDate& date) override {
+    if (!exporting_ || event == last_) return;
     last_ = event;
     if (!seen_.insert(event).second) return;
     const auto& claimed = ctx.eventNames.claimedFolders();
     const auto found = claimed.find(event);
     if (found == claimed.end()) return;
-    lookAtFilesOfForms(ctx, lookout_.names, found->second, WritingStage::exporting, lookout_.forms);
+    lookAtFilesOfForms(ctx, lookout_.names, found->second, WritingStage::exporting,
+                       earthquakeSelection(ctx.params, date), lookout_.forms);
   }
+  void exportBegins() { exporting_ = true; }
 
  private:
   Lookout lookout_;
+  bool exporting_ = false;
   int last_ = 0;
   std::unordered_set<int> seen_;
 };
@@ -144,7 +147,7 @@ void removeLeftFiles(RunContext& ctx) {
 
 void watchEarthquakeStarts(RunContext& ctx) {
   ctx.units.watchOpens(&ctx.leftFiles);
-  ctx.earthquakeFilesWatch = std::make_unique<ProcessedFilesWatch>(ctx);
+  ctx.earthquakeFilesWatch = std::make_unique<EarthquakeFilesLook>(ctx);
 }
 
 void watchExportedEarthquakes(RunContext& ctx) {
@@ -152,7 +155,14 @@ void watchExportedEarthquakes(RunContext& ctx) {
   // Two earthquakes whose names differ only past what a folder name of the bootstrap results keeps
   // share that folder: what the export has written there for the one is not left by the other.
   ctx.leftFiles.keepOpened();
-  ctx.earthquakeFilesWatch = std::make_unique<ExportedFilesWatch>(ctx);
+  auto* look = dynamic_cast<EarthquakeFilesLook*>(ctx.earthquakeFilesWatch.get());
+  if (look == nullptr) {
+    // No processing watched before (the forms are those of the cards as the run's records hold them).
+    auto made = std::make_unique<EarthquakeFilesLook>(ctx);
+    look = made.get();
+    ctx.earthquakeFilesWatch = std::move(made);
+  }
+  look->exportBegins();
 }
 
 void removeRedoneEarthquakeFiles(RunContext& ctx) {
@@ -166,7 +176,7 @@ void removeRedoneEarthquakeFiles(RunContext& ctx) {
       continue;
     }
     if (!lookout) lookout.emplace(ctx);
-    lookAtEarthquake(ctx, *lookout, point.names, WritingStage::processing);
+    lookAtProcessedEarthquake(ctx, *lookout, point.names);
   }
   removeLeftFiles(ctx);
 }

@@ -23,7 +23,12 @@
 // earlier run into the same folder wrote for it. The files of the earthquakes that this run does not
 // write stay: those of an earlier catalogue, and those of an earthquake that this run reads but
 // does not process (cut short by the end of the input file, without data points, passed over by a
-// threshold), which leaves no result to export.
+// threshold), which leaves no result to export. So do an earthquake's files of the writers that a
+// selection card leaves off for it (run/earthquake_selection.h): its forms are those of the cards
+// narrowed by its selection, by the date of its names in the processing and by the date of its
+// block in the export, whatever the other earthquakes are and in whatever order they come. The
+// forms are those of the cards as they were read, before event processing turns the
+// per-earthquake switches of the run's records on and off.
 //
 // Only a regular file goes, by its name, and only one that lies below the output folder as the file
 // system resolves its path and still is the file found there: a link at such a name stays, and so
@@ -41,15 +46,16 @@
 // (removeRedoneEarthquakeFiles), before it processes them: those whose start "RESTART_STATE.DAT"
 // keeps from the point the restart resumes at on (the earthquake that "RESTART.DAT" names, and one
 // begun after it whose start was recorded before "RESTART.DAT" named it), each by the names its
-// start recorded. The earthquakes before that point had those files removed before "RESTART.DAT"
-// named the point, and the export, which a resumed run does whole, looks again at the files of
-// every earthquake that it reaches. So a resumed run leaves what the run that went through leaves,
-// whatever the input from the earthquake of the restart on was when the interrupted run read it (an
-// earthquake edited so that it writes fewer files, or passed over, or given another date or
-// locality, leaves none of the old ones). The names are those of "RESTART_STATE.DAT", which its
-// checks take only in the form the run gives them and never as the names of an earthquake before
-// the restart (control/restart_check.h). A restart that processes no earthquake again (a new run,
-// the processing over) removes nothing there.
+// start recorded and with the selection of the date they hold, as the processing looked at them.
+// The earthquakes before that point had those files removed before "RESTART.DAT" named the point,
+// and the export, which a resumed run does whole, looks again at the files of every earthquake that
+// it reaches. So a resumed run leaves what the run that went through leaves, whatever the input
+// from the earthquake of the restart on was when the interrupted run read it (an earthquake edited
+// so that it writes fewer files, or passed over, or given another date or locality, leaves none of
+// the old ones). The names are those of "RESTART_STATE.DAT", which its checks take only in the form
+// the run gives them and never as the names of an earthquake before the restart
+// (control/restart_check.h). A restart that processes no earthquake again (a new run, the
+// processing over) removes nothing there.
 
 namespace quelt {
 

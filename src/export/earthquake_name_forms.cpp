@@ -84,8 +84,9 @@ constexpr std::array<std::string_view, 2> kGmtExtensions = {"gmt", "bat"};
 
 class FormsBuilder {
  public:
-  FormsBuilder(std::vector<std::unordered_map<std::string, WritingStage>>& forms, const RunParameters& run)
-      : forms_(forms), run_(run) {}
+  FormsBuilder(std::vector<std::unordered_map<std::string, WritingStage>>& forms, const RunParameters& run,
+               EarthquakeSelection selection)
+      : forms_(forms), run_(run), selection_(selection) {}
 
   // The forms of prefixes 1 to 3 and the method tag of method m, or (without `withThird`) of
   // prefixes 1 and 2 alone, in each of the extensions.
@@ -113,12 +114,12 @@ class FormsBuilder {
     for (int m = 0; m < kMethodCount; ++m) {
       if (!exported(m)) continue;
       for (const Figure& figure : kFigures) {
-        if (!card[static_cast<std::size_t>(figure.cardSwitch)]) continue;
-        if (figure.errors == ErrorPrefix::bootstrap && !run_.bootstrapEnabled) continue;
+        if (!switchedOn(card, figure.cardSwitch)) continue;
+        if (figure.errors == ErrorPrefix::bootstrap && !bootstrap()) continue;
         add(folder, "F_", figure.prefix, errorPrefixText(figure.errors, m), m, extensions);
       }
     }
-    if (!card[kIntensityPointSwitch] || !anyExported()) return;
+    if (!switchedOn(card, kIntensityPointSwitch) || !anyExported()) return;
     for (std::string_view figure : pointFigures) add(folder, "F_", figure, {}, 0, extensions, false);
   }
 
@@ -127,7 +128,7 @@ class FormsBuilder {
   template <std::size_t N>
   void addSampleFigures(std::size_t folder, bool pass, const std::array<bool, N>& card,
                         std::span<const std::string_view> extensions) {
-    if (!pass || !card[kMapCardGiven] || !run_.secondaryBootstrap || !run_.bootstrapEnabled) return;
+    if (!pass || !card[kMapCardGiven] || !run_.secondaryBootstrap || !bootstrap()) return;
     for (int m = 0; m < kMethodCount; ++m) {
       if (!exported(m)) continue;
       for (std::size_t i = 0; i < kSampleFigures; ++i) {
@@ -141,10 +142,21 @@ class FormsBuilder {
   bool anyExported() const {
     return std::any_of(run_.methodEnabled.begin(), run_.methodEnabled.end(), [](bool on) { return on; });
   }
+  // The bootstrap's files, with BTSTRP for an earthquake that its selection bootstraps.
+  bool bootstrap() const { return run_.bootstrapEnabled && selection_.bootstrap; }
 
  private:
+  // A switch of a MAPINFO or GMT card for the earthquake: a per-earthquake one only where
+  // FSELECTIONF leaves the earthquake's map files on.
+  template <std::size_t N>
+  bool switchedOn(const std::array<bool, N>& card, int cardSwitch) const {
+    return card[static_cast<std::size_t>(cardSwitch)] &&
+           (selection_.mapFiles || !perEarthquakeMapSwitch(cardSwitch));
+  }
+
   std::vector<std::unordered_map<std::string, WritingStage>>& forms_;
   const RunParameters& run_;
+  EarthquakeSelection selection_;
 };
 
 // The folder of the forms that is the run's histogram folder; kFolderCount without one.
@@ -157,16 +169,17 @@ std::size_t histogramFolderOf(const RunContext& ctx) {
   return kFolderCount;
 }
 
-}  // namespace
-
-EarthquakeNameForms::EarthquakeNameForms(const RunContext& ctx) : forms_(kFolderCount) {
+// The forms of the earthquakes of `selection`.
+void buildForms(const RunContext& ctx, EarthquakeSelection selection,
+                std::vector<std::unordered_map<std::string, WritingStage>>& forms) {
   const RunParameters& run = ctx.params;
-  FormsBuilder build(forms_, run);
+  forms.assign(kFolderCount, {});
+  FormsBuilder build(forms, run, selection);
   constexpr std::array<std::string_view, 1> kListing = {"xls"};
   constexpr std::array<std::string_view, 1> kBatch = {"bat"};
   // The bootstrap pages of the GMT pass (WRITEGMTOUT), with their listings and batches.
-  const bool pages = run.gmtSwitches[kMapCardGiven] && run.secondaryBootstrap && run.bootstrapEnabled;
-  const bool listings = listsSampleReplicates(ctx);
+  const bool pages = run.gmtSwitches[kMapCardGiven] && run.secondaryBootstrap && build.bootstrap();
+  const bool listings = selection.bootstrap && listsSampleReplicates(ctx);
   const std::size_t histogram = histogramFolderOf(ctx);
   for (int m = 0; m < kMethodCount; ++m) {
     if (listings && histogram < kFolderCount && methodPassRuns(run, m)) {
@@ -186,10 +199,31 @@ EarthquakeNameForms::EarthquakeNameForms(const RunContext& ctx) : forms_(kFolder
   build.addFigures(kGmtIndividual, run.gmtSwitches, kGmtPointFigures, kGmtExtensions);
   build.addSampleFigures(kGmtIndividualBootstrap, run.gmtSwitches[kMapCardGiven], run.bootstrapGmtSwitches,
                          kGmtExtensions);
-  stages_.resize(kFolderCount);
-  for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
-    for (const auto& [form, stage] : forms_[folder]) stages_[folder][static_cast<std::size_t>(stage)] = true;
+}
+
+}  // namespace
+
+EarthquakeNameForms::EarthquakeNameForms(const RunContext& ctx) {
+  const RunParameters& run = ctx.params;
+  for (const bool mapFiles : {true, false}) {
+    for (const bool bootstrap : {true, false}) {
+      const EarthquakeSelection selection{mapFiles, bootstrap};
+      // A selection that no earthquake of the run can have.
+      if ((!mapFiles && run.singleEventCount <= 0) || (!bootstrap && run.bootstrapSelection.view() != "sel"))
+        continue;
+      Forms& forms = forms_[variant(selection)];
+      buildForms(ctx, selection, forms.names);
+      forms.stages.assign(kFolderCount, {});
+      for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
+        for (const auto& [form, stage] : forms.names[folder])
+          forms.stages[folder][static_cast<std::size_t>(stage)] = true;
+      }
+    }
   }
+}
+
+std::size_t EarthquakeNameForms::variant(EarthquakeSelection selection) {
+  return (selection.mapFiles ? 0U : 1U) + (selection.bootstrap ? 0U : 2U);
 }
 
 std::span<const std::string_view> EarthquakeNameForms::folders() { return kFolders; }
@@ -214,21 +248,24 @@ std::string EarthquakeNameForms::subFolder(std::size_t folder, std::string_view 
   return std::string(earthquakeFolder.substr(0, kDate)) + std::string(cleaned.head(length));
 }
 
-bool EarthquakeNameForms::writes(std::size_t folder, WritingStage stage) const {
-  return folder < stages_.size() && stages_[folder][static_cast<std::size_t>(stage)];
+bool EarthquakeNameForms::writes(std::size_t folder, WritingStage stage,
+                                 EarthquakeSelection selection) const {
+  const std::vector<std::array<bool, 2>>& stages = forms_[variant(selection)].stages;
+  return folder < stages.size() && stages[folder][static_cast<std::size_t>(stage)];
 }
 
 bool EarthquakeNameForms::holds(std::size_t folder, std::string_view name, std::string_view subFolderName,
-                                WritingStage stage) const {
-  if (folder >= forms_.size()) return false;
+                                WritingStage stage, EarthquakeSelection selection) const {
+  const std::vector<std::unordered_map<std::string, WritingStage>>& forms = forms_[variant(selection)].names;
+  if (folder >= forms.size()) return false;
   const std::size_t point = name.rfind('.');
   if (point == std::string_view::npos || subFolderName.empty()) return false;
   const std::string_view stem = name.substr(0, point);
   if (!stem.ends_with(subFolderName)) return false;
   std::string form(stem.substr(0, stem.size() - subFolderName.size()));
   form += name.substr(point);
-  const auto found = forms_[folder].find(form);
-  return found != forms_[folder].end() && found->second == stage;
+  const auto found = forms[folder].find(form);
+  return found != forms[folder].end() && found->second == stage;
 }
 
 }  // namespace quelt

@@ -12,10 +12,17 @@
 // switch (MAPINFO, GMT, BMAPINFO, BGMT, each with its card of the pass; the bootstrap pages with
 // GMT and SECBTSTRP; the listings of bootstrap samples), for one method that the cards run, and
 // the writers of the bootstrap's files (the listings, the pages, the bootstrap errors, the files of
-// the bootstrap results) only with BTSTRP. A file of one of them in an earthquake's sub-folder is
-// this run's kind of file; one of any other name (a file of the user's, or of a writer that this
-// run leaves off) is not, and stays. A run removes by them what an earlier run gave an earthquake
-// that it writes again and that it does not write over (control/restart_earthquake_files.h).
+// the bootstrap results) only with BTSTRP. The selection cards narrow them earthquake by
+// earthquake (run/earthquake_selection.h): an earthquake that FSELECTIONF does not list has no
+// forms of the per-earthquake switches of MAPINFO and GMT, one that BTSTRP "sel" does not list none
+// of the bootstrap's, as in a run without those writers. A file of one of the forms of an earthquake
+// in its sub-folder is this run's kind of file for it; one of any other name (a file of the
+// user's, or of a writer that this run leaves off for that earthquake) is not, and stays. A run
+// removes by them what an earlier run gave an earthquake that it writes again and that it does not
+// write over (control/restart_earthquake_files.h).
+//
+// The forms are taken from the cards as they are read: an object is made before event processing,
+// which turns the per-earthquake switches of the run's records on and off as it goes.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +31,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "run/earthquake_selection.h"
 
 namespace quelt {
 
@@ -53,17 +62,23 @@ class EarthquakeNameForms {
   static std::string subFolder(std::size_t folder, std::string_view earthquakeFolder);
 
   // Whether `name`, a file name in the sub-folder `subFolderName` (subFolder) of folders()[folder],
-  // is one of the forms of that folder that `stage` writes.
-  bool holds(std::size_t folder, std::string_view name, std::string_view subFolderName,
-             WritingStage stage) const;
-  // Whether `stage` writes a form of folders()[folder].
-  bool writes(std::size_t folder, WritingStage stage) const;
+  // is one of the forms of that folder that `stage` writes for an earthquake of `selection`.
+  bool holds(std::size_t folder, std::string_view name, std::string_view subFolderName, WritingStage stage,
+             EarthquakeSelection selection = {}) const;
+  // Whether `stage` writes a form of folders()[folder] for an earthquake of `selection`.
+  bool writes(std::size_t folder, WritingStage stage, EarthquakeSelection selection = {}) const;
 
  private:
-  // Per folder, the pieces before the earthquake's folder name, each with "." and the extension,
-  // and the stage that writes the form.
-  std::vector<std::unordered_map<std::string, WritingStage>> forms_;
-  std::vector<std::array<bool, 2>> stages_;  // per folder: whether each stage writes a form there
+  // The forms of one selection: per folder, the pieces before the earthquake's folder name, each
+  // with "." and the extension, and the stage that writes the form; per folder, whether each stage
+  // writes a form there.
+  struct Forms {
+    std::vector<std::unordered_map<std::string, WritingStage>> names;
+    std::vector<std::array<bool, 2>> stages;
+  };
+  static std::size_t variant(EarthquakeSelection selection);
+  // By variant(): the selections that the cards can give (the others stay empty).
+  std::array<Forms, 4> forms_;
 };
 
 }  // namespace quelt

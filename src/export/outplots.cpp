@@ -374,7 +374,10 @@ void Driver::turnKind(int m, int kind, bool& plainCopied) {
   for (int r = 0; r < readCount && !endOfScratch; ++r) {
     READFILE(ctx_.units, ctx_.console, parsers_, scratch, bootstrapKind, endOfScratch, targets_);
     if (endOfScratch) break;  // the copy held no further block: nothing new to write
-    if (ctx_.earthquakeFilesWatch) ctx_.earthquakeFilesWatch->exportReaches(ctx_, e.eventNumber);
+    if (ctx_.earthquakeFilesWatch) {
+      ctx_.earthquakeFilesWatch->exportReaches(
+          ctx_, e.eventNumber, EventDate{e.eventYear, e.eventMonth, e.eventDay, e.eventHour, e.eventMinute});
+    }
     writeBlock(m, bootstrapKind);
   }
   // The final block as its writers left it: the bootstrap pages draw this solution after the

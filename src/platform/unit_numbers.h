@@ -24,6 +24,7 @@ inline constexpr int kOutfullUnit = 4;  // "outfull.dat" (unitWords.outfull whil
 // samples ahead captures on it, in its own file units, the report that the sample would write there.
 inline constexpr int kOutfullBootstrapUnit = 64;
 inline constexpr int kOutfullMoveUnit = 1036;  // "outfull.dat" copied into the output folder of the cards
+inline constexpr int kOutfullReadUnit = 1037;  // "outfull.dat" read by a resume for the notes it holds
 
 // --- Event processing: the input file and the scratch files of an earthquake ---
 inline constexpr int kInputFileUnit = 111;      // the input file of earthquakes (unitWords.inputFile)

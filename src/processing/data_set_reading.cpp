@@ -13,6 +13,7 @@
 #include "processing/matlab_rows.h"
 #include "processing/sample_fits.h"
 #include "processing/scratch_records.h"
+#include "run/earthquake_selection.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -44,11 +45,6 @@ bool readScratchRecord(RunContext& ctx, ProcessWork& work, int unit) {
   work.inputRecord = std::move(line);
   work.inputRecordLine = 0;
   return true;
-}
-
-bool sameDate(const EventDate& date, const EventHeader& h) {
-  return date.year == h.year && date.month == h.month && date.day == h.day && date.hour == h.hour &&
-         date.minute == h.minute;
 }
 
 void applyFaultStyle(RunContext& ctx) {
@@ -97,37 +93,23 @@ void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
 void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
   RunParameters& run = ctx.params;
   const SavedMapSwitches& saved = work.setup.savedMapSwitches;
-  const EventHeader& h = work.event.header;
-  auto search = [&h](const auto& dates, int count, auto restore, auto clear) {
-    for (int i = 0; i < count && i < kMaxSelectedEvents; ++i) {
-      if (sameDate(dates[static_cast<std::size_t>(i)], h)) {
-        restore();
-        return;
-      }
-      clear();
-    }
-  };
+  const EventDate date = selectionDate(work.event.header);
   if (normal && run.singleEventCount > 0) {
-    auto each = [&run, &saved](bool restore) {
-      for (int digit : {4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23}) {
-        const auto k = static_cast<std::size_t>(digit);  // switch n of the card is [n - 1]; digit d is [d]
-        run.mapinfoSwitches[k] = restore && saved.mapinfo[k];
-        run.gmtSwitches[k] = restore && saved.gmt[k];
-      }
-    };
-    search(
-        run.singleEventDates, run.singleEventCount, [&] { each(true); }, [&] { each(false); });
+    const bool listed = mapFilesSelected(run, date);
+    for (std::size_t k = 0; k < run.mapinfoSwitches.size();
+         ++k) {  // switch n of the card is [n - 1]; digit d is [d]
+      if (!perEarthquakeMapSwitch(static_cast<int>(k))) continue;
+      run.mapinfoSwitches[k] = listed && saved.mapinfo[k];
+      run.gmtSwitches[k] = listed && saved.gmt[k];
+    }
   }
   if (run.bootstrapActive && run.bootstrapEventCount > 0) {
-    auto each = [&run, &saved](bool restore) {
-      for (int digit : {4, 5, 6, 7, 12, 13, 14, 15}) {
-        const auto k = static_cast<std::size_t>(digit);
-        run.bootstrapMapinfoSwitches[k] = restore && saved.bootstrapMapinfo[k];
-        run.bootstrapGmtSwitches[k] = restore && saved.bootstrapGmt[k];
-      }
-    };
-    search(
-        run.bootstrapEventDates, run.bootstrapEventCount, [&] { each(true); }, [&] { each(false); });
+    const bool listed = listedDate(run.bootstrapEventDates, run.bootstrapEventCount, date);
+    for (int digit : {4, 5, 6, 7, 12, 13, 14, 15}) {
+      const auto k = static_cast<std::size_t>(digit);
+      run.bootstrapMapinfoSwitches[k] = listed && saved.bootstrapMapinfo[k];
+      run.bootstrapGmtSwitches[k] = listed && saved.bootstrapGmt[k];
+    }
   }
 }
 

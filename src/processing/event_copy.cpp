@@ -9,6 +9,7 @@
 #include "processing/event_exits.h"
 #include "processing/event_input.h"
 #include "processing/scratch_records.h"
+#include "run/earthquake_selection.h"
 #include "run/run_context.h"
 #include "run/run_messages.h"
 
@@ -26,11 +27,6 @@ bool validCoordinates(double latitude, double longitude) {
 void openScratch(RunContext& ctx, int unit) {
   ctx.units.close(unit);
   openScratchOrStop(ctx, unit);
-}
-
-bool sameDate(const EventDate& date, const EventHeader& h) {
-  return date.year == h.year && date.month == h.month && date.day == h.day && date.hour == h.hour &&
-         date.minute == h.minute;
 }
 
 }  // namespace
@@ -122,13 +118,7 @@ void decideBootstrap(RunContext& ctx, ProcessWork& work) {
   const EventWork& event = work.event;
   pass.finalPass = false;
   pass.bootstrapSkipped = false;
-  bool selected = true;
-  if (run.bootstrapSelection.view() == "sel") {
-    selected = false;
-    for (int i = 0; i < run.bootstrapEventCount && i < kMaxSelectedEvents; ++i) {
-      if (sameDate(run.bootstrapEventDates[static_cast<std::size_t>(i)], event.header)) selected = true;
-    }
-  }
+  const bool selected = bootstrapSelected(run, selectionDate(event.header));
   if (!(selected && run.bootstrapEnabled)) {
     run.bootstrapSamples = 0;
     run.bootstrapActive = false;  // a pass without samples, whatever an earlier earthquake left

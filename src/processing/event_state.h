@@ -69,6 +69,9 @@ struct EventHeader {
   double instDepth = kMissing;
 };
 
+// The date and time by which the selection cards list an earthquake (run/earthquake_selection.h).
+inline EventDate selectionDate(const EventHeader& h) { return {h.year, h.month, h.day, h.hour, h.minute}; }
+
 // Data points (MDPs): latitude, longitude, intensity and a 20-character locality each.
 struct DataPoints {
   DataPoints() { locality.fill(std::string(20, ' ')); }

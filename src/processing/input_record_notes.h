@@ -14,9 +14,10 @@
 //
 // Only the earthquakes that the processing takes are looked at (not those that THRMAG, THRNINT or
 // THRDEP pass over, whose values no file shows). Each kind is named once for the run, on the console
-// and in "outfull.dat", with how many there are and the first of them; a restart names them on the
-// console alone, as the narrative of the run it resumes, which it goes on writing, named them at
-// that run's start.
+// and in "outfull.dat", with how many there are and the first of them. A restart names them on the
+// console, and in "outfull.dat", which it goes on writing, only where the narrative does not hold
+// them yet: a run that began its processing handed them to it before its first earthquake, but one
+// killed before that may have lost them.
 
 #include <cstddef>
 #include <optional>
@@ -86,7 +87,7 @@ std::string blankTimesNote(std::string_view inputFile, const InputRecordNotes& n
 std::string cutLocalitiesNote(std::string_view inputFile, const InputRecordNotes& notes);
 
 // Both notes, each where it has something to name: on the console, and in "outfull.dat" unless the
-// run is a restart (whose narrative holds them from the start of the run it resumes).
+// run is a restart whose narrative holds it already (from the start of the run it resumes).
 void writeInputRecordNotes(RunContext& ctx, const InputRecordNotes& notes);
 
 }  // namespace quelt

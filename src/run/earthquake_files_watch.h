@@ -11,14 +11,15 @@ namespace quelt {
 
 struct RunContext;
 struct EarthquakeNames;
+struct EventDate;
 
 class EarthquakeFilesWatch {
  public:
   virtual ~EarthquakeFilesWatch() = default;
   // Event processing has recorded the start of an earthquake whose files have the names `names`.
   virtual void processingBegins(RunContext& ctx, const EarthquakeNames& names) = 0;
-  // The export has read a block of the results of the earthquake of number `event`.
-  virtual void exportReaches(RunContext& ctx, int event) = 0;
+  // The export has read a block of the results of the earthquake of number `event` and of `date`.
+  virtual void exportReaches(RunContext& ctx, int event, const EventDate& date) = 0;
 };
 
 }  // namespace quelt

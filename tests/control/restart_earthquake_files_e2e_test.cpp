@@ -2,9 +2,12 @@
 // those this run writes (the earlier run's listings and batches of methods that this time have
 // none go), the files of the earthquakes that only the earlier catalogue holds stay, and so do a
 // file of the user's and a symbolic link (with what it names) in the earthquake's folders. The same
-// when the second run is killed in the middle of that earthquake and resumed.
+// when the second run is killed in the middle of that earthquake and resumed. A rerun whose
+// selection cards or threshold pass over an earthquake leaves that earthquake's earlier files of
+// the writers passed over, whichever earthquake it is and wherever the rerun is killed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <initializer_list>
@@ -15,7 +18,9 @@
 
 #include "support/admin_setting.h"
 #include "support/batch_lines.h"
+#include "support/event_input_file.h"
 #include "support/restart_run.h"
+#include "support/shared_folder.h"
 #include "support/test_support.h"
 
 namespace quelt {
@@ -316,6 +321,185 @@ TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesTheFilesOfTheirWriters)
     EXPECT_TRUE(first.contains(name) && tree.contains(name) && tree.at(name) == first.at(name)) << name;
   }
 }
+
+// A rerun that passes over an earthquake of its input, into the folder of a run with every card
+// that names files after an earthquake: FSELECTIONF leaves the earthquake's files of the MapInfo and
+// GMT INDIVIDUAL\ folders off, BTSTRP "sel" its bootstrap, THRMAG the whole earthquake (its
+// magnitude lowered in the rerun's input). The rerun writes its own files as it writes them into an
+// empty folder, and every other file of the earlier run stays byte for byte, those of the
+// earthquake passed over among them, whether that earthquake is the first, a middle one or the last
+// of the input; and so does the rerun killed at the start of each of its phases and resumed.
+namespace selection_rerun {
+
+enum class PassedOver { fselectionf, bootstrapSelection, threshold };
+
+struct SelectionCase {
+  const char* name;
+  PassedOver how;
+  int leftOut;  // the earthquake passed over: 1 to 3
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kEarthquakes = 3;
+constexpr int kFirstYear = 1901;
+
+// Three earthquakes of 12 data points, of 12 May 1901, 1902 and 1903 at 10:30 ("Sel1" to "Sel3", of
+// magnitude 5.5), the one of `low` (none for 0) of magnitude 3.0, below the THRMAG of the cards.
+std::string selectionInput(int low) {
+  std::vector<test::InputEvent> events =
+      test::syntheticEvents(kEarthquakes, 12, "Sel", kFirstYear, 42.0, 12.5, 70);
+  if (low > 0) events[static_cast<std::size_t>(low - 1)].magnitude = 3.0;
+  return test::inputFileText(events);
+}
+
+// "YYYY 05 12 10 30" in columns 47-62 of a date line of a selection block.
+std::string dateLine(std::string_view word, int earthquake) {
+  return std::string(word) + std::string(46 - word.size(), ' ') +
+         std::to_string(kFirstYear + earthquake - 1) + " 05 12 10 30\n";
+}
+
+// The selection block of the earthquakes other than the one `c` leaves out, headed by `head`.
+std::string selectionBlock(const SelectionCase& c, std::string_view head, std::string_view dateWord) {
+  std::string block = std::string(head) + "\n";
+  for (int k = 1; k <= kEarthquakes; ++k) {
+    if (k != c.leftOut) block += dateLine(dateWord, k);
+  }
+  return block;
+}
+
+// Every writer of files named after an earthquake, as everyCard() has them, with methods 0 and 2
+// and five samples; THRMAG 4.0 for the threshold's case (whose output folder is MYRUN_MWmn00040).
+// With `selection` the selection of the rerun: the earthquakes other than the one left out.
+std::string cardsOf(const SelectionCase& c, bool selection) {
+  const bool bootstrapSelection = selection && c.how == PassedOver::bootstrapSelection;
+  std::string cards = std::string(test::ScopedAdminSetting::kPassword) +
+                      "\nOUTFOLDER MYRUN\nOUTPUT    1\nATTLOC       10    0    1    0    0    0    0\n";
+  // The long form with "sel" reads the block after it: the same samples for the earthquakes it lists.
+  cards += bootstrapSelection ? "BTSTRP        5  2.0            0.0   10  sel\n" +
+                                    selectionBlock(c, "BSELECTIONB%    2    2", "EVENTSB%")
+                              : std::string("BTSTRP       10    5  0.0\n");
+  cards +=
+      "SECBTSTRP\nMAPINFO   1111111 11111111 11111111\nGMT       1111111 11111111 11111111\n"
+      "BMAPINFO  1111111 11111111\nBGMT      1111111 11111111\nRELDEP\nPQMDPS\n";
+  if (c.how == PassedOver::threshold) cards += "THRMAG    4.0\n";
+  if (selection && c.how == PassedOver::fselectionf)
+    cards += selectionBlock(c, "FSELECTIONF     2    2", "EVENTSF");
+  return cards;
+}
+
+std::string outputFolder(const SelectionCase& c) {
+  return c.how == PassedOver::threshold ? "MYRUN_MWmn00040" : "MYRUN";
+}
+
+void writeRerun(const fs::path& folder, const SelectionCase& c) {
+  test::writeFile(folder / "inpparm.dat", cardsOf(c, true));
+  test::writeFile(folder / "input.dat", selectionInput(c.how == PassedOver::threshold ? c.leftOut : 0));
+}
+
+void runToItsEnd(const fs::path& folder) {
+  const test::RunResult run = test::runSeededBinary(folder, "");
+  ASSERT_EQ(run.exitStatus, 0) << run.out;
+}
+
+// The runs of the case, made once for the test processes of the build: "base", the run with every
+// card (one for the three selections, one for the threshold), "through", the rerun into its folder
+// that went through, and "alone", the rerun into an empty folder.
+struct SelectionRuns {
+  fs::path base;
+  fs::path runs;
+};
+
+SelectionRuns selectionRuns(const SelectionCase& c) {
+  const bool threshold = c.how == PassedOver::threshold;
+  SelectionRuns made;
+  made.base = test::sharedFolder(
+      threshold ? "RestartEarthquakeFilesE2E-thresholdBase" : "RestartEarthquakeFilesE2E-selectionBase",
+      [&c](const fs::path& folder) {
+        test::writeFile(folder / "inpparm.dat", cardsOf(c, false));
+        test::writeFile(folder / "input.dat", selectionInput(0));
+        runToItsEnd(folder);
+      });
+  made.runs = test::sharedFolder(std::string("RestartEarthquakeFilesE2E-") + c.name,
+                                 [&c, &base = made.base](const fs::path& folder) {
+                                   fs::copy(base, folder / "through", fs::copy_options::recursive);
+                                   writeRerun(folder / "through", c);
+                                   runToItsEnd(folder / "through");
+                                   fs::create_directory(folder / "alone");
+                                   writeRerun(folder / "alone", c);
+                                   runToItsEnd(folder / "alone");
+                                 });
+  return made;
+}
+
+// The start of each phase of the rerun: of the processing (no earthquake counted yet), of the
+// earthquake passed over (the echo of the one a threshold passes over; within the first pass of one
+// that a selection passes over, at its intensity-point file), of the MapInfo and of the GMT export,
+// and of the end (as RESTART.DAT goes).
+std::vector<test::KillPoint> phaseStarts(const SelectionCase& c) {
+  using Kind = test::KillPoint::Kind;
+  const std::string year = std::to_string(kFirstYear + c.leftOut - 1);
+  return {{1, "Processing ...", Kind::consoleLine},
+          c.how == PassedOver::threshold ? test::KillPoint{1, "PROCESSING EVENT: " + year, Kind::consoleLine}
+                                         : test::KillPoint{1, year + "_05_12_10_30_m0_MDPs", Kind::record},
+          {1, "PLOT MAPINFO FILES METHOD:", Kind::consoleLine},
+          {1, "PLOT GMT FILES METHOD:", Kind::consoleLine},
+          {1, "RESTART.DAT", Kind::removal}};
+}
+
+class RerunPassingOverAnEarthquake : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(RerunPassingOverAnEarthquake, LeavesItsFilesWhereverItIsKilled) {
+  const SelectionCase& c = GetParam();
+  const test::ScopedAdminSetting admin;
+  const SelectionRuns made = selectionRuns(c);
+  const std::string out = outputFolder(c);
+  const std::map<std::string, std::string> before = test::treeSnapshot(made.base / out);
+  const std::map<std::string, std::string> through = test::treeSnapshot(made.runs / "through" / out);
+  const std::map<std::string, std::string> own = test::treeSnapshot(made.runs / "alone" / out);
+  {
+    SCOPED_TRACE("the rerun that went through");
+    test::expectRunOverEarlierEntries(through, before, own);
+    EXPECT_EQ(test::missingCalledFiles(made.runs / "through"), std::vector<std::string>{});
+    // The case holds files of the earthquake passed over that the rerun does not write.
+    const std::string earthquake = std::to_string(kFirstYear + c.leftOut - 1) + "_05_12_";
+    const auto passedOver = std::count_if(before.begin(), before.end(), [&](const auto& entry) {
+      return entry.first.find(earthquake) != std::string::npos && !own.contains(entry.first);
+    });
+    EXPECT_GT(passedOver, 0);
+  }
+  std::map<std::string, std::string> wanted = through;
+  wanted.erase("outfull.dat");  // the narrative tells of the restart
+  for (const test::KillPoint& at : phaseStarts(c)) {
+    SCOPED_TRACE("killed at " + at.argument());
+    TempFolder folder;
+    fs::copy(made.base, folder.path(), fs::copy_options::recursive);
+    writeRerun(folder.path(), c);
+    std::string missed;
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", at, &missed)) << missed;
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    EXPECT_FALSE(fs::exists(folder / "RESTART.DAT"));
+    std::map<std::string, std::string> tree = test::treeSnapshot(folder / out);
+    tree.erase("outfull.dat");
+    test::expectRunOverEarlierEntries(tree, {}, wanted);
+    EXPECT_EQ(test::missingCalledFiles(folder.path()), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartEarthquakeFilesE2E, RerunPassingOverAnEarthquake,
+    ::testing::Values(SelectionCase{"FselectionfLeavesOutTheFirst", PassedOver::fselectionf, 1},
+                      SelectionCase{"FselectionfLeavesOutAMiddleOne", PassedOver::fselectionf, 2},
+                      SelectionCase{"FselectionfLeavesOutTheLast", PassedOver::fselectionf, 3},
+                      SelectionCase{"BootstrapSelectionLeavesOutAMiddleOne", PassedOver::bootstrapSelection,
+                                    2},
+                      SelectionCase{"ThresholdPassesOverTheFirst", PassedOver::threshold, 1},
+                      SelectionCase{"ThresholdPassesOverAMiddleOne", PassedOver::threshold, 2},
+                      SelectionCase{"ThresholdPassesOverTheLast", PassedOver::threshold, 3}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+}  // namespace selection_rerun
 
 }  // namespace
 }  // namespace quelt

@@ -1,6 +1,7 @@
 // The name forms of an earthquake's files are those of the writers that the cards switch on: the
 // switch of the card that writes a figure, the methods that the cards run, the bootstrap's files
-// with BTSTRP alone, the run's own histogram folder, and the stage that writes the file.
+// with BTSTRP alone, the run's own histogram folder, and the stage that writes the file; for an
+// earthquake that a selection card leaves out, without the writers that the card leaves off for it.
 #include "export/earthquake_name_forms.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,23 @@ constexpr std::string_view kAdministrator =
     "MAPINFO   1111111 01000000 01000000\n"
     "BMAPINFO  1110000\n";
 
-enum class Cards { plain, bootstrap, bootstrapWithoutGmt, administrator, administratorWithoutBootstrap };
+// The administrator's cards with both selection cards: BTSTRP "sel" and FSELECTIONF, each of one date.
+constexpr std::string_view kSelections =
+    "BTSTRP        5  2.0            0.0   10  sel\n"
+    "BSELECTIONB%    1    1\n"
+    "EVENTSB%                                      1939 01 25 23 32\n"
+    "SECBTSTRP\n"
+    "FSELECTIONF     1    1\n"
+    "EVENTSF                                       1939 01 25 23 32\n";
+
+enum class Cards {
+  plain,
+  bootstrap,
+  bootstrapWithoutGmt,
+  administrator,
+  administratorWithoutBootstrap,
+  selections
+};
 
 std::string cardsText(Cards cards) {
   const std::string password = std::string(test::ScopedAdminSetting::kPassword) + "\n";
@@ -47,6 +64,8 @@ std::string cardsText(Cards cards) {
       return password + std::string(kAdministrator) + std::string(kBootstrapCards);
     case Cards::administratorWithoutBootstrap:
       return password + std::string(kAdministrator);
+    case Cards::selections:
+      return password + std::string(kAdministrator) + std::string(kSelections);
   }
   return {};
 }
@@ -62,11 +81,15 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
     std::string_view extension;
     WritingStage stage;
     bool held;
+    EarthquakeSelection selection = {};  // of the earthquake
   };
   constexpr WritingStage kExport = WritingStage::exporting;
   constexpr WritingStage kProcessing = WritingStage::processing;
   constexpr std::string_view kMapinfo = "MAPINFO\\INDIVIDUAL\\";
   constexpr std::string_view kGmt = "GMT\\INDIVIDUAL\\";
+  constexpr std::string_view kSamples = "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\";
+  constexpr EarthquakeSelection kMapsLeftOut{false, true};       // FSELECTIONF does not list it
+  constexpr EarthquakeSelection kBootstrapLeftOut{true, false};  // BTSTRP "sel" does not list it
   const Row rows[] = {
       {Cards::plain, kMapinfo, "F_ep_m0_", "mif", kExport, true},
       {Cards::plain, kMapinfo, "F_bx_m2_", "mid", kExport, true},
@@ -100,6 +123,26 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
       {Cards::administrator, "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_bx_m2_", "mif", kExport, false},
       {Cards::administrator, "GMT\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_ep_m2_", "gmt", kExport, false},
       {Cards::bootstrap, "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\", "Bootstrap_ep_m2_", "mif", kExport, false},
+      // The selection cards: an earthquake that both list has every form of the cards.
+      {Cards::selections, kMapinfo, "F_ep_m0_", "mif", kExport, true},
+      {Cards::selections, kMapinfo, "F_ep_bst_m2_", "mif", kExport, true},
+      {Cards::selections, ".\\", "H_azi_bst_m2_", "xls", kProcessing, false},  // not its folder
+      {Cards::selections, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, true},
+      // FSELECTIONF leaves off its files of the final results in INDIVIDUAL\, those of every
+      // per-earthquake switch, and no other.
+      {Cards::selections, kMapinfo, "F_ep_m0_", "mif", kExport, false, kMapsLeftOut},
+      {Cards::selections, kMapinfo, "F_qt_", "mif", kExport, false, kMapsLeftOut},
+      {Cards::selections, kMapinfo, "F_ep_err_m0_", "mif", kExport, false, kMapsLeftOut},
+      {Cards::selections, kSamples, "Bootstrap_ep_m2_", "mif", kExport, true, kMapsLeftOut},
+      {Cards::selections, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, true, kMapsLeftOut},
+      // BTSTRP "sel" leaves off every file of the bootstrap: the listings, the figures of the
+      // bootstrap errors and of the samples' results (and the pages, which these cards do not
+      // write); the other figures stay.
+      {Cards::selections, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, false, kBootstrapLeftOut},
+      {Cards::selections, kMapinfo, "F_ep_bst_m2_", "mif", kExport, false, kBootstrapLeftOut},
+      {Cards::selections, kSamples, "Bootstrap_ep_m2_", "mif", kExport, false, kBootstrapLeftOut},
+      {Cards::selections, kMapinfo, "F_ep_erh_m2_", "mif", kExport, true, kBootstrapLeftOut},
+      {Cards::selections, kMapinfo, "F_ep_m0_", "mif", kExport, true, kBootstrapLeftOut},
   };
   for (const Row& row : rows) {
     test::RunFixture f;
@@ -114,10 +157,11 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
     ASSERT_LT(folder, EarthquakeNameForms::folders().size()) << row.folder;
     const std::string subFolder = EarthquakeNameForms::subFolder(folder, kEarthquake);
     const std::string name = std::string(row.head) + subFolder + "." + std::string(row.extension);
-    EXPECT_EQ(forms.holds(folder, name, subFolder, row.stage), row.held)
-        << static_cast<int>(row.cards) << " " << row.folder << name;
+    EXPECT_EQ(forms.holds(folder, name, subFolder, row.stage, row.selection), row.held)
+        << static_cast<int>(row.cards) << " " << row.folder << name << " maps " << row.selection.mapFiles
+        << " bootstrap " << row.selection.bootstrap;
     // A file of the user's beside them is never held.
-    EXPECT_FALSE(forms.holds(folder, "notes_" + subFolder + ".txt", subFolder, row.stage));
+    EXPECT_FALSE(forms.holds(folder, "notes_" + subFolder + ".txt", subFolder, row.stage, row.selection));
   }
 }
 

@@ -3,7 +3,8 @@
 // words that it is written 99, which the tables then show, never as midnight; an hour or a minute left
 // blank while the date is given is read as 0 and named once, on the console and in "outfull.dat";
 // a locality that runs on past its field is read cut, as before, and named once the same way. A
-// restart names them again on the console only.
+// restart names them again on the console only, but where the run it resumes was killed before its
+// narrative held them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,72 @@ TEST(InputRecordNotesE2E, AResumeNamesThemOnTheConsoleAlone) {
   const Lines outfull = folder.lines("OUT/outfull.dat");
   EXPECT_EQ(linesHolding(outfull, kBlankTimes), 1);
   EXPECT_EQ(linesHolding(outfull, "locality cut where its field ends"), 1);
+}
+
+// A run killed before its first earthquake and resumed, once or twice: "outfull.dat" holds each
+// note once, as the run that went through does, whether the kill fell before the notes reached it
+// (at the console line that names the blank hours, before any note is written; at the line that
+// names the cut localities, the first note still in the buffers that the kill loses; as the
+// processing begins) or after (as the first earthquake's start is recorded, before RESTART.DAT
+// names it: every record before it is on the disk).
+TEST(InputRecordNotesE2E, AResumeOfARunKilledBeforeItsFirstEarthquakeHoldsEachNoteOnce) {
+  Lines input = earthquake(1781, 10, "  ");
+  Lines second = earthquake(1782);
+  put(second[3], 22, "Αγία Ευφημία");
+  input.insert(input.end(), second.begin(), second.end());
+  const auto writeCase = [&input](const test::TempFolder& folder) {
+    folder.write("inpparm.dat", "OUTFOLDER OUT\nOUTPUT    1\n");
+    folder.write("input.dat", test::joinLines(input));
+  };
+  test::TempFolder through;
+  writeCase(through);
+  ASSERT_EQ(test::runSeededBinary(through.path(), "").exitStatus, 0);
+  const Lines outfull = through.lines("OUT/outfull.dat");
+  Lines notes;
+  for (const std::string& line : outfull) {
+    if (test::contains(line, kBlankTimes) || test::contains(line, "locality cut where its field ends"))
+      notes.push_back(line);
+  }
+  ASSERT_EQ(notes.size(), 2u);
+
+  using Kind = test::KillPoint::Kind;
+  const test::KillPoint beforeAny{1, kBlankTimes, Kind::consoleLine};
+  const test::KillPoint beforeTheSecond{1, "locality cut where its field ends", Kind::consoleLine};
+  const test::KillPoint processing{1, "Processing ...", Kind::consoleLine};
+  const test::KillPoint firstStart{2, "RESTART_STATE.DAT", Kind::record};
+  const std::vector<std::vector<test::KillPoint>> kills = {{beforeAny},
+                                                           {beforeTheSecond},
+                                                           {processing},
+                                                           {firstStart},
+                                                           {beforeAny, beforeAny},
+                                                           {beforeTheSecond, firstStart},
+                                                           {firstStart, processing}};
+  for (const std::vector<test::KillPoint>& sequence : kills) {
+    std::string points;
+    for (const test::KillPoint& at : sequence) points += " " + at.argument();
+    SCOPED_TRACE("killed at" + points);
+    test::TempFolder folder;
+    writeCase(folder);
+    std::string answer;  // the first run is new, the others resume it
+    for (const test::KillPoint& at : sequence) {
+      std::string missed;
+      ASSERT_TRUE(test::runSeededKilledAt(folder.path(), answer, at, &missed)) << missed;
+      answer = "y\n";
+    }
+    // The restart begins no earthquake again: the run was killed before its first.
+    const std::optional<RestartCounters> counters =
+        parseRestartCounters(test::readLines(folder / "RESTART.DAT").back());
+    ASSERT_TRUE(counters.has_value());
+    ASSERT_EQ((*counters)[RestartFile::N_EVENT], 0);
+    const bool held = linesHolding(folder.lines("OUT/outfull.dat"), kBlankTimes) > 0;
+    EXPECT_EQ(held, std::any_of(sequence.begin(), sequence.end(), [&firstStart](const test::KillPoint& at) {
+                return at.fileText == firstStart.fileText;
+              }));
+    const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+    ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+    const Lines narrative = folder.lines("OUT/outfull.dat");
+    for (const std::string& note : notes) EXPECT_EQ(test::countLines(narrative, note), 1) << note;
+  }
 }
 
 }  // namespace input_record_notes_e2e

@@ -1,0 +1,65 @@
+#include "run/earthquake_selection.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quelt {
+
+bool listedDate(std::span<const EventDate> dates, int count, const EventDate& date) {
+  const auto listed = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(dates.size())));
+  return std::any_of(dates.begin(), dates.begin() + static_cast<std::ptrdiff_t>(listed),
+                     [&date](const EventDate& d) {
+                       return d.year == date.year && d.month == date.month && d.day == date.day &&
+                              d.hour == date.hour && d.minute == date.minute;
+                     });
+}
+
+bool mapFilesSelected(const RunParameters& run, const EventDate& date) {
+  return run.singleEventCount <= 0 || listedDate(run.singleEventDates, run.singleEventCount, date);
+}
+
+bool bootstrapSelected(const RunParameters& run, const EventDate& date) {
+  return run.bootstrapSelection.view() != "sel" ||
+         listedDate(run.bootstrapEventDates, run.bootstrapEventCount, date);
+}
+
+EarthquakeSelection earthquakeSelection(const RunParameters& run, const EventDate& date) {
+  return {mapFilesSelected(run, date), bootstrapSelected(run, date)};
+}
+
+namespace {
+
+// The value of a text of digits alone, or nothing.
+std::optional<int> digitsValue(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = 10 * value + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<EventDate> dateOfMinuteName(std::string_view minute) {
+  constexpr std::size_t kLength = 16;  // "YYYY_MM_DD_HH_MM"
+  if (minute.size() < kLength || minute[4] != '_' || minute[7] != '_' || minute[10] != '_' ||
+      minute[13] != '_')
+    return std::nullopt;
+  const bool negative = minute[0] == '-';
+  const std::optional<int> year = digitsValue(minute.substr(negative ? 1 : 0, negative ? 3 : 4));
+  const std::optional<int> month = digitsValue(minute.substr(5, 2));
+  const std::optional<int> day = digitsValue(minute.substr(8, 2));
+  const std::optional<int> hour = digitsValue(minute.substr(11, 2));
+  const std::optional<int> minuteOfHour = digitsValue(minute.substr(14, 2));
+  if (!year || !month || !day || !hour || !minuteOfHour) return std::nullopt;
+  return EventDate{negative ? -*year : *year, *month, *day, *hour, *minuteOfHour};
+}
+
+EarthquakeSelection earthquakeSelection(const RunParameters& run, const EarthquakeNames& names) {
+  const std::optional<EventDate> date = dateOfMinuteName(names.minute);
+  return date ? earthquakeSelection(run, *date) : EarthquakeSelection{};
+}
+
+}  // namespace quelt
