@@ -2,7 +2,6 @@
 // its place, but those that hold the administrator password, under a setting of the rule of now,
 // one written before and none, with the password line and without it.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cctype>
@@ -177,18 +176,6 @@ int commentsNamed(const std::string& console) {
   return named;
 }
 
-// The CPUs this test may run on.
-std::vector<int> cpusOfThisTest() {
-  cpu_set_t mask;
-  CPU_ZERO(&mask);
-  std::vector<int> cpus;
-  if (::sched_getaffinity(0, sizeof mask, &mask) != 0) return cpus;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &mask)) cpus.push_back(cpu);
-  }
-  return cpus;
-}
-
 // A setting of today's rule as the tool writes it (a check takes 64 MiB): the 140 comments, notes
 // with 3 words that meet the rule and one that holds the password, in a COMPCOEF 3 run without the
 // password line. Held to 150, 300 and 600 MB of address space (ulimit -v), on 1 CPU, 2 and all those
@@ -234,7 +221,7 @@ TEST(CommentCopyE2E, TheCopyIsTheSameOnAnyCpusUnderAMemoryLimit) {
       << console;
   EXPECT_EQ(commentsNamed(console), 1) << console;
 
-  const std::vector<int> cpus = cpusOfThisTest();
+  const std::vector<int> cpus = test::cpusOfThisProcess();
   ASSERT_FALSE(cpus.empty());
   std::vector<std::string> held = {std::to_string(cpus[0])};
   if (cpus.size() > 2) held.push_back(std::to_string(cpus[0]) + "," + std::to_string(cpus[1]));
