@@ -16,7 +16,11 @@
 //   - BM_CommentCheck: the check alone, of the 140 comments of tests/cases/card_copy_comments and
 //     of 300 (those and 160 notes of other forms);
 //   - BM_CalibrationRunComments: a whole COMPCOEF 3 run on the example earthquake, without comments
-//     and with the 140 (the first argument), under no setting (0) and each kind.
+//     and with the 140 (the first argument), under no setting (0) and each kind, and (3) a setting
+//     written before whose password holds a blank inside ("ab.cd 12345");
+//   - BM_CommentCheckPeakMemory: the peak of the memory that the process holds while the words of
+//     the 140 comments are checked, on 2 CPUs and on all those of the process (the first argument,
+//     0 for all), above what it held before.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -29,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "control/main_program.h"
@@ -85,10 +90,11 @@ std::string cardFile(CardFile kind) {
   return cards;
 }
 
-// Writes a setting of kPassword, written under `rule`, with the interactive limits (as the tool writes
-// it); false when it cannot be written.
-bool writeBenchSetting(const fs::path& file, quelt::PasswordRule rule = quelt::kCurrentPasswordRule) {
-  const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword, rule),
+// Writes a setting of `password` (kPassword), written under `rule`, with the interactive limits (as the
+// tool writes it); false when it cannot be written.
+bool writeBenchSetting(const fs::path& file, quelt::PasswordRule rule = quelt::kCurrentPasswordRule,
+                       std::string_view password = kPassword) {
+  const std::string hash = quelt::hashAdminColumns(*quelt::adminPasswordColumns(password, rule),
                                                    quelt::AdminHashStrength::interactive);
   return !hash.empty() && quelt::writeAdminSetting(file, quelt::adminSettingText(hash, rule)).empty();
 }
@@ -161,8 +167,11 @@ std::vector<std::string> comments(int count) {
 }
 
 quelt::PasswordRule ruleOf(std::int64_t argument) {
-  return argument == 1 ? quelt::PasswordRule::first : quelt::PasswordRule::classes;
+  return argument == 2 ? quelt::PasswordRule::classes : quelt::PasswordRule::first;
 }
+
+// The password of the setting of kind `argument`: 3 is one written before with a blank inside.
+std::string_view passwordOf(std::int64_t argument) { return argument == 3 ? "ab.cd 12345" : kPassword; }
 
 void BM_CommentCheck(benchmark::State& state) {
   const quelt::PasswordRule rule = ruleOf(state.range(1));
@@ -201,7 +210,8 @@ void BM_CalibrationRunComments(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("quelt-bench-comments-" + std::to_string(::getpid()));
   const fs::path setting = fs::temp_directory_path() / ("quelt-bench-admin-" + std::to_string(::getpid()));
   fs::remove_all(setting);
-  if (state.range(1) != 0 && !writeBenchSetting(setting / "admin.hash", ruleOf(state.range(1)))) {
+  if (state.range(1) != 0 &&
+      !writeBenchSetting(setting / "admin.hash", ruleOf(state.range(1)), passwordOf(state.range(1)))) {
     state.SkipWithError("the setting cannot be written");
     return;
   }
@@ -218,8 +228,59 @@ void BM_CalibrationRunComments(benchmark::State& state) {
 }
 BENCHMARK(BM_CalibrationRunComments)
     ->ArgNames({"comments", "setting"})
-    ->ArgsProduct({{0, 140}, {0, 1, 2}})
+    ->ArgsProduct({{0, 140}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The resident memory of the process in KiB: now (VmRSS) and its peak (VmHWM) since the peak was
+// last reset; -1 when they cannot be read.
+std::pair<long long, long long> residentKibibytes() {
+  std::ifstream status("/proc/self/status");
+  long long now = -1;
+  long long peak = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stoll(line.substr(6));
+    if (line.starts_with("VmHWM:")) peak = std::stoll(line.substr(6));
+  }
+  return {now, peak};
+}
+
+void BM_CommentCheckPeakMemory(benchmark::State& state) {
+  const int cpus = state.range(0) == 0 ? quelt::usableCpuCount() : static_cast<int>(state.range(0));
+  const std::string hash =
+      quelt::hashAdminColumns(*quelt::adminPasswordColumns(kPassword), quelt::AdminHashStrength::interactive);
+  if (hash.empty()) {
+    state.SkipWithError("the hash cannot be computed");
+    return;
+  }
+  quelt::WipedVector<quelt::PasswordWord> words;
+  for (const std::string& line : comments(140))
+    quelt::commentPasswordWords(line, quelt::PasswordRule::first, words);
+  double peak = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The peak of the resident memory set back to what the process holds now.
+    if (!(std::ofstream("/proc/self/clear_refs") << "5")) {
+      state.SkipWithError("the peak of the resident memory cannot be reset");
+      return;
+    }
+    const long long before = residentKibibytes().first;
+    state.ResumeTiming();
+    const std::vector<quelt::WordVerdict> verdicts = quelt::checkPasswordWords(hash, nullptr, words, cpus);
+    benchmark::DoNotOptimize(verdicts.data());
+    state.PauseTiming();
+    peak = std::max(peak, static_cast<double>(residentKibibytes().second - before) / 1024.0);
+    state.ResumeTiming();
+  }
+  state.counters["peak_MiB"] = peak;
+  state.counters["cpus"] = cpus;
+  state.counters["side_by_side"] = quelt::checksSideBySide(cpus, quelt::adminHashMemory(hash));
+}
+BENCHMARK(BM_CommentCheckPeakMemory)
+    ->ArgNames({"cpus"})
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -215,6 +215,11 @@ int checkAdminHash(const char* hash, const char* columns, unsigned long long len
   return result;
 }
 
+std::size_t adminHashMemory(std::string_view hash) {
+  HashText read;
+  return readHashText(hash, read) ? read.memlimit : 0;
+}
+
 std::string hashAdminColumns(std::string_view columns, AdminHashStrength strength) {
   if (!sodiumReady()) return {};
   const bool minimum = strength == AdminHashStrength::minimum;

@@ -156,6 +156,10 @@ using AdminHashVerifier = int (*)(const char* hash, const char* columns, unsigne
 // failure (out of memory, a text it cannot read) from a mismatch.
 int checkAdminHash(const char* hash, const char* columns, unsigned long long length);
 
+// The memory in bytes that one check of `hash` (a crypto_pwhash_str text) takes: its "m=" limit
+// (64 MiB with the interactive limits); 0 when `hash` is not such a text.
+std::size_t adminHashMemory(std::string_view hash);
+
 // The test of card lines against a setting, with the bound described above.
 class AdminLineCheck {
  public:

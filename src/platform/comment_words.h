@@ -11,6 +11,7 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -41,7 +42,13 @@ struct PasswordWord {
 // word of a note (',', ';', '.', ':', '!', '?') is taken off a word that more words follow ("X, old",
 // "Reference: Rossi"), and the last word is tried with it and without it. Each is tried with and
 // without a label before it, its text up to its first '=' or ':' ("pw=", "Password:"), since a
-// password may hold such characters. Returns the number of words appended.
+// password may hold such characters.
+// A rule that admits a blank inside a password (a setting written before: "ab.cd 12345") takes, as
+// well, the text of the comment after its head and after its last label, each taken whole to the end
+// of the comment ("# old pw: ab.cd 12345"), quotes, brackets and the last punctuation taken off as
+// from the last word, and each byte outside printable ASCII read as a blank, as the gate reads the
+// columns of a card line. Runs of some of its words are not tried. Returns the number of words
+// appended.
 std::size_t commentPasswordWords(std::string_view line, PasswordRule rule, WipedVector<PasswordWord>& words);
 
 // The verdict of the setting on one word: as checkAdminHash gives it (0 the password, 1 not it, -1
@@ -51,11 +58,25 @@ struct WordVerdict {
   int error = 0;
 };
 
+// Checks of the setting made side by side at most, whatever the CPUs: fewer when so many would hold
+// more than kChecksMemoryBudget between them (the memory of a check is the setting's: 64 MiB with the
+// interactive limits, so 4 of those).
+inline constexpr int kMostChecksSideBySide = 4;
+inline constexpr std::size_t kChecksMemoryBudget = std::size_t{256} << 20;
+
+// The checks of `memory` bytes each (adminHashMemory; 0 when not known) made side by side on `cpus`
+// CPUs: as many as the CPUs, within the bounds above, and at least one.
+int checksSideBySide(int cpus, std::size_t memory);
+
 // The verdicts of the setting `hash` on `words`, in their order: each distinct word is checked once,
-// by `verify` (checkAdminHash when null) on its 13 columns (the word and blanks), on `threads`
-// threads at most (the calling thread among them; fewer when the system gives no more). A word met
-// again takes the verdict of its first check.
+// by `verify` (checkAdminHash when null) on its 13 columns (the word and blanks), side by side on
+// `cpus` CPUs (checksSideBySide; the calling thread among them). Fewer run side by side when the
+// process cannot hold the memory of so many (its address space, under a limit such as `ulimit -v`,
+// tried before they start), or the system gives no more threads. A check that cannot be made is made
+// again with half as many side by side, down to the calling thread alone: a word is left with -1
+// only when one check alone cannot be made, so the verdicts are the same on any number of CPUs. A
+// word met again takes the verdict of its first check.
 std::vector<WordVerdict> checkPasswordWords(std::string_view hash, AdminHashVerifier verify,
-                                            std::span<const PasswordWord> words, int threads);
+                                            std::span<const PasswordWord> words, int cpus);
 
 }  // namespace quelt

@@ -124,6 +124,8 @@ bool meetsPasswordRule(std::string_view password, PasswordRule rule) {
   return faultsOf(password, rule == PasswordRule::any ? PasswordRule::first : rule, false) == 0;
 }
 
+bool admitsBlankInside(PasswordRule rule) { return rule != PasswordRule::classes; }
+
 std::string passwordRuleFault(std::string_view password, PasswordRule rule) {
   const unsigned faults = faultsOf(password, rule == PasswordRule::any ? PasswordRule::first : rule, true);
   std::string text;

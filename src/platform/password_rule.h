@@ -37,6 +37,9 @@ inline constexpr PasswordRule kCurrentPasswordRule = PasswordRule::classes;
 // `rule`. Any rule takes what the first takes. Cheap: the gate asks it of every card line.
 bool meetsPasswordRule(std::string_view password, PasswordRule rule);
 
+// True when a password of `rule` may hold a blank inside (a setting written before, and any).
+bool admitsBlankInside(PasswordRule rule);
+
 // Why `password` is not a password of `rule` (meetsPasswordRule), in words for the person who chose
 // it: every part of the rule that it breaks, in one text ("the password needs at least 2 capital
 // letters (A-Z); within its first 10 characters 2 that ..."); empty when it is one.

@@ -168,5 +168,118 @@ TEST(CommentCopyE2E, ACommentWhoseCheckCannotBeMadeUnderAMemoryLimitIsLeftOut) {
   }
 }
 
+// The comments that the console names as left out of the copy.
+int commentsNamed(const std::string& console) {
+  int named = 0;
+  for (const std::string& line : test::splitLines(console))
+    named += test::contains(line, " of inpparm.dat is left out of outparm.dat");
+  return named;
+}
+
+// A setting of today's rule as the tool writes it (a check takes 64 MiB): the 140 comments, notes
+// with 3 words that meet the rule and one that holds the password, in a COMPCOEF 3 run without the
+// password line. Held to 150, 300 and 600 MB of address space (ulimit -v), on 1 CPU, 2 and all those
+// of the test, the run writes the same copy and the same console as without a limit: the comment
+// that holds the password is left out, every other comment copied. (The checks beside each other
+// are fewer than the CPUs where the memory holds fewer; one alone fits in about 77 MB.)
+TEST(CommentCopyE2E, TheCopyIsTheSameOnAnyCpusUnderAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer does not run under a limit of address space";
+#endif
+  const std::filesystem::path taskset = "/usr/bin/taskset";
+  ASSERT_TRUE(std::filesystem::exists(taskset)) << "util-linux's taskset is missing";
+  const ScopedAdminSetting setting;
+  const std::string hash =
+      hashAdminColumns(*adminPasswordColumns(ScopedAdminSetting::kPassword), AdminHashStrength::interactive);
+  ASSERT_FALSE(hash.empty());
+  ASSERT_EQ(writeAdminSetting(setting.file(), adminSettingText(hash)), "");
+  std::vector<std::string> lines = {"OUTFOLDER R", "COMPCOEF      3", "OUTPUT        1"};
+  for (const std::string& line :
+       test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt"))
+    lines.push_back(line);
+  for (const std::string_view note : {"# old: Ab.cd!12X", "# Xy.Z9@ab8 and Kk.Ll!99mn", "# pw=Quelt.T@st-13"})
+    lines.emplace_back(note);
+  const std::string cards = test::joinLines(lines);
+  const std::string program = QUELT_SEEDED_BINARY;
+  // A run held to `kilobytes` (0: no limit) on the CPUs `cpus` (empty: all): its console and copy.
+  const auto run = [&](long long kilobytes, const std::string& cpus) {
+    test::TempFolder folder;
+    folder.write("inpparm.dat", cards);
+    folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    std::string command =
+        "exec " + (cpus.empty() ? "" : taskset.string() + " -c " + cpus + " ") + "'" + program + "'";
+    if (kilobytes > 0) command = "ulimit -v " + std::to_string(kilobytes) + " && " + command;
+    const test::RunResult result = test::runBinary("/bin/sh", folder.path(), "", 120, {"-c", command});
+    EXPECT_EQ(result.exitStatus, 0) << result.out;
+    return std::pair{result.out, test::readFile(folder.path() / "R" / "outparm.dat")};
+  };
+  const auto [console, copy] = run(0, "");
+  EXPECT_EQ(test::countLines(console,
+                             " Line 146 of inpparm.dat is left out of outparm.dat: it is a comment "
+                             "that holds the administrator password"),
+            1)
+      << console;
+  EXPECT_EQ(commentsNamed(console), 1) << console;
+
+  const std::vector<int> cpus = test::cpusOfThisProcess();
+  ASSERT_FALSE(cpus.empty());
+  std::vector<std::string> held = {std::to_string(cpus[0])};
+  if (cpus.size() > 2) held.push_back(std::to_string(cpus[0]) + "," + std::to_string(cpus[1]));
+  held.emplace_back();
+  for (const long long kilobytes : {150000, 300000, 600000}) {
+    for (const std::string& on : held) {
+      SCOPED_TRACE(std::to_string(kilobytes) + " KB, CPUs " + (on.empty() ? "all" : on));
+      const auto [limitedConsole, limitedCopy] = run(kilobytes, on);
+      EXPECT_EQ(limitedConsole, console);
+      EXPECT_EQ(limitedCopy, copy);
+    }
+  }
+}
+
+// A setting written before its rule was recorded, whose password holds a blank inside (the first
+// tool took it): "ab.cd 12345". In a COMPCOEF 3 run without the password line, a comment whose text
+// after its mark, or after its last label, is the password, a TAB in place of its blank too, is left
+// out and named; the 140 comments, and the password with a character more, are copied as read.
+TEST(CommentCopyE2E, APasswordWithABlankInsideIsToldInTheCommentsOfASettingWrittenBefore) {
+  const ScopedAdminSetting setting(std::string_view("ab.cd 12345"), PasswordRule::first);
+  std::vector<std::string> lines = {"OUTFOLDER R", "COMPCOEF      3", "OUTPUT        1"};
+  std::vector<std::string> expected = lines;
+  for (const std::string& line :
+       test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt")) {
+    lines.push_back(line);
+    expected.push_back(test::rtrim(line));
+  }
+  std::vector<int> leftOut;
+  for (const auto& [line, holds] :
+       {std::pair{"# ab.cd 12345", true}, std::pair{"# old pw: ab.cd 12345", true},
+        std::pair{"# ab.cd 123456", false}, std::pair{"#pw=ab.cd 12345", true},
+        std::pair{"% \"ab.cd\t12345\"", true}, std::pair{"# ab.cd 12345.", true}}) {
+    lines.emplace_back(line);
+    if (holds) {
+      leftOut.push_back(static_cast<int>(lines.size()));
+    } else {
+      expected.emplace_back(line);
+    }
+  }
+  test::TempFolder folder;
+  folder.write("inpparm.dat", test::joinLines(lines));
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  const test::RunResult result = test::runSeededBinary(folder.path(), "");
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+  std::vector<std::string> copied = test::readLines(folder.path() / "R" / "outparm.dat");
+  ASSERT_GT(copied.size(), expected.size());
+  copied.resize(expected.size());
+  for (std::string& line : copied) line = test::rtrim(line);
+  EXPECT_EQ(copied, expected);
+  EXPECT_EQ(commentsNamed(result.out), static_cast<int>(leftOut.size())) << result.out;
+  for (const int line : leftOut) {
+    EXPECT_EQ(test::countLines(result.out, " Line " + std::to_string(line) +
+                                               " of inpparm.dat is left out of outparm.dat: it is a comment "
+                                               "that holds the administrator password"),
+              1)
+        << line << result.out;
+  }
+}
+
 }  // namespace
 }  // namespace quelt

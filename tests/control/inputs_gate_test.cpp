@@ -22,6 +22,7 @@
 #include "control/card_reader.h"
 #include "control/init.h"
 #include "control/inputs.h"
+#include "platform/usable_cpus.h"
 #include "run/run_context.h"
 #include "support/card_run.h"
 #include "support/event_input_file.h"
@@ -762,9 +763,10 @@ TEST(AdministratorGate, TheWordsOfTheCommentsAreCheckedOnceEachAlikeOnAnyNumberO
   EXPECT_EQ(consoles[0], consoles[1]);
 }
 
-// A check of the comments' words that cannot be made (out of memory) is no verdict: each comment with
-// a word to check is left out and named with why, as the password line would be; a comment without
-// such a word is copied, and the run goes on.
+// A check of the comments' words that cannot be made (out of memory) is made again alone (here, where
+// the two words were checked side by side); one that cannot be made alone is no verdict: each comment
+// with a word to check is left out and named with why, as the password line would be; a comment
+// without such a word is copied, and the run goes on.
 TEST(AdministratorGate, ACommentWhoseCheckCannotBeMadeIsLeftOutAndNamed) {
   ScopedAdminSetting setting;
   test::RunFixture f;
@@ -772,7 +774,7 @@ TEST(AdministratorGate, ACommentWhoseCheckCannotBeMadeIsLeftOutAndNamed) {
   gateWordChecks = 0;
   f.readCards("COMPCOEF      3\n# Mw6.5@Norcia\n# a note\n#\"" + kGatePassword + "\"\nOUTPUT        1\n");
   EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
-  EXPECT_EQ(gateWordChecks.load(), 2);
+  EXPECT_EQ(gateWordChecks.load(), usableCpuCount() > 1 ? 4 : 2);
   EXPECT_EQ(copyLines(f), (std::vector<std::string>{"COMPCOEF      3", "# a note", "OUTPUT        1"}));
   for (const int line : {2, 4}) {
     EXPECT_EQ(

@@ -1,14 +1,20 @@
 // The words of a comment that could be the administrator password, and their check against the
 // setting: which words are taken, and that each distinct word is checked once, on any number of
-// threads, with the same verdicts.
+// CPUs and under any memory that holds one check, with the same verdicts.
 #include "platform/comment_words.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "support/test_support.h"
@@ -66,7 +72,7 @@ TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
       {"# Mw6.5@Norcia", {"Mw6.5@Norcia"}, {"Mw6.5@Norcia"}},
       {"# Reference: Rossi 2019", {}, {}},
       {"# Authors: G. Bianchi, L. Verdi", {}, {}},
-      {"# 12:30:45 UTC", {}, {"12:30:45"}},
+      {"# 12:30:45 UTC", {}, {"12:30:45", "12:30:45 UTC", "30:45 UTC"}},
       {"# key=value", {}, {"key=value"}},
       {"# see README.md, section 4", {}, {"README.md"}},
       {"# Io@Site9: VIII", {}, {"Io@Site9"}},
@@ -76,6 +82,18 @@ TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
       {"# 1997.09.26", {}, {}},  // the characters of numbers alone
       {"#", {}, {}},
       {"", {}, {}},
+      // A password with a blank inside, which a rule written before admits: the text after the
+      // comment's head, and after its last label, whole; a TAB in it read as a blank. Not a run of
+      // some of its words.
+      {"# ab.cd 12345", {}, {"ab.cd 12345"}},
+      {"# old pw: ab.cd 12345", {}, {"ab.cd 12345"}},
+      {"# pw=ab.cd 12345", {}, {"pw=ab.cd", "ab.cd 12345"}},
+      {"# \"ab.cd 12345\"", {}, {"ab.cd 12345"}},
+      {"# ab.cd 12345.", {}, {"ab.cd 12345", "ab.cd 12345."}},
+      {"#\tab.cd\t12345\r", {}, {"ab.cd 12345"}},
+      {"# ab:cd 12345", {}, {"ab:cd 12345"}},  // a ':' of its own: after the head
+      {"# ab.cd 12345 (old)", {}, {}},
+      {"# Qb.r7@w2Xy9Zk old", {"Qb.r7@w2Xy9Zk"}, {"Qb.r7@w2Xy9Zk"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -91,7 +109,7 @@ TEST(CommentWords, OfTheCaseOf140Comments) {
       test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt");
   ASSERT_EQ(lines.size(), 140u);
   for (const auto& [rule, expected] :
-       {std::pair{PasswordRule::classes, 1u}, std::pair{PasswordRule::first, 26u}}) {
+       {std::pair{PasswordRule::classes, 1u}, std::pair{PasswordRule::first, 42u}}) {
     WipedVector<PasswordWord> words;
     for (const std::string& line : lines) commentPasswordWords(line, rule, words);
     std::sort(words.begin(), words.end());
@@ -100,13 +118,17 @@ TEST(CommentWords, OfTheCaseOf140Comments) {
   }
 }
 
-std::atomic<int> checksMade{0};
+// The checks made of each word, by a check of the hash that counts them: "Ab.cd!12" is the password,
+// "Zz.yy!99" can never be checked (out of memory), every other word is not the password.
+std::mutex checksMutex;
+std::map<std::string, int> checksMade;
 
-// A check of the hash that counts its calls: "Ab.cd!12" is the password, "Zz.yy!99" cannot be
-// checked (out of memory), every other word is not the password.
 int countingCheck(const char*, const char* columns, unsigned long long length) {
-  ++checksMade;
-  const std::string_view text(columns, length);
+  const std::string text(columns, length);
+  {
+    std::lock_guard lock(checksMutex);
+    ++checksMade[text.substr(0, text.find(' '))];
+  }
   if (text == "Ab.cd!12     ") return 0;
   if (text == "Zz.yy!99     ") {
     errno = ENOMEM;
@@ -115,22 +137,34 @@ int countingCheck(const char*, const char* columns, unsigned long long length) {
   return 1;
 }
 
+WipedVector<PasswordWord> wordsOfTexts(const std::vector<std::string>& texts, int rounds) {
+  WipedVector<PasswordWord> words;
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      words.push_back(wordOf(texts[(k * 7 + static_cast<std::size_t>(round)) % texts.size()]));
+  }
+  return words;
+}
+
 // Many words, each three times in a mixed order: each distinct word is checked once, whatever the
-// number of threads, and every word has the verdict of its text.
+// number of CPUs, and every word has the verdict of its text; the one whose check can never be made
+// is made again with fewer side by side, down to one alone, and keeps the failure.
 TEST(CheckPasswordWords, EachDistinctWordIsCheckedOnceWithTheSameVerdictsOnAnyThreads) {
   std::vector<std::string> texts = {"Ab.cd!12", "Zz.yy!99"};
   for (int k = 0; k < 38; ++k) texts.push_back("Wd.x!" + std::to_string(100 + k));
-  WipedVector<PasswordWord> words;
-  for (int round = 0; round < 3; ++round) {
-    for (std::size_t k = 0; k < texts.size(); ++k)
-      words.push_back(wordOf(texts[(k * 7 + round) % texts.size()]));
-  }
-  std::vector<WordVerdict> first;
-  for (const int threads : {1, 2, 3, 8, 64}) {
-    SCOPED_TRACE(threads);
-    checksMade = 0;
-    const std::vector<WordVerdict> verdicts = checkPasswordWords("hash", countingCheck, words, threads);
-    EXPECT_EQ(checksMade.load(), static_cast<int>(texts.size()));
+  const WipedVector<PasswordWord> words = wordsOfTexts(texts, 3);
+  for (const int cpus : {1, 2, 3, 8, 64}) {
+    SCOPED_TRACE(cpus);
+    checksMade.clear();
+    const std::vector<WordVerdict> verdicts = checkPasswordWords("hash", countingCheck, words, cpus);
+    EXPECT_EQ(checksMade.size(), texts.size());
+    for (const auto& [text, count] : checksMade) {
+      if (text != "Zz.yy!99") {
+        EXPECT_EQ(count, 1) << text;
+      }
+    }
+    // Beside the others, then alone.
+    EXPECT_EQ(checksMade["Zz.yy!99"], cpus == 1 ? 1 : 2);
     ASSERT_EQ(verdicts.size(), words.size());
     for (std::size_t k = 0; k < words.size(); ++k) {
       const std::string_view text = words[k].view();
@@ -138,9 +172,76 @@ TEST(CheckPasswordWords, EachDistinctWordIsCheckedOnceWithTheSameVerdictsOnAnyTh
       EXPECT_EQ(verdicts[k].error, text == "Zz.yy!99" ? ENOMEM : 0) << text;
     }
   }
-  checksMade = 0;
+  checksMade.clear();
   EXPECT_TRUE(checkPasswordWords("hash", countingCheck, {}, 4).empty());
-  EXPECT_EQ(checksMade.load(), 0);
+  EXPECT_TRUE(checksMade.empty());
+}
+
+// A check that gets its memory only while at most `checkRoom` checks run side by side (out of memory
+// beyond), as under a limit of memory; it takes a moment, so that the threads meet.
+std::atomic<int> checksRunning{0};
+std::atomic<int> mostChecksRunning{0};
+std::atomic<int> checkRoom{0};
+
+int roomyCheck(const char*, const char* columns, unsigned long long length) {
+  const int running = ++checksRunning;
+  int most = mostChecksRunning.load();
+  while (running > most && !mostChecksRunning.compare_exchange_weak(most, running)) {
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(300));
+  const bool room = running <= checkRoom.load();
+  --checksRunning;
+  if (!room) {
+    errno = ENOMEM;
+    return -1;
+  }
+  return std::string_view(columns, length) == "Ab.cd!12     " ? 0 : 1;
+}
+
+// The verdicts are the same on any number of CPUs (here more than the machine may have) under any
+// memory that holds one check: a check that could not get its memory beside others is made again
+// with fewer, down to one alone. Only where one check alone cannot get its memory is a word left
+// without a verdict. Never more checks side by side than the bound, whatever the CPUs: 4, fewer for
+// a setting whose check asks more than 64 MiB.
+TEST(CheckPasswordWords, AreTheSameOnAnyCpusWhereOneCheckHasItsMemory) {
+  std::vector<std::string> texts = {"Ab.cd!12"};
+  for (int k = 0; k < 23; ++k) texts.push_back("Wd.x!" + std::to_string(100 + k));
+  const WipedVector<PasswordWord> words = wordsOfTexts(texts, 2);
+  for (const int room : {0, 1, 2, 3}) {
+    for (const int cpus : {1, 2, 6, 8, 64}) {
+      SCOPED_TRACE("room " + std::to_string(room) + ", cpus " + std::to_string(cpus));
+      checkRoom = room;
+      mostChecksRunning = 0;
+      const std::vector<WordVerdict> verdicts = checkPasswordWords("hash", roomyCheck, words, cpus);
+      ASSERT_EQ(verdicts.size(), words.size());
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool password = words[k].view() == "Ab.cd!12";
+        EXPECT_EQ(verdicts[k].result, room == 0 ? -1 : password ? 0 : 1) << words[k].view();
+        EXPECT_EQ(verdicts[k].error, room == 0 ? ENOMEM : 0) << words[k].view();
+      }
+      EXPECT_LE(mostChecksRunning.load(), std::min(cpus, kMostChecksSideBySide));
+    }
+  }
+  // The bound follows the memory of one check, read from the setting's hash.
+  const std::string hash =
+      hashAdminColumns(*adminPasswordColumns("Qb.r7@w2Xy9Zk"), AdminHashStrength::minimum);
+  ASSERT_FALSE(hash.empty());
+  checkRoom = 64;
+  for (const auto& [kibibytes, cpus, most] : {std::tuple{65536, 64, 4}, std::tuple{65536, 2, 2},
+                                              std::tuple{131072, 8, 2}, std::tuple{1048576, 8, 1}}) {
+    SCOPED_TRACE(kibibytes);
+    std::string large = hash;
+    const std::size_t memory = large.find("$m=");
+    large.replace(memory, large.find(',', memory) - memory, "$m=" + std::to_string(kibibytes));
+    EXPECT_EQ(adminHashMemory(large), static_cast<std::size_t>(kibibytes) * 1024);
+    EXPECT_EQ(checksSideBySide(cpus, adminHashMemory(large)), most);
+    mostChecksRunning = 0;
+    const std::vector<WordVerdict> verdicts = checkPasswordWords(large, roomyCheck, words, cpus);
+    EXPECT_EQ(
+        std::count_if(verdicts.begin(), verdicts.end(), [](const WordVerdict& v) { return v.result == 0; }),
+        2);
+    EXPECT_LE(mostChecksRunning.load(), most);
+  }
 }
 
 // With the program's own check of a real hash: the password as typed verifies, in other capitals it

@@ -8,7 +8,6 @@
 // excluded by EXCLVOLC while its method-0 samples run. With OUTPUT 4 every fit reports its matrices
 // and its data points.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,20 +53,8 @@ std::map<std::string, std::string> filesOf(const fs::path& folder) {
   return files;
 }
 
-// The CPUs this test may run on.
-std::vector<int> usableCpus() {
-  cpu_set_t mask;
-  CPU_ZERO(&mask);
-  std::vector<int> cpus;
-  if (::sched_getaffinity(0, sizeof mask, &mask) != 0) return cpus;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &mask)) cpus.push_back(cpu);
-  }
-  return cpus;
-}
-
 TEST(SampleFitsE2E, EveryCpuLeavesTheFilesOfOneCpu) {
-  const std::vector<int> cpus = usableCpus();
+  const std::vector<int> cpus = test::cpusOfThisProcess();
   if (cpus.size() < 2) GTEST_SKIP() << "one CPU only: nothing runs in parallel";
   const fs::path taskset = "/usr/bin/taskset";
   ASSERT_TRUE(fs::exists(taskset)) << "util-linux's taskset is missing";

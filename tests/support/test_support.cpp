@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -65,6 +66,17 @@ std::vector<std::string> TempFolder::lines(std::string_view name) const {
 }
 
 bool TempFolder::exists(std::string_view name) const { return fs::exists(path_ / name); }
+
+std::vector<int> cpusOfThisProcess() {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  std::vector<int> cpus;
+  if (::sched_getaffinity(0, sizeof mask, &mask) != 0) return cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &mask)) cpus.push_back(cpu);
+  }
+  return cpus;
+}
 
 RunResult runBinary(const fs::path& folder, std::string_view stdinText, int timeoutSeconds) {
   return runBinary(fs::path(QUELT_BINARY), folder, stdinText, timeoutSeconds);

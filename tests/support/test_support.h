@@ -51,6 +51,9 @@ struct RunResult {
   std::string err;      // standard error
 };
 
+// The CPUs of this process's affinity mask, in order (those a program that it starts may run on).
+std::vector<int> cpusOfThisProcess();
+
 // Runs the program binary (QUELT_BINARY unless another is given) in `folder`, without arguments
 // (or with `arguments`), with `stdinText` as its whole standard input; waits at most
 // `timeoutSeconds`.
