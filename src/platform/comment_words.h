@@ -60,9 +60,9 @@ struct WordVerdict {
 
 // Checks of the setting made side by side at most, whatever the CPUs: fewer when so many would hold
 // more than kChecksMemoryBudget between them (the memory of a check is the setting's: 64 MiB with the
-// interactive limits, so 4 of those).
-inline constexpr int kMostChecksSideBySide = 4;
-inline constexpr std::size_t kChecksMemoryBudget = std::size_t{256} << 20;
+// interactive limits, so 8 of those: a machine of up to 8 CPUs checks as fast as with one check a CPU).
+inline constexpr int kMostChecksSideBySide = 8;
+inline constexpr std::size_t kChecksMemoryBudget = std::size_t{512} << 20;
 
 // The checks of `memory` bytes each (adminHashMemory; 0 when not known) made side by side on `cpus`
 // CPUs: as many as the CPUs, within the bounds above, and at least one.

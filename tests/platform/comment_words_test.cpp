@@ -201,7 +201,7 @@ int roomyCheck(const char*, const char* columns, unsigned long long length) {
 // The verdicts are the same on any number of CPUs (here more than the machine may have) under any
 // memory that holds one check: a check that could not get its memory beside others is made again
 // with fewer, down to one alone. Only where one check alone cannot get its memory is a word left
-// without a verdict. Never more checks side by side than the bound, whatever the CPUs: 4, fewer for
+// without a verdict. Never more checks side by side than the bound, whatever the CPUs: 8, fewer for
 // a setting whose check asks more than 64 MiB.
 TEST(CheckPasswordWords, AreTheSameOnAnyCpusWhereOneCheckHasItsMemory) {
   std::vector<std::string> texts = {"Ab.cd!12"};
@@ -227,8 +227,8 @@ TEST(CheckPasswordWords, AreTheSameOnAnyCpusWhereOneCheckHasItsMemory) {
       hashAdminColumns(*adminPasswordColumns("Qb.r7@w2Xy9Zk"), AdminHashStrength::minimum);
   ASSERT_FALSE(hash.empty());
   checkRoom = 64;
-  for (const auto& [kibibytes, cpus, most] : {std::tuple{65536, 64, 4}, std::tuple{65536, 2, 2},
-                                              std::tuple{131072, 8, 2}, std::tuple{1048576, 8, 1}}) {
+  for (const auto& [kibibytes, cpus, most] : {std::tuple{65536, 64, 8}, std::tuple{65536, 2, 2},
+                                              std::tuple{131072, 8, 4}, std::tuple{1048576, 8, 1}}) {
     SCOPED_TRACE(kibibytes);
     std::string large = hash;
     const std::size_t memory = large.find("$m=");
