@@ -347,6 +347,22 @@ bool readBlockLine(RunContext& ctx, CardReader& reader, WipedString& line) {
   return false;
 }
 
+void keepPassedOverLine(RunContext& ctx, CardReader& reader, std::string_view line, RowReading row) {
+  if (reader.pass == 2) keepCardLine(ctx, reader, "", row);
+  if (reader.copiedLines <= 0) return;
+  // The copy keeps a line in its place, so that it reads back as the same cards: the comment as read
+  // where the rule of the comments copies it, a blank line otherwise.
+  const bool comment = !line.empty() && (line[0] == ' ' || line[0] == '%' || line[0] == '#');
+  const CommentCopy copy =
+      comment ? copyComment(ctx, reader.adminCheck, reader.lineNumber, line) : CommentCopy::leftOut;
+  if (copy == CommentCopy::held) {
+    ctx.heldComments.comments.back().blankWhenLeftOut = true;
+    return;
+  }
+  writeCopiedLine(ctx, copy == CommentCopy::write ? line : std::string_view());
+  ++reader.copiedLines;
+}
+
 void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
   if (reader.copiedLines <= 0) return;
   const int unit = ctx.params.unitWords.outparm;

@@ -238,6 +238,12 @@ void keepFurtherLine(RunContext& ctx, CardReader& reader, std::string_view kept,
 // whose column 1 is '%' or '#', which are copied into the card copy by the rule of the comments
 // between the cards (copyComment, control/comment_copy.h) and not kept; false at the end of the file.
 bool readBlockLine(RunContext& ctx, CardReader& reader, WipedString& line);
+// Keeps the line `line` that a handler takes in the place of a line of its own and reads nothing of
+// (the first line of a BTSTRP selection block that is not a BSELECTIONB% line): for the restart as
+// the blank line it stands for (by `row`); in the card copy as a blank line too, but a comment
+// (column 1 blank, '%' or '#'), which is copied as read by the rule of the comments between the
+// cards, so that no note of the user is lost from the copy.
+void keepPassedOverLine(RunContext& ctx, CardReader& reader, std::string_view line, RowReading row);
 
 // Takes the current card back out of the card copy "outparm.dat" (a card that the calibration
 // writes anew), with the further lines its handler has copied: the copy ends before it again, and

@@ -187,6 +187,8 @@ void writeCardCopy(RunContext& ctx) {
       if (written[next])
         ctx.units.writeLine(kCardCopyUnit,
                             FixedText<kCardLineLength>(std::string_view(text.data(), text.size())).view());
+      else if (comments[next].blankWhenLeftOut)
+        ctx.units.writeLine(kCardCopyUnit, FixedText<kCardLineLength>().view());
     }
   };
   for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -103,7 +103,8 @@ std::optional<std::string> keptBeyondBootstrapEvents(std::string_view line) {
 // usual. A BSELECTIONB% line whose numbers are not written as its layout reads them, or whose N is
 // above the size of the table, is refused (named by its line and columns) and no entry is read. Of
 // each line read, only what the block reads is kept: the word and the numbers of the BSELECTIONB%
-// line, the word EVENTSB% and the date of an entry; of another first line, nothing (a blank line).
+// line, the word EVENTSB% and the date of an entry; of another first line, nothing (a blank line; a
+// comment there is copied as read all the same: keepPassedOverLine).
 void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
   RunParameters& run = ctx.params;
   WipedString line;
@@ -123,7 +124,7 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
     run.bootstrapEventCount = entries;
     reader.bootstrapSelectionMax = maximum;
   } else {
-    keepFurtherLine(ctx, reader, "", keptBlockHead);
+    keepPassedOverLine(ctx, reader, line, keptBlockHead);
   }
   const int entries = run.bootstrapEventCount;
   const int maximum = reader.bootstrapSelectionMax;

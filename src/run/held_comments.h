@@ -26,6 +26,9 @@ struct HeldComment {
   WipedVector<char> text;     // the line as the copy writes it (its 200 columns)
   std::size_t firstWord = 0;  // its words in HeldComments::words
   std::size_t wordCount = 0;
+  // It stands for a line that the cards read (the first line of a BTSTRP selection block): left out,
+  // a blank line takes its place, so that the copy reads back as the same cards.
+  bool blankWhenLeftOut = false;
 };
 
 struct HeldComments {

@@ -939,6 +939,54 @@ TEST(AdministratorGate, APasswordCommentedOutAmongTheLinesOfACardIsShownNowhere)
   }
 }
 
+// The line after a BTSTRP card with "sel" that is not a BSELECTIONB% line is taken as the head of the
+// selection block all the same, and the next line is a card. A comment there is a note of the user:
+// copied as read, by the rule of the comments; one that holds the password leaves a blank line in its
+// place, with the password line and without it (its words checked against the setting), so that the
+// copy reads back as the same cards: its BTSTRP card takes the blank line as it took the comment.
+TEST(AdministratorGate, ACommentInThePlaceOfTheHeadOfASelectionBlockIsCopiedAsRead) {
+  ScopedAdminSetting setting;
+  const std::string btstrp = "BTSTRP      200  0.7  abc       1.5   15  sel";
+  for (const bool passwordLine : {true, false}) {
+    for (const std::string& comment :
+         {std::string("# my selection: none yet"), std::string("% to do"),
+          "   " + kGatePassword.substr(0, 5) + " and more", "#" + kGatePassword, "# pw=" + kGatePassword}) {
+      SCOPED_TRACE(comment + (passwordLine ? ", with the password line" : ", without it"));
+      const bool holdsPassword = comment.find(kGatePassword) != std::string::npos;
+      const std::string cards = "COMPCOEF      5\n" + btstrp + "\n" + comment + "\nOUTPUT        1\n";
+      std::vector<std::string> copy;
+      std::string console;
+      int Ierrmod = 0;
+      int outputLevel = 0;
+      if (passwordLine) {
+        CardRun run(cards, CardMode::administrator);
+        Ierrmod = run.run().Ierrmod;
+        outputLevel = run.run().outputLevel;
+        copy = run.fileLines("outparm.dat");
+        for (std::string& line : copy) line = test::rtrim(line);
+        console = run.console();
+      } else {
+        test::RunFixture f;
+        f.readCards(cards);
+        Ierrmod = f.run().Ierrmod;
+        outputLevel = f.run().outputLevel;
+        copy = copyLines(f);
+        console = f.consoleText();
+      }
+      EXPECT_EQ(Ierrmod, 0) << console;
+      EXPECT_EQ(outputLevel, 1);
+      EXPECT_EQ(copy, (std::vector<std::string>{"COMPCOEF      5", btstrp, holdsPassword ? "" : comment,
+                                                "OUTPUT        1"}));
+      const int line = passwordLine ? 4 : 3;
+      EXPECT_EQ(test::countLines(console, " Line " + std::to_string(line) +
+                                              " of inpparm.dat is left out of outparm.dat: it is "
+                                              "a comment that holds the administrator password"),
+                holdsPassword ? 1 : 0)
+          << console;
+    }
+  }
+}
+
 // Nothing is said about the gate while no gated card is refused; a refused card is named with the
 // reason.
 TEST(AdministratorGate, RefusedGatedCardsAreNamedWithTheReason) {
