@@ -592,12 +592,16 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault =
           "a blank between two of its characters, which a number field would leave out (reading \"" + read +
           "\")";
-      // The number field before it may go on into its columns.
+      // The number field before it may go on into its columns, over the columns between that no field
+      // reads where its figures fill them.
       const ReadField& f = trace.fields[v.field];
       if (v.field > 0) {
         const ReadField& before = trace.fields[v.field - 1];
         const std::string text = ReadTrace::text(line, f);
-        if (isNumber(before) && before.record == f.record && lastColumn(before) + 1 == f.firstColumn &&
+        bool through = lastColumn(before) < f.firstColumn;
+        for (int c = lastColumn(before) + 1; through && c < f.firstColumn; ++c)
+          through = columns.skipped(c) && isDigitOrPoint(columns.at(c));
+        if (isNumber(before) && before.record == f.record && through &&
             isDigitOrPoint(columns.at(lastColumn(before))) && !isBlank(text.front())) {
           trace.widerItem = static_cast<int>(before.item);
           int beforeFirst = before.firstColumn;

@@ -11,12 +11,12 @@
 // first column; a mark ("*", "!", "'", "(") may be a note, to be set off from the name by a blank, or
 // the first character of the name, written from the field's first column, and the words give both
 // mends; no mend takes a character of a name out. A wide field whose dropped columns are blank, and a
-// note set off from the name by a blank, are read as they are. The bytes of a control character count as blanks, as they become
-// blanks in the name. The refusal hands on, as values (record_refusals.h), the record as its words
-// mend it (RecordMend) and the layout that then reads the name whole (LayoutAdvice): the same field
-// read in 20 (40) columns from the first of the name, the rest skipped with X, or the run's own
-// format where its field keeps the name; tab_export_hint.h tries it on the whole file and names the
-// other records refused for their localities with their own mends.
+// note set off from the name by a blank, are read as they are. The bytes of a control character count as
+// blanks, as they become blanks in the name. The refusal hands on, as values (record_refusals.h), the record
+// as its words mend it (RecordMend) and the layout that then reads the name whole (LayoutAdvice): the same
+// field read in 20 (40) columns from the first of the name, the rest skipped with X, or the run's own format
+// where its field keeps the name; tab_export_hint.h tries it on the whole file and names the other records
+// refused for their localities with their own mends.
 
 #include <cstddef>
 #include <functional>

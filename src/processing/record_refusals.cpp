@@ -121,6 +121,15 @@ std::string takenOut(std::string_view record, int column, int count) {
   return out;
 }
 
+// The record read with `format` without a refusal (`plain`), its values taken too where the kind has
+// the run's reader (a blank count is no count).
+bool readsWhole(const RecordKind& kind, const Format& format, std::string_view record,
+                const RefusalWords& plain) {
+  if (!plain(record, &format).empty()) return false;
+  std::vector<ItemValue> values;
+  return !kind.take || kind.take(format, record, values);
+}
+
 // `words` ending in the words `advice` of the layout `layout`, which they advise.
 RecordRefusal endingInAdvice(std::string words, std::string advice, LayoutAdvice layout) {
   layout.words = std::move(advice);
@@ -179,7 +188,7 @@ std::optional<std::pair<std::string, int>> movedTextFormat(const RecordKind& kin
       return (isBlank(columnAt(record, g.firstColumn - 1)) || isBlank(columnAt(record, g.firstColumn))) &&
              (isBlank(columnAt(record, end)) || isBlank(columnAt(record, end + 1)));
     });
-    if (whole && plain(record, &*candidate).empty()) return std::pair(*widened, moved);
+    if (whole && readsWhole(kind, *candidate, record, plain)) return std::pair(*widened, moved);
   }
   return std::nullopt;
 }
@@ -237,7 +246,7 @@ RecordRefusal tooLongWordsOf(const RecordKind& kind, const ReadField& f, std::st
   const std::optional<std::string> widened =
       widenedTextFormat(formatText(*kind.format), f.width, last, newWidth, textBytes);
   const std::optional<Format> candidate = widened ? parsedFormat(*widened) : std::nullopt;
-  if (candidate && plain(record, &*candidate).empty()) {
+  if (candidate && readsWhole(kind, *candidate, record, plain)) {
     LayoutAdvice advice;
     advice.format = *widened;
     return endingInAdvice(
@@ -325,8 +334,12 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
     shift = 0;  // until the bytes are seen to be why
     const int blanks = blanksAfter(record, textEnd);
     if (blanks >= moved) {
-      // Taken out, they move what is refused, or the bytes are not why.
-      if (plain(takenOut(record, textEnd, moved), nullptr) == plain(record, nullptr)) return {};
+      // Taken out, they move what is refused, or the bytes are not why; and what follows the text
+      // stays out of its field (a value typed in its columns as the program counts them, which the
+      // blanks taken out would move into the text, was not lined up as an editor shows it).
+      const std::string out = takenOut(record, textEnd, moved);
+      if (plain(out, nullptr) == plain(record, nullptr) || trimmed(ReadTrace::text(out, *f)) != text)
+        return {};
       shift = moved;
       return blanksOutAfter(
           words + " (take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") + " out after it)",
@@ -852,8 +865,12 @@ RecordRefusal refusalOfRead(const RecordKind& kind, const ReadTrace& trace, std:
     int end = v != nullptr ? v->last : 0;
     if (failed != nullptr && failed->record == 0)
       end = std::max(end, failed->firstColumn + failed->width - 1);
-    const RecordRefusal tabs =
-        tabsWords(kind, record, end, [&kind](std::string_view text) { return converts(kind, text); });
+    // Written as an editor shows it, the record is to be taken whole (its values too), where the
+    // kind has the run's reader.
+    const RecordRefusal tabs = tabsWords(kind, record, end, [&kind](std::string_view text) {
+      std::vector<ItemValue> values;
+      return kind.take ? kind.take(*kind.format, text, values) : converts(kind, text);
+    });
     // A TAB between two characters of a number is named by the read's own words, which say why.
     const bool inside = v != nullptr && v->kind == ValueFault::Kind::tabInside;
     if (!tabs.empty() && (tabs.advice || !inside)) {

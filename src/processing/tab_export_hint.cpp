@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/blanks.h"
@@ -120,7 +122,13 @@ struct TypedRecord {
   std::string fault;                         // the words of its refusal, where the run refuses it
   RefusalCause cause = RefusalCause::other;  // and its cause,
   std::string brief;                         // and how a list names it where it asks for no mend
-  std::string_view text(std::string_view record) const { return mend ? mend->record : record; }
+  // Refused for a fault of its own that no layout mends (a day typed "??"): its values as typed but
+  // for the field at fault, read with that field left blank (the record so written in `blanked`).
+  bool ownFault = false;
+  std::string blanked;
+  std::string_view text(std::string_view record) const {
+    return mend ? std::string_view(mend->record) : ownFault ? std::string_view(blanked) : record;
+  }
 };
 
 // The refusal of a record of the kind by the run's reader, with the layout that it advises.
@@ -150,7 +158,39 @@ struct KindReading {
 };
 
 void typedRecord(const KindReading& reading, std::string_view record, TypedRecord& typed,
-                 bool mended = false) {
+                 bool mended = false);
+
+// A record that the run refuses for a fault of its own, which no layout reads (TypedRecord::ownFault):
+// the field whose conversion failed left blank, its other values as the run reads them; nothing where
+// that field is a header's count, by which the look follows the records, or the record is still not
+// read.
+void ownFaultRead(const KindReading& reading, std::string_view record, TypedRecord& typed) {
+  const KindInFile& k = reading.kind;
+  ReadTrace trace;
+  if (k.kind.read(*k.kind.format, record, trace) != ReadStatus::error || trace.failedItem < 0) return;
+  const ReadField* f = trace.field(static_cast<std::size_t>(trace.failedItem));
+  if (f == nullptr || f->record != 0 || f->width <= 0 || (k.kind.header && f->item == kHeaderCountItem))
+    return;
+  std::string blanked(record);
+  const auto from = static_cast<std::size_t>(f->firstColumn - 1);
+  if (from >= blanked.size()) return;
+  const std::size_t width = std::min(static_cast<std::size_t>(f->width), blanked.size() - from);
+  blanked.replace(from, width, width, ' ');
+  TypedRecord again;
+  KindReading asRead = reading;
+  asRead.tabCells = false;
+  typedRecord(asRead, blanked, again, true);
+  if (!again.taken) return;
+  typed.known = true;
+  typed.ownFault = true;
+  typed.blanked = std::move(blanked);
+  typed.values = std::move(again.values);
+  typed.texts = std::move(again.texts);
+  typed.spans = std::move(again.spans);
+  typed.ownFields = again.ownFields;
+}
+
+void typedRecord(const KindReading& reading, std::string_view record, TypedRecord& typed, bool mended) {
   const KindInFile& k = reading.kind;
   typed.tabs = reading.tabCells && record.find('\t') != std::string_view::npos;
   typed.taken = false;
@@ -163,6 +203,8 @@ void typedRecord(const KindReading& reading, std::string_view record, TypedRecor
     typed.fault.clear();
     typed.cause = RefusalCause::other;
     typed.brief.clear();
+    typed.ownFault = false;
+    typed.blanked.clear();
   }
   if (!typed.tabs) {
     const std::vector<ReadField>* fields = &k.fields;
@@ -190,9 +232,11 @@ void typedRecord(const KindReading& reading, std::string_view record, TypedRecor
         text = refusal.advice->format;
       if (!text) text = typedLayoutFormat(k.kind, record);
       const std::optional<Format> format = text ? parsed(*text) : std::nullopt;
-      if (!format) return;
-      typed.known = takeInColumns(k, &*format, record, typed.values);
-      if (!typed.known) return;
+      typed.known = format && takeInColumns(k, &*format, record, typed.values);
+      if (!typed.known) {
+        if (!mended) ownFaultRead(reading, record, typed);
+        return;
+      }
       ReadTrace blank;
       k.kind.read(*format, std::string(kInputRecordLength, ' '), blank);
       own = blank.fields;
@@ -209,10 +253,11 @@ void typedRecord(const KindReading& reading, std::string_view record, TypedRecor
       typed.texts.push_back(v.text ? std::string(trimBlanks(v.chars)) : shortest(v.number));
     return;
   }
-  typed.layout = tabStopLayout(record, reading.stop);
+  std::vector<bool> numbers;
+  for (const std::size_t f : k.byColumn) numbers.push_back(k.fields[f].number);
+  typed.layout = fieldCells(tabStopLayout(record, reading.stop), numbers);
   typed.stop = reading.stop;
   typed.known = typed.layout.cells.size() <= k.fields.size();
-  if (!typed.known) return;
   for (std::size_t i = 0; i < k.fields.size(); ++i) {
     const std::string_view text =
         i < typed.layout.cells.size() ? cellValue(typed.layout, typed.layout.cells[i]) : std::string_view();
@@ -223,11 +268,17 @@ void typedRecord(const KindReading& reading, std::string_view record, TypedRecor
       replaceControlCharacters(v.chars, ' ');
     } else if (!typedNumber(text, v.number)) {
       typed.known = false;
-      return;
+      break;
     }
     typed.values.push_back(std::move(v));
     typed.texts.emplace_back(text);
   }
+  if (typed.known) return;
+  // TABs that do not part its values (a TAB among values set off by blanks): the record as the run
+  // reads it, a TAB one column.
+  KindReading asRead = reading;
+  asRead.tabCells = false;
+  typedRecord(asRead, record, typed, mended);
 }
 
 // The records of the file that the run refuses for faults of their own, which the advice at hand
@@ -264,15 +315,25 @@ struct OwnFaults {
   }
 };
 
-// The count of data points that the header `record` gives in the field of the run's format, as typed:
-// a whole number from 0 to the most that one earthquake may have; false where it gives none.
+// The count of data points that the header `record` gives, as typed: in the field of the run's format,
+// or, where that field is the last of the record, as its last word (the count moved by TABs or by the
+// bytes of a locality); a whole number from 0 to the most that one earthquake may have. False where it
+// gives none.
 bool countInItsField(const KindInFile& h, std::string_view record, double& announced) {
   const auto field = std::find_if(h.fields.begin(), h.fields.end(),
                                   [](const ReadField& f) { return f.item == kHeaderCountItem; });
   if (field == h.fields.end()) return false;
-  const std::string text(trimBlanks(ReadTrace::text(record, *field)));
-  return !text.empty() && typedNumber(text, announced) && announced >= 0.0 && announced <= kMaxDataPoints &&
-         announced == static_cast<int>(announced);
+  const auto isCount = [&announced](std::string_view text) {
+    return !text.empty() && typedNumber(text, announced) && announced >= 0.0 && announced <= kMaxDataPoints &&
+           announced == static_cast<int>(announced);
+  };
+  if (isCount(trimBlanks(ReadTrace::text(record, *field)))) return true;
+  if (h.fields[h.byColumn.back()].item != kHeaderCountItem) return false;
+  const std::size_t end = record.find_last_not_of(" \t");
+  if (end == std::string_view::npos) return false;
+  const std::size_t begin = record.find_last_of(" \t", end);
+  const std::size_t first = begin == std::string_view::npos ? 0 : begin + 1;
+  return static_cast<int>(first) >= field->firstColumn - 1 && isCount(record.substr(first, end + 1 - first));
 }
 
 // The records of the input file as a header and its data points follow each other, each given to
@@ -300,9 +361,12 @@ int walkRecords(RunContext& ctx, const KindReading& headers, Visit visit, OwnFau
     typedRecord(headers, record, typed);
     double announced = 0.0;
     if (typed.known && count < typed.values.size()) announced = typed.values[count].number;
-    if (!typed.known && !typed.tabs && countInItsField(h, record, announced)) {
-      // Refused for a fault of its own, it gives its count all the same.
+    if (typed.ownFault) {
       if (faults != nullptr) faults->add(line, true, typed.fault);
+    } else if (!typed.known && !typed.tabs && countInItsField(h, record, announced)) {
+      // Refused for a fault of its own, it gives its count all the same; one named with its mend is
+      // not named again.
+      if (faults != nullptr && !typed.mend) faults->add(line, true, typed.fault);
     } else if (!typed.known || count >= typed.values.size() || announced < 0.0 ||
                announced > kMaxDataPoints || announced != static_cast<int>(announced)) {
       stopped = line;
@@ -746,7 +810,8 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
         ++s.records;
         typedRecord(reading, r, typed);
         others.add(at, typed);
-        if (!isHeader && !typed.known && !typed.tabs) faults.add(at, false, typed.fault);
+        if (!isHeader && ((!typed.known && !typed.tabs) || typed.ownFault))
+          faults.add(at, false, typed.fault);
         if (advice.named) proposed.check(k, r, typed, at, read);
         if (advice.localityFrom > 0 && typed.ownFields) {
           const NameColumns c = nameColumns(typed.text(r), *locality);
@@ -754,7 +819,7 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
             names = names.empty() ? ColumnSpan{c.first, c.last}
                                   : ColumnSpan{std::min(names.first, c.first), std::max(names.last, c.last)};
         }
-        if (!typed.taken && !typed.tabs && typed.known) {
+        if (!typed.taken && !typed.tabs && typed.known && !typed.ownFault) {
           ++s.refused.misfits;
           if (s.refused.lines.size() < kLinesNamed) s.refused.lines.push_back(at);
         }
@@ -812,7 +877,8 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
   Candidate byUnion;
   byUnion.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
   byUnion.stop = advice.stop;
-  if (unionText) byUnion.format = parsed(*unionText);
+  // The run's own format, which refuses the record, is no layout that reads it.
+  if (unionText && (advice.tabsAsBlanks || *unionText != formatText(k))) byUnion.format = parsed(*unionText);
   Candidate byColumns;
   byColumns.writing = Candidate::Writing::columns;
   const std::string columnsText = columnsFormat(k, s, byColumns.columnWriters);
@@ -1011,7 +1077,10 @@ std::optional<std::string> strayTabWords(RunContext& ctx, const KindReading& rea
       ++ends[i][static_cast<std::size_t>(k.fields[k.byColumn[i]].number ? span.last : span.first)];
     }
   });
-  if (tabRecords > static_cast<int>(kMendsNamed) || tabRecords >= taken || tabbed.empty() ||
+  // A record alone of its kind with a TAB or two: its values in the columns of the run's own fields.
+  const bool alone = taken == 0 && tabRecords == 1 && !tabbed.empty() &&
+                     std::count(tabbed.front().record.begin(), tabbed.front().record.end(), '\t') <= 2;
+  if (tabRecords > static_cast<int>(kMendsNamed) || (tabRecords > taken && !alone) || tabbed.empty() ||
       tabbed.front().line != line)
     return std::nullopt;
   // The column in which most of the others' values of each field end (begin); the field's own
@@ -1024,41 +1093,130 @@ std::optional<std::string> strayTabWords(RunContext& ctx, const KindReading& rea
     most[i] = static_cast<int>(std::max_element(ends[i].begin(), ends[i].end()) - ends[i].begin());
     if (ends[i][static_cast<std::size_t>(most[i])] == 0) most[i] = own[i];
   }
-  // The TABs of a record and their blanks; none where no try reads it as typed.
+  // The TABs of a record and their blanks: of a few TABs, the blanks (up to a stop's worth each) with
+  // which the run takes the record with its values nearest the columns of the others; of more, those
+  // that put the words between its blanks and TABs there; none where no try reads it.
   const auto mendOf = [&](std::string_view record) -> std::optional<std::vector<TabBlanks>> {
+    std::vector<std::size_t> at;
+    const std::size_t end = record.find_last_not_of(' ');
+    for (std::size_t i = 0; end != std::string_view::npos && i <= end; ++i) {
+      if (record[i] == '\t') at.push_back(i);
+    }
+    // The words between its blanks and TABs, where they go round the fields: the values typed.
     const std::optional<std::vector<ColumnSpan>> spans = wordColumns(k, record);
-    if (!spans) return std::nullopt;
-    std::vector<ItemValue> read;
-    for (const std::vector<int>* targets : {&most, &own}) {
-      std::vector<TabBlanks> tabs;
-      const std::string written = tabsWrittenAsBlanks(k, record, *spans, *targets, tabs);
-      if (!takeInColumns(k, nullptr, written, read) || read.size() != n) continue;
-      bool same = true;
-      for (std::size_t i = 0; i < n && same; ++i) {
+    const auto asTyped = [&](const std::vector<ItemValue>& read) {
+      if (!spans) return true;
+      for (std::size_t i = 0; i < n; ++i) {
         const ColumnSpan& span = (*spans)[i];
         std::string typedText =
             span.empty() ? std::string()
                          : std::string(record.substr(static_cast<std::size_t>(span.first - 1),
                                                      static_cast<std::size_t>(span.last - span.first + 1)));
         std::replace(typedText.begin(), typedText.end(), '\t', ' ');
-        if (read[i].text) {
-          same = trimBlanks(read[i].chars) == trimBlanks(typedText);
-        } else {
-          double value = 0.0;
-          same = typedNumber(typedText, value) && value == read[i].number;
+        // A name longer than a locality keeps, as it keeps it (cut at a whole character).
+        const std::string_view name = trimBlanks(typedText);
+        double value = 0.0;
+        if (read[i].text ? trimBlanks(read[i].chars) != name &&
+                               trimBlanks(read[i].chars) != wholeCharactersOf(name, k.kind.textBytes)
+                         : !typedNumber(typedText, value) || value != read[i].number)
+          return false;
+      }
+      return true;
+    };
+    std::vector<ItemValue> read;
+    if (at.size() <= 3) {
+      // Each way of writing its TABs that the run takes with the values typed (where its words tell
+      // them, else any that it takes): the one with the fewest fields left blank, then with its values
+      // nearest the columns of the others, then the fewest blanks.
+      std::optional<std::vector<TabBlanks>> best;
+      std::tuple<int, int, int> bestScore;
+      for (const bool byWords : {true, false}) {
+        if (best || (!byWords && !spans)) break;
+        std::vector<int> blanks(at.size(), 0);
+        for (;;) {
+          std::string written;
+          std::size_t from = 0;
+          for (std::size_t t = 0; t < at.size(); ++t) {
+            written.append(record.substr(from, at[t] - from));
+            written.append(static_cast<std::size_t>(blanks[t]), ' ');
+            from = at[t] + 1;
+          }
+          written.append(record.substr(from));
+          if (takeInColumns(k, nullptr, written, read) && read.size() == n && (!byWords || asTyped(read))) {
+            int empty = 0;
+            int distance = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+              const ReadField& f = k.fields[k.byColumn[i]];
+              const ColumnSpan span = valueSpan(written, f.firstColumn, f.firstColumn + f.width - 1);
+              if (span.empty()) {
+                ++empty;
+                continue;
+              }
+              distance += std::abs((f.number ? span.last : span.first) - most[i]);
+            }
+            const std::tuple<int, int, int> score{empty, distance,
+                                                  std::accumulate(blanks.begin(), blanks.end(), 0)};
+            if (!best || score < bestScore) {
+              best.emplace();
+              for (std::size_t t = 0; t < at.size(); ++t)
+                best->push_back({static_cast<int>(at[t]) + 1, blanks[t]});
+              bestScore = score;
+            }
+          }
+          std::size_t t = 0;
+          while (t < blanks.size() && ++blanks[t] > kTabStop) blanks[t++] = 0;
+          if (t == blanks.size()) break;
         }
       }
-      if (same) return tabs;
+      return best;
+    }
+    if (!spans) return std::nullopt;
+    for (const std::vector<int>* targets : {&most, &own}) {
+      std::vector<TabBlanks> tabs;
+      const std::string written = tabsWrittenAsBlanks(k, record, *spans, *targets, tabs);
+      if (takeInColumns(k, nullptr, written, read) && read.size() == n && asTyped(read)) return tabs;
     }
     return std::nullopt;
   };
   const std::optional<std::vector<TabBlanks>> own0 = mendOf(tabbed.front().record);
   if (!own0) return std::nullopt;
   const std::string plural(k.kind.plural);
-  std::string words = "; the other " + plural +
-                      " of the file hold no TAB: write its values in the columns that "
-                      "they use, each TAB as blanks (" +
-                      tabBlanksWords(*own0) + ")";
+  std::string words =
+      alone ? "; write its values within their fields, each TAB as blanks (" + tabBlanksWords(*own0) + ")"
+            : "; the other " + plural +
+                  " of the file hold no TAB: write its values in the columns that they use, each "
+                  "TAB as blanks (" +
+                  tabBlanksWords(*own0) + ")";
+  // Its name, written so, longer than a locality keeps: where the run cuts it.
+  {
+    const std::string_view record = tabbed.front().record;
+    std::string written;
+    std::size_t from = 0;
+    for (const TabBlanks& t : *own0) {
+      const auto tab = static_cast<std::size_t>(t.column - 1);
+      written.append(record.substr(from, tab - from));
+      written.append(static_cast<std::size_t>(t.blanks), ' ');
+      from = tab + 1;
+    }
+    written.append(record.substr(from));
+    std::vector<ItemValue> read;
+    const std::optional<std::vector<ColumnSpan>> spans = wordColumns(k, record);
+    if (spans && takeInColumns(k, nullptr, written, read) && read.size() == n) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const ColumnSpan& span = (*spans)[i];
+        if (!read[i].text || span.empty()) continue;
+        const std::string typed(record.substr(static_cast<std::size_t>(span.first - 1),
+                                              static_cast<std::size_t>(span.last - span.first + 1)));
+        const std::string_view kept = trimBlanks(read[i].chars);
+        if (typed.size() > k.kind.textBytes && kept != typed) {
+          words += std::string("; ") + (k.kind.header ? "a header's" : "a data point's") +
+                   " locality keeps " + std::to_string(k.kind.textBytes) +
+                   " bytes, and a longer one is cut at a whole character: \"" + typed + "\" (line " +
+                   std::to_string(line) + ") is read as \"" + std::string(kept) + "\"";
+        }
+      }
+    }
+  }
   std::vector<std::pair<int, std::string>> others;
   for (std::size_t i = 1; i < tabbed.size(); ++i) {
     if (const std::optional<std::vector<TabBlanks>> mend = mendOf(tabbed[i].record))
@@ -1126,7 +1284,8 @@ std::string tabExportHint(RunContext& ctx, bool header, int line, const RecordRe
           if (isHeader != header) return;
           typedRecord(reading, r, typed);
           others.add(at, typed);
-          if (!isHeader && !typed.known && !typed.tabs) faults.add(at, false, typed.fault);
+          if (!isHeader && ((!typed.known && !typed.tabs) || typed.ownFault))
+            faults.add(at, false, typed.fault);
         },
         &faults);
     words = refusal.words();

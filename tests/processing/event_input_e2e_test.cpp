@@ -753,7 +753,7 @@ std::vector<InputCase> cases() {
            "column, where an editor shows the blanks up to its next stop, so what follows them stands "
            "further left than the editor shows (with a stop every 8 columns, each value stands in its "
            "field); the other data points of the file hold no TAB: write its values in the columns that "
-           "they use, each TAB as blanks (column 7: 2 blanks, column 14: 2 blanks, column 19: 1 blank)"),
+           "they use, each TAB as blanks (column 7: 2 blanks, column 14: 1 blank, column 19: 2 blanks)"),
        0},
       {"a data point typed with blanks between its values",
        line(kPoint, "42.628  13.290  11.0    Amatrice"),
@@ -790,10 +790,10 @@ std::vector<InputCase> cases() {
                "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
                "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
                "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
-               "73, but not every one of the headers of the file is read as typed so: line 1 (1 of the 2 "
-               "headers of the file); write the file in columns (a fixed-width export), each value "
-               "within the columns that the FORMATE (i5,i2,i2,i3,i3,i2,1x,a8,f4.1,i2) reads, wide "
-               "enough for the widest value of each column",
+               "73; the other headers of the file hold no TAB: write its values in the columns that they "
+               "use, each TAB as blanks (column 5: 2 blanks, column 7: 1 blank, column 9: none, column 12: "
+               "none, column 15: 1 blank, column 17: 15 blanks, column 26: 15 blanks, column 30: 5 "
+               "blanks)",
            kRefusedLine7),
        0},
       {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
@@ -1841,7 +1841,10 @@ std::vector<InputCase> cases() {
        line(kSecondHeader, tokyoHeader(13)), 2,
        recordError(
            tokyoHeader(13),
-           std::string(kEmptyCount) + "; columns are counted in bytes, and the locality \"" + kLocalityTokyo +
+           "data count (columns 58-62, I5): the field is empty, and the value \"5\" stands after it, in "
+           "column 76, which no field of the format reads: a header gives the number of data points that "
+           "follow it (0 for none); columns are counted in bytes, and the locality \"" +
+               kLocalityTokyo +
                "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
                "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
                "shows them hold 27 bytes, and what follows them stands 7 columns further right: take "
@@ -1998,8 +2001,9 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   38.2682  140.8694   6.5 Sendai"},
-      // A locality longer than a data point keeps in a row typed with TABs: the columns named hold 20
-      // bytes of it, and the words say where it is cut; written so, it is read as they say.
+      // A locality longer than a data point keeps in a row typed with TABs among rows in columns: each TAB
+      // written as the blanks named, the field holds 20 bytes of it, and the words say where it is cut;
+      // in a file written in the columns of a FORMATI that holds 20 bytes, it is read as they say.
       {"a spreadsheet row whose locality is longer than a data point keeps",
        line(kPoint, "35.689\t139.691\t5\t" + kLocalityTokyo), 2,
        recordError(
@@ -2007,13 +2011,10 @@ std::vector<InputCase> cases() {
            "intensity (columns 16-20, A5): \"5<TAB>\xE6\x9D\xB1\": TABs in columns 7, 15 and 17: a TAB "
            "takes one column, where an editor shows the blanks up to its next stop; with the TABs as "
            "blanks up to each stop (a stop every 8 columns, as an editor shows them; not one blank "
-           "for each TAB), the values between the TABs take columns 1-6, 9-15, 17 and 25-45, but not "
-           "every one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 "
-           "of the 10 data points of the file); write the file in columns (a fixed-width export), "
-           "each value within the columns that the FORMATI " +
-               std::string(kTokyoColumns) +
-               " reads, wide enough for the widest value of each column; a data point's locality keeps "
-               "20 bytes, and a longer one is cut at a whole character: \"" +
+           "for each TAB), the values between the TABs take columns 1-6, 9-15, 17 and 25-45; the other "
+           "data points of the file hold no TAB: write its values in the columns that they use, each "
+           "TAB as blanks (column 7: 1 blank, column 15: 3 blanks, column 17: 3 blanks); a data point's "
+           "locality keeps 20 bytes, and a longer one is cut at a whole character: \"" +
                kLocalityTokyo + "\" (line 9) is read as \"" + kLocalityTokyoKept + "\""),
        0},
       {"the spreadsheet row whose locality is longer than a data point keeps, the file written in the "
