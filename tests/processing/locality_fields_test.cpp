@@ -95,6 +95,33 @@ TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
   }
 }
 
+// The character that touches a name from the skipped column before its field, of any script: a letter
+// begins the name, and the words say to write it from the field's first column, in the same words
+// whatever the script (a digit there would go on from the intensity before it, and is no case here);
+// a mark may be a note or the first character, and the words give both mends. None asks to take a
+// character out.
+TEST(LocalityFields, ALetterOfAnyScriptBeginsTheNameAndAMarkMayBeANote) {
+  const std::string before = std::string(kPoint).substr(0, 20);  // column 21 the one the format skips
+  for (const std::string name : {"Hörsching", "Éboli", "Ληξούρι", "Шемаха", "東京都", "xVisso", "Ñuñoa"}) {
+    SCOPED_TRACE(name);
+    const std::string fault = faultOf("(2f7.3,1x,a5,1x,a20)", before + name);
+    EXPECT_TRUE(fault.find("the name begins before its field, in column 21, which the format skips (\"" +
+                           name + "\"): write \"" + name + "\" from column 22, the first of its field") !=
+                std::string::npos)
+        << fault;
+    EXPECT_EQ(fault.find(" out"), std::string::npos) << fault;
+  }
+  for (const std::string mark : {"*", "!", "'", "("}) {
+    SCOPED_TRACE(mark);
+    const std::string fault = faultOf("(2f7.3,1x,a5,1x,a20)", before + mark + "Aquila");
+    EXPECT_TRUE(
+        fault.find("if it is a note, set it off from the name by a blank (write \"Aquila\" from column "
+                   "23); if the name begins with it, write \"" +
+                   mark + "Aquila\" from column 22") != std::string::npos)
+        << fault;
+  }
+}
+
 TEST(LocalityFields, NameColumnsAndWholeCharacters) {
   const std::string record = std::string(kPoint) + "  Citt\xC3\xA0 Reale";
   ReadField field;

@@ -206,23 +206,6 @@ bool inColumns(const Typed& t, const Slot& s, const std::string& format, std::st
   return true;
 }
 
-// Each TAB as the blanks up to its next stop, a UTF-8 character in one column.
-std::string tabStops(const std::string& line, int stop) {
-  std::string out;
-  int shown = 0;
-  for (const char c : line) {
-    if (c == '\t') {
-      do {
-        out += ' ';
-      } while (++shown % stop != 0);
-      continue;
-    }
-    out += c;
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++shown;
-  }
-  return out;
-}
-
 // `text` written over `line` from column `column` (from 1).
 void writeAt(std::string& line, std::size_t column, const std::string& text) {
   if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
@@ -425,7 +408,7 @@ struct Follower {
         words.find("each TAB as blanks (") == std::string::npos) {
       const int stop = words.find("(with a stop every 4 columns") != std::string::npos ? 4 : 8;
       for (std::size_t k = 0; k < t.lines.size(); ++k) {
-        if (t.slots[k].header() == headers) t.lines[k] = tabStops(t.lines[k], stop);
+        if (t.slots[k].header() == headers) t.lines[k] = test::tabsAsAnEditorShows(t.lines[k], stop);
       }
       acted = true;
     }
@@ -892,10 +875,12 @@ TEST(RecordRefusalsE2E, TheIssuesOwnRecordsAreReadAsMeantOnceTheWordsAreFollowed
       return t;
     };
   };
-  const auto exampleHeader = [](const std::string& record) {
+  // The example's header written over, its magnitude meant as `magnitude` where given.
+  const auto exampleHeader = [](const std::string& record, const std::string& magnitude = "") {
     return [=]() {
       Typed t = example();
       t.lines[0] = record;
+      if (!magnitude.empty()) t.quakes[0].header.magnitude = magnitude;
       return t;
     };
   };
@@ -1025,13 +1010,12 @@ TEST(RecordRefusalsE2E, TheIssuesOwnRecordsAreReadAsMeantOnceTheWordsAreFollowed
        "(i5,5i2,15x,a20,f6.1,1x,i5), whose magnitude field holds it, reads it\n",
        2},
       {"a magnitude typed in columns 49-51",
-       exampleHeader(" 20161030 64017               Valnerina         8.2      320"),
+       exampleHeader(" 20161030 64017               Valnerina         8.2      320", "8.2"),
        "the field is blank, and the value \"8.2\" stands beside it, in columns 49-51", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Typed t = c.file();
-    if (c.what == std::string("a magnitude typed in columns 49-51")) t.quakes[0].header.magnitude = "8.2";
+    const Typed t = c.file();
     const Outcome o = followed(t, c.marksAreNotes);
     EXPECT_EQ(o.fault, "") << describe(t).substr(0, 400);
     EXPECT_EQ(o.rounds, c.rounds);

@@ -72,24 +72,6 @@ std::string kept(const std::string& text, std::size_t bytes) {
   return text.substr(0, end);
 }
 
-// Each TAB as the blanks up to its next stop, a UTF-8 character in one column.
-std::string tabsAsAnEditorShows(const std::string& line, int stop) {
-  std::string out;
-  int shown = 0;
-  for (const char c : line) {
-    if (c == '\t') {
-      do {
-        out += ' ';
-        ++shown;
-      } while (shown % stop != 0);
-      continue;
-    }
-    out += c;
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++shown;
-  }
-  return out;
-}
-
 // The widths of the fields of a format such as "(f10.3,f8.3,a4,1x,a18)", in order, a blank (1x)
 // as a field of width -1.
 std::vector<int> fieldWidths(const std::string& format) {
@@ -203,7 +185,7 @@ Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>
     const int stop =
         run.out.find("(with a stop every 4 columns") != std::string::npos && tabs.empty() ? 4 : 8;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (header[k] == headers) lines[k] = tabsAsAnEditorShows(lines[k], stop);
+      if (header[k] == headers) lines[k] = test::tabsAsAnEditorShows(lines[k], stop);
     }
     if (!tabs.empty()) format = tabs;
   }
