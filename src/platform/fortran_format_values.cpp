@@ -291,6 +291,29 @@ int extendLeft(const RecordColumns& columns, int column) {
   return column;
 }
 
+// A value of a record that stands before a number field, begun in the columns that no field reads
+// (from `first` to `last`), and goes on back into the end of the text field before them: the
+// characters of a number there, set off by a blank from the rest of the text or filling it
+// ("Valnerina         8.|2", "6.|61"), are the start of the value as typed, and its first column is
+// theirs; `first` otherwise.
+int typedFrom(const RecordColumns& columns, int first, int last) {
+  if (columns.rules().skipped != FieldRules::Skipped::free) return first;
+  const ReadField* text = columns.fieldAt(first - 1);
+  if (text == nullptr || text->kind != FieldKind::text || text->record != 0) return first;
+  int from = first;
+  while (from - 1 >= text->firstColumn &&
+         (isDigitOrPoint(columns.at(from - 1)) || isSign(columns.at(from - 1))))
+    --from;
+  if (from == first || (from > text->firstColumn && !isBlank(columns.at(from - 1)))) return first;
+  return oneValue(columns.text(from, last), FieldKind::real) ? from : first;
+}
+
+// The value's first column lies in the text field before its own (typedFrom).
+bool begunInText(const RecordColumns& columns, const ValueFault& v) {
+  const ReadField* text = columns.fieldAt(v.first);
+  return text != nullptr && text->kind == FieldKind::text;
+}
+
 int extendRight(const RecordColumns& columns, int column) {
   const bool card = columns.rules().skipped == FieldRules::Skipped::blank;
   while (columns.skipped(column + 1) && !isBlank(columns.at(column + 1)) &&
@@ -332,9 +355,11 @@ std::optional<ValueFault> borderFault(const RecordColumns& columns, const ReadTr
   if (first == f.firstColumn && before >= columns.rules().firstColumn) {
     const ReadField* neighbour = columns.fieldAt(before, &f);
     if (neighbour == nullptr) {
-      if (beginsBefore(columns, f, before))
-        return fault(ValueFault::Kind::beginsBefore, index, columns, extendLeft(columns, before), last,
+      if (beginsBefore(columns, f, before)) {
+        const int from = extendLeft(columns, before);
+        return fault(ValueFault::Kind::beginsBefore, index, columns, typedFrom(columns, from, last), last,
                      before);
+      }
     } else if (lastColumn(*neighbour) == before &&
                (isNumber(*neighbour) ? !columns.read(*neighbour) && !isBlank(columns.at(before)) &&
                                            writtenAcross(columns, *neighbour, f)
@@ -380,9 +405,12 @@ std::optional<ValueFault> besideBlankFault(const RecordColumns& columns, const R
     for (; columns.skipped(end) && (isDigitOrPoint(columns.at(end)) || isSign(columns.at(end))); end += step)
       digit = digit || isDigit(columns.at(end));
     end -= step;
-    if (digit)
-      return fault(ValueFault::Kind::besideBlankField, index, columns, std::min(touching, end),
-                   std::max(touching, end), touching);
+    if (digit) {
+      const int first = std::min(touching, end);
+      const int last = std::max(touching, end);
+      return fault(ValueFault::Kind::besideBlankField, index, columns,
+                   step < 0 ? typedFrom(columns, first, last) : first, last, touching);
+    }
   }
   return std::nullopt;
 }
@@ -564,12 +592,16 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault =
           "a blank between two of its characters, which a number field would leave out (reading \"" + read +
           "\")";
-      // The number field before it may go on into its columns.
+      // The number field before it may go on into its columns, over the columns between that no field
+      // reads where its figures fill them.
       const ReadField& f = trace.fields[v.field];
       if (v.field > 0) {
         const ReadField& before = trace.fields[v.field - 1];
         const std::string text = ReadTrace::text(line, f);
-        if (isNumber(before) && before.record == f.record && lastColumn(before) + 1 == f.firstColumn &&
+        bool through = lastColumn(before) < f.firstColumn;
+        for (int c = lastColumn(before) + 1; through && c < f.firstColumn; ++c)
+          through = columns.skipped(c) && isDigitOrPoint(columns.at(c));
+        if (isNumber(before) && before.record == f.record && through &&
             isDigitOrPoint(columns.at(lastColumn(before))) && !isBlank(text.front())) {
           trace.widerItem = static_cast<int>(before.item);
           int beforeFirst = before.firstColumn;
@@ -597,7 +629,9 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.fault = "the value begins before its field, " +
                     (v.other >= 0 ? "its sign in column " + std::to_string(v.column) +
                                         ", the last of the field before it"
-                                  : "in column " + std::to_string(v.column) + ", " + skips);
+                     : begunInText(columns, v)
+                         ? "in column " + std::to_string(v.first) + ", at the end of the text field before it"
+                         : "in column " + std::to_string(v.column) + ", " + skips);
       trace.widerItem = trace.failedItem;
       trace.widerText = v.text;
       break;
@@ -607,8 +641,13 @@ bool refuseUnwrittenValue(std::string_view line, const FieldRules& rules, std::s
       trace.widerText = v.text;
       break;
     case ValueFault::Kind::besideBlankField: {
-      trace.fault = "the field is blank, and the value \"" + v.text + "\" stands beside it, in " +
-                    columnsText(v.first, v.last) + ", " + skips + ": a value stands within its field";
+      trace.fault =
+          "the field is blank, and the value \"" + v.text + "\" stands beside it, in " +
+          columnsText(v.first, v.last) + ", " +
+          (begunInText(columns, v) ? "at the end of the text field before it and in columns that the "
+                                     "format skips"
+                                   : skips) +
+          ": a value stands within its field";
       // A figure glued to a note: the note as written, up to the blank that ends it.
       int first = v.first;
       int last = v.last;

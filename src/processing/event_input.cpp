@@ -242,8 +242,24 @@ std::string headerFault(const EventHeader& h, bool withHypocentre, const ReadTra
                         std::string_view record, bool countLimit = true) {
   const ReadField* count = trace.field(kHeaderDataCount);
   if (count == nullptr || isBlankText(ReadTrace::text(record, *count))) {
-    return "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
-           ": the field is empty: a header gives the number of data points that follow it (0 for none)";
+    std::string fault = "data count" + (count == nullptr ? std::string() : " (" + fieldPlace(*count) + ")") +
+                        ": the field is empty";
+    // A whole number that ends the record, after the field and set off from it by blanks in columns
+    // that no field reads: the count typed late.
+    const std::size_t end = record.find_last_not_of(" \t");
+    const std::size_t begin = end == std::string_view::npos ? end : record.find_last_of(" \t", end);
+    if (count != nullptr && count->record == 0 && begin != std::string_view::npos &&
+        static_cast<int>(begin) >= count->firstColumn + count->width - 1 && end - begin <= 5 &&
+        record.substr(begin + 1, end - begin).find_first_not_of("0123456789") == std::string_view::npos) {
+      const int first = static_cast<int>(begin) + 2;
+      const int last = static_cast<int>(end) + 1;
+      fault += ", and the value \"" + std::string(record.substr(begin + 1, end - begin)) +
+               "\" stands after it, in " +
+               (first == last ? "column " + std::to_string(first)
+                              : "columns " + std::to_string(first) + "-" + std::to_string(last)) +
+               ", which no field of the format reads";
+    }
+    return fault + ": a header gives the number of data points that follow it (0 for none)";
   }
   if (h.dataCount < 0) {
     return "data count " + std::to_string(h.dataCount) +

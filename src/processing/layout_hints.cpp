@@ -152,6 +152,46 @@ TabLayout tabStopLayout(std::string_view record, int stop) {
   return layout;
 }
 
+TabLayout fieldCells(const TabLayout& layout, const std::vector<bool>& numbers) {
+  const std::size_t cells = layout.cells.size();
+  const std::size_t fields = numbers.size();
+  if (cells <= fields) return layout;
+  const auto value = [&layout](std::size_t c) {
+    const TabLayout::Cell& cell = layout.cells[c];
+    return cell.valueFirst == 0 ? std::string_view()
+                                : std::string_view(layout.text)
+                                      .substr(static_cast<std::size_t>(cell.valueFirst - 1),
+                                              static_cast<std::size_t>(cell.valueLast - cell.valueFirst + 1));
+  };
+  const auto fits = [&](std::size_t c, std::size_t f) {
+    double number = 0.0;
+    return value(c).empty() || !numbers[f] || typedNumber(value(c), number);
+  };
+  // reachable[c][f]: cells c.. given to fields f.. (an empty cell given to none).
+  std::vector<std::vector<char>> reachable(cells + 1, std::vector<char>(fields + 1, 0));
+  for (std::size_t f = 0; f <= fields; ++f) reachable[cells][f] = 1;
+  for (std::size_t c = cells; c-- > 0;) {
+    for (std::size_t f = fields + 1; f-- > 0;) {
+      const bool empty = value(c).empty();
+      reachable[c][f] = static_cast<char>((f < fields && fits(c, f) && reachable[c + 1][f + 1]) ||
+                                          (empty && reachable[c + 1][f]));
+    }
+  }
+  if (!reachable[0][0]) return layout;
+  TabLayout out;
+  out.text = layout.text;
+  std::size_t f = 0;
+  for (std::size_t c = 0; c < cells; ++c) {
+    if (f < fields && fits(c, f) && reachable[c + 1][f + 1]) {
+      out.cells.push_back(layout.cells[c]);
+      ++f;
+    } else if (!out.cells.empty()) {
+      out.cells.back().last = layout.cells[c].last;  // taken into the cell before
+    }
+  }
+  return out;
+}
+
 std::optional<std::string> cellFormat(std::string_view format, std::span<const ReadField> fields,
                                       const TabLayout& layout, int textBytes) {
   if (!placeable(format, fields) || fields.size() != layout.cells.size()) return std::nullopt;

@@ -48,6 +48,14 @@ struct TabLayout {
 };
 TabLayout tabStopLayout(std::string_view record, int stop);
 
+// `layout` with the empty cells that no field reads taken into the cell before them (a column of a
+// spreadsheet left empty, `<TAB><TAB>`), so that each cell is the value of a field of the record's
+// format in the same order of columns (`numbers`: the fields in the order of their columns, true for
+// a number's): a cell that holds a text other than a number goes to a text field. Empty cells are
+// kept where the fields have room for them, the earlier ones first. `layout` as it is where its cells
+// cannot be so given.
+TabLayout fieldCells(const TabLayout& layout, const std::vector<bool>& numbers);
+
 // A format that reads each cell of `layout` with the field of the item whose field stands in the
 // same order of columns in `fields` (the fields of the record's own format, in the order of its
 // items): the same descriptor and decimals, from the cell's first column to the column before the

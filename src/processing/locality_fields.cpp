@@ -1,6 +1,7 @@
 #include "processing/locality_fields.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/blanks.h"
 #include "platform/field_fault.h"
@@ -75,14 +76,27 @@ std::string nameRead(std::string_view record, int column, int count) {
 
 namespace {
 
+// A mark (a punctuation character or a symbol: "*", "!", "'", "(", "«", "¿", "・"), which before a
+// name may be a note or its first character; any other character that is not a blank (a letter or
+// a digit of any script) begins a name.
+bool isMark(const NameCharacter& c) {
+  const char32_t u = c.code;
+  if (u < 0x80) return u > 0x20 && u < 0x7F && std::ispunct(static_cast<int>(u)) != 0;
+  return (u >= 0xA1 && u <= 0xBF) || u == 0xD7 || u == 0xF7 || (u >= 0x2010 && u <= 0x205E) ||
+         (u >= 0x3001 && u <= 0x303F) || u == 0x30FB || (u >= 0xFF01 && u <= 0xFF0F) ||
+         (u >= 0xFF1A && u <= 0xFF20) || (u >= 0xFF3B && u <= 0xFF40) || (u >= 0xFF5B && u <= 0xFF65);
+}
+
 // What is at fault with the name in the field `f`: a wider field than the `keeps` columns that a
 // locality keeps drops a part of it (`cut`); characters in the columns that the format skips right
-// before the field touch it, from column `touchFirst` on (0: none), the last of them a letter whose
-// bytes go on into the field where `split` (the name begins before its field).
+// before the field touch it, from column `touchFirst` on (0: none). Where they are marks alone
+// (`marks`), each whole before the field, they may be a note or the first characters of the name;
+// a letter or a digit among them, or a character whose bytes go on into the field, begins the name,
+// which begins before its field.
 struct LocalityFault {
   bool cut = false;
   int touchFirst = 0;
-  bool split = false;
+  bool marks = false;
   bool any() const { return cut || touchFirst > 0; }
 };
 
@@ -98,8 +112,12 @@ LocalityFault localityFaultOf(const ReadTrace& trace, std::string_view record, c
   int first = f.firstColumn - 1;
   while (first > 1 && skipped(trace, first - 1) && !shownBlank(record, first - 1)) --first;
   fault.touchFirst = first;
-  fault.split =
-      (static_cast<unsigned char>(record[static_cast<std::size_t>(f.firstColumn - 1)]) & 0xC0) == 0x80;
+  fault.marks = true;
+  for (auto at = static_cast<std::size_t>(first - 1); at < static_cast<std::size_t>(f.firstColumn - 1);) {
+    const NameCharacter c = nameCharacterAt(record, at);
+    if (!isMark(c) || at + c.length > static_cast<std::size_t>(f.firstColumn - 1)) fault.marks = false;
+    at += c.length;
+  }
   return fault;
 }
 
@@ -109,31 +127,49 @@ int nameEnd(std::string_view record, const ReadField& f) {
   return name.empty() ? f.firstColumn : name.last;
 }
 
-// The record with the characters that touch the name taken out, or, where the name begins before its
-// field, the name written from the field's first column (the blanks after it taken out as far), and
-// the mend in words for a list of records; nothing where the name has not the blanks after it to move.
-std::optional<RecordMend> touchMend(std::string_view record, const ReadField& f, const LocalityFault& fault) {
-  const auto at = static_cast<std::size_t>(fault.touchFirst - 1);
-  const auto count = static_cast<std::size_t>(f.firstColumn - fault.touchFirst);
-  if (!fault.split) {
-    const std::string_view touching = record.substr(at, count);
-    std::string mended(record);
-    mended.replace(at, count, count, ' ');
-    return RecordMend{std::move(mended), "take the \"" + std::string(touching) + "\" out of " +
-                                             columnsText(fault.touchFirst, f.firstColumn - 1)};
-  }
+// The text from column `from` to the end of the name in the field `f`, written `by` columns further
+// right, over the blanks after it: the record so written, where those blanks stand there, in
+// columns that the field reads or, past the last field of the format, that none reads.
+std::optional<std::string> movedRight(const ReadTrace& trace, std::string_view record, const ReadField& f,
+                                      int from, int by) {
   const int last = nameEnd(record, f);
+  for (int c = last + 1; c <= last + by; ++c) {
+    if (!shownBlank(record, c) || (c > f.firstColumn + f.width - 1 && !skipped(trace, c)))
+      return std::nullopt;
+  }
+  const auto at = static_cast<std::size_t>(from - 1);
   const auto end = static_cast<std::size_t>(last);
-  if (last + static_cast<int>(count) > f.firstColumn + f.width - 1 || end + count > record.size() ||
-      !isBlankText(record.substr(end, count)))
-    return std::nullopt;
-  const std::string_view name = record.substr(at, end - at);
-  std::string mended(record.substr(0, at));
-  mended.append(count, ' ');
-  mended += name;
-  mended += record.substr(end + count);
-  return RecordMend{std::move(mended), "write the name \"" + std::string(name) + "\" from column " +
-                                           std::to_string(f.firstColumn)};
+  std::string moved(record.substr(0, at));
+  moved.append(static_cast<std::size_t>(by), ' ');
+  moved += record.substr(at, end - at);
+  if (end + static_cast<std::size_t>(by) < record.size())
+    moved += record.substr(end + static_cast<std::size_t>(by));
+  return moved;
+}
+
+// The text of `record` from column `from` to the end of the name in the field `f`.
+std::string nameFrom(std::string_view record, const ReadField& f, int from) {
+  return std::string(record.substr(static_cast<std::size_t>(from - 1),
+                                   static_cast<std::size_t>(nameEnd(record, f) - from + 1)));
+}
+
+// The record with the characters that touch the name written with it from the field's first
+// column, the blanks after it taken out as far, and the mend in words for a list of records; for
+// marks, which may be a note, the note's mend too (the name written from the column after the
+// field's first, set off from them by a blank). Nothing where the name has not the blanks after it
+// to move.
+std::optional<RecordMend> touchMend(const ReadTrace& trace, std::string_view record, const ReadField& f,
+                                    const LocalityFault& fault) {
+  std::optional<std::string> mended =
+      movedRight(trace, record, f, fault.touchFirst, f.firstColumn - fault.touchFirst);
+  if (!mended) return std::nullopt;
+  const std::string whole =
+      "write \"" + nameFrom(record, f, fault.touchFirst) + "\" from column " + std::to_string(f.firstColumn);
+  if (!fault.marks) return RecordMend{std::move(*mended), whole};
+  if (!movedRight(trace, record, f, f.firstColumn, 1)) return std::nullopt;
+  return RecordMend{std::move(*mended), "a note: write \"" + nameFrom(record, f, f.firstColumn) +
+                                            "\" from column " + std::to_string(f.firstColumn + 1) +
+                                            "; the first of the name: " + whole};
 }
 
 // The words of `fault` (localityFieldFault), with its mend in them where it has one.
@@ -163,19 +199,32 @@ std::string faultWords(std::span<const std::string_view> names, const ReadTrace&
     const std::string typed(record.substr(static_cast<std::size_t>(fault.touchFirst - 1),
                                           static_cast<std::size_t>(last - fault.touchFirst + 1)));
     const int before = f.firstColumn - 1;
+    const std::string first = std::to_string(f.firstColumn);
+    const bool room = movedRight(trace, record, f, fault.touchFirst, f.firstColumn - fault.touchFirst) &&
+                      (!fault.marks || movedRight(trace, record, f, f.firstColumn, 1));
+    const std::string whole = "\"" + nameFrom(record, f, fault.touchFirst) + "\"";
     if (!why.empty()) why += "; ";
-    if (fault.split) {
-      why += "the name begins before its field, in " + columnsText(fault.touchFirst, fault.touchFirst) +
-             ", which the format skips (\"" + typed + "\"): write it from column " +
-             std::to_string(f.firstColumn) + ", the first of its field";
+    if (!fault.marks) {
+      // A letter or a digit: the first of the name, which no mend takes out.
+      why += "the name begins before its field, in " + columnsText(fault.touchFirst, before) +
+             ", which the format skips (\"" + typed + "\"): ";
+      why += room ? "write " + whole + " from column " + first + ", the first of its field"
+                  : "write it within its field (" + columnsText(f.firstColumn, f.firstColumn + f.width - 1) +
+                        ")";
     } else {
       const bool one = fault.touchFirst == before;
       const std::string touching(record.substr(static_cast<std::size_t>(fault.touchFirst - 1),
                                                static_cast<std::size_t>(before - fault.touchFirst + 1)));
       why += "the \"" + touching + "\" in " + columnsText(fault.touchFirst, before) +
-             ", which the format skips, " + (one ? "touches" : "touch") + " the name (\"" + typed +
-             "\"): take " + (one ? "it" : "them") +
-             " out (a note before a name is set off from it by a blank)";
+             ", which the format skips, " + (one ? "touches" : "touch") + " the name (\"" + typed + "\"): ";
+      why += room ? "if " + std::string(one ? "it is a note, set it" : "they are a note, set them") +
+                        " off from the name by a blank (write \"" + nameFrom(record, f, f.firstColumn) +
+                        "\" from column " + std::to_string(f.firstColumn + 1) +
+                        "); if the name begins with " + (one ? "it" : "them") + ", write " + whole +
+                        " from column " + first + ", the first of its field"
+                  : "a note before a name is set off from it by a blank, and a name is written within its "
+                    "field (" +
+                        columnsText(f.firstColumn, f.firstColumn + f.width - 1) + ")";
     }
   }
   refused.fault = why;
@@ -239,10 +288,12 @@ RecordRefusal localityFieldRefusal(const RecordKind& kind, const ReadTrace& trac
   // TABs that part the values of the record are why, as for a record refused for its values.
   RecordRefusal tabs = withTabs(kind, record, refusal, accepted);
   if (tabs.advice) return tabs;
+  // TABs that do not part its values are named all the same, and the name mended as it stands.
+  if (tabs.cause == RefusalCause::tabs) refusal.before = tabs.before;
   refusal.cause = RefusalCause::localityField;
   std::string_view mended = record;
   if (fault.touchFirst > 0) {
-    refusal.mend = touchMend(record, *f, fault);
+    refusal.mend = touchMend(trace, record, *f, fault);
     if (!refusal.mend) return refusal;
     mended = refusal.mend->record;
   }

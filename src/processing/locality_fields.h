@@ -6,15 +6,17 @@
 // character in a column that the format skips, right before the field, with no blank between it
 // and the name, is the first of the name, which the field leaves out ("P0003" read as "0003").
 // Either is refused, with these words (event_input.cpp), which name every fault of the field: what
-// the wider field keeps of the name, and the characters that touch it, to take out (or, where a
-// letter's bytes go on into the field, the name begins before it: to write it from the field's
-// first column); a wide field whose dropped columns are blank, and a note set off from the name by a
-// blank, are read as they are. The bytes of a control character count as blanks, as they become
-// blanks in the name. The refusal hands on, as values (record_refusals.h), the record as its words
-// mend it (RecordMend) and the layout that then reads the name whole (LayoutAdvice): the same field
-// read in 20 (40) columns from the first of the name, the rest skipped with X, or the run's own
-// format where its field keeps the name; tab_export_hint.h tries it on the whole file and names the
-// other records refused for their localities with their own mends.
+// the wider field keeps of the name, and the characters that touch it: a letter or a digit (of any
+// script) is the first of the name, which begins before its field, to be written from the field's
+// first column; a mark ("*", "!", "'", "(") may be a note, to be set off from the name by a blank, or
+// the first character of the name, written from the field's first column, and the words give both
+// mends; no mend takes a character of a name out. A wide field whose dropped columns are blank, and a
+// note set off from the name by a blank, are read as they are. The bytes of a control character count as
+// blanks, as they become blanks in the name. The refusal hands on, as values (record_refusals.h), the record
+// as its words mend it (RecordMend) and the layout that then reads the name whole (LayoutAdvice): the same
+// field read in 20 (40) columns from the first of the name, the rest skipped with X, or the run's own format
+// where its field keeps the name; tab_export_hint.h tries it on the whole file and names the other records
+// refused for their localities with their own mends.
 
 #include <cstddef>
 #include <functional>
@@ -59,9 +61,9 @@ std::string nameRead(std::string_view record, int column, int count);
 // Why the locality `item` of the record `record` (the read `trace`, the items' names `names`) is
 // refused: its field is wider than the `keeps` characters that a locality keeps and its dropped
 // columns (all but the last `keeps`) hold a part of the name, and, or, a character right before the
-// field, in a column that the format skips, touches the name (with the mend: to take it out, or to
-// write the name from the field's first column where the bytes of its first letter go on into the
-// field). Empty when it is read as written.
+// field, in a column that the format skips, touches the name (with the mend: a letter or a digit, the
+// first of the name, written with it from the field's first column; a mark, set off by a blank as a
+// note or written with the name from the field's first column). Empty when it is read as written.
 std::string localityFieldFault(std::span<const std::string_view> names, const ReadTrace& trace,
                                std::string_view record, std::size_t item, std::size_t keeps);
 

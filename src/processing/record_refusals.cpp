@@ -121,6 +121,15 @@ std::string takenOut(std::string_view record, int column, int count) {
   return out;
 }
 
+// The record read with `format` without a refusal (`plain`), its values taken too where the kind has
+// the run's reader (a blank count is no count).
+bool readsWhole(const RecordKind& kind, const Format& format, std::string_view record,
+                const RefusalWords& plain) {
+  if (!plain(record, &format).empty()) return false;
+  std::vector<ItemValue> values;
+  return !kind.take || kind.take(format, record, values);
+}
+
 // `words` ending in the words `advice` of the layout `layout`, which they advise.
 RecordRefusal endingInAdvice(std::string words, std::string advice, LayoutAdvice layout) {
   layout.words = std::move(advice);
@@ -179,7 +188,7 @@ std::optional<std::pair<std::string, int>> movedTextFormat(const RecordKind& kin
       return (isBlank(columnAt(record, g.firstColumn - 1)) || isBlank(columnAt(record, g.firstColumn))) &&
              (isBlank(columnAt(record, end)) || isBlank(columnAt(record, end + 1)));
     });
-    if (whole && plain(record, &*candidate).empty()) return std::pair(*widened, moved);
+    if (whole && readsWhole(kind, *candidate, record, plain)) return std::pair(*widened, moved);
   }
   return std::nullopt;
 }
@@ -208,8 +217,8 @@ RecordRefusal widerTextAdvice(const RecordKind& kind, const ReadField& f, std::s
 // the fields after it stand elsewhere still, the blanks to take out after it when they stand there
 // and the record so mended is taken with that format, else the format with the fields after it
 // moved as far as it takes (movedTextFormat).
-RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::string_view record,
-                           const std::string& name, const std::string& shown, const RefusalWords& plain) {
+RecordRefusal tooLongWordsOf(const RecordKind& kind, const ReadField& f, std::string_view record,
+                             const std::string& name, const std::string& shown, const RefusalWords& plain) {
   const std::size_t over = shown.size() - static_cast<std::size_t>(f.width);
   std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
                       std::to_string(shown.size()) + " bytes " + forItsCharacters(shown) + ": " +
@@ -237,7 +246,7 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
   const std::optional<std::string> widened =
       widenedTextFormat(formatText(*kind.format), f.width, last, newWidth, textBytes);
   const std::optional<Format> candidate = widened ? parsedFormat(*widened) : std::nullopt;
-  if (candidate && plain(record, &*candidate).empty()) {
+  if (candidate && readsWhole(kind, *candidate, record, plain)) {
     LayoutAdvice advice;
     advice.format = *widened;
     return endingInAdvice(
@@ -266,6 +275,21 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
   return {words + "a " + std::string(kind.card) + " that " + reads + " reads it, or a shorter name"};
 }
 
+// The words of a text too long in bytes for its field (tooLongWordsOf), of the cause of the bytes of a
+// locality; where they ask for no mend of the record, with the words that name it in a list of the
+// records refused for that cause.
+RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::string_view record,
+                           const std::string& name, const std::string& shown, const RefusalWords& plain) {
+  RecordRefusal refusal = tooLongWordsOf(kind, f, record, name, shown, plain);
+  refusal.cause = RefusalCause::localityBytes;
+  if (!refusal.mend) {
+    refusal.brief = "\"" + shown + "\" takes " + std::to_string(shown.size()) + " bytes " +
+                    forItsCharacters(shown) + ", more than the " + std::to_string(f.width) +
+                    " columns of its field";
+  }
+  return refusal;
+}
+
 // Columns are counted in bytes, where an editor shows a UTF-8 letter in one column: when the
 // columns before `column` hold more bytes than characters, what stands at `column` stands that
 // many columns (`shift`) right of where an editor shows it. The words that say so, naming the text
@@ -279,6 +303,9 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
 RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, std::string_view record,
                               int column, int& shift, const RefusalWords& plain) {
   shift = 0;
+  // Nothing stands at or after the column (a record shorter than its fields): nothing is moved there.
+  const std::size_t textEnd = record.find_last_not_of(" \t");
+  if (textEnd == std::string_view::npos || static_cast<int>(textEnd) + 1 < column) return {};
   const std::size_t end = std::min(record.size(), static_cast<std::size_t>(std::max(column - 1, 0)));
   for (std::size_t i = 0; i < end;) {
     const NameCharacter c = nameCharacterAt(record, i);
@@ -307,8 +334,12 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
     shift = 0;  // until the bytes are seen to be why
     const int blanks = blanksAfter(record, textEnd);
     if (blanks >= moved) {
-      // Taken out, they move what is refused, or the bytes are not why.
-      if (plain(takenOut(record, textEnd, moved), nullptr) == plain(record, nullptr)) return {};
+      // Taken out, they move what is refused, or the bytes are not why; and what follows the text
+      // stays out of its field (a value typed in its columns as the program counts them, which the
+      // blanks taken out would move into the text, was not lined up as an editor shows it).
+      const std::string out = takenOut(record, textEnd, moved);
+      if (plain(out, nullptr) == plain(record, nullptr) || trimmed(ReadTrace::text(out, *f)) != text)
+        return {};
       shift = moved;
       return blanksOutAfter(
           words + " (take " + std::to_string(moved) + (moved == 1 ? " blank" : " blanks") + " out after it)",
@@ -322,6 +353,11 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
     RecordRefusal refusal{words + ", and " + std::to_string(blanks) +
                           (blanks == 1 ? " blank stands" : " blanks stand") + " after it: "};
     appendRefusal(refusal, "", advice);
+    refusal.cause = RefusalCause::localityBytes;
+    refusal.brief = "\"" + text + "\" takes " + std::to_string(text.size()) + " bytes " +
+                    forItsCharacters(text) + ", and what follows it stands " + columns +
+                    " further right, with " + std::to_string(blanks) + (blanks == 1 ? " blank" : " blanks") +
+                    " after it";
     return refusal;
   }
   return {"columns are counted in bytes, and the columns before the value hold " + std::to_string(end) +
@@ -364,17 +400,28 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
   const std::string named = std::string(one ? "a TAB in column " : "TABs in columns ") + columnList(tabs) +
                             ": a TAB takes one column, where an editor shows the blanks up to its next stop";
   const std::string asBlanks = std::string(one ? "the TAB" : "the TABs") + " as blanks up to each stop";
+  // The fields of every item of the format: those of a blank record, and which of them, in the order
+  // of their columns, read a number.
+  ReadTrace fields;
+  kind.read(*kind.format, std::string(kInputRecordLength, ' '), fields);
+  const std::vector<std::size_t> byColumn = fieldsByColumn(fields.fields);
+  std::vector<bool> numbers;
+  for (const std::size_t k : byColumn) numbers.push_back(fields.fields[k].number);
   LayoutAdvice layout;
   layout.tabsAsBlanks = true;
+  const auto tabbed = [](RecordRefusal refusal) {
+    refusal.cause = RefusalCause::tabs;
+    return refusal;
+  };
   for (const int stop : {kTabStop, 4}) {
     if (!accepted(tabStopLayout(record, stop).text)) continue;
     layout.stop = stop;
-    return endingInAdvice(named + ", so what follows " + (one ? "it" : "them") +
-                              " stands further left than the editor shows (with a stop every " +
-                              std::to_string(stop) + " columns, each value stands in its field)",
-                          tabStopAdvice(one), layout);
+    return tabbed(endingInAdvice(named + ", so what follows " + (one ? "it" : "them") +
+                                     " stands further left than the editor shows (with a stop every " +
+                                     std::to_string(stop) + " columns, each value stands in its field)",
+                                 tabStopAdvice(one), layout));
   }
-  const TabLayout tabLayout = tabStopLayout(record, layout.stop);
+  const TabLayout tabLayout = fieldCells(tabStopLayout(record, layout.stop), numbers);
   std::string spaced(record);
   std::replace(spaced.begin(), spaced.end(), '\t', ' ');
   if (tabLayout.text == spaced) return {};  // each TAB shown as one blank moves nothing
@@ -386,19 +433,16 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
                               " columns, as an editor shows them; not one blank for each TAB), the values "
                               "between the TABs take columns " +
                               columnList(values);
-  // The fields of every item of the format: those of a blank record.
-  ReadTrace fields;
-  kind.read(*kind.format, std::string(kInputRecordLength, ' '), fields);
   const std::optional<std::string> text =
       cellFormat(formatText(*kind.format), fields.fields, tabLayout, static_cast<int>(kind.textBytes));
   const std::optional<Format> candidate = text ? parsedFormat(*text) : std::nullopt;
   if (candidate && converts(kind, tabLayout.text, &*candidate)) {
     layout.format = *text;
-    return endingInAdvice(laidOut, tabFormatAdvice(kind.card, *text), layout);
+    return tabbed(endingInAdvice(laidOut, tabFormatAdvice(kind.card, *text), layout));
   }
-  // The TABs part its values: no more texts between them than fields, each number a number.
-  const std::vector<std::size_t> byColumn = fieldsByColumn(fields.fields);
-  if (tabLayout.cells.size() > byColumn.size()) return {};
+  // The TABs part its values: no more texts between them than fields, each number a number. Where
+  // they do not (a TAB among values set off by blanks), they are named all the same.
+  if (tabLayout.cells.size() > byColumn.size()) return tabbed({named});
   for (std::size_t k = 0; k < tabLayout.cells.size(); ++k) {
     const TabLayout::Cell& cell = tabLayout.cells[k];
     double value = 0.0;
@@ -407,10 +451,10 @@ RecordRefusal tabsWords(const RecordKind& kind, std::string_view record, int end
                              : std::string_view(tabLayout.text)
                                    .substr(static_cast<std::size_t>(cell.valueFirst - 1),
                                            static_cast<std::size_t>(cell.valueLast - cell.valueFirst + 1));
-    if (fields.fields[byColumn[k]].number && !typedNumber(text, value)) return {};
+    if (numbers[k] && !typedNumber(text, value)) return tabbed({named});
   }
   layout.named = false;
-  return endingInAdvice(laidOut, tabColumnsAdvice(kind.card), layout);
+  return tabbed(endingInAdvice(laidOut, tabColumnsAdvice(kind.card), layout));
 }
 
 // Why a field of `descriptor` does not read the item `name` of `kind` as written; empty when it does.
@@ -721,6 +765,7 @@ void appendRefusal(RecordRefusal& refusal, std::string_view separator, const Rec
   if (more.empty()) return;
   if (refusal.cause == RefusalCause::other) refusal.cause = more.cause;
   if (!refusal.mend) refusal.mend = more.mend;
+  if (refusal.brief.empty()) refusal.brief = more.brief;
   if (refusal.advice || !more.advice) {
     refusal.add(std::string(separator) + more.words());
     return;
@@ -820,14 +865,21 @@ RecordRefusal refusalOfRead(const RecordKind& kind, const ReadTrace& trace, std:
     int end = v != nullptr ? v->last : 0;
     if (failed != nullptr && failed->record == 0)
       end = std::max(end, failed->firstColumn + failed->width - 1);
-    const RecordRefusal tabs =
-        tabsWords(kind, record, end, [&kind](std::string_view text) { return converts(kind, text); });
-    if (!tabs.empty()) {
+    // Written as an editor shows it, the record is to be taken whole (its values too), where the
+    // kind has the run's reader.
+    const RecordRefusal tabs = tabsWords(kind, record, end, [&kind](std::string_view text) {
+      std::vector<ItemValue> values;
+      return kind.take ? kind.take(*kind.format, text, values) : converts(kind, text);
+    });
+    // A TAB between two characters of a number is named by the read's own words, which say why.
+    const bool inside = v != nullptr && v->kind == ValueFault::Kind::tabInside;
+    if (!tabs.empty() && (tabs.advice || !inside)) {
       ReadTrace byTabs = trace;
       byTabs.fault = tabs.before;
       byTabs.widerItem = -1;
       RecordRefusal refusal{refusedFieldText(itemNames, byTabs, record), tabs.advice};
       refusal.after = tabs.after;
+      refusal.cause = tabs.cause;
       return refusal;
     }
   }

@@ -85,8 +85,9 @@ using RefusalWords = std::function<std::string(std::string_view record, const Fo
 
 // What a refusal is for, where other records of the file may be refused for the same and each be
 // mended in its own way: a locality in its field (locality_fields.h), the UTF-8 bytes of a locality
-// that move what follows it further right than an editor shows.
-enum class RefusalCause { other, localityField, localityBytes };
+// that move what follows it further right than an editor shows, TABs that an editor shows wider than
+// the column that each takes.
+enum class RefusalCause { other, localityField, localityBytes, tabs };
 
 // The refused record as the words of its refusal ask it to be written, and that mend in a few words
 // for a list of the records mended so (take 8 blanks out after "Ζάκυνθος").
@@ -109,6 +110,10 @@ struct RecordRefusal {
   std::string after;
   RefusalCause cause = RefusalCause::other;
   std::optional<RecordMend> mend;
+  // Where it asks for no mend of the record: the few words by which a list of the records refused for
+  // the same cause names it ("Αίγιο Αχαΐας" takes 23 bytes for its 12 characters, more than the 20
+  // columns of its field).
+  std::string brief;
 
   // The words whole.
   std::string words() const { return advice ? before + advice->words + after : before + after; }
@@ -118,7 +123,7 @@ struct RecordRefusal {
 };
 
 // `more` after the words of `refusal` and `separator`, its advice with it where `refusal` has none,
-// and its cause and mend where `refusal` has none.
+// and its cause, mend and brief where `refusal` has none.
 void appendRefusal(RecordRefusal& refusal, std::string_view separator, const RecordRefusal& more);
 
 // The record `text` converts with `format` (the kind's own when none is given).

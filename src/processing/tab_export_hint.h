@@ -28,10 +28,18 @@
 // columns, the words name those that stand outside the columns of the others, to write every name
 // within the same columns, and the format that then reads them.
 //
-// A refusal may ask for a mend of its record (RecordMend: the characters that touch a name taken
-// out, the blanks that the bytes of a locality move taken out after it). Other records of the kind
-// refused for the same cause are found in the same read, and named with their own mends, so that one
-// round of edits mends them all; a layout is tried on them as so mended.
+// A refusal may ask for a mend of its record (RecordMend: a name written from the first column of its
+// field with the character that touches it, the blanks that the bytes of a locality move taken out
+// after it). Other records of the kind refused for the same cause are found in the same read, and
+// named with their own mends, so that one round of edits mends them all; a layout is tried on them as
+// so mended. Those of the bytes of a locality that no mend of their own puts right (a locality longer
+// in bytes than its field) are named with their bytes, and the file is to be written in columns wide
+// enough for every value. A record with TABs among records of its kind that hold none (a few, fewer
+// than those) is no export of the file: its TABs, and those of the other few, are each to be written
+// as the blanks that put the values in the columns of the others, so many a TAB. The advice drawn from
+// a record holds on its own: a later record refused for a fault of its own, which tells nothing of the
+// layout, is named with its own words, and a header refused so is read past by the count typed in its
+// field.
 //
 // Cost: nothing on a run whose records are taken; on a refusal whose words advise a layout or ask for
 // a mend, one more read of the input file, and a second where the advice does not hold, one record

@@ -159,6 +159,9 @@ const char* const kEmptyCount =
     "data count (columns 58-62, I5): the field is empty: a header gives the number of data points that "
     "follow "
     "it (0 for none)";
+// A TAB typed in the count's field, named after the reason.
+const std::string kTabInCount =
+    "; a TAB in column 58: a TAB takes one column, where an editor shows the blanks up to its next stop";
 
 Lines recordError(std::string_view record, std::string_view why, std::string_view first = kRefusedLine9) {
   return {std::string(first), " " + std::string(record), " " + std::string(why),
@@ -342,15 +345,16 @@ constexpr char kSpreadsheetHeaderFormat[] = "(i8,i8,i8,i8,i8,i8,a16,f8.1,i5)";
 // The refusal of that row in a file whose other data points have the default layout: the format that
 // reads the row so written would read none of them as typed, so the words name them and the columns of a
 // fixed-width export that hold every value.
-constexpr char kSpreadsheetColumns[] = "(f8.3,f8.3,a4,1x,a8)";
-const std::string kSpreadsheetRefusal =
-    "TABs in columns 8, 16 and 18: a TAB takes one column, where an editor shows the blanks up to its next "
-    "stop; with the TABs as blanks up to each stop (a stop every 8 columns, as an editor shows them; not "
-    "one blank for each TAB), the values between the TABs take columns 1-7, 9-15, 17 and 25-32, but not "
-    "every one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 of the 10 "
-    "data points of the file); write the file in columns (a fixed-width export), each value within the "
-    "columns that the FORMATI " +
-    std::string(kSpreadsheetColumns) + " reads, wide enough for the widest value of each column";
+// The row is the one record of the file with TABs: each is to be written as the blanks that put its
+// values in the columns of the other data points (`blanks`, the words of each TAB).
+std::string spreadsheetRefusal(const std::string& blanks) {
+  return "TABs in columns 8, 16 and 18: a TAB takes one column, where an editor shows the blanks up to its "
+         "next stop; with the TABs as blanks up to each stop (a stop every 8 columns, as an editor shows "
+         "them; not one blank for each TAB), the values between the TABs take columns 1-7, 9-15, 17 and "
+         "25-32; the other data points of the file hold no TAB: write its values in the columns that they "
+         "use, each TAB as blanks (" +
+         blanks + ")";
+}
 
 // A FORMATE whose magnitude (D7.1, columns 48-54) the count (I3, columns 55-57) follows.
 constexpr char kPointAtCount[] = "(i4,4(1x,i2),t18,i2,8x,a20,d7.1,i3)";
@@ -748,7 +752,8 @@ std::vector<InputCase> cases() {
            "intensity (columns 16-20, A5): \"1.0<TAB>A\": TABs in columns 7, 14 and 19: a TAB takes one "
            "column, where an editor shows the blanks up to its next stop, so what follows them stands "
            "further left than the editor shows (with a stop every 8 columns, each value stands in its "
-           "field): write the TABs as blanks up to each stop, not one blank for each TAB"),
+           "field); the other data points of the file hold no TAB: write its values in the columns that "
+           "they use, each TAB as blanks (column 7: 2 blanks, column 14: 1 blank, column 19: 2 blanks)"),
        0},
       {"a data point typed with blanks between its values",
        line(kPoint, "42.628  13.290  11.0    Amatrice"),
@@ -761,12 +766,14 @@ std::vector<InputCase> cases() {
       // and a FORMATI that reads them; the row so written, under that FORMATI, is read.
       {"a spreadsheet row with TABs between its values", line(kPoint, kSpreadsheetRow), 2,
        recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
-                   "longitude (columns 8-14, F7.3): \"-70.63\": " + kSpreadsheetRefusal),
+                   "longitude (columns 8-14, F7.3): \"-70.63\": " +
+                       spreadsheetRefusal("column 8: none, column 16: 3 blanks, column 18: 3 blanks")),
        0},
       {"the spreadsheet row under a FORMATI with wider fields",
        both(pointsWritten("(2f8.3,1x,a5,1x,a20)"), line(kPoint, kSpreadsheetRow)), 2,
        recordError("-33.458<TAB>-70.631<TAB>9<TAB>Santiago",
-                   "intensity (columns 18-22, A5): \"Sant\": " + kSpreadsheetRefusal),
+                   "intensity (columns 18-22, A5): \"Sant\": " +
+                       spreadsheetRefusal("column 8: 2 blanks, column 16: 5 blanks, column 18: 1 blank")),
        0},
       {"the spreadsheet row with its TABs as blanks up to each stop, read with the FORMATI its refusal names",
        both(pointsWritten(kSpreadsheetFormat), line(kPoint, tabsAsBlanks(kSpreadsheetRow, 8))),
@@ -783,10 +790,10 @@ std::vector<InputCase> cases() {
                "editor shows the blanks up to its next stop; with the TABs as blanks up to each stop "
                "(a stop every 8 columns, as an editor shows them; not one blank for each TAB), the "
                "values between the TABs take columns 1-4, 9, 17, 25-26, 33-34, 41, 49-56, 65-67 and "
-               "73, but not every one of the headers of the file is read as typed so: line 1 (1 of the 2 "
-               "headers of the file); write the file in columns (a fixed-width export), each value "
-               "within the columns that the FORMATE (i5,i2,i2,i3,i3,i2,1x,a8,f4.1,i2) reads, wide "
-               "enough for the widest value of each column",
+               "73; the other headers of the file hold no TAB: write its values in the columns that they "
+               "use, each TAB as blanks (column 5: 2 blanks, column 7: 1 blank, column 9: none, column 12: "
+               "none, column 15: 1 blank, column 17: 15 blanks, column 26: 15 blanks, column 30: 5 "
+               "blanks)",
            kRefusedLine7),
        0},
       {"the header with its TABs as blanks up to each stop, read with the FORMATE its refusal names",
@@ -1548,10 +1555,14 @@ std::vector<InputCase> cases() {
        " Input magnitude       :   6.60"},
       // One blank: a TAB alone in a count field is an empty field, as five spaces are.
       {"a TAB alone in the count field", tabCount, 2,
-       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 0},
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount + kTabInCount,
+                   kRefusedLine7),
+       0},
       {"a TAB alone in the count field of the last header",
        both(tabCount, [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }), 2,
-       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount, kRefusedLine7), 0},
+       recordError(test::headerLine(kSecond).substr(0, 57) + "<TAB>", kEmptyCount + kTabInCount,
+                   kRefusedLine7),
+       0},
       {"a count of 0 in the last header",
        both(secondHeaderAt(58, "    0"),
             [](Lines& in, std::string&, const fs::path&) { in.resize(kSecondHeader + 1); }),
@@ -1740,7 +1751,7 @@ std::vector<InputCase> cases() {
                    "(i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in columns 31-70 and skips "
                    "the other 10, reads the one header of the file up to line 7 (a header whose "
                    "count of data points is not known as typed, after which the records were not looked "
-                   "at) with its name whole",
+                   "at; data count (columns 88-92, I5): \"two\": letters in a number) with its name whole",
                    " Input record error: line 1 of \"input.dat\":"),
        0},
       {"FORMATE named for earthquake localities at the left of a 50-column field",
@@ -1764,9 +1775,9 @@ std::vector<InputCase> cases() {
             line(kPoint, " 40.183 12.834   4.5 P0003")),
        2,
        recordError(" 40.183 12.834   4.5 P0003",
-                   "locality (columns 23-42, A20): \"0003\": the \"P\" in column 22, which the format skips, "
-                   "touches the name (\"P0003\"): take it out (a note before a name is set off from it by a "
-                   "blank); the FORMATI (f7.3,f8.3,a6,1x,a20) of the run reads each of the 10 data points of "
+                   "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column "
+                   "22, which the format skips (\"P0003\"): write \"P0003\" from column 23, the first of its "
+                   "field; the FORMATI (f7.3,f8.3,a6,1x,a20) of the run reads each of the 10 data points of "
                    "the file with its name whole"),
        0},
       {"a note set off from a locality by a blank",
@@ -1781,9 +1792,10 @@ std::vector<InputCase> cases() {
        recordError(
            defaultSecondHeader(30, "*Cagliese"),
            "locality (columns 31-50, A20): \"Cagliese\": the \"*\" in column 30, which the format skips, "
-           "touches the name (\"*Cagliese\"): take it out (a note before a name is set off from it by a "
-           "blank); the FORMATE (i5,5i2,15x,a20,1x,f5.1,1x,i5) of the run reads each of the 2 headers of the "
-           "file with its name whole",
+           "touches the name (\"*Cagliese\"): if it is a note, set it off from the name by a blank (write "
+           "\"Cagliese\" from column 32); if the name begins with it, write \"*Cagliese\" from column 31, "
+           "the first of its field; the FORMATE (i5,5i2,15x,a20,1x,f5.1,1x,i5) of the run reads each of the "
+           "2 headers of the file with its name whole",
            kRefusedLine7),
        0},
       {"a mark set off from an earthquake's locality by a blank",
@@ -1829,7 +1841,10 @@ std::vector<InputCase> cases() {
        line(kSecondHeader, tokyoHeader(13)), 2,
        recordError(
            tokyoHeader(13),
-           std::string(kEmptyCount) + "; columns are counted in bytes, and the locality \"" + kLocalityTokyo +
+           "data count (columns 58-62, I5): the field is empty, and the value \"5\" stands after it, in "
+           "column 76, which no field of the format reads: a header gives the number of data points that "
+           "follow it (0 for none); columns are counted in bytes, and the locality \"" +
+               kLocalityTokyo +
                "\" takes 21 bytes for its 7 characters, which an editor shows in 14 columns: 1 byte "
                "too long for its field (columns 31-50, A20); the 20 columns of the field as an editor "
                "shows them hold 27 bytes, and what follows them stands 7 columns further right: take "
@@ -1857,11 +1872,8 @@ std::vector<InputCase> cases() {
            "-101.609 19.513 7.5  Beta",
            "longitude (columns 8-14, F7.3): \"9 19.51\": a blank between two of its characters, which a "
            "number field would leave out (reading \"919.51\"); the latitude before it (columns 1-7, "
-           "F7.3) may go on into its columns, as \"-101.609\": the data points of the file do not line up "
-           "under one set of columns: line 9 (1 of the 10 data points of the file) does not line up with "
-           "the others; write the file in columns (a fixed-width export), each value within the columns "
-           "that a FORMATI names, each field wide enough for the widest value of its column and a blank "
-           "before it; as written, latitude -101.609 is beyond -90 to 90: no place has it, and the value "
+           "F7.3) may go on into its columns, as \"-101.609\": a FORMATI with wider fields reads it; as "
+           "written, latitude -101.609 is beyond -90 to 90: no place has it, and the value "
            "after it, 19.513, would be a valid latitude: latitude and longitude may be swapped"),
        0},
       {"the latitude and the longitude in their order",
@@ -1989,8 +2001,9 @@ std::vector<InputCase> cases() {
        {},
        2,
        "   38.2682  140.8694   6.5 Sendai"},
-      // A locality longer than a data point keeps in a row typed with TABs: the columns named hold 20
-      // bytes of it, and the words say where it is cut; written so, it is read as they say.
+      // A locality longer than a data point keeps in a row typed with TABs among rows in columns: each TAB
+      // written as the blanks named, the field holds 20 bytes of it, and the words say where it is cut;
+      // in a file written in the columns of a FORMATI that holds 20 bytes, it is read as they say.
       {"a spreadsheet row whose locality is longer than a data point keeps",
        line(kPoint, "35.689\t139.691\t5\t" + kLocalityTokyo), 2,
        recordError(
@@ -1998,13 +2011,10 @@ std::vector<InputCase> cases() {
            "intensity (columns 16-20, A5): \"5<TAB>\xE6\x9D\xB1\": TABs in columns 7, 15 and 17: a TAB "
            "takes one column, where an editor shows the blanks up to its next stop; with the TABs as "
            "blanks up to each stop (a stop every 8 columns, as an editor shows them; not one blank "
-           "for each TAB), the values between the TABs take columns 1-6, 9-15, 17 and 25-45, but not "
-           "every one of the data points of the file is read as typed so: lines 2, 3, 4, 5, 6, ... (9 "
-           "of the 10 data points of the file); write the file in columns (a fixed-width export), "
-           "each value within the columns that the FORMATI " +
-               std::string(kTokyoColumns) +
-               " reads, wide enough for the widest value of each column; a data point's locality keeps "
-               "20 bytes, and a longer one is cut at a whole character: \"" +
+           "for each TAB), the values between the TABs take columns 1-6, 9-15, 17 and 25-45; the other "
+           "data points of the file hold no TAB: write its values in the columns that they use, each "
+           "TAB as blanks (column 7: 1 blank, column 15: 3 blanks, column 17: 3 blanks); a data point's "
+           "locality keeps 20 bytes, and a longer one is cut at a whole character: \"" +
                kLocalityTokyo + "\" (line 9) is read as \"" + kLocalityTokyoKept + "\""),
        0},
       {"the spreadsheet row whose locality is longer than a data point keeps, the file written in the "
@@ -2033,9 +2043,10 @@ std::vector<InputCase> cases() {
            "<TAB>43.12  13.08   7.5 " + kLocalityLixouri,
            "locality (columns 22-41, A20): \"<0x9B>\xCE\xB7\xCE\xBE\xCE\xBF\xCF\x8D\xCF\x81\xCE\xB9\": the "
            "name begins before its field, in column 21, which the format skips (\"" +
-               kLocalityLixouri +
-               "\"): write it from column 22, the first of its field; the FORMATI (2f7.3,1x,a5,1x,a20) of "
-               "the run reads each of the 10 data points of the file with its name whole"),
+               kLocalityLixouri + "\"): write \"" + kLocalityLixouri +
+               "\" from column 22, the first of its field; a TAB in column 1: a TAB takes one column, where "
+               "an editor shows the blanks up to its next stop; the FORMATI (2f7.3,1x,a5,1x,a20) of the run "
+               "reads each of the 10 data points of the file with its name whole"),
        0},
       {"the data point typed with blanks",
        line(kPoint, " 43.120 13.080 7.5   " + kLocalityLixouri),
@@ -2231,18 +2242,17 @@ TEST(EventInputE2E, TheLayoutThatARefusalNamesReadsTheRecordAsMeant) {
     EXPECT_EQ(test::rtrim(cells[23]), kLocalityKefaloniaArgostoli);  // LOCALITY
     EXPECT_EQ(test::rtrim(cells[24]), "    5");                      // NTOT
   }
-  // A row of a spreadsheet among points of the default layout: the file written in the columns of the
-  // FORMATI named (its intensity, which A reads as a number, written with F), every value within them.
+  // A row of a spreadsheet among points of the default layout: each of its TABs written as the blanks
+  // that the words name, the row is read with the values typed between them.
   {
     const auto [out, typed] = refused(line(kPoint, kSpreadsheetRow));
-    const std::string format = named(out, "each value within the columns that the FORMATI ", " reads");
-    ASSERT_EQ(format, kSpreadsheetColumns) << out;
-    std::string written = format;
-    written.replace(written.find(",a4,"), 4, ",f4.1,");
+    const std::string blanks = named(out, "each TAB as blanks (", ")");
+    ASSERT_EQ(blanks, "column 8: none, column 16: 3 blanks, column 18: 3 blanks") << out;
+    std::string row = kSpreadsheetRow;
+    for (const auto& [column, count] : {std::pair(18, 3), std::pair(16, 3), std::pair(8, 0)})
+      row.replace(static_cast<std::size_t>(column - 1), 1, static_cast<std::size_t>(count), ' ');
     test::ProcessRun run("", "");
-    writeCase(run,
-              both(pointsWritten(format, written),
-                   line(kPoint, writeText(Format(written), -33.458, -70.631, 9.0, std::string("Santiago")))));
+    writeCase(run, line(kPoint, row));
     const test::RunResult& result = run.runBinary();
     ASSERT_EQ(result.exitStatus, 0) << result.out;
     const Lines matlab = test::readLines(run.path("MATLAB/MATLAB_PQ.DAT"));

@@ -77,6 +77,32 @@ TEST(LayoutHints, TabsWrittenAsTheBlanksUpToTheirStops) {
   EXPECT_EQ(sao.cells[3].first, 18);
 }
 
+// A column of a spreadsheet left empty (two TABs in a row) where the fields have no room for it: the
+// empty cell is taken into the cell before it, so that a text that is no number goes to the text
+// field; where the fields have room, or the cells cannot go round them, the layout is as it was.
+TEST(LayoutHints, EmptyCellsThatNoFieldReadsAreTakenIntoTheCellBefore) {
+  // The header of the issue: year, month, day, hour, minute, second, an empty column, the locality,
+  // the magnitude and the count, for the nine fields of the default header (the seventh a text).
+  const std::vector<bool> header = {true, true, true, true, true, true, false, true, true};
+  const TabLayout row = tabStopLayout("2016\t10\t30\t6\t40\t17\t\tValnerina\t6.6\t320", 8);
+  ASSERT_EQ(row.cells.size(), 10u);
+  const TabLayout cells = fieldCells(row, header);
+  ASSERT_EQ(cells.cells.size(), 9u);
+  EXPECT_EQ(cells.cells[5].first, 41);  // the second, "17", over the empty column after it
+  EXPECT_EQ(cells.cells[5].last, row.cells[6].last);
+  EXPECT_EQ(cells.cells[6].valueFirst, 57);  // Valnerina to the locality
+  // Four empty cells for the three parts of a time left empty and a column: the earlier ones kept.
+  const TabLayout empty = tabStopLayout("1906\t8\t17\t\t\t\t\tValparaiso\t8.2\t20", 8);
+  const TabLayout four = fieldCells(empty, header);
+  ASSERT_EQ(four.cells.size(), 9u);
+  EXPECT_EQ(four.cells[3].first, 25);
+  EXPECT_EQ(four.cells[5].last, empty.cells[6].last);
+  // Room for every cell, and cells that go round no fields: as they were.
+  EXPECT_EQ(fieldCells(tabStopLayout("1906\t8\t17", 8), header).cells.size(), 3u);
+  const TabLayout words = tabStopLayout("a\tb\tc\td\te\tf\tg\th\ti\tj", 8);
+  EXPECT_EQ(fieldCells(words, header).cells.size(), 10u);
+}
+
 ReadField field(std::size_t item, int first, int width, char descriptor, int decimals, FieldKind kind) {
   ReadField f;
   f.item = item;

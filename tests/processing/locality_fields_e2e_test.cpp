@@ -11,6 +11,7 @@
 // with such faults.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <regex>
 #include <string>
@@ -205,12 +206,13 @@ TEST(LocalityFieldsE2E, TheFormatNamedGivesEveryEarthquakeItsFolderAsTyped) {
   EXPECT_EQ(localities, (Lines{"Valnerina", "San Giuliano di Puglia"}));
 }
 
-// The words of the refusal of a record for its locality, followed as a user follows them: the
-// characters that touch a name taken out of the columns named (of the refused record, and of each
-// record named with its own mend), every name of the records of the refused kind written within the
-// columns named where the words say so, and the FORMATI or FORMATE that they name put on its card;
-// the program run again, at most `tries` times. The locality's field of the kind stands in columns
-// `first` to `first + width - 1` of the records for which `ofKind` holds.
+// The words of the refusal of a record for its locality, followed as a user follows them: a name
+// written from the column named (of the refused record, and of each record named with its own mend;
+// for a mark that touches a name, the mend of a note where `marksAreNotes`, else that of a name that
+// begins with it), every name of the records of the refused kind written within the columns named
+// where the words say so, and the FORMATI or FORMATE that they name put on its card; the program run
+// again, at most `tries` times. The locality's field of the kind stands in columns `first` to
+// `first + width - 1` of the records for which `ofKind` holds.
 struct Followed {
   int runs = 0;
   int exitStatus = -1;
@@ -229,13 +231,35 @@ void blankColumns(std::string& line, std::size_t first, std::size_t last) {
   writeAt(line, first, std::string(last - first + 1, ' '));
 }
 
+// `text`, as it stands in `line` (its last occurrence that ends before column `before` + its length),
+// written from column `column` instead, over blanks; false where it does not stand there or would
+// write over a character.
+bool writeFrom(std::string& line, const std::string& text, std::size_t column) {
+  const std::size_t at = line.rfind(text, column - 1);
+  if (at == std::string::npos) return false;
+  std::string moved = line;
+  blankColumns(moved, at + 1, at + text.size());
+  if (moved.size() >= column - 1 + text.size() &&
+      moved.substr(column - 1, text.size()).find_first_not_of(' ') != std::string::npos)
+    return false;
+  writeAt(moved, column, text);
+  line = test::rtrim(moved);
+  return true;
+}
+
 Followed followLocalityWords(const test::TempFolder& folder, Lines lines, const std::vector<bool>& ofKind,
                              const std::string& card, std::string format, std::size_t first,
-                             std::size_t width, int tries) {
+                             std::size_t width, int tries, bool marksAreNotes = true) {
   Followed f;
   const std::regex refusedLine(R"(Input record error: line (\d+) of)");
-  const std::regex ownMend(R"(the "[^"]+" in columns? (\d+)(?:-(\d+))?, which the format skips, touch)");
-  const std::regex listedMend(R"(line (\d+) \(take the "[^"]*" out of columns? (\d+)(?:-(\d+))?\))");
+  const std::regex ownName(R"re(which the format skips \([^)]*\): write "([^"]+)" from column (\d+))re");
+  const std::regex ownMark(
+      R"re(if (?:it is|they are) a note, set (?:it|them) off from the name by a blank \(write "([^"]+)" from )re"
+      R"re(column (\d+)\); if the name begins with (?:it|them), write "([^"]+)" from column (\d+))re");
+  const std::regex listedName(R"re(line (\d+) \(write "([^"]+)" from column (\d+)\))re");
+  const std::regex listedMark(
+      R"re(line (\d+) \(a note: write "([^"]+)" from column (\d+); the first of the name: write "([^"]+)" )re"
+      R"re(from column (\d+)\))re");
   const std::regex within(R"(write every name within columns (\d+)-(\d+))");
   const std::regex named("the " + card + R"( (\([^)]*\))(?:, which| of the run| reads))");
   for (f.runs = 1; f.runs <= tries; ++f.runs) {
@@ -249,12 +273,19 @@ Followed followLocalityWords(const test::TempFolder& folder, Lines lines, const 
     std::smatch m;
     if (!std::regex_search(run.out, m, refusedLine)) return f;
     const std::size_t at = std::stoul(m[1]) - 1;
-    if (std::regex_search(run.out, m, ownMend))
-      blankColumns(lines[at], std::stoul(m[1]), m[2].matched ? std::stoul(m[2]) : std::stoul(m[1]));
-    for (std::sregex_iterator i(run.out.begin(), run.out.end(), listedMend), end; i != end; ++i) {
-      const std::smatch& l = *i;
-      blankColumns(lines[std::stoul(l[1]) - 1], std::stoul(l[2]),
-                   l[3].matched ? std::stoul(l[3]) : std::stoul(l[2]));
+    // A mend asks for no character of a name to be taken out: each moves the name as it stands.
+    if (std::regex_search(run.out, m, ownMark)) {
+      const int pick = marksAreNotes ? 1 : 3;
+      if (!writeFrom(lines[at], m[pick], std::stoul(m[pick + 1]))) return f;
+    } else if (std::regex_search(run.out, m, ownName)) {
+      if (!writeFrom(lines[at], m[1], std::stoul(m[2]))) return f;
+    }
+    for (std::sregex_iterator i(run.out.begin(), run.out.end(), listedName), end; i != end; ++i) {
+      if (!writeFrom(lines[std::stoul((*i)[1]) - 1], (*i)[2], std::stoul((*i)[3]))) return f;
+    }
+    for (std::sregex_iterator i(run.out.begin(), run.out.end(), listedMark), end; i != end; ++i) {
+      const int pick = marksAreNotes ? 2 : 4;
+      if (!writeFrom(lines[std::stoul((*i)[1]) - 1], (*i)[pick], std::stoul((*i)[pick + 1]))) return f;
     }
     if (std::regex_search(run.out, m, within)) {
       // Each name of the kind moved, as it stands, to the first of those columns where it stands outside
@@ -333,8 +364,8 @@ Lines earthquakeOf(const Lines& points) {
   return lines;
 }
 
-// Followed, a file of data points in a 30-column field reads every place as typed (the note that
-// touched it taken out) in the second run.
+// Followed, a file of data points in a 30-column field reads every place as typed (a mark that touched
+// it a note, a letter or a digit its first character) in the second run.
 void expectReadInOneRound(const Lines& lines, const Lines& places, const std::string& words) {
   test::TempFolder folder;
   std::vector<bool> ofKind(lines.size(), true);
@@ -349,7 +380,8 @@ void expectReadInOneRound(const Lines& lines, const Lines& places, const std::st
 // Each refusal of a place in a 30-column field, on the first record or a later one, names what is at
 // fault (the character that touches the name and its column, the name at the left of the field,
 // across the columns it keeps) and a format; followed, with the records mended as the words say,
-// every place of the file is read as typed in one round.
+// every place of the file is read as typed in one round: a mark that touches a name as a note, a
+// letter or a digit as the first character of the name, which no mend takes out.
 TEST(LocalityFieldsE2E, EveryRefusalOfAPlaceInAWideFieldNamesItsFaultAndAFormatThatReadsTheFile) {
   const Lines places = {"Amatrice", "Pescara del Tronto", "Illica", "Norcia"};
   const std::string window =
@@ -370,17 +402,18 @@ TEST(LocalityFieldsE2E, EveryRefusalOfAPlaceInAWideFieldNamesItsFaultAndAFormatT
       {"the issue's mark on the first point", 0, Placed::touched, '*', Placed::left,
        "locality (columns 22-51, A30): \"Amatrice\": a locality keeps 20 columns, of a wider field the last "
        "(columns 32-51), which hold none of the name; the \"*\" in column 21, which the format skips, "
-       "touches "
-       "the name (\"*Amatrice\"): take it out (a note before a name is set off from it by a blank); " +
+       "touches the name (\"*Amatrice\"): if it is a note, set it off from the name by a blank (write "
+       "\"Amatrice\" from column 23); if the name begins with it, write \"*Amatrice\" from column 22, the "
+       "first of its field; " +
            window},
       {"a letter touching a later name", 2, Placed::touched, 'x', Placed::left,
-       window + "; 1 more data point of the file is refused for the same reason: line 4 (take the \"x\" out "
-                "of column 21)"},
+       window + "; 1 more data point of the file is refused for the same reason: line 4 (write \"xIllica\" "
+                "from column 22)"},
       {"a digit touching a later name among names at the right", 3, Placed::touched, '7', Placed::right,
-       "the \"7\" in column 21, which the format skips, touches the name (\"7Norcia\"): take it out (a note "
-       "before a name is set off from it by a blank); no 20 columns of the field hold every name of the "
-       "file: line 5 (1 of the 4 data points of the file) holds a name outside columns 32-51, where the "
-       "others stand (line 5: columns 22-27); " +
+       "the name begins before its field, in column 21, which the format skips (\"7Norcia\"): write "
+       "\"7Norcia\" from column 22, the first of its field; no 20 columns of the field hold every name of "
+       "the file: line 5 (1 of the 4 data points of the file) holds a name outside columns 32-51, where the "
+       "others stand (line 5: columns 22-28); " +
            ownColumns},
       {"a mark touching the first name among names at the right", 0, Placed::touched, '#', Placed::right,
        "the \"#\" in column 21, which the format skips, touches the name (\"#Amatrice\")"},
@@ -409,7 +442,10 @@ TEST(LocalityFieldsE2E, EveryRefusalOfAPlaceInAWideFieldNamesItsFaultAndAFormatT
     for (std::size_t k = 0; k < places.size(); ++k)
       points.push_back(k == c.at ? placedPoint(k, places[k], c.placed, c.mark)
                                  : placedPoint(k, places[k], c.others));
-    expectReadInOneRound(earthquakeOf(points), places, c.words);
+    Lines typed = places;
+    if (c.placed == Placed::touched && std::isalnum(static_cast<unsigned char>(c.mark)) != 0)
+      typed[c.at] = c.mark + typed[c.at];
+    expectReadInOneRound(earthquakeOf(points), typed, c.words);
   }
 }
 
@@ -435,7 +471,8 @@ TEST(LocalityFieldsE2E, ALaterHeaderTouchedByAMarkIsNamedWithItsMend) {
                              "the FORMATE (i5,5i2,15x,a40,10x,1x,f5.1,1x,i5), which reads the locality in "
                              "columns 31-70 and skips the other 10, reads each of the 3 headers of the file "
                              "with its name whole; 1 more header of the file is refused for the same reason: "
-                             "line 4 (take the \"*\" out of column 30)"))
+                             "line 4 (a note: write \"Norcia\" from column 32; the first of the name: write "
+                             "\"*Norcia\" from column 31)"))
       << followed.firstWords;
   ASSERT_EQ(followed.exitStatus, 0) << followed.lastOut;
   EXPECT_EQ(followed.runs, 2);
@@ -449,15 +486,14 @@ TEST(LocalityFieldsE2E, TheRecordsRefusedForTheSameReasonAreNamedTenAtMost) {
     std::size_t marked;
     std::string words;
   };
+  std::string named = "14 more data points of the file are refused for the same reason: ";
+  for (int line = 3; line <= 12; ++line) {
+    named += std::string(line == 3 ? "" : ", ") + "line " + std::to_string(line) +
+             " (a note: write \"Norcia\" from column 23; the first of the name: write \"*Norcia\" from "
+             "column 22)";
+  }
   const Case cases[] = {
-      {15,
-       "14 more data points of the file are refused for the same reason: line 3 (take the \"*\" out of "
-       "column 21), line 4 (take the \"*\" out of column 21), line 5 (take the \"*\" out of column 21), line "
-       "6 "
-       "(take the \"*\" out of column 21), line 7 (take the \"*\" out of column 21), line 8 (take the \"*\" "
-       "out "
-       "of column 21), line 9 (take the \"*\" out of column 21), line 10 (take the \"*\" out of column 21), "
-       "line 11 (take the \"*\" out of column 21), line 12 (take the \"*\" out of column 21) and 4 more\n"},
+      {15, named + " and 4 more\n"},
       {1, "reads each of the 15 data points of the file with its name whole\n"},
   };
   for (const Case& c : cases) {
@@ -475,8 +511,9 @@ TEST(LocalityFieldsE2E, TheRecordsRefusedForTheSameReasonAreNamedTenAtMost) {
 }
 
 // Files drawn at random (a fixed seed) of 3 to 5 data points under a 30-column field, the places at
-// the left of it or at its right, some touched by a mark, a letter or a digit in the column before
-// it, typed at its left or across the columns it keeps: each refused file is refused once, with a
+// the left of it or at its right, some touched by a mark (a note, or the first character of the
+// name), a letter or a digit (the first character of the name) in the column before it, typed at its
+// left or across the columns it keeps: each refused file is refused once, with a
 // format, and followed reads every place as typed.
 TEST(LocalityFieldsE2E, FilesDrawnAtRandomAreReadAsTypedOnceTheWordsAreFollowed) {
   const Lines names = {"Amatrice", "Accumoli", "Illica", "Norcia", "Pescara del Tronto", "Arquata", "Visso"};
@@ -491,6 +528,9 @@ TEST(LocalityFieldsE2E, FilesDrawnAtRandomAreReadAsTypedOnceTheWordsAreFollowed)
     SCOPED_TRACE(file);
     const std::size_t count = 3 + below(3);
     const Placed others = below(2) == 0 ? Placed::left : Placed::right;
+    // A mark that touches a name is meant as a note in half the files, as the first character of the
+    // name in the others; a letter or a digit is always the first character of the name.
+    const bool marksAreNotes = below(2) == 0;
     Lines points;
     Lines places;
     bool fault = false;
@@ -506,13 +546,17 @@ TEST(LocalityFieldsE2E, FilesDrawnAtRandomAreReadAsTypedOnceTheWordsAreFollowed)
         laterFaults += k > 0 ? 1 : 0;
       }
       places.push_back(names[below(names.size())]);
-      points.push_back(placedPoint(k, places.back(), placed, marks[below(marks.size())]));
+      const char mark = marks[below(marks.size())];
+      points.push_back(placedPoint(k, places.back(), placed, mark));
+      if (placed == Placed::touched &&
+          (!marksAreNotes || std::isalnum(static_cast<unsigned char>(mark)) != 0))
+        places.back() = mark + places.back();
     }
     test::TempFolder folder;
     std::vector<bool> ofKind(count + 1, true);
     ofKind[0] = false;
-    const Followed followed =
-        followLocalityWords(folder, earthquakeOf(points), ofKind, "FORMATI", kWideField, 22, 30, 3);
+    const Followed followed = followLocalityWords(folder, earthquakeOf(points), ofKind, "FORMATI", kWideField,
+                                                  22, 30, 3, marksAreNotes);
     ASSERT_EQ(followed.exitStatus, 0) << followed.lastOut;
     EXPECT_LE(followed.runs, 2) << followed.lastOut;
     refused += followed.runs == 2 ? 1 : 0;

@@ -62,23 +62,28 @@ TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
        ""},
       {"a letter in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)",
        " 40.183 12.834   4.5 P0003",
-       "locality (columns 23-42, A20): \"0003\": the \"P\" in column 22, which the format skips, touches the "
-       "name (\"P0003\"): take it out (a note before a name is set off from it by a blank)"},
+       "locality (columns 23-42, A20): \"0003\": the name begins before its field, in column 22, which the "
+       "format skips (\"P0003\"): write \"P0003\" from column 23, the first of its field"},
       {"a mark touching a name at the left of a wide field", kWide,
        std::string(kPoint).substr(0, 20) + "*Amatrice",
        "locality (columns 22-51, A30): \"Amatrice\"" + kLeftBlank +
-           "; the \"*\" in column 21, which the format skips, touches the name (\"*Amatrice\"): take it out "
-           "(a note before a name is set off from it by a blank)"},
+           "; the \"*\" in column 21, which the format skips, touches the name (\"*Amatrice\"): if it is a "
+           "note, set it off from the name by a blank (write \"Amatrice\" from column 23); if the name "
+           "begins "
+           "with it, write \"*Amatrice\" from column 22, the first of its field"},
       {"two marks in the skipped columns", "(f7.3,f8.3,a4,2x,a20)", " 40.183  12.834 4.5**Beta",
        "locality (columns 22-41, A20): \"Beta\": the \"**\" in columns 20-21, which the format skips, touch "
-       "the name (\"**Beta\"): take them out (a note before a name is set off from it by a blank)"},
+       "the name (\"**Beta\"): if they are a note, set them off from the name by a blank (write \"Beta\" "
+       "from column 23); if the name begins with them, write \"**Beta\" from column 22, the first of its "
+       "field"},
       // The first letter of the name, of two bytes, across the border of the field.
       {"a name begun in the skipped column", "(2f7.3,1x,a5,1x,a20)",
        std::string(kPoint).substr(0, 20) + "\xCE\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82",
        "locality (columns 22-41, A20): \"\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82\": the name begins "
        "before its field, in column 21, which the format skips "
        "(\"\xCE\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82\"): "
-       "write it from column 22, the first of its field"},
+       "write \"\xCE\x9B\xCE\xB7\xCE\xBC\xCE\xBD\xCE\xBF\xCF\x82\" from column 22, the first of its "
+       "field"},
       {"a note set off by a blank", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 P 0003", ""},
       {"a TAB in the skipped column before the name", "(f7.3,f8.3,a6,1x,a20)", " 40.183 12.834   4.5 \t0003",
        ""},
@@ -87,6 +92,33 @@ TEST(LocalityFields, AreRefusedWhereTheFieldLosesANameAndReadOtherwise) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(faultOf(c.format, c.record), c.fault);
+  }
+}
+
+// The character that touches a name from the skipped column before its field, of any script: a letter
+// begins the name, and the words say to write it from the field's first column, in the same words
+// whatever the script (a digit there would go on from the intensity before it, and is no case here);
+// a mark may be a note or the first character, and the words give both mends. None asks to take a
+// character out.
+TEST(LocalityFields, ALetterOfAnyScriptBeginsTheNameAndAMarkMayBeANote) {
+  const std::string before = std::string(kPoint).substr(0, 20);  // column 21 the one the format skips
+  for (const std::string name : {"Hörsching", "Éboli", "Ληξούρι", "Шемаха", "東京都", "xVisso", "Ñuñoa"}) {
+    SCOPED_TRACE(name);
+    const std::string fault = faultOf("(2f7.3,1x,a5,1x,a20)", before + name);
+    EXPECT_TRUE(fault.find("the name begins before its field, in column 21, which the format skips (\"" +
+                           name + "\"): write \"" + name + "\" from column 22, the first of its field") !=
+                std::string::npos)
+        << fault;
+    EXPECT_EQ(fault.find(" out"), std::string::npos) << fault;
+  }
+  for (const std::string mark : {"*", "!", "'", "("}) {
+    SCOPED_TRACE(mark);
+    const std::string fault = faultOf("(2f7.3,1x,a5,1x,a20)", before + mark + "Aquila");
+    EXPECT_TRUE(
+        fault.find("if it is a note, set it off from the name by a blank (write \"Aquila\" from column "
+                   "23); if the name begins with it, write \"" +
+                   mark + "Aquila\" from column 22") != std::string::npos)
+        << fault;
   }
 }
 

@@ -72,24 +72,6 @@ std::string kept(const std::string& text, std::size_t bytes) {
   return text.substr(0, end);
 }
 
-// Each TAB as the blanks up to its next stop, a UTF-8 character in one column.
-std::string tabsAsAnEditorShows(const std::string& line, int stop) {
-  std::string out;
-  int shown = 0;
-  for (const char c : line) {
-    if (c == '\t') {
-      do {
-        out += ' ';
-        ++shown;
-      } while (shown % stop != 0);
-      continue;
-    }
-    out += c;
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++shown;
-  }
-  return out;
-}
-
 // The widths of the fields of a format such as "(f10.3,f8.3,a4,1x,a18)", in order, a blank (1x)
 // as a field of width -1.
 std::vector<int> fieldWidths(const std::string& format) {
@@ -203,7 +185,7 @@ Followed followTheWords(const test::TempFolder& folder, const std::vector<Quake>
     const int stop =
         run.out.find("(with a stop every 4 columns") != std::string::npos && tabs.empty() ? 4 : 8;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (header[k] == headers) lines[k] = tabsAsAnEditorShows(lines[k], stop);
+      if (header[k] == headers) lines[k] = test::tabsAsAnEditorShows(lines[k], stop);
     }
     if (!tabs.empty()) format = tabs;
   }
@@ -341,9 +323,10 @@ TEST(TabExportHintE2E, HeadersAndPointsThatLineUpKeepTheFormatsOfTheirFirstRows)
   expectEveryPointAsTyped(folder, quakes);
 }
 
-// A header whose count is no number ends the look at the file: no format is named for records that
-// were not read, and the words say where the look ended.
-TEST(TabExportHintE2E, AHeaderWithoutItsCountEndsTheLookAndNamesNoFormat) {
+// A header whose count is no number ends the look at the file: the advice drawn from the rows read
+// before it holds on its own, and the words name that header with its own fault and say where the
+// look ended.
+TEST(TabExportHintE2E, AHeaderWithoutItsCountEndsTheLookAndIsNamedWithItsFault) {
   test::TempFolder folder;
   folder.write("input.dat",
                " 19230901115832               Tokyo                  7.9    2\n"
@@ -353,13 +336,11 @@ TEST(TabExportHintE2E, AHeaderWithoutItsCountEndsTheLookAndNamesNoFormat) {
   folder.write("inpparm.dat", "OUTPUT    1\n");
   const test::RunResult run = test::runBinary(folder.path(), "");
   EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_TRUE(
-      test::contains(run.out,
-                     "take columns 1-7, 9-15, 17 and 25-32, but line 4, where a header is due, does not "
-                     "give its count of data points as typed, and the records after it were not looked "
-                     "at; write the file in columns (a fixed-width export), each value within the "
-                     "columns that a FORMATI names, each field wide enough for the widest value of its "
-                     "column and a blank before it"))
+  EXPECT_TRUE(test::contains(run.out,
+                             "take columns 1-7, 9-15, 17 and 25-32, which the FORMATI (f8.3,f8.3,a8,a20) "
+                             "reads; line 4, where a header is due, does not give its count of data points "
+                             "as typed (data count (columns 58-62, I5): \"two\": letters in a number), and "
+                             "the records after it were not looked at\n"))
       << run.out;
 }
 

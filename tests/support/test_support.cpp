@@ -290,6 +290,23 @@ std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines
   return found;
 }
 
+std::string tabsAsAnEditorShows(std::string_view line, int stop) {
+  std::string out;
+  int shown = 0;
+  for (const char c : line) {
+    if (c == '\t') {
+      do {
+        out += ' ';
+        ++shown;
+      } while (shown % stop != 0);
+      continue;
+    }
+    out += c;
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') ++shown;
+  }
+  return out;
+}
+
 std::vector<std::string> tabFields(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;

@@ -148,6 +148,9 @@ std::vector<std::string> concatLines(std::initializer_list<std::vector<std::stri
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, std::string_view prefix);
 // The TAB-separated fields of a line (one field when it has no TAB).
 std::vector<std::string> tabFields(std::string_view line);
+// `line` with each TAB written as the blanks up to its next stop, a stop every `stop` columns, as an
+// editor shows it (a UTF-8 character in one column).
+std::string tabsAsAnEditorShows(std::string_view line, int stop);
 // Right-trims blanks.
 std::string rtrim(std::string_view text);
 // `text` blank-padded (or cut) to `width` columns; 200 is the width of a card line.
