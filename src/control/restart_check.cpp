@@ -553,6 +553,29 @@ std::optional<RestartRefusal> earthquakeNamesRefusal(RunContext& cards, const Re
   return std::nullopt;
 }
 
+// A point of a state of the build before keeps no seventh MAPINFO switch, which the resumed run then
+// takes as the cards give it. That is the switch the run had at the point unless the SELMAG threshold
+// may have cleared it at an earthquake before (the cards give SELMAG and the switch on, without
+// FSELECTIONF, which sets it anew at every data set): the resumed run could then write the files of
+// the intensity points that the run that went through does not write, and only a new run can tell.
+std::optional<RestartRefusal> thresholdSwitchRefusal(const RunContext& cards, const ProcessingPoint& point) {
+  const RunParameters& run = cards.params;
+  if (point.thresholdMapSwitch || point.kind != ProcessingPoint::Kind::earthquakeStart ||
+      point.earthquakes.read == 0 || !run.boxesAboveMagnitude || !run.mapinfoSwitches[kThresholdMapSwitch] ||
+      run.singleEventCount > 0) {
+    return std::nullopt;
+  }
+  return refusal(kRestartStateName,
+                 {"RESTART_STATE.DAT was kept by an earlier build of the program, which did not keep whether "
+                  "the SELMAG threshold had switched off the MAPINFO files of the intensity points (switch 7 "
+                  "of the card) before earthquake " +
+                      std::to_string(point.eventNumber) +
+                      ", where the run resumes, so the resumed run cannot write the files of the run that "
+                      "went through",
+                  "The run must start again"},
+                 startOverAdvice());
+}
+
 // The way out of a refusal of the file `file` that the interrupted run left (RESTART.DAT among them).
 std::string tableAdvice(std::string_view file) {
   if (file == kRestartFileName) return restartFileAdvice();
@@ -625,6 +648,7 @@ RestartVerdict checkRestart(const RunContext& ctx, const RestartFile& file) {
                     putBackAdvice("RESTART.DAT and RESTART_STATE.DAT as the interrupted run left them")),
             std::nullopt};
   }
+  if (auto unknown = thresholdSwitchRefusal(c, *point)) return {unknown, std::nullopt};
   if (auto listings = readSampleListings(c, *point)) return {listings, std::nullopt};
   if (auto files = filesReadWholeRefusal(c, state)) return {files, std::nullopt};
   if (auto input = inputFileRefusal(c, *point)) return {input, std::nullopt};

@@ -17,8 +17,6 @@ const Format kWidth("(' Fault width (Km)      : ',F7.1)");
 const Format kWidthBootstrap("(' Fault Btstrp width std: ',F7.1)");
 const Format kTooSmall("(/,1X,A,F5.2)");
 
-constexpr std::size_t kThresholdMapSwitch = 7;  // the MAPINFO switch the threshold clears
-
 }  // namespace
 
 void faultDimensions(RunContext& ctx, ProcessWork& work) {
@@ -63,7 +61,7 @@ bool boxMagnitudeThreshold(RunContext& ctx, ProcessWork& work) {
   ctx.units.write(unit, kTooSmall, "Magnitude too small:", magnitude);
   ctx.units.writeList(unit, "Azimuth computations skipped");
   work.dataSet.circleFlag = true;
-  run.mapinfoSwitches[kThresholdMapSwitch] = false;
+  run.mapinfoSwitches[kThresholdMapSwitch] = false;  // for the rest of the run
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "processing/restart_counters.h"
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/console_io.h"
@@ -42,6 +43,13 @@ Flow restartSkip(RunContext& ctx, ProcessWork& work) {
     progress.linesRead = 0;
     progress.eventNumber = saved[RestartFile::N_EVENT];
     return Flow::endOfInput;
+  }
+  // The seventh MAPINFO switch as the run had it when the earthquake began: off when the SELMAG
+  // threshold cleared it before. Taken up after the processing kept the switches of the cards for
+  // FSELECTIONF, which sets it anew at every data set.
+  if (const std::optional<ProcessingPoint> point = resumePoint(ctx.restartState, saved)) {
+    bool& mapSwitch = run.mapinfoSwitches[kThresholdMapSwitch];
+    mapSwitch = mapSwitch && point->thresholdMapSwitch.value_or(true);
   }
   const int skip = recordsBeforeResumedEarthquake(run);
   progress.linesRead = 0;

@@ -12,7 +12,9 @@ struct RunContext;
 
 // Before the event loop. On a restart reads past LN_REST - N_DATA - 1 records of the input file
 // (the records before the interrupted earthquake's header), shows "re-start: " with columns 1-20
-// and 130-160 of the last one on the console and continues the event count at N_EVENT - 1. On a
+// and 130-160 of the last one on the console and continues the event count at N_EVENT - 1, with the
+// seventh MAPINFO switch as the run had it at the start of earthquake N_EVENT ("RESTART_STATE.DAT"
+// keeps it: the SELMAG threshold may have cleared it for the rest of the run). On a
 // fresh start the count and the lines read start at 0. endOfInput when the file ends first, and at
 // once when the interrupted run was past its processing (processingWasOver): it had read every
 // earthquake, and reading on after the lines its counters count would process again, under other

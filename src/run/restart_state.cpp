@@ -15,7 +15,10 @@ namespace quelt {
 
 namespace {
 
-const Format kPointLayout("(A1,30I11,4E25.17E3,1X,A32)");
+const Format kPointLayout("(A1,30I11,4E25.17E3,1X,A32,1X,L1)");
+// The lines of points of the layout before (kEarlierRestartStateLayout), without the seventh MAPINFO
+// switch.
+const Format kEarlierPointLayout("(A1,30I11,4E25.17E3,1X,A32)");
 const Format kNamesLayout("(2(1X,A))");
 const Format kFileCountLayout("(I11)");
 const Format kFileLayout("(A32,1X,A)");
@@ -26,14 +29,19 @@ constexpr std::size_t kCountWidth = 11;  // the I11 of kFileCountLayout and kTab
 // The first layout, without a check value: its lines of points are read as such.
 constexpr std::size_t kFirstLayoutPointLength = 1 + 12 * 11 + 4 * 25;
 
-std::string pointLine(const ProcessingPoint& p) {
+// A line of points in this build's layout, or (`earlier`) in the layout before, which has no switch.
+std::string pointLine(const ProcessingPoint& p, bool earlier = false) {
   const std::string kind(1, static_cast<char>(p.kind));
   const GeoExtent& e = p.geoExtent;
   const EarthquakeTally& t = p.earthquakes;
   const SolutionCounts& s = p.solutions;
-  std::string line = writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
-                               t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west,
-                               e.east, e.south, e.north, p.inputCheck);
+  std::string line =
+      earlier ? writeText(kEarlierPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
+                          t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east,
+                          e.south, e.north, p.inputCheck)
+              : writeText(kPointLayout, kind, p.eventNumber, p.lines, p.calibrationStoreLines, t.read,
+                          t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east,
+                          e.south, e.north, p.inputCheck, p.thresholdMapSwitch.value_or(true));
   if (!p.names.empty()) line += writeText(kNamesLayout, p.names.folder, p.names.minute);
   return line;
 }
@@ -62,23 +70,30 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-std::optional<ProcessingPoint> parsePoint(std::string_view line) {
+// A line of points in this build's layout, or (`earlier`) in the layout before.
+std::optional<ProcessingPoint> parsePoint(std::string_view line, bool earlier) {
   ProcessingPoint p;
   std::string kind(1, ' ');
   std::string check(kCheckValueDigits, ' ');
+  bool thresholdMapSwitch = true;
   GeoExtent& e = p.geoExtent;
   EarthquakeTally& t = p.earthquakes;
   SolutionCounts& s = p.solutions;
-  const std::size_t fixed = pointLine(ProcessingPoint()).size();
+  const std::size_t fixed = pointLine(ProcessingPoint(), earlier).size();
   if (line.size() < fixed) return std::nullopt;
   const std::optional<EarthquakeNames> names = parseNames(line.substr(fixed));
   if (!names) return std::nullopt;
   p.names = *names;
-  if (readRecord(kPointLayout, line.substr(0, fixed), kind, p.eventNumber, p.lines, p.calibrationStoreLines,
-                 t.read, t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west, e.east,
-                 e.south, e.north, check) != ReadStatus::ok) {
-    return std::nullopt;
-  }
+  const std::string_view fixedPart = line.substr(0, fixed);
+  const ReadStatus read =
+      earlier ? readRecord(kEarlierPointLayout, fixedPart, kind, p.eventNumber, p.lines,
+                           p.calibrationStoreLines, t.read, t.processed, t.skipped, s.onBound,
+                           s.withoutFreedom, p.inputLines, e.west, e.east, e.south, e.north, check)
+              : readRecord(kPointLayout, fixedPart, kind, p.eventNumber, p.lines, p.calibrationStoreLines,
+                           t.read, t.processed, t.skipped, s.onBound, s.withoutFreedom, p.inputLines, e.west,
+                           e.east, e.south, e.north, check, thresholdMapSwitch);
+  if (read != ReadStatus::ok) return std::nullopt;
+  if (!earlier) p.thresholdMapSwitch = thresholdMapSwitch;
   p.kind = static_cast<ProcessingPoint::Kind>(kind[0]);
   if (p.kind != ProcessingPoint::Kind::none && p.kind != ProcessingPoint::Kind::earthquakeStart &&
       p.kind != ProcessingPoint::Kind::processingEnd) {
@@ -87,7 +102,7 @@ std::optional<ProcessingPoint> parsePoint(std::string_view line) {
   p.inputCheck = trimmed(check);
   if (!p.names.empty() && p.kind != ProcessingPoint::Kind::earthquakeStart) return std::nullopt;
   // Only the program's own layout: the values written back give the line again.
-  if (pointLine(p) != line) return std::nullopt;
+  if (pointLine(p, earlier) != line) return std::nullopt;
   return p;
 }
 
@@ -260,7 +275,9 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
   if (l.empty() || !l[0].starts_with(layoutWord)) {
     return earlierLayout();
   }
-  if (l[0] != kRestartStateLayout) {
+  // The layout before this build's is read too: its points lack the seventh MAPINFO switch alone.
+  const bool earlier = l[0] == kEarlierRestartStateLayout;
+  if (l[0] != kRestartStateLayout && !earlier) {
     return otherLayout("it has the layout of another build of the program (\"" + std::string(l[0]) +
                        "\", not \"" + std::string(kRestartStateLayout) + "\")");
   }
@@ -277,7 +294,7 @@ std::optional<RestartState> parseRestartState(std::string_view text, StateFault&
   }
   for (ProcessingPoint& point : state.points) {
     if (at >= l.size()) return missing();
-    const std::optional<ProcessingPoint> read = parsePoint(l[at]);
+    const std::optional<ProcessingPoint> read = parsePoint(l[at], earlier);
     if (!read) return changed("line " + lineNumber() + " is not a line of what the files held");
     // A resume removes files by these names: only names in the form the run gives them.
     const EarthquakeNames& names = read->names;
@@ -388,6 +405,7 @@ void recordProcessingPoint(RunContext& ctx, ProcessingPoint::Kind kind, int even
     p.inputCheck = check.value_or(std::string());
   }
   p.geoExtent = ctx.params.geoExtent;
+  p.thresholdMapSwitch = ctx.params.mapinfoSwitches[kThresholdMapSwitch];
   for (const TableTally& table : ctx.tableTallies) {
     const long long lines = table.linesBefore + ctx.units.recordsWritten(table.unit);
     if (lines > 0) p.tables.push_back({table.name, lines});

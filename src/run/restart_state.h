@@ -9,7 +9,8 @@
 // state, line by line".
 //
 // A text is read back only whole and as the program wrote it: a change of any byte is refused, and
-// so is the file of an earlier build (another layout), which is told apart from a changed one. Each
+// so is the file of an earlier build (another layout; but the build before's, whose points lack one
+// switch, kEarlierRestartStateLayout), which is told apart from a changed one. Each
 // write keeps the guarantee of a kill at any moment: the earlier of the two points is always the one
 // that "RESTART.DAT" names when the later one is recorded, "RESTART_STATE.DAT" is replaced whole
 // (FileUnits::updateFile), and the lines a point adds to "RESTART_LISTINGS.DAT" go there before the
@@ -35,10 +36,14 @@ inline constexpr char kSampleListingsName[] = "RESTART_LISTINGS.DAT";
 // else the start of earthquake N_EVENT. Empty when the state holds no such point.
 std::optional<ProcessingPoint> resumePoint(const RestartState& state, const RestartCounters& counters);
 
-// The layout of the file that this build writes and reads (its line 2). The files of earlier
+// The layout of the file that this build writes and reads (its line 2). The files of the first
 // builds have none: their line 2 is a line of points, or (the first layout) they have no check
 // value and begin with one.
-inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 7";
+inline constexpr std::string_view kRestartStateLayout = "RESTART_STATE.DAT layout 8";
+// The layout of the build before, which this build reads too: the same lines, but that its points do
+// not keep the seventh MAPINFO switch (ProcessingPoint::thresholdMapSwitch is empty). The other
+// layouts are another build's.
+inline constexpr std::string_view kEarlierRestartStateLayout = "RESTART_STATE.DAT layout 7";
 
 // Why a text is not read as a state: not the one the program wrote (`changed`: its check value
 // does not fit its lines, or it is not in the layout), or one of the layout of another build.

@@ -74,6 +74,12 @@ struct ProcessingPoint {
   int inputLines = 0;
   std::string inputCheck;
   GeoExtent geoExtent;  // the map extent of the run
+  // The seventh MAPINFO switch as event processing had it at the point (RunParameters::mapinfoSwitches
+  // [kThresholdMapSwitch]): off once the SELMAG threshold cleared it at an earlier data set. A resumed
+  // run takes it up there; the cards cannot give it. Empty in a point of an earlier build, which did
+  // not keep it: the switch is then taken as the cards give it (written so: true keeps their value),
+  // where the checks of the restart found that to be the value it had.
+  std::optional<bool> thresholdMapSwitch;
   // The start of an earthquake: the names of its files, which the earthquake makes after the point
   // (a restart that processes it again removes them first).
   EarthquakeNames names;

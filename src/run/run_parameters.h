@@ -68,6 +68,13 @@ enum GhostscriptFormat : int { kGsEps = 0, kGsBmp = 1, kGsJpg = 2, kGsPdf = 3 };
 // switch n of the card is [n - 1].
 inline constexpr int kMapCardGiven = 0;
 
+// The element of mapinfoSwitches (the intensity points of each earthquake, ObjectSwitches) that the
+// SELMAG threshold clears when a data set's magnitude is below it; only FSELECTIONF, which sets the
+// per-earthquake switches anew at every data set, turns it on again, so without that card it stays off
+// for the rest of the run. A resumed run takes it up as the run had it at the earthquake it resumes
+// at (ProcessingPoint::thresholdMapSwitch).
+inline constexpr int kThresholdMapSwitch = 7;
+
 // Positions in resumeSwitches (places 339 to 342).
 enum ResumeSwitch : int { kResumeF = 0, kResumeC = 1, kResumeG = 2, kResumeM = 3 };
 

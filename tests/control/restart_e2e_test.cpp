@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "control/restart_step.h"
+#include "platform/check_value.h"
 #include "run/restart_file.h"
 #include "support/admin_setting.h"
 #include "support/event_input_file.h"
@@ -157,6 +158,29 @@ std::string sweepSamplesCards() {
          "GMT       1111100\n";
 }
 
+// The SELMAG threshold of 5.00 with the seventh MAPINFO switch on (the intensity points of each
+// earthquake), methods 0 and 2 with samples and their blocks, the temporary result files kept:
+// earthquake 5 (every intensity 2.0, magnitude 3.95) and earthquake 6 (no magnitude) fall below it,
+// which clears the switch for the rest of the run. So earthquakes 1, 3 and 4 have F_qt_ files and
+// the later ones none, and the flag lines of their blocks in OUT_TEMP.DAT hold the switch off.
+std::string thresholdSwitchCards() {
+  return commonCards() +
+         "ATTLOC       10    0    1    0    0    0    0\n"
+         "BTSTRP       10    5  0.0\n"
+         "SECBTSTRP\n"
+         "EXCLVOLC\n"
+         "MAPINFO   1111111\n"
+         "SELMAG     5.00\n";
+}
+
+// The same with FSELECTIONF listing earthquakes 5 and 7, which sets the per-earthquake switches
+// anew at every data set: the switch is on again for earthquake 7, off for 6 and 8.
+std::string selectedThresholdSwitchCards() {
+  const std::string dateLine = "EVENTSF" + std::string(39, ' ');  // the date from column 47
+  return thresholdSwitchCards() + "FSELECTIONF    2    2\n" + dateLine + "1904 05 12 10 30\n" + dateLine +
+         "1906 05 12 10 30\n";
+}
+
 // STATREAD: the intensity statistics of the whole input file, which a resumed run writes whole
 // again (the run killed may have been writing them).
 std::string statisticsCards() { return sweepSamplesCards() + "STATREAD\n"; }
@@ -196,6 +220,9 @@ const Scenario kCalibrationWithSamples{"calibrationWithSamples", calibrationWith
                                        calibrationInputText};
 const Scenario kStatistics{"statistics", statisticsCards, test::earthquakesOfEveryKind};
 const Scenario kSweepSamples{"sweepSamples", sweepSamplesCards, test::earthquakesOfEveryKind};
+const Scenario kThresholdSwitch{"thresholdSwitch", thresholdSwitchCards, test::earthquakesOfEveryKind};
+const Scenario kSelectedThresholdSwitch{"selectedThresholdSwitch", selectedThresholdSwitchCards,
+                                        test::earthquakesOfEveryKind};
 
 // The sweep's cases of each kind (scenario, two or three kills).
 constexpr int kSweepCasesPerKind = 6;
@@ -1269,6 +1296,128 @@ INSTANTIATE_TEST_SUITE_P(RestartMapExtentE2E, KilledAndResumed,
                          [](const ::testing::TestParamInfo<RestartCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The SELMAG threshold clears the seventh MAPINFO switch at earthquake 5 for the rest of the run:
+// the run that went through writes F_qt_ files for earthquakes 1, 3 and 4 alone. Under FSELECTIONF
+// (earthquakes 5 and 7) the switch is on again for earthquake 7, which writes them.
+TEST(RestartE2E, TheThresholdClearsTheSwitchOfTheIntensityPointsForTheRestOfTheRun) {
+  const auto pointFiles = [](const Scenario& scenario) {
+    std::set<std::string> earthquakes;
+    for (const auto& [name, text] : uninterrupted(scenario).files) {
+      const std::size_t at = name.find("/F_qt_");
+      if (at != std::string::npos && name.ends_with(".mif")) earthquakes.insert(name.substr(at + 6 + 11, 6));
+    }
+    return earthquakes;
+  };
+  EXPECT_EQ(pointFiles(kThresholdSwitch), (std::set<std::string>{"Quake1", "Quake3", "Quake4"}));
+  EXPECT_EQ(pointFiles(kSelectedThresholdSwitch), (std::set<std::string>{"Quake7"}));
+}
+
+// Killed before the threshold clears the switch, in the data sets where it clears it, after it (the
+// start of an earthquake recorded beside RESTART.DAT too), in the export, and killed again once
+// resumed: the resumed run starts each earthquake with the switch as the run that went through had
+// it there, and leaves its files (its F_qt_ files and the flag lines of OUT_TEMP.DAT among them).
+// The first record of RESTART_STATE.DAT starts the run, the k + 1-th the earthquake k.
+INSTANTIATE_TEST_SUITE_P(
+    RestartThresholdSwitchE2E, KilledAndResumed,
+    ::testing::Values(RestartCase{.name = "InTheFourthEarthquakeBeforeTheThreshold",
+                                  .first = recordAfter(5, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "InTheSamplesOfTheEarthquakeBelowTheThreshold",
+                                  .first = recordAfter(6, "RESTART_STATE.DAT", "OUT_TEMP_BOOTSTRAP.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "AtTheBlockOfTheEarthquakeBelowTheThreshold",
+                                  .first = recordAfter(6, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "InTheSeventhEarthquakeAfterTheThreshold",
+                                  .first = recordAfter(8, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "BeforeRestartDatNamesTheSeventhEarthquake",
+                                  .first = recordAfter(8, "RESTART_STATE.DAT", "RESTART.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "InTheMapInfoExport",
+                                  .first = {0, "MAPINFO", 0.5},
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "ResumedAtTheSeventhEarthquakeKilledAgainInTheEighth",
+                                  .first = recordAfter(8, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .second = recordAfter(2, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "ResumedAtTheFourthEarthquakeKilledAgainInTheExport",
+                                  .first = recordAfter(5, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .second = Point{0, "MAPINFO", 0.3},
+                                  .scenario = &kThresholdSwitch},
+                      RestartCase{.name = "UnderASelectionInTheSeventhEarthquake",
+                                  .first = recordAfter(8, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kSelectedThresholdSwitch},
+                      RestartCase{.name = "UnderASelectionInTheLastEarthquake",
+                                  .first = recordAfter(9, "RESTART_STATE.DAT", "OUT_TEMP.DAT"),
+                                  .scenario = &kSelectedThresholdSwitch}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+// "RESTART_STATE.DAT" of this build as the build before writes it: in layout 7, whose lines of points
+// (lines 5 and 6) lack the seventh MAPINFO switch (" T" or " F" after their fixed part).
+std::string asTheBuildBeforeWroteIt(const std::string& text) {
+  constexpr std::size_t kSwitchAt = 1 + 30 * 11 + 4 * 25 + 1 + 32;
+  std::vector<std::string> lines = test::splitLines(text.substr(text.find('\n') + 1));
+  lines.at(0) = std::string(kEarlierRestartStateLayout);
+  for (std::size_t k : {3, 4}) lines.at(k).erase(kSwitchAt, 2);
+  const std::string rest = test::joinLines(lines);
+  return checkValue(rest) + "\n" + rest;
+}
+
+// A run interrupted under the build before, whose RESTART_STATE.DAT does not keep the seventh
+// MAPINFO switch, resumes with the switch of its cards where that is the switch the run had: the
+// SELMAG run killed in its first earthquake, before a data set could clear it, and the run under
+// FSELECTIONF, which sets it anew at every data set, killed after the threshold cleared it; each
+// leaves the files of the run that went through. Killed after an earthquake whose data sets may
+// have cleared it, without FSELECTIONF (in the third earthquake, before the threshold cleared it, as
+// in the seventh, after it: the state cannot tell the two apart), it is refused as a state of an
+// earlier build (the run must start again), and nothing is changed.
+TEST(RestartE2E, AStateOfTheBuildBeforeResumesWhereItsCardsGiveTheSwitch) {
+  test::ScopedAdminSetting admin;
+  struct Case {
+    const char* name;
+    const Scenario* scenario;
+    Point at;
+    int refusedAt = 0;  // the earthquake where the resume is refused (0: it resumes)
+  };
+  for (const Case& c : {Case{"in the first earthquake", &kThresholdSwitch,
+                             recordAfter(2, "RESTART_STATE.DAT", "OUT_TEMP.DAT")},
+                        Case{"under FSELECTIONF after the threshold", &kSelectedThresholdSwitch,
+                             recordAfter(8, "RESTART_STATE.DAT", "OUT_TEMP.DAT")},
+                        Case{"in the third earthquake", &kThresholdSwitch,
+                             recordAfter(4, "RESTART_STATE.DAT", "OUT_TEMP.DAT"), 3},
+                        Case{"after the threshold", &kThresholdSwitch,
+                             recordAfter(8, "RESTART_STATE.DAT", "OUT_TEMP.DAT"), 7}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    writeCase(folder.path(), *c.scenario);
+    std::string missed;
+    ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "", c.at.resolve(*c.scenario), &missed)) << missed;
+    const fs::path state = folder / "RESTART_STATE.DAT";
+    test::writeFile(state, asTheBuildBeforeWroteIt(test::readFile(state)));
+    if (c.refusedAt == 0) {
+      expectResumedToTheEnd(folder.path(), *c.scenario);
+      continue;
+    }
+    const std::map<std::string, std::string> before = test::treeSnapshot(folder.path());
+    const test::RunResult refused = test::runSeededBinary(folder.path(), "y\n");
+    EXPECT_EQ(refused.exitStatus, 3) << refused.out;
+    EXPECT_TRUE(test::contains(
+        refused.out,
+        "  FILE - RESTART_STATE.DAT - UNUSABLE\n"
+        " RESTART_STATE.DAT was kept by an earlier build of the program, which did not keep whether the "
+        "SELMAG threshold had switched off the MAPINFO files of the intensity points (switch 7 of the card) "
+        "before earthquake " +
+            std::to_string(c.refusedAt) +
+            ", where the run resumes, so the resumed run cannot write the files of the run that went "
+            "through\n"
+            " The run must start again\n"
+            " Answer n to start over: a new run starts and overwrites the output of the interrupted one\n"))
+        << refused.out;
+    EXPECT_EQ(test::treeSnapshot(folder.path()), before);
+  }
+}
 
 // The seeded sweep: runs killed two or three times in a row, each kill drawn from a fixed seed among
 // the records of RESTART.DAT, RESTART_STATE.DAT, the temporary result files and the calibration

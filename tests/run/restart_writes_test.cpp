@@ -165,6 +165,9 @@ TEST(RestartWrites, TheNewPointKeepsThePointThatRestartDatNames) {
   EXPECT_EQ(readBack().points[0].kind, Kind::none);
 }
 
+// Where a line of points holds the seventh MAPINFO switch (from 0; after one blank).
+constexpr std::size_t kSwitchColumn = 1 + 30 * 11 + 4 * 25 + 1 + 32 + 1;
+
 // The file reads back what was written, the extent to the last bit; a file changed in any byte (by
 // hand, or cut short) is not taken, nor a line out of its layout.
 TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
@@ -181,6 +184,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[0].inputCheck = checkValue("the lines before earthquake 7\n");
   state.points[0].geoExtent = {1.0 / 3.0, -1e8, 1e8, 42.123456789012345};
   state.points[0].names = {"1907_05_12_Citt\xC3\xA0_ev7", "1907_05_12_10_30_ev7"};
+  state.points[0].thresholdMapSwitch = false;
   state.points[0].tables = {{"RESUME\\resume_m0.xls", 12}, {"fort.26", 99999999999LL}};
   state.points[1].kind = ProcessingPoint::Kind::processingEnd;
   state.points[1].eventNumber = 7;
@@ -188,6 +192,7 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   state.points[1].earthquakes = {2147483647, 0, 12};
   state.points[1].inputLines = kWholeInput;
   state.points[1].inputCheck = checkValue("the whole input file\n");
+  state.points[1].thresholdMapSwitch = true;
   const std::vector<TableLines> listings = {
       {".\\1907_05_12_Alpha\\H_epi_lat_bst_m0_1907_05_12_Alpha.xls", 15},
       {"HISTOGRAM\\1907_05_12_Alpha\\H_azi_bst_m2_1907_05_12_Alpha.xls", 0}};
@@ -214,6 +219,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_EQ(back->points[0].names.folder, state.points[0].names.folder);
   EXPECT_EQ(back->points[0].names.minute, state.points[0].names.minute);
   EXPECT_TRUE(back->points[1].names.empty());
+  EXPECT_EQ(back->points[0].thresholdMapSwitch, std::optional<bool>(false));
+  EXPECT_EQ(back->points[1].thresholdMapSwitch, std::optional<bool>(true));
   ASSERT_EQ(back->points[0].tables.size(), 2U);
   EXPECT_EQ(back->points[0].tables[0].name, "RESUME\\resume_m0.xls");
   EXPECT_EQ(back->points[0].tableLines("RESUME\\resume_m0.xls"), 12);
@@ -247,7 +254,9 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
       "changed or cut short since";
   const std::vector<std::string> lines = test::splitLines(text);
   ASSERT_EQ(lines.size(), 17U);
-  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 7");
+  EXPECT_EQ(lines[1], "RESTART_STATE.DAT layout 8");
+  EXPECT_EQ(lines[4].substr(kSwitchColumn - 1, 3), " F ");
+  EXPECT_EQ(lines[5].substr(kSwitchColumn - 1), " T");
   EXPECT_EQ(lines[6], "          2          12 RESUME\\resume_m0.xls 99999999999 fort.26");
   EXPECT_EQ(lines[7], "          0");
   EXPECT_EQ(lines[8], "          0 " + std::string(32, ' '));
@@ -273,7 +282,8 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
        {text.substr(0, text.size() - 1), text.substr(0, text.find('\n') + 1), text + "\n",
         text + "MAPINFO   1111100\n", withByte(0, 3), withByte(3, 7), withByte(4, 20),
         withByte(5, 1 + 11 * 12 - 1), withByte(5, 1 + 30 * 11 + 100 + 5), withByte(6, 22), withByte(9, 22),
-        withByte(11, 2), withLine(16, ""), withLine(16, "Quelt.Test-13")}) {
+        withByte(11, 2), withLine(16, ""), withLine(16, "Quelt.Test-13"),
+        withLine(4, lines[4].substr(0, kSwitchColumn) + "T" + lines[4].substr(kSwitchColumn + 1))}) {
     SCOPED_TRACE(other);
     why = {};
     EXPECT_FALSE(parseRestartState(other, why).has_value());
@@ -295,6 +305,14 @@ TEST(RestartWrites, RestartStateReadsBackWhatWasWritten) {
   EXPECT_FALSE(
       parseRestartState(withCheck(linesFrom(1, 4) + kind + "\n" + linesFrom(5, 17)), why).has_value());
   EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
+  // The switch: T or F, after one blank.
+  for (const std::string flag : {"X", ".FALSE.", " F", "", "f"}) {
+    SCOPED_TRACE(flag);
+    const std::string point = lines[4].substr(0, kSwitchColumn) + flag + lines[4].substr(kSwitchColumn + 1);
+    EXPECT_FALSE(
+        parseRestartState(withCheck(linesFrom(1, 4) + point + "\n" + linesFrom(5, 17)), why).has_value());
+    EXPECT_EQ(why.why, "line 5 is not a line of what the files held");
+  }
   // The names: two, each after one blank, and only at the start of an earthquake.
   for (const std::string& names : {std::string(" 1907_05_12_Alpha"), std::string("  1907_05_12_Alpha 1907"),
                                    std::string(" 1907_05_12_Alpha 1907 10"), std::string(" a b ")}) {
@@ -385,7 +403,8 @@ TEST(RestartWrites, NamesOfTheEarthquakesFilesAreReadOnlyInTheRunsForm) {
 // Another layout line is another build's too: the third layout's (without the names of the
 // earthquakes' files), the fourth's (without the lines of the tables that have no line counter of
 // their own), the fifth's (without the lines of the listings of bootstrap samples), the sixth's
-// (with every listing in each point), or a later one's.
+// (with every listing in each point), or a later one's. (The seventh, the build before's, is read:
+// TheBuildBeforesStateIsReadWithoutTheSwitch.)
 TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string firstLayoutPoint =
       "S" + writeText(Format("(12I11,4E25.17E3)"), std::array<int, 12>{3, 7, 2, 6, 0, 0, 0, 30, 0, 0, 0, 0},
@@ -402,7 +421,7 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   const std::string fourthLines = "RESTART_STATE.DAT layout 4\n" + secondLines;
   const std::string previousLines = "RESTART_STATE.DAT layout 5\n" + secondLines;
   const std::string sixthLines = "RESTART_STATE.DAT layout 6\n" + secondLines;
-  const std::string laterLines = "RESTART_STATE.DAT layout 8\n" + secondLines;
+  const std::string laterLines = "RESTART_STATE.DAT layout 9\n" + secondLines;
   const std::string earlier = "it has the layout of an earlier build of the program";
   struct Case {
     std::string text;
@@ -412,19 +431,19 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
        {Case{firstLayout, earlier}, Case{checkValue(secondLines) + "\n" + secondLines, earlier},
         Case{checkValue(thirdLines) + "\n" + thirdLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 3\", "
-             "not \"RESTART_STATE.DAT layout 7\")"},
+             "not \"RESTART_STATE.DAT layout 8\")"},
         Case{checkValue(fourthLines) + "\n" + fourthLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 4\", "
-             "not \"RESTART_STATE.DAT layout 7\")"},
+             "not \"RESTART_STATE.DAT layout 8\")"},
         Case{checkValue(previousLines) + "\n" + previousLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 5\", "
-             "not \"RESTART_STATE.DAT layout 7\")"},
+             "not \"RESTART_STATE.DAT layout 8\")"},
         Case{checkValue(sixthLines) + "\n" + sixthLines,
              "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 6\", "
-             "not \"RESTART_STATE.DAT layout 7\")"},
+             "not \"RESTART_STATE.DAT layout 8\")"},
         Case{checkValue(laterLines) + "\n" + laterLines,
-             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 8\", "
-             "not \"RESTART_STATE.DAT layout 7\")"}}) {
+             "it has the layout of another build of the program (\"RESTART_STATE.DAT layout 9\", "
+             "not \"RESTART_STATE.DAT layout 8\")"}}) {
     SCOPED_TRACE(c.text);
     StateFault why;
     EXPECT_FALSE(parseRestartState(c.text, why).has_value());
@@ -435,6 +454,70 @@ TEST(RestartWrites, RestartStateOfAnotherBuildIsToldApart) {
   StateFault why;
   EXPECT_FALSE(parseRestartState(cards, why).has_value());
   EXPECT_EQ(why.kind, StateFault::Kind::changed);
+}
+
+// The state of the build before (layout 7) is read: its lines are this build's but for the seventh
+// MAPINFO switch, which its points lack (read as not kept). Each layout has its own lines of points:
+// one with the switch under layout 7, or one without it under layout 8, is a changed file. A point
+// without the switch is written back as the cards' switch (T keeps it), in this build's layout. The
+// state that the build before left in tests/cases/restart_noted_rows reads so too.
+TEST(RestartWrites, TheBuildBeforesStateIsReadWithoutTheSwitch) {
+  RestartState state;
+  state.outputFolder = {4, FixedText<200>("RUN\\")};
+  for (int k : {0, 1}) {
+    ProcessingPoint& p = state.points[static_cast<std::size_t>(k)];
+    p.kind = ProcessingPoint::Kind::earthquakeStart;
+    p.eventNumber = 4 + k;
+    p.earthquakes = {3 + k, 3 + k, 0};
+    p.thresholdMapSwitch = false;
+  }
+  state.points[1].names = {"1904_05_12_Quake5", "1904_05_12_10_30"};
+  state.cards = {"OUTFOLDER RUN", "SELMAG    5.00"};
+  std::vector<std::string> lines = test::splitLines(restartStateText(state));
+  const auto withCheck = [](const std::vector<std::string>& from) {
+    const std::string text = test::joinLines(std::vector<std::string>(from.begin() + 1, from.end()));
+    return checkValue(text) + "\n" + text;
+  };
+  const auto withoutSwitch = [](std::string line) { return line.erase(kSwitchColumn - 1, 2); };
+  std::vector<std::string> before = lines;
+  before[1] = "RESTART_STATE.DAT layout 7";
+  before[4] = withoutSwitch(lines[4]);
+  before[5] = withoutSwitch(lines[5]);
+  ASSERT_EQ(before[5].substr(kSwitchColumn - 1, 18), " 1904_05_12_Quake5");
+
+  StateFault why;
+  const std::optional<RestartState> back = parseRestartState(withCheck(before), why);
+  ASSERT_TRUE(back.has_value()) << why.why;
+  for (const ProcessingPoint& p : back->points) EXPECT_FALSE(p.thresholdMapSwitch.has_value());
+  EXPECT_EQ(back->points[1].eventNumber, 5);
+  EXPECT_EQ(back->points[1].earthquakes.read, 4);
+  EXPECT_EQ(back->points[1].names.folder, "1904_05_12_Quake5");
+  EXPECT_EQ(back->cards, state.cards);
+  const std::vector<std::string> written = test::splitLines(restartStateText(*back));
+  EXPECT_EQ(written[1], kRestartStateLayout);
+  EXPECT_EQ(written[4].substr(kSwitchColumn - 1), " T");
+  EXPECT_EQ(written[5].substr(kSwitchColumn - 1, 3), " T ");
+
+  for (const auto& [index, line] :
+       {std::pair{std::size_t{4}, lines[4]}, std::pair{std::size_t{5}, lines[5]}}) {
+    std::vector<std::string> mixed = before;
+    mixed[index] = line;  // the switch under layout 7
+    EXPECT_FALSE(parseRestartState(withCheck(mixed), why).has_value());
+    EXPECT_EQ(why.kind, StateFault::Kind::changed);
+    EXPECT_EQ(why.why, "line " + std::to_string(index + 1) + " is not a line of what the files held");
+    mixed = lines;
+    mixed[index] = before[index];  // none under layout 8
+    EXPECT_FALSE(parseRestartState(withCheck(mixed), why).has_value());
+    EXPECT_EQ(why.why, "line " + std::to_string(index + 1) + " is not a line of what the files held");
+  }
+
+  const std::string left =
+      test::readFile(std::filesystem::path(QUELT_TEST_CASES) / "restart_noted_rows" / "RESTART_STATE.DAT");
+  ASSERT_NE(left.find("\nRESTART_STATE.DAT layout 7\n"), std::string::npos);
+  const std::optional<RestartState> noted = parseRestartState(left, why);
+  ASSERT_TRUE(noted.has_value()) << why.why;
+  EXPECT_EQ(noted->points[1].eventNumber, 5);
+  EXPECT_FALSE(noted->points[1].thresholdMapSwitch.has_value());
 }
 
 // A point records the lines of each table without a line counter of its own as the run counts
