@@ -151,6 +151,10 @@ bool isCardLine(std::string_view line) {
   return false;
 }
 
+bool isCommentLine(std::string_view line) {
+  return !line.empty() && (line[0] == ' ' || line[0] == '%' || line[0] == '#');
+}
+
 std::optional<CardText> cardTextOf(std::string_view line) {
   if (!isCardLine(line)) return std::nullopt;
   return CardText(trimmedLine(line));
@@ -352,9 +356,8 @@ void keepPassedOverLine(RunContext& ctx, CardReader& reader, std::string_view li
   if (reader.copiedLines <= 0) return;
   // The copy keeps a line in its place, so that it reads back as the same cards: the comment as read
   // where the rule of the comments copies it, a blank line otherwise.
-  const bool comment = !line.empty() && (line[0] == ' ' || line[0] == '%' || line[0] == '#');
-  const CommentCopy copy =
-      comment ? copyComment(ctx, reader.adminCheck, reader.lineNumber, line) : CommentCopy::leftOut;
+  const CommentCopy copy = isCommentLine(line) ? copyComment(ctx, reader.adminCheck, reader.lineNumber, line)
+                                               : CommentCopy::leftOut;
   if (copy == CommentCopy::held) {
     ctx.heldComments.comments.back().blankWhenLeftOut = true;
     return;

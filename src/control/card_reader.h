@@ -124,6 +124,8 @@ bool matchesKeyword(const CardReader& reader, std::string_view keyword);
 // characters of a keyword, and a card of some table has its keyword there, whatever the card's gate.
 // Only such a line has a text that may be shown: cardTextOf (run/card_text.h) gives it, by this test.
 bool isCardLine(std::string_view line);
+// True when `line` is a comment of the card file: its column 1 holds a blank, '%' or '#'.
+bool isCommentLine(std::string_view line);
 // True when the gate lets the card through.
 bool gateOpen(const RunContext& ctx, CardGate gate);
 

@@ -9,7 +9,7 @@
 //   setting's rule admits as a password as typed (commentPasswordWords), in memory, in its place
 //   (HeldComments), when the copy is held for "outparm.dat". When the run writes the copy, after every
 //   check that can refuse the run, each distinct word is checked against the setting once, side by
-//   side on the usable CPUs, 4 at most (checkPasswordWords); a comment one of whose words is the
+//   side on the usable CPUs, 8 at most (checkPasswordWords); a comment one of whose words is the
 //   password, or could not be checked even alone, is left out: the same comments on any number of
 //   CPUs. Under a setting written before its rule was recorded, whose rule admits many more words
 //   (and a blank inside), the console says once that writing the setting again makes the check

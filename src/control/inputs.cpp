@@ -17,11 +17,6 @@ namespace quelt {
 
 namespace {
 
-bool isCommentLine(const CardReader& reader) {
-  const char first = reader.cardLine[0];
-  return first == ' ' || first == '%' || first == '#';
-}
-
 // Next line of the card file into the reader; false at the end of the file.
 bool nextCardLine(RunContext& ctx, CardReader& reader) {
   if (!readCardFileLine(ctx, reader.lineNumber + 1, reader.lineAsRead)) return false;
@@ -436,7 +431,7 @@ void readPassOne(RunContext& ctx, CardReader& reader) {
   reader.pass = 1;
   reader.lineNumber = 0;
   while (nextCardLine(ctx, reader)) {
-    if (isCommentLine(reader)) {
+    if (isCommentLine(reader.cardLine.view())) {
       noteIndentedCard(ctx, reader);
       continue;
     }
@@ -472,7 +467,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   };
   while (nextCardLine(ctx, reader)) {
     if (reader.adminCheck.classify(reader.lineAsRead) != AdminLine::ordinary) continue;
-    if (isCommentLine(reader)) {
+    if (isCommentLine(reader.cardLine.view())) {
       // As read, unless it holds the password.
       if (copying &&
           copyComment(ctx, reader.adminCheck, reader.lineNumber, reader.lineAsRead) == CommentCopy::write)

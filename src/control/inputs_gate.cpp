@@ -79,8 +79,8 @@ void noteComments(RunContext& ctx, CardReader& reader) {
   if (!check.enabled() || ctx.params.advancedMode || reader.advancedOffReason != kNoPasswordLine) return;
   WipedString line;
   for (int number = 1; readCardFileLine(ctx, number, line); ++number) {
-    const char mark = line.empty() ? '\0' : line.front();
-    if (mark != ' ' && mark != '%' && mark != '#') continue;
+    if (!isCommentLine(line)) continue;
+    const char mark = line.front();
     // A comment whose first word is a password of the rule: a password line typed as a comment?
     // Named by its number alone.
     if (meetsPasswordRule(leadingWord(std::string_view(line).substr(passwordLineHead(line))), check.rule())) {

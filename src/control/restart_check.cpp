@@ -560,7 +560,7 @@ std::optional<RestartRefusal> earthquakeNamesRefusal(RunContext& cards, const Re
 // the intensity points that the run that went through does not write, and only a new run can tell.
 std::optional<RestartRefusal> thresholdSwitchRefusal(const RunContext& cards, const ProcessingPoint& point) {
   const RunParameters& run = cards.params;
-  if (point.thresholdMapSwitch || point.kind != ProcessingPoint::Kind::earthquakeStart ||
+  if (point.thresholdMapSwitch.has_value() || point.kind != ProcessingPoint::Kind::earthquakeStart ||
       point.earthquakes.read == 0 || !run.boxesAboveMagnitude || !run.mapinfoSwitches[kThresholdMapSwitch] ||
       run.singleEventCount > 0) {
     return std::nullopt;

@@ -96,8 +96,8 @@ void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
   const EventDate date = selectionDate(work.event.header);
   if (normal && run.singleEventCount > 0) {
     const bool listed = mapFilesSelected(run, date);
-    for (std::size_t k = 0; k < run.mapinfoSwitches.size();
-         ++k) {  // switch n of the card is [n - 1]; digit d is [d]
+    // Switch n of the card is [n - 1]; digit d is [d].
+    for (std::size_t k = 0; k < run.mapinfoSwitches.size(); ++k) {
       if (!perEarthquakeMapSwitch(static_cast<int>(k))) continue;
       run.mapinfoSwitches[k] = listed && saved.mapinfo[k];
       run.gmtSwitches[k] = listed && saved.gmt[k];

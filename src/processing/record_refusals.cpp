@@ -87,6 +87,11 @@ std::string forItsCharacters(std::string_view text) {
                                 : ", which an editor shows in " + std::to_string(columns) + " columns");
 }
 
+// "takes 23 bytes for its 12 characters".
+std::string takesBytes(std::string_view text) {
+  return "takes " + std::to_string(text.size()) + " bytes " + forItsCharacters(text);
+}
+
 // "1-7, 9-15, 17 and 25-32".
 std::string columnList(const std::vector<std::pair<int, int>>& spans) {
   std::string out;
@@ -220,10 +225,9 @@ RecordRefusal widerTextAdvice(const RecordKind& kind, const ReadField& f, std::s
 RecordRefusal tooLongWordsOf(const RecordKind& kind, const ReadField& f, std::string_view record,
                              const std::string& name, const std::string& shown, const RefusalWords& plain) {
   const std::size_t over = shown.size() - static_cast<std::size_t>(f.width);
-  std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" takes " +
-                      std::to_string(shown.size()) + " bytes " + forItsCharacters(shown) + ": " +
-                      std::to_string(over) + (over == 1 ? " byte" : " bytes") + " too long for its field (" +
-                      fieldPlace(f) + ")";
+  std::string words = "columns are counted in bytes, and the " + name + " \"" + shown + "\" " +
+                      takesBytes(shown) + ": " + std::to_string(over) + (over == 1 ? " byte" : " bytes") +
+                      " too long for its field (" + fieldPlace(f) + ")";
   const int textBytes = static_cast<int>(kind.textBytes);
   if (shown.size() > kind.textBytes) {
     return {words + ": a shorter name reads it (the " + name + " holds at most " + std::to_string(textBytes) +
@@ -283,8 +287,7 @@ RecordRefusal tooLongWords(const RecordKind& kind, const ReadField& f, std::stri
   RecordRefusal refusal = tooLongWordsOf(kind, f, record, name, shown, plain);
   refusal.cause = RefusalCause::localityBytes;
   if (!refusal.mend) {
-    refusal.brief = "\"" + shown + "\" takes " + std::to_string(shown.size()) + " bytes " +
-                    forItsCharacters(shown) + ", more than the " + std::to_string(f.width) +
+    refusal.brief = "\"" + shown + "\" " + takesBytes(shown) + ", more than the " + std::to_string(f.width) +
                     " columns of its field";
   }
   return refusal;
@@ -325,9 +328,8 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
         shown.size() > static_cast<std::size_t>(f->width))
       return tooLongWords(kind, *f, record, name, shown, plain);
     const std::string words = "columns are counted in bytes, and the " + name + " \"" + text + "\" (" +
-                              fieldPlace(*f) + ") takes " + std::to_string(text.size()) + " bytes " +
-                              forItsCharacters(text) + ": what follows it stands " + columns +
-                              " further right than an editor shows";
+                              fieldPlace(*f) + ") " + takesBytes(text) + ": what follows it stands " +
+                              columns + " further right than an editor shows";
     const std::size_t at = ReadTrace::text(record, *f).find(text);
     const int textEnd = f->firstColumn - 1 + static_cast<int>(at + text.size());
     const int moved = shift;
@@ -354,8 +356,7 @@ RecordRefusal byteColumnsNote(const RecordKind& kind, const ReadTrace& trace, st
                           (blanks == 1 ? " blank stands" : " blanks stand") + " after it: "};
     appendRefusal(refusal, "", advice);
     refusal.cause = RefusalCause::localityBytes;
-    refusal.brief = "\"" + text + "\" takes " + std::to_string(text.size()) + " bytes " +
-                    forItsCharacters(text) + ", and what follows it stands " + columns +
+    refusal.brief = "\"" + text + "\" " + takesBytes(text) + ", and what follows it stands " + columns +
                     " further right, with " + std::to_string(blanks) + (blanks == 1 ? " blank" : " blanks") +
                     " after it";
     return refusal;

@@ -301,6 +301,10 @@ struct OwnFaults {
       words = fault;
     }
   }
+  // A data point read by typedRecord, where it is refused for a fault of its own.
+  void addDataPoint(int at, const TypedRecord& typed) {
+    if ((!typed.known && !typed.tabs) || typed.ownFault) add(at, false, typed.fault);
+  }
   // "; line 86, a header, is refused for a fault of its own: day (columns 8-9, I2): ...", and how many
   // more there are; empty where there are none.
   std::string named() const {
@@ -614,7 +618,7 @@ struct NamesOutside {
 // I2): ...), and the records after it were not looked at".
 std::string unreadWords(int stopped, const OwnFaults& faults) {
   return "line " + std::to_string(stopped) +
-         ", where a header is due, does not give its count of data points " + "as typed" +
+         ", where a header is due, does not give its count of data points as typed" +
          (faults.stoppedWords.empty() ? "" : " (" + faults.stoppedWords + ")") +
          ", and the records after it were not looked at";
 }
@@ -637,13 +641,13 @@ std::string windowAdviceWords(RunContext& ctx, const KindReading& reading, const
   const std::string card(k.kind.card);
   const std::string plural(k.kind.plural);
   const std::string name = fieldItemName(k.kind.names, f.item);
-  const std::string ofFile = stopped > 0
-                                 ? " up to line " + std::to_string(stopped) +
-                                       " (a header whose count of data points is not known as typed, after "
-                                       "which the records were not "
-                                       "looked at" +
-                                       (faults.stoppedWords.empty() ? "" : "; " + faults.stoppedWords) + ")"
-                                 : "";
+  const std::string ofFile =
+      stopped > 0
+          ? " up to line " + std::to_string(stopped) +
+                " (a header whose count of data points is not known as typed, after which the records "
+                "were not looked at" +
+                (faults.stoppedWords.empty() ? "" : "; " + faults.stoppedWords) + ")"
+          : "";
   const std::string longer = " but those longer than the " + std::to_string(keeps) +
                              " columns that a locality keeps, which it cuts at a whole character";
   // "the FORMATI (2f7.3,1x,a5,1x,a20,10x), which reads the locality in columns 22-41 and skips the other
@@ -810,8 +814,7 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
         ++s.records;
         typedRecord(reading, r, typed);
         others.add(at, typed);
-        if (!isHeader && ((!typed.known && !typed.tabs) || typed.ownFault))
-          faults.add(at, false, typed.fault);
+        if (!isHeader) faults.addDataPoint(at, typed);
         if (advice.named) proposed.check(k, r, typed, at, read);
         if (advice.localityFrom > 0 && typed.ownFields) {
           const NameColumns c = nameColumns(typed.text(r), *locality);
@@ -981,6 +984,20 @@ struct TabBlanks {
   int blanks = 0;
 };
 
+// `record` with each TAB of `tabs` written as its blanks.
+std::string withTabBlanks(std::string_view record, const std::vector<TabBlanks>& tabs) {
+  std::string written;
+  std::size_t from = 0;
+  for (const TabBlanks& t : tabs) {
+    const auto tab = static_cast<std::size_t>(t.column - 1);
+    written.append(record.substr(from, tab - from));
+    written.append(static_cast<std::size_t>(t.blanks), ' ');
+    from = tab + 1;
+  }
+  written.append(record.substr(from));
+  return written;
+}
+
 // `record`, whose values stand at `spans` (by field in the order of their columns), with each TAB
 // written as the blanks that put each value in the columns `targets` (the first column of a text, the
 // last of a number; 0: where it stands), as far as the TABs before it allow, a TAB within a text as
@@ -1132,16 +1149,10 @@ std::optional<std::string> strayTabWords(RunContext& ctx, const KindReading& rea
       std::tuple<int, int, int> bestScore;
       for (const bool byWords : {true, false}) {
         if (best || (!byWords && !spans)) break;
-        std::vector<int> blanks(at.size(), 0);
+        std::vector<TabBlanks> tabs;
+        for (const std::size_t t : at) tabs.push_back({static_cast<int>(t) + 1, 0});
         for (;;) {
-          std::string written;
-          std::size_t from = 0;
-          for (std::size_t t = 0; t < at.size(); ++t) {
-            written.append(record.substr(from, at[t] - from));
-            written.append(static_cast<std::size_t>(blanks[t]), ' ');
-            from = at[t] + 1;
-          }
-          written.append(record.substr(from));
+          const std::string written = withTabBlanks(record, tabs);
           if (takeInColumns(k, nullptr, written, read) && read.size() == n && (!byWords || asTyped(read))) {
             int empty = 0;
             int distance = 0;
@@ -1154,18 +1165,18 @@ std::optional<std::string> strayTabWords(RunContext& ctx, const KindReading& rea
               }
               distance += std::abs((f.number ? span.last : span.first) - most[i]);
             }
-            const std::tuple<int, int, int> score{empty, distance,
-                                                  std::accumulate(blanks.begin(), blanks.end(), 0)};
+            const std::tuple<int, int, int> score{
+                empty, distance,
+                std::accumulate(tabs.begin(), tabs.end(), 0,
+                                [](int sum, const TabBlanks& t) { return sum + t.blanks; })};
             if (!best || score < bestScore) {
-              best.emplace();
-              for (std::size_t t = 0; t < at.size(); ++t)
-                best->push_back({static_cast<int>(at[t]) + 1, blanks[t]});
+              best = tabs;
               bestScore = score;
             }
           }
           std::size_t t = 0;
-          while (t < blanks.size() && ++blanks[t] > kTabStop) blanks[t++] = 0;
-          if (t == blanks.size()) break;
+          while (t < tabs.size() && ++tabs[t].blanks > kTabStop) tabs[t++].blanks = 0;
+          if (t == tabs.size()) break;
         }
       }
       return best;
@@ -1190,15 +1201,7 @@ std::optional<std::string> strayTabWords(RunContext& ctx, const KindReading& rea
   // Its name, written so, longer than a locality keeps: where the run cuts it.
   {
     const std::string_view record = tabbed.front().record;
-    std::string written;
-    std::size_t from = 0;
-    for (const TabBlanks& t : *own0) {
-      const auto tab = static_cast<std::size_t>(t.column - 1);
-      written.append(record.substr(from, tab - from));
-      written.append(static_cast<std::size_t>(t.blanks), ' ');
-      from = tab + 1;
-    }
-    written.append(record.substr(from));
+    const std::string written = withTabBlanks(record, *own0);
     std::vector<ItemValue> read;
     const std::optional<std::vector<ColumnSpan>> spans = wordColumns(k, record);
     if (spans && takeInColumns(k, nullptr, written, read) && read.size() == n) {
@@ -1284,8 +1287,7 @@ std::string tabExportHint(RunContext& ctx, bool header, int line, const RecordRe
           if (isHeader != header) return;
           typedRecord(reading, r, typed);
           others.add(at, typed);
-          if (!isHeader && ((!typed.known && !typed.tabs) || typed.ownFault))
-            faults.add(at, false, typed.fault);
+          if (!isHeader) faults.addDataPoint(at, typed);
         },
         &faults);
     words = refusal.words();

@@ -7,11 +7,8 @@ namespace quelt {
 
 bool listedDate(std::span<const EventDate> dates, int count, const EventDate& date) {
   const auto listed = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(dates.size())));
-  return std::any_of(dates.begin(), dates.begin() + static_cast<std::ptrdiff_t>(listed),
-                     [&date](const EventDate& d) {
-                       return d.year == date.year && d.month == date.month && d.day == date.day &&
-                              d.hour == date.hour && d.minute == date.minute;
-                     });
+  const auto end = dates.begin() + static_cast<std::ptrdiff_t>(listed);
+  return std::find(dates.begin(), end, date) != end;
 }
 
 bool mapFilesSelected(const RunParameters& run, const EventDate& date) {

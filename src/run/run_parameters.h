@@ -114,6 +114,7 @@ struct EventDate {
   int day = 0;
   int hour = 0;
   int minute = 0;
+  bool operator==(const EventDate&) const = default;
 };
 
 // The unit numbers of the run's files (places 206 to 335).
