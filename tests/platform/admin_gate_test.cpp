@@ -9,14 +9,17 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -24,6 +27,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "support/admin_setting.h"
@@ -749,17 +753,24 @@ TEST(AdminGate, ToolTakesThePasswordsOfTheRuleOfNow) {
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing left in the folder it ran in
 }
 
-// The tool run at a terminal: a pseudo-terminal is its standard input, output and error. Each of
-// `answers` is typed (with the line end) once the tool shows one of its two prompts; what the terminal
-// showed (line ends as "\n"), the exit status and how many answers the tool asked for.
+// The tool run at a terminal: a pseudo-terminal is its standard input, output and error, and the
+// terminal of its session. Once the tool shows one of its two prompts, the next of `answers` is typed:
+// a text with the line end, a control character alone (Ctrl-C "\x03", Ctrl-\ "\x1c", Ctrl-D "\x04",
+// which the terminal turns into SIGINT, SIGQUIT and the end of input), or a signal number sent to the
+// tool. What the terminal showed (line ends as "\n"), how the tool ended, how many answers it asked
+// for, and whether the terminal echoes once it has ended.
+using TerminalAnswer = std::variant<std::string, int>;
+
 struct TerminalRun {
   std::string shown;
   int exitStatus = -1;
+  int endingSignal = 0;  // the signal that ended the tool, 0 when it exited
   std::size_t answered = 0;
+  bool echoesAfter = false;
 };
 
 TerminalRun runAtTerminal(const fs::path& tool, const fs::path& folder, const std::string& target,
-                          const std::vector<std::string>& answers) {
+                          const std::vector<TerminalAnswer>& answers) {
   TerminalRun run;
   const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
@@ -790,8 +801,15 @@ TerminalRun runAtTerminal(const fs::path& tool, const fs::path& folder, const st
     }
     const bool asks = since.ends_with("'@', ...): ") || since.ends_with("Once more: ");
     if (asks && run.answered < answers.size()) {
-      const std::string typed = answers[run.answered++] + "\n";
-      EXPECT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+      const TerminalAnswer& answer = answers[run.answered++];
+      if (const int* signal = std::get_if<int>(&answer)) {
+        EXPECT_EQ(::kill(child, *signal), 0);
+      } else {
+        const std::string& text = std::get<std::string>(answer);
+        const std::string typed =
+            text.size() == 1 && std::iscntrl(static_cast<unsigned char>(text[0])) ? text : text + "\n";
+        EXPECT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+      }
       run.shown += since;
       since.clear();
     }
@@ -802,68 +820,126 @@ TerminalRun runAtTerminal(const fs::path& tool, const fs::path& folder, const st
     ::kill(child, SIGKILL);
   }
   int status = 0;
-  if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  if (::waitpid(child, &status, 0) == child) {
+    if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.endingSignal = WTERMSIG(status);
+  }
+  termios mode{};  // the master reads the mode of the terminal that the tool had
+  run.echoesAfter = ::tcgetattr(master, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
   ::close(master);
   return run;
 }
 
 // At a terminal the tool checks the password against the rule before it asks for it once more: a
-// password that cannot be used is told why after one entry. One that can is asked for again, and the
-// two must stand for the same password: a TAB pasted after it, as blanks typed there, is taken off
-// (so too from standard input that is no terminal). Nothing typed is echoed.
+// password that cannot be used is told why after one entry, and asked for again, as are two entries
+// that differ, 3 tries in all. The two entries must stand for the same password: a TAB pasted after
+// it, as blanks typed there, is taken off (so too from standard input that is no terminal). The end of
+// input at either prompt ends it, naming the entry missing. Nothing typed is echoed, and nothing is
+// written (no folder made) unless a setting is. The echo is on again whenever it ends.
 TEST(AdminGate, ToolAtATerminalTellsARefusedPasswordBeforeAskingAgain) {
   const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
   TempFolder tmp;
   const std::string prompt =
       "Administrator password (8 to 13 characters without blanks: 2 capitals, 2 small letters, 2 digits, "
       "and within the first 10 two of '.', '!', '*', '@', ...): \n";
+  const std::string again = "Once more: \n";
   const std::string password = "Qb.r7@w2Xy9Zk";
+  const std::string said = "quelt-admin-password: ";
+  const std::string shortFault = said + passwordRuleFault("short1", kCurrentPasswordRule);
+  const std::string blankFault = said + passwordRuleFault("Qb.r7 w2Xy9Zk", kCurrentPasswordRule);
+  const std::string differ = said + "the two entries differ";
+  const std::string written = "Administrator setting written to etc/admin.hash\n";
   const struct {
-    std::vector<std::string> answers;
-    std::size_t asked;  // the answers the tool asked for
-    std::string told;   // what it showed after the prompts
+    std::vector<TerminalAnswer> answers;  // each asked for
+    std::string shown;
     int exitStatus;
   } cases[] = {
-      {{"short1", "short1"},
-       1,
-       "quelt-admin-password: " + passwordRuleFault("short1", kCurrentPasswordRule) + "; nothing written\n",
+      {{password, password}, prompt + again + written, 0},
+      {{"short1", password, password + " \t"},
+       prompt + shortFault + "; try again (2 tries left)\n" + prompt + again + written,
+       0},
+      {{"Qb.r7 w2Xy9Zk", password, "Qb.r7@w2Xy9Zj", password + "\t", password},
+       prompt + blankFault + "; try again (2 tries left)\n" + prompt + again + differ +
+           "; try again (1 try left)\n" + prompt + again + written,
+       0},
+      {{password, "Qb.r7@w2Xy9Zj", "short1", "Qb.r7 w2Xy9Zk"},
+       prompt + again + differ + "; try again (2 tries left)\n" + prompt + shortFault +
+           "; try again (1 try left)\n" + prompt + blankFault + "; nothing written after 3 tries\n",
        1},
-      {{"Qb.r7 w2Xy9Zk", "Qb.r7 w2Xy9Zk"},
-       1,
-       "quelt-admin-password: " + passwordRuleFault("Qb.r7 w2Xy9Zk", kCurrentPasswordRule) +
-           "; nothing written\n",
+      {{"short1", password, "Qb.r7@w2Xy9Zj", password, password + "x"},
+       prompt + shortFault + "; try again (2 tries left)\n" + prompt + again + differ +
+           "; try again (1 try left)\n" + prompt + again + differ + "; nothing written after 3 tries\n",
        1},
-      {{password, password}, 2, "Administrator setting written to admin.hash\n", 0},
-      {{password + "\t", password}, 2, "Administrator setting written to admin.hash\n", 0},
-      {{password, password + " \t"}, 2, "Administrator setting written to admin.hash\n", 0},
-      {{password, "Qb.r7@w2Xy9Zj"}, 2, "quelt-admin-password: the two entries differ; nothing written\n", 1},
+      {{password, "\x04"},
+       prompt + again + said + "the second entry is missing (the input ended); nothing written\n",
+       1},
+      {{"short1", "\x04"},
+       prompt + shortFault + "; try again (2 tries left)\n" + prompt + said +
+           "no password on standard input\n",
+       1},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.answers.front());
-    fs::remove(tmp / "admin.hash");
-    const TerminalRun run = runAtTerminal(tool, tmp.path(), "admin.hash", c.answers);
+    SCOPED_TRACE(std::get<std::string>(c.answers.front()) + " then " + std::to_string(c.answers.size() - 1) +
+                 " more");
+    fs::remove_all(tmp / "etc");
+    const TerminalRun run = runAtTerminal(tool, tmp.path(), "etc/admin.hash", c.answers);
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.shown;
-    EXPECT_EQ(run.answered, c.asked) << run.shown;
-    const std::string asked = c.asked == 1 ? prompt : prompt + "Once more: \n";
-    EXPECT_EQ(run.shown, asked + c.told);
-    EXPECT_EQ(run.shown.find(c.answers.front().substr(0, 5)), std::string::npos);  // no echo
-    const AdminSetting setting = loadAdminSetting(tmp / "admin.hash");
+    EXPECT_EQ(run.answered, c.answers.size()) << run.shown;
+    EXPECT_EQ(run.shown, c.shown);
+    EXPECT_EQ(run.shown.find(password.substr(0, 5)), std::string::npos);  // no echo
+    EXPECT_EQ(run.shown.find("short1"), std::string::npos);
+    EXPECT_TRUE(run.echoesAfter);
     if (c.exitStatus != 0) {
-      EXPECT_EQ(setting.status, AdminSettingStatus::missing);
+      EXPECT_TRUE(fs::is_empty(tmp.path()));
       continue;
     }
+    const AdminSetting setting = loadAdminSetting(tmp / "etc" / "admin.hash");
     ASSERT_EQ(setting.status, AdminSettingStatus::ok);
     AdminLineCheck check(setting.hash, setting.rule);
     EXPECT_TRUE(check.isPasswordLine(password + "  TEMPFILE"));
   }
 
-  // From standard input that is no terminal: one entry, the TAB after it taken off alike.
+  // From standard input that is no terminal: one entry, the TAB after it taken off alike; a refused
+  // one, or one of two that differ, is not asked for again.
   for (const std::string& typed : {password + "\t", password + "\t \t", password}) {
     fs::remove(tmp / "admin.hash");
     const test::RunResult result = test::runBinary(tool, tmp.path(), typed + "\n", 60, {"admin.hash"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     AdminLineCheck check(loadAdminSetting(tmp / "admin.hash").hash, kCurrentPasswordRule);
     EXPECT_TRUE(check.isPasswordLine(password));
+  }
+  fs::remove(tmp / "admin.hash");
+  const test::RunResult refused =
+      test::runBinary(tool, tmp.path(), "short1\n" + password + "\n", 60, {"admin.hash"});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.err, shortFault + "; nothing written\n");
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
+}
+
+// Ctrl-C or Ctrl-\ typed at either prompt, or SIGTERM or SIGHUP sent there, ends the tool by that
+// signal (as a shell expects) with the terminal's echo on again, nothing written and no folder made.
+TEST(AdminGate, ToolEndedByASignalAtAPromptLeavesTheTerminalAsItWas) {
+  const fs::path tool = fs::path(QUELT_BINARY).parent_path() / "quelt-admin-password";
+  TempFolder tmp;
+  const std::string password = "Qb.r7@w2Xy9Zk";
+  const struct {
+    std::vector<TerminalAnswer> answers;
+    int signal;
+  } cases[] = {
+      {{"\x03"}, SIGINT},
+      {{password, "\x03"}, SIGINT},
+      {{"short1", "\x03"}, SIGINT},  // at the second try
+      {{password, "\x1c"}, SIGQUIT},
+      {{SIGTERM}, SIGTERM},
+      {{password, SIGHUP}, SIGHUP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::strsignal(c.signal) + std::string(" at answer ") + std::to_string(c.answers.size()));
+    const TerminalRun run = runAtTerminal(tool, tmp.path(), "etc/admin.hash", c.answers);
+    EXPECT_EQ(run.endingSignal, c.signal) << run.shown;
+    EXPECT_EQ(run.answered, c.answers.size()) << run.shown;
+    EXPECT_TRUE(run.echoesAfter);
+    EXPECT_TRUE(fs::is_empty(tmp.path()));  // nothing written, no folder made, no core file
   }
 }
 
