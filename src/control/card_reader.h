@@ -57,6 +57,8 @@ struct CardReader {
   WipedString lineAsRead;                // the current line as read (for the echo and the copy)
   AdminLineCheck adminCheck;             // the administrator setting (disabled when there is none)
   std::string advancedOffReason;         // why the advanced cards are off (empty when they are on)
+  std::string adminSettingFault;         // why a setting that is there cannot be read (empty when it
+                                         // is read, or there is none)
   int lineNumber = 0;                    // line of the card file last read in the current pass
   int cardCount = 0;                     // card lines counted by both passes
   bool keywordColumnError = false;       // the keyword columns of the current line are not valid

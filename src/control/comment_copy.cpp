@@ -29,10 +29,17 @@ std::string failureText(int error) {
 
 }  // namespace
 
-void startCommentCopy(RunContext& ctx, const AdminLineCheck& check) {
+void startCommentCopy(RunContext& ctx, const AdminLineCheck& check, const std::string& settingFault) {
   HeldComments& held = ctx.heldComments;
   held = HeldComments{};
-  if (!ctx.cardCopyHeld || !check.enabled() || check.knowsPassword()) return;
+  if (!ctx.cardCopyHeld || check.knowsPassword()) return;
+  if (!check.enabled()) {
+    if (settingFault.empty()) return;  // no setting: every comment is copied
+    // A setting that cannot be read may hold a password of either rule.
+    held.settingFault = settingFault;
+    held.rule = PasswordRule::any;
+    return;
+  }
   held.hash = check.hash();
   held.rule = check.rule();
   held.verify = check.verifier();
@@ -44,7 +51,7 @@ CommentCopy copyComment(RunContext& ctx, const AdminLineCheck& check, int number
     return CommentCopy::leftOut;
   }
   HeldComments& held = ctx.heldComments;
-  if (held.hash.empty()) return CommentCopy::write;
+  if (!held.judged()) return CommentCopy::write;
   const std::size_t firstWord = held.words.size();
   const std::size_t count = commentPasswordWords(line, held.rule, held.words);
   if (count == 0) return CommentCopy::write;
@@ -70,6 +77,15 @@ std::vector<bool> judgeHeldComments(RunContext& ctx) {
   const HeldComments& held = ctx.heldComments;
   std::vector<bool> written(held.comments.size(), true);
   if (held.comments.empty()) return written;
+  if (!held.settingFault.empty()) {
+    // No check can be made.
+    for (std::size_t k = 0; k < held.comments.size(); ++k) {
+      written[k] = false;
+      nameCommentLeftOut(ctx, held.comments[k].line,
+                         "the administrator setting cannot be read: " + held.settingFault);
+    }
+    return written;
+  }
   if (held.rule != kCurrentPasswordRule) {
     ctx.console.list(
         "The administrator setting was written before the rule of its password was recorded: the words of "

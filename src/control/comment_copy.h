@@ -14,11 +14,16 @@
 //   CPUs. Under a setting written before its rule was recorded, whose rule admits many more words
 //   (and a blank inside), the console says once that writing the setting again makes the check
 //   cheaper.
+// - Under a setting that is there but cannot be read (or understood), no check can be made: pass 2
+//   holds back each comment with words or a text that a password of either rule could be
+//   (PasswordRule::any), and each is left out when the copy is written, named as for a check that
+//   could not be made, with why the setting cannot be read.
 // - Without a setting, every comment is copied.
 // A comment left out is named on the console by its number, with the same words whatever told it
 // (a check that could not be made says why). The comments among the further lines of a card (the
 // '%' and '#' lines of a selection block) are copied by the same rule.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +34,9 @@ namespace quelt {
 struct RunContext;
 
 // Before pass 2: the held comments start afresh, and they are held only when the copy is held for
-// "outparm.dat" (RunContext::cardCopyHeld) under a setting (`check`) and no line opened the gate.
-void startCommentCopy(RunContext& ctx, const AdminLineCheck& check);
+// "outparm.dat" (RunContext::cardCopyHeld) under a setting (`check`), or one that cannot be read
+// (`settingFault` says why), and no line opened the gate.
+void startCommentCopy(RunContext& ctx, const AdminLineCheck& check, const std::string& settingFault);
 
 enum class CommentCopy {
   write,    // the caller writes it to the copy, as read

@@ -459,7 +459,7 @@ void readPassTwo(RunContext& ctx, CardReader& reader) {
   reader.lineNumber = 0;
   const bool copying = run.computeMagCoefficients || run.computeAttCoefficients;
   noteComments(ctx, reader);
-  startCommentCopy(ctx, reader.adminCheck);
+  startCommentCopy(ctx, reader.adminCheck, reader.adminSettingFault);
   const auto copy = [&]() {
     if (!copying) return;
     writeCopiedLine(ctx, reader.lineAsRead);

@@ -6,6 +6,8 @@
 #include "control/inputs.h"
 #include "platform/admin_gate.h"
 #include "platform/console_io.h"
+#include "platform/fortran_format.h"
+#include "run/restart_writes.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -13,6 +15,20 @@ namespace quelt {
 namespace {
 
 constexpr std::string_view kNoPasswordLine = "no administrator-password line in inpparm.dat";
+
+// A setting at `path` that is there but cannot be read (`fault` says why) is not "no setting": a
+// calibration run leaves out of its card copy each comment that could hold a password of any setting
+// (control/comment_copy.h). Said once a run, on the console and in "outfull.dat" (once there at a
+// resume too: the interrupted run may have said it).
+void sayUnreadableSetting(RunContext& ctx, CardReader& reader, const std::string& path,
+                          const std::string& fault) {
+  reader.adminSettingFault = fault;
+  const std::string note = "The administrator setting " + path + " cannot be read (" + fault +
+                           "): the advanced cards stay off, and a calibration run leaves out of outparm.dat "
+                           "each comment that could hold an administrator password";
+  ctx.console.list(note);
+  writeToNarrativeOnce(ctx, ctx.params.unitWords.outfull, {listDirected(note)});
+}
 
 }  // namespace
 
@@ -27,11 +43,14 @@ void administratorGate(RunContext& ctx, CardReader& reader) {
   const std::filesystem::path& settingFile = ctx.adminSettingFile;
   AdminSetting setting = loadAdminSetting(settingFile);
   if (setting.status != AdminSettingStatus::ok) {
+    const std::string path = settingFile.lexically_normal().string();
     reader.adminCheck = AdminLineCheck();
     reader.advancedOffReason =
         (setting.status == AdminSettingStatus::missing ? "Administrator setting not installed ("
                                                        : "Administrator setting unreadable (") +
-        settingFile.lexically_normal().string() + ")";
+        path + ")";
+    if (setting.status == AdminSettingStatus::unreadable)
+      sayUnreadableSetting(ctx, reader, path, setting.fault);
     return;
   }
   reader.adminCheck = AdminLineCheck(std::move(setting.hash), setting.rule, ctx.adminHashVerifier);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -45,33 +44,97 @@ std::filesystem::path installedAdminSettingPath() {
   return std::filesystem::path(QUELT_INSTALL_PREFIX) / "etc" / "quelt" / "admin.hash";
 }
 
+namespace {
+
+// The bytes of a settings file read at most: its hash and rule lines, with room to spare.
+constexpr std::size_t kSettingFileBytes = 4096;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// True when `line` is a crypto_pwhash_str text that the library reads.
+bool passwordHashText(const std::string& line) {
+  // needs_rehash tells a malformed hash text (-1) from a valid one.
+  return !line.empty() && line.size() < crypto_pwhash_STRBYTES &&
+         crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_MIN,
+                                        crypto_pwhash_MEMLIMIT_MIN) >= 0;
+}
+
+// The line of `text` from `at` to its line end (or its end), without the carriage return, blanks and
+// TABs at its end; `at` moves past the line end.
+std::string lineAt(std::string_view text, std::size_t& at) {
+  const std::size_t end = std::min(text.find('\n', at), text.size());
+  std::string line(text.substr(at, end - at));
+  at = end + 1;
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  return line;
+}
+
+// The first bytes of the settings file `file` (kSettingFileBytes at most), or why they cannot be read
+// (`fault`). Opened without waiting (a FIFO at the name gives no bytes, never a run that hangs).
+std::string settingFileText(const std::filesystem::path& file, std::string& fault) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    fault = errnoText(errno);
+    return {};
+  }
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    fault = errnoText(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    fault = errnoText(EISDIR);
+  } else if (!S_ISREG(info.st_mode)) {
+    fault = "it is not a regular file";
+  } else {
+    text.resize(kSettingFileBytes);
+    std::size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fault = errnoText(errno);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
 AdminSetting loadAdminSetting(const std::filesystem::path& file) {
   AdminSetting setting;
   std::error_code ec;
   const bool exists = std::filesystem::exists(file, ec);
-  if (ec || !exists) {
-    setting.status = ec ? AdminSettingStatus::unreadable : AdminSettingStatus::missing;
+  if (!ec && !exists) return setting;
+  setting.status = AdminSettingStatus::unreadable;
+  if (ec) {
+    setting.fault = errnoText(ec.value());
     return setting;
   }
-  setting.status = AdminSettingStatus::unreadable;
-  std::ifstream stream(file, std::ios::binary);
-  std::string line;
-  if (!stream || !std::getline(stream, line)) return setting;
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-  if (line.empty() || line.size() >= crypto_pwhash_STRBYTES || !sodiumReady()) return setting;
-  // needs_rehash tells a malformed hash text (-1) from a valid one.
-  if (crypto_pwhash_str_needs_rehash(line.c_str(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) <
-      0) {
+  const std::string text = settingFileText(file, setting.fault);
+  if (!setting.fault.empty()) return setting;
+  if (!sodiumReady()) {
+    setting.fault = "the cryptographic library cannot be started";
+    return setting;
+  }
+  std::size_t at = 0;
+  std::string line = lineAt(text, at);
+  if (!passwordHashText(line)) {
+    if (text.empty()) {
+      setting.fault = "the file is empty";
+    } else if (line.starts_with(kByteOrderMark) && passwordHashText(line.substr(kByteOrderMark.size()))) {
+      setting.fault = "its first line begins with a byte-order mark, U+FEFF, before the password hash";
+    } else {
+      setting.fault = "its first line is not a password hash";
+    }
     return setting;
   }
   setting.status = AdminSettingStatus::ok;
   setting.hash = std::move(line);
   // The rule line; any other second line (or none) is read as a setting written before.
-  std::string ruleLine;
-  if (std::getline(stream, ruleLine)) {
-    while (!ruleLine.empty() && (ruleLine.back() == '\r' || ruleLine.back() == ' ')) ruleLine.pop_back();
-    if (ruleLine == kClassesRuleLine) setting.rule = PasswordRule::classes;
-  }
+  if (at <= text.size() && lineAt(text, at) == kClassesRuleLine) setting.rule = PasswordRule::classes;
   return setting;
 }
 

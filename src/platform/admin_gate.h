@@ -76,8 +76,13 @@ struct AdminSetting {
   AdminSettingStatus status = AdminSettingStatus::missing;
   std::string hash;                         // the crypto_pwhash_str text, when status is ok
   PasswordRule rule = PasswordRule::first;  // the rule its password was written under
+  std::string fault;                        // why it is unreadable: the system's words ("Permission
+                                            // denied"), or what its first line holds instead of a hash
 };
 
+// The setting in `file`. A file that is there but cannot be read (its folder or the file closed to
+// the user, a folder at its name) or whose first line is not a password hash (a byte-order mark
+// before the hash, as an editor may save it) is unreadable, with why; it is never taken for no setting.
 AdminSetting loadAdminSetting(const std::filesystem::path& file);
 
 // The 13 card columns that `password` stands for (the password padded with blanks), when it is a

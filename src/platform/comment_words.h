@@ -38,17 +38,18 @@ struct PasswordWord {
 // Appends to `words` the words of the comment `line` that `rule` admits as a password as typed
 // (passwordRuleFault), each once. A word is a run of characters between blanks, TABs and other bytes
 // outside printable ASCII (a password holds none of them), the comment's head ('#', '%' and blanks)
-// taken off the first; quotes and brackets are taken off either end. The punctuation that ends a
-// word of a note (',', ';', '.', ':', '!', '?') is taken off a word that more words follow ("X, old",
-// "Reference: Rossi"), and the last word is tried with it and without it. Each is tried with and
-// without a label before it, its text up to its first '=' or ':' ("pw=", "Password:"), since a
-// password may hold such characters.
+// taken off the first. Each word is tried as typed and with the marks at its ends taken off, and
+// every trim between: k of the marks at its front (quotes and brackets) and j of those at its back
+// (quotes, brackets and the punctuation that ends a word of a note: ',', ';', '.', ':', '!', '?'),
+// for every k and j, since a password may begin or end with any of them ("(Qb.r7@w2Xy9Z", "X, old").
+// Each trim is tried as well after its label, its text up to its first '=' or ':' ("pw=",
+// "Password:"), with every count of the quotes and brackets after the label taken off.
 // A rule that admits a blank inside a password (a setting written before: "ab.cd 12345") takes, as
 // well, the text of the comment after its head and after its last label, each taken whole to the end
-// of the comment ("# old pw: ab.cd 12345"), quotes, brackets and the last punctuation taken off as
-// from the last word, and each byte outside printable ASCII read as a blank, as the gate reads the
-// columns of a card line. Runs of some of its words are not tried. Returns the number of words
-// appended.
+// of the comment ("# old pw: ab.cd 12345"), with every trim of its marks as a word has them (and the
+// blanks that a trim leaves at its ends taken off), each byte outside printable ASCII read as a
+// blank, as the gate reads the columns of a card line. Runs of some of its words are not tried.
+// Nothing is allocated but the words appended. Returns the number of words appended.
 std::size_t commentPasswordWords(std::string_view line, PasswordRule rule, WipedVector<PasswordWord>& words);
 
 // The verdict of the setting on one word: as checkAdminHash gives it (0 the password, 1 not it, -1

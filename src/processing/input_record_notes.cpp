@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <utility>
 
 #include "platform/blanks.h"
 #include "platform/console_io.h"
-#include "platform/file_units.h"
 #include "platform/paths.h"
 #include "platform/unit_io.h"
-#include "platform/unit_numbers.h"
 #include "processing/locality_fields.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -56,22 +54,6 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 
 std::string fileWords(std::string_view inputFile) {
   return "The input file " + inQuotes(inputFile) + " has ";
-}
-
-// Those of `records` that the file of the narrative on `unit` holds already as lines of its own
-// (the narrative of the run that a resume goes on with); the records of the run itself that it has
-// not handed over yet hold none of them.
-std::set<std::string> recordsInNarrative(RunContext& ctx, int unit, const std::vector<std::string>& records) {
-  std::set<std::string> held;
-  const std::string path = ctx.units.name(unit);
-  if (path.empty() || ctx.units.openToRead(kOutfullReadUnit, path) != 0) return held;
-  const std::set<std::string> wanted(records.begin(), records.end());
-  std::string line;
-  while (held.size() < wanted.size() && ctx.units.readLine(kOutfullReadUnit, line)) {
-    if (wanted.contains(line)) held.insert(line);
-  }
-  ctx.units.close(kOutfullReadUnit);
-  return held;
 }
 
 }  // namespace
@@ -167,12 +149,8 @@ void writeInputRecordNotes(RunContext& ctx, const InputRecordNotes& notes) {
   // A resume of a run that began its processing: that run handed its narrative to the system
   // before its first data set, the notes with it. One that had not may have been killed before
   // the notes reached its narrative, or before it wrote them.
-  if (continuesProcessing(run) || records.empty()) return;
-  if (run.restartMode) {
-    const std::set<std::string> held = recordsInNarrative(ctx, outfull, records);
-    std::erase_if(records, [&held](const std::string& record) { return held.contains(record); });
-  }
-  for (const std::string& record : records) ctx.units.writeLine(outfull, record);
+  if (continuesProcessing(run)) return;
+  writeToNarrativeOnce(ctx, outfull, std::move(records));
 }
 
 }  // namespace quelt

@@ -33,12 +33,17 @@ struct HeldComment {
 
 struct HeldComments {
   int copyLines = 0;  // the lines of the held copy
-  // The setting that judges the words (its hash empty: no comment is held).
+  // The setting that judges the words (its hash empty: no comment is held, unless it cannot be read).
   std::string hash;
   PasswordRule rule = kCurrentPasswordRule;
   AdminHashVerifier verify = nullptr;  // checkAdminHash when null
-  std::vector<HeldComment> comments;   // in the order of the card file
-  WipedVector<PasswordWord> words;     // the words of every comment held, in that order
+  // Why the setting, which is there, cannot be read: every comment held is left out, unchecked.
+  std::string settingFault;
+  std::vector<HeldComment> comments;  // in the order of the card file
+  WipedVector<PasswordWord> words;    // the words of every comment held, in that order
+
+  // True when the comments with words that could be the password are held to be judged.
+  bool judged() const { return !hash.empty() || !settingFault.empty(); }
 };
 
 }  // namespace quelt

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/fortran_format.h"
 #include "platform/unit_io.h"
+#include "platform/unit_numbers.h"
 #include "run/earthquake_files_watch.h"
 #include "run/restart_state.h"
 #include "run/run_context.h"
@@ -110,6 +112,25 @@ void writeRestartNotice(RunContext& ctx, int unit) {
   ctx.units.writeLine(unit, "     RESTART QUELT PROGRAM");
   ctx.units.writeLine(unit, std::string(33, '+'));
   ctx.units.writeLine(unit, "");
+}
+
+void writeToNarrativeOnce(RunContext& ctx, int unit, std::vector<std::string> records) {
+  if (ctx.params.restartMode && !records.empty()) {
+    // Those that the narrative holds already as lines of their own; the records of the run itself
+    // that it has not handed over yet hold none of them.
+    std::set<std::string> held;
+    const std::string path = ctx.units.name(unit);
+    if (!path.empty() && ctx.units.openToRead(kOutfullReadUnit, path) == 0) {
+      const std::set<std::string> wanted(records.begin(), records.end());
+      std::string line;
+      while (held.size() < wanted.size() && ctx.units.readLine(kOutfullReadUnit, line)) {
+        if (wanted.contains(line)) held.insert(line);
+      }
+      ctx.units.close(kOutfullReadUnit);
+    }
+    std::erase_if(records, [&held](const std::string& record) { return held.contains(record); });
+  }
+  for (const std::string& record : records) ctx.units.writeLine(unit, record);
 }
 
 void deleteRestartFile(RunContext& ctx) { ctx.units.removeFile(kRestartFileName); }

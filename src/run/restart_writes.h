@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/restart_file.h"
 #include "run/restart_lines.h"
@@ -78,6 +79,11 @@ bool processingWasOver(const RunParameters& run);
 
 // The restart notice that a resumed run writes into its narrative files.
 void writeRestartNotice(RunContext& ctx, int unit);
+
+// Writes `records` (lines of their own) to the narrative on `unit` ("outfull.dat"); in a resumed run
+// only those that the narrative does not hold yet, so that a note that the interrupted run wrote
+// there already stands in it once.
+void writeToNarrativeOnce(RunContext& ctx, int unit, std::vector<std::string> records);
 
 // Deletes "RESTART.DAT" (the complete end of a run).
 void deleteRestartFile(RunContext& ctx);

@@ -2,6 +2,8 @@
 // its place, but those that hold the administrator password, under a setting of the rule of now,
 // one written before and none, with the password line and without it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -278,6 +280,151 @@ TEST(CommentCopyE2E, APasswordWithABlankInsideIsToldInTheCommentsOfASettingWritt
                                                "that holds the administrator password"),
               1)
         << line << result.out;
+  }
+}
+
+// The cards of a COMPCOEF 3 run, the 140 comments of the case after them when `with140`.
+std::vector<std::string> calibrationCards(bool with140) {
+  std::vector<std::string> lines = {"OUTFOLDER R", "COMPCOEF      3", "OUTPUT        1"};
+  if (!with140) return lines;
+  for (const std::string& line :
+       test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt"))
+    lines.push_back(line);
+  return lines;
+}
+
+// The cards of those runs, the comments `held` after them.
+std::string cardsWithComments(bool with140, const std::vector<std::pair<std::string, bool>>& held) {
+  std::vector<std::string> lines = calibrationCards(with140);
+  for (const auto& comment : held) lines.push_back(comment.first);
+  return test::joinLines(lines);
+}
+
+// The console and the copy of a run of those cards without the password line, in `folder`: the
+// copy is the cards and comments as read, but those of `held` left out (the second of each); each of
+// those is named once with `why`, and no other.
+void expectCopiedButThoseLeftOut(const std::filesystem::path& folder, const std::string& console,
+                                 bool with140, const std::vector<std::pair<std::string, bool>>& held,
+                                 const std::string& why) {
+  std::vector<std::string> expected = calibrationCards(with140);
+  for (std::string& line : expected) line = test::rtrim(line);
+  std::vector<int> leftOut;
+  for (const auto& [line, out] : held) {
+    if (out) {
+      leftOut.push_back(static_cast<int>(expected.size() + leftOut.size()) + 1);
+    } else {
+      expected.push_back(line);
+    }
+  }
+  std::vector<std::string> copied = test::readLines(folder / "R" / "outparm.dat");
+  ASSERT_GT(copied.size(), expected.size());
+  copied.resize(expected.size());
+  for (std::string& line : copied) line = test::rtrim(line);
+  EXPECT_EQ(copied, expected);
+  EXPECT_EQ(commentsNamed(console), static_cast<int>(leftOut.size())) << console;
+  for (const int line : leftOut) {
+    EXPECT_EQ(
+        test::countLines(console, " Line " + std::to_string(line) +
+                                      " of inpparm.dat is left out of outparm.dat: it is a comment" + why),
+        1)
+        << line << console;
+  }
+}
+
+// A setting of a password of today's rule that begins with a bracket, as the tool writes it. In a
+// COMPCOEF 3 run without the password line, the comments that hold it as typed (after the mark,
+// among other words, in brackets, after a label) are left out and named; the password without its
+// bracket, or with a character more, is another word, and is copied with the 140 comments.
+TEST(CommentCopyE2E, APasswordThatBeginsWithABracketIsLeftOut) {
+  const std::string pw = "(Qb.r7@w2Xy9Z";
+  const ScopedAdminSetting setting{std::string_view(pw)};
+  const std::vector<std::pair<std::string, bool>> held = {{"# " + pw, true},
+                                                          {"# my pw is " + pw, true},
+                                                          {"#" + pw + ")", true},
+                                                          {"# pw=" + pw, true},
+                                                          {"# " + pw.substr(1), false},
+                                                          {"# " + pw + "Z", false},
+                                                          {"% (" + pw + "), old", true}};
+  test::TempFolder folder;
+  folder.write("inpparm.dat", cardsWithComments(true, held));
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  const test::RunResult result = test::runSeededBinary(folder.path(), "");
+  ASSERT_EQ(result.exitStatus, 0) << result.out;
+  expectCopiedButThoseLeftOut(folder.path(), result.out, true, held,
+                              " that holds the administrator password");
+}
+
+// A setting that is there but that the run cannot read is not "no setting": the run cannot check a
+// comment against it, so a COMPCOEF 3 run without the password line leaves out, and names, each
+// comment with a word or a text that a password of either rule could be (the password commented
+// out, after a label, with a blank inside, a word of the rule of settings written before), and
+// copies the others. The console says once, and "outfull.dat" holds once, that
+// the setting cannot be read and why. A setting the run may not read (a file of mode 0000 to a user
+// other than root; to root, who reads any file, a folder at its name); and one with a byte-order mark
+// before its hash, in a run killed as its first earthquake begins and resumed, whose console says it
+// once more and whose "outfull.dat" still holds it once.
+TEST(CommentCopyE2E, UnderASettingThatCannotBeReadEveryCommentThatCouldHoldAPasswordIsLeftOut) {
+  const std::vector<std::pair<std::string, bool>> held = {
+      {"# Qb.r7@w2Xy9Zk", true},       {"# pw=Qb.r7@w2Xy9Zk", true}, {"# a note", false},
+      {"# ab.cd 12345", true},         {"#QQb.r7@w2Xy9Zk", false},   {"# see README.md, section 4", true},
+      {"# Mw 6.5 Norcia, 2016", false}};
+  const std::string cards = cardsWithComments(false, held);
+  const std::string hash =
+      hashAdminColumns(*adminPasswordColumns("Qb.r7@w2Xy9Zk"), AdminHashStrength::minimum);
+  ASSERT_FALSE(hash.empty());
+  const auto note = [](const ScopedAdminSetting& setting, const std::string& fault) {
+    return " The administrator setting " + setting.file().lexically_normal().string() + " cannot be read (" +
+           fault +
+           "): the advanced cards stay off, and a calibration run leaves out of outparm.dat each comment "
+           "that "
+           "could hold an administrator password";
+  };
+  const auto why = [](const std::string& fault) {
+    return ", and the check of its words against the administrator setting could not be made (the "
+           "administrator setting cannot be read: " +
+           fault + ")";
+  };
+  {
+    SCOPED_TRACE("closed");
+    const ScopedAdminSetting setting(false);
+    test::writeFile(setting.file(), adminSettingText(hash) + "\n");
+    ::chmod(setting.file().c_str(), 0);
+    std::string fault = "Permission denied";
+    if (::access(setting.file().c_str(), R_OK) == 0) {  // root
+      std::filesystem::remove(setting.file());
+      std::filesystem::create_directory(setting.file());
+      fault = "Is a directory";
+    }
+    test::TempFolder folder;
+    folder.write("inpparm.dat", cards);
+    folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+    const test::RunResult result = test::runSeededBinary(folder.path(), "");
+    ASSERT_EQ(result.exitStatus, 0) << result.out;
+    expectCopiedButThoseLeftOut(folder.path(), result.out, false, held, why(fault));
+    EXPECT_EQ(test::countLines(result.out, note(setting, fault)), 1) << result.out;
+    EXPECT_EQ(test::countLines(test::readFile(folder.path() / "R" / "outfull.dat"), note(setting, fault)), 1);
+  }
+  SCOPED_TRACE("a byte-order mark");
+  const ScopedAdminSetting setting(false);
+  test::writeFile(setting.file(), "\xEF\xBB\xBF" + adminSettingText(hash) + "\n");
+  const std::string fault = "its first line begins with a byte-order mark, U+FEFF, before the password hash";
+  test::TempFolder folder;
+  folder.write("inpparm.dat", cards);
+  folder.write("input.dat", test::inputFileText({test::fivePointEvent()}));
+  std::string missed;
+  ASSERT_TRUE(test::runSeededKilledAt(folder.path(), "",
+                                      {2, "RESTART_STATE.DAT", test::KillPoint::Kind::record}, &missed))
+      << missed;
+  const test::RunResult resumed = test::runSeededBinary(folder.path(), "y\n");
+  ASSERT_EQ(resumed.exitStatus, 0) << resumed.out;
+  expectCopiedButThoseLeftOut(folder.path(), resumed.out, false, held, why(fault));
+  EXPECT_EQ(test::countLines(resumed.out, note(setting, fault)), 1) << resumed.out;
+  const std::string outfull = test::readFile(folder.path() / "R" / "outfull.dat");
+  EXPECT_TRUE(test::contains(outfull, "RESTART QUELT PROGRAM"));
+  EXPECT_EQ(test::countLines(outfull, note(setting, fault)), 1);
+  for (const std::string& file : test::filesUnder(folder.path())) {
+    if (file == "inpparm.dat" || file.ends_with("outparm.dat")) continue;  // "#QQb.r7@w2Xy9Zk" is copied
+    EXPECT_FALSE(test::contains(test::readFile(folder.path() / file), "Qb.r7@w2Xy9Zk")) << file;
   }
 }
 

@@ -700,7 +700,8 @@ TEST(AdministratorGate, ASettingWrittenBeforeChecksTheWordsOfItsRuleAndSaysSo) {
     f.readCards(test::joinLines(expected));
     EXPECT_EQ(f.run().Ierrmod, 0) << f.consoleText();
     EXPECT_EQ(copyLines(f), expected);
-    EXPECT_EQ(gateWordChecks.load(), rule == PasswordRule::first ? 2 : 0);  // v1.2.3-rc4, Author=Rossi
+    // Reference: (as typed), v1.2.3-rc4, Author=Rossi
+    EXPECT_EQ(gateWordChecks.load(), rule == PasswordRule::first ? 3 : 0);
     EXPECT_EQ(test::countLines(f.consoleText(), said), rule == PasswordRule::first ? 1 : 0)
         << f.consoleText();
     EXPECT_FALSE(test::contains(f.consoleText(), "left out"));

@@ -371,15 +371,47 @@ TEST(AdminGate, SettingFileStates) {
   TempFolder tmp;
   EXPECT_EQ(loadAdminSetting(tmp / "none.hash").status, AdminSettingStatus::missing);
 
-  test::writeFile(tmp / "garbage.hash", "not a password hash\n");
-  EXPECT_EQ(loadAdminSetting(tmp / "garbage.hash").status, AdminSettingStatus::unreadable);
-  test::writeFile(tmp / "empty.hash", "");
-  EXPECT_EQ(loadAdminSetting(tmp / "empty.hash").status, AdminSettingStatus::unreadable);
-  fs::create_directory(tmp / "folder.hash");
-  EXPECT_EQ(loadAdminSetting(tmp / "folder.hash").status, AdminSettingStatus::unreadable);
-
   // A setting written before its rule was recorded: the hash alone, read as of the first rule.
   const std::string hash = minimumHash("Quelt.Test-13", PasswordRule::first);
+
+  // A file that is there but cannot be read, or whose first line is not a password hash, is
+  // unreadable, with why: the system's words, or what stands in the place of the hash.
+  test::writeFile(tmp / "garbage.hash", "not a password hash\n");
+  test::writeFile(tmp / "empty.hash", "");
+  test::writeFile(tmp / "marked.hash", "\xEF\xBB\xBF" + hash + "\nrule 2\n");
+  test::writeFile(tmp / "marked-garbage.hash", "\xEF\xBB\xBFnot a hash\n");
+  test::writeFile(tmp / "blank.hash", "\n" + hash + "\n");
+  fs::create_directory(tmp / "folder.hash");
+  ASSERT_EQ(::mkfifo((tmp / "fifo.hash").c_str(), 0644), 0);  // no writer: read at once, never waited on
+  test::writeFile(tmp / "closed.hash", hash + "\n");
+  ::chmod((tmp / "closed.hash").c_str(), 0);
+  fs::create_directory(tmp / "closed");
+  test::writeFile(tmp / "closed" / "admin.hash", hash + "\n");
+  ::chmod((tmp / "closed").c_str(), 0);
+  const bool closedToUs = ::access((tmp / "closed.hash").c_str(), R_OK) != 0;  // not to root
+  const std::vector<std::pair<std::string, std::string>> unreadable = {
+      {"garbage.hash", "its first line is not a password hash"},
+      {"empty.hash", "the file is empty"},
+      {"marked.hash", "its first line begins with a byte-order mark, U+FEFF, before the password hash"},
+      {"marked-garbage.hash", "its first line is not a password hash"},
+      {"blank.hash", "its first line is not a password hash"},
+      {"folder.hash", "Is a directory"},
+      {"fifo.hash", "it is not a regular file"},
+      {"closed.hash", closedToUs ? "Permission denied" : ""},
+      {"closed/admin.hash", closedToUs ? "Permission denied" : ""},
+  };
+  for (const auto& [name, fault] : unreadable) {
+    SCOPED_TRACE(name);
+    const AdminSetting setting = loadAdminSetting(tmp / name);
+    if (fault.empty()) {
+      EXPECT_EQ(setting.status, AdminSettingStatus::ok);  // root reads it all the same
+      continue;
+    }
+    EXPECT_EQ(setting.status, AdminSettingStatus::unreadable);
+    EXPECT_EQ(setting.fault, fault);
+    EXPECT_TRUE(setting.hash.empty());
+  }
+  ::chmod((tmp / "closed").c_str(), 0755);
   const fs::path file = tmp / "etc" / "quelt" / "admin.hash";  // the folder is made
   ASSERT_EQ(writeAdminSetting(file, hash), "");
   EXPECT_EQ(test::readFile(file), hash + "\n");

@@ -40,10 +40,10 @@ PasswordWord wordOf(std::string_view text) {
 
 using Words = std::vector<std::string>;
 
-// The words taken from comments, under a setting of the rule of now and one written before: as
-// typed, the head of the comment, quotes, brackets and a label taken off, the punctuation of a note
-// taken off a word that more words follow, and tried with it and without it on the last one. No
-// word is taken for its shape alone: only what the rule admits as a password as typed.
+// The words taken from comments, under a setting of the rule of now and one written before: each
+// word after the head of the comment as typed, and with every count of the quotes and brackets at its
+// front and of the quotes, brackets and punctuation of a note at its back taken off, with and without
+// its label. No word is taken for its shape alone: only what the rule admits as a password as typed.
 TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
   const std::string pw = "Qb.r7@w2Xy9Zk";
   const struct {
@@ -55,7 +55,7 @@ TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
       {"% " + pw + " old", {pw}, {pw}},
       {"  #\t" + pw + "\r", {pw}, {pw}},  // a TAB, a carriage return around it
       {"# pw=" + pw, {pw}, {pw}},
-      {"# Password: " + pw, {pw}, {pw}},
+      {"# Password: " + pw, {pw}, {"Password:", pw}},
       {"# \"" + pw + "\"", {pw}, {pw}},
       {"# ('" + pw + "')", {pw}, {pw}},
       {"#=" + pw, {pw}, {pw}},
@@ -65,17 +65,17 @@ TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
       {"# pw=\"" + pw + "\";", {pw}, {pw}},
       {"# " + pw + " and " + pw, {pw}, {pw}},  // once a comment
       {"#QB.R7@W2XY9ZK", {}, {"QB.R7@W2XY9ZK"}},
-      {"#QQb.r7@w2Xy9Zk", {}, {}},                    // 14 characters: no password of either rule
-      {"# Ab1cd2X.!", {"Ab1cd2X.!"}, {"Ab1cd2X.!"}},  // its last word: with its marks
+      {"#QQb.r7@w2Xy9Zk", {}, {}},                                // 14 characters: no password of either rule
+      {"# Ab1cd2X.!", {"Ab1cd2X.!"}, {"Ab1cd2X.!", "Ab1cd2X."}},  // as typed, and with marks off its end
       {"# Se.cr3t!Word9: the new one", {"Se.cr3t!Word9"}, {"Se.cr3t!Word9"}},
       {"# Ab:cd12.XYz", {"Ab:cd12.XYz"}, {"Ab:cd12.XYz", "cd12.XYz"}},  // a ':' of its own
       {"# Mw6.5@Norcia", {"Mw6.5@Norcia"}, {"Mw6.5@Norcia"}},
-      {"# Reference: Rossi 2019", {}, {}},
-      {"# Authors: G. Bianchi, L. Verdi", {}, {}},
+      {"# Reference: Rossi 2019", {}, {"Reference:"}},
+      {"# Authors: G. Bianchi, L. Verdi", {}, {"Authors:", "Bianchi,"}},
       {"# 12:30:45 UTC", {}, {"12:30:45", "12:30:45 UTC", "30:45 UTC"}},
       {"# key=value", {}, {"key=value"}},
-      {"# see README.md, section 4", {}, {"README.md"}},
-      {"# Io@Site9: VIII", {}, {"Io@Site9"}},
+      {"# see README.md, section 4", {}, {"README.md,", "README.md"}},
+      {"# Io@Site9: VIII", {}, {"Io@Site9:", "Io@Site9"}},
       {"# TODO: check the box method", {}, {}},
       {"#====================================", {}, {}},
       {"%% 2016/10/30", {}, {"2016/10/30"}},
@@ -88,18 +88,84 @@ TEST(CommentWords, AreTheWordsThatTheRuleAdmitsAsTyped) {
       {"# ab.cd 12345", {}, {"ab.cd 12345"}},
       {"# old pw: ab.cd 12345", {}, {"ab.cd 12345"}},
       {"# pw=ab.cd 12345", {}, {"pw=ab.cd", "ab.cd 12345"}},
-      {"# \"ab.cd 12345\"", {}, {"ab.cd 12345"}},
-      {"# ab.cd 12345.", {}, {"ab.cd 12345", "ab.cd 12345."}},
+      {"# \"ab.cd 12345\"", {}, {"\"ab.cd 12345\"", "\"ab.cd 12345", "ab.cd 12345\"", "ab.cd 12345"}},
+      {"# ab.cd 12345.", {}, {"ab.cd 12345.", "ab.cd 12345"}},
       {"#\tab.cd\t12345\r", {}, {"ab.cd 12345"}},
       {"# ab:cd 12345", {}, {"ab:cd 12345"}},  // a ':' of its own: after the head
       {"# ab.cd 12345 (old)", {}, {}},
       {"# Qb.r7@w2Xy9Zk old", {"Qb.r7@w2Xy9Zk"}, {"Qb.r7@w2Xy9Zk"}},
+      // A password that begins or ends with a mark: every trim of the marks at either end, as typed
+      // the first; after a label, every trim of the quotes and brackets after it.
+      {"#(Qb.r7@w2Xy9Z),",
+       {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z)", "Qb.r7@w2Xy9Z"},
+       {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z)", "Qb.r7@w2Xy9Z"}},
+      {"# pw=(Qb.r7@w2Xy9Z", {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z"}, {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z"}},
+      {"# Qb.r7@w2Xy9Z\", old", {"Qb.r7@w2Xy9Z\"", "Qb.r7@w2Xy9Z"}, {"Qb.r7@w2Xy9Z\"", "Qb.r7@w2Xy9Z"}},
+      {"# pw=\"(Qb.r7@w2Xy9Z\"",
+       {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z\"", "Qb.r7@w2Xy9Z"},
+       {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z\"", "Qb.r7@w2Xy9Z"}},
+      {"# (ab.cd 12345)", {}, {"(ab.cd 12345)", "(ab.cd 12345", "ab.cd 12345)", "ab.cd 12345"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(wordsOf(c.line, PasswordRule::classes), c.now);
     EXPECT_EQ(wordsOf(c.line, PasswordRule::first), c.before);
   }
+}
+
+// Passwords of today's rule that begin or end with a quote or a bracket, in the forms in which a
+// note holds them (after the mark, among other words, in brackets, after a label, with the
+// punctuation of a note after them): each form gives a word that the setting's check takes for the
+// password; the 140 comments of the case give none.
+TEST(CommentWords, APasswordThatBeginsOrEndsWithAMarkIsTriedAsTyped) {
+  const std::vector<std::string> comments =
+      test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt");
+  for (const std::string pw : {"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z\"", "[Ab.cD!12]", "'Xo.mp@Vr8s9'"}) {
+    SCOPED_TRACE(pw);
+    const std::string hash =
+        hashAdminColumns(*adminPasswordColumns(pw, PasswordRule::classes), AdminHashStrength::minimum);
+    ASSERT_FALSE(hash.empty());
+    const std::vector<std::string> forms = {
+        "# " + pw,           "# my pw is " + pw,           "#(" + pw + ")",
+        "# pw=" + pw,        "# pw=\"" + pw + "\"",        "# " + pw + ", old",
+        "% \"" + pw + "\".", "#[" + pw + "]: " + pw + "!", "# Password: " + pw,
+        "# " + pw + ";"};
+    WipedVector<PasswordWord> words;
+    std::vector<std::size_t> ends;  // the end of each form's words
+    for (const std::string& form : forms) {
+      commentPasswordWords(form, PasswordRule::classes, words);
+      ends.push_back(words.size());
+    }
+    const std::vector<WordVerdict> verdicts = checkPasswordWords(hash, nullptr, words, 2);
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+      EXPECT_TRUE(std::any_of(verdicts.begin() + static_cast<std::ptrdiff_t>(from),
+                              verdicts.begin() + static_cast<std::ptrdiff_t>(ends[k]),
+                              [](const WordVerdict& v) { return v.result == 0; }))
+          << forms[k];
+      from = ends[k];
+    }
+    WipedVector<PasswordWord> notes;
+    for (const std::string& line : comments) commentPasswordWords(line, PasswordRule::classes, notes);
+    for (const WordVerdict& verdict : checkPasswordWords(hash, nullptr, notes, 2))
+      EXPECT_EQ(verdict.result, 1);
+  }
+}
+
+// A comment of long runs of marks (a line pasted from elsewhere): the trims of the length of a
+// password alone are made, so its words are taken at once, however many marks there are.
+TEST(CommentWords, LongRunsOfMarksAreTakenAtOnce) {
+  const std::string marks(100000, '(');
+  const std::string closing(100000, ')');
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(wordsOf("# " + marks + "ab.cd 12345" + closing, PasswordRule::first),
+            (Words{"((((((((ab.cd", "(((((((ab.cd", "((((((ab.cd", "(((((ab.cd", "((((ab.cd", "(((ab.cd",
+                   "12345))))))))", "12345)))))))", "12345))))))", "12345)))))", "12345))))", "12345)))",
+                   "((ab.cd 12345", "(ab.cd 12345)", "(ab.cd 12345", "ab.cd 12345))", "ab.cd 12345)",
+                   "ab.cd 12345"}));
+  EXPECT_EQ(wordsOf("# " + marks + " (Qb.r7@w2Xy9Z " + closing, PasswordRule::classes),
+            (Words{"(Qb.r7@w2Xy9Z", "Qb.r7@w2Xy9Z"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 // The 140 comments of the test case: the words that each rule admits, each checked once, are what a
@@ -109,7 +175,7 @@ TEST(CommentWords, OfTheCaseOf140Comments) {
       test::readLines(std::filesystem::path(QUELT_TEST_CASES) / "card_copy_comments" / "comments-140.txt");
   ASSERT_EQ(lines.size(), 140u);
   for (const auto& [rule, expected] :
-       {std::pair{PasswordRule::classes, 1u}, std::pair{PasswordRule::first, 42u}}) {
+       {std::pair{PasswordRule::classes, 1u}, std::pair{PasswordRule::first, 63u}}) {
     WipedVector<PasswordWord> words;
     for (const std::string& line : lines) commentPasswordWords(line, rule, words);
     std::sort(words.begin(), words.end());
