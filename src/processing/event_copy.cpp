@@ -118,7 +118,7 @@ void decideBootstrap(RunContext& ctx, ProcessWork& work) {
   const EventWork& event = work.event;
   pass.finalPass = false;
   pass.bootstrapSkipped = false;
-  const bool selected = bootstrapSelected(run, selectionDate(event.header));
+  const bool selected = earthquakeSelection(run, selectionDate(event.header)).bootstrap;
   if (!(selected && run.bootstrapEnabled)) {
     run.bootstrapSamples = 0;
     run.bootstrapActive = false;  // a pass without samples, whatever an earlier earthquake left
