@@ -91,14 +91,14 @@ void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
 // bootstrap dates (BMAPINFO and BGMT digits 4-7 and 12-15): on as the cards set them for an
 // earthquake whose selection has those files, off for every other; untouched where no card
 // narrows them.
-void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
+void applyMapSwitches(RunContext& ctx, ProcessWork& work, bool normal) {
   RunParameters& run = ctx.params;
   const EarthquakeSelection unlisted = unlistedSelection(run);
   const bool mapFiles = normal && !unlisted.mapFiles;
   const bool sampleMapFiles = run.bootstrapActive && !unlisted.sampleMapFiles;
   if (!mapFiles && !sampleMapFiles) return;
   const SavedMapSwitches& saved = work.setup.savedMapSwitches;
-  const EarthquakeSelection selection = earthquakeSelection(run, selectionDate(work.event.header));
+  const EarthquakeSelection selection = eventSelection(run, work.event);
   if (mapFiles) {
     // Switch n of the card is [n - 1]; digit d is [d].
     for (std::size_t k = 0; k < run.mapinfoSwitches.size(); ++k) {
