@@ -31,6 +31,7 @@
 #include "processing/earthquake_files.h"
 #include "processing/event_selection.h"
 #include "processing/process_setup.h"
+#include "run/earthquake_selection.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -562,7 +563,7 @@ std::optional<RestartRefusal> thresholdSwitchRefusal(const RunContext& cards, co
   const RunParameters& run = cards.params;
   if (point.thresholdMapSwitch.has_value() || point.kind != ProcessingPoint::Kind::earthquakeStart ||
       point.earthquakes.read == 0 || !run.boxesAboveMagnitude || !run.mapinfoSwitches[kThresholdMapSwitch] ||
-      run.singleEventCount > 0) {
+      !unlistedSelection(run).mapFiles) {
     return std::nullopt;
   }
   return refusal(kRestartStateName,

@@ -132,7 +132,7 @@ class FormsBuilder {
     for (int m = 0; m < kMethodCount; ++m) {
       if (!exported(m)) continue;
       for (std::size_t i = 0; i < kSampleFigures; ++i) {
-        if (card[static_cast<std::size_t>(kFigures[i].cardSwitch)])
+        if (sampleSwitchedOn(card, kFigures[i].cardSwitch))
           add(folder, "Bootstrap_", kFigures[i].prefix, "---", m, extensions);
       }
     }
@@ -152,6 +152,13 @@ class FormsBuilder {
   bool switchedOn(const std::array<bool, N>& card, int cardSwitch) const {
     return card[static_cast<std::size_t>(cardSwitch)] &&
            (selection_.mapFiles || !perEarthquakeMapSwitch(cardSwitch));
+  }
+  // A switch of a BMAPINFO or BGMT card for the earthquake: a per-earthquake one only where the
+  // selection leaves the files of its samples' results on.
+  template <std::size_t N>
+  bool sampleSwitchedOn(const std::array<bool, N>& card, int cardSwitch) const {
+    return card[static_cast<std::size_t>(cardSwitch)] &&
+           (selection_.sampleMapFiles || !perEarthquakeSampleMapSwitch(cardSwitch));
   }
 
   std::vector<std::unordered_map<std::string, WritingStage>>& forms_;
@@ -204,26 +211,27 @@ void buildForms(const RunContext& ctx, EarthquakeSelection selection,
 }  // namespace
 
 EarthquakeNameForms::EarthquakeNameForms(const RunContext& ctx) {
-  const RunParameters& run = ctx.params;
-  for (const bool mapFiles : {true, false}) {
-    for (const bool bootstrap : {true, false}) {
-      const EarthquakeSelection selection{mapFiles, bootstrap};
-      // A selection that no earthquake of the run can have.
-      if ((!mapFiles && run.singleEventCount <= 0) || (!bootstrap && run.bootstrapSelection.view() != "sel"))
-        continue;
-      Forms& forms = forms_[variant(selection)];
-      buildForms(ctx, selection, forms.names);
-      forms.stages.assign(kFolderCount, {});
-      for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
-        for (const auto& [form, stage] : forms.names[folder])
-          forms.stages[folder][static_cast<std::size_t>(stage)] = true;
-      }
+  // The writers that the cards leave on for every earthquake.
+  const EarthquakeSelection unlisted = unlistedSelection(ctx.params);
+  for (std::size_t v = 0; v < forms_.size(); ++v) {
+    const EarthquakeSelection selection{(v & 1U) == 0, (v & 2U) == 0, (v & 4U) == 0};
+    // A selection that no earthquake of the run can have.
+    if ((!selection.mapFiles && unlisted.mapFiles) || (!selection.bootstrap && unlisted.bootstrap) ||
+        (!selection.sampleMapFiles && unlisted.sampleMapFiles))
+      continue;
+    Forms& forms = forms_[v];
+    buildForms(ctx, selection, forms.names);
+    forms.stages.assign(kFolderCount, {});
+    for (std::size_t folder = 0; folder < kFolderCount; ++folder) {
+      for (const auto& [form, stage] : forms.names[folder])
+        forms.stages[folder][static_cast<std::size_t>(stage)] = true;
     }
   }
 }
 
 std::size_t EarthquakeNameForms::variant(EarthquakeSelection selection) {
-  return (selection.mapFiles ? 0U : 1U) + (selection.bootstrap ? 0U : 2U);
+  return (selection.mapFiles ? 0U : 1U) + (selection.bootstrap ? 0U : 2U) +
+         (selection.sampleMapFiles ? 0U : 4U);
 }
 
 std::span<const std::string_view> EarthquakeNameForms::folders() { return kFolders; }

@@ -15,11 +15,13 @@
 // the bootstrap results) only with BTSTRP. The selection cards narrow them earthquake by
 // earthquake (run/earthquake_selection.h): an earthquake that FSELECTIONF does not list has no
 // forms of the per-earthquake switches of MAPINFO and GMT, one that BTSTRP "sel" does not list none
-// of the bootstrap's, as in a run without those writers. A file of one of the forms of an earthquake
-// in its sub-folder is this run's kind of file for it; one of any other name (a file of the
-// user's, or of a writer that this run leaves off for that earthquake) is not, and stays. A run
-// removes by them what an earlier run gave an earthquake that it writes again and that it does not
-// write over (control/restart_earthquake_files.h).
+// of the bootstrap's, one that the selection block of BTSTRP does not list (bootstrapped after a
+// later BTSTRP "all") none of the per-earthquake switches of BMAPINFO and BGMT, as in a run without
+// those writers. A file of one of the forms of an earthquake in its sub-folder is this run's kind of
+// file for it; one of any other name (a file of the user's, or of a writer that this run leaves off
+// for that earthquake) is not, and stays. A run removes by them what an earlier run gave an
+// earthquake that it writes again and that it does not write over
+// (control/restart_earthquake_files.h).
 //
 // The forms are taken from the cards as they are read: an object is made before event processing,
 // which turns the per-earthquake switches of the run's records on and off as it goes.
@@ -78,7 +80,7 @@ class EarthquakeNameForms {
   };
   static std::size_t variant(EarthquakeSelection selection);
   // By variant(): the selections that the cards can give (the others stay empty).
-  std::array<Forms, 4> forms_;
+  std::array<Forms, 8> forms_;
 };
 
 }  // namespace quelt

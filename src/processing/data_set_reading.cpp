@@ -88,27 +88,30 @@ void writeEventBlock(RunContext& ctx, const ProcessWork& work) {
 }
 
 // The per-event map switches of FSELECTIONF (MAPINFO and GMT digits 4-7 and 16-23) and of the
-// bootstrap dates (BMAPINFO and BGMT digits 4-7 and 12-15): on as the cards set them for a listed
-// earthquake, off for every other.
-void applyMapSwitches(RunContext& ctx, const ProcessWork& work, bool normal) {
+// bootstrap dates (BMAPINFO and BGMT digits 4-7 and 12-15): on as the cards set them for an
+// earthquake whose selection has those files, off for every other; untouched where no card
+// narrows them.
+void applyMapSwitches(RunContext& ctx, ProcessWork& work, bool normal) {
   RunParameters& run = ctx.params;
+  const EarthquakeSelection unlisted = unlistedSelection(run);
+  const bool mapFiles = normal && !unlisted.mapFiles;
+  const bool sampleMapFiles = run.bootstrapActive && !unlisted.sampleMapFiles;
+  if (!mapFiles && !sampleMapFiles) return;
   const SavedMapSwitches& saved = work.setup.savedMapSwitches;
-  const EventDate date = selectionDate(work.event.header);
-  if (normal && run.singleEventCount > 0) {
-    const bool listed = mapFilesSelected(run, date);
+  const EarthquakeSelection selection = eventSelection(run, work.event);
+  if (mapFiles) {
     // Switch n of the card is [n - 1]; digit d is [d].
     for (std::size_t k = 0; k < run.mapinfoSwitches.size(); ++k) {
       if (!perEarthquakeMapSwitch(static_cast<int>(k))) continue;
-      run.mapinfoSwitches[k] = listed && saved.mapinfo[k];
-      run.gmtSwitches[k] = listed && saved.gmt[k];
+      run.mapinfoSwitches[k] = selection.mapFiles && saved.mapinfo[k];
+      run.gmtSwitches[k] = selection.mapFiles && saved.gmt[k];
     }
   }
-  if (run.bootstrapActive && run.bootstrapEventCount > 0) {
-    const bool listed = listedDate(run.bootstrapEventDates, run.bootstrapEventCount, date);
-    for (int digit : {4, 5, 6, 7, 12, 13, 14, 15}) {
-      const auto k = static_cast<std::size_t>(digit);
-      run.bootstrapMapinfoSwitches[k] = listed && saved.bootstrapMapinfo[k];
-      run.bootstrapGmtSwitches[k] = listed && saved.bootstrapGmt[k];
+  if (sampleMapFiles) {
+    for (std::size_t k = 0; k < run.bootstrapMapinfoSwitches.size(); ++k) {
+      if (!perEarthquakeSampleMapSwitch(static_cast<int>(k))) continue;
+      run.bootstrapMapinfoSwitches[k] = selection.sampleMapFiles && saved.bootstrapMapinfo[k];
+      run.bootstrapGmtSwitches[k] = selection.sampleMapFiles && saved.bootstrapGmt[k];
     }
   }
 }

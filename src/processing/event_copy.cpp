@@ -115,10 +115,10 @@ Flow copyEventForLaterMethods(RunContext& ctx, ProcessWork& work) {
 void decideBootstrap(RunContext& ctx, ProcessWork& work) {
   RunParameters& run = ctx.params;
   PassState& pass = work.pass;
-  const EventWork& event = work.event;
+  EventWork& event = work.event;
   pass.finalPass = false;
   pass.bootstrapSkipped = false;
-  const bool selected = bootstrapSelected(run, selectionDate(event.header));
+  const bool selected = eventSelection(run, event).bootstrap;
   if (!(selected && run.bootstrapEnabled)) {
     run.bootstrapSamples = 0;
     run.bootstrapActive = false;  // a pass without samples, whatever an earlier earthquake left

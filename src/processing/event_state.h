@@ -31,6 +31,7 @@
 #include "platform/missing_value.h"
 #include "platform/unit_numbers.h"
 #include "processing/result_cells.h"
+#include "run/earthquake_selection.h"
 #include "run/location_data.h"
 #include "run/run_parameters.h"
 #include "summary/result_records.h"
@@ -203,7 +204,22 @@ struct EventWork {
   bool headerRead = false;
   int linesAtHeader = 0;
   bool skipped = false;
+  // The writers that the selection cards leave on for the earthquake of the date `selectionOf`
+  // (eventSelection).
+  EarthquakeSelection selection;
+  std::optional<EventDate> selectionOf;
 };
+
+// The writers that the selection cards leave on for the earthquake of `event`'s header, found once
+// for the data sets of one date (a bootstrap sample's header has the date of its earthquake).
+inline EarthquakeSelection eventSelection(const RunParameters& run, EventWork& event) {
+  const EventDate date = selectionDate(event.header);
+  if (event.selectionOf != date) {
+    event.selection = earthquakeSelection(run, date);
+    event.selectionOf = date;
+  }
+  return event.selection;
+}
 
 // --- Method loop and pass / data-set flags ---
 

@@ -14,6 +14,7 @@
 #include "processing/location_stage.h"
 #include "processing/table_heads.h"
 #include "processing/tempread.h"
+#include "run/earthquake_selection.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -42,12 +43,15 @@ std::optional<Format> parsedFormat(std::string_view text) {
   throw ProgramStop(kExitFileError, "input file unusable");
 }
 
+// The switches as the cards set them, of the files that a selection card keeps to the earthquakes
+// it lists (run/earthquake_selection.h), for the data sets to turn on and off.
 void saveMapSwitches(const RunParameters& run, SavedMapSwitches& saved) {
-  if (run.singleEventCount > 0) {
+  const EarthquakeSelection unlisted = unlistedSelection(run);
+  if (!unlisted.mapFiles) {
     saved.mapinfo = run.mapinfoSwitches;
     saved.gmt = run.gmtSwitches;
   }
-  if (run.bootstrapEventCount > 0) {
+  if (!unlisted.sampleMapFiles) {
     saved.bootstrapMapinfo = run.bootstrapMapinfoSwitches;
     saved.bootstrapGmt = run.bootstrapGmtSwitches;
   }

@@ -11,17 +11,21 @@ bool listedDate(std::span<const EventDate> dates, int count, const EventDate& da
   return std::find(dates.begin(), end, date) != end;
 }
 
-bool mapFilesSelected(const RunParameters& run, const EventDate& date) {
-  return run.singleEventCount <= 0 || listedDate(run.singleEventDates, run.singleEventCount, date);
-}
-
-bool bootstrapSelected(const RunParameters& run, const EventDate& date) {
-  return run.bootstrapSelection.view() != "sel" ||
-         listedDate(run.bootstrapEventDates, run.bootstrapEventCount, date);
+EarthquakeSelection unlistedSelection(const RunParameters& run) {
+  return {.mapFiles = run.singleEventCount <= 0,
+          .bootstrap = run.bootstrapSelection.view() != "sel",
+          .sampleMapFiles = run.bootstrapEventCount <= 0};
 }
 
 EarthquakeSelection earthquakeSelection(const RunParameters& run, const EventDate& date) {
-  return {mapFilesSelected(run, date), bootstrapSelected(run, date)};
+  EarthquakeSelection selection = unlistedSelection(run);
+  if (!selection.mapFiles) selection.mapFiles = listedDate(run.singleEventDates, run.singleEventCount, date);
+  if (!selection.bootstrap || !selection.sampleMapFiles) {
+    const bool listed = listedDate(run.bootstrapEventDates, run.bootstrapEventCount, date);
+    selection.bootstrap = selection.bootstrap || listed;
+    selection.sampleMapFiles = selection.sampleMapFiles || listed;
+  }
+  return selection;
 }
 
 namespace {

@@ -328,10 +328,20 @@ TEST(RestartEarthquakeFilesE2E, ARunWithoutTheCardsLeavesTheFilesOfTheirWriters)
 // magnitude lowered in the rerun's input). The rerun writes its own files as it writes them into an
 // empty folder, and every other file of the earlier run stays byte for byte, those of the
 // earthquake passed over among them, whether that earthquake is the first, a middle one or the last
-// of the input; and so does the rerun killed at the start of each of its phases and resumed.
+// of the input; and so does the rerun killed at the start of each of its phases and resumed. With
+// two BTSTRP cards, one with "sel" and the block of one date and one with "all", in either order,
+// the last card decides which earthquakes are bootstrapped and the block which of them have the
+// files of the results of their samples (BMAPINFO and BGMT): after "all", the earthquakes that the
+// block does not list are bootstrapped without them.
 namespace selection_rerun {
 
-enum class PassedOver { fselectionf, bootstrapSelection, threshold };
+enum class PassedOver {
+  fselectionf,
+  bootstrapSelection,
+  threshold,
+  selectionThenAll,  // BTSTRP "sel" with its block, then BTSTRP "all"
+  allThenSelection,  // BTSTRP "all", then BTSTRP "sel" with its block
+};
 
 struct SelectionCase {
   const char* name;
@@ -359,26 +369,47 @@ std::string dateLine(std::string_view word, int earthquake) {
          std::to_string(kFirstYear + earthquake - 1) + " 05 12 10 30\n";
 }
 
-// The selection block of the earthquakes other than the one `c` leaves out, headed by `head`.
+bool twoBootstrapCards(const SelectionCase& c) {
+  return c.how == PassedOver::selectionThenAll || c.how == PassedOver::allThenSelection;
+}
+
+// The selection block of the earthquakes other than the one `c` leaves out, headed by `head`; with
+// two BTSTRP cards, of the earthquake after it alone.
 std::string selectionBlock(const SelectionCase& c, std::string_view head, std::string_view dateWord) {
   std::string block = std::string(head) + "\n";
   for (int k = 1; k <= kEarthquakes; ++k) {
-    if (k != c.leftOut) block += dateLine(dateWord, k);
+    if (twoBootstrapCards(c) ? k == c.leftOut % kEarthquakes + 1 : k != c.leftOut)
+      block += dateLine(dateWord, k);
   }
   return block;
 }
 
+constexpr std::string_view kBootstrapAll = "BTSTRP        5  2.0            0.0   10  all\n";
+constexpr std::string_view kBootstrapSelection = "BTSTRP        5  2.0            0.0   10  sel\n";
+
+// The BTSTRP cards of `c`: of the rerun with `selection`, else of the run before it.
+std::string bootstrapCards(const SelectionCase& c, bool selection) {
+  if (twoBootstrapCards(c)) {
+    if (!selection) return std::string(kBootstrapAll);
+    const std::string block =
+        std::string(kBootstrapSelection) + selectionBlock(c, "BSELECTIONB%    1    1", "EVENTSB%");
+    return c.how == PassedOver::selectionThenAll ? block + std::string(kBootstrapAll)
+                                                 : std::string(kBootstrapAll) + block;
+  }
+  // The long form with "sel" reads the block after it: the same samples for the earthquakes it lists.
+  if (selection && c.how == PassedOver::bootstrapSelection)
+    return std::string(kBootstrapSelection) + selectionBlock(c, "BSELECTIONB%    2    2", "EVENTSB%");
+  return "BTSTRP       10    5  0.0\n";
+}
+
 // Every writer of files named after an earthquake, as everyCard() has them, with methods 0 and 2
 // and five samples; THRMAG 4.0 for the threshold's case (whose output folder is MYRUN_MWmn00040).
-// With `selection` the selection of the rerun: the earthquakes other than the one left out.
+// With `selection` the selection of the rerun: the earthquakes other than the one left out, or
+// with two BTSTRP cards the one after it.
 std::string cardsOf(const SelectionCase& c, bool selection) {
-  const bool bootstrapSelection = selection && c.how == PassedOver::bootstrapSelection;
   std::string cards = std::string(test::ScopedAdminSetting::kPassword) +
                       "\nOUTFOLDER MYRUN\nOUTPUT    1\nATTLOC       10    0    1    0    0    0    0\n";
-  // The long form with "sel" reads the block after it: the same samples for the earthquakes it lists.
-  cards += bootstrapSelection ? "BTSTRP        5  2.0            0.0   10  sel\n" +
-                                    selectionBlock(c, "BSELECTIONB%    2    2", "EVENTSB%")
-                              : std::string("BTSTRP       10    5  0.0\n");
+  cards += bootstrapCards(c, selection);
   cards +=
       "SECBTSTRP\nMAPINFO   1111111 11111111 11111111\nGMT       1111111 11111111 11111111\n"
       "BMAPINFO  1111111 11111111\nBGMT      1111111 11111111\nRELDEP\nPQMDPS\n";
@@ -403,23 +434,24 @@ void runToItsEnd(const fs::path& folder) {
 }
 
 // The runs of the case, made once for the test processes of the build: "base", the run with every
-// card (one for the three selections, one for the threshold), "through", the rerun into its folder
-// that went through, and "alone", the rerun into an empty folder.
+// card (one for the three selections, one for the threshold, one with BTSTRP "all" for the two
+// BTSTRP cards), "through", the rerun into its folder that went through, and "alone", the rerun
+// into an empty folder.
 struct SelectionRuns {
   fs::path base;
   fs::path runs;
 };
 
 SelectionRuns selectionRuns(const SelectionCase& c) {
-  const bool threshold = c.how == PassedOver::threshold;
+  std::string base = "RestartEarthquakeFilesE2E-selectionBase";
+  if (c.how == PassedOver::threshold) base = "RestartEarthquakeFilesE2E-thresholdBase";
+  if (twoBootstrapCards(c)) base = "RestartEarthquakeFilesE2E-bootstrapAllBase";
   SelectionRuns made;
-  made.base = test::sharedFolder(
-      threshold ? "RestartEarthquakeFilesE2E-thresholdBase" : "RestartEarthquakeFilesE2E-selectionBase",
-      [&c](const fs::path& folder) {
-        test::writeFile(folder / "inpparm.dat", cardsOf(c, false));
-        test::writeFile(folder / "input.dat", selectionInput(0));
-        runToItsEnd(folder);
-      });
+  made.base = test::sharedFolder(base, [&c](const fs::path& folder) {
+    test::writeFile(folder / "inpparm.dat", cardsOf(c, false));
+    test::writeFile(folder / "input.dat", selectionInput(0));
+    runToItsEnd(folder);
+  });
   made.runs = test::sharedFolder(std::string("RestartEarthquakeFilesE2E-") + c.name,
                                  [&c, &base = made.base](const fs::path& folder) {
                                    fs::copy(base, folder / "through", fs::copy_options::recursive);
@@ -489,14 +521,16 @@ TEST_P(RerunPassingOverAnEarthquake, LeavesItsFilesWhereverItIsKilled) {
 
 INSTANTIATE_TEST_SUITE_P(
     RestartEarthquakeFilesE2E, RerunPassingOverAnEarthquake,
-    ::testing::Values(SelectionCase{"FselectionfLeavesOutTheFirst", PassedOver::fselectionf, 1},
-                      SelectionCase{"FselectionfLeavesOutAMiddleOne", PassedOver::fselectionf, 2},
-                      SelectionCase{"FselectionfLeavesOutTheLast", PassedOver::fselectionf, 3},
-                      SelectionCase{"BootstrapSelectionLeavesOutAMiddleOne", PassedOver::bootstrapSelection,
-                                    2},
-                      SelectionCase{"ThresholdPassesOverTheFirst", PassedOver::threshold, 1},
-                      SelectionCase{"ThresholdPassesOverAMiddleOne", PassedOver::threshold, 2},
-                      SelectionCase{"ThresholdPassesOverTheLast", PassedOver::threshold, 3}),
+    ::testing::Values(
+        SelectionCase{"FselectionfLeavesOutTheFirst", PassedOver::fselectionf, 1},
+        SelectionCase{"FselectionfLeavesOutAMiddleOne", PassedOver::fselectionf, 2},
+        SelectionCase{"FselectionfLeavesOutTheLast", PassedOver::fselectionf, 3},
+        SelectionCase{"BootstrapSelectionLeavesOutAMiddleOne", PassedOver::bootstrapSelection, 2},
+        SelectionCase{"ThresholdPassesOverTheFirst", PassedOver::threshold, 1},
+        SelectionCase{"ThresholdPassesOverAMiddleOne", PassedOver::threshold, 2},
+        SelectionCase{"ThresholdPassesOverTheLast", PassedOver::threshold, 3},
+        SelectionCase{"BootstrapSelectionThenAllLeavesOutTheFirst", PassedOver::selectionThenAll, 1},
+        SelectionCase{"BootstrapAllThenSelectionLeavesOutTheLast", PassedOver::allThenSelection, 3}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace selection_rerun

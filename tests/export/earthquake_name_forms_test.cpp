@@ -41,13 +41,22 @@ constexpr std::string_view kSelections =
     "FSELECTIONF     1    1\n"
     "EVENTSF                                       1939 01 25 23 32\n";
 
+// BTSTRP "sel" with its block of one date, then BTSTRP "all": every earthquake bootstrapped.
+constexpr std::string_view kSelectionThenAll =
+    "BTSTRP        5  2.0            0.0   10  sel\n"
+    "BSELECTIONB%    1    1\n"
+    "EVENTSB%                                      1939 01 25 23 32\n"
+    "BTSTRP        5  2.0            0.0   10  all\n"
+    "SECBTSTRP\n";
+
 enum class Cards {
   plain,
   bootstrap,
   bootstrapWithoutGmt,
   administrator,
   administratorWithoutBootstrap,
-  selections
+  selections,
+  selectionThenAll
 };
 
 std::string cardsText(Cards cards) {
@@ -66,6 +75,8 @@ std::string cardsText(Cards cards) {
       return password + std::string(kAdministrator);
     case Cards::selections:
       return password + std::string(kAdministrator) + std::string(kSelections);
+    case Cards::selectionThenAll:
+      return password + std::string(kAdministrator) + std::string(kSelectionThenAll);
   }
   return {};
 }
@@ -88,8 +99,10 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
   constexpr std::string_view kMapinfo = "MAPINFO\\INDIVIDUAL\\";
   constexpr std::string_view kGmt = "GMT\\INDIVIDUAL\\";
   constexpr std::string_view kSamples = "MAPINFO\\INDIVIDUAL\\BOOTSTRAP\\";
-  constexpr EarthquakeSelection kMapsLeftOut{false, true};       // FSELECTIONF does not list it
-  constexpr EarthquakeSelection kBootstrapLeftOut{true, false};  // BTSTRP "sel" does not list it
+  constexpr EarthquakeSelection kMapsLeftOut{false, true};              // FSELECTIONF does not list it
+  constexpr EarthquakeSelection kBootstrapLeftOut{true, false, false};  // BTSTRP "sel" does not list it
+  // The block of BTSTRP does not list it, and a later BTSTRP "all" bootstraps it.
+  constexpr EarthquakeSelection kSampleMapsLeftOut{true, true, false};
   const Row rows[] = {
       {Cards::plain, kMapinfo, "F_ep_m0_", "mif", kExport, true},
       {Cards::plain, kMapinfo, "F_bx_m2_", "mid", kExport, true},
@@ -143,6 +156,12 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
       {Cards::selections, kSamples, "Bootstrap_ep_m2_", "mif", kExport, false, kBootstrapLeftOut},
       {Cards::selections, kMapinfo, "F_ep_erh_m2_", "mif", kExport, true, kBootstrapLeftOut},
       {Cards::selections, kMapinfo, "F_ep_m0_", "mif", kExport, true, kBootstrapLeftOut},
+      // After a later BTSTRP "all", an earthquake that the block does not list has every file of its
+      // bootstrap but those of its samples' results.
+      {Cards::selectionThenAll, kSamples, "Bootstrap_ep_m2_", "mif", kExport, true},
+      {Cards::selectionThenAll, kSamples, "Bootstrap_ep_m2_", "mif", kExport, false, kSampleMapsLeftOut},
+      {Cards::selectionThenAll, "HISTOGRAM\\", "H_azi_bst_m2_", "xls", kProcessing, true, kSampleMapsLeftOut},
+      {Cards::selectionThenAll, kMapinfo, "F_ep_bst_m2_", "mif", kExport, true, kSampleMapsLeftOut},
   };
   for (const Row& row : rows) {
     test::RunFixture f;
@@ -159,7 +178,7 @@ TEST(EarthquakeNameForms, AreThoseOfTheWritersThatTheCardsSwitchOn) {
     const std::string name = std::string(row.head) + subFolder + "." + std::string(row.extension);
     EXPECT_EQ(forms.holds(folder, name, subFolder, row.stage, row.selection), row.held)
         << static_cast<int>(row.cards) << " " << row.folder << name << " maps " << row.selection.mapFiles
-        << " bootstrap " << row.selection.bootstrap;
+        << " bootstrap " << row.selection.bootstrap << " samples' maps " << row.selection.sampleMapFiles;
     // A file of the user's beside them is never held.
     EXPECT_FALSE(forms.holds(folder, "notes_" + subFolder + ".txt", subFolder, row.stage, row.selection));
   }

@@ -1,7 +1,8 @@
 // The selection cards, earthquake by earthquake: FSELECTIONF and BTSTRP "sel" each list by their own
-// dates, the first `count` of them, and leave every earthquake on without the card; the names of an
-// earthquake's files give back the date they were made from, so that a restart, which keeps the
-// names alone, selects as the run did.
+// dates, the first `count` of them, and leave every earthquake on without the card; the dates of
+// the BTSTRP block list the files of the samples' results whichever BTSTRP card comes last; the
+// names of an earthquake's files give back the date they were made from, so that a restart, which
+// keeps the names alone, selects as the run did.
 #include "run/earthquake_selection.h"
 
 #include <gtest/gtest.h>
@@ -72,10 +73,10 @@ TEST(EarthquakeSelection, EachCardListsByItsOwnDates) {
     EventDate date;
     EarthquakeSelection selection;
   };
-  const Row rows[] = {{maps, {true, false}},
-                      {samples, {false, true}},
-                      {{1905, 3, 12, 10, 31}, {false, false}},  // a minute apart
-                      {beyondTheCount, {false, false}}};
+  const Row rows[] = {{maps, {true, false, false}},
+                      {samples, {false, true, true}},
+                      {{1905, 3, 12, 10, 31}, {false, false, false}},  // a minute apart
+                      {beyondTheCount, {false, false, false}}};
   for (const Row& row : rows) {
     const std::string minute = minuteName(row.date);
     SCOPED_TRACE(minute);
@@ -84,9 +85,14 @@ TEST(EarthquakeSelection, EachCardListsByItsOwnDates) {
   }
   // Names of another shape leave every writer on.
   EXPECT_TRUE(earthquakeSelection(*run, EarthquakeNames{"any", "?"}) == (EarthquakeSelection{true, true}));
-  // BTSTRP with "all" bootstraps every earthquake, whatever dates stand in its list.
+  // A later BTSTRP with "all" bootstraps every earthquake, and the dates of the block still keep the
+  // files of the samples' results to those they list; a block of no date keeps them to none.
   run->bootstrapSelection = "all";
-  EXPECT_TRUE(earthquakeSelection(*run, other).bootstrap);
+  EXPECT_TRUE(earthquakeSelection(*run, other) == (EarthquakeSelection{false, true, false}));
+  EXPECT_TRUE(earthquakeSelection(*run, maps) == (EarthquakeSelection{true, true, false}));
+  EXPECT_TRUE(earthquakeSelection(*run, samples) == (EarthquakeSelection{false, true, true}));
+  run->bootstrapEventCount = 0;
+  EXPECT_TRUE(earthquakeSelection(*run, other) == (EarthquakeSelection{false, true, true}));
 }
 
 }  // namespace
