@@ -132,11 +132,12 @@ void checkTheStart(RunContext& ctx) {
 void refuseInputRecord(RunContext& ctx) {
   RecordsWithTabs tabs;
   InputRecordNotes notes;
-  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs, &notes);
+  SelectionDateMatch dates(ctx);
+  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs, &notes, &dates);
   if (!refused) {
     if (tabs.count > 0) ctx.console.list(recordsWithTabsNote(ctx, tabs));
     writeInputRecordNotes(ctx, notes);
-    writeSelectionDateNotes(ctx);
+    writeSelectionDateNotes(ctx, dates);
     return;
   }
   reportInputRecordError(ctx, refused->record, refused->line, refused->fault);

@@ -39,49 +39,60 @@ std::string twoDigits(int value) {
   return value >= 0 && value <= 99 ? writeText(Format("(I2.2)"), value) : std::to_string(value);
 }
 
+bool dateEarlier(const UnmatchedSelectionDate& d, const EventDate& date) { return dateOrder(d.date, date); }
+
 }  // namespace
 
-std::vector<UnmatchedSelectionDate> unmatchedSelectionDates(RunContext& ctx) {
+SelectionDateMatch::SelectionDateMatch(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
-  std::vector<UnmatchedSelectionDate> dates;
   datesInForce(SelectionCard::fselectionf, run.singleEventDates, ctx.selectionDateLines.single,
-               run.singleEventCount, dates);
+               run.singleEventCount, dates_);
   if (run.bootstrapEnabled)
     datesInForce(SelectionCard::btstrp, run.bootstrapEventDates, ctx.selectionDateLines.bootstrap,
-                 run.bootstrapEventCount, dates);
-  if (dates.empty()) return dates;
-
-  const auto setup = std::make_unique<ProcessSetup>();
-  setInputFormats(run, *setup);
-  if (!setup->eventFormat || ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return {};
+                 run.bootstrapEventCount, dates_);
   // By date, so that a header finds the dates it matches at once.
-  std::sort(dates.begin(), dates.end(), [](const UnmatchedSelectionDate& a, const UnmatchedSelectionDate& b) {
-    return dateOrder(a.date, b.date);
-  });
-  std::vector<bool> matched(dates.size(), false);
-  std::size_t unmatched = dates.size();
-  EarthquakeScan scan(ctx.units, kInputFileUnit, run, *setup->eventFormat);
-  EventHeader h;
-  while (unmatched > 0 && scan.nextHeader(h)) {
-    const EventDate date = selectionDate(h);
-    auto at = std::lower_bound(
-        dates.begin(), dates.end(), date,
-        [](const UnmatchedSelectionDate& d, const EventDate& e) { return dateOrder(d.date, e); });
-    for (; at != dates.end() && at->date == date; ++at) {
-      const auto k = static_cast<std::size_t>(at - dates.begin());
-      if (!matched[k]) --unmatched;
-      matched[k] = true;
-    }
-    if (!scan.readPastDataPoints(h.dataCount)) break;
+  std::sort(dates_.begin(), dates_.end(),
+            [](const UnmatchedSelectionDate& a, const UnmatchedSelectionDate& b) {
+              return dateOrder(a.date, b.date);
+            });
+  matched_.assign(dates_.size(), false);
+  unmatched_ = dates_.size();
+}
+
+void SelectionDateMatch::header(const EventHeader& h) {
+  if (complete()) return;
+  const EventDate date = selectionDate(h);
+  auto at = std::lower_bound(dates_.begin(), dates_.end(), date, dateEarlier);
+  for (; at != dates_.end() && at->date == date; ++at) {
+    const auto k = static_cast<std::size_t>(at - dates_.begin());
+    if (!matched_[k]) --unmatched_;
+    matched_[k] = true;
   }
-  ctx.units.close(kInputFileUnit);
+}
+
+std::vector<UnmatchedSelectionDate> SelectionDateMatch::unmatched() const {
   std::vector<UnmatchedSelectionDate> named;
-  for (std::size_t k = 0; k < dates.size(); ++k) {
-    if (!matched[k]) named.push_back(dates[k]);
+  for (std::size_t k = 0; k < dates_.size(); ++k) {
+    if (!matched_[k]) named.push_back(dates_[k]);
   }
   std::sort(named.begin(), named.end(),
             [](const UnmatchedSelectionDate& a, const UnmatchedSelectionDate& b) { return a.line < b.line; });
   return named;
+}
+
+void matchHeaders(RunContext& ctx, SelectionDateMatch& match, int records) {
+  if (match.complete()) return;
+  const RunParameters& run = ctx.params;
+  const auto setup = std::make_unique<ProcessSetup>();
+  setInputFormats(run, *setup);
+  if (!setup->eventFormat || ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return;
+  EarthquakeScan scan(ctx.units, kInputFileUnit, run, *setup->eventFormat);
+  EventHeader h;
+  while (!match.complete() && scan.linesRead() < records && scan.nextHeader(h)) {
+    match.header(h);
+    if (!scan.readPastDataPoints(h.dataCount)) break;
+  }
+  ctx.units.close(kInputFileUnit);
 }
 
 std::string unmatchedSelectionDateNote(std::string_view inputFile, const UnmatchedSelectionDate& date) {
@@ -94,10 +105,10 @@ std::string unmatchedSelectionDateNote(std::string_view inputFile, const Unmatch
          ", so it selects none";
 }
 
-void writeSelectionDateNotes(RunContext& ctx) {
+void writeSelectionDateNotes(RunContext& ctx, const SelectionDateMatch& match) {
   const std::string file = shownPath(ctx.params.inputFileName.view());
   std::vector<std::string> notes;
-  for (const UnmatchedSelectionDate& date : unmatchedSelectionDates(ctx))
+  for (const UnmatchedSelectionDate& date : match.unmatched())
     notes.push_back(unmatchedSelectionDateNote(file, date));
   writeStartNotes(ctx, notes);
 }

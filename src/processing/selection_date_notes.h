@@ -14,7 +14,13 @@
 // on (BTSTRP, not in a calibration run) the first `bootstrapEventCount` of the block, whether the last
 // BTSTRP card reads "sel" or "all" (the per-earthquake switches of BMAPINFO and BGMT follow them
 // then); a row that no date line of the cards filled is not named.
+//
+// The headers are those that the check at the start reads (input_records_check.h), which hands them
+// over as it reads them; it reads those that it does not check (before the earthquake that a resume
+// resumes at, or all when the processing was over) for them alone (matchHeaders).
 
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +30,7 @@
 namespace quelt {
 
 struct RunContext;
+struct EventHeader;
 
 enum class SelectionCard { fselectionf, btstrp };
 
@@ -34,16 +41,33 @@ struct UnmatchedSelectionDate {
   bool operator==(const UnmatchedSelectionDate&) const = default;
 };
 
-// The dates in force that match no header of the input file, in the order of their lines. The file is
-// read only where there are dates in force, each header as the method-0 pass reads it and the data
-// points read past; the checks at the start have read it whole before (input_records_check.h).
-std::vector<UnmatchedSelectionDate> unmatchedSelectionDates(RunContext& ctx);
+// The dates in force of the cards read into `ctx`, matched one header after another.
+class SelectionDateMatch {
+ public:
+  explicit SelectionDateMatch(const RunContext& ctx);
+  // Every date is matched (or none is in force): no header can change what is named.
+  bool complete() const { return unmatched_ == 0; }
+  // A header of the input file, as the method-0 pass reads it.
+  void header(const EventHeader& h);
+  // The dates that no header matched, in the order of their lines.
+  std::vector<UnmatchedSelectionDate> unmatched() const;
+
+ private:
+  std::vector<UnmatchedSelectionDate> dates_;  // in the order of their dates
+  std::vector<bool> matched_;
+  std::size_t unmatched_ = 0;
+};
+
+// Hands `match` the headers of the input file among its first `records` records (the earthquakes of
+// a header there read whole), each as the method-0 pass reads it, the data points read past, until
+// every date is matched.
+void matchHeaders(RunContext& ctx, SelectionDateMatch& match, int records = INT_MAX);
 
 // The console line that names `date` (` Line 14 of inpparm.dat, a date of FSELECTIONF, matches no
 // earthquake: ...`).
 std::string unmatchedSelectionDateNote(std::string_view inputFile, const UnmatchedSelectionDate& date);
 
-// Every date that matches no earthquake, named as the header says.
-void writeSelectionDateNotes(RunContext& ctx);
+// Every date that `match` left unmatched, named as the header says.
+void writeSelectionDateNotes(RunContext& ctx, const SelectionDateMatch& match);
 
 }  // namespace quelt

@@ -131,10 +131,11 @@ TEST(SelectionDateNotesE2E, ADateThatMatchesNoEarthquakeIsNamedOnceAndChangesNot
 }
 
 // The run killed before its first earthquake (at the console line of the first note, before either
-// reaches "outfull.dat"; as the first earthquake's start is recorded, the notes on the disk), in its
-// second earthquake, after its processing, and twice; each resume names the dates on the console
-// again, and the last leaves each once in "outfull.dat" and every other file as the run that went
-// through left it.
+// reaches "outfull.dat"; as the first earthquake's start is recorded, the notes on the disk), at the
+// echo of the third earthquake (the resume begins at the second, and reads the header of the first
+// for the dates alone), after its processing (it reads every header for them), and twice; each
+// resume names the dates on the console again, and the last leaves each once in "outfull.dat" and
+// every other file as the run that went through left it.
 TEST(SelectionDateNotesE2E, AResumeNamesThemOnTheConsoleAndLeavesThemOnceInOutfull) {
   const test::ScopedAdminSetting admin;
   const std::map<std::string, std::string> through =
@@ -142,10 +143,10 @@ TEST(SelectionDateNotesE2E, AResumeNamesThemOnTheConsoleAndLeavesThemOnceInOutfu
   using Kind = test::KillPoint::Kind;
   const test::KillPoint firstNote{1, "matches no earthquake", Kind::consoleLine};
   const test::KillPoint firstStart{2, "RESTART_STATE.DAT", Kind::record};
-  const test::KillPoint second{1, "PROCESSING EVENT: 1902", Kind::consoleLine};
+  const test::KillPoint third{1, "PROCESSING EVENT: 1903", Kind::consoleLine};
   const test::KillPoint exportStart{1, "PLOT MAPINFO FILES METHOD:", Kind::consoleLine};
   for (const std::vector<test::KillPoint>& sequence : std::vector<std::vector<test::KillPoint>>{
-           {firstNote}, {firstStart}, {second}, {exportStart}, {firstNote, second}}) {
+           {firstNote}, {firstStart}, {third}, {exportStart}, {firstNote, third}}) {
     std::string points;
     for (const test::KillPoint& at : sequence) points += " " + at.argument();
     SCOPED_TRACE("killed at" + points);

@@ -71,7 +71,9 @@ TEST(SelectionDateNotes, TheDatesInForceAreMatchedAgainstEveryHeader) {
     test::writeFile(fixture.path("input.dat"), test::inputFileText(events));
     fixture.readCards(std::string(test::ScopedAdminSetting::kPassword) + "\n" + c.cards);
     ASSERT_EQ(fixture.run().Ierrmod, 0) << fixture.consoleText();
-    EXPECT_EQ(unmatchedSelectionDates(fixture.ctx()), c.named);
+    SelectionDateMatch match(fixture.ctx());
+    matchHeaders(fixture.ctx(), match);
+    EXPECT_EQ(match.unmatched(), c.named);
   }
   EXPECT_EQ(
       unmatchedSelectionDateNote("input.dat", {b, 4, {856, -5, 12, 10, 3}}),
