@@ -375,12 +375,14 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader) {
 }
 
 bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
-                       RowReading row, EventDate& date) {
+                       RowReading row, EventDate& date, int& dateLine) {
   date = EventDate{9999, 0, 0, 0, 0};
+  dateLine = 0;
   const std::optional<std::string> kept = row(line);
   if (kept && readRecord(Format(kSelectionDateLayout), line, date.year, date.month, date.day, date.hour,
                          date.minute) != ReadStatus::error) {
     keepFurtherLine(ctx, reader, *kept, row);
+    dateLine = reader.lineNumber;
     return true;
   }
   refuseFurtherLine(ctx, reader, what, furtherLineFault(line, kSelectionDateLayout), row);

@@ -259,9 +259,10 @@ void takeBackCopiedLine(RunContext& ctx, CardReader& reader);
 // to year 9999 and zeros first. A line that reads is kept as `row` keeps it: its values, with the word
 // that the handler counts ("EVENTSF", "EVENTSB%") where the line begins with it
 // (keptFurtherLine(line, kSelectionDateLayout, word)); one whose fields are not written as the layout
-// reads them (furtherLineFault) is refused as `what` (refuseFurtherLine): false then.
+// reads them (furtherLineFault) is refused as `what` (refuseFurtherLine): false then. `dateLine`
+// gets the line of the card file that the date is read from (0 when it is refused).
 bool readSelectionDate(RunContext& ctx, CardReader& reader, std::string_view what, std::string_view line,
-                       RowReading row, EventDate& date);
+                       RowReading row, EventDate& date, int& dateLine);
 // Why the number of dates of a selection (FSELECTIONF, a BSELECTIONB% line: columns 13-17) cannot be
 // taken: more than the selection table holds; empty when it can. The number is named only when
 // `quoted` (a card, not a row).

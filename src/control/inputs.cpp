@@ -368,6 +368,7 @@ void startCardReading(RunContext& ctx, CardReader& reader) {
 
   reader = CardReader{};
   ctx.cardLines.clear();
+  ctx.selectionDateLines = SelectionDateLines{};
   reader.previousOutputFolder = ctx.folders.outputFolder;
   reader.startOutputFolder = ctx.folders.outputFolder;
   reader.startBasePath = {run.basePath, run.basePathLength};

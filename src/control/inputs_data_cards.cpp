@@ -177,8 +177,9 @@ void fselectionfCard(RunContext& ctx, CardReader& reader) {
       keepFurtherLine(ctx, reader, "EVENTSF", keptBeyondSingleEvents);  // dropped: the word read
       return;
     }
+    const auto row = static_cast<std::size_t>(i);
     if (!readSelectionDate(ctx, reader, "FSELECTIONF date line", line, keptSingleEventDate,
-                           run.singleEventDates[static_cast<std::size_t>(i)]))
+                           run.singleEventDates[row], ctx.selectionDateLines.single[row]))
       return;
   }
 }

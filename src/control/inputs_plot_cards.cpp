@@ -139,8 +139,9 @@ void bootstrapSelectionBlock(RunContext& ctx, CardReader& reader) {
       keepFurtherLine(ctx, reader, "EVENTSB%", keptBeyondBootstrapEvents);  // dropped: the word read
       return;
     }
+    const auto row = static_cast<std::size_t>(i);
     if (!readSelectionDate(ctx, reader, "BTSTRP date line", line, keptBootstrapDate,
-                           run.bootstrapEventDates[static_cast<std::size_t>(i)]))
+                           run.bootstrapEventDates[row], ctx.selectionDateLines.bootstrap[row]))
       return;
   }
 }

@@ -25,6 +25,7 @@
 #include "processing/input_records_check.h"
 #include "processing/intensity_statistics.h"
 #include "processing/process_setup.h"
+#include "processing/selection_date_notes.h"
 #include "run/restart_state.h"
 #include "run/restart_writes.h"
 #include "run/run_context.h"
@@ -126,14 +127,17 @@ void checkTheStart(RunContext& ctx) {
 // (the run's end after its processing, inputRecordErrorEnd, and the empty line after it).
 // A file whose records are read with TABs that an editor shows wider than one column is named on
 // the console once; its headers whose hour or minute is left blank, and its localities cut where
-// their field ends, on the console and in the narrative (writeInputRecordNotes).
+// their field ends, on the console and in the narrative (writeInputRecordNotes); so are the dates of
+// the selection cards that match no earthquake of it (writeSelectionDateNotes).
 void refuseInputRecord(RunContext& ctx) {
   RecordsWithTabs tabs;
   InputRecordNotes notes;
-  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs, &notes);
+  SelectionDateMatch dates(ctx);
+  const std::optional<RefusedRecord> refused = refusedInputRecord(ctx, &tabs, &notes, &dates);
   if (!refused) {
     if (tabs.count > 0) ctx.console.list(recordsWithTabsNote(ctx, tabs));
     writeInputRecordNotes(ctx, notes);
+    writeSelectionDateNotes(ctx, dates);
     return;
   }
   reportInputRecordError(ctx, refused->record, refused->line, refused->fault);

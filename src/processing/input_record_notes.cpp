@@ -137,12 +137,19 @@ std::string cutLocalitiesNote(std::string_view inputFile, const InputRecordNotes
 }
 
 void writeInputRecordNotes(RunContext& ctx, const InputRecordNotes& notes) {
+  const std::string file = shownPath(ctx.params.inputFileName.view());
+  std::vector<std::string> named;
+  for (std::string note : {blankTimesNote(file, notes), cutLocalitiesNote(file, notes)}) {
+    if (!note.empty()) named.push_back(std::move(note));
+  }
+  writeStartNotes(ctx, named);
+}
+
+void writeStartNotes(RunContext& ctx, const std::vector<std::string>& notes) {
   const RunParameters& run = ctx.params;
   const int outfull = run.unitWords.outfull;
-  const std::string file = shownPath(run.inputFileName.view());
   std::vector<std::string> records;  // of the notes that the narrative is to hold
-  for (const std::string& note : {blankTimesNote(file, notes), cutLocalitiesNote(file, notes)}) {
-    if (note.empty()) continue;
+  for (const std::string& note : notes) {
     ctx.console.list(note);
     records.push_back(listDirected(note));
   }

@@ -86,8 +86,12 @@ std::string blankTimesNote(std::string_view inputFile, const InputRecordNotes& n
 // the first of them as typed and as read; empty when there are none.
 std::string cutLocalitiesNote(std::string_view inputFile, const InputRecordNotes& notes);
 
-// Both notes, each where it has something to name: on the console, and in "outfull.dat" unless the
-// run is a restart whose narrative holds it already (from the start of the run it resumes).
+// Both notes, each where it has something to name, as writeStartNotes writes them.
 void writeInputRecordNotes(RunContext& ctx, const InputRecordNotes& notes);
+
+// Notes of the checks at the start of a run, each one console line: on the console, and in
+// "outfull.dat" unless the run is a restart whose narrative holds it already (from the start of the
+// run it resumes).
+void writeStartNotes(RunContext& ctx, const std::vector<std::string>& notes);
 
 }  // namespace quelt

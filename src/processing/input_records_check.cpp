@@ -15,6 +15,7 @@
 #include "processing/layout_hints.h"
 #include "processing/process_setup.h"
 #include "processing/restart_counters.h"
+#include "processing/selection_date_notes.h"
 #include "processing/tab_export_hint.h"
 #include "processing/tempread.h"
 #include "run/restart_writes.h"
@@ -52,10 +53,12 @@ bool tabMovesValues(std::string_view record, int last) {
 // One pass over the earthquakes of the input file after its first `skip` records, each data point
 // read by `readPoint(scan, header, number)`, true where it is read for its values: the refused
 // record, or none. `tabs`, where given, gets the records read with a TAB; `notes`, where given,
-// what the processing takes of the earthquakes that it does not pass over (input_record_notes.h).
+// what the processing takes of the earthquakes that it does not pass over (input_record_notes.h);
+// `dates`, where given, every header.
 template <class ReadPoint>
 std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, int skip, ReadPoint readPoint,
-                                  RecordsWithTabs* tabs = nullptr, InputRecordNotes* notes = nullptr) {
+                                  RecordsWithTabs* tabs = nullptr, InputRecordNotes* notes = nullptr,
+                                  SelectionDateMatch* dates = nullptr) {
   const RunParameters& run = ctx.params;
   if (ctx.units.openToRead(kInputFileUnit, inputPath(run)) != 0) return std::nullopt;
   EarthquakeScan scan(ctx.units, kInputFileUnit, run, setup);
@@ -77,6 +80,7 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
   };
   const auto atHeader = [&](const EventHeader& header) {
     noteTabs(headerEnd);
+    if (dates != nullptr) dates->header(header);
     if (noter && thresholdVerdict(run, header) == ThresholdVerdict::kept)
       noter->header(scan.record(), scan.linesRead(), header);
   };
@@ -105,7 +109,7 @@ std::optional<RefusedRecord> pass(RunContext& ctx, const ProcessSetup& setup, in
 }  // namespace
 
 std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs,
-                                                InputRecordNotes* notes) {
+                                                InputRecordNotes* notes, SelectionDateMatch* dates) {
   const RunParameters& run = ctx.params;
   const auto setup = std::make_unique<ProcessSetup>();
   setInputFormats(run, *setup);
@@ -135,7 +139,11 @@ std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs
           valuesRead = thresholdVerdict(run, h) == ThresholdVerdict::kept;
           return scan.nextDataPoint(number, valuesRead ? PointCheck::parsed : PointCheck::passedOver);
         },
-        tabs, notes);
+        tabs, notes, dates);
+    // The headers before the earthquake that a resume resumes at, read for the dates alone.
+    if (!refused && dates != nullptr && skip > 0) matchHeaders(ctx, *dates, skip);
+  } else if (!refused && dates != nullptr) {
+    matchHeaders(ctx, *dates);  // the processing was over: no header is checked
   }
   if (refused && tabs != nullptr) *tabs = RecordsWithTabs();
   if (refused && notes != nullptr) *notes = InputRecordNotes();

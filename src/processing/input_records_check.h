@@ -24,6 +24,7 @@ namespace quelt {
 
 struct RunContext;
 struct InputRecordNotes;
+class SelectionDateMatch;
 
 struct RefusedRecord {
   std::string record;  // as read, blank-padded to kInputRecordLength
@@ -44,9 +45,12 @@ struct RecordsWithTabs {
 // is the one that the checks at the start opened (checkInputFile of process_setup.h); with formats
 // that cannot be used (which the cards refuse) nothing is read. `tabs`, where given, gets the
 // records read with a TAB, and `notes` the blank times and cut localities of the records that the
-// processing takes (input_record_notes.h); both are left empty when a record is refused.
+// processing takes (input_record_notes.h); both are left empty when a record is refused. `dates`
+// gets every header of the input file: those that the method-0 pass reads, and those before them
+// (selection_date_notes.h).
 std::optional<RefusedRecord> refusedInputRecord(RunContext& ctx, RecordsWithTabs* tabs = nullptr,
-                                                InputRecordNotes* notes = nullptr);
+                                                InputRecordNotes* notes = nullptr,
+                                                SelectionDateMatch* dates = nullptr);
 
 // The console line that names the records read with a TAB, once for the file (` The input file
 // "input.dat" has 2 records read with a TAB, lines 3 and 7: ...`); empty when there are none.

@@ -87,6 +87,14 @@ struct CardErrorReports {
   }
 };
 
+// The line of "inpparm.dat" of each date of the selection cards, row by row as RunParameters keeps
+// the dates (0: a row that no date line of the card reading filled). The notes on dates that match
+// no earthquake name them by it (processing/selection_date_notes.h).
+struct SelectionDateLines {
+  std::array<int, kMaxSelectedEvents> single{};     // of singleEventDates (FSELECTIONF)
+  std::array<int, kMaxSelectedEvents> bootstrap{};  // of bootstrapEventDates (the block of BTSTRP "sel")
+};
+
 struct RunContext {
   RunContext(Console& console, const std::filesystem::path& workingFolder)
       : console(console), units(workingFolder) {}
@@ -105,6 +113,8 @@ struct RunContext {
   RestartState restartState;        // "RESTART_STATE.DAT" as last read or written
   std::vector<CardLine> cardLines;  // the lines the card reader's pass 2 read
   CardErrorReports cardErrors;      // the card errors reported
+  // The lines of the dates of the selection cards.
+  SelectionDateLines selectionDateLines;
   // The card copy of a calibration run is held in a private scratch file until the run writes it
   // to "outparm.dat" (control/inputs.h).
   bool cardCopyHeld = false;
