@@ -15,9 +15,9 @@ double VARCOV(int n, std::span<const double> u, std::span<const double> v, doubl
   return sum / count - meanU * meanV;
 }
 
-RegressionLine GOREGR(int n, double xm, double ym, double sxx, double syy, double sxy, double eta) {
+MomentsRegression GOREGR(int n, double xm, double ym, double sxx, double syy, double sxy, double eta) {
   const double count = n;
-  RegressionLine line;
+  MomentsRegression line;
   const double spread = syy - eta * sxx;
   const double root = std::sqrt(spread * spread + 4.0 * eta * sxy * sxy);
   // d = (spread + root) / (2 Sxy), U = (root - spread) / (2 eta) and T = (eta Sxx + Syy - root) /
@@ -46,9 +46,9 @@ RegressionLine GOREGR(int n, double xm, double ym, double sxx, double syy, doubl
   return line;
 }
 
-RegressionLine SREGR(int n, double xm, double ym, double sxx, double syy, double sxy) {
+MomentsRegression SREGR(int n, double xm, double ym, double sxx, double syy, double sxy) {
   const double count = n;
-  RegressionLine line;
+  MomentsRegression line;
   line.coefficient = sxy / sxx;
   const double d = line.coefficient;
   line.intercept = ym - d * xm;
@@ -77,7 +77,7 @@ OrthogonalRegression GORREG(std::span<const double> x, std::span<const double> y
   const double sxy = VARCOV(n, x, y, xm, ym);
   OrthogonalRegression result;
   result.eta = (errorY / errorX) * (errorY / errorX);
-  const RegressionLine line = GOREGR(n, xm, ym, sxx, syy, sxy, result.eta);
+  const MomentsRegression line = GOREGR(n, xm, ym, sxx, syy, sxy, result.eta);
   result.intercept = line.intercept;
   result.coefficient = line.coefficient;
   result.interceptStdError = line.interceptStdError;

@@ -22,7 +22,7 @@
 
 namespace quelt {
 
-struct RegressionLine {
+struct MomentsRegression {
   double intercept = 0.0;            // c
   double coefficient = 0.0;          // d
   double interceptStdError = 0.0;    // standard error of c
@@ -42,9 +42,9 @@ struct OrthogonalRegression {
 
 double VARCOV(int n, std::span<const double> u, std::span<const double> v, double meanU, double meanV);
 
-RegressionLine GOREGR(int n, double xm, double ym, double sxx, double syy, double sxy, double eta);
+MomentsRegression GOREGR(int n, double xm, double ym, double sxx, double syy, double sxy, double eta);
 
-RegressionLine SREGR(int n, double xm, double ym, double sxx, double syy, double sxy);
+MomentsRegression SREGR(int n, double xm, double ym, double sxx, double syy, double sxy);
 
 OrthogonalRegression GORREG(std::span<const double> x, std::span<const double> y, int n, double errorX,
                             double errorY);

@@ -18,7 +18,7 @@
 namespace quelt {
 namespace {
 
-constexpr int kLineBuffer = 2000;
+constexpr int kMergedLineBuffer = 2000;
 constexpr int kLastColumn = 90;
 constexpr int kMaxTabs = 254;
 
@@ -324,7 +324,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
   std::string fault;
   while (readUserFileLine(units, kReferenceInputUnit, line, lineNumber)) {
     if (isBlankLine(line)) continue;  // a blank line is no record
-    line.resize(kLineBuffer, ' ');
+    line.resize(kMergedLineBuffer, ' ');
     if (line[0] == 'Y') {
       units.writeLine(kCatalogueCopyUnit, line);
       continue;
@@ -346,7 +346,7 @@ ReferenceFileRead STRHYP2(ReferenceCatalogue& c, const ZoneTable& zones, std::st
     const std::array<double, 3> savedSeconds{c.catalogueSecond[n], c.catalogueJulianTimeSeconds[n],
                                              c.catalogueJulianTime[n]};
     presetCatalogueRecord(c, n);
-    const MergedLineRead lineRead = READCATCPTI_MERGE(line, kLineBuffer, c, n, fault, formats);
+    const MergedLineRead lineRead = READCATCPTI_MERGE(line, kMergedLineBuffer, c, n, fault, formats);
     if (lineRead != MergedLineRead::read) {
       c.catalogueDay[n] = savedTime[0];
       c.catalogueMonth[n] = savedTime[1];

@@ -28,7 +28,7 @@ const Format kEllipsePoint("(3X,F14.8,3X,F14.8)");
 bool drawable(double value) { return value <= kPresentLimit; }
 
 // Switches, units (elements from 1 of the MID; the MIF is the next) and prefix of one family.
-struct Family {
+struct ErrorFamily {
   int summarySwitch;
   int summaryMid;
   int eventSwitch;
@@ -37,13 +37,15 @@ struct Family {
 };
 
 // [errorKind - 1]
-constexpr std::array<Family, 2> kEllipse = {{{8, 11, 16, 13, "ep_"}, {9, 21, 17, 23, "ep_"}}};
-constexpr std::array<Family, 2> kErrorBoxes = {{{10, 13, 18, 15, "bx_"}, {11, 23, 19, 25, "bx_"}}};
-constexpr std::array<Family, 2> kFan = {{{12, 15, 20, 17, "az_"}, {13, 25, 21, 27, "az_"}}};
-constexpr std::array<Family, 2> kMagnitudeBoxes = {{{14, 17, 22, 19, "bx_M_"}, {15, 27, 23, 29, "bx_M_"}}};
-constexpr std::array<Family, 2> kMagnitudeCircles = {{{14, 19, 22, 21, "ci_M_"}, {15, 29, 23, 31, "ci_M_"}}};
+constexpr std::array<ErrorFamily, 2> kEllipse = {{{8, 11, 16, 13, "ep_"}, {9, 21, 17, 23, "ep_"}}};
+constexpr std::array<ErrorFamily, 2> kErrorBoxes = {{{10, 13, 18, 15, "bx_"}, {11, 23, 19, 25, "bx_"}}};
+constexpr std::array<ErrorFamily, 2> kFan = {{{12, 15, 20, 17, "az_"}, {13, 25, 21, 27, "az_"}}};
+constexpr std::array<ErrorFamily, 2> kMagnitudeBoxes = {
+    {{14, 17, 22, 19, "bx_M_"}, {15, 27, 23, 29, "bx_M_"}}};
+constexpr std::array<ErrorFamily, 2> kMagnitudeCircles = {
+    {{14, 19, 22, 21, "ci_M_"}, {15, 29, 23, 31, "ci_M_"}}};
 
-struct Writer {
+struct ErrorWriter {
   RunContext& ctx;
   ExportWorkArea& work;
   EventDateTexts dates;
@@ -65,7 +67,7 @@ struct Writer {
     WRMPIN1(units(), unit, head, e);
   }
 
-  void openEventPair(const Family& family) {
+  void openEventPair(const ErrorFamily& family) {
     PerEventFileName f = exportEventFileName(
         ctx.params, work.names, work.plotFolders.folder[kMapinfoIndividualFolder].text.view(), dates,
         {cleanedLocality.view(), cleanedLength}, work.names.prefix1.view(), family.prefix);
@@ -77,7 +79,7 @@ struct Writer {
     MIGEEBM(units(), eventUnit(family.eventMid + 1));
   }
 
-  void closeEventPair(const Family& family) {
+  void closeEventPair(const ErrorFamily& family) {
     units().close(eventUnit(family.eventMid));
     units().close(eventUnit(family.eventMid + 1));
   }
@@ -85,7 +87,7 @@ struct Writer {
   // Writes `draw` (the objects of one pair, each with its row) into the summary pair and the
   // per-earthquake pair of the family, as their switches say.
   template <class Draw>
-  void family(const Family& family, Draw draw) {
+  void family(const ErrorFamily& family, Draw draw) {
     // A summary family is written only where its pair is open (the summary opener opened it).
     const bool summaryOpen =
         units().isOpen(summaryUnit(family.summaryMid)) && units().isOpen(summaryUnit(family.summaryMid + 1));
@@ -116,7 +118,7 @@ void MIGEN3ER(RunContext& ctx, ExportWorkArea& work, int errorKind) {
   MethodPlotStyle style;
   SETMIGMT(e.outputMethod, run.lastMethod, run.methodEnabled, e.depth, exportAttenuationDepth(run),
            ctx.console, style);
-  Writer w{ctx, work, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), {}, 0, {}};
+  ErrorWriter w{ctx, work, eventDateTexts(e.eventYear, e.eventMonth, e.eventDay), {}, 0, {}};
   eventLocalityName(ctx.eventNames, false, e.eventNumber, w.dates, e.locality, w.cleanedLocality,
                     w.cleanedLength);
   work.names.prefix1 = "F_";

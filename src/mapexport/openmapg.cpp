@@ -11,7 +11,7 @@ namespace quelt {
 
 namespace {
 
-struct Family {
+struct SummaryFamily {
   int switchIndex;  // position among the eleven family switches
   std::string_view objectPrefix;
   ErrorPrefix error;
@@ -19,7 +19,7 @@ struct Family {
 };
 
 // In the order in which they are opened and closed.
-constexpr std::array<Family, 15> kFamilies = {{
+constexpr std::array<SummaryFamily, 15> kFamilies = {{
     {0, "epi_", ErrorPrefix::none, 1},
     {1, "box_", ErrorPrefix::none, 3},
     {1, "cir_", ErrorPrefix::none, 5},
@@ -43,7 +43,7 @@ bool enabled(const std::array<bool, 7>& methodEnabled, int m) { return m >= 0 &&
 
 // The summary file of a family for method m: prefix 1, the family's prefixes, the method tag and
 // the input file name up to its first "." (from column 2).
-SummaryFileName familyFile(const Family& family, int m, std::string_view inputFileName,
+SummaryFileName familyFile(const SummaryFamily& family, int m, std::string_view inputFileName,
                            std::string_view prefix1, std::string_view outputPath,
                            std::string_view summaryFolder) {
   SummaryFileName file;
@@ -69,7 +69,7 @@ std::vector<std::string> mapinfoSummaryFiles(int m, std::string_view inputFileNa
                                              std::string_view outputPath, std::string_view summaryFolder,
                                              const MapinfoFamilySwitches& familySwitches) {
   std::vector<std::string> files;
-  for (const Family& family : kFamilies) {
+  for (const SummaryFamily& family : kFamilies) {
     if (!familySwitches[family.switchIndex]) continue;
     SummaryFileName file = familyFile(family, m, inputFileName, prefix1, outputPath, summaryFolder);
     for (const std::string_view extension : {"mid", "mif"}) {
@@ -87,7 +87,7 @@ void OPENMAPG(FileUnits& units, int m, std::string_view inputFileName, ExportNam
   if (!enabled(methodEnabled, m)) return;
   names.methodTag = methodTagOf(m);
   if (!cardSwitch) return;
-  for (const Family& family : kFamilies) {
+  for (const SummaryFamily& family : kFamilies) {
     if (!familySwitches[family.switchIndex]) continue;
     names.prefix2 = family.objectPrefix;
     names.prefix3 = errorPrefixText(family.error, m);
@@ -110,7 +110,7 @@ void CLOSEMAPG(FileUnits& units, Console& console, int m, bool cardSwitch,
   MethodPlotStyle unused;
   SETMIGMT(m, lastMethod, methodEnabled, depth, attenuationDepth, console, unused);
   if (!enabled(methodEnabled, m) || !cardSwitch) return;
-  for (const Family& family : kFamilies) {
+  for (const SummaryFamily& family : kFamilies) {
     if (!familySwitches[family.switchIndex]) continue;
     units.close(summaryUnits[family.midElement - 1]);
     units.close(summaryUnits[family.midElement]);

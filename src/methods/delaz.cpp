@@ -6,9 +6,9 @@ namespace quelt {
 
 namespace {
 // Written with these digits on purpose: the exact values are part of the results.
-constexpr double kPi = 3.1415926535897;
-constexpr double kHalfPi = 1.57079632679485;
-constexpr double kTwoPi = 6.2831853071794;
+constexpr double kDelazPi = 3.1415926535897;
+constexpr double kDelazHalfPi = 1.57079632679485;
+constexpr double kDelazTwoPi = 6.2831853071794;
 constexpr double kEquatorialRadius = 6378.137;                   // km
 constexpr double kSecondEccentricitySq = 0.0067395018194729255;  // local radius in DELAZ
 constexpr double kGeocentricTanRatio = 0.993305242609;           // GGTOGC
@@ -40,10 +40,10 @@ DelazResult DELAZ(const GeoReference& ref, double lat, double lon) {
     out.delta = std::atan2(r, cosDelta);
     double ignored = 0.0;
     CVRTOP(c * s0 - s * c0 * std::cos(dlon), -std::sin(dlon) * c0, ignored, out.baz);
-    if (out.az < 0.0) out.az += kTwoPi;
-    if (out.baz < 0.0) out.baz += kTwoPi;
+    if (out.az < 0.0) out.az += kDelazTwoPi;
+    if (out.baz < 0.0) out.baz += kDelazTwoPi;
   }
-  const double colat = kHalfPi - (ref.refLat + lat) / 2.0;
+  const double colat = kDelazHalfPi - (ref.refLat + lat) / 2.0;
   const double cosColat = std::cos(colat);
   const double localRadius = kEquatorialRadius / std::sqrt(1.0 + kSecondEccentricitySq * cosColat * cosColat);
   out.x = localRadius * out.delta * std::sin(out.az);
@@ -60,7 +60,7 @@ void BACK(const GeoReference& ref, double delta, double az, double& lat, double&
   CVRTOP(std::cos(delta) * c0 - std::sin(delta) * s0 * std::cos(az), std::sin(az) * std::sin(delta), r, dlon);
   lat = std::atan2(sinLat, r);
   lon = dlon + ref.refLon;
-  if (std::fabs(lon) > kPi) lon += lon < 0.0 ? kTwoPi : -kTwoPi;
+  if (std::fabs(lon) > kDelazPi) lon += lon < 0.0 ? kDelazTwoPi : -kDelazTwoPi;
 }
 
 float GGTOGC(double lat) {

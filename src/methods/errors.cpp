@@ -22,7 +22,7 @@ const char* const kColumnLabels[7] = {"        Lat", "        Lon", "         Ie
                                       "          a", "          b", "        sig"};
 const char* const kRowLabels[7] = {"Lat  ", "Lon  ", "Ie   ", "Dep  ", "a    ", "b    ", "sig  "};
 
-const Format kTextRecord("(A)");
+const Format kErrorsLine("(A)");
 const Format kEllipseHeader("(6A11)");
 const Format kMatrixRow("(A5,7(1X,G10.4))");
 
@@ -110,24 +110,24 @@ void ERRORS(LocationData& data, int m, int k, int outputLevel, FileUnits& units,
 
   if (outputLevel >= 2 &&
       (errors.depth < 0.0 || errors.intensity < 0.0 || errors.latitude < 0.0 || errors.longitude < 0.0))
-    units.write(unit, kTextRecord, " Hessian matrix error  : ");
+    units.write(unit, kErrorsLine, " Hessian matrix error  : ");
 
   for (double* e : {&errors.latitude, &errors.longitude, &errors.depth, &errors.intensity})
     if (*e < 0.0 || *e > kPresentLimit) *e = kMissing;
 
   if (outputLevel >= 4) {
     blank(units, unit);
-    units.write(unit, kTextRecord, " Hessian matrix");
+    units.write(unit, kErrorsLine, " Hessian matrix");
     MATRIXWR(m, k, nv, h, units, unit);
     blank(units, unit);
-    units.write(unit, kTextRecord, " Variance/covariance matrix");
+    units.write(unit, kErrorsLine, " Variance/covariance matrix");
     MATRIXWR(m, k, nv, C, units, unit);
     if (C[0][0] >= 0.0 && C[1][1] >= 0.0 && C[nv - 1][nv - 1] >= 0.0 && k <= 2) {
       Matrix7 r{};
       for (int i = 0; i < nv; ++i)
         for (int j = 0; j < nv; ++j) r[i][j] = C[i][j] / std::sqrt(C[i][i] * C[j][j]);
       blank(units, unit);
-      units.write(unit, kTextRecord, " Correlation matrix");
+      units.write(unit, kErrorsLine, " Correlation matrix");
       MATRIXWR(m, k, nv, r, units, unit);
     }
     blank(units, unit);
@@ -153,7 +153,7 @@ void ELLIPS(int m, int k, int outputLevel, FileUnits& units, int unit, const Mat
 
   if (outputLevel >= 4) {
     blank(units, unit);
-    units.write(unit, kTextRecord, " Ellipse Variance/covariance matrix");
+    units.write(unit, kErrorsLine, " Ellipse Variance/covariance matrix");
     const int index[3] = {0, 1, d};
     if (ne == 3)
       units.write(unit, kEllipseHeader, kColumnLabels[0], kColumnLabels[1], kColumnLabels[3]);
@@ -222,7 +222,7 @@ void MATRIXWR(int m, int k, int nv, const Matrix7& a, FileUnits& units, int unit
   for (int j = k; j < nv; ++j) header[n++] = kColumnLabels[6];
   std::string headerText;
   for (int j = 0; j < n; ++j) headerText += header[j];
-  units.write(unit, kTextRecord, headerText);
+  units.write(unit, kErrorsLine, headerText);
 
   double row[7];
   for (int i = 0; i < k; ++i) {

@@ -16,8 +16,8 @@ namespace quelt {
 
 namespace {
 const Format kTitleFormat("(/,A,/)");
-const Format kHeadFormat("(A,/)");
-const Format kPointFormat("(1X,F5.1,F7.1,F6.2,F5.2,F6.2,F7.3)");
+const Format kMagni2Head("(A,/)");
+const Format kMagni2Point("(1X,F5.1,F7.1,F6.2,F5.2,F6.2,F7.3)");
 }  // namespace
 
 void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location, AttenuationMagnitudeResult& out,
@@ -82,13 +82,13 @@ void MAGNI2(const AttenuationMagnitudeInput& in, LocationData& location, Attenua
 
   if (outputLevel < 5) return;
   units.write(unit, kTitleFormat, "Data used to compute magnitude (ATN)");
-  units.write(unit, kHeadFormat, "    I    Dist    Ie    M   Res    Wgt");
+  units.write(unit, kMagni2Head, "    I    Dist    Ie    M   Res    Wgt");
   for (int j = 0; j < k; ++j) {
     double pointMagnitude = b * backProjected[j] + a;
     double residual = kMissing;
     if (!dropImplausibleIeMagnitude(pointMagnitude, residual) && out.magnitude > 0.0)
       residual = pointMagnitude - out.magnitude;
-    units.write(unit, kPointFormat, intensity[j], distance[j], backProjected[j], pointMagnitude, residual,
+    units.write(unit, kMagni2Point, intensity[j], distance[j], backProjected[j], pointMagnitude, residual,
                 weight[j]);
   }
 }

@@ -24,8 +24,8 @@ constexpr int kTrimValuesPerLineMagni1 = 15;
 
 enum class Variant { magnit, magni1 };
 
-const Format kTitleFormat("(/,1X,A,/)");
-const Format kTextFormat("(1X,A)");
+const Format kMagnitTitle("(/,1X,A,/)");
+const Format kMagnitText("(1X,A)");
 // Run-time format texts of the class rows as the tables have always carried them (the tab
 // characters and blanks inside have no effect).
 const Format kRowFormatMagnit("(1x,f5.1,1x,f6.1,1x,f8.0,1x,i4,1x,\t\t   f4.2,1x,f7.4)");
@@ -147,8 +147,8 @@ void magnitudeFromClasses(Variant variant, const MagnitudeClassTable& table, con
 
   if (outputLevel < 2) return;
   const bool one = variant == Variant::magni1;
-  units.write(unit, kTitleFormat, "Isoseismal radii to compute magnitude:");
-  units.write(unit, kTextFormat, "  I      R      area     N  M     Wgt");
+  units.write(unit, kMagnitTitle, "Isoseismal radii to compute magnitude:");
+  units.write(unit, kMagnitText, "  I      R      area     N  M     Wgt");
   for (int k = 0; k < ncl; ++k) {
     const int i = usedRow[k];
     const double r = data.radius[i];

@@ -398,4 +398,12 @@ Format::Format(std::string_view text, NonFiniteReads nonFinite) : text_(text), n
   }
 }
 
+std::optional<Format> parsedFormat(std::string_view text) {
+  try {
+    return Format(text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace quelt

@@ -124,6 +124,10 @@ class Format {
   NonFiniteReads non_finite_ = NonFiniteReads::reject;
 };
 
+// The format of `text` (a run-time format of the user, a widened layout), or none when it cannot be
+// parsed.
+std::optional<Format> parsedFormat(std::string_view text);
+
 // Text targets of a read: a std::string& is a CHARACTER variable whose declared length is its
 // current size() (blank-padded fixed field: `std::string locality(20, ' ')`). A target of size 0
 // takes the field as it is (Aw: w characters; A: the rest of the record).

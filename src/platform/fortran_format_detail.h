@@ -26,6 +26,8 @@ namespace fortran_format_detail {
 inline constexpr int kMaxWidth = 4096;
 inline constexpr int kMaxRepeat = 32767;
 inline constexpr int kMaxDepth = 16;
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 inline constexpr int kMaxScale = 100;
 inline constexpr long long kMaxFormatSteps = 1'000'000;
 inline constexpr long long kMaxFormatSpan = 1'000'000;

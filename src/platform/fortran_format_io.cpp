@@ -616,7 +616,6 @@ struct ItemScalars<InItem> {
 // after a failure, so it may take its time.
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A character that is neither a digit, a letter, a sign nor a point, as the reason names it.
 std::string strayCharacter(char c) {

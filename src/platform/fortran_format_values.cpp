@@ -10,7 +10,6 @@ namespace quelt::fortran_format_detail {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isDigitOrPoint(char c) { return isDigit(c) || c == '.'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }

@@ -30,7 +30,7 @@ namespace {
 const Format kErrorEllipseRecord(
     "(2(F9.4,A1),3(F5.1,A1),F8.3,A1,F5.1,A1,A19,A1,A40,8(A1,F8.3),2(A1,F8.3),A1,F8.3,2(A1,F5.1),2(A1,I5),"
     "12(A1,F8.3))");
-const Format kVertex("(2(1X,F9.4))");
+const Format kErrorVertex("(2(1X,F9.4))");
 
 bool missing(double v) { return v > kPresentLimit; }
 
@@ -235,7 +235,8 @@ void ErrorFigures::ellipseRecord(int unit, double azimuth, double axis1, double 
 
 void ErrorFigures::segment(int unit, const Segment& vertices) {
   ctx_.units.writeLine(unit, "> " + std::string(eventName_.view()));
-  for (const auto& [longitude, latitude] : vertices) ctx_.units.write(unit, kVertex, longitude, latitude);
+  for (const auto& [longitude, latitude] : vertices)
+    ctx_.units.write(unit, kErrorVertex, longitude, latitude);
   ctx_.units.writeLine(unit, "> ");
 }
 

@@ -11,9 +11,9 @@ namespace quelt {
 
 namespace {
 const Format kBanner("(//,'********************************************')");
-const Format kEventLine("(/,' Event                 : ',I4,5I3,2(2(1X,F6.2),1X,A))");
+const Format kExcludedEventLine("(/,' Event                 : ',I4,5I3,2(2(1X,F6.2),1X,A))");
 const Format kTextLine("(A,A)");
-const Format kCountLine("(A,I5)");
+const Format kExcludedCountLine("(A,I5)");
 }  // namespace
 
 void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, int count, int reportUnit) {
@@ -22,10 +22,10 @@ void writeExclusionReport(RunContext& ctx, const EventWork& event, char letter, 
   const EventHeader& h = event.header;
   ctx.units.write(unit, kBanner);
   ctx.units.writeList(unit, " EVENT EXCLUDED :", event.eventId);
-  ctx.units.write(unit, kEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second, h.magnitude,
+  ctx.units.write(unit, kExcludedEventLine, h.year, h.month, h.day, h.hour, h.minute, h.second, h.magnitude,
                   h.magnitudeError, h.magnitudeType, h.magnitude2, h.magnitude2Error, h.magnitude2Type);
   ctx.units.write(unit, kTextLine, " Epicentral area       : ", h.locality);
-  ctx.units.write(unit, kCountLine, " No. of intensity data : ", count);
+  ctx.units.write(unit, kExcludedCountLine, " No. of intensity data : ", count);
   ctx.units.writeList(unit, " EVENT EXCLUDED :", event.eventId);
   ctx.units.writeList(unit, h.year, h.month, h.day, h.hour, h.minute, h.second, h.locality, count);
   ctx.units.write(unit, kBanner);

@@ -20,7 +20,7 @@ namespace quelt {
 namespace {
 
 const Format kPointRow("(F9.4,A,F9.4,A,F5.1,A,A20,A,I1,A,F10.6,A,F10.6)");
-const std::string kTab = "\t";
+const std::string kPointTab = "\t";
 
 // A file that cannot be made ends the run, naming it (a file in the way of PQ\INDIVIDUAL\, ...).
 void openPointFile(RunContext& ctx, const ProcessWork& work, std::string_view piece) {
@@ -45,8 +45,9 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
           isPresent(h.instDepth)
               ? DISTGEOD3D(h.instLatitude, h.instLongitude, p.latitude[i], p.longitude[i], h.instDepth)
               : epicentral;
-      ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],
-                      kTab, p.locality[i], kTab, 9, kTab, epicentral, kTab, hypocentral);
+      ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kPointTab, p.latitude[i], kPointTab,
+                      p.intensity[i], kPointTab, p.locality[i], kPointTab, 9, kPointTab, epicentral,
+                      kPointTab, hypocentral);
     }
   }
   const double lat = set.location.latitude;
@@ -55,8 +56,9 @@ void writeIntensityPointFiles(RunContext& ctx, ProcessWork& work) {
   openPointFile(ctx, work, work.pass.methodTag);
   for (std::size_t i = 0; i < n; ++i) {
     const double epicentral = DISTGEO(lat, lon, p.latitude[i], p.longitude[i]);
-    ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kTab, p.latitude[i], kTab, p.intensity[i],
-                    kTab, p.locality[i], kTab, work.pass.methodIndex, kTab, epicentral, kTab, epicentral);
+    ctx.units.write(kPointFileUnit, kPointRow, p.longitude[i], kPointTab, p.latitude[i], kPointTab,
+                    p.intensity[i], kPointTab, p.locality[i], kPointTab, work.pass.methodIndex, kPointTab,
+                    epicentral, kPointTab, epicentral);
   }
 }
 

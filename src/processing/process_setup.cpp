@@ -21,14 +21,6 @@ namespace quelt {
 
 namespace {
 
-std::optional<Format> parsedFormat(std::string_view text) {
-  try {
-    return Format(text);
-  } catch (const FormatError&) {
-    return std::nullopt;
-  }
-}
-
 // The input file that cannot be read, named with the reason `why` (missing, a folder, not readable,
 // not a regular file, saved in UTF-16).
 [[noreturn]] void stopOnUnusableInput(RunContext& ctx, const std::string& path, const std::string& why,

@@ -32,15 +32,6 @@ std::string shown(double value) {
   return std::string(text, end);
 }
 
-// `text` as a format, when it can be parsed.
-std::optional<Format> parsedFormat(std::string_view text) {
-  try {
-    return Format(text);
-  } catch (const FormatError&) {
-    return std::nullopt;
-  }
-}
-
 char columnAt(std::string_view record, int column) {
   const auto index = static_cast<std::size_t>(column - 1);
   return column >= 1 && index < record.size() ? record[index] : ' ';

@@ -15,7 +15,7 @@ bool inRange(double latitude, double longitude) {
   return latitude >= -90.0 && latitude <= 90.0 && longitude >= -360.0 && longitude <= 360.0;
 }
 
-bool missing(double latitude, double longitude) {
+bool missingPlace(double latitude, double longitude) {
   return latitude > kPresentLimit || longitude > kPresentLimit;
 }
 
@@ -30,11 +30,11 @@ bool insideGroup(const ZoneTable& zones, int group, double latitude, double long
 }
 
 bool inSea(const ZoneTable& zones, double latitude, double longitude) {
-  return !insideGroup(zones, 1, latitude, longitude) && !missing(latitude, longitude);
+  return !insideGroup(zones, 1, latitude, longitude) && !missingPlace(latitude, longitude);
 }
 
 bool inArea(const ZoneTable& zones, int group, double latitude, double longitude) {
-  return insideGroup(zones, group, latitude, longitude) && !missing(latitude, longitude);
+  return insideGroup(zones, group, latitude, longitude) && !missingPlace(latitude, longitude);
 }
 
 }  // namespace

@@ -84,14 +84,6 @@ bool takeInColumns(const KindInFile& k, const Format* format, std::string_view r
   return true;
 }
 
-std::optional<Format> parsed(const std::string& text) {
-  try {
-    return Format(text);
-  } catch (const FormatError&) {
-    return std::nullopt;
-  }
-}
-
 // The text of a cell's value, without the blanks around it.
 std::string_view cellValue(const TabLayout& layout, const TabLayout::Cell& cell) {
   if (cell.valueFirst == 0) return {};
@@ -231,7 +223,7 @@ void typedRecord(const KindReading& reading, std::string_view record, TypedRecor
       if (refusal.advice && !refusal.advice->tabsAsBlanks && !refusal.advice->format.empty())
         text = refusal.advice->format;
       if (!text) text = typedLayoutFormat(k.kind, record);
-      const std::optional<Format> format = text ? parsed(*text) : std::nullopt;
+      const std::optional<Format> format = text ? parsedFormat(*text) : std::nullopt;
       typed.known = format && takeInColumns(k, &*format, record, typed.values);
       if (!typed.known) {
         if (!mended) ownFaultRead(reading, record, typed);
@@ -672,10 +664,10 @@ std::string windowAdviceWords(RunContext& ctx, const KindReading& reading, const
   const int right = std::max(names.last, f.firstColumn + std::min(f.width, keeps) - 1) - keeps + 1;
   const std::optional<std::string> text = localityLayoutFormat(formatText(k), f, left, keeps);
   Candidate byWindow;
-  if (text) byWindow.format = parsed(*text);
+  if (text) byWindow.format = parsedFormat(*text);
   Candidate byUnion;
   const std::optional<std::string> unionText = writtenFormat(k, s);
-  if (unionText && unionText != text) byUnion.format = parsed(*unionText);
+  if (unionText && unionText != text) byUnion.format = parsedFormat(*unionText);
   NamesOutside outsideLeft, outsideRight;
   int cut = 0;  // the names longer than a locality keeps that begin in the first of those columns
   TypedRecord typed;
@@ -785,7 +777,7 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
   proposed.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
   proposed.stop = advice.stop;
   if (!advice.format.empty()) {
-    proposed.format = parsed(advice.format);
+    proposed.format = parsedFormat(advice.format);
     if (!proposed.format) return advice.words;
   }
 
@@ -881,11 +873,12 @@ std::string adviceOfTheFile(RunContext& ctx, bool header, const KindReading& rea
   byUnion.writing = advice.tabsAsBlanks ? Candidate::Writing::tabStops : Candidate::Writing::asTyped;
   byUnion.stop = advice.stop;
   // The run's own format, which refuses the record, is no layout that reads it.
-  if (unionText && (advice.tabsAsBlanks || *unionText != formatText(k))) byUnion.format = parsed(*unionText);
+  if (unionText && (advice.tabsAsBlanks || *unionText != formatText(k)))
+    byUnion.format = parsedFormat(*unionText);
   Candidate byColumns;
   byColumns.writing = Candidate::Writing::columns;
   const std::string columnsText = columnsFormat(k, s, byColumns.columnWriters);
-  byColumns.format = parsed(columnsText);
+  byColumns.format = parsedFormat(columnsText);
   walkRecords(ctx, headers, [&](bool isHeader, std::string_view r, int at) {
     if (isHeader != header) return;
     typedRecord(reading, r, typed);

@@ -12,6 +12,9 @@
 
 namespace quelt {
 
+// The mode of a difference or ratio kept signed.
+inline constexpr std::string_view kSignedMode = "   ";
+
 void DFRNC(double a, double b, std::string_view op, double s, std::string_view mode, double& r);
 void RATIO(double a, double b, std::string_view op, double s, std::string_view mode, double& r);
 

@@ -19,7 +19,6 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
   for (MethodFlags& row : p.pairSeaFlagsDiffer) row.fill(false);
   if (lastMethod == 0) return;
 
-  constexpr std::string_view kNoMode = "   ";
   for (int i = 0; i < kResultMethodCount - 1; ++i) {
     for (int j = i + 1; j < kResultMethodCount; ++j) {
       if (!methodEnabled[i] || !methodEnabled[j]) continue;
@@ -35,11 +34,11 @@ void compareMethodPairs(MethodPairComparison& p, const MethodResults& m, const M
       if (m.depth[j] > 0.0 && isPresent(m.depth[j]) && m.depth[i] > 0.0 && isPresent(m.depth[i])) {
         PERCDDIF(m.depth[i], m.depth[j], p.pairDepthPercentDifference[i][j]);
       }
-      DFRNC(m.me[i], m.me[j], "gt", 0.0, kNoMode, p.pairMagnitudeDifference[i][j]);
-      DFRNC(m.azim[i], m.azim[j], "lt", kPresentLimit, kNoMode, p.pairAzimuthDifference[i][j]);
-      DFRNC(m.i0[i], m.i0[j], "gt", 0.0, kNoMode, p.pairIntensityDifference[i][j]);
-      DFRNC(m.length[i], m.length[j], "lt", kPresentLimit, kNoMode, p.pairLengthDifference[i][j]);
-      DFRNC(m.width[i], m.width[j], "lt", kPresentLimit, kNoMode, p.pairWidthDifference[i][j]);
+      DFRNC(m.me[i], m.me[j], "gt", 0.0, kSignedMode, p.pairMagnitudeDifference[i][j]);
+      DFRNC(m.azim[i], m.azim[j], "lt", kPresentLimit, kSignedMode, p.pairAzimuthDifference[i][j]);
+      DFRNC(m.i0[i], m.i0[j], "gt", 0.0, kSignedMode, p.pairIntensityDifference[i][j]);
+      DFRNC(m.length[i], m.length[j], "lt", kPresentLimit, kSignedMode, p.pairLengthDifference[i][j]);
+      DFRNC(m.width[i], m.width[j], "lt", kPresentLimit, kSignedMode, p.pairWidthDifference[i][j]);
     }
   }
 }

@@ -15,8 +15,6 @@
 namespace quelt {
 namespace {
 
-constexpr std::string_view kNoMode = "   ";
-
 // The integer part of |x| (asterisks in the field when it has none).
 long long truncatedMagnitude(double x) {
   const double a = std::fabs(x);
@@ -177,9 +175,9 @@ void writeMagnitudeComparisonTables(SummaryState& state, FileUnits& units, const
         double de = kMissing;
         double db = kMissing;
         if (call.settings.methodEnabled[k]) {
-          DFRNC(r, (*t.value)[k], "gt", 0.0, kNoMode, dv);
-          DFRNC(re, (*t.fitError)[k], "lt", kPresentLimit, kNoMode, de);
-          DFRNC(re, (*t.bootstrapError)[k], "lt", kPresentLimit, kNoMode, db);
+          DFRNC(r, (*t.value)[k], "gt", 0.0, kSignedMode, dv);
+          DFRNC(re, (*t.fitError)[k], "lt", kPresentLimit, kSignedMode, de);
+          DFRNC(re, (*t.bootstrapError)[k], "lt", kPresentLimit, kSignedMode, db);
         }
         row.f(dv, 6, 2).f(de, 6, 2).f(db, 6, 2);
       }

@@ -13,8 +13,6 @@
 namespace quelt {
 namespace {
 
-constexpr std::string_view kNoMode = "   ";
-
 // Positions of the derived cells (columns 107..179 of the table).
 enum DerivedCell : int {
   kDErLat = 0,  // D_ER_LAT .. D_ER_INT: 0..5, D_ER_M_AB .. D_ER_M_EG: 6..12
@@ -40,10 +38,10 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
   const std::array<const MethodDoubles*, 6> bootErrors = {&m.latBst, &m.lonBst, &m.depBst,
                                                           &m.meBst,  &m.azBst,  &m.i0Bst};
   for (int c = 0; c < 6; ++c) {
-    DFRNC((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kNoMode, cells[kDErLat + c]);
-    RATIO((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrErLat + c]);
+    DFRNC((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDErLat + c]);
+    RATIO((*fitErrors[c])[k], (*bootErrors[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDrErLat + c]);
   }
-  DFRNC(m.mm[k], magnitudes.firstMagnitude, "gt", 0.0, kNoMode, cells[kDErMAg]);
+  DFRNC(m.mm[k], magnitudes.firstMagnitude, "gt", 0.0, kSignedMode, cells[kDErMAg]);
 
   // Ellipsoid and ellipse against their bootstrap twins.
   const std::array<const MethodDoubles*, 10> ellipsoid = {&m.elAxmx, &m.elAzmx, &m.elPlmx, &m.elAxmd,
@@ -53,15 +51,15 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
                                                               &m.elBazmd, &m.elBplmd, &m.elBaxmi, &m.elBazmi,
                                                               &m.elBplmi, &m.elBecc};
   for (int c = 0; c < 10; ++c) {
-    DFRNC((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kNoMode, cells[kDEl + c]);
-    RATIO((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrEl + c]);
+    DFRNC((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDEl + c]);
+    RATIO((*ellipsoid[c])[k], (*bootEllipsoid[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDrEl + c]);
   }
   const std::array<const MethodDoubles*, 5> ellipse = {&m.e2Axmx, &m.e2Azmx, &m.e2Axmi, &m.e2Azmi, &m.e2Ecc};
   const std::array<const MethodDoubles*, 5> bootEllipse = {&m.e2Baxmx, &m.e2Bazmx, &m.e2Baxmi, &m.e2Bazmi,
                                                            &m.e2Becc};
   for (int c = 0; c < 5; ++c) {
-    DFRNC((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kNoMode, cells[kDE2 + c]);
-    RATIO((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kNoMode, cells[kDrE2 + c]);
+    DFRNC((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDE2 + c]);
+    RATIO((*ellipse[c])[k], (*bootEllipse[c])[k], "lt", kPresentLimit, kSignedMode, cells[kDrE2 + c]);
   }
 
   // Method 0 against method k.
@@ -83,8 +81,8 @@ MethodDerivedCells methodDerivedCells(const MethodResults& m, const ReferenceMag
                                      Pair{&m.mm2, "gt", 0.0}};
   for (int c = 0; c < 7; ++c) {
     const MethodDoubles& v = *pairs[c].values;
-    DFRNC(v[0], v[k], pairs[c].op, pairs[c].s, kNoMode, cells[kDEpiW0 + 2 + c]);
-    RATIO(v[0], v[k], pairs[c].op, pairs[c].s, kNoMode, cells[kDrDepW0 + 1 + c]);
+    DFRNC(v[0], v[k], pairs[c].op, pairs[c].s, kSignedMode, cells[kDEpiW0 + 2 + c]);
+    RATIO(v[0], v[k], pairs[c].op, pairs[c].s, kSignedMode, cells[kDrDepW0 + 1 + c]);
   }
   return cells;
 }

@@ -68,7 +68,7 @@ TEST(Sregr, OrdinaryLeastSquaresWithResidualErrors) {
   const std::vector<double> y = {1.2, 1.9, 3.4, 3.8, 5.3};
   const int n = 5;
   const double xm = 3.0, ym = (1.2 + 1.9 + 3.4 + 3.8 + 5.3) / 5.0;
-  const RegressionLine r =
+  const MomentsRegression r =
       SREGR(n, xm, ym, VARCOV(n, x, x, xm, xm), VARCOV(n, y, y, ym, ym), VARCOV(n, x, y, xm, ym));
   // Textbook values: slope 1.01, intercept 0.09, SSE 0.359, s^2 = SSE / 3, se slope = sqrt(s^2 / 10).
   EXPECT_NEAR(r.coefficient, 1.01, 1e-12);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,18 +164,24 @@ RunningProgram::RunningProgram(const std::filesystem::path& folder, std::string_
   const std::string output = (folder / "stdout.txt").string();
   const std::string in = input.string();
   const std::string dir = folder.string();
-  pid_ = fork();
-  if (pid_ == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    const int fdIn = open(in.c_str(), O_RDONLY);
-    const int fdOut = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fdIn < 0 || fdOut < 0) _exit(127);
-    dup2(fdIn, 0);
-    dup2(fdOut, 1);
-    dup2(fdOut, 2);
-    execl(QUELT_BINARY, QUELT_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
+  // Spawned, not forked: a fork copies the page tables of the test process, large under the
+  // sanitizers.
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  ::posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::string program = QUELT_BINARY;
+  char* argv[] = {program.data(), nullptr};
+  pid_t child = -1;
+  if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0) {
+    pid_ = child;
+  } else {  // as a child that cannot open its files, change folder or run the program
+    ended_ = true;
+    status_ = 127;
   }
+  ::posix_spawn_file_actions_destroy(&actions);
 }
 
 RunningProgram::~RunningProgram() {

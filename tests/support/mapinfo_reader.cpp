@@ -1,5 +1,6 @@
 #include "support/mapinfo_reader.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +30,26 @@ std::optional<fs::path> ogrinfoProgram() {
 OgrReading readWithOgrinfo(const fs::path& program, const fs::path& mif) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
+  // Spawned, not forked: a fork copies the page tables of the test process, large under the
+  // sanitizers.
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+  std::string programText = program.string();
+  std::string mifText = mif.string();
+  std::string ro = "-ro", al = "-al", q = "-q";
+  char* argv[] = {programText.data(), ro.data(), al.data(), q.data(), mifText.data(), nullptr};
+  pid_t child = 0;
+  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {  // as a child that cannot run the program
     ::close(pipeEnds[0]);
-    if (::dup2(pipeEnds[1], 1) < 0 || ::dup2(pipeEnds[1], 2) < 0) ::_exit(127);
-    ::execl(program.c_str(), program.c_str(), "-ro", "-al", "-q", mif.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
+    ::close(pipeEnds[1]);
+    OgrReading failed;
+    failed.exitStatus = 127;
+    return failed;
   }
   ::close(pipeEnds[1]);
   std::string output;
