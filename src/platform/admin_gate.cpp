@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/blanks.h"
+#include "platform/name_characters.h"
 #include "platform/path_entry.h"
 
 // QUELT_INSTALL_PREFIX, the install prefix: a header that the configure step makes (CMakeLists.txt),
@@ -48,8 +49,6 @@ namespace {
 
 // The bytes of a settings file read at most: its hash and rule lines, with room to spare.
 constexpr std::size_t kSettingFileBytes = 4096;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // True when `line` is a crypto_pwhash_str text that the library reads.
 bool passwordHashText(const std::string& line) {

@@ -13,6 +13,7 @@
 #include "processing/event_state.h"
 #include "processing/input_record_notes.h"
 #include "processing/process_setup.h"
+#include "run/earthquake_selection.h"
 #include "run/run_context.h"
 
 namespace quelt {
@@ -45,9 +46,12 @@ bool dateEarlier(const UnmatchedSelectionDate& d, const EventDate& date) { retur
 
 SelectionDateMatch::SelectionDateMatch(const RunContext& ctx) {
   const RunParameters& run = ctx.params;
-  datesInForce(SelectionCard::fselectionf, run.singleEventDates, ctx.selectionDateLines.single,
-               run.singleEventCount, dates_);
-  if (run.bootstrapEnabled)
+  // The lists that narrow a writer of the run, by the rule of the selection cards.
+  const EarthquakeSelection unlisted = unlistedSelection(run);
+  if (!unlisted.mapFiles)
+    datesInForce(SelectionCard::fselectionf, run.singleEventDates, ctx.selectionDateLines.single,
+                 run.singleEventCount, dates_);
+  if (run.bootstrapEnabled && (!unlisted.bootstrap || !unlisted.sampleMapFiles))
     datesInForce(SelectionCard::btstrp, run.bootstrapEventDates, ctx.selectionDateLines.bootstrap,
                  run.bootstrapEventCount, dates_);
   // By date, so that a header finds the dates it matches at once.

@@ -10,10 +10,12 @@
 // An earthquake of the input is any header of the input file that the method-0 pass reads, also one
 // that THRMAG, THRNINT or THRDEP passes over and one that the end of the file cuts short: such a date
 // lists the earthquake that its user meant, which another card leaves out. The dates are those in
-// force once the cards are read: the first `singleEventCount` of FSELECTIONF, and with the bootstrap
-// on (BTSTRP, not in a calibration run) the first `bootstrapEventCount` of the block, whether the last
-// BTSTRP card reads "sel" or "all" (the per-earthquake switches of BMAPINFO and BGMT follow them
-// then); a row that no date line of the cards filled is not named.
+// force once the cards are read, those of a list that narrows a writer of the run by the rule of the
+// selection cards (unlistedSelection, run/earthquake_selection.h): the first `singleEventCount` of
+// FSELECTIONF, and with the bootstrap on (BTSTRP, not in a calibration run) the first
+// `bootstrapEventCount` of the block, whether the last BTSTRP card reads "sel" or "all" (the
+// per-earthquake switches of BMAPINFO and BGMT follow them then); a row that no date line of the
+// cards filled is not named.
 //
 // The headers are those that the check at the start reads (input_records_check.h), which hands them
 // over as it reads them; it reads those that it does not check (before the earthquake that a resume
